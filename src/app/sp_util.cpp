@@ -1,0 +1,109 @@
+#include "app/sp_util.h"
+
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QDir>
+
+SpUtil &SpUtil::instance()
+{
+    static SpUtil util;
+    return util;
+}
+
+bool SpUtil::init(const QString &path)
+{
+    QString file = path;
+    if (file.isEmpty()) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(dir);
+        file = QDir(dir).filePath(QStringLiteral("settings.ini"));
+    }
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return m_settings->status() == QSettings::NoError;
+}
+
+void SpUtil::close()
+{
+    if (m_settings)
+        m_settings->sync();
+    m_settings.reset();
+}
+
+QString SpUtil::fileName() const
+{
+    return m_settings ? m_settings->fileName() : QString();
+}
+
+int SpUtil::getInt(const QString &key) const
+{
+    return m_settings ? m_settings->value(key, 0).toInt() : 0;
+}
+
+QString SpUtil::getString(const QString &key) const
+{
+    return m_settings ? m_settings->value(key).toString() : QString();
+}
+
+bool SpUtil::getBool(const QString &key) const
+{
+    return m_settings ? m_settings->value(key, false).toBool() : false;
+}
+
+QStringList SpUtil::getStringList(const QString &key) const
+{
+    return m_settings ? m_settings->value(key).toStringList() : QStringList();
+}
+
+bool SpUtil::finishWrite()
+{
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+bool SpUtil::putInt(const QString &key, int value)
+{
+    if (!m_settings)
+        return false;
+    m_settings->setValue(key, value);
+    return finishWrite();
+}
+
+bool SpUtil::putString(const QString &key, const QString &value)
+{
+    if (!m_settings)
+        return false;
+    m_settings->setValue(key, value);
+    return finishWrite();
+}
+
+bool SpUtil::putBool(const QString &key, bool value)
+{
+    if (!m_settings)
+        return false;
+    m_settings->setValue(key, value);
+    return finishWrite();
+}
+
+bool SpUtil::putStringList(const QString &key, const QStringList &value)
+{
+    if (!m_settings)
+        return false;
+    m_settings->setValue(key, value);
+    return finishWrite();
+}
+
+bool SpUtil::putObjectText(const QString &key, const QString &jsonText)
+{
+    return putString(key, jsonText);
+}
+
+std::optional<QJsonObject> SpUtil::getObject(const QString &key) const
+{
+    const QString text = getString(key);
+    if (text.isEmpty())
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
