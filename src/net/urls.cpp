@@ -1,0 +1,34 @@
+#include "net/urls.h"
+
+#include "net/service_bases.h"
+
+namespace {
+QString node(const char *path) { return ServiceBases::current().node + QLatin1String(path); }
+QString scan(const char *path) { return ServiceBases::current().scan + QLatin1String(path); }
+QString price(const char *path) { return ServiceBases::current().service + QLatin1String(path); }
+QString web(const char *path) { return ServiceBases::current().webSite + QLatin1String(path); }
+}
+
+QString Urls::getGasFee() { return node("/api/v2/mergeApi?module=tx&method=getGas"); }
+QString Urls::getInstanceTxHeight() { return node("/api/v2/mergeApi?module=account&method=getTxHeight"); }
+QString Urls::getTxDetailInfo() { return node("/api/v2/mergeApi?module=tx&method=getTx"); }
+QString Urls::getNodeInstanceList() { return node("/api/v2/mergeApi?module=instance&method=getList"); }
+QString Urls::broadcastTransaction() { return node("/broadcast/mail/tx/v2"); }
+
+QString Urls::getUsedTokenBalanceDetail() { return scan("/api/v1/getUsedTokenBalanceDetail"); }
+QString Urls::getAccountBalances() { return scan("/api/v1/account/balances"); }
+QString Urls::getAllUsedTokenBalanceDetail() { return scan("/api/v1/getAllUsedTokenBalanceDetail"); }
+QString Urls::getCrossInstanceList() { return scan("/api/v1/getInstanceList"); }
+QString Urls::getTxList() { return scan("/api/v1/tx/txList"); }
+QString Urls::txHashDetail() { return scan("/api/v1/tx/detail"); }
+QString Urls::getLastBlockHeight() { return scan("/api/v1/getLastBlockHeight"); }
+
+QString Urls::getInstancePrice() { return price("/api/v1/getPrice"); }
+
+QString Urls::getAppVersionCheck() { return web("/api/appVersionCheck"); }
+QString Urls::appMigrateCheck() { return web("/api/getConfigValue"); }
+
+QString Urls::getInstanceListItemUrl() { return scan("/instance/detail?id="); }
+QString Urls::getTxDetailQrCodeUrl() { return scan("/tx/detail?hash="); }
+QString Urls::web_app() { return web("/app"); }
+QString Urls::logUpdateUrl() { return web("/appVersion"); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Endpoint addresses: the current base of one service joined to a fixed
+// path, read at each call so a network switch affects every later request.
+class Urls
+{
+public:
+    // Node API
+    static QString getGasFee();
+    static QString getInstanceTxHeight();
+    static QString getTxDetailInfo();
+    static QString getNodeInstanceList();
+    static QString broadcastTransaction();
+
+    // Block explorer
+    static QString getUsedTokenBalanceDetail();
+    static QString getAccountBalances();
+    static QString getAllUsedTokenBalanceDetail();
+    static QString getCrossInstanceList();
+    static QString getTxList();
+    static QString txHashDetail();
+    static QString getLastBlockHeight();
+
+    // Price service
+    static QString getInstancePrice();
+
+    // Web site
+    static QString getAppVersionCheck();
+    static QString appMigrateCheck();
+
+    // Page addresses; the caller appends an id or hash where the path ends in "=".
+    static QString getInstanceListItemUrl();
+    static QString getTxDetailQrCodeUrl();
+    static QString web_app();
+    static QString logUpdateUrl();
+};
