@@ -5,25 +5,17 @@
 
 // A screen builds dozens of texts per frame; each is a lookup.
 
-static void BM_LookupOwnLocale(benchmark::State &state)
+static void lookup(benchmark::State &state, int language, const char *key)
 {
     Translator translator;
-    translator.install(2);
-    const QString key = QStringLiteral("service_connection_error");
+    translator.install(language);
+    const QString text = QString::fromLatin1(key);
     for (auto _ : state)
-        benchmark::DoNotOptimize(translator.translate(key));
+        benchmark::DoNotOptimize(translator.translate(text));
 }
-BENCHMARK(BM_LookupOwnLocale);
-
-static void BM_LookupThroughFallback(benchmark::State &state)
-{
-    Translator translator;
-    translator.install(4);
-    const QString key = QStringLiteral("wallet_address_not_match");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(translator.translate(key));
-}
-BENCHMARK(BM_LookupThroughFallback);
+BENCHMARK_CAPTURE(lookup, own_locale, 2, "service_connection_error");
+BENCHMARK_CAPTURE(lookup, through_fallback, 4, "wallet_address_not_match");
+BENCHMARK_CAPTURE(lookup, unknown_key, 4, "no_such_key");
 
 static void BM_StringResGetter(benchmark::State &state)
 {

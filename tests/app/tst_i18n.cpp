@@ -28,30 +28,35 @@ private slots:
         QCOMPARE(i18n.t("later", {"10 分钟"}), QString("10 分钟后"));
     }
 
-    void sameLanguageIsQuiet()
+    // In this test's environment the device locale is en_US, so index 0 and
+    // index 1 give the same locale: no locale change, but `language` changes.
+    void languageSignals_data()
     {
-        Translator translator;
-        translator.install(4);
-        I18n i18n(&translator);
-        QSignalSpy spy(&i18n, &I18n::languageChanged);
-        i18n.setLanguage(4);
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(i18n.rev(), 0);
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("signals_");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("other locale") << 1 << 5 << 1 << "ko_KR";
+        QTest::newRow("same index") << 4 << 4 << 0 << "ja_JP";
+        QTest::newRow("device locale under its own index") << 0 << 1 << 1 << "en_US";
+        QTest::newRow("unknown index follows the device") << 1 << 9 << 1 << "en_US";
     }
 
-    // The device locale (en_US in this test's environment) under another
-    // index sends no locale change, but `language` still changes.
-    void newIndexSameLocale()
+    void languageSignals()
     {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, signals_);
+        QFETCH(QString, locale);
         Translator translator;
-        translator.install(0);
-        QCOMPARE(translator.locale(), QString("en_US"));
+        translator.install(from);
         I18n i18n(&translator);
         QSignalSpy spy(&i18n, &I18n::languageChanged);
-        i18n.setLanguage(1);
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(i18n.language(), 1);
-        QCOMPARE(i18n.rev(), 1);
+        i18n.setLanguage(to);
+        QCOMPARE(spy.count(), signals_);
+        QCOMPARE(i18n.rev(), signals_);
+        QCOMPARE(i18n.language(), to);
+        QCOMPARE(i18n.locale(), locale);
     }
 
     void followsChangesMadeElsewhere()

@@ -31,6 +31,14 @@ QHash<QString, QHash<QString, QString>> realMaps()
     return maps;
 }
 
+// The shipped maps registered as start-up does, at `locale`.
+void registerShipped(Translator &translator, const QString &locale)
+{
+    translator.registerMaps(LocalService::keys());
+    translator.setFallbackLocale(LocalService::fallbackLocale());
+    translator.setLocale(locale);
+}
+
 int placeholderCount(const QString &text)
 {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d+\\$)?[sd]"));
@@ -276,9 +284,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         Translator translator;
-        translator.registerMaps(LocalService::keys());
-        translator.setFallbackLocale(LocalService::fallbackLocale());
-        translator.setLocale(locale);
+        registerShipped(translator, locale);
         QCOMPARE(translator.translate(key), expected);
     }
 
@@ -337,9 +343,7 @@ private slots:
         QFETCH(QVariantList, args);
         QFETCH(QString, expected);
         Translator translator;
-        translator.registerMaps(LocalService::keys());
-        translator.setFallbackLocale(LocalService::fallbackLocale());
-        translator.setLocale(locale);
+        registerShipped(translator, locale);
         QCOMPARE(translator.translate(key, args), expected);
     }
 
