@@ -1,5 +1,6 @@
 #include "app/deploy_config.h"
 #include "app/loading_overlay.h"
+#include "app/translator.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
@@ -35,6 +36,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_devnet.start(&error), qPrintable(error));
+        Translator::instance().install(1);
         HttpUtil::init();
     }
 
