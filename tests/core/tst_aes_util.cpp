@@ -3,15 +3,13 @@
 #include "core/core_error.h"
 #include "core/wallet_pwd_util.h"
 
+#include "support/core_fixture.h"
+
 #include <QTest>
 
-namespace {
+using namespace CoreFixture;
 
-// The IV these tests use; a deployment reads its own from configuration.
-const QByteArray kTestIv("TestIv0123456789");
-const QString kPassword = QStringLiteral("Corvid2024pass");
-const QString kMnemonic = QStringLiteral(
-        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+namespace {
 
 // Made with: printf %s TEXT | openssl enc -aes-256-cbc -K <hex of the MD5 hex
 // text of kPassword> -iv <hex of kTestIv> -base64 -A

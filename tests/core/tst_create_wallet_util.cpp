@@ -3,21 +3,17 @@
 #include "core/mnemonic_generator.h"
 #include "core/wallet.h"
 
+#include "support/core_fixture.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+using namespace CoreFixture;
+
 namespace {
 
-const QString kMnemonic = QStringLiteral(
-        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
 
-QString await(QFuture<QString> future)
-{
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
-        qFatal("worker did not answer");
-    return future.result();
-}
 
 QString walletAddressOf(const QString &record)
 {
@@ -33,7 +29,7 @@ class tst_CreateWalletUtil : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(MnemonicGenerator::loadLanguage(CORVID_SOURCE_DIR "/assets"), 1);
+        QVERIFY(CoreFixture::prepare());
         m_words = MnemonicGenerator::dictionaryWords();
     }
 

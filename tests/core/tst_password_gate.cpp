@@ -6,14 +6,15 @@
 #include "fakes/in_memory_secret_store.h"
 #include "fakes/scripted_biometric_prompt.h"
 
+#include "support/core_fixture.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 
+using namespace CoreFixture;
+
 namespace {
 
-const QString kPassword = QStringLiteral("Corvid2024pass");
-const QString kMnemonic = QStringLiteral(
-        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
 
 // The password and failure dialogs, answering from a script.
 struct ScriptedDialogs
@@ -40,12 +41,6 @@ struct ScriptedDialogs
     }
 };
 
-std::optional<QString> await(QFuture<std::optional<QString>> future)
-{
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 5000))
-        qFatal("the gate did not answer");
-    return future.result();
-}
 
 }
 
@@ -56,8 +51,7 @@ class tst_PasswordGate : public QObject
 private slots:
     void initTestCase()
     {
-        AESUtil::setIv(QByteArray("TestIv0123456789"));
-        QCOMPARE(MnemonicGenerator::loadLanguage(CORVID_SOURCE_DIR "/assets"), 1);
+        QVERIFY(CoreFixture::prepare());
     }
 
     void init()

@@ -8,24 +8,18 @@
 
 #include "fakes/in_memory_secret_store.h"
 
+#include "support/core_fixture.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace CoreFixture;
+
 namespace {
 
-const QString kPassword = QStringLiteral("Corvid2024pass");
-const QString kMnemonic = QStringLiteral(
-        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
 
-template<typename T>
-T await(QFuture<T> future)
-{
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
-        qFatal("future did not finish");
-    return future.result();
-}
 
 QJsonObject recordOf(const QString &words, const QString &passphrase)
 {
@@ -58,8 +52,7 @@ class tst_WalletPwdUtil : public QObject
 private slots:
     void initTestCase()
     {
-        AESUtil::setIv(QByteArray("TestIv0123456789"));
-        QCOMPARE(MnemonicGenerator::loadLanguage(CORVID_SOURCE_DIR "/assets"), 1);
+        QVERIFY(CoreFixture::prepare());
     }
 
     void init()
