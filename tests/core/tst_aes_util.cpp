@@ -94,10 +94,12 @@ private slots:
     }
 
     // A wrong key leaves valid padding about once in 256 tries; strict UTF-8
-    // turns those into failures too.
+    // over the other bytes of a stored mnemonic turns those into failures
+    // too. (A one-block secret can still open by chance, about once in a
+    // million: its callers check what comes out.)
     void wrongPasswordsNeverOpen()
     {
-        const QString stored = AESUtil::aesCbcEncrypt("Short1pw", kPassword);
+        const QString stored = AESUtil::aesCbcEncrypt(kMnemonic, kPassword);
         for (int i = 0; i < 4000; ++i) {
             const QString guess = QString::fromLatin1(BytesUtil::randomBytes(9).toBase64());
             QVERIFY2(AESUtil::aesCbcDecrypt(stored, AESUtil::toMd5(guess)).isEmpty(), "a wrong password opened the text");
