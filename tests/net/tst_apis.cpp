@@ -1,6 +1,5 @@
 #include "app/deploy_config.h"
 #include "app/loading_overlay.h"
-#include "app/translator.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
@@ -35,9 +34,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_devnet.start(&error), qPrintable(error));
-        Translator::instance().install(1);
-        HttpUtil::init();
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
     }
 
     void init()

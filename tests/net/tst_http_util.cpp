@@ -1,4 +1,3 @@
-#include "app/translator.h"
 #include "devnet_process.h"
 #include "net/api_response.h"
 #include "net/http_util.h"
@@ -53,9 +52,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_devnet.start(&error), qPrintable(error));
-        Translator::instance().install(1);
-        HttpUtil::init();
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
         qInstallMessageHandler(captureNetLog);
     }
 
