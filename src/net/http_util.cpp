@@ -105,7 +105,8 @@ public:
             multipart->setParent(m_reply);
         } else {
             const auto *json = std::get_if<Json>(&m_body);
-            const std::string text = json ? json->dump() : std::string("{}");
+            const std::string text = json ? json->dump(-1, ' ', false, Json::error_handler_t::replace)
+                                          : std::string("{}");
             request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
             m_reply = client->post(request, QByteArray::fromStdString(text));
         }
