@@ -2,6 +2,10 @@
 
 #include "app/themes.h"
 
+#include <QDebug>
+#include <QMetaEnum>
+#include <QRegularExpression>
+
 namespace {
 
 struct Entry
@@ -157,6 +161,19 @@ QColor ThemeColor::colorOf(ColorsKey::Key key, bool dark)
 QColor ThemeColor::configColor(ColorsKey::Key key) const
 {
     return colorOf(key, isDark());
+}
+
+QColor ThemeColor::configColor(const QString &keyName) const
+{
+    QString name = keyName;
+    name.remove(QRegularExpression(QStringLiteral("^ColorsKey\\.")));
+    bool known = false;
+    const int value = QMetaEnum::fromType<ColorsKey::Key>().keyToValue(name.toLatin1().constData(), &known);
+    if (!known) {
+        qWarning().noquote() << "unknown colour key" << keyName;
+        return QColor(Qt::black);
+    }
+    return configColor(ColorsKey::Key(value));
 }
 
 bool ThemeColor::isDark() const

@@ -21,7 +21,10 @@ public:
 
     // From the dark table when the installed theme is dark, else from the
     // light one; opaque black for a key neither table holds.
-    Q_INVOKABLE QColor configColor(ColorsKey::Key key) const;
+    QColor configColor(ColorsKey::Key key) const;
+    // The same by the key's name ("primary" or "ColorsKey.primary"): QML
+    // cannot reach enum values whose names begin in lower case.
+    Q_INVOKABLE QColor configColor(const QString &keyName) const;
     static QColor colorOf(ColorsKey::Key key, bool dark);
 
     static const Table &lightInfo();
