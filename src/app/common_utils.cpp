@@ -127,7 +127,8 @@ QFuture<bool> CommonUtils::isUrlEfficient(const QString &url, int timeoutMs)
         if (code == 0 || (code >= 300 && code < 400))
             return;
         settle(code == 200);
-        reply->abort();
+        // Not from inside the reply's own signal: it may still report an error.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, status, settle] {
         settle(status() == 200);
