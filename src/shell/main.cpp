@@ -1,4 +1,5 @@
 #include "app/deploy_config.h"
+#include "app/global_define.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
+    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
