@@ -1,6 +1,6 @@
 #include "app/common_utils.h"
 
-#include "app/app_text.h"
+#include "app/string_res.h"
 #include "app/deploy_config.h"
 #include "app/number_text.h"
 #include "app/toast_util.h"
@@ -88,10 +88,10 @@ QString CommonUtils::formatDaysHoursMinutesSeconds(qint64 seconds)
     const qint64 minutes = seconds % 3600 / 60;
     const qint64 rest = seconds % 60;
     if (hours > 0)
-        return QString::number(hours) + AppText::lookup(QStringLiteral("str_hours"));
+        return QString::number(hours) + StringRes::str_hours();
     if (minutes > 0)
-        return QString::number(minutes) + AppText::lookup(QStringLiteral("str_minutes"));
-    return QString::number(rest) + AppText::lookup(QStringLiteral("str_seconds"));
+        return QString::number(minutes) + StringRes::str_minutes();
+    return QString::number(rest) + StringRes::str_seconds();
 }
 
 bool CommonUtils::isUrlValid(const QString &text)
@@ -147,7 +147,7 @@ void CommonUtils::copy(const QString &text, const std::optional<QString> &toastM
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
-    ToastUtil::showToast(toastMsg.value_or(AppText::lookup(QStringLiteral("copy_to_clipboard"))));
+    ToastUtil::showToast(toastMsg.value_or(StringRes::copy_to_clipboard()));
 }
 
 QString CommonUtils::walletReceiveUrl(const QString &walletAddress, qint64 instanceId)
@@ -164,15 +164,15 @@ void CommonUtils::openFileBySystem(const QString &path)
 {
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
-        ToastUtil::showToast(AppText::lookup(QStringLiteral("file_has_expired")));
+        ToastUtil::showToast(StringRes::file_has_expired());
         return;
     }
     if (!file.isReadable()) {
-        ToastUtil::showToast(AppText::lookup(QStringLiteral("no_permission_access")));
+        ToastUtil::showToast(StringRes::no_permission_access());
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
-        ToastUtil::showToast(AppText::lookup(QStringLiteral("no_supported_application")));
+        ToastUtil::showToast(StringRes::no_supported_application());
 }
 
 bool CommonUtils::clickLinkText(const QString &uri)
@@ -193,7 +193,7 @@ bool CommonUtils::launchEmail(const QString &address)
     url.setPath(address);
     if (QDesktopServices::openUrl(url))
         return true;
-    ToastUtil::showToast(AppText::lookup(QStringLiteral("no_supported_application")));
+    ToastUtil::showToast(StringRes::no_supported_application());
     return false;
 }
 

@@ -1,9 +1,10 @@
-#include "app/app_text.h"
+#include "app/string_res.h"
 #include "app/common_utils.h"
 #include "app/deploy_config.h"
 #include "app/theme_color.h"
 #include "app/themes.h"
 #include "app/toast_util.h"
+#include "app/translator.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -75,6 +76,7 @@ private:
 private slots:
     void initTestCase()
     {
+        Translator::instance().install(1);   // en_US
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(scheme, this, "catchUrl");
     }
@@ -137,7 +139,7 @@ private slots:
     {
         QTest::addColumn<std::optional<QString>>("message");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("default message") << std::optional<QString>() << QStringList{AppText::lookup("copy_to_clipboard")};
+        QTest::newRow("default message") << std::optional<QString>() << QStringList{StringRes::copy_to_clipboard()};
         QTest::newRow("own message") << std::optional<QString>("Address copied") << QStringList{"Address copied"};
         QTest::newRow("blank message shows nothing") << std::optional<QString>("") << QStringList();
     }
@@ -149,7 +151,7 @@ private slots:
         CommonUtils::copy("TOVwalletaddress", message);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("TOVwalletaddress"));
         QCOMPARE(toasts(), shown);
-        QCOMPARE(AppText::lookup("copy_to_clipboard"), QString("Copy to clipboard"));
+        QCOMPARE(StringRes::copy_to_clipboard(), QString("Copy to clipboard"));
     }
 
     void shareLinks()
@@ -219,7 +221,7 @@ private slots:
         m_opened.clear();
         CommonUtils::openFileBySystem(dir.filePath("gone.png"));
         QVERIFY(m_opened.isEmpty());
-        QCOMPARE(toasts(), QStringList{AppText::lookup("file_has_expired")});
+        QCOMPARE(toasts(), QStringList{StringRes::file_has_expired()});
     }
 
     void openUnreadableFile()
@@ -234,7 +236,7 @@ private slots:
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         CommonUtils::openFileBySystem(path);
         QVERIFY(m_opened.isEmpty());
-        QCOMPARE(toasts(), QStringList{AppText::lookup("no_permission_access")});
+        QCOMPARE(toasts(), QStringList{StringRes::no_permission_access()});
     }
 
     void deviceIdIsHashedAndAppSpecific()

@@ -1,8 +1,9 @@
-#include "app/app_text.h"
+#include "app/string_res.h"
 #include "app/common_utils.h"
 #include "app/double_extension.h"
 #include "app/number_text.h"
 #include "app/time_util.h"
+#include "app/translator.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -19,6 +20,8 @@ class tst_NumberTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Translator::instance().install(1); }   // en_US
+
     void realText_data()
     {
         QTest::addColumn<double>("value");
@@ -181,14 +184,14 @@ private slots:
         QFETCH(qint64, seconds);
         QFETCH(QString, count);
         QFETCH(QString, unitKey);
-        const QString expected = count.isEmpty() ? QString() : count + AppText::lookup(unitKey);
+        const QString expected = count.isEmpty() ? QString() : count + Translator::instance().translate(unitKey);
         QCOMPARE(CommonUtils::formatDaysHoursMinutesSeconds(seconds), expected);
     }
 
     void unitTexts()
     {
-        QCOMPARE(AppText::lookup("str_hours"), QString(" hour(s)"));
-        QCOMPARE(AppText::lookup("unknown_key"), QString("unknown_key"));
+        QCOMPARE(StringRes::str_hours(), QString(" hour(s)"));
+        QCOMPARE(CommonUtils::formatDaysHoursMinutesSeconds(90), QString("1 minute(s)"));
     }
 
     // The test runs with TZ=JST-9: local time is nine hours ahead of UTC.
