@@ -1,9 +1,6 @@
 #include "app/deploy_config.h"
-<<<<<<< HEAD
 #include "app/global_define.h"
-=======
 #include "platform/wallet_platform.h"
->>>>>>> main
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -19,11 +16,8 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
-<<<<<<< HEAD
     GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
-=======
     WalletPlatform::install(&app);
->>>>>>> main
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
