@@ -13,6 +13,26 @@
 #include <QTest>
 #include <QUuid>
 
+// The first value of one SQL statement, run on a connection of its own.
+inline QVariant rawQuery(const QString &path, const QString &sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    QVariant result;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(path);
+        if (!other.open())
+            qFatal("raw connection failed");
+        QSqlQuery query(other);
+        if (!query.exec(sql))
+            qFatal("raw SQL failed: %s", qPrintable(query.lastError().text()));
+        if (query.next())
+            result = query.value(0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
 struct TempStore
 {
     QTemporaryDir dir;
@@ -27,24 +47,7 @@ struct TempStore
 
     // Runs SQL on a connection of its own: how tests inject faults (triggers)
     // and look at the file beside the store's own connection.
-    QVariant raw(const QString &sql) const
-    {
-        const QString name = QUuid::createUuid().toString();
-        QVariant result;
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            other.setDatabaseName(db.databasePath());
-            if (!other.open())
-                qFatal("raw connection failed");
-            QSqlQuery query(other);
-            if (!query.exec(sql))
-                qFatal("raw SQL failed: %s", qPrintable(query.lastError().text()));
-            if (query.next())
-                result = query.value(0);
-        }
-        QSqlDatabase::removeDatabase(name);
-        return result;
-    }
+    QVariant raw(const QString &sql) const { return rawQuery(db.databasePath(), sql); }
 
     // Makes every insert into `table` whose `column` equals `value` fail.
     void failInsertWhen(const QString &table, const QString &column, const QString &value) const
@@ -93,14 +96,22 @@ inline WalletGroupEntity makeGroup(const QString &name, qint64 walletCount = 0)
     return group;
 }
 
-// The value of a store result, failing the test when there is none.
-#define STORED(expr)                                                                                   \
-    [&] {                                                                                              \
-        auto result_ = (expr);                                                                         \
-        if (!result_)                                                                                  \
-            qFatal("%s failed: %s", #expr, qPrintable(result_.error().detail));                        \
-        return std::move(result_).value();                                                            \
-    }()
+// The value of a store result; a failure ends the test run with its detail.
+template<typename T>
+T storedValue(StoreResult<T> result, const char *expression)
+{
+    if (!result)
+        qFatal("%s failed: %s", expression, qPrintable(result.error().detail));
+    return std::move(result).value();
+}
+
+inline void storedValue(StoreResult<void> result, const char *expression)
+{
+    if (!result)
+        qFatal("%s failed: %s", expression, qPrintable(result.error().detail));
+}
+
+#define STORED(expr) storedValue((expr), #expr)
 
 #define VERIFY_STORED(expr)                                                                            \
     do {                                                                                               \
