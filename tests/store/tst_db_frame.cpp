@@ -151,6 +151,24 @@ private slots:
         QCOMPARE(session.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")).toInt(), 0);
     }
 
+    void fileThatIsNotADatabaseIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(DBUtil::databaseFileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray garbage(8192, 'x');
+        file.write(garbage);
+        file.close();
+        DBUtil db;
+        const auto opened = db.init(dir.path());
+        QVERIFY(!opened);
+        QVERIFY(!opened.error().detail.isEmpty());
+        QVERIFY(!db.isOpen());
+        QVERIFY(!db.findAllCreateWalletEntity());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
     void everythingFailsBeforeInit()
     {
         DBUtil db;
