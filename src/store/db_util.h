@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/biometric_entity.h"
 #include "store/entities/book_mark_entity.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/ecology_my_fav_entity.h"
@@ -74,9 +75,8 @@ public:
     // batchUpdateIsSelected and updateIsSelectedById as one transaction.
     StoreResult<void> selectWalletById(qint64 id);
     StoreResult<void> updateWalletNameById(qint64 id, const QString &name);
-    // The biometric pair's two texts; a null text (absent) is stored as "".
-    bool updateWalletNoPwdById(const QString &biometricEncrypt, const QString &biometricIV, qint64 id,
-                               bool isNoPwd);
+    // Stores the flag and the pair; an absent half is stored as "".
+    bool updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd);
     // Moves the wallet and recounts every group, in one transaction.
     StoreResult<void> updateGroupNameByWalletId(qint64 walletId, qint64 groupId, const QString &groupName);
 

@@ -111,13 +111,12 @@ StoreResult<void> DBUtil::updateWalletNameById(qint64 id, const QString &name)
     return updateById<Wallet>(id, [&](Wallet &wallet) { wallet.name = name; });
 }
 
-bool DBUtil::updateWalletNoPwdById(const QString &biometricEncrypt, const QString &biometricIV, qint64 id,
-                                   bool isNoPwd)
+bool DBUtil::updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd)
 {
     return updateById<Wallet>(id, [&](Wallet &wallet) {
         wallet.isNoPwd = isNoPwd;
-        wallet.biometricEncrypt = biometricEncrypt;
-        wallet.biometricIV = biometricIV;
+        wallet.biometricEncrypt = pair.biometricEncrypt.value_or(QString());
+        wallet.biometricIV = pair.biometricIV.value_or(QString());
     }).ok();
 }
 

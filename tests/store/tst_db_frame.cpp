@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!db.putAllNodeVoteInfo(votes));
         QVERIFY(!db.batchUpdateIsSelected());
         QVERIFY(!db.updateGroupWalletCountById(1));
-        QVERIFY(!db.updateWalletNoPwdById({}, {}, 1, false));
+        QVERIFY(!db.updateWalletNoPwdById(BiometricEntity{}, 1, false));
 
         QVERIFY(!db.deleteWalletById(1));
         QVERIFY(!db.deleteGroupAll());

@@ -199,7 +199,7 @@ private slots:
         NoticeCounter notices;
         VERIFY_STORED(store.db.updateWalletNameById(wallet.id, QStringLiteral("renamed")));
         VERIFY_STORED(store.db.updateWalletNameById(999, QStringLiteral("ghost")));
-        QVERIFY(store.db.updateWalletNoPwdById(QStringLiteral("enc"), QStringLiteral("iv"), wallet.id, true));
+        QVERIFY(store.db.updateWalletNoPwdById(BiometricEntity{QStringLiteral("enc"), QStringLiteral("iv")}, wallet.id, true));
         auto stored = STORED(store.db.getCreateWalletById(wallet.id)).first();
         QCOMPARE(stored.name, QStringLiteral("renamed"));
         QCOMPARE(stored.isNoPwd, true);
@@ -209,12 +209,12 @@ private slots:
         QCOMPARE(stored.addTime, wallet.addTime);
 
         // Turning it off passes an empty pair: both fields blank.
-        QVERIFY(store.db.updateWalletNoPwdById(QString(), QString(), wallet.id, false));
+        QVERIFY(store.db.updateWalletNoPwdById(BiometricEntity{}, wallet.id, false));
         stored = STORED(store.db.getCreateWalletById(wallet.id)).first();
         QCOMPARE(stored.isNoPwd, false);
         QCOMPARE(stored.biometricEncrypt, QStringLiteral(""));
         QCOMPARE(stored.biometricIV, QStringLiteral(""));
-        QVERIFY(store.db.updateWalletNoPwdById(QString(), QString(), 999, true));
+        QVERIFY(store.db.updateWalletNoPwdById(BiometricEntity{}, 999, true));
         QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 1);
         QCOMPARE(notices.count, 0);
     }
