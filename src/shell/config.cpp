@@ -16,10 +16,27 @@ QString &initialRouteStorage()
     return route;
 }
 
+CreateWalletEntity &currentWalletStorage()
+{
+    static CreateWalletEntity wallet;
+    return wallet;
+}
+
+InstanceListEntity &currentInstanceStorage()
+{
+    static InstanceListEntity instance;
+    return instance;
+}
+
 }
 
 QString Config::initialRoute() { return initialRouteStorage(); }
 void Config::setInitialRoute(const QString &route) { initialRouteStorage() = route; }
+
+const CreateWalletEntity &Config::currentWalletEntity() { return currentWalletStorage(); }
+void Config::setCurrentWalletEntity(const CreateWalletEntity &wallet) { currentWalletStorage() = wallet; }
+const InstanceListEntity &Config::currentInstance() { return currentInstanceStorage(); }
+void Config::setCurrentInstance(const InstanceListEntity &instance) { currentInstanceStorage() = instance; }
 
 double Config::getSystemDpiScaleWindows()
 {

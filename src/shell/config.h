@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/entities/create_wallet_entity.h"
+#include "store/entities/instance_list_entity.h"
+
 #include <QString>
 
 class QWindow;
@@ -12,6 +15,13 @@ public:
     // has chosen.
     static QString initialRoute();
     static void setInitialRoute(const QString &route);
+
+    // The wallet and the chain instance the screens work with. Both start as
+    // blank records and are replaced, never cleared.
+    static const CreateWalletEntity &currentWalletEntity();
+    static void setCurrentWalletEntity(const CreateWalletEntity &wallet);
+    static const InstanceListEntity &currentInstance();
+    static void setCurrentInstance(const InstanceListEntity &instance);
 
     // The primary screen's DPI scale (horizontal DPI / 96) and the physical
     // pixels its taskbar takes off the height.
