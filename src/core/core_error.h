@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The one error type that leaves the wallet core: bad input the caller must
+// report (a word count out of range, text that is not hexadecimal, a key of
+// the wrong size). The message never carries the offending input, which may
+// be a secret.
+class CoreError : public std::exception
+{
+public:
+    explicit CoreError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
