@@ -24,37 +24,39 @@ void appendUnicodeEscape(QString &out, char16_t unit)
         out += QLatin1Char(kHexDigits[(unit >> shift) & 0xf]);
 }
 
+bool needsEscape(char16_t c)
+{
+    return c < 0x20 || c == u'"' || c == u'\\' || QChar::isSurrogate(c);
+}
+
 void appendQuoted(QString &out, const QString &text)
 {
     out += QLatin1Char('"');
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
+    qsizetype runStart = 0; // characters written unchanged are appended in runs
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        switch (c) {
-        case u'"': out += QLatin1String("\\\""); continue;
-        case u'\\': out += QLatin1String("\\\\"); continue;
-        case u'\b': out += QLatin1String("\\b"); continue;
-        case u'\t': out += QLatin1String("\\t"); continue;
-        case u'\n': out += QLatin1String("\\n"); continue;
-        case u'\f': out += QLatin1String("\\f"); continue;
-        case u'\r': out += QLatin1String("\\r"); continue;
-        default: break;
+        const char16_t c = s[i];
+        if (!needsEscape(c))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            ++i; // a valid pair stays as it is
+            continue;
         }
-        if (c < 0x20) {
-            appendUnicodeEscape(out, c);
-        } else if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-                out += QChar(c);
-                out += text.at(++i);
-            } else {
-                appendUnicodeEscape(out, c);
-            }
-        } else if (QChar::isLowSurrogate(c)) {
-            appendUnicodeEscape(out, c); // a low half without its high half
-        } else {
-            out += QChar(c);
+        out.append(QStringView(s + runStart, i - runStart));
+        runStart = i + 1;
+        switch (c) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        default: appendUnicodeEscape(out, c); break; // other controls, unpaired surrogates
         }
     }
+    out.append(QStringView(s + runStart, n - runStart));
     out += QLatin1Char('"');
 }
 
@@ -88,7 +90,7 @@ CoreError unsupported(const JsonValue &value, bool hasCause)
 class Writer
 {
 public:
-    explicit Writer(bool bigIntegers) : m_bigIntegers(bigIntegers) {}
+    explicit Writer(bool bigIntegers) : m_bigIntegers(bigIntegers) { m_out.reserve(256); }
 
     QString take() { return std::move(m_out); }
 

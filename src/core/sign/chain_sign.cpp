@@ -135,8 +135,12 @@ QString signHexString(const QString &text, const Key &key)
     return QLatin1String("0x") + BytesUtil::convertDataToHexStr(*signature);
 }
 
-bool verifyTx(const Tx_d &tx)
+bool verifyTx(const Tx_d &received)
 {
+    // The sender hashed and signed before the output was set: so must we.
+    Tx_d tx = received;
+    tx.output.reset();
+
     if (tx.hash != tx.encodeHashString())
         return false;
     if (tx.senderSign.size() != 2 + 2 * (kSignatureBytes + kPublicKeyBytes)

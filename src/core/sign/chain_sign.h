@@ -25,13 +25,13 @@ namespace ChainSign {
 // The optional arguments of signTxSendToken; an unset one takes its default.
 struct SendOptions
 {
-    std::optional<JsonValue> contextData; // the context's data; default the empty text
-    std::optional<qint64> instance;       // the context's referrer instance; default 1
-    std::optional<InstanceType> instanceType; // default Token
-    std::optional<QString> remarks;           // default empty
-    std::optional<qint64> toInstance;         // the cross-to instance; default the referrer
-    std::optional<TxEventType> txEventType;   // default TOKEN_TRANSFER
-    std::optional<TxType> txType;             // default TRANSFER
+    std::optional<JsonValue> contextData = {};       // the context's data; default the empty text
+    std::optional<qint64> instance = {};             // the context's referrer instance; default 1
+    std::optional<InstanceType> instanceType = {};   // default Token
+    std::optional<QString> remarks = {};             // default empty
+    std::optional<qint64> toInstance = {};           // the cross-to instance; default the referrer
+    std::optional<TxEventType> txEventType = {};     // default TOKEN_TRANSFER
+    std::optional<TxType> txType = {};               // default TRANSFER
 };
 
 // Builds, hashes and signs a transaction and returns its mail's JSON text,
