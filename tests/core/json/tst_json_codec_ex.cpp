@@ -1,4 +1,4 @@
-#include "core/core_error.h"
+#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/json/json_encoder.h"
 
@@ -64,12 +64,7 @@ JsonValue record(Record::Form form, JsonValue value = {})
 
 QString failureOf(const JsonEncoder &encoder, const JsonValue &value)
 {
-    try {
-        encoder.convert(value);
-    } catch (const CoreError &e) {
-        return e.message();
-    }
-    return QString();
+    return coreErrorText([&] { encoder.convert(value); });
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "core/bytes_util.h"
-#include "core/core_error.h"
+#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/sign/chain_sign.h"
 #include "core/sign/mail.h"
@@ -223,12 +223,7 @@ private slots:
         QFETCH(QString, keyHex);
         QFETCH(QString, from);
         QString mail;
-        QString message;
-        try {
-            mail = transfer(keyHex, from, at(1700000000000));
-        } catch (const CoreError &e) {
-            message = e.message();
-        }
+        const QString message = coreErrorText([&] { mail = transfer(keyHex, from, at(1700000000000)); });
         QVERIFY(mail.isEmpty());
         QVERIFY(!message.isEmpty());
         QVERIFY(!message.contains(kSeedHex.left(16), Qt::CaseInsensitive));

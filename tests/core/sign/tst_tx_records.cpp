@@ -1,4 +1,4 @@
-#include "core/core_error.h"
+#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/sign/instance_type.h"
 #include "core/sign/tx_context.h"
@@ -66,16 +66,6 @@ Tx_d completeExample()
     return tx;
 }
 
-QString errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const CoreError &e) {
-        return e.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 class tst_TxRecords : public QObject
@@ -131,7 +121,7 @@ private slots:
         // The chain reads contexts with a standard reader: a big integer has no place there.
         const TxContext big = context(InstanceType::Token, TxEventType::TOKEN_INSTALL, 1, 1,
                                       JsonValue::Map{{"supply", BigInteger::pow10(30)}});
-        QCOMPARE(errorOf([&] { big.toJson(); }),
+        QCOMPARE(coreErrorText([&] { big.toJson(); }),
                  "Converting object to an encodable object failed: 1" + QString(30, u'0'));
     }
 
