@@ -4,6 +4,7 @@
 
 #include <openssl/bn.h>
 
+#include <limits>
 #include <new>
 
 namespace {
@@ -74,9 +75,9 @@ BigInteger &BigInteger::operator=(BigInteger &&other) noexcept
 
 BigInteger::~BigInteger() = default;
 
-std::optional<BigInteger> BigInteger::fromString(QStringView text)
+std::optional<BigInteger> BigInteger::fromString(const QString &text)
 {
-    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
     if (digits.isEmpty())
         return std::nullopt;
     for (QChar c : digits) {

@@ -23,7 +23,7 @@ public:
     ~BigInteger();
 
     // Decimal digits with an optional leading "-"; nothing for anything else.
-    static std::optional<BigInteger> fromString(QStringView text);
+    static std::optional<BigInteger> fromString(const QString &text);
     static BigInteger pow10(int exponent);
 
     QString toString() const;

@@ -176,11 +176,11 @@ private slots:
         QTest::newRow("int64 max") << QByteArray("9223372036854775807")
                                    << JsonValue(std::numeric_limits<qint64>::max());
         QTest::newRow("int64 max + 1") << QByteArray("9223372036854775808")
-                                       << JsonValue(*BigInteger::fromString(u"9223372036854775808"));
+                                       << JsonValue(*BigInteger::fromString(QStringLiteral("9223372036854775808")));
         QTest::newRow("int64 min") << QByteArray("-9223372036854775808")
                                    << JsonValue(std::numeric_limits<qint64>::min());
         QTest::newRow("int64 min - 1") << QByteArray("-9223372036854775809")
-                                       << JsonValue(*BigInteger::fromString(u"-9223372036854775809"));
+                                       << JsonValue(*BigInteger::fromString(QStringLiteral("-9223372036854775809")));
         QTest::newRow("real 1.0") << QByteArray("1.0") << JsonValue(1.0);
         QTest::newRow("real 1e3") << QByteArray("1e3") << JsonValue(1000.0);
         QTest::newRow("order kept") << QByteArray("{\"b\":1,\"a\":[null,false,\"x\"]}")
