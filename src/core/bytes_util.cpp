@@ -58,6 +58,11 @@ QByteArray sha256(const QByteArray &data)
     return digest(EVP_sha256(), data);
 }
 
+QByteArray md5(const QByteArray &data)
+{
+    return digest(EVP_md5(), data);
+}
+
 QByteArray encodeRipeMD160(const QByteArray &data)
 {
     return digest(EVP_ripemd160(), data);

@@ -12,6 +12,7 @@ namespace BytesUtil {
 void ensureSodium();
 
 QByteArray sha256(const QByteArray &data);
+QByteArray md5(const QByteArray &data);
 QByteArray encodeRipeMD160(const QByteArray &data);
 // RIPEMD-160 of SHA-256: the hash inside every address.
 QByteArray h160(const QByteArray &data);

@@ -4,6 +4,7 @@
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
 #include "core/sign/mail.h"
+#include "core/wallet.h"
 
 #include <sodium.h>
 
@@ -17,19 +18,9 @@ constexpr qint64 kGasType = 1;
 constexpr int kSignatureBytes = crypto_sign_BYTES;
 constexpr int kPublicKeyBytes = crypto_sign_PUBLICKEYBYTES;
 
-// TODO(core): Wallet::generateWalletAddress once it is on main.
-QString walletAddressOf(const QByteArray &spkiPublicKey)
+QString walletAddressOf(const QByteArray &rawPublicKey)
 {
-    QByteArray payload(1, char(53));
-    payload += BytesUtil::h160(spkiPublicKey);
-    const QByteArray checksum = BytesUtil::sha256(BytesUtil::sha256(payload)).left(4);
-    return BytesUtil::encBase58(payload + checksum);
-}
-
-QByteArray spkiOf(const QByteArray &rawPublicKey)
-{
-    static const QByteArray prefix = QByteArray::fromHex("302a300506032b6570032100");
-    return prefix + rawPublicKey;
+    return Wallet::generateWalletAddress(Key::publicKeyInfo(rawPublicKey));
 }
 
 // A wrong key must never sign: the node would refuse the mail at best, and a
@@ -39,10 +30,9 @@ void requireKeyOf(const QString &from, const Key &key)
     if (!Key::isPkcs8Key(key.privateKey()))
         throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
     QByteArray seed = Key::rawFromPkcs8(key.privateKey());
-    Key probe;
-    probe.fromRawPrivateKey(seed);
+    const QByteArray publicKey = Key::publicKeyOfSeed(seed);
     SecureWipe::wipe(seed);
-    if (walletAddressOf(probe.genPublicKey()) != from)
+    if (walletAddressOf(publicKey) != from)
         throw CoreError(QStringLiteral("The private key does not belong to the sender address"));
 }
 
@@ -150,7 +140,7 @@ bool verifyTx(const Tx_d &received)
     if (signAndKey.size() != kSignatureBytes + kPublicKeyBytes)
         return false;
     const QByteArray publicKey = signAndKey.mid(kSignatureBytes);
-    if (walletAddressOf(spkiOf(publicKey)) != tx.from)
+    if (walletAddressOf(publicKey) != tx.from)
         return false;
 
     BytesUtil::ensureSodium();

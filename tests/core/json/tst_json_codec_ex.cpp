@@ -1,6 +1,6 @@
-#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/json/json_encoder.h"
+#include "support/core_error_text.h"
 
 #include <QTest>
 

@@ -1,8 +1,9 @@
 #include "core/bytes_util.h"
-#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/sign/chain_sign.h"
 #include "core/sign/mail.h"
+#include "core/wrong_key_forms.h"
+#include "support/core_error_text.h"
 
 #include <QFile>
 #include <QTest>
@@ -203,22 +204,17 @@ private slots:
 
     // A key that is not the sender's, or not a key at all, never signs and
     // never yields a mail; the failure names no key material.
-    void badKeyFailsBeforeAnyMail_data()
+    void badKeyTextFailsBeforeAnyMail_data()
     {
         QTest::addColumn<QString>("keyHex");
         QTest::addColumn<QString>("from");
         QTest::newRow("not hexadecimal") << "zz" + kKeyHex.mid(2) << kFrom;
         QTest::newRow("0x prefix") << "0x" + kKeyHex << kFrom;
-        QTest::newRow("empty") << QString() << kFrom;
-        QTest::newRow("raw 32-byte seed") << kSeedHex << kFrom;
-        QTest::newRow("47 bytes") << kKeyHex.left(94) << kFrom;
-        QTest::newRow("second byte changed") << "302f" + kKeyHex.mid(4) << kFrom;
-        QTest::newRow("49 bytes") << kKeyHex + "00" << kFrom;
         QTest::newRow("key of another wallet") << kPkcs8Prefix + kOtherSeedHex << kFrom;
         QTest::newRow("sender of another wallet") << kKeyHex << kTo;
     }
 
-    void badKeyFailsBeforeAnyMail()
+    void badKeyTextFailsBeforeAnyMail()
     {
         QFETCH(QString, keyHex);
         QFETCH(QString, from);
@@ -228,6 +224,18 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY(!message.contains(kSeedHex.left(16), Qt::CaseInsensitive));
         QVERIFY(!message.contains(kOtherSeedHex.left(16), Qt::CaseInsensitive));
+    }
+
+    void wrongKeyFormFailsBeforeAnyMail_data() { addWrongKeyFormRows(); }
+
+    void wrongKeyFormFailsBeforeAnyMail()
+    {
+        QFETCH(QByteArray, key);
+        QString mail;
+        const QString message = coreErrorText(
+            [&] { mail = transfer(BytesUtil::convertDataToHexStr(key), kFrom, at(1700000000000)); });
+        QVERIFY(mail.isEmpty());
+        QCOMPARE(message, QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
     }
 
     void keylessSigningFails()

@@ -1,10 +1,10 @@
-#include "core/core_error_text.h"
 #include "core/json/json_codec_ex.h"
 #include "core/sign/instance_type.h"
 #include "core/sign/tx_context.h"
 #include "core/sign/tx_d.h"
 #include "core/sign/tx_event_type.h"
 #include "core/sign/tx_type.h"
+#include "support/core_error_text.h"
 
 #include <QTest>
 
