@@ -1,12 +1,9 @@
-#include "app/deploy_config.h"
+#include "app/global_define.h"
 #include "app/loading_overlay.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
-#include "net/service_bases.h"
 #include "net_test_support.h"
-
-#include <QJsonObject>
 
 using namespace std::chrono_literals;
 
@@ -42,7 +39,7 @@ private slots:
         m_devnet.clearFaults();
         m_devnet.clearRequests();
         HttpUtil::setTimeout(30s);
-        ServiceBases::set(m_devnet.serviceBases());
+        GlobalDefine::reset();
     }
 
     void nodeReads()
@@ -182,20 +179,6 @@ private slots:
         QVERIFY(notice->value()->contains(QStringLiteral("\"enable\"")));
     }
 
-    void emptyPriceBaseFallsBackToMainNetwork()
-    {
-        const QString node = m_devnet.base("node");
-        DeployConfig::setJson(QJsonObject{
-            {"networks",
-             QJsonObject{{"Mainnet", QJsonObject{{"nodeUrl", node}, {"serviceUrl", m_devnet.base("price")}}},
-                         {"Kelnet", QJsonObject{{"nodeUrl", node}, {"serviceUrl", ""}}}}}});
-        ServiceBases::set(ServiceBases::fromConfig(QStringLiteral("Kelnet")));
-        const auto prices = run<WalletInstancePriceEntity>([](auto c, auto d) { Apis::getPrice(c, d); });
-        DeployConfig::setJson({});
-        QVERIFY(prices && prices->ok());
-        QCOMPARE(m_devnet.lastRequest().value("base", std::string()), std::string("price"));
-    }
-
     void wrongKindsFail()
     {
         m_devnet.fault(QStringLiteral("tx.getGas"), QStringLiteral("wrongKinds"));
@@ -225,9 +208,7 @@ private slots:
         QFETCH(QStringList, toasts);
         m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", kAlice.toStdString()}, {"units", "1"}});
         if (failure == QLatin1String("closed")) {
-            ServiceBases bases = m_devnet.serviceBases();
-            bases.scan = DevnetProcess::closedBase();
-            ServiceBases::set(bases);
+            GlobalDefine::setCurrentScanUrl(DevnetProcess::closedBase());
         } else {
             m_devnet.fault(QStringLiteral("/api/v1/getUsedTokenBalanceDetail"), failure);
         }
@@ -243,7 +224,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("refused mail") << "" << "mail: missing member \"mailType\"";
+        QTest::newRow("refused mail") << "" << "Mail: member \"mailType\" is missing or of the wrong kind";
         QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null";
         QTest::newRow("server error") << "http500" << "接口：";
     }
@@ -284,9 +265,7 @@ private slots:
 
     void broadcastToClosedNodeIsAFailure()
     {
-        ServiceBases bases = m_devnet.serviceBases();
-        bases.node = DevnetProcess::closedBase();
-        ServiceBases::set(bases);
+        GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
         ToastRecorder toasts;
         const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
