@@ -1,0 +1,44 @@
+import QtQuick
+import Corvid.Kit
+
+// Shows the toasts of ToastHost in the middle of the window, one at a time.
+Item {
+    id: host
+
+    Rectangle {
+        id: bubble
+        anchors.centerIn: parent
+        width: Math.min(host.width * 0.8, label.implicitWidth + Ui.w(32))
+        height: label.implicitHeight + Ui.h(20)
+        radius: Ui.r(8)
+        color: "#CC1F2329"
+        opacity: 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
+            color: "#FFFFFF"
+            font.pixelSize: Ui.sp(14)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Timer {
+        id: hide
+        onTriggered: bubble.opacity = 0
+    }
+
+    Connections {
+        target: ToastHost
+        function onToastRequested(text, durationMs) {
+            label.text = text
+            bubble.opacity = 1
+            hide.interval = durationMs
+            hide.restart()
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/navigator.h"
+
+#include <QJSEngine>
+#include <QtQml/qqml.h>
+
+class QQmlEngine;
+
+// The process-wide navigator and controller registry as QML singletons:
+//   Navigator.open("/walletSend", {tokenId: 1}); Navigator.back()
+//   Controllers.find("WelcomeController")
+// Both are made by the shell before the first QML engine.
+struct NavigatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Navigator)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_SINGLETON
+
+public:
+    static Navigator *create(QQmlEngine *, QJSEngine *)
+    {
+        Navigator *navigator = Navigator::instance();
+        if (navigator)
+            QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
+        return navigator;
+    }
+};
+
+struct ControllerRegistryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ControllerRegistry)
+    QML_NAMED_ELEMENT(Controllers)
+    QML_SINGLETON
+
+public:
+    static ControllerRegistry *create(QQmlEngine *, QJSEngine *)
+    {
+        ControllerRegistry *registry = ControllerRegistry::instance();
+        if (registry)
+            QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
+        return registry;
+    }
+};

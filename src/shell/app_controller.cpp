@@ -1,0 +1,69 @@
+#include "shell/app_controller.h"
+
+#include "app/global_data_sp.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+AppController::AppController(QObject *parent)
+    : QObject(parent)
+    , m_darkTheme(GlobalDataSp::getTheme() != 0)
+    , m_locale(localeForLanguage(GlobalDataSp::getLanguage()))
+{
+}
+
+AppController::~AppController()
+{
+    onClose();
+}
+
+QString AppController::localeForLanguage(int languageIndex)
+{
+    switch (languageIndex) {
+    case 1: return u"en_US"_s;
+    case 2: return u"zh_CN"_s;
+    case 3: return u"zh_HK"_s;
+    case 4: return u"ja_JP"_s;
+    case 5: return u"ko_KR"_s;
+    default: return QLocale::system().name();
+    }
+}
+
+void AppController::onInit()
+{
+    runVersionCheck();
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_stateConnection = connect(app, &QGuiApplication::applicationStateChanged, this,
+                                    &AppController::onApplicationStateChanged);
+    }
+    m_watching = true;
+}
+
+void AppController::onClose()
+{
+    disconnect(m_stateConnection);
+    m_watching = false;
+}
+
+void AppController::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (!m_watching)
+        return;
+    const bool foreground = state == Qt::ApplicationActive;
+    if (foreground == m_foreground)
+        return;
+    m_foreground = foreground;
+    emit foregroundChanged();
+    if (foreground) {
+        emit resumed();
+        runVersionCheck();
+    }
+}
+
+void AppController::runVersionCheck()
+{
+    if (m_versionCheck)
+        m_versionCheck();
+}
