@@ -24,7 +24,7 @@ ApplicationWindow {
     Component.onCompleted: {
         Ui.windowWidth = Qt.binding(() => root.width)
         Ui.windowHeight = Qt.binding(() => root.height)
-        Overlay.layer = overlayLayer
+        OverlayHost.layer = overlayLayer
     }
 
     RouteStage {

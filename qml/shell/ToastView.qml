@@ -18,6 +18,7 @@ Item {
 
         Text {
             id: label
+            objectName: "toastLabel"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
             color: "#FFFFFF"

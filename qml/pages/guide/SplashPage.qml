@@ -11,7 +11,8 @@ Rectangle {
 
     property string routeName
     readonly property int handOverDelay: 500
-    readonly property int longestAnimation: 5000
+    property int longestAnimation: 5000
+    property url animationSource: "qrc:/assets/anim/splash.json"
     property bool animationDone: false
 
     signal animationEnded()
@@ -31,7 +32,7 @@ Rectangle {
         id: animation
         anchors.centerIn: parent
         scale: Ui.w(240) / 200
-        source: "qrc:/assets/anim/splash.json"
+        source: page.animationSource
         loops: 1
         autoPlay: true
         onFinished: page.endAnimation()
