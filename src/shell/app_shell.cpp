@@ -11,6 +11,7 @@
 #include "shell/route_pages.h"
 
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,9 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
 
 AppShell::~AppShell()
 {
-    // Pages first, then the controllers they bound to.
+    // The window first (its bindings read the root controller), then the
+    // pages, then the controllers they bound to.
+    delete m_window;
     m_navigator.reset();
     m_registry.reset();
 }
