@@ -1,6 +1,6 @@
 #include "kit/repaint_boundary_util.h"
 
-#include "kit/kit_text.h"
+#include "app/string_res.h"
 #include "kit/toast_host.h"
 #include "platform/desktop_folder.h"
 
@@ -59,14 +59,14 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
 
 void RepaintBoundaryUtil::fail(const QObject *context, const Done &done)
 {
-    ToastHost::instance()->show(KitText::text(QStringLiteral("image_saving_failed")));
+    ToastHost::instance()->show(StringRes::image_saving_failed());
     QMetaObject::invokeMethod(const_cast<QObject *>(context), [done] { done(QString()); },
                               Qt::QueuedConnection);
 }
 
 QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
 {
-    const QString failed = KitText::text(QStringLiteral("image_saving_failed"));
+    const QString failed = StringRes::image_saving_failed();
     if (image.isNull()) {
         ToastHost::instance()->show(failed);
         return {};
@@ -79,8 +79,8 @@ QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
         ToastHost::instance()->show(failed);
         return {};
     }
-    ToastHost::instance()->show(KitText::text(QStringLiteral("picture_saved_successfully"))
-                                + QStringLiteral(":\n") + KitText::text(QStringLiteral("desktop"))
+    ToastHost::instance()->show(StringRes::picture_saved_successfully()
+                                + QStringLiteral(":\n") + StringRes::desktop()
                                 + QStringLiteral(":") + fileName);
     return path;
 }

@@ -1,7 +1,9 @@
 #include "shell/app_shell.h"
 
+#include "app/global_data_sp.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
+#include "app/translator.h"
 #include "kit/image_network_factory.h"
 #include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
@@ -24,6 +26,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_appController(std::make_unique<AppController>())
 {
     prepareEngine(engine);
+    Translator::instance().install(GlobalDataSp::getLanguage());
     m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
     m_navigator->setInitialRoute(FirstRoute::choose());
 }

@@ -1,3 +1,5 @@
+#include "app/string_res.h"
+#include "app/translator.h"
 #include "kit/repaint_boundary_util.h"
 #include "kit/toast_host.h"
 #include "platform/desktop_folder.h"
@@ -22,6 +24,11 @@ class TstRepaintBoundaryUtil : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        Translator::instance().install(1); // en_US
+    }
+
     void init()
     {
         QVERIFY(m_profile.isValid());
@@ -44,9 +51,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("toast");
         QTest::newRow("saved") << true << true << true
-                               << u"picture_saved_successfully:\ndesktop:screenshot_"_s;
-        QTest::newRow("no view marked") << false << true << false << u"image_saving_failed"_s;
-        QTest::newRow("no Desktop folder") << true << false << false << u"image_saving_failed"_s;
+                               << StringRes::picture_saved_successfully() + u":\n"_s
+                                      + StringRes::desktop() + u":screenshot_"_s;
+        QTest::newRow("no view marked") << false << true << false << StringRes::image_saving_failed();
+        QTest::newRow("no Desktop folder") << true << false << false << StringRes::image_saving_failed();
     }
 
     void capture()

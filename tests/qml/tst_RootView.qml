@@ -47,6 +47,11 @@ TestCase {
         compare(loading.dismissed, 3)
     }
 
+    function test_translationsAreInstalled() {
+        verify(I18n.t("desktop") !== "")
+        verify(I18n.t("desktop") !== "desktop")
+    }
+
     function test_toastShowsInTheMiddle() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         ToastHost.show("saved")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/i18n.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
 
@@ -8,10 +9,12 @@
 
 class QQmlEngine;
 
-// The process-wide navigator and controller registry as QML singletons:
+// The process-wide navigator, controller registry and translations as QML
+// singletons:
 //   Navigator.open("/walletSend", {tokenId: 1}); Navigator.back()
 //   Controllers.find("WelcomeController")
-// Both are made by the shell before the first QML engine.
+//   text: I18n.rev, I18n.t("wallet")
+// The navigator and the registry are made by the shell before the first QML engine.
 struct NavigatorForeign
 {
     Q_GADGET
@@ -43,5 +46,21 @@ public:
         if (registry)
             QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
         return registry;
+    }
+};
+
+struct I18nForeign
+{
+    Q_GADGET
+    QML_FOREIGN(I18n)
+    QML_NAMED_ELEMENT(I18n)
+    QML_SINGLETON
+
+public:
+    static I18n *create(QQmlEngine *, QJSEngine *)
+    {
+        static I18n i18n;
+        QJSEngine::setObjectOwnership(&i18n, QJSEngine::CppOwnership);
+        return &i18n;
     }
 };
