@@ -3,8 +3,8 @@
 #include "app/i18n.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
+#include "kit/cpp_owned.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 class QQmlEngine;
@@ -25,10 +25,7 @@ struct NavigatorForeign
 public:
     static Navigator *create(QQmlEngine *, QJSEngine *)
     {
-        Navigator *navigator = Navigator::instance();
-        if (navigator)
-            QJSEngine::setObjectOwnership(navigator, QJSEngine::CppOwnership);
-        return navigator;
+        return cppOwned(Navigator::instance());
     }
 };
 
@@ -42,10 +39,7 @@ struct ControllerRegistryForeign
 public:
     static ControllerRegistry *create(QQmlEngine *, QJSEngine *)
     {
-        ControllerRegistry *registry = ControllerRegistry::instance();
-        if (registry)
-            QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
-        return registry;
+        return cppOwned(ControllerRegistry::instance());
     }
 };
 
@@ -60,7 +54,6 @@ public:
     static I18n *create(QQmlEngine *, QJSEngine *)
     {
         static I18n i18n;
-        QJSEngine::setObjectOwnership(&i18n, QJSEngine::CppOwnership);
-        return &i18n;
+        return cppOwned(&i18n);
     }
 };

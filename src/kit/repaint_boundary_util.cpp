@@ -1,13 +1,13 @@
 #include "kit/repaint_boundary_util.h"
 
 #include "app/string_res.h"
+#include "kit/cpp_owned.h"
 #include "kit/toast_host.h"
 #include "platform/desktop_folder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
-#include <QJSEngine>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -20,9 +20,7 @@ RepaintBoundaryUtil *RepaintBoundaryUtil::instance()
 
 RepaintBoundaryUtil *RepaintBoundaryUtil::create(QQmlEngine *, QJSEngine *)
 {
-    RepaintBoundaryUtil *util = instance();
-    QJSEngine::setObjectOwnership(util, QJSEngine::CppOwnership);
-    return util;
+    return cppOwned(instance());
 }
 
 void RepaintBoundaryUtil::setBoundary(QQuickItem *item)

@@ -1,6 +1,6 @@
 #include "kit/toast_host.h"
 
-#include <QJSEngine>
+#include "kit/cpp_owned.h"
 
 ToastHost *ToastHost::instance()
 {
@@ -10,9 +10,7 @@ ToastHost *ToastHost::instance()
 
 ToastHost *ToastHost::create(QQmlEngine *, QJSEngine *)
 {
-    ToastHost *host = instance();
-    QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
-    return host;
+    return cppOwned(instance());
 }
 
 void ToastHost::show(const QString &text, int durationMs)
