@@ -3,6 +3,7 @@
 #include "app/i18n.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
+#include "app/toast_util.h"
 #include "kit/cpp_owned.h"
 
 #include <QtQml/qqml.h>
@@ -14,6 +15,7 @@ class QQmlEngine;
 //   Navigator.open("/walletSend", {tokenId: 1}); Navigator.back()
 //   Controllers.find("WelcomeController")
 //   text: I18n.rev, I18n.t("wallet")
+//   ToastUtil.show("copied")
 // The navigator and the registry are made by the shell before the first QML engine.
 struct NavigatorForeign
 {
@@ -56,4 +58,15 @@ public:
         static I18n i18n;
         return cppOwned(&i18n);
     }
+};
+
+struct ToastUtilForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ToastUtil)
+    QML_NAMED_ELEMENT(ToastUtil)
+    QML_SINGLETON
+
+public:
+    static ToastUtil *create(QQmlEngine *, QJSEngine *) { return cppOwned(ToastUtil::instance()); }
 };

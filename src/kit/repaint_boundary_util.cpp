@@ -1,8 +1,8 @@
 #include "kit/repaint_boundary_util.h"
 
 #include "app/string_res.h"
+#include "app/toast_util.h"
 #include "kit/cpp_owned.h"
-#include "kit/toast_host.h"
 #include "platform/desktop_folder.h"
 
 #include <QDateTime>
@@ -57,7 +57,7 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
 
 void RepaintBoundaryUtil::fail(const QObject *context, const Done &done)
 {
-    ToastHost::instance()->show(StringRes::image_saving_failed());
+    ToastUtil::showToast(StringRes::image_saving_failed());
     QMetaObject::invokeMethod(const_cast<QObject *>(context), [done] { done(QString()); },
                               Qt::QueuedConnection);
 }
@@ -66,7 +66,7 @@ QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
 {
     const QString failed = StringRes::image_saving_failed();
     if (image.isNull()) {
-        ToastHost::instance()->show(failed);
+        ToastUtil::showToast(failed);
         return {};
     }
     const QString fileName = QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch());
@@ -74,10 +74,10 @@ QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         qWarning().noquote() << "RepaintBoundaryUtil: cannot write" << path << file.errorString();
-        ToastHost::instance()->show(failed);
+        ToastUtil::showToast(failed);
         return {};
     }
-    ToastHost::instance()->show(StringRes::picture_saved_successfully()
+    ToastUtil::showToast(StringRes::picture_saved_successfully()
                                 + QStringLiteral(":\n") + StringRes::desktop()
                                 + QStringLiteral(":") + fileName);
     return path;

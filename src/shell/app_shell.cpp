@@ -7,6 +7,7 @@
 #include "kit/image_network_factory.h"
 #include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
+#include "shell/config.h"
 #include "shell/first_route.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
@@ -28,7 +29,8 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
-    m_navigator->setInitialRoute(FirstRoute::choose());
+    Config::setInitialRoute(FirstRoute::choose());
+    m_navigator->setInitialRoute(Config::initialRoute());
 }
 
 AppShell::~AppShell()
@@ -58,6 +60,7 @@ bool AppShell::start(QQmlApplicationEngine *engine)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (!m_window)
         return false;
+    Config::handleWithWindows(m_window);
     m_appController->onInit();
     return m_navigator->open(u"/splashPage"_s);
 }

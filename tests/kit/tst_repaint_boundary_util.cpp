@@ -1,7 +1,7 @@
 #include "app/string_res.h"
+#include "app/toast_util.h"
 #include "app/translator.h"
 #include "kit/repaint_boundary_util.h"
-#include "kit/toast_host.h"
 #include "platform/desktop_folder.h"
 
 #include <QDir>
@@ -83,7 +83,7 @@ private slots:
         util->setBoundary(marked ? poster : nullptr);
         if (!desktopExists)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot write"_s));
-        QSignalSpy toasts(ToastHost::instance(), &ToastHost::toastRequested);
+        QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
         QObject context;
         QString path = u"pending"_s;
         util->captureImage(&context, [&path](const QString &result) { path = result; });

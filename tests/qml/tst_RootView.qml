@@ -54,11 +54,11 @@ TestCase {
 
     function test_toastShowsInTheMiddle() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
-        ToastHost.show("saved")
+        ToastUtil.show("saved")
         const label = findChild(root, "toastLabel")
         compare(label.text, "saved")
         tryVerify(() => label.parent.opacity === 1, 1000)
-        ToastHost.show("   ")   // blank: dropped
+        ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
     }
 }
