@@ -1,6 +1,7 @@
 #include "app/global_data_sp.h"
 #include "app/navigation/navigator.h"
 #include "shell/app_shell.h"
+#include "shell/first_route.h"
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
@@ -25,21 +26,10 @@ private slots:
         QVERIFY(GlobalDataSp::init(m_home.filePath(u"settings.ini"_s)));
     }
 
-    void splashThenFirstRoute_data()
-    {
-        QTest::addColumn<bool>("welcomeFinished");
-        QTest::addColumn<QString>("firstRoute");
-        QTest::newRow("first start") << false << u"/WelcomePage"_s;
-        QTest::newRow("welcome pages finished") << true << u"/guideSelect"_s;
-    }
-
+    // One start per process, as in the application.
     void splashThenFirstRoute()
     {
-        QFETCH(bool, welcomeFinished);
-        QFETCH(QString, firstRoute);
-        if (welcomeFinished)
-            GlobalDataSp::putIsAppInit();
-
+        const QString firstRoute = u"/WelcomePage"_s;
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         QQmlApplicationEngine engine;
         AppShell shell(&engine);
@@ -68,6 +58,13 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Navigator: the first route is not closed");
         shell.navigator()->back();
         QCOMPARE(shell.navigator()->stack(), QStringList{firstRoute});
+    }
+
+    void firstRouteFollowsTheWelcomePages()
+    {
+        QCOMPARE(FirstRoute::choose(), u"/WelcomePage"_s);
+        GlobalDataSp::putIsAppInit();
+        QCOMPARE(FirstRoute::choose(), u"/guideSelect"_s);
     }
 
 private:
