@@ -10,5 +10,5 @@ void ToastUtil::showToast(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    emit instance()->toastRequested(text, durationMs);
+    emit instance()->toastRequested(text);
 }

@@ -10,13 +10,11 @@ class ToastUtil : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int durationMs = 2000;
-
     static ToastUtil *instance();
     static void showToast(const QString &text);
 
 signals:
-    void toastRequested(const QString &text, int durationMs);
+    void toastRequested(const QString &text);
 
 private:
     ToastUtil() = default;

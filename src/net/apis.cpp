@@ -57,7 +57,7 @@ void Apis::broadcastMailTx(qint64 instance, const QString &mail, const QObject *
             return result;
         LoadingOverlay::dismiss();
         NetError error = result.error();
-        if (error.kind == NetError::Kind::Transport && error.requestSent) {
+        if (error.kind == NetError::Kind::Transport && error.answerLost) {
             error.kind = NetError::Kind::Unknown;
             error.txHash = txHashOfMail(mail);
             return error;

@@ -118,11 +118,11 @@ public:
             m_reply->abort();
         });
         m_idle.start();
-        connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-            if (total > 0 && sent == total)
-                m_requestSent = true;
+        connect(m_reply, &QNetworkReply::requestSent, this, [this] {
+            m_requestSent = true;
             m_idle.start();
         });
+        connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
         connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_idle.start(); });
         connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
             if (HttpUtil::isAllowedAddress(target))
@@ -141,10 +141,7 @@ private:
     {
         m_idle.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray body = m_reply->readAll();
-        // A GET has nothing to upload; once connected its request is out.
-        if (m_method == Method::Get && status != 0)
-            m_requestSent = true;
+        const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 
         if (m_timedOut) {
             failTransport(QStringLiteral("timed out after %1 ms without progress").arg(HttpUtil::timeout().count()),
@@ -202,8 +199,9 @@ private:
 
         if (m_showErrorToast)
             ToastUtil::showToast(NetTexts::tr("service_connection_error"));
+        const bool answerLost = m_requestSent && status <= 0;
         complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
-                          m_requestSent, {}});
+                          answerLost, {}});
     }
 
     void failOther(const QString &error)

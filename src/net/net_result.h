@@ -19,9 +19,9 @@ struct NetError
 
     Kind kind = Kind::Unreadable;
     QString message;
-    // Transport only: the request was sent in full before the failure, so
-    // the server may have acted on it.
-    bool requestSent = false;
+    // Transport only: the request went out in full but no answer came back
+    // (time-out, dropped connection), so the server may have acted on it.
+    bool answerLost = false;
     // Unknown only: the transaction hash the caller can look up.
     QString txHash;
 };

@@ -11,52 +11,52 @@ struct GetTxListContent
 {
     enum Direction : qint64 { Received = 1, Sent = 2, Pending = 3 };
 
-    Json id;
-    Json addTime;
-    Json updateTime;
-    std::optional<QString> remark;
-    std::optional<qint64> instance;
-    std::optional<qint64> status;        // the pending row carries -1
-    std::optional<qint64> eventStatus;
-    std::optional<QString> eventInfo;
-    std::optional<QString> cause;
+    Json id{};
+    Json addTime{};
+    Json updateTime{};
+    std::optional<QString> remark{};
+    std::optional<qint64> instance{};
+    std::optional<qint64> status{};        // the pending row carries -1
+    std::optional<qint64> eventStatus{};
+    std::optional<QString> eventInfo{};
+    std::optional<QString> cause{};
     // Not a JSON member: Sent when the current wallet sent it, else Received;
     // worked out once, when the row is made.
     qint64 txDetailType = Received;
-    std::optional<QString> txTime;
-    std::optional<qint64> token;
-    std::optional<QString> fromAddress;
-    std::optional<QString> toAddress;
-    std::optional<QString> amountText;
-    std::optional<double> amount;
-    std::optional<double> gas;
-    std::optional<qint64> gasType;
-    std::optional<qint64> gasPrice;
-    std::optional<qint64> gasLimit;
-    Json usedValue;
-    std::optional<qint64> txHeight;
-    std::optional<qint64> txType;
-    std::optional<QString> hash;
-    std::optional<QString> senderSign;
-    std::optional<QString> txInputData;
-    std::optional<qint64> blockHeight;
-    std::optional<QString> minedSign;
-    std::optional<qint64> confirmations;
-    Json size;
-    std::optional<QString> remarks;
-    std::optional<QString> instanceType;
-    Json eventType;
-    std::optional<qint64> crossToInstance;
-    std::optional<qint64> referrerInstance;
-    Json clientName;
-    Json osName;
-    std::optional<QString> instanceSymbol;
-    std::optional<QString> tokenSymbol;
-    std::optional<QString> statusName;
-    std::optional<QString> txTypeName;
-    std::optional<QString> gasTypeName;
-    std::optional<QString> crossToInstanceSymbol;
-    std::optional<QString> referrerInstanceSymbol;
+    std::optional<QString> txTime{};
+    std::optional<qint64> token{};
+    std::optional<QString> fromAddress{};
+    std::optional<QString> toAddress{};
+    std::optional<QString> amountText{};
+    std::optional<double> amount{};
+    std::optional<double> gas{};
+    std::optional<qint64> gasType{};
+    std::optional<qint64> gasPrice{};
+    std::optional<qint64> gasLimit{};
+    Json usedValue{};
+    std::optional<qint64> txHeight{};
+    std::optional<qint64> txType{};
+    std::optional<QString> hash{};
+    std::optional<QString> senderSign{};
+    std::optional<QString> txInputData{};
+    std::optional<qint64> blockHeight{};
+    std::optional<QString> minedSign{};
+    std::optional<qint64> confirmations{};
+    Json size{};
+    std::optional<QString> remarks{};
+    std::optional<QString> instanceType{};
+    Json eventType{};
+    std::optional<qint64> crossToInstance{};
+    std::optional<qint64> referrerInstance{};
+    Json clientName{};
+    Json osName{};
+    std::optional<QString> instanceSymbol{};
+    std::optional<QString> tokenSymbol{};
+    std::optional<QString> statusName{};
+    std::optional<QString> txTypeName{};
+    std::optional<QString> gasTypeName{};
+    std::optional<QString> crossToInstanceSymbol{};
+    std::optional<QString> referrerInstanceSymbol{};
 
     static constexpr auto jsonFields()
     {

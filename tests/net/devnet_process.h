@@ -1,0 +1,44 @@
+#pragma once
+
+#include "net/json_record.h"
+#include "net/service_bases.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Starts tools/devnet's corvid-devnet on free loopback ports for one test
+// and drives its administration API.
+class DevnetProcess
+{
+public:
+    DevnetProcess() = default;
+    ~DevnetProcess();
+    DevnetProcess(const DevnetProcess &) = delete;
+    DevnetProcess &operator=(const DevnetProcess &) = delete;
+
+    bool start(QString *error, const QStringList &arguments = {});
+    void stop();
+
+    // "node", "scan", "price", "web", "dapp", "stats" or "admin".
+    QString base(const char *name) const;
+    // The bases of the client pointed at this devnet.
+    ServiceBases serviceBases() const;
+
+    // A blocking call of the administration API; null on failure.
+    Json admin(const QString &path, const Json &body = Json::object()) const;
+    Json adminGet(const QString &path) const;
+    void fault(const QString &endpoint, const QString &kind, Json extra = Json::object()) const;
+    void clearFaults() const { admin(QStringLiteral("/admin/faults/clear")); }
+    Json requests() const { return adminGet(QStringLiteral("/admin/requests")); }
+    void clearRequests() const { admin(QStringLiteral("/admin/requests/clear")); }
+    // The last request the devnet recorded.
+    Json lastRequest() const;
+
+    // A loopback address on which nothing listens.
+    static QString closedBase();
+
+private:
+    QProcess m_process;
+    Json m_bases;
+};

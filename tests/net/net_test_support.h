@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/toast_util.h"
+#include "net/net_result.h"
+
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+// Runs one asynchronous call and waits for its callback.
+template<typename T>
+std::optional<NetResult<T>> awaitResult(const std::function<void(NetCallback<T>)> &start, int timeoutMs = 15000)
+{
+    std::optional<NetResult<T>> result;
+    start([&result](NetResult<T> r) { result.emplace(std::move(r)); });
+    (void)QTest::qWaitFor([&result] { return result.has_value(); }, timeoutMs);
+    return result;
+}
+
+// The toasts shown while it lives.
+class ToastRecorder
+{
+public:
+    ToastRecorder() : m_spy(ToastUtil::instance(), &ToastUtil::toastRequested) {}
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const QList<QVariant> &call : m_spy)
+            list << call.at(0).toString();
+        return list;
+    }
+
+private:
+    QSignalSpy m_spy;
+};
