@@ -4,11 +4,11 @@
 #include "net/apis.h"
 
 #include "app/deploy_config.h"
+#include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/apis_support.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
-#include "net/net_texts.h"
 #include "net/urls.h"
 
 namespace {
@@ -95,8 +95,13 @@ void Apis::getVoteMaximum(qint64 instance, const QObject *context, NetCallback<s
 
 void Apis::getChainHomologyList(ListKind kind, const QObject *context, NetCallback<ChainHomologyListEntity> done)
 {
+    // The account's own entry comes as one membership object (the answer
+    // getChainHomology reads), not as a list: it becomes the list's one row.
+    const auto rows = [](const Json &data) {
+        return wrapped<ChainHomologyListEntity>(data.is_object() ? Json::array({data}) : data);
+    };
     fetch("getChainHomologyList", Urls::getChainHomologyList(), listMethod(kind, "getAccountLock"), context,
-          std::move(done), wrapped<ChainHomologyListEntity>);
+          std::move(done), rows);
 }
 
 void Apis::getChainHomology(const QObject *context, NetCallback<std::optional<Json>> done)
@@ -181,7 +186,7 @@ void Apis::getMergeMinerList(qint64 tab, qint64 pageIndex, const QObject *contex
     const auto toastFailure = [](NetResult<NodeServerEntity> result) -> NetResult<NodeServerEntity> {
         if (result.ok())
             return result;
-        ToastUtil::showToast(NetTexts::tr("service_connection_error"));
+        ToastUtil::showToast(StringRes::service_connection_error());
         return result.error();
     };
     HttpUtil::get(Urls::getMergeMinerList(),
