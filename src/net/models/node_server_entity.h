@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json_record.h"
+#include "net/models/wallet_get_tx_list_entity.h"
 
 #include <optional>
 
@@ -8,36 +9,19 @@
 // transfer page, a null list or nested record leaves its key out of toJson.
 struct NodeServerEntity
 {
-    struct Sort
-    {
-        std::optional<bool> sorted;
-        std::optional<bool> unsorted;
-        std::optional<bool> empty;
+    // The explorer's sort state, as on the transfer page.
+    using Sort = WalletGetTxListEntity::Sort;
 
+    // The page that was asked for; unlike the transfer page's, it leaves a
+    // null sort out of toJson.
+    struct Pageable : WalletGetTxListEntity::Pageable
+    {
         static constexpr auto jsonFields()
         {
-            return std::make_tuple(field("sorted", &Sort::sorted), field("unsorted", &Sort::unsorted),
-                                   field("empty", &Sort::empty));
-        }
-        static Sort fromJson(const Json &json) { return JsonRecord::read<Sort>(json); }
-        Json toJson() const { return JsonRecord::write(*this); }
-    };
-
-    struct Pageable
-    {
-        std::optional<Sort> sort;
-        std::optional<qint64> pageNumber;
-        std::optional<qint64> pageSize;
-        std::optional<qint64> offset;
-        std::optional<bool> paged;
-        std::optional<bool> unpaged;
-
-        static constexpr auto jsonFields()
-        {
-            return std::make_tuple(omittableField("sort", &Pageable::sort),
-                                   field("pageNumber", &Pageable::pageNumber), field("pageSize", &Pageable::pageSize),
-                                   field("offset", &Pageable::offset), field("paged", &Pageable::paged),
-                                   field("unpaged", &Pageable::unpaged));
+            using B = WalletGetTxListEntity::Pageable;
+            return std::make_tuple(omittableField("sort", &B::sort), field("pageNumber", &B::pageNumber),
+                                   field("pageSize", &B::pageSize), field("offset", &B::offset),
+                                   field("paged", &B::paged), field("unpaged", &B::unpaged));
         }
         static Pageable fromJson(const Json &json) { return JsonRecord::read<Pageable>(json); }
         Json toJson() const { return JsonRecord::write(*this); }
