@@ -1,10 +1,10 @@
 #include "net/apis.h"
 
 #include "app/loading_overlay.h"
+#include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/apis_support.h"
 #include "net/http_util.h"
-#include "net/net_texts.h"
 #include "net/urls.h"
 
 namespace {
@@ -62,7 +62,7 @@ void Apis::broadcastMailTx(qint64 instance, const QString &mail, const QObject *
             error.txHash = txHashOfMail(mail);
             return error;
         }
-        ToastUtil::showToast(NetTexts::tr("failure"));
+        ToastUtil::showToast(StringRes::failure());
         return error;
     };
     const FormData form{{{QStringLiteral("mail"), mail}, {QStringLiteral("instance"), text(instance)}}};

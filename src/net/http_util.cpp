@@ -1,10 +1,10 @@
 #include "net/http_util.h"
 
+#include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/api_response.h"
 #include "net/lang_header.h"
 #include "net/net_log.h"
-#include "net/net_texts.h"
 #include "net/redaction.h"
 
 #include <QHostAddress>
@@ -105,7 +105,8 @@ public:
             multipart->setParent(m_reply);
         } else {
             const auto *json = std::get_if<Json>(&m_body);
-            const std::string text = json ? json->dump() : std::string("{}");
+            const std::string text = json ? json->dump(-1, ' ', false, Json::error_handler_t::replace)
+                                          : std::string("{}");
             request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
             m_reply = client->post(request, QByteArray::fromStdString(text));
         }
@@ -176,12 +177,12 @@ private:
         }
         if (!response.flag) {
             if (isPost() && m_showErrorToast)
-                ToastUtil::showToast(response.message.isEmpty() ? NetTexts::tr("operation_fail") : response.message);
+                ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
             complete(NetError{NetError::Kind::Refused, response.message, false, {}});
             return;
         }
         if (isPost() && m_showSuccessToast)
-            ToastUtil::showToast(response.message.isEmpty() ? NetTexts::tr("operation_success") : response.message);
+            ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_success() : response.message);
         complete(std::move(response.data));
     }
 
@@ -198,7 +199,7 @@ private:
         qCDebug(lcNet).noquote() << line;
 
         if (m_showErrorToast)
-            ToastUtil::showToast(NetTexts::tr("service_connection_error"));
+            ToastUtil::showToast(StringRes::service_connection_error());
         const bool answerLost = m_requestSent && status <= 0;
         complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
                           answerLost, {}});
@@ -207,7 +208,7 @@ private:
     void failOther(const QString &error)
     {
         if (m_showErrorToast)
-            ToastUtil::showToast(NetTexts::tr("service_connection_error"));
+            ToastUtil::showToast(StringRes::service_connection_error());
         complete(NetError{NetError::Kind::Unreadable, error, false, {}});
     }
 

@@ -1,6 +1,6 @@
 #include "net/lang_header.h"
 
-#include "app/global_data_sp.h"
+#include "app/translator.h"
 
 namespace LangHeader {
 
@@ -14,21 +14,14 @@ QString forLocale(const QLocale &locale)
     return language + QLatin1Char('_') + country;
 }
 
-QString forLanguage(int languageIndex, const QLocale &followed)
+QString forLocaleName(const QString &name)
 {
-    switch (languageIndex) {
-    case 1: return QStringLiteral("en_US");
-    case 2: return QStringLiteral("zh_CN");
-    case 3: return QStringLiteral("zh_HK");
-    case 4: return QStringLiteral("ja_JP");
-    case 5: return QStringLiteral("ko_KR");
-    default: return forLocale(followed);
-    }
+    return forLocale(name.isEmpty() ? QLocale::c() : QLocale(name));
 }
 
 QString current()
 {
-    return forLanguage(GlobalDataSp::getLanguage(), QLocale());
+    return forLocaleName(Translator::instance().locale());
 }
 
 }

@@ -1,4 +1,5 @@
 #include "app/deploy_config.h"
+#include "platform/wallet_platform.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
+    WalletPlatform::install(&app);
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/toast_util.h"
+#include "app/translator.h"
+#include "devnet_process.h"
+#include "net/http_util.h"
 #include "net/net_result.h"
 
 #include <QSignalSpy>
@@ -8,6 +11,16 @@
 #include <QTest>
 #include <functional>
 #include <optional>
+
+// Starts the local chain and readies the client, with English texts.
+inline bool startServiceTests(DevnetProcess &devnet, QString *error)
+{
+    if (!devnet.start(error))
+        return false;
+    Translator::instance().install(1);
+    HttpUtil::init();
+    return true;
+}
 
 // Runs one asynchronous call and waits for its callback.
 template<typename T>

@@ -34,8 +34,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_devnet.start(&error), qPrintable(error));
-        HttpUtil::init();
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
     }
 
     void init()
@@ -117,6 +116,53 @@ private slots:
 
         const auto height = run<qint64>([](auto c, auto d) { Apis::getLastBlockHeight(c, d); });
         QVERIFY(height->value() >= 1);
+    }
+
+    void transferPagesPerTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("totalPages");
+        QTest::addColumn<QString>("firstHash");
+        QTest::newRow("all, first page") << 0 << qint64(1) << 10 << qint64(2) << "0x13";
+        QTest::newRow("all, last page") << 0 << qint64(2) << 3 << qint64(2) << "0x3";
+        QTest::newRow("sent") << 1 << qint64(1) << 7 << qint64(1) << "0x13";
+        QTest::newRow("received") << 2 << qint64(1) << 6 << qint64(1) << "0x12";
+        QTest::newRow("failed") << 3 << qint64(1) << 1 << qint64(1) << "0x5";
+        QTest::newRow("beyond the last page") << 0 << qint64(3) << 0 << qint64(2) << "";
+    }
+
+    void transferPagesPerTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(qint64, page);
+        QFETCH(int, rows);
+        QFETCH(qint64, totalPages);
+        QFETCH(QString, firstHash);
+        // Thirteen transfers of Alice's, oldest first: odd ones sent, even ones
+        // received, the fifth failed; one of Bob's with someone else.
+        Json transfers = Json::array();
+        for (int i = 1; i <= 13; ++i) {
+            const bool sent = i % 2 == 1;
+            transfers.push_back({{"instance", 1}, {"token", 1}, {"hash", "0x" + std::to_string(i)},
+                                 {"fromAddress", (sent ? kAlice : kBob).toStdString()},
+                                 {"toAddress", (sent ? kBob : kAlice).toStdString()},
+                                 {"status", 1}, {"eventStatus", i == 5 ? 2 : 1}});
+        }
+        transfers.push_back({{"instance", 1}, {"token", 1}, {"hash", "0xother"},
+                             {"fromAddress", kBob.toStdString()}, {"toAddress", "NSomeoneElse"}});
+        m_devnet.admin(QStringLiteral("/admin/fixture"), {{"transfers", transfers}});
+
+        const auto result = run<WalletGetTxListEntity>(
+            [&](auto c, auto d) { Apis::getTxList(page, 1, 1, tab, kAlice, c, d); });
+        QVERIFY(result && result->ok());
+        const WalletGetTxListEntity &entity = result->value();
+        QCOMPARE(entity.content.size(), rows);
+        QCOMPARE(entity.totalPages, std::optional<qint64>(totalPages));
+        if (rows > 0)
+            QCOMPARE(entity.content[0].hash, std::optional<QString>(firstHash));
+        QCOMPARE(entity.number, std::optional<qint64>(page - 1));
     }
 
     void priceAndWebSite()

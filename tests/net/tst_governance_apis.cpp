@@ -1,6 +1,5 @@
 #include "app/deploy_config.h"
 #include "app/string_res.h"
-#include "app/translator.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/current_wallet.h"
@@ -175,9 +174,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_devnet.start(&error), qPrintable(error));
-        HttpUtil::init();
-        Translator::instance().install(1);
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
         qInstallMessageHandler(captureNetLog);
     }
 

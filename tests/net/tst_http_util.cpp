@@ -1,11 +1,8 @@
-#include "app/global_data_sp.h"
 #include "devnet_process.h"
 #include "net/api_response.h"
 #include "net/http_util.h"
 #include "net/lang_header.h"
 #include "net_test_support.h"
-
-#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 
@@ -33,7 +30,6 @@ class tst_HttpUtil : public QObject
     Q_OBJECT
 
     DevnetProcess m_devnet;
-    QTemporaryDir m_home;
 
     QString getUrl() const { return m_devnet.base("price") + QStringLiteral("/api/v1/getPrice"); }
     QString postUrl() const { return m_devnet.base("scan") + QStringLiteral("/api/v1/getAllUsedTokenBalanceDetail"); }
@@ -56,9 +52,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_devnet.start(&error), qPrintable(error));
-        QVERIFY(GlobalDataSp::init(m_home.filePath(QStringLiteral("settings.ini"))));
-        HttpUtil::init();
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
         qInstallMessageHandler(captureNetLog);
     }
 
@@ -68,7 +62,7 @@ private slots:
         m_devnet.clearRequests();
         g_netLog.clear();
         HttpUtil::setTimeout(30s);
-        GlobalDataSp::putLanguage(1);
+        Translator::instance().applyLanguage(1);
     }
 
     void failureTable_data()
@@ -240,30 +234,29 @@ private slots:
 
     void langHeader_data()
     {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("deviceLocale");
+        QTest::addColumn<int>("language");      // the stored index, or -1: set `locale` directly
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("header");
-        QTest::newRow("english") << 1 << "fr_FR" << "en_US";
-        QTest::newRow("simplified chinese") << 2 << "fr_FR" << "zh_CN";
-        QTest::newRow("traditional chinese") << 3 << "fr_FR" << "zh_HK";
-        QTest::newRow("japanese") << 4 << "fr_FR" << "ja_JP";
-        QTest::newRow("korean") << 5 << "fr_FR" << "ko_KR";
-        QTest::newRow("follows the device") << 0 << "fr_FR" << "fr_FR";
-        QTest::newRow("unknown index follows the device") << 9 << "de_CH" << "de_CH";
-        QTest::newRow("no locale") << 0 << "C" << "en_US";
-        QTest::newRow("language without country") << 0 << "en" << "en_US";
+        QTest::newRow("english") << 1 << "" << "en_US";
+        QTest::newRow("simplified chinese") << 2 << "" << "zh_CN";
+        QTest::newRow("traditional chinese") << 3 << "" << "zh_HK";
+        QTest::newRow("japanese") << 4 << "" << "ja_JP";
+        QTest::newRow("korean") << 5 << "" << "ko_KR";
+        QTest::newRow("a device locale") << -1 << "fr_FR" << "fr_FR";
+        QTest::newRow("no locale") << -1 << "" << "en_US";
+        QTest::newRow("language without country") << -1 << "en" << "en_US";
     }
 
     void langHeader()
     {
         QFETCH(int, language);
-        QFETCH(QString, deviceLocale);
+        QFETCH(QString, locale);
         QFETCH(QString, header);
-        const QLocale previous;
-        QLocale::setDefault(QLocale(deviceLocale));
-        GlobalDataSp::putLanguage(language);
+        if (language >= 0)
+            Translator::instance().applyLanguage(language);
+        else
+            Translator::instance().setLocale(locale);
         const auto result = call({});
-        QLocale::setDefault(previous);
         QVERIFY(result && result->ok());
         QCOMPARE(QString::fromStdString(m_devnet.lastRequest().value("lang", std::string())), header);
     }
@@ -272,6 +265,7 @@ private slots:
     {
         QCOMPARE(LangHeader::forLocale(QLocale::c()), QStringLiteral("en_US"));
         QCOMPARE(LangHeader::forLocale(QLocale(QLocale::Japanese, QLocale::Japan)), QStringLiteral("ja_JP"));
+        QCOMPARE(LangHeader::forLocaleName(QStringLiteral("not a locale")), QStringLiteral("en_US"));
     }
 
     void queryEncoding_data()

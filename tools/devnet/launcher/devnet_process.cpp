@@ -13,7 +13,7 @@ DevnetProcess::~DevnetProcess()
 
 bool DevnetProcess::start(QString *error, const QStringList &arguments)
 {
-    m_process.setProgram(QStringLiteral(CORVID_RUNTIME_DIR "/corvid-devnet"));
+    m_process.setProgram(QStringLiteral(CORVID_DEVNET_PATH));
     m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-// Starts tools/devnet's corvid-devnet on free loopback ports for one test
-// and drives its administration API.
+// Starts corvid-devnet on free loopback ports for a test or a benchmark,
+// drives its administration API, and stops it when it goes away.
 class DevnetProcess
 {
 public:
