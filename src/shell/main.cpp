@@ -1,4 +1,5 @@
 #include "app/deploy_config.h"
+#include "app/global_define.h"
 #include "platform/wallet_platform.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
+    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
     WalletPlatform::install(&app);
 
     QQmlApplicationEngine engine;
