@@ -1,5 +1,7 @@
 #include "net/models/token_deploy_entity.h"
 
+#include "net/context_data.h"
+
 TokenDeployEntity TokenDeployEntity::forDeployment(const QString &name, const QString &symbol, const QString &info,
                                                    qint64 amountUnits, const QString &ownerAddress)
 {
@@ -27,5 +29,5 @@ TokenDeployEntity TokenDeployEntity::forDeployment(const QString &name, const QS
 
 QString TokenDeployEntity::toRawJson() const
 {
-    return QString::fromStdString(toJson().dump(-1, ' ', false, Json::error_handler_t::replace));
+    return ContextData::text(toJson());
 }

@@ -17,6 +17,7 @@ struct TokenDeployEntity : TokenRecord<qint64>
 
     static constexpr auto jsonFields() { return tokenFields(); }
     Json toJson() const { return JsonRecord::write(*this); }
-    // Compact: no blanks or line breaks, standard JSON escapes.
+    // Compact, as the wallet core writes it: no blanks or line breaks,
+    // standard JSON escapes.
     QString toRawJson() const;
 };

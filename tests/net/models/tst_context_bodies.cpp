@@ -1,3 +1,5 @@
+#include "core/sign/tx_context.h"
+#include "net/context_data.h"
 #include "net/models/chain_homology_apply_lock_entity.h"
 #include "net/models/chain_homology_position_entity.h"
 #include "net/models/pay_muvo_entity.h"
@@ -19,10 +21,14 @@ const QString kCandidate = QStringLiteral("NZ9aY8bX7cW6dV5eU4fT3gS2hR1iQ0jPkb");
 
 QByteArray compact(const Json &json) { return QByteArray::fromStdString(json.dump()); }
 
+// The body's toJson as compact text; the wallet core must write the same
+// text for it inside a transaction context, or the row is marked wrong.
 template<typename Body>
 QByteArray written(const Body &body)
 {
-    return compact(body.toJson());
+    const QByteArray text = compact(body.toJson());
+    const QByteArray core = ContextData::text(body.toJson()).toUtf8();
+    return core == text ? text : QByteArray("core writes ") + core;
 }
 
 // The token-deployment form's entity for 21 million coins.
@@ -111,6 +117,21 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, golden);
         QCOMPARE(json, golden);
+    }
+
+    // The context the transaction builder signs holds the body's object.
+    void bodyInsideTheSignedContext()
+    {
+        WalletLockPositionEntity lock{kWallet, 500, 1800};
+        TxContext context;
+        context.instanceType = InstanceType::Core;
+        context.eventType = TxEventType::DAO_FREELOCK;
+        context.referrerInstance = 18;
+        context.crossToInstance = 18;
+        context.data = ContextData::of(lock);
+        context.txMark = TxMarkService::newTxMark();
+        QVERIFY(context.toJson().contains(QStringLiteral(",\"data\":") + QString::fromUtf8(written(lock))
+                                          + QStringLiteral(",\"txMark\":")));
     }
 
     void fullNodeRoles()
