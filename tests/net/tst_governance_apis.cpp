@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QJsonObject>
 
-using namespace std::chrono_literals;
-
 Q_DECLARE_METATYPE(NetError::Kind)
 
 namespace {
@@ -20,14 +18,6 @@ const QString kAlice = QStringLiteral("NAliceAliceAliceAliceAliceAlice12");
 const QString kBob = QStringLiteral("NBobBobBobBobBobBobBobBobBobBob123");
 // 19 characters, several of which must be percent-encoded in a query.
 const QString kAccessCode = QStringLiteral("Tz8#pQ2&wX5+mK9@vL3");
-
-QStringList g_netLog;
-
-void captureNetLog(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && QByteArray(context.category) == "corvid.net")
-        g_netLog << message;
-}
 
 // What the devnet serves for an endpoint: its fixture answer, a "$by" case
 // chosen by the pointer's path ("/vote.getCandidateList/cases/5").
@@ -180,10 +170,7 @@ private slots:
 
     void init()
     {
-        m_devnet.clearFaults();
-        m_devnet.clearRequests();
-        g_netLog.clear();
-        HttpUtil::setTimeout(30s);
+        resetServiceTest(m_devnet);
         ServiceBases::set(m_devnet.serviceBases());
         CurrentWallet::setAddressSource([] { return kAlice; });
     }
