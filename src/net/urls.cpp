@@ -1,14 +1,15 @@
 #include "net/urls.h"
 
-#include "net/service_bases.h"
+#include "app/deploy_config.h"
+#include "app/global_define.h"
 
 namespace {
-QString node(const char *path) { return ServiceBases::current().node + QLatin1String(path); }
-QString scan(const char *path) { return ServiceBases::current().scan + QLatin1String(path); }
-QString price(const char *path) { return ServiceBases::current().service + QLatin1String(path); }
-QString web(const char *path) { return ServiceBases::current().webSite + QLatin1String(path); }
-QString dapp(const char *path) { return ServiceBases::current().dapp + QLatin1String(path); }
-QString deviceStats(const char *path) { return ServiceBases::current().deviceStats + QLatin1String(path); }
+QString node(const char *path) { return GlobalDefine::currentNodeUrl() + QLatin1String(path); }
+QString scan(const char *path) { return GlobalDefine::currentScanUrl() + QLatin1String(path); }
+QString price(const char *path) { return GlobalDefine::currentServiceUrl() + QLatin1String(path); }
+QString web(const char *path) { return GlobalDefine::currentDomainUrl() + QLatin1String(path); }
+QString dapp(const char *path) { return GlobalDefine::dappServiceUrl() + QLatin1String(path); }
+QString deviceStats(const char *path) { return DeployConfig::deviceStatsBaseUrl() + QLatin1String(path); }
 }
 
 QString Urls::getGasFee() { return node("/api/v2/mergeApi?module=tx&method=getGas"); }

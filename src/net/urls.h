@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Endpoint addresses: the current base of one service joined to a fixed
-// path, read at each call so a network switch affects every later request.
+// Endpoint addresses: the active network's base of one service
+// (GlobalDefine) joined to a fixed path, read at each call so a network
+// switch affects every later request.
 class Urls
 {
 public:

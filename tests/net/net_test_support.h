@@ -12,10 +12,11 @@
 #include <functional>
 #include <optional>
 
-// Starts the local chain and readies the client, with English texts.
+// Starts the local chain, points the active network at it and readies the
+// client, with English texts.
 inline bool startServiceTests(DevnetProcess &devnet, QString *error)
 {
-    if (!devnet.start(error))
+    if (!devnet.start(error) || !devnet.applyConfiguration(error))
         return false;
     Translator::instance().install(1);
     HttpUtil::init();

@@ -1,12 +1,9 @@
-#include "app/deploy_config.h"
+#include "app/global_define.h"
 #include "app/loading_overlay.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
-#include "net/service_bases.h"
 #include "net_test_support.h"
-
-#include <QJsonObject>
 
 using namespace std::chrono_literals;
 
@@ -40,7 +37,7 @@ private slots:
     void init()
     {
         resetServiceTest(m_devnet);
-        ServiceBases::set(m_devnet.serviceBases());
+        GlobalDefine::reset();
     }
 
     void nodeReads()
@@ -180,20 +177,6 @@ private slots:
         QVERIFY(notice->value()->contains(QStringLiteral("\"enable\"")));
     }
 
-    void emptyPriceBaseFallsBackToMainNetwork()
-    {
-        const QString node = m_devnet.base("node");
-        DeployConfig::setJson(QJsonObject{
-            {"networks",
-             QJsonObject{{"Mainnet", QJsonObject{{"nodeUrl", node}, {"serviceUrl", m_devnet.base("price")}}},
-                         {"Kelnet", QJsonObject{{"nodeUrl", node}, {"serviceUrl", ""}}}}}});
-        ServiceBases::set(ServiceBases::fromConfig(QStringLiteral("Kelnet")));
-        const auto prices = run<WalletInstancePriceEntity>([](auto c, auto d) { Apis::getPrice(c, d); });
-        DeployConfig::setJson({});
-        QVERIFY(prices && prices->ok());
-        QCOMPARE(m_devnet.lastRequest().value("base", std::string()), std::string("price"));
-    }
-
     void wrongKindsFail()
     {
         m_devnet.fault(QStringLiteral("tx.getGas"), QStringLiteral("wrongKinds"));
@@ -223,9 +206,7 @@ private slots:
         QFETCH(QStringList, toasts);
         m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", kAlice.toStdString()}, {"units", "1"}});
         if (failure == QLatin1String("closed")) {
-            ServiceBases bases = m_devnet.serviceBases();
-            bases.scan = DevnetProcess::closedBase();
-            ServiceBases::set(bases);
+            GlobalDefine::setCurrentScanUrl(DevnetProcess::closedBase());
         } else {
             m_devnet.fault(QStringLiteral("/api/v1/getUsedTokenBalanceDetail"), failure);
         }
@@ -241,7 +222,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("refused mail") << "" << "mail: missing member \"mailType\"";
+        QTest::newRow("refused mail") << "" << "Mail: member \"mailType\" is missing or of the wrong kind";
         QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null";
         QTest::newRow("server error") << "http500" << "接口：";
     }
@@ -282,9 +263,7 @@ private slots:
 
     void broadcastToClosedNodeIsAFailure()
     {
-        ServiceBases bases = m_devnet.serviceBases();
-        bases.node = DevnetProcess::closedBase();
-        ServiceBases::set(bases);
+        GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
         ToastRecorder toasts;
         const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
         QCOMPARE(result->error().kind, NetError::Kind::Transport);

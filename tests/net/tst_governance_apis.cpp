@@ -1,10 +1,10 @@
 #include "app/deploy_config.h"
+#include "app/global_define.h"
 #include "app/string_res.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
-#include "net/service_bases.h"
 #include "net_test_support.h"
 
 #include <QFile>
@@ -151,6 +151,7 @@ class tst_GovernanceApis : public QObject
     Q_OBJECT
 
     DevnetProcess m_devnet;
+    QJsonObject m_config;   // the devnet's deployment configuration
 
     template<typename T>
     std::optional<NetResult<T>> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
@@ -165,20 +166,21 @@ private slots:
     {
         QString error;
         QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+        m_config = DeployConfig::json();
         qInstallMessageHandler(captureNetLog);
     }
 
     void init()
     {
         resetServiceTest(m_devnet);
-        ServiceBases::set(m_devnet.serviceBases());
+        GlobalDefine::reset();
         CurrentWallet::setAddressSource([] { return kAlice; });
     }
 
     void cleanup()
     {
         CurrentWallet::setAddressSource({});
-        DeployConfig::setJson({});
+        DeployConfig::setJson(m_config);
     }
 
     // Each endpoint sends its query in order and yields what was served.
@@ -325,7 +327,9 @@ private slots:
     // in a log line.
     void fullNodeLookupSendsTheAccessCode()
     {
-        DeployConfig::setJson(QJsonObject{{"fullNodeAccessCode", kAccessCode}});
+        QJsonObject config = m_config;
+        config.insert(QStringLiteral("fullNodeAccessCode"), kAccessCode);
+        DeployConfig::setJson(config);
         QCOMPARE(DeployConfig::fullNodeAccessCode().size(), 19);
         for (int i = 0; i < 2; ++i) {
             const auto record = run<std::optional<Json>>([](auto c, auto d) { Apis::getFullNodeByPsw(kAlice, c, d); });
@@ -357,18 +361,14 @@ private slots:
         DevnetProcess second;
         QString error;
         QVERIFY2(second.start(&error), qPrintable(error));
-        const auto network = [](const DevnetProcess &devnet) {
-            return QJsonObject{{"nodeUrl", devnet.base("node")}, {"scanUrl", devnet.base("scan")},
-                               {"serviceUrl", devnet.base("price")}, {"domainUrl", devnet.base("web")}};
-        };
-        DeployConfig::setJson(QJsonObject{{"networks", QJsonObject{{"Mainnet", network(m_devnet)}, {"Kelnet", network(second)}}},
-                                          {"dappServiceUrl", m_devnet.base("dapp")},
-                                          {"deviceStatsBaseUrl", m_devnet.base("stats")}});
-        ServiceBases::set(ServiceBases::fromConfig(QStringLiteral("Mainnet")));
         QVERIFY(run<Json>([](auto c, auto d) { Apis::getCount(c, d); })->ok());
         QCOMPARE(m_devnet.lastRequest().value("base", std::string()), std::string("node"));
 
-        ServiceBases::set(ServiceBases::fromConfig(QStringLiteral("Kelnet")));
+        // What the network settings do for a chosen network.
+        GlobalDefine::setCurrentNodeUrl(second.base("node"));
+        GlobalDefine::setCurrentScanUrl(second.base("scan"));
+        GlobalDefine::setCurrentServiceUrl(second.base("price"));
+        GlobalDefine::setCurrentDomainUrl(second.base("web"));
         m_devnet.clearRequests();
         QVERIFY(run<Json>([](auto c, auto d) { Apis::getCount(c, d); })->ok());
         QVERIFY(run<GetTokenListEntity>([](auto c, auto d) { Apis::getTokenList(c, d); })->ok());

@@ -107,6 +107,10 @@ Devnet::Service &Devnet::addService(const std::string &name)
     auto service = std::make_unique<Service>();
     service->name = name;
     service->server = std::make_unique<httplib::Server>();
+    // Small answers go out at once instead of waiting on the peer's ACK.
+    service->server->set_tcp_nodelay(true);
+    // No SO_REUSEPORT: two chains must never share a port.
+    service->server->set_socket_options([](socket_t) {});
     m_services.push_back(std::move(service));
     return *m_services.back();
 }

@@ -2,6 +2,15 @@
 
 #include "amounts.h"
 
+#include "core/core_error.h"
+#include "core/json/json_codec_ex.h"
+#include "core/key.h"
+#include "core/sign/chain_sign.h"
+#include "core/sign/mail.h"
+#include "core/wallet.h"
+
+#include <sodium.h>
+
 namespace {
 
 struct Refused
@@ -9,31 +18,23 @@ struct Refused
     std::string message;
 };
 
-const Json &member(const Json &object, const char *key, const char *kind, const char *where)
+std::int64_t units(const BigInteger &value, const char *what)
 {
-    const auto it = object.find(key);
-    if (it == object.end())
-        throw Refused{std::string(where) + ": missing member \"" + key + "\""};
-    const bool ok = (std::string(kind) == "text" && it->is_string())
-                    || (std::string(kind) == "integer" && it->is_number_integer())
-                    || (std::string(kind) == "list" && it->is_array())
-                    || (std::string(kind) == "object" && it->is_object());
-    if (!ok)
-        throw Refused{std::string(where) + ": member \"" + key + "\" must be " + kind};
-    return *it;
+    const auto parsed = Amounts::parseUnits(value.toString().toStdString());
+    if (!parsed)
+        throw Refused{std::string("transaction: \"") + what + "\" is out of range"};
+    return *parsed;
 }
 
-std::string text(const Json &object, const char *key, const char *where)
+// The public key at the end of "0x" + signature + key; empty when the text
+// has another form.
+QByteArray signingKey(const QString &senderSign)
 {
-    return member(object, key, "text", where).get<std::string>();
-}
-
-std::int64_t integer(const Json &object, const char *key, const char *where)
-{
-    const Json &value = member(object, key, "integer", where);
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-        throw Refused{std::string(where) + ": member \"" + key + "\" is out of range"};
-    return value.get<std::int64_t>();
+    constexpr int signAndKeyBytes = crypto_sign_BYTES + crypto_sign_PUBLICKEYBYTES;
+    if (!senderSign.startsWith(QLatin1String("0x")) || senderSign.size() != 2 + 2 * signAndKeyBytes)
+        return {};
+    const QByteArray bytes = QByteArray::fromHex(senderSign.mid(2).toLatin1());
+    return bytes.size() == signAndKeyBytes ? bytes.right(crypto_sign_PUBLICKEYBYTES) : QByteArray();
 }
 
 }
@@ -45,44 +46,50 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
         const auto formInstance = Amounts::parseUnits(instanceText);
         if (!formInstance)
             throw Refused{"form field \"instance\" must be a decimal instance id"};
-        result.mail = Json::parse(mailText, nullptr, false);
-        if (!result.mail.is_object())
-            throw Refused{"form field \"mail\" must be a JSON object"};
-        const Json &mail = result.mail;
-        if (text(mail, "mailType", "mail") != "MSG_SEND_TX")
-            throw Refused{"mail: unsupported mailType"};
-        text(mail, "hash", "mail");
-        text(mail, "mailStatus", "mail");
-        text(mail, "cause", "mail");
-        integer(mail, "conditionInstance", "mail");
-        integer(mail, "conditionBlock", "mail");
-        integer(mail, "markBlockHeight", "mail");
-        const std::string bodyText = text(mail, "body", "mail");
 
-        const Json body = Json::parse(bodyText, nullptr, false);
-        if (!body.is_object())
-            throw Refused{"mail: body must hold a JSON object"};
-        ChainTx tx;
-        tx.instance = integer(body, "instance", "transaction");
-        tx.token = integer(body, "token", "transaction");
-        tx.from = text(body, "from", "transaction");
-        tx.to = text(body, "to", "transaction");
-        tx.value = integer(body, "value", "transaction");
-        tx.gas = integer(body, "gas", "transaction");
-        tx.txHeight = integer(body, "txHeight", "transaction");
-        tx.txType = integer(body, "txType", "transaction");
-        tx.timestamp = integer(body, "timestamp", "transaction");
-        tx.context = text(body, "context", "transaction");
-        tx.remarks = text(body, "remarks", "transaction");
-        tx.hash = text(body, "hash", "transaction");
-        tx.senderSign = text(body, "senderSign", "transaction");
-        tx.body = body;
+        const Mail mail = Mail::fromJson(JsonCodecEx::decode(QByteArray::fromStdString(mailText)));
+        if (mail.mailType != MailType::MSG_SEND_TX)
+            throw Refused{"mail: unsupported mailType"};
+        if (mail.toHash() != mail.hash)
+            throw Refused{"mail: hash does not match the mail"};
+
+        Tx_d tx = Tx_d::fromJson(JsonCodecEx::decode(mail.body));
+        Tx_d asHashed = tx;
+        asHashed.output.reset();   // the sender hashed before the output was set
+        if (asHashed.encodeHashString() != tx.hash)
+            throw Refused{"transaction: hash does not match the transaction"};
+        const QByteArray publicKey = signingKey(tx.senderSign);
+        if (publicKey.isEmpty())
+            throw Refused{"transaction: senderSign must be \"0x\" with a signature and a public key"};
+        if (Wallet::generateWalletAddress(Key::publicKeyInfo(publicKey)) != tx.from)
+            throw Refused{"transaction: the signing key does not belong to the sender address"};
+        if (!ChainSign::verifyTx(tx))
+            throw Refused{"transaction: the sender signature is not valid"};
         if (tx.instance != *formInstance)
             throw Refused{"form instance " + instanceText + " is not the transaction's instance "
                           + std::to_string(tx.instance)};
-        result.tx = std::move(tx);
+
+        ChainTx chainTx;
+        chainTx.hash = tx.hash.toStdString();
+        chainTx.instance = tx.instance;
+        chainTx.token = tx.token;
+        chainTx.from = tx.from.toStdString();
+        chainTx.to = tx.to.toStdString();
+        chainTx.value = units(tx.value, "value");
+        chainTx.gas = units(tx.gas, "gas");
+        chainTx.txHeight = tx.txHeight;
+        chainTx.txType = tx.txType;
+        chainTx.timestamp = tx.timestamp;
+        chainTx.remarks = tx.remarks.toStdString();
+        chainTx.senderSign = tx.senderSign.toStdString();
+        chainTx.context = tx.context.toStdString();
+        chainTx.body = Json::parse(mail.body.toStdString());
+        result.mail = Json::parse(mailText);
+        result.tx = std::move(chainTx);
     } catch (const Refused &refused) {
         result.refusal = refused.message;
+    } catch (const CoreError &error) {
+        result.refusal = error.what();
     }
     return result;
 }

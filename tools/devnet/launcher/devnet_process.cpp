@@ -1,5 +1,8 @@
 #include "devnet_process.h"
 
+#include "app/deploy_config.h"
+#include "app/global_define.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,7 +17,7 @@ DevnetProcess::~DevnetProcess()
 bool DevnetProcess::start(QString *error, const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral(CORVID_DEVNET_PATH));
-    m_process.setArguments(arguments);
+    m_process.setArguments(QStringList{QStringLiteral("--write-config"), configPath()} + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
@@ -52,9 +55,17 @@ QString DevnetProcess::base(const char *name) const
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
-ServiceBases DevnetProcess::serviceBases() const
+QString DevnetProcess::configPath() const
 {
-    return {base("node"), base("scan"), base("price"), base("web"), base("dapp"), base("stats")};
+    return m_dir.filePath(QStringLiteral("corvid.json"));
+}
+
+bool DevnetProcess::applyConfiguration(QString *error) const
+{
+    if (!DeployConfig::loadFile(configPath(), error))
+        return false;
+    GlobalDefine::reset();
+    return true;
 }
 
 namespace {

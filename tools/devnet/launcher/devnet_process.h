@@ -1,11 +1,11 @@
 #pragma once
 
 #include "net/json_record.h"
-#include "net/service_bases.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // Starts corvid-devnet on free loopback ports for a test or a benchmark,
 // drives its administration API, and stops it when it goes away.
@@ -18,12 +18,14 @@ public:
     DevnetProcess &operator=(const DevnetProcess &) = delete;
 
     bool start(QString *error, const QStringList &arguments = {});
+    // Loads the deployment configuration the devnet wrote (both built-in
+    // networks and the fixed services pointed at it) and resets the active
+    // network's bases from it.
+    bool applyConfiguration(QString *error) const;
     void stop();
 
     // "node", "scan", "price", "web", "dapp", "stats" or "admin".
     QString base(const char *name) const;
-    // The bases of the client pointed at this devnet.
-    ServiceBases serviceBases() const;
 
     // A blocking call of the administration API; null on failure.
     Json admin(const QString &path, const Json &body = Json::object()) const;
@@ -39,6 +41,9 @@ public:
     static QString closedBase();
 
 private:
+    QString configPath() const;
+
     QProcess m_process;
+    QTemporaryDir m_dir;
     Json m_bases;
 };
