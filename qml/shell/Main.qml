@@ -1,14 +1,57 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls
+import Corvid.Kit
+import Corvid.Shell
 
-Window {
+// The root view: one window drawn in 375 x 812 design units, the light or
+// dark theme, the saved locale, the route stage and, above every page, the
+// layer of toasts and loading views.
+ApplicationWindow {
+    id: root
+
+    required property AppController appController
+
+    // Start-up sizes, centres and shows the window for the screen.
     width: 406
     height: 884
-    visible: true
-    title: qsTr("Corvid")
+    title: ""
+    locale: Qt.locale(appController.locale)
+    color: appController.darkTheme ? "#121212" : "#FFFFFF"
+    Behavior on color { ColorAnimation { duration: 200 } }
 
-    Text {
-        anchors.centerIn: parent
-        text: "Corvid " + Qt.application.version
+    Component.onCompleted: {
+        Ui.windowWidth = Qt.binding(() => root.width)
+        Ui.windowHeight = Qt.binding(() => root.height)
+        OverlayHost.layer = overlayLayer
+    }
+
+    RouteStage {
+        anchors.fill: parent
+    }
+
+    // Toasts and the kit's loading views live here, above the pages.
+    Item {
+        id: overlayLayer
+        anchors.fill: parent
+        z: 1
+
+        ToastView {
+            anchors.fill: parent
+            z: 1
+        }
+    }
+
+    // A loading view never outlives the page that showed it.
+    Connections {
+        target: Navigator
+        function onRouteChanged() { root.dismissLoadingViews() }
+    }
+
+    function dismissLoadingViews() {
+        for (let i = 0; i < overlayLayer.children.length; ++i) {
+            const view = overlayLayer.children[i]
+            if (typeof view.dismiss === "function")
+                view.dismiss()
+        }
     }
 }

@@ -1,10 +1,12 @@
 #include "app/deploy_config.h"
+#include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "platform/wallet_platform.h"
+#include "shell/app_shell.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QDebug>
 
 int main(int argc, char *argv[])
 {
@@ -16,12 +18,14 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
+    if (!GlobalDataSp::init())
+        qWarning() << "The settings store did not open; defaults apply";
     GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
     WalletPlatform::install(&app);
 
     QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Corvid/Shell/Main.qml")));
+    AppShell shell(&engine);
+    if (!shell.start(&engine))
+        return 1;
     return app.exec();
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import Corvid.Kit
+
+// Shows the toasts of ToastUtil in the middle of the window, one at a time.
+Item {
+    id: host
+
+    Rectangle {
+        id: bubble
+        anchors.centerIn: parent
+        width: Math.min(host.width * 0.8, label.implicitWidth + Ui.w(32))
+        height: label.implicitHeight + Ui.h(20)
+        radius: Ui.r(ToastUtil.cornerRadius)
+        color: ToastUtil.backgroundColor
+        opacity: 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Text {
+            id: label
+            objectName: "toastLabel"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
+            color: ToastUtil.textColor
+            font.pixelSize: Ui.sp(14)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Timer {
+        id: hide
+        onTriggered: bubble.opacity = 0
+    }
+
+    Connections {
+        target: ToastUtil
+        function onToastRequested(text) {
+            label.text = text
+            bubble.opacity = 1
+            hide.interval = ToastUtil.displayMs
+            hide.restart()
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "app/navigation/controller_registry.h"
+
+#include <QDebug>
+
+namespace {
+QPointer<ControllerRegistry> &latestRegistry()
+{
+    static QPointer<ControllerRegistry> registry;
+    return registry;
+}
+} // namespace
+
+ControllerRegistry::ControllerRegistry(QObject *parent)
+    : QObject(parent)
+{
+    latestRegistry() = this;
+}
+
+ControllerRegistry::~ControllerRegistry()
+{
+    // Living controllers still get their onClose; nobody is told any more.
+    for (const QString &type : std::as_const(m_order)) {
+        for (Generation &generation : m_entries[type]) {
+            if (generation.controller)
+                generation.controller->close();
+        }
+    }
+}
+
+ControllerRegistry *ControllerRegistry::instance()
+{
+    return latestRegistry();
+}
+
+void ControllerRegistry::lazyPut(const QString &type, Factory factory)
+{
+    auto &generations = m_entries[type];
+    if (generations.empty())
+        m_order.append(type);
+    else if (!generations.back().markedForRemoval)
+        return; // the living registration and its controller stay
+    generations.push_back(Generation{std::move(factory), {}, NoRoute, false});
+}
+
+QObject *ControllerRegistry::find(const QString &type)
+{
+    auto entry = m_entries.find(type);
+    if (entry == m_entries.end() || entry->empty()) {
+        qWarning().noquote() << "ControllerRegistry: no controller registered as" << type;
+        return nullptr;
+    }
+    Generation &generation = entry->back();
+    if (generation.controller)
+        return generation.controller;
+
+    PageController *controller = generation.factory ? generation.factory() : nullptr;
+    if (!controller) {
+        qWarning().noquote() << "ControllerRegistry: the factory of" << type << "made nothing";
+        return nullptr;
+    }
+    controller->setParent(this);
+    generation.controller = controller;
+    generation.route = m_currentRoute;
+    controller->init(m_currentArguments);
+    emit controllerCreated(type, controller);
+    return controller;
+}
+
+bool ControllerRegistry::isRegistered(const QString &type) const
+{
+    auto entry = m_entries.constFind(type);
+    return entry != m_entries.cend() && !entry->empty();
+}
+
+bool ControllerRegistry::isCreated(const QString &type) const
+{
+    auto entry = m_entries.constFind(type);
+    return entry != m_entries.cend() && !entry->empty() && entry->back().controller;
+}
+
+void ControllerRegistry::setCurrentRoute(quint64 routeId, const QVariantMap &arguments)
+{
+    m_currentRoute = routeId;
+    m_currentArguments = arguments;
+}
+
+void ControllerRegistry::markRouteRemoved(quint64 routeId)
+{
+    if (routeId == NoRoute)
+        return;
+    for (auto &generations : m_entries) {
+        for (Generation &generation : generations) {
+            if (generation.route == routeId && generation.controller)
+                generation.markedForRemoval = true;
+        }
+    }
+}
+
+void ControllerRegistry::disposeRoute(quint64 routeId)
+{
+    if (routeId == NoRoute)
+        return;
+    // Collect first: onClose may look other types up.
+    QList<QPair<QString, QPointer<PageController>>> closing;
+    const QStringList order = m_order;
+    for (const QString &type : order) {
+        auto &generations = m_entries[type];
+        for (auto it = generations.begin(); it != generations.end();) {
+            if (it->route == routeId) {
+                closing.append({type, it->controller});
+                it = generations.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (generations.empty()) {
+            m_entries.remove(type);
+            m_order.removeOne(type);
+        }
+    }
+    for (const auto &[type, controller] : std::as_const(closing)) {
+        if (controller)
+            closeController(type, controller);
+    }
+}
+
+void ControllerRegistry::closeController(const QString &type, PageController *controller)
+{
+    controller->close();
+    emit controllerClosed(type, controller);
+    controller->deleteLater();
+}

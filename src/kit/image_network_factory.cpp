@@ -1,0 +1,25 @@
+#include "kit/image_network_factory.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QStandardPaths>
+
+ImageNetworkFactory::ImageNetworkFactory(QString cacheDir)
+    : m_cacheDir(std::move(cacheDir))
+{
+    if (m_cacheDir.isEmpty())
+        m_cacheDir = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                         .filePath(QStringLiteral("images"));
+}
+
+QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
+{
+    // Called on the engine's loader threads as well: everything here is local.
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(m_cacheDir);
+    cache->setMaximumCacheSize(MaxCacheBytes);
+    manager->setCache(cache);
+    return manager;
+}

@@ -1,0 +1,55 @@
+#include "shell/app_controller.h"
+
+#include "app/global_data_sp.h"
+#include "app/translator.h"
+
+#include <QGuiApplication>
+
+AppController::AppController(QObject *parent)
+    : QObject(parent)
+    , m_darkTheme(GlobalDataSp::getTheme() != 0)
+    , m_locale(Translator::localeForLanguage(GlobalDataSp::getLanguage()))
+{
+}
+
+AppController::~AppController()
+{
+    onClose();
+}
+
+void AppController::onInit()
+{
+    runVersionCheck();
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_stateConnection = connect(app, &QGuiApplication::applicationStateChanged, this,
+                                    &AppController::onApplicationStateChanged);
+    }
+    m_watching = true;
+}
+
+void AppController::onClose()
+{
+    disconnect(m_stateConnection);
+    m_watching = false;
+}
+
+void AppController::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (!m_watching)
+        return;
+    const bool foreground = state == Qt::ApplicationActive;
+    if (foreground == m_foreground)
+        return;
+    m_foreground = foreground;
+    emit foregroundChanged();
+    if (foreground) {
+        emit resumed();
+        runVersionCheck();
+    }
+}
+
+void AppController::runVersionCheck()
+{
+    if (m_versionCheck)
+        m_versionCheck();
+}

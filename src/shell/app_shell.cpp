@@ -1,0 +1,66 @@
+#include "shell/app_shell.h"
+
+#include "app/global_data_sp.h"
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/navigator.h"
+#include "app/translator.h"
+#include "kit/image_network_factory.h"
+#include "shell/all_controller_binding.h"
+#include "shell/app_controller.h"
+#include "shell/config.h"
+#include "shell/first_route.h"
+#include "shell/qml_imports.h"
+#include "shell/qml_page_factory.h"
+#include "shell/route_pages.h"
+
+#include <QQmlApplicationEngine>
+#include <QPointer>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+AppShell::AppShell(QQmlEngine *engine, QObject *parent)
+    : QObject(parent)
+    , m_registry(std::make_unique<ControllerRegistry>())
+    , m_pageFactory(std::make_unique<QmlPageFactory>(engine))
+    , m_navigator(std::make_unique<Navigator>(m_registry.get(), m_pageFactory.get()))
+    , m_appController(std::make_unique<AppController>())
+{
+    prepareEngine(engine);
+    Translator::instance().install(GlobalDataSp::getLanguage());
+    m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
+    Config::setInitialRoute(FirstRoute::choose());
+    m_navigator->setInitialRoute(Config::initialRoute());
+}
+
+AppShell::~AppShell()
+{
+    // The window first (its bindings read the root controller), then the
+    // pages, then the controllers they bound to.
+    delete m_window;
+    m_navigator.reset();
+    m_registry.reset();
+}
+
+void AppShell::prepareEngine(QQmlEngine *engine)
+{
+    // Outlives every engine: the engine keeps using it until it is gone.
+    static ImageNetworkFactory imageNetwork;
+    corvidImportQmlModules();
+    engine->addImportPath(u"qrc:/qt/qml"_s);
+    if (!engine->networkAccessManagerFactory())
+        engine->setNetworkAccessManagerFactory(&imageNetwork);
+}
+
+bool AppShell::start(QQmlApplicationEngine *engine)
+{
+    engine->setInitialProperties({{u"appController"_s, QVariant::fromValue(m_appController.get())}});
+    engine->load(QUrl(u"qrc:/qt/qml/Corvid/Shell/Main.qml"_s));
+    const QList<QObject *> roots = engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+    if (!m_window)
+        return false;
+    Config::handleWithWindows(m_window);
+    m_appController->onInit();
+    return m_navigator->open(u"/splashPage"_s);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <memory>
+
+class AppController;
+class ControllerRegistry;
+class Navigator;
+class QmlPageFactory;
+class QQmlApplicationEngine;
+class QQmlEngine;
+
+// Everything the window needs, on one QML engine: the controller registry,
+// the navigator with the route table and the binding, the page factory and
+// the root view's controller. Must be destroyed before its engine.
+class AppShell : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Prepares `engine` (import path, image cache) and installs the routes.
+    explicit AppShell(QQmlEngine *engine, QObject *parent = nullptr);
+    ~AppShell() override;
+
+    // Makes the QML engine find Corvid's modules; call once per engine.
+    static void prepareEngine(QQmlEngine *engine);
+
+    // Loads the root view on `engine` and opens "/splashPage". False when the
+    // root view does not load.
+    bool start(QQmlApplicationEngine *engine);
+
+    Navigator *navigator() const { return m_navigator.get(); }
+    ControllerRegistry *registry() const { return m_registry.get(); }
+    AppController *appController() const { return m_appController.get(); }
+    QQuickWindow *window() const { return m_window; }
+
+private:
+    std::unique_ptr<ControllerRegistry> m_registry;
+    std::unique_ptr<QmlPageFactory> m_pageFactory;
+    std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<AppController> m_appController;
+    QPointer<QQuickWindow> m_window;
+};

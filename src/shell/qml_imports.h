@@ -1,0 +1,5 @@
+#pragma once
+
+// Imports every static QML module of Corvid (defined by the generated
+// corvid_qml_imports library, which the executable and QML tests link).
+void corvidImportQmlModules();

@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Shell
+
+// The root view: design units follow its window, toasts show in its overlay,
+// and every route change dismisses the loading views left in the overlay.
+TestCase {
+    id: test
+    name: "RootView"
+    when: windowShown
+
+    Component {
+        id: rootComponent
+        Main {}
+    }
+
+    Component {
+        id: loadingView
+        Item {
+            property int dismissed: 0
+            function dismiss() { ++dismissed }
+        }
+    }
+
+    function test_designUnitsFollowTheWindow() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        root.width = 750
+        root.height = 1624
+        tryCompare(Ui, "windowWidth", 750)
+        tryCompare(Ui, "windowHeight", 1624)
+        compare(Ui.w(10), 20)
+        compare(Ui.h(10), 20)
+        compare(root.title, "")
+    }
+
+    function test_routeChangesDismissLoadingViews() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        const loading = createTemporaryObject(loadingView, OverlayHost.layer)
+        verify(Navigator.replaceAll("/mainHome"))
+        compare(loading.dismissed, 1)
+        verify(Navigator.open("/walletSend"))
+        compare(loading.dismissed, 2)
+        Navigator.back()
+        compare(loading.dismissed, 3)
+        verify(!Navigator.open("/mainHome"))   // on top already: no change
+        compare(loading.dismissed, 3)
+    }
+
+    function test_translationsAreInstalled() {
+        verify(I18n.t("desktop") !== "")
+        verify(I18n.t("desktop") !== "desktop")
+    }
+
+    function test_toastShowsInTheMiddle() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        ToastUtil.show("saved")
+        const label = findChild(root, "toastLabel")
+        compare(label.text, "saved")
+        tryVerify(() => label.parent.opacity === 1, 1000)
+        ToastUtil.show("   ")   // blank: dropped
+        compare(label.text, "saved")
+    }
+}

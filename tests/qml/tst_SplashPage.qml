@@ -1,0 +1,52 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Guide
+
+// The splash never holds the start: a missing or endless animation counts as
+// ended, and the first route follows 500 ms later.
+TestCase {
+    id: test
+    name: "SplashPage"
+    when: windowShown
+    width: 375
+    height: 812
+
+    Component {
+        id: splashComponent
+        SplashPage { anchors.fill: parent }
+    }
+
+    SignalSpy {
+        id: ended
+        signalName: "animationEnded"
+    }
+
+    function init() {
+        Navigator.replaceAll("/mainHome")
+        Navigator.initialRoute = "/guideSelect"
+        ended.clear()
+    }
+
+    function test_missingAnimationCountsAsEnded() {
+        const splash = createTemporaryObject(splashComponent, test,
+                                             {animationSource: "file:///nonexistent/splash.json"})
+        // The player reports the failure while the page is being made.
+        tryVerify(() => splash.animationDone, 1000)
+        // Handed over 500 ms after the end, the whole stack replaced.
+        wait(300)
+        compare(Navigator.stack, ["/mainHome"])
+        tryCompare(Navigator, "stack", ["/guideSelect"], 600)
+    }
+
+    function test_endlessAnimationGivesUp() {
+        const splash = createTemporaryObject(splashComponent, test,
+                                             {animationSource: "file://" + testDataDir + "/endless.json",
+                                              longestAnimation: 400})
+        ended.target = splash
+        compare(ended.count, 0)
+        ended.wait(2000)
+        verify(splash.animationDone)
+        tryCompare(Navigator, "stack", ["/guideSelect"], 1000)
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+
+// Design units follow the window; text is drawn at 0.99 past 428 wide.
+TestCase {
+    name: "Ui"
+
+    function cleanup() {
+        Ui.windowWidth = Ui.designWidth
+        Ui.windowHeight = Ui.designHeight
+    }
+
+    function test_scale_data() {
+        return [
+            {tag: "design size", width: 375, height: 812, w: 10, h: 10, sp: 14, textScale: 1.0},
+            {tag: "twice the size", width: 750, height: 1624, w: 20, h: 20, sp: 28 * 0.99, textScale: 0.99},
+            {tag: "428 wide", width: 428, height: 428 * 812 / 375, w: 10 * 428 / 375,
+             h: 10 * 428 / 375, sp: 14 * 428 / 375, textScale: 1.0},
+            {tag: "429 wide", width: 429, height: 429 * 812 / 375, w: 10 * 429 / 375,
+             h: 10 * 429 / 375, sp: 14 * 429 / 375 * 0.99, textScale: 0.99},
+            {tag: "wide and short: text follows the height", width: 750, height: 812, w: 20, h: 10,
+             sp: 14 * 0.99, textScale: 0.99},
+        ]
+    }
+
+    function test_scale(data) {
+        Ui.windowWidth = data.width
+        Ui.windowHeight = data.height
+        fuzzyCompare(Ui.w(10), data.w, 1e-6)
+        fuzzyCompare(Ui.h(10), data.h, 1e-6)
+        fuzzyCompare(Ui.sp(14), data.sp, 1e-6)
+        compare(Ui.textScaleFactor, data.textScale)
+    }
+
+    Item {
+        id: scaled
+        width: Ui.w(100)
+    }
+
+    function test_bindingsFollowTheWindow() {
+        Ui.windowWidth = 750
+        compare(scaled.width, 200)
+    }
+}
