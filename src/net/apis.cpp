@@ -3,81 +3,13 @@
 #include "app/loading_overlay.h"
 #include "app/string_res.h"
 #include "app/toast_util.h"
+#include "net/apis_support.h"
 #include "net/http_util.h"
-#include "net/net_log.h"
 #include "net/urls.h"
-
-#include <QPointer>
 
 namespace {
 
-void logFailure(const char *operation, const NetError &error)
-{
-    qCDebug(lcNet).noquote() << operation << "e:" + error.message;
-}
-
-// Converts the envelope's data, turning a type error into a failure.
-template<typename T, typename Convert>
-NetResult<T> convert(const NetResult<Json> &result, Convert &&conversion)
-{
-    if (!result.ok())
-        return result.error();
-    try {
-        return NetResult<T>(conversion(result.value()));
-    } catch (const JsonTypeError &error) {
-        return NetError{NetError::Kind::Unreadable, QString::fromUtf8(error.what()), false, {}};
-    }
-}
-
-// The envelope's data unchanged, of one JSON kind.
-template<typename T>
-T raw(const Json &data)
-{
-    return JsonKind<T>::read(data, "data");
-}
-
-template<typename R>
-R record(const Json &data)
-{
-    return JsonRecord::read<R>(data, "data");
-}
-
-// The record read from {"data": data}: a list answer becomes its list.
-template<typename R>
-R wrapped(const Json &data)
-{
-    Json object = Json::object();
-    object["data"] = data;
-    return JsonRecord::read<R>(object);
-}
-
-template<typename R>
-QList<R> list(const Json &data)
-{
-    if (!data.is_array())
-        JsonKinds::refuse("data", "list", data);
-    return JsonKind<QList<R>>::read(data, "data");
-}
-
-// The callback HttpUtil gets: converts, logs a failure, lets `finish` see
-// every outcome (even after the context is gone), then delivers to `done`
-// while the context lives.
-template<typename T, typename Convert>
-NetCallback<Json> deliver(const char *operation, const QObject *context, NetCallback<T> done, Convert conversion,
-                          std::function<NetResult<T>(NetResult<T>)> finish = {})
-{
-    QPointer<const QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    return [=, done = std::move(done)](NetResult<Json> answer) {
-        NetResult<T> result = convert<T>(answer, conversion);
-        if (!result.ok())
-            logFailure(operation, result.error());
-        if (finish)
-            result = finish(std::move(result));
-        if (done && (!hasContext || guard))
-            done(std::move(result));
-    };
-}
+using namespace ApisSupport;
 
 QString text(qint64 value) { return QString::number(value); }
 
@@ -106,15 +38,8 @@ void Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 t
 void Apis::getTxDetailInfo(qint64 instance, const QString &hash, const QObject *context,
                            NetCallback<std::optional<Json>> done)
 {
-    const auto detail = [](const Json &data) -> std::optional<Json> {
-        if (data.is_null())
-            return std::nullopt;
-        if (!data.is_object())
-            JsonKinds::refuse("data", "object", data);
-        return data;
-    };
     HttpUtil::get(Urls::getTxDetailInfo(), {.params = {{"instance", instance}, {"hash", hash}}}, nullptr,
-                  deliver<std::optional<Json>>("getTxDetailInfo", context, std::move(done), detail));
+                  deliver<std::optional<Json>>("getTxDetailInfo", context, std::move(done), objectOrNull));
 }
 
 void Apis::getInstanceList(const QObject *context, NetCallback<WalletInstanceListEntity> done)

@@ -2,9 +2,18 @@
 
 #include "net/json_record.h"
 #include "net/models/boardcast_mail_tx_entity.h"
+#include "net/models/category_list_entity.h"
+#include "net/models/chain_homology_list_entity.h"
 #include "net/models/check_version_data_entity.h"
+#include "net/models/destroy_data_entity.h"
+#include "net/models/get_token_list_entity.h"
 #include "net/models/get_tx_list_content.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
+#include "net/models/lock_position_list_entity.h"
+#include "net/models/lock_total_data_entity.h"
+#include "net/models/node_server_entity.h"
+#include "net/models/super_node_vote_list_entity.h"
+#include "net/models/vote_status_data_entity.h"
 #include "net/models/wallet_cross_instance_list_entity.h"
 #include "net/models/wallet_get_tx_list_entity.h"
 #include "net/models/wallet_instance_list_entity.h"
@@ -70,6 +79,76 @@ public:
     static void getAppVersionCheckPC(const QObject *context, NetCallback<CheckVersionDataEntity> done);
     // The start-up notice settings as JSON text (nullopt when the site has none).
     static void appMigrateCheck(const QObject *context, NetCallback<std::optional<QString>> done);
+
+    // Whose entries the family and lock lists hold.
+    enum class ListKind { Mine = 0, All = 1 };
+
+    // Node API, super-node votes. The raw answers are a JSON object or
+    // nullopt (nothing there); callers read them with VoteAmountTotalEntity,
+    // AllVoteListEntity, MyVoteListEntity and MyCandidateVoteEntity. The
+    // account calls are for the current wallet.
+    static void getCandidateNodeAddressList(qint64 instance, const QObject *context,
+                                            NetCallback<SuperNodeVoteListEntity> done);
+    static void getTotalVote(const QObject *context, NetCallback<std::optional<Json>> done);
+    static void getAllVoteList(qint64 pageNum, const QObject *context, NetCallback<std::optional<Json>> done);
+    static void getAccountVote(const QObject *context, NetCallback<std::optional<Json>> done);
+    static void getAccountSuperNodeCandidate(const QObject *context, NetCallback<std::optional<Json>> done);
+    static void submitVoteStatus(const QObject *context, NetCallback<VoteStatusDataEntity> done);
+
+    // Node API, miner. Seconds until the vote check (callers show the
+    // absolute value); the largest vote allowed, in 10^-9 coin.
+    static void getVoteCheckInSecond(const QObject *context, NetCallback<std::optional<qint64>> done);
+    static void getVoteMaximum(qint64 instance, const QObject *context, NetCallback<std::optional<double>> done);
+
+    // Node API, consensus family. The membership is a JSON object or nullopt
+    // (not a member), read with ChainHomologyEntity; the three statistics
+    // come as the service writes them.
+    static void getChainHomologyList(ListKind kind, const QObject *context, NetCallback<ChainHomologyListEntity> done);
+    static void getChainHomology(const QObject *context, NetCallback<std::optional<Json>> done);
+    static void getCount(const QObject *context, NetCallback<Json> done);
+    static void getSumConsensusAmount(const QObject *context, NetCallback<Json> done);
+    static void getSumVoteAmount(const QObject *context, NetCallback<Json> done);
+
+    // Node API, free locks. The unlock status is true when the lock may now
+    // be applied for unlocking.
+    static void getLockPositionList(ListKind kind, const QObject *context, NetCallback<LockPositionListEntity> done);
+    static void getUnlockStatus(const QString &hash, const QObject *context, NetCallback<std::optional<bool>> done);
+    static void getLockStat(const QObject *context, NetCallback<LockTotalDataEntity> done);
+
+    // Node API, full node and oracle. The full-node lookup sends the
+    // configured access code (never logged) and answers the wallet's
+    // application as a JSON object, or nullopt when it has none.
+    static void getDestroyStat(const QObject *context, NetCallback<DestroyDataEntity> done);
+    static void getFullNodeGetNextIndexId(const std::optional<QString> &projectName, const QObject *context,
+                                          NetCallback<std::optional<qint64>> done);
+    static void getFullNodeByPsw(const QString &walletAddress, const QObject *context,
+                                 NetCallback<std::optional<Json>> done);
+    static void getDravPrice(const QObject *context, NetCallback<std::optional<double>> done);
+    // The TOVC fee of a token deployment, as the service writes it.
+    static void getCalcDeployTovcPrice(const QObject *context, NetCallback<Json> done);
+
+    // Block explorer. Every failure of the node-server page toasts
+    // "service_connection_error" once, a refusal included.
+    static void getMergeMinerList(qint64 tab, qint64 pageIndex, const QObject *context,
+                                  NetCallback<NodeServerEntity> done);
+    static void getTokenList(const QObject *context, NetCallback<GetTokenListEntity> done);
+
+    // DApp directory (a fixed base). The catalogue calls answer
+    // {"data": the service's data}.
+    static void getDappCategoryList(const QObject *context, NetCallback<QList<CategoryListEntity>> done);
+    static void dappGetByExplore(const QObject *context, NetCallback<Json> done);
+    static void getNewsDappIndex(const QObject *context, NetCallback<Json> done);
+    static void getNewsDappModuleDappList(qint64 dappModuleId, const QObject *context, NetCallback<Json> done);
+    // A listing application, sent as query parameters with the body "{}";
+    // toasts the service's message (or the generic text) either way.
+    static void commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,
+                                      const QString &enDescText, const QString &dappUrl, const QString &iconUrl,
+                                      const QString &enName, const QString &email, const QObject *context,
+                                      NetCallback<Json> done);
+
+    // Device statistics (a fixed base): the device total of the related
+    // device project.
+    static void getDeviceTotal(const QObject *context, NetCallback<std::optional<qint64>> done);
 
     // The transaction hash inside a signed mail (its body's "hash"), or the
     // mail's own hash when the body cannot be read.

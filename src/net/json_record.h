@@ -39,7 +39,8 @@ struct JsonField
 {
     const char *key;
     T Record::*member;
-    bool required = false;   // absent or null fails the conversion
+    bool required = false;       // absent or null fails the conversion
+    bool omitWhenNull = false;   // absent or null stays null; a null is not written
 };
 
 template<typename Record, typename T>
@@ -52,6 +53,14 @@ template<typename Record, typename T>
 constexpr JsonField<Record, T> requiredField(const char *key, T Record::*member)
 {
     return {key, member, true};
+}
+
+// A list or nested record that may be null: absent or null reads as
+// null (not as an empty list), and a null leaves its key out of toJson.
+template<typename Record, typename T>
+constexpr JsonField<Record, std::optional<T>> omittableField(const char *key, std::optional<T> Record::*member)
+{
+    return {key, member, false, true};
 }
 
 template<typename R>
@@ -218,7 +227,10 @@ R read(const Json &object, const std::string &path)
                     if (f.required && value.is_null())
                         JsonKinds::missing(fieldPath);
                     using T = std::remove_reference_t<decltype(record.*(f.member))>;
-                    record.*(f.member) = JsonKind<T>::read(value, fieldPath);
+                    if (f.omitWhenNull && value.is_null())
+                        record.*(f.member) = T();
+                    else
+                        record.*(f.member) = JsonKind<T>::read(value, fieldPath);
                 }(fields),
                 ...);
         },
@@ -234,9 +246,17 @@ Json write(const R &record)
     Json object = Json::object();
     std::apply(
         [&](const auto &...fields) {
-            ((object[fields.key] = JsonKind<std::remove_cvref_t<decltype(record.*(fields.member))>>::write(
-                  record.*(fields.member))),
-             ...);
+            (
+                [&](const auto &f) {
+                    const auto &value = record.*(f.member);
+                    using T = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (requires { value.has_value(); }) {
+                        if (f.omitWhenNull && !value.has_value())
+                            return;
+                    }
+                    object[f.key] = JsonKind<T>::write(value);
+                }(fields),
+                ...);
         },
         R::jsonFields());
     return object;

@@ -31,6 +31,31 @@ public:
     static QString getAppVersionCheck();
     static QString appMigrateCheck();
 
+    // Node API: governance, full node and oracle. The vote, family and
+    // freelock addresses carry only their module; the method is a parameter.
+    static QString getCandidateNodeAddressList();
+    static QString getVoteCheckInSecond();
+    static QString getVoteMaximum();
+    static QString getChainHomologyList();
+    static QString getLockPositionList();
+    static QString getDestroyStat();
+    static QString getFullNodeGetNextIndexId();
+    static QString getFullNodeByPsw();
+    static QString getDravPrice();
+    static QString getCalcDeployTovcPrice();
+
+    // Block explorer: node servers and tokens
+    static QString getMergeMinerList();
+    static QString assetAddGetTokenList();
+
+    // DApp directory and device statistics: fixed bases, whatever the network.
+    static QString getDappCategoryList();
+    static QString dappGetByExplore();
+    static QString getNewsDappIndex();
+    static QString getNewsDappModuleDappList();
+    static QString commitDappApplication();
+    static QString getDeviceTotal();
+
     // Page addresses; the caller appends an id or hash where the path ends in "=".
     static QString getInstanceListItemUrl();
     static QString getTxDetailQrCodeUrl();

@@ -23,6 +23,26 @@ inline bool startServiceTests(DevnetProcess &devnet, QString *error)
     return true;
 }
 
+// The service client's debug log lines (category "corvid.net"), with
+// captureNetLog installed as the message handler.
+inline QStringList g_netLog;
+
+inline void captureNetLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArray(context.category) == "corvid.net")
+        g_netLog << message;
+}
+
+// Before each service test: no faults, no recorded requests or log lines,
+// the normal time-out.
+inline void resetServiceTest(const DevnetProcess &devnet)
+{
+    devnet.clearFaults();
+    devnet.clearRequests();
+    g_netLog.clear();
+    HttpUtil::setTimeout(std::chrono::seconds(30));
+}
+
 // Runs one asynchronous call and waits for its callback.
 template<typename T>
 std::optional<NetResult<T>> awaitResult(const std::function<void(NetCallback<T>)> &start, int timeoutMs = 15000)

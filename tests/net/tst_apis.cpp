@@ -36,9 +36,7 @@ private slots:
 
     void init()
     {
-        m_devnet.clearFaults();
-        m_devnet.clearRequests();
-        HttpUtil::setTimeout(30s);
+        resetServiceTest(m_devnet);
         GlobalDefine::reset();
     }
 

@@ -7,14 +7,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-QStringList g_netLog;
-
-void captureNetLog(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && QByteArray(context.category) == "corvid.net")
-        g_netLog << message;
-}
-
 struct Call
 {
     bool post = false;
@@ -58,10 +50,7 @@ private slots:
 
     void init()
     {
-        m_devnet.clearFaults();
-        m_devnet.clearRequests();
-        g_netLog.clear();
-        HttpUtil::setTimeout(30s);
+        resetServiceTest(m_devnet);
         Translator::instance().applyLanguage(1);
     }
 

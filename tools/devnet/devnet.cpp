@@ -263,10 +263,34 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     sendJson(response, 200, envelope);
 }
 
+std::optional<Devnet::Answer> Devnet::fixtureAnswer(const std::string &endpoint,
+                                                    const httplib::Request &request) const
+{
+    const auto param = [&request](const std::string &name) -> std::optional<std::string> {
+        if (!request.has_param(name))
+            return std::nullopt;
+        return request.get_param_value(name);
+    };
+    const auto reply = m_fixtures.reply(endpoint, param);
+    if (!reply)
+        return std::nullopt;
+    return Answer{reply->flag, reply->message, reply->data};
+}
+
+Devnet::Produce Devnet::fromFixture(const std::string &endpoint) const
+{
+    return [this, endpoint](const httplib::Request &r) {
+        return fixtureAnswer(endpoint, r).value_or(Answer::refuse("no fixture answers " + endpoint));
+    };
+}
+
 void Devnet::routeNode(Service &node)
 {
     route(node, "GET", "/api/v2/mergeApi", [this](const httplib::Request &r) -> Answer {
         const std::string call = textParam(r, "module") + "." + textParam(r, "method");
+        // Governance, full node and oracle: fixture answers until they have chain state.
+        if (auto answer = fixtureAnswer(call, r))
+            return *answer;
         const auto instance = intParam(r, "instance");
         if (call == "instance.getList")
             return Answer::ok(m_ledger.instanceList());
@@ -334,6 +358,8 @@ void Devnet::routeScan(Service &scan)
           [this](const httplib::Request &) { return Answer::ok(m_ledger.blockHeight()); });
     route(scan, "GET", "/api/v1/basicData",
           [this](const httplib::Request &) { return Answer::ok(m_ledger.basicData()); });
+    route(scan, "GET", "/api/v1/getMergeMinerPage", fromFixture("/api/v1/getMergeMinerPage"));
+    route(scan, "GET", "/api/v1/getTokenList", fromFixture("/api/v1/getTokenList"));
 }
 
 void Devnet::routePrice(Service &price)
@@ -357,17 +383,23 @@ void Devnet::routeWeb(Service &web)
 
 void Devnet::routeDapp(Service &dapp)
 {
-    const auto emptyList = [](const httplib::Request &) { return Answer::ok(Json::array()); };
-    route(dapp, "GET", "/api/v1/dappCategory/list", emptyList);
-    route(dapp, "GET", "/api/v1/dapp/getByExplore", emptyList);
-    route(dapp, "GET", "/api/v1/dappModule/dappList", emptyList);
-    route(dapp, "GET", "/api/v1/dapp/index", [](const httplib::Request &) { return Answer::ok(Json::object()); });
-    route(dapp, "POST", "/api/v1/dapp/submit", [](const httplib::Request &) { return Answer::ok(nullptr); });
+    for (const char *path : {"/api/v1/dappCategory/list", "/api/v1/dapp/getByExplore", "/api/v1/dapp/index",
+                             "/api/v1/dappModule/dappList"})
+        route(dapp, "GET", path, fromFixture(path));
+    // A listing application: kept as sent (the target keeps the query's
+    // order; "query" holds the decoded values).
+    route(dapp, "POST", "/api/v1/dapp/submit", [this](const httplib::Request &r) {
+        Json query = Json::object();
+        for (const auto &[name, value] : r.params)
+            query[name] = value;
+        m_fixtures.recordSubmission({{"target", r.target}, {"query", query}, {"body", r.body}});
+        return fromFixture("/api/v1/dapp/submit")(r);
+    });
 }
 
 void Devnet::routeStats(Service &stats)
 {
-    route(stats, "GET", "/open/api/getDeviceTotal", [](const httplib::Request &) { return Answer::ok(0); });
+    route(stats, "GET", "/open/api/getDeviceTotal", fromFixture("/open/api/getDeviceTotal"));
 }
 
 void Devnet::routeAdmin(Service &admin)
@@ -440,6 +472,15 @@ void Devnet::routeAdmin(Service &admin)
             m_faults.set(b.at("endpoint").get<std::string>(), *fault);
             return Json{{"ok", true}};
         });
+    });
+    server.Post("/admin/answers", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
+            return Json{{"ok", true}};
+        });
+    });
+    server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
+        sendJson(response, 200, m_fixtures.submissions());
     });
     server.Post("/admin/faults/clear", [this](const httplib::Request &, httplib::Response &response) {
         m_faults.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "faults.h"
+#include "fixture_answers.h"
 #include "ledger.h"
 
 #include <httplib.h>
@@ -42,6 +43,8 @@ public:
     Json configuration(const Json &base) const;
 
     Ledger &ledger() { return m_ledger; }
+    // The answers of the endpoints without chain state (tools/devnet/fixtures).
+    FixtureAnswers &fixtures() { return m_fixtures; }
 
 private:
     // The envelope's content before faults: flag true with data, or a refusal.
@@ -63,6 +66,11 @@ private:
         std::thread thread;
     };
 
+    // The fixture's answer for the endpoint, or nullopt when none names it.
+    std::optional<Answer> fixtureAnswer(const std::string &endpoint, const httplib::Request &request) const;
+    // Answers the endpoint (a path) from the fixtures only.
+    Produce fromFixture(const std::string &endpoint) const;
+
     Service &addService(const std::string &name);
     void route(Service &service, const std::string &method, const std::string &path, Produce produce);
     void answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
@@ -80,6 +88,7 @@ private:
 
     DevnetOptions m_options;
     Ledger m_ledger;
+    FixtureAnswers m_fixtures;
     FaultTable m_faults;
     std::vector<std::unique_ptr<Service>> m_services;
 

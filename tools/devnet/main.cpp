@@ -1,15 +1,20 @@
 // corvid-devnet: a local simulated TOV chain for development and tests.
 //
 //   corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N]
-//                 [--fixture FILE] [--write-config FILE [--config-template FILE]]
+//                 [--fixture FILE] [--fixtures-dir DIR]
+//                 [--write-config FILE [--config-template FILE]]
 //
+// --fixtures-dir: the answers of the endpoints without chain state, every
+// *.json file of DIR (default: tools/devnet/fixtures of the source tree).
 // Listens on free loopback ports, prints one JSON line with its bases and
 // runs until SIGINT or SIGTERM (or until its parent process ends).
 
 #include "devnet.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -43,10 +48,24 @@ void writeJsonFile(const std::string &path, const Json &value)
         throw std::runtime_error("cannot write " + path);
 }
 
+// The directory's *.json files in name order; throws when it cannot be read.
+std::vector<std::string> jsonFilesIn(const std::string &directory)
+{
+    std::error_code error;
+    std::vector<std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(directory, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().string());
+    if (error)
+        throw std::runtime_error("cannot read " + directory + ": " + error.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 int usage()
 {
     std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
-                 "                     [--write-config FILE [--config-template FILE]]\n";
+                 "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n";
     return 2;
 }
 
@@ -58,7 +77,7 @@ int main(int argc, char *argv[])
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 
     DevnetOptions options;
-    std::string fixturePath, configPath, templatePath;
+    std::string fixturePath, configPath, templatePath, answersDir = CORVID_DEVNET_FIXTURES_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -70,6 +89,8 @@ int main(int argc, char *argv[])
             options.confirmDelayMs = std::atoi(value.c_str());
         else if (arg == "--fixture")
             fixturePath = value;
+        else if (arg == "--fixtures-dir")
+            answersDir = value;
         else if (arg == "--write-config")
             configPath = value;
         else if (arg == "--config-template")
@@ -88,6 +109,8 @@ int main(int argc, char *argv[])
     try {
         if (!fixturePath.empty())
             devnet.ledger().loadFixture(readJsonFile(fixturePath));
+        for (const std::string &file : jsonFilesIn(answersDir))
+            devnet.fixtures().load(readJsonFile(file));
         std::string error;
         if (!devnet.start(&error))
             throw std::runtime_error(error);
