@@ -1,7 +1,11 @@
 #include "app/global_define.h"
 
 #include "app/deploy_config.h"
+#include "app/global_data_sp.h"
 #include "app/notice_util.h"
+#include "app/string_res.h"
+#include "app/toast_util.h"
+#include "app/translator.h"
 
 namespace {
 
@@ -85,4 +89,53 @@ const QStringList &GlobalDefine::defaultGroupNameList()
 void GlobalDefine::sendWalletSelectRefreshNotice()
 {
     NoticeUtil::send(EnumNoticeEventType::walletSelectRefresh);
+}
+
+QString GlobalDefine::getDefaultGroupName()
+{
+    const QStringList &names = defaultGroupNameList();   // by language index 1..5
+    const int language = GlobalDataSp::getLanguage();
+    if (language >= 1 && language <= names.size())
+        return names.at(language - 1);
+
+    const QString locale = Translator::instance().locale();
+    const QString country = locale.isEmpty() ? QStringLiteral("CN") : locale.section(u'_', 1, 1);
+    if (country == u"CN")
+        return names.at(1);
+    if (country == u"HK" || country == u"TW")
+        return names.at(2);
+    if (country == u"JP")
+        return names.at(3);
+    if (country == u"KR")
+        return names.at(4);
+    return names.at(0);
+}
+
+QString GlobalDefine::getTxName(qint64 kind)
+{
+    // The full-node payments name their step after a full-width colon.
+    const auto fullNodeStep = [](int step) {
+        return StringRes::apply_full_node() + QChar(0xFF1A)
+            + Translator::instance().translate(QStringLiteral("apply_full_node_step_witch"), {QString::number(step)});
+    };
+    switch (kind) {
+    case 2: return StringRes::cross_instance();
+    case 3: return StringRes::deploy_token();
+    case 4: return StringRes::transfer_nft();
+    case 5: return StringRes::authorize_transfer();
+    case 6: return fullNodeStep(2);
+    case 7: return StringRes::lock_position_height();
+    case 8: return StringRes::node_voting();
+    case 9: return StringRes::apply_candidate();
+    case 10: return StringRes::cancel_vote();
+    case 11: return StringRes::apply_unlock();
+    case 12: return fullNodeStep(4);
+    case 13: return fullNodeStep(5);
+    default: return StringRes::transfer();
+    }
+}
+
+void GlobalDefine::gotoScanFunc()
+{
+    ToastUtil::showToast(StringRes::feature_limited());
 }

@@ -53,4 +53,13 @@ public:
 
     // Tells listeners that the wallets or their selection changed.
     static void sendWalletSelectRefreshNotice();
+
+    // The name of a new wallet's default group: by the stored language, or
+    // for "follow the device" by the current locale's country.
+    static QString getDefaultGroupName();
+    // The display name of a local send record's kind (`tansType`); unknown
+    // kinds read as a transfer.
+    static QString getTxName(qint64 kind);
+    // Scanning is not offered here: says so.
+    static void gotoScanFunc();
 };

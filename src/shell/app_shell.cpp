@@ -7,11 +7,10 @@
 #include "kit/image_network_factory.h"
 #include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
-#include "shell/config.h"
-#include "shell/first_route.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
+#include "state/config.h"
 
 #include <QQmlApplicationEngine>
 #include <QPointer>
@@ -29,7 +28,6 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
-    Config::setInitialRoute(FirstRoute::choose());
     m_navigator->setInitialRoute(Config::initialRoute());
 }
 

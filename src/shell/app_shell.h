@@ -20,7 +20,8 @@ class AppShell : public QObject
     Q_OBJECT
 
 public:
-    // Prepares `engine` (import path, image cache) and installs the routes.
+    // Prepares `engine` (import path, image cache) and installs the routes;
+    // the splash page hands over to Config::initialRoute().
     explicit AppShell(QQmlEngine *engine, QObject *parent = nullptr);
     ~AppShell() override;
 

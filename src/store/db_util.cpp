@@ -3,6 +3,7 @@
 #include "store/db_util_ops.h"
 #include "store/schema_migrator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -10,6 +11,13 @@
 DBUtil &DBUtil::instance()
 {
     static DBUtil util;
+    // Qt Sql's connection registry is gone before statics are destroyed:
+    // the process-wide database closes with the application object instead.
+    static const bool closesWithApplication = [] {
+        qAddPostRoutine([] { instance().close(); });
+        return true;
+    }();
+    Q_UNUSED(closesWithApplication);
     return util;
 }
 

@@ -103,6 +103,9 @@ public:
     StoreResult<QList<InstanceListEntity>> getCurrentInstance();
     StoreResult<void> putListInstanceEntity(QList<InstanceListEntity> &instances);
     bool deleteInstanceAll();
+    // deleteInstanceAll and putListInstanceEntity as one transaction: the
+    // stored list is never left empty by a failed store.
+    StoreResult<void> replaceInstanceList(QList<InstanceListEntity> &instances);
     StoreResult<void> updateInstanceIsSelectedExceptName(const QString &symbol);
     // Also emits currentInstanceChanged with the (last) matching row.
     StoreResult<void> updateInstanceIsSelectedExceptId(qint64 instanceId);

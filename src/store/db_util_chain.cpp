@@ -45,6 +45,20 @@ bool DBUtil::deleteInstanceAll()
     return deleteWhere(Filter<Instance>());
 }
 
+StoreResult<void> DBUtil::replaceInstanceList(QList<InstanceListEntity> &instances)
+{
+    QList<Instance> stored = instances;
+    auto replaced = write([&](WriteTransaction &txn) {
+        Repository<Instance> repository(txn.session());
+        repository.remove(Filter<Instance>());
+        for (Instance &instance : stored)
+            repository.put(instance);
+    });
+    if (replaced)
+        instances = stored;
+    return replaced;
+}
+
 // Marks current exactly the rows that match; returns the last of them.
 template<typename Matches>
 static std::optional<Instance> remarkInstances(WriteTransaction &txn, Matches matches)

@@ -1,7 +1,13 @@
 #include "app/deploy_config.h"
+#include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
+#include "app/string_res.h"
+#include "app/toast_util.h"
+#include "app/translator.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_GlobalDefine : public QObject
@@ -13,6 +19,9 @@ private slots:
     {
         QString error;
         QVERIFY2(DeployConfig::loadFile(CORVID_SOURCE_DIR "/config/corvid.json", &error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(GlobalDataSp::init(m_dir.filePath("settings.ini")));
+        Translator::instance().install(1);
     }
 
     void startValuesComeFromTheDeployment()
@@ -89,6 +98,82 @@ private slots:
         QCOMPARE(payloads.size(), 1);
         QVERIFY(!payloads.first().isValid());
     }
+
+    void defaultGroupName_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("locale");   // the current locale; "" none
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("English") << 1 << "zh_CN" << "Default";
+        QTest::newRow("simplified Chinese") << 2 << "en_US" << "默认";
+        QTest::newRow("traditional Chinese") << 3 << "en_US" << "默認";
+        QTest::newRow("Japanese") << 4 << "en_US" << "デフォルト";
+        QTest::newRow("Korean") << 5 << "en_US" << "기본값";
+        QTest::newRow("device zh_TW") << 0 << "zh_TW" << "默認";
+        QTest::newRow("device zh_HK") << 0 << "zh_HK" << "默認";
+        QTest::newRow("device zh_CN") << 0 << "zh_CN" << "默认";
+        QTest::newRow("device en_US") << 0 << "en_US" << "Default";
+        QTest::newRow("device ja_JP") << 0 << "ja_JP" << "デフォルト";
+        QTest::newRow("device ko_KR") << 0 << "ko_KR" << "기본값";
+        QTest::newRow("device fr_FR") << 0 << "fr_FR" << "Default";
+        QTest::newRow("no locale") << 0 << "" << "默认";
+        QTest::newRow("unknown index follows the locale") << 9 << "ja_JP" << "デフォルト";
+    }
+
+    void defaultGroupName()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        GlobalDataSp::putLanguage(language);
+        Translator::instance().setLocale(locale);
+        QCOMPARE(GlobalDefine::getDefaultGroupName(), name);
+    }
+
+    void txName_data()
+    {
+        Translator::instance().setLocale("en_US");
+        QTest::addColumn<qint64>("kind");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("0") << qint64(0) << StringRes::transfer();
+        QTest::newRow("1") << qint64(1) << StringRes::transfer();
+        QTest::newRow("2") << qint64(2) << StringRes::cross_instance();
+        QTest::newRow("3") << qint64(3) << StringRes::deploy_token();
+        QTest::newRow("4") << qint64(4) << StringRes::transfer_nft();
+        QTest::newRow("5") << qint64(5) << StringRes::authorize_transfer();
+        QTest::newRow("6") << qint64(6) << "Full Node Credentials\uFF1AStep 2/5";
+        QTest::newRow("7") << qint64(7) << StringRes::lock_position_height();
+        QTest::newRow("8") << qint64(8) << StringRes::node_voting();
+        QTest::newRow("9") << qint64(9) << StringRes::apply_candidate();
+        QTest::newRow("10") << qint64(10) << StringRes::cancel_vote();
+        QTest::newRow("11") << qint64(11) << StringRes::apply_unlock();
+        QTest::newRow("12") << qint64(12) << "Full Node Credentials\uFF1AStep 4/5";
+        QTest::newRow("13") << qint64(13) << "Full Node Credentials\uFF1AStep 5/5";
+        QTest::newRow("99") << qint64(99) << StringRes::transfer();
+        QTest::newRow("-1") << qint64(-1) << StringRes::transfer();
+    }
+
+    void txName()
+    {
+        QFETCH(qint64, kind);
+        QFETCH(QString, name);
+        Translator::instance().setLocale("en_US");
+        QCOMPARE(GlobalDefine::getTxName(kind), name);
+    }
+
+    void scanIsNotOffered()
+    {
+        Translator::instance().setLocale("en_US");
+        QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
+        GlobalDefine::gotoScanFunc();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), QString("This feature is limited"));
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 QTEST_GUILESS_MAIN(tst_GlobalDefine)

@@ -1,9 +1,22 @@
+// The whole start as the executable makes it, in a temporary home folder
+// (settings under ~/.config, the database under ~/Documents) against the
+// local chain: the start-up sequence chooses the first route, the root view
+// opens the splash page, which hands the stack over to that route 500 ms
+// after its animation ends, while the data tasks load the network.
+
 #include "app/global_data_sp.h"
+#include "app/global_define.h"
 #include "app/navigation/navigator.h"
+#include "devnet_process.h"
+#include "net/current_wallet.h"
 #include "shell/app_shell.h"
-#include "shell/first_route.h"
+#include "shell/startup_error_window.h"
+#include "state/config.h"
+#include "store/db_util.h"
+#include "store/store_fixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -12,9 +25,21 @@
 
 using namespace Qt::StringLiterals;
 
-// The whole start as the executable makes it: the root view opens the splash
-// page, which hands the stack over to the first route 500 ms after its
-// animation ends.
+namespace {
+
+CreateWalletEntity wallet(const QString &name, const QString &addTime, bool backedUp, bool selected)
+{
+    CreateWalletEntity w;
+    w.name = name;
+    w.walletAddress = u"N"_s + name;
+    w.addTime = addTime;
+    w.isBackUp = backedUp;
+    w.isSelect = selected;
+    return w;
+}
+
+}
+
 class TstStartup : public QObject
 {
     Q_OBJECT
@@ -23,24 +48,79 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        QVERIFY(GlobalDataSp::init(m_home.filePath(u"settings.ini"_s)));
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        QString error;
+        QVERIFY2(m_devnet.start(&error) && m_devnet.applyConfiguration(&error), qPrintable(error));
+    }
+
+    // Runs before the real start: a failed start-up starts nothing.
+    void aStoreThatCannotOpenStopsStartUp()
+    {
+        QFile blocker(m_home.filePath(u"Documents"_s));   // a file where the folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        bool rootViewStarted = false;
+        const auto failed = Config::init([&rootViewStarted] { return rootViewStarted = true; });
+        QVERIFY(failed);
+        QCOMPARE(failed->step, u"The wallet database could not be opened"_s);
+        QVERIFY(failed->detail.contains(u"Documents"_s));
+        QVERIFY(!rootViewStarted);
+        QVERIFY(!DBUtil::instance().isOpen());
+
+        // The user sees why, in a window of its own.
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(u"Start-up failed: "_s + failed->text()));
+        QQmlApplicationEngine engine;
+        QVERIFY(StartupErrorWindow::show(&engine, *failed));
+        QObject *window = engine.rootObjects().constFirst();
+        QCOMPARE(window->findChild<QObject *>(u"startupErrorMessage"_s)->property("text").toString(), failed->step);
+        QCOMPARE(window->findChild<QObject *>(u"startupErrorDetail"_s)->property("text").toString(), failed->detail);
+
+        QVERIFY(blocker.remove());
     }
 
     // One start per process, as in the application.
-    void splashThenFirstRoute()
+    void startsOnTheChosenRoute()
     {
-        const QString firstRoute = u"/WelcomePage"_s;
+        // The welcome pages were finished; the newest wallet's words were
+        // never confirmed.
+        QVERIFY(GlobalDataSp::init());
+        GlobalDataSp::putIsAppInit();
+        DBUtil &db = DBUtil::instance();
+        QVERIFY(db.init().ok());
+        CreateWalletEntity kept = wallet(u"kept"_s, u"1700000000000"_s, true, false);
+        CreateWalletEntity unconfirmed = wallet(u"unconfirmed"_s, u"1700000001000"_s, false, true);
+        QVERIFY(db.putOneCreateWalletEntity(kept).ok());
+        QVERIFY(db.putOneCreateWalletEntity(unconfirmed).ok());
+
+        const QString firstRoute = u"/mainHome"_s;
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         QQmlApplicationEngine engine;
-        AppShell shell(&engine);
+        std::unique_ptr<AppShell> shell;
         QElapsedTimer started;
         started.start();
-        QVERIFY(shell.start(&engine));
-        QVERIFY(shell.window());
-        QCOMPARE(shell.navigator()->stack(), QStringList{u"/splashPage"_s});
-        QCOMPARE(shell.navigator()->initialRoute(), firstRoute);
+        const auto failed = Config::init([&engine, &shell] {
+            shell = std::make_unique<AppShell>(&engine);
+            return shell->start(&engine);
+        });
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(shell && shell->window());
+        QCOMPARE(Config::initialRoute(), firstRoute);
+        QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
+        QCOMPARE(shell->navigator()->initialRoute(), firstRoute);
 
-        QObject *splash = shell.navigator()->topPage();
+        // The unconfirmed wallet is gone; the other one is current and selected.
+        const auto remaining = STORED(db.findAllCreateWalletEntity());
+        QCOMPARE(remaining.size(), 1);
+        QCOMPARE(remaining.at(0).id, kept.id);
+        QVERIFY(remaining.at(0).isSelect);
+        QCOMPARE(Config::currentWalletEntity().id, kept.id);
+        QCOMPARE(GlobalDefine::selectedWalletId(), kept.id);
+        QCOMPARE(CurrentWallet::address(), kept.walletAddress);
+
+        QObject *splash = shell->navigator()->topPage();
         QVERIFY(splash);
         QSignalSpy ended(splash, SIGNAL(animationEnded()));
         QVERIFY(ended.wait(4500));
@@ -50,25 +130,32 @@ private slots:
         QVERIFY2(started.elapsed() < 4500, qPrintable(QString::number(started.elapsed())));
 
         QTest::qWait(400);
-        QCOMPARE(shell.navigator()->stack(), QStringList{u"/splashPage"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(shell.navigator()->stack(), QStringList{firstRoute}, 1000);
+        QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack(), QStringList{firstRoute}, 1000);
         const qint64 handedOver = sinceEnd.elapsed();
         QVERIFY2(handedOver >= 480 && handedOver < 1500, qPrintable(QString::number(handedOver)));
         // Back never leads to the splash page.
         QTest::ignoreMessage(QtWarningMsg, "Navigator: the first route is not closed");
-        shell.navigator()->back();
-        QCOMPARE(shell.navigator()->stack(), QStringList{firstRoute});
-    }
+        shell->navigator()->back();
+        QCOMPARE(shell->navigator()->stack(), QStringList{firstRoute});
 
-    void firstRouteFollowsTheWelcomePages()
-    {
-        QCOMPARE(FirstRoute::choose(), u"/WelcomePage"_s);
-        GlobalDataSp::putIsAppInit();
-        QCOMPARE(FirstRoute::choose(), u"/guideSelect"_s);
+        // Meanwhile the data tasks seeded the networks and loaded the chain's
+        // instances from the active network, and the notice check ran.
+        QCOMPARE(db.getAllNodeList()->size(), 2);
+        QCOMPARE(GlobalDefine::currentNodeUrl(), m_devnet.base("node"));
+        QTRY_COMPARE_WITH_TIMEOUT(db.findAllInstanceList()->size(), 2, 5000);
+        QCOMPARE(Config::currentInstance().symbol, u"TOVC"_s);
+        QVERIFY(Config::currentInstance().id != kAutoIncrementId);
+        QCOMPARE(GlobalDefine::nativeTokenId(), 1);
+        bool noticeAsked = false;
+        for (const Json &request : m_devnet.requests())
+            noticeAsked |= request.value("path", std::string()) == "/api/getConfigValue";
+        QVERIFY(noticeAsked);
     }
 
 private:
     QTemporaryDir m_home;
+    DevnetProcess m_devnet;
 };
 
 QTEST_MAIN(TstStartup)

@@ -156,6 +156,24 @@ private slots:
         QVERIFY(store.db.deleteInstanceAll());
     }
 
+    void instanceListReplacedInOneTransaction()
+    {
+        TempStore store;
+        QList<InstanceListEntity> old{makeInstance(QStringLiteral("TOVC"), 1), makeInstance(QStringLiteral("DRAV"), 18)};
+        VERIFY_STORED(store.db.putListInstanceEntity(old));
+        QList<InstanceListEntity> fresh{makeInstance(QStringLiteral("TOVC"), 1), makeInstance(QStringLiteral("MUVO"), 2)};
+        VERIFY_STORED(store.db.replaceInstanceList(fresh));
+        QVERIFY(fresh[0].id != kAutoIncrementId && fresh[1].id != kAutoIncrementId);
+        QCOMPARE(idsOf(STORED(store.db.findAllInstanceList())), idsOf(fresh));
+
+        // A row that cannot be stored leaves the previous list whole.
+        store.failInsertWhen(QStringLiteral("InstanceListEntity"), QStringLiteral("symbol"), QStringLiteral("BAD"));
+        QList<InstanceListEntity> broken{makeInstance(QStringLiteral("AC"), 3), makeInstance(QStringLiteral("BAD"), 4)};
+        QVERIFY(!store.db.replaceInstanceList(broken).ok());
+        QCOMPARE(idsOf(STORED(store.db.findAllInstanceList())), idsOf(fresh));
+        QCOMPARE(broken[0].id, kAutoIncrementId);
+    }
+
     void networks()
     {
         TempStore store;

@@ -1,4 +1,4 @@
-#include "shell/config.h"
+#include "state/config.h"
 
 #include "app/window_sizing.h"
 #include "platform/screen_metrics_reader.h"

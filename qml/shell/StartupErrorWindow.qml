@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Shown in place of the wallet when start-up cannot go on: what failed and
+// the detail that helps to fix it. Closing it ends the application.
+ApplicationWindow {
+    id: window
+
+    required property string message
+    required property string detail
+
+    width: 440
+    height: 240
+    visible: true
+    title: "Corvid"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+
+        Label {
+            text: "Corvid could not start"
+            font.pixelSize: 18
+            font.bold: true
+        }
+        Label {
+            objectName: "startupErrorMessage"
+            Layout.fillWidth: true
+            text: window.message
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "startupErrorDetail"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: window.detail
+            wrapMode: Text.WrapAnywhere
+            font.pixelSize: 12
+            color: "#575C60"
+        }
+        Item { Layout.fillHeight: true }
+        Button {
+            Layout.alignment: Qt.AlignRight
+            text: "Close"
+            onClicked: window.close()
+        }
+    }
+}

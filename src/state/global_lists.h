@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/models/category_list_entity.h"
+#include "net/models/wallet_instance_price_entity.h"
+
+#include <QList>
+#include <QString>
+
+// The process-wide lists that GlobalDefine keeps of the services' records:
+// the coin prices the home page loaded last and the DApp categories of the
+// listing application.
+class GlobalLists
+{
+public:
+    static const QList<InstancePriceDatum> &allInstancePriceList();
+    static void setAllInstancePriceList(const QList<InstancePriceDatum> &prices);
+    static const QList<CategoryListEntity> &categoryList();
+    static void setCategoryList(const QList<CategoryListEntity> &categories);
+
+    // The fiat value of a fee of `amount` TOVC at the last known price, with
+    // one decimal (cut, not rounded) and at least 0.1; "0.0" while no TOVC
+    // price is known.
+    static QString getGasPriceValue(double amount);
+};

@@ -1,0 +1,287 @@
+#include "state/global_tasks.h"
+
+#include "app/deploy_config.h"
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "app/notice_util.h"
+#include "net/apis.h"
+#include "net/models/wallet_instance_item_data_entity.h"
+#include "state/config.h"
+#include "state/startup_log.h"
+#include "store/db_util.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMainnet = u"Mainnet"_s;
+const QString kKelnet = u"Kelnet"_s;
+const QString kNativeSymbol = u"TOVC"_s;
+
+// Counts the changes of the endpoint bases, so an answer from the bases
+// before the last change is known as stale.
+quint64 &endpointGeneration()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
+GlobalTasks::NoticePresenter &noticePresenter()
+{
+    static GlobalTasks::NoticePresenter presenter;
+    return presenter;
+}
+
+// The caller's callback, or nothing, never after its context is gone.
+GlobalTasks::Done guarded(const QObject *context, GlobalTasks::Done done)
+{
+    if (!done)
+        return [](bool) {};
+    if (!context)
+        return done;
+    return [alive = QPointer<const QObject>(context), done = std::move(done)](bool ok) {
+        if (alive)
+            done(ok);
+    };
+}
+
+template<typename T>
+bool logged(const StoreResult<T> &result, const char *what)
+{
+    if (!result)
+        qCWarning(lcStartup).noquote() << what << "failed:" << result.error().detail;
+    return result.ok();
+}
+
+StoreResult<void> purgeVoteCache()
+{
+    DBUtil &db = DBUtil::instance();
+    const auto votes = db.findNodeVoteInfo();
+    if (!votes)
+        return votes.error();
+    if (!votes->isEmpty() && !db.deleteNodeVoteInfoAll())
+        return StoreError::database(u"the vote cache could not be emptied"_s);
+    return {};
+}
+
+// One stored instance row of a server row. The token description is JSON
+// text inside the row; what it does not say (or cannot, being unreadable)
+// counts as missing.
+InstanceListEntity instanceRow(const InstanceList &server)
+{
+    InstanceItemDataEntity data;
+    if (server.data && !server.data->isEmpty()) {
+        try {
+            data = InstanceItemDataEntity::fromText(*server.data);
+        } catch (const JsonTypeError &error) {
+            qCWarning(lcStartup).noquote() << "Instance" << server.symbol.value_or(QString())
+                                           << "has an unreadable description:" << error.what();
+        }
+    }
+    InstanceListEntity row;
+    row.instanceId = data.instanceId.value_or(0);
+    row.tokenId = data.id.value_or(0);
+    row.name = data.name.value_or(QString());
+    row.appName = server.appName.value_or(QString());
+    row.symbol = server.symbol.value_or(QString());
+    return row;
+}
+
+// Marks current the rows of the previous current ticker, else those of the
+// native coin; each marked row becomes the current instance (the last wins).
+void markCurrent(QList<InstanceListEntity> &rows, const QList<InstanceListEntity> &previous)
+{
+    const auto markWhere = [&rows](const QString &symbol) {
+        bool any = false;
+        for (InstanceListEntity &row : rows) {
+            if (row.symbol != symbol)
+                continue;
+            row.isCurrent = true;
+            Config::setCurrentInstance(row);
+            any = true;
+        }
+        return any;
+    };
+    if (previous.isEmpty() || !markWhere(previous.constFirst().symbol))
+        markWhere(kNativeSymbol);
+}
+
+// Stores the fresh list; true when it was stored.
+bool storeInstances(const QList<InstanceList> &server)
+{
+    DBUtil &db = DBUtil::instance();
+    const auto previous = db.getCurrentInstance();
+    if (!logged(previous, "Reading the current instance"))
+        return false;
+
+    QList<InstanceListEntity> rows;
+    rows.reserve(server.size());
+    for (const InstanceList &item : server) {
+        rows << instanceRow(item);
+        if (rows.constLast().symbol == kNativeSymbol)
+            GlobalDefine::setNativeTokenId(rows.constLast().tokenId);
+    }
+    markCurrent(rows, *previous);
+    if (!logged(db.replaceInstanceList(rows), "Storing the instance list"))
+        return false;
+
+    // The stored row carries its id.
+    if (const auto current = db.getCurrentInstance(); current && current->size() == 1)
+        Config::setCurrentInstance(current->constFirst());
+    NoticeUtil::send(EnumNoticeEventType::walletPageShow, u"shimmer"_s);
+    return true;
+}
+
+}
+
+void GlobalTasks::initData()
+{
+    (void)logged(isAppInitDelAddressDB(), "The start-up vote-cache purge");
+    (void)logged(initNodeList(), "Seeding the built-in networks");
+    queryCurrentNode();
+}
+
+StoreResult<void> GlobalTasks::isAppInitDelAddressDB()
+{
+    if (GlobalDataSp::getIsAppInitDelNode())
+        return {};
+    return purgeVoteCache();
+}
+
+NodeEntity GlobalTasks::builtInNetwork(const QString &name)
+{
+    const DeployConfig::NetworkBases bases = DeployConfig::network(name);
+    NodeEntity node;
+    node.networkName = name;
+    node.selectNode = name;
+    node.scanUrl = bases.scanUrl;
+    node.nodeUrl = bases.nodeUrl;
+    node.serviceUrl = bases.serviceUrl;
+    node.domainUrl = bases.domainUrl;
+    return node;
+}
+
+StoreResult<void> GlobalTasks::initNodeList()
+{
+    DBUtil &db = DBUtil::instance();
+    const auto stored = db.getAllNodeList();
+    if (!stored)
+        return stored.error();
+    QStringList names;
+    for (const NodeEntity &node : *stored)
+        names << node.networkName;
+
+    // An empty table gets the main network first; otherwise the missing
+    // second network goes before a missing main network.
+    const QStringList order = stored->isEmpty() ? QStringList{kMainnet, kKelnet} : QStringList{kKelnet, kMainnet};
+    for (const QString &name : order) {
+        if (names.contains(name))
+            continue;
+        NodeEntity node = builtInNetwork(name);
+        if (auto put = db.putNodeNetwork(node); !put)
+            return put;
+    }
+    return {};
+}
+
+void GlobalTasks::queryCurrentNode(const QObject *context, Done done)
+{
+    Done finish = guarded(context, std::move(done));
+    const QString name = GlobalDataSp::getCurrentNodeNetwork();
+    const auto rows = DBUtil::instance().queryNodeBySelectName(name);
+    if (!logged(rows, "Reading the active network")) {
+        finish(false);
+        return;
+    }
+
+    const DeployConfig::NetworkBases main = DeployConfig::network(kMainnet);
+    if (!rows->isEmpty()) {
+        const NodeEntity &node = rows->constFirst();
+        GlobalDefine::setCurrentScanUrl(node.scanUrl);
+        GlobalDefine::setCurrentNodeUrl(node.nodeUrl);
+        GlobalDefine::setCurrentServiceUrl(node.serviceUrl.isEmpty() ? main.serviceUrl : node.serviceUrl);
+    } else {
+        GlobalDefine::setCurrentScanUrl(main.scanUrl);
+        GlobalDefine::setCurrentNodeUrl(main.nodeUrl);
+        GlobalDefine::setCurrentServiceUrl(main.serviceUrl);
+    }
+    // The web site follows the network's name, not its row: every network
+    // but the main one uses the second network's site.
+    GlobalDefine::setCurrentDomainUrl(name == kMainnet ? main.domainUrl : DeployConfig::network(kKelnet).domainUrl);
+    ++endpointGeneration();
+
+    initInstanceList(nullptr, [finish](bool listed) {
+        if (!listed) {
+            finish(false);
+            return;
+        }
+        const bool walletLoaded = logged(initCurrentWallet(), "Loading the selected wallet");
+        GlobalDefine::setExpectedCapacityCache({});
+        finish(walletLoaded);
+    });
+}
+
+void GlobalTasks::initInstanceList(const QObject *context, Done done)
+{
+    const quint64 generation = endpointGeneration();
+    Apis::getInstanceList(QCoreApplication::instance(),
+                          [generation, finish = guarded(context, std::move(done))](
+                              NetResult<WalletInstanceListEntity> result) {
+                              if (!result.ok()) {
+                                  finish(false);
+                                  return;
+                              }
+                              if (generation != endpointGeneration()) {
+                                  qCDebug(lcStartup) << "Instance list of a network no longer active dropped";
+                                  finish(false);
+                                  return;
+                              }
+                              const QList<InstanceList> &server = result.value().data;
+                              finish(server.isEmpty() || storeInstances(server));
+                          });
+}
+
+StoreResult<void> GlobalTasks::initCurrentWallet()
+{
+    const auto selected = DBUtil::instance().getCreateWalletSelected();
+    if (!selected)
+        return selected.error();
+    if (!selected->isEmpty()) {
+        Config::setCurrentWalletEntity(selected->constFirst());
+        GlobalDefine::setSelectedWalletId(selected->constFirst().id);
+    }
+    return {};
+}
+
+StoreResult<void> GlobalTasks::delDbAndShowShimmer()
+{
+    GlobalDefine::setClearHomeOnShow(true);
+    NoticeUtil::send(EnumNoticeEventType::walletPageShow);
+    return purgeVoteCache();
+}
+
+void GlobalTasks::appMigrateCheck(const QObject *context, Done done)
+{
+    Apis::appMigrateCheck(QCoreApplication::instance(),
+                          [finish = guarded(context, std::move(done))](NetResult<std::optional<QString>> result) {
+                              if (!result.ok() || !result.value()) {
+                                  finish(result.ok());
+                                  return;
+                              }
+                              if (const auto notice = ServerNotice::fromText(*result.value())) {
+                                  if (noticePresenter())
+                                      noticePresenter()(*notice);
+                                  else
+                                      qCWarning(lcStartup) << "No dialog to show the server notice";
+                              }
+                              finish(true);
+                          });
+}
+
+void GlobalTasks::setNoticePresenter(NoticePresenter presenter)
+{
+    noticePresenter() = std::move(presenter);
+}

@@ -1,0 +1,3 @@
+#include "state/startup_log.h"
+
+Q_LOGGING_CATEGORY(lcStartup, "corvid.startup")
