@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 
 // Shown in place of the wallet when start-up cannot go on: what failed and
 // the detail that helps to fix it. Closing it ends the application.
@@ -12,6 +13,8 @@ ApplicationWindow {
 
     width: 440
     height: 240
+    x: (Screen.width - width) / 2
+    y: (Screen.height - height) / 2
     visible: true
     title: "Corvid"
 
@@ -36,7 +39,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             visible: text.length > 0
             text: window.detail
-            wrapMode: Text.WrapAnywhere
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 12
             color: "#575C60"
         }
