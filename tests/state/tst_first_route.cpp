@@ -37,10 +37,7 @@ QList<CreateWalletEntity> walletsOf(const QString &spec, qint64 groupId)
 
 QStringList namesOf(const QList<CreateWalletEntity> &wallets)
 {
-    QStringList names;
-    for (const CreateWalletEntity &wallet : wallets)
-        names << wallet.name;
-    return names;
+    return columnOf(wallets, &CreateWalletEntity::name);
 }
 
 // A network the tests never reach: the data tasks that opening the store

@@ -54,18 +54,12 @@ NodeEntity network(const QString &name, const Bases &bases)
 
 QStringList networkNames()
 {
-    QStringList names;
-    for (const NodeEntity &node : STORED(DBUtil::instance().getAllNodeList()))
-        names << node.networkName;
-    return names;
+    return columnOf(STORED(DBUtil::instance().getAllNodeList()), &NodeEntity::networkName);
 }
 
 QStringList symbolsOf(const QList<InstanceListEntity> &rows)
 {
-    QStringList symbols;
-    for (const InstanceListEntity &row : rows)
-        symbols << row.symbol;
-    return symbols;
+    return columnOf(rows, &InstanceListEntity::symbol);
 }
 
 // Two instances whose token ids differ from their numbers.
@@ -451,15 +445,6 @@ private slots:
     }
 
 private:
-    template<typename T>
-    static QList<qint64> idsOf(const QList<T> &rows)
-    {
-        QList<qint64> ids;
-        for (const T &row : rows)
-            ids << row.id;
-        return ids;
-    }
-
     QTemporaryDir m_dir;
     DevnetProcess m_devnet;
     QVariantList m_pageShows;

@@ -113,6 +113,23 @@ inline void storedValue(StoreResult<void> result, const char *expression)
 
 #define STORED(expr) storedValue((expr), #expr)
 
+// One field of every row, in the rows' order.
+template<typename T, typename F>
+QList<F> columnOf(const QList<T> &rows, F T::*field)
+{
+    QList<F> values;
+    values.reserve(rows.size());
+    for (const T &row : rows)
+        values << row.*field;
+    return values;
+}
+
+template<typename T>
+QList<qint64> idsOf(const QList<T> &rows)
+{
+    return columnOf(rows, &T::id);
+}
+
 #define VERIFY_STORED(expr)                                                                            \
     do {                                                                                               \
         const auto result_ = (expr);                                                                   \

@@ -8,15 +8,6 @@
 
 #include <functional>
 
-template<typename T>
-static QList<qint64> idsOf(const QList<T> &rows)
-{
-    QList<qint64> ids;
-    for (const T &row : rows)
-        ids << row.id;
-    return ids;
-}
-
 static InstanceListEntity makeInstance(const QString &symbol, qint64 instanceId)
 {
     InstanceListEntity instance;
