@@ -91,17 +91,14 @@ InstanceListEntity instanceRow(const InstanceList &server)
 }
 
 // Marks current the rows of the previous current ticker, else those of the
-// native coin; each marked row becomes the current instance (the last wins).
+// native coin.
 void markCurrent(QList<InstanceListEntity> &rows, const QList<InstanceListEntity> &previous)
 {
     const auto markWhere = [&rows](const QString &symbol) {
         bool any = false;
         for (InstanceListEntity &row : rows) {
-            if (row.symbol != symbol)
-                continue;
-            row.isCurrent = true;
-            Config::setCurrentInstance(row);
-            any = true;
+            row.isCurrent = row.symbol == symbol;
+            any |= row.isCurrent;
         }
         return any;
     };
@@ -109,7 +106,7 @@ void markCurrent(QList<InstanceListEntity> &rows, const QList<InstanceListEntity
         markWhere(kNativeSymbol);
 }
 
-// Stores the fresh list; true when it was stored.
+// Replaces the stored list with the server's; true when it was stored.
 bool storeInstances(const QList<InstanceList> &server)
 {
     DBUtil &db = DBUtil::instance();
@@ -128,9 +125,11 @@ bool storeInstances(const QList<InstanceList> &server)
     if (!logged(db.replaceInstanceList(rows), "Storing the instance list"))
         return false;
 
-    // The stored row carries its id.
-    if (const auto current = db.getCurrentInstance(); current && current->size() == 1)
-        Config::setCurrentInstance(current->constFirst());
+    // The stored rows carry their ids now; of several current rows the last wins.
+    for (const InstanceListEntity &row : std::as_const(rows)) {
+        if (row.isCurrent)
+            Config::setCurrentInstance(row);
+    }
     NoticeUtil::send(EnumNoticeEventType::walletPageShow, u"shimmer"_s);
     return true;
 }

@@ -330,6 +330,23 @@ private slots:
         QVERIFY(m_pageShows.isEmpty());
     }
 
+    void aListThatCannotBeStoredKeepsTheOldOne()
+    {
+        QVERIFY(GlobalTasks::initNodeList().ok());
+        QList<InstanceListEntity> stored{instance(u"TOVC"_s, true)};
+        QVERIFY(DBUtil::instance().putListInstanceEntity(stored).ok());
+        const QString path = DBUtil::instance().databasePath();
+        rawQuery(path, u"CREATE TRIGGER refuse_muvo BEFORE INSERT ON \"InstanceListEntity\" "
+                       "WHEN NEW.\"symbol\" = 'MUVO' BEGIN SELECT RAISE(ABORT, 'injected failure'); END"_s);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Storing the instance list failed"_s));
+        QCOMPARE(reload(this), std::optional<bool>(false));
+        rawQuery(path, u"DROP TRIGGER refuse_muvo"_s);
+        QCOMPARE(idsOf(STORED(DBUtil::instance().findAllInstanceList())), QList<qint64>{stored.at(0).id});
+        QCOMPARE(Config::currentInstance().id, kAutoIncrementId);
+        QVERIFY(m_pageShows.isEmpty());
+    }
+
     void aListFromTheNetworkBeforeIsDropped()
     {
         QVERIFY(GlobalTasks::initNodeList().ok());
