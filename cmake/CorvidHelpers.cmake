@@ -14,10 +14,11 @@ function(corvid_add_library name)
   corvid_warnings(${name})
 endfunction()
 
-# corvid_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s])
-# One QtTest executable registered with ctest, run offscreen.
+# corvid_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [WRAPPER cmd ...])
+# One QtTest executable registered with ctest, run offscreen; WRAPPER runs it
+# through a command (a private D-Bus session, say).
 function(corvid_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
@@ -26,7 +27,7 @@ function(corvid_add_test name)
     CORVID_RUNTIME_DIR="${CORVID_RUNTIME_DIR}")
   corvid_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -1,5 +1,6 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
+#include "platform/wallet_platform.h"
 #include "shell/app_shell.h"
 
 #include <QDebug>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         qWarning().noquote() << error;
     if (!GlobalDataSp::init())
         qWarning() << "The settings store did not open; defaults apply";
+    WalletPlatform::install(&app);
 
     QQmlApplicationEngine engine;
     AppShell shell(&engine);

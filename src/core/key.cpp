@@ -1,0 +1,127 @@
+#include "core/key.h"
+
+#include "core/bytes_util.h"
+#include "core/core_error.h"
+#include "core/secure_wipe.h"
+
+#include <sodium.h>
+
+namespace {
+
+constexpr int kSeedBytes = 32;
+constexpr int kPkcs8Bytes = 48;
+constexpr int kPkcs8PrefixBytes = 16;
+// 1.3.101.112, Ed25519
+constexpr char kEd25519Oid[] = {0x06, 0x03, 0x2B, 0x65, 0x70};
+
+const unsigned char *bytesOf(const QByteArray &bytes)
+{
+    return reinterpret_cast<const unsigned char *>(bytes.constData());
+}
+
+// libsodium's 64-byte secret key (seed followed by public key) of a seed.
+struct SodiumKeyPair
+{
+    explicit SodiumKeyPair(const QByteArray &seed)
+    {
+        if (seed.size() != kSeedBytes)
+            throw CoreError(QStringLiteral("An Ed25519 seed has 32 bytes."));
+        BytesUtil::ensureSodium();
+        crypto_sign_seed_keypair(publicKey, secretKey, bytesOf(seed));
+    }
+    ~SodiumKeyPair() { sodium_memzero(secretKey, sizeof secretKey); }
+    SodiumKeyPair(const SodiumKeyPair &) = delete;
+    SodiumKeyPair &operator=(const SodiumKeyPair &) = delete;
+
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+};
+
+QByteArray derPrefix(std::initializer_list<int> bytes)
+{
+    QByteArray out;
+    for (int b : bytes)
+        out.append(char(b));
+    return out;
+}
+
+}
+
+Key::~Key()
+{
+    SecureWipe::wipe(m_privateKey);
+    SecureWipe::wipe(m_rawPrivateKey);
+}
+
+QByteArray Key::publicKeyOfSeed(const QByteArray &seed)
+{
+    const SodiumKeyPair pair(seed);
+    return QByteArray(reinterpret_cast<const char *>(pair.publicKey), sizeof pair.publicKey);
+}
+
+void Key::ed25519Keypair(const QByteArray &seed)
+{
+    const QByteArray pub = publicKeyOfSeed(seed);
+    m_privateKey = seed;
+    m_publicKey = QByteArray(1, '\0') + pub;
+}
+
+void Key::fromRawPrivateKey(const QByteArray &raw)
+{
+    const QByteArray pub = publicKeyOfSeed(raw);
+    m_privateKey = raw;
+    m_rawPrivateKey = raw;
+    m_publicKey = pub;
+    m_rawPublicKey = pub;
+}
+
+QByteArray Key::genPrivateKey() const
+{
+    const int n = int(m_rawPrivateKey.size());
+    if (n + kPkcs8PrefixBytes > 256)
+        return QByteArray();
+    QByteArray der = derPrefix({0x30, n + 14, 0x02, 0x01, 0x00, 0x30, 0x05});
+    der.append(kEd25519Oid, sizeof kEd25519Oid);
+    der.append(derPrefix({0x04, n + 2, 0x04, n}));
+    der.append(m_rawPrivateKey);
+    return der;
+}
+
+QByteArray Key::genPublicKey() const
+{
+    const int n = int(m_rawPublicKey.size());
+    QByteArray der = derPrefix({0x30, n + 10, 0x30, 0x05});
+    der.append(kEd25519Oid, sizeof kEd25519Oid);
+    der.append(derPrefix({0x03, n + 1, 0x00}));
+    der.append(m_rawPublicKey);
+    return der;
+}
+
+bool Key::isPkcs8Key(const QByteArray &bytes)
+{
+    // Only the 48-byte form holds a 32-byte seed; other sizes that satisfy the
+    // length bytes are refused here rather than failing later.
+    const qsizetype size = bytes.size();
+    return size == kPkcs8Bytes && uchar(bytes.at(1)) + 2 == size
+           && uchar(bytes.at(15)) == size - kPkcs8PrefixBytes;
+}
+
+QByteArray Key::rawFromPkcs8(const QByteArray &pkcs8)
+{
+    return pkcs8.mid(kPkcs8PrefixBytes);
+}
+
+std::optional<QByteArray> Key::sign(const QByteArray &message) const
+{
+    if (!isPkcs8Key(m_privateKey))
+        return std::nullopt;
+    QByteArray seed = rawFromPkcs8(m_privateKey);
+    const SodiumKeyPair pair(seed);
+    SecureWipe::wipe(seed);
+
+    QByteArray out(crypto_sign_BYTES + crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized);
+    auto *signature = reinterpret_cast<unsigned char *>(out.data());
+    crypto_sign_detached(signature, nullptr, bytesOf(message), size_t(message.size()), pair.secretKey);
+    memcpy(signature + crypto_sign_BYTES, pair.publicKey, crypto_sign_PUBLICKEYBYTES);
+    return out;
+}

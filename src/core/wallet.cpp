@@ -1,0 +1,174 @@
+#include "core/wallet.h"
+
+#include "core/bip44.h"
+#include "core/bytes_util.h"
+#include "core/key.h"
+#include "core/mnemonic_generator.h"
+#include "core/secure_wipe.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Wallet {
+
+namespace {
+
+// A JSON string literal. The record's values are hex, Base58 and list
+// words, which need no escaping; anything else typed into a mnemonic must not
+// break the record.
+QString quoted(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'"': out += QStringLiteral("\\\""); break;
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
+
+struct RecordFields
+{
+    QString language;
+    QString mnemonic;
+    QString seedHex;
+    QString privateKeyHex;
+    QString publicKeyHex;
+    QString walletAddress;
+    QString appAddress;
+    QString minerAddress;
+};
+
+// One member a line, CR LF after every line, the members in fixed order.
+QString writeRecord(const RecordFields &f)
+{
+    const QString eol = QStringLiteral("\r\n");
+    QString out = u'{' + eol;
+    out += QStringLiteral(" \"version\":1,") + eol;
+    out += QStringLiteral(" \"language\":") + quoted(f.language) + u',' + eol;
+    out += QStringLiteral(" \"mnemonic\":") + quoted(f.mnemonic) + u',' + eol;
+    out += QStringLiteral(" \"seed\":") + quoted(f.seedHex) + u',' + eol;
+    out += QStringLiteral(" \"index\":0,") + eol;
+    out += QStringLiteral(" \"privateKey\":") + quoted(f.privateKeyHex) + u',' + eol;
+    out += QStringLiteral(" \"publicKey\":") + quoted(f.publicKeyHex) + u',' + eol;
+    out += QStringLiteral(" \"walletAddress\":") + quoted(f.walletAddress) + u',' + eol;
+    out += QStringLiteral(" \"appAddress\":") + quoted(f.appAddress) + u',' + eol;
+    out += QStringLiteral(" \"minerAddress\":") + quoted(f.minerAddress) + eol;
+    out += u'}' + eol;
+    return out;
+}
+
+// Encodes the key of a raw 32-byte private key and writes its record.
+QString recordOfRawKey(const QByteArray &raw, RecordFields fields)
+{
+    Key key;
+    key.fromRawPrivateKey(raw);
+    QByteArray privateKey = key.genPrivateKey();
+    const QByteArray publicKey = key.genPublicKey();
+    fields.privateKeyHex = BytesUtil::convertDataToHexStr(privateKey);
+    fields.publicKeyHex = BytesUtil::convertDataToHexStr(publicKey);
+    fields.walletAddress = generateWalletAddress(publicKey);
+    fields.appAddress = generateDAppAddress(publicKey);
+    fields.minerAddress = generateMinerAddress(publicKey);
+    const QString record = writeRecord(fields);
+    SecureWipe::wipe(privateKey);
+    SecureWipe::wipe(fields.privateKeyHex);
+    SecureWipe::wipe(fields.seedHex);
+    SecureWipe::wipe(fields.mnemonic);
+    return record;
+}
+
+}
+
+QString generateAddress(int version, const QByteArray &publicKey)
+{
+    QByteArray payload(1, char(version));
+    payload += BytesUtil::h160(publicKey);
+    const QByteArray checksum = BytesUtil::sha256(BytesUtil::sha256(payload)).left(4);
+    return BytesUtil::encBase58(payload + checksum);
+}
+
+QString generateWalletAddress(const QByteArray &publicKey)
+{
+    return generateAddress(WalletAddressVersion, publicKey);
+}
+
+QString generateDAppAddress(const QByteArray &publicKey)
+{
+    return generateAddress(DAppAddressVersion, publicKey);
+}
+
+QString generateMinerAddress(const QByteArray &publicKey)
+{
+    return generateAddress(MinerAddressVersion, publicKey);
+}
+
+QString generateWithWords(const QString &words, const QString &passphrase)
+{
+    QByteArray seed = MnemonicGenerator::getSeedFromWordlist(words, passphrase);
+    const QString record = generateWithSeed(seed, words);
+    SecureWipe::wipe(seed);
+    return record;
+}
+
+QString generateWithSeed(const QByteArray &seed, const QString &words)
+{
+    QByteArray raw = Bip44::walletPrivateKey(seed);
+    RecordFields fields;
+    fields.language = MnemonicGenerator::getLanguageName();
+    fields.mnemonic = words;
+    fields.seedHex = BytesUtil::convertDataToHexStr(seed);
+    const QString record = recordOfRawKey(raw, std::move(fields));
+    SecureWipe::wipe(raw);
+    return record;
+}
+
+QString generateWithPrivateKey(const QByteArray &pkcs8)
+{
+    if (!Key::isPkcs8Key(pkcs8))
+        return QString();
+    QByteArray raw = Key::rawFromPkcs8(pkcs8);
+    const QString record = recordOfRawKey(raw, RecordFields());
+    SecureWipe::wipe(raw);
+    return record;
+}
+
+WalletRecord::~WalletRecord()
+{
+    SecureWipe::wipe(mnemonic);
+    SecureWipe::wipe(privateKey);
+}
+
+std::optional<WalletRecord> WalletRecord::parse(const QString &json)
+{
+    QByteArray utf8 = json.toUtf8();
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8);
+    SecureWipe::wipe(utf8);
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject object = doc.object();
+    WalletRecord record;
+    record.mnemonic = object.value(QStringLiteral("mnemonic")).toString();
+    record.privateKey = object.value(QStringLiteral("privateKey")).toString();
+    record.publicKey = object.value(QStringLiteral("publicKey")).toString();
+    record.walletAddress = object.value(QStringLiteral("walletAddress")).toString();
+    record.appAddress = object.value(QStringLiteral("appAddress")).toString();
+    record.minerAddress = object.value(QStringLiteral("minerAddress")).toString();
+    if (record.publicKey.isEmpty() || record.walletAddress.isEmpty())
+        return std::nullopt;
+    return record;
+}
+
+}

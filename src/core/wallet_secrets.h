@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the password checks read of a stored wallet record: its flags and
+// its encrypted fields (stored-secret texts under the wallet password). The
+// store fills it from its wallet entity.
+struct WalletSecrets
+{
+    bool isByKey = false;  // made from a private key: no mnemonic
+    bool isNoPwd = false;  // biometric unlock is on
+    QString mnemonic;
+    QString privateKey;
+    QString keySalt;       // the mnemonic passphrase, "" for none
+    QString biometricEncrypt;
+    QString biometricIV;
+};
