@@ -1,0 +1,18 @@
+#include "app/loading_overlay.h"
+
+LoadingOverlay *LoadingOverlay::instance()
+{
+    static LoadingOverlay overlay;
+    return &overlay;
+}
+
+void LoadingOverlay::show() { instance()->setShowing(true); }
+void LoadingOverlay::dismiss() { instance()->setShowing(false); }
+
+void LoadingOverlay::setShowing(bool showing)
+{
+    if (m_showing == showing)
+        return;
+    m_showing = showing;
+    emit showingChanged(showing);
+}
