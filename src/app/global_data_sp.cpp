@@ -29,13 +29,13 @@ CurrencySelectEntity GlobalDataSp::getCurrencySelect()
     if (auto stored = sp().getObj<CurrencySelectEntity>(kCurrencyUnit, &CurrencySelectEntity::fromJson))
         return *stored;
     const CurrencySelectEntity fallback;   // USD, "$", 1.0
-    sp().putObjectText(kCurrencyUnit, fallback.toJsonText());
+    sp().putObject(kCurrencyUnit, fallback);
     return fallback;
 }
 
 void GlobalDataSp::putCurrencySelect(const CurrencySelectEntity &entity)
 {
-    sp().putObjectText(kCurrencyUnit, entity.toJsonText());
+    sp().putObject(kCurrencyUnit, entity);
 }
 
 QString GlobalDataSp::currencySymbol() { return getCurrencySelect().currencySymbol; }

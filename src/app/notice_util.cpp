@@ -12,9 +12,13 @@ std::map<EnumNoticeEventType, std::vector<NoticeUtil::Entry>> &NoticeUtil::event
 
 void NoticeUtil::addListener(EnumNoticeEventType event, const QObject *context, Listener listener)
 {
-    if (!context || !listener)
+    if (!context || !listener) {
+        qWarning().noquote() << "notice listener without a context is ignored:" << toString(event);
         return;
-    events()[event].push_back({QPointer<const QObject>(context), std::move(listener)});
+    }
+    auto &list = events()[event];
+    dropDeadListeners(list);
+    list.push_back({QPointer<const QObject>(context), std::move(listener)});
 }
 
 void NoticeUtil::send(EnumNoticeEventType event, const QVariant &payload)
@@ -36,12 +40,14 @@ void NoticeUtil::send(EnumNoticeEventType event, const QVariant &payload)
             qDebug().noquote() << "notice listener failed on" << toString(event);
         }
     }
-    // Forget listeners whose context is gone.
     auto current = events().find(event);
-    if (current != events().end()) {
-        auto &list = current->second;
-        std::erase_if(list, [](const Entry &e) { return e.context.isNull(); });
-    }
+    if (current != events().end())
+        dropDeadListeners(current->second);
+}
+
+void NoticeUtil::dropDeadListeners(std::vector<Entry> &list)
+{
+    std::erase_if(list, [](const Entry &e) { return e.context.isNull(); });
 }
 
 void NoticeUtil::removeListenerByEvent(EnumNoticeEventType event)

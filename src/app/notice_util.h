@@ -46,4 +46,6 @@ private:
         Listener listener;
     };
     static std::map<EnumNoticeEventType, std::vector<Entry>> &events();
+    // Forgets listeners whose context is gone.
+    static void dropDeadListeners(std::vector<Entry> &list);
 };

@@ -2,9 +2,24 @@
 
 #include <QString>
 
+// Locale-independent texts of real numbers. Qt sets the C locale from the
+// environment on Unix, so printf-style formatting is avoided here.
 namespace NumberText {
-// The shortest text that reads back as the same double, always with a
-// decimal point or exponent (1.0, 0.5, 1e+21), as the stored settings and
-// service records expect.
+
+// The shortest text that reads back as the same double, laid out as the
+// stored settings and service records expect: fixed notation with a decimal
+// point from 1e-7 up to 1e21 (1.0, 0.5, 0.0001), exponent form outside it
+// (1e-7, 1.5e+21).
 QString realText(double value);
+
+// The shortest text that reads back as the same double, always in fixed
+// notation (never an exponent), with at least one decimal ("3.0", "0.0000001").
+QString shortestFixed(double value);
+
+// The value rounded to exactly `decimals` decimals, in fixed notation.
+QString fixed(double value, int decimals);
+
+// Reads a text written by the functions above; false when it is not a number.
+bool parse(const QString &text, double *value);
+
 }

@@ -36,6 +36,11 @@ public:
 
     // Objects are stored as their JSON text.
     bool putObjectText(const QString &key, const QString &jsonText);
+    template<typename T>
+    bool putObject(const QString &key, const T &object)
+    {
+        return putObjectText(key, object.toJsonText());
+    }
     std::optional<QJsonObject> getObject(const QString &key) const;
     template<typename T>
     std::optional<T> getObj(const QString &key, const std::function<T(const QJsonObject &)> &convert) const

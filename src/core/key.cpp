@@ -89,11 +89,16 @@ QByteArray Key::genPrivateKey() const
 
 QByteArray Key::genPublicKey() const
 {
-    const int n = int(m_rawPublicKey.size());
+    return publicKeyInfo(m_rawPublicKey);
+}
+
+QByteArray Key::publicKeyInfo(const QByteArray &rawPublicKey)
+{
+    const int n = int(rawPublicKey.size());
     QByteArray der = derPrefix({0x30, n + 10, 0x30, 0x05});
     der.append(kEd25519Oid, sizeof kEd25519Oid);
     der.append(derPrefix({0x03, n + 1, 0x00}));
-    der.append(m_rawPublicKey);
+    der.append(rawPublicKey);
     return der;
 }
 

@@ -29,6 +29,8 @@ public:
     QByteArray genPrivateKey() const;
     // SubjectPublicKeyInfo form of the raw public key (44 bytes for 32).
     QByteArray genPublicKey() const;
+    // The same form of any raw public key, e.g. one taken from a signature.
+    static QByteArray publicKeyInfo(const QByteArray &rawPublicKey);
 
     // The 64-byte Ed25519 signature of message followed by the 32-byte public
     // key, made with the PKCS#8 key held in privateKey; nothing when that is

@@ -1,5 +1,6 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
+#include "app/global_define.h"
 #include "platform/wallet_platform.h"
 #include "shell/app_shell.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
+    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
     if (!GlobalDataSp::init())
         qWarning() << "The settings store did not open; defaults apply";
     WalletPlatform::install(&app);

@@ -1,0 +1,237 @@
+#include "app/common_utils.h"
+
+#include "app/string_res.h"
+#include "app/deploy_config.h"
+#include "app/number_text.h"
+#include "app/toast_util.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QPromise>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QNetworkAccessManager *plainNetwork()
+{
+    // The plain client of reachability checks, not the service client.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+
+bool isWebScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+QString shareUrl(const QString &from, const QString &walletAddress, qint64 instanceId)
+{
+    QString host = DeployConfig::shareLinkHost();
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    return host + QStringLiteral("/redirect?target=download&from=") + from
+           + QStringLiteral("&walletAddress=") + QString::fromLatin1(QUrl::toPercentEncoding(walletAddress))
+           + QStringLiteral("&instanceId=") + QString::number(instanceId);
+}
+
+}
+
+QString CommonUtils::formatNum(int decimals, double value)
+{
+    if (!std::isfinite(value))
+        return noValueText();
+    decimals = std::max(decimals, 0);
+    QString text = NumberText::shortestFixed(value);
+    const qsizetype point = text.lastIndexOf(u'.');
+    const qsizetype have = text.size() - point - 1;
+    if (have < decimals)
+        text += QString(decimals - have, u'0');
+    return decimals == 0 ? text.left(point) : text.left(point + 1 + decimals);
+}
+
+QString CommonUtils::formatNumDetail(const QString &text)
+{
+    if (!text.contains(u'.'))
+        return text;
+    QString result = text;
+    while (result.endsWith(u'0'))
+        result.chop(1);
+    if (result.endsWith(u'.'))
+        result += u'0';
+    return result;
+}
+
+QString CommonUtils::formatDaysHoursMinutesSeconds(qint64 seconds)
+{
+    if (seconds <= 0)
+        return {};
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    const qint64 rest = seconds % 60;
+    if (hours > 0)
+        return QString::number(hours) + StringRes::str_hours();
+    if (minutes > 0)
+        return QString::number(minutes) + StringRes::str_minutes();
+    return QString::number(rest) + StringRes::str_seconds();
+}
+
+bool CommonUtils::isUrlValid(const QString &text)
+{
+    return text.startsWith(QStringLiteral("http://")) || text.startsWith(QStringLiteral("https://"));
+}
+
+QFuture<bool> CommonUtils::isUrlEfficient(const QString &url, int timeoutMs)
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    QFuture<bool> future = promise->future();
+    promise->start();
+    auto settle = [promise](bool answer) {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(answer);
+        promise->finish();
+    };
+
+    const QUrl address(url, QUrl::StrictMode);
+    if (url.isEmpty() || !address.isValid() || !isWebScheme(address)) {
+        settle(false);
+        return future;
+    }
+
+    QNetworkReply *reply = plainNetwork()->get(QNetworkRequest(address));
+    auto status = [reply] {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    // The status is all we need: stop as soon as the final headers are in.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, status, settle] {
+        const int code = status();
+        if (code == 0 || (code >= 300 && code < 400))
+            return;
+        settle(code == 200);
+        // Not from inside the reply's own signal: it may still report an error.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, status, settle] {
+        settle(status() == 200);
+        reply->deleteLater();
+    });
+    QTimer::singleShot(timeoutMs, reply, [reply] { reply->abort(); });
+    return future;
+}
+
+qint64 CommonUtils::getDateNow()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void CommonUtils::copy(const QString &text, const std::optional<QString> &toastMsg)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    ToastUtil::showToast(toastMsg.value_or(StringRes::copy_to_clipboard()));
+}
+
+QString CommonUtils::walletReceiveUrl(const QString &walletAddress, qint64 instanceId)
+{
+    return shareUrl(QStringLiteral("receive"), walletAddress, instanceId);
+}
+
+QString CommonUtils::inviteShareUrl(const QString &walletAddress, qint64 instanceId)
+{
+    return shareUrl(QStringLiteral("share"), walletAddress, instanceId);
+}
+
+void CommonUtils::openFileBySystem(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists()) {
+        ToastUtil::showToast(StringRes::file_has_expired());
+        return;
+    }
+    if (!file.isReadable()) {
+        ToastUtil::showToast(StringRes::no_permission_access());
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+        ToastUtil::showToast(StringRes::no_supported_application());
+}
+
+bool CommonUtils::clickLinkText(const QString &uri)
+{
+    const QUrl url(uri.trimmed(), QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const bool mail = url.scheme().toLower() == u"mailto" && !url.path().isEmpty();
+    if (!mail && !isWebScheme(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool CommonUtils::launchEmail(const QString &address)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    ToastUtil::showToast(StringRes::no_supported_application());
+    return false;
+}
+
+QString CommonUtils::getDeviceId()
+{
+    return deviceIdFor(QSysInfo::machineUniqueId());
+}
+
+QString CommonUtils::deviceIdFor(const QByteArray &machineId)
+{
+    const QByteArray id = machineId.trimmed();
+    if (id.isEmpty())
+        return QStringLiteral("pc");
+    // Salted with the application's own label, so the value cannot be joined
+    // with what other programs derive from the same machine id.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView("corvid-wallet/device-id\n"));
+    hash.addData(id);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+std::optional<QString> CommonUtils::emptyStrToNull(const std::optional<QString> &text)
+{
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> CommonUtils::prettyJsonString(const QString &text, QString *error)
+{
+    const QByteArray utf8 = text.toUtf8();
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(utf8.constData(), utf8.constData() + utf8.size());
+    } catch (const nlohmann::json::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+    return QString::fromStdString(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+}

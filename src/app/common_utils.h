@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// Small services every screen uses: number texts, durations, the clipboard,
+// the wallet's share links, opening files, links and mail, and the device
+// identifier.
+class CommonUtils
+{
+public:
+    // Shown in place of a number that is not finite.
+    static QString noValueText() { return QStringLiteral("--"); }
+
+    // Exactly n decimals, extra digits cut, not rounded ("1.23456789", 4 ->
+    // "1.2345"). n = 0 gives the integer part alone.
+    static QString formatNum(int decimals, double value);
+    // Drops trailing zeros of the fraction and keeps at least one decimal
+    // ("1.500" -> "1.5", "2.000" -> "2.0"); a text without "." is unchanged.
+    static QString formatNumDetail(const QString &text);
+    // The duration in its largest non-zero unit only ("2 hour(s)" for 7260 s);
+    // empty for zero or a negative count.
+    static QString formatDaysHoursMinutesSeconds(qint64 seconds);
+
+    // Not empty and begins with "http://" or "https://".
+    static bool isUrlValid(const QString &text);
+    // True when a GET of the address answers with status 200. Anything
+    // else, an address that is not http(s) and no answer within the
+    // time-out give false.
+    static QFuture<bool> isUrlEfficient(const QString &url, int timeoutMs = 30000);
+
+    static qint64 getDateNow();
+
+    // Puts the text on the clipboard and toasts toastMsg, or "Copy to
+    // clipboard" when no message is given.
+    static void copy(const QString &text, const std::optional<QString> &toastMsg = std::nullopt);
+
+    // The receive and invitation links of a wallet on an instance, on the
+    // configured share-link host.
+    static QString walletReceiveUrl(const QString &walletAddress, qint64 instanceId);
+    static QString inviteShareUrl(const QString &walletAddress, qint64 instanceId);
+
+    // Opens a local file with the application the system assigns to it;
+    // a missing file, a file that cannot be read or one that no application
+    // takes is toasted.
+    static void openFileBySystem(const QString &path);
+    // Opens an address in an external application. Addresses come from
+    // outside data, so only http, https and mailto are opened; returns
+    // whether the address was handed to the system.
+    static bool clickLinkText(const QString &uri);
+    // Opens a new mail to the address in the mail application.
+    static bool launchEmail(const QString &address);
+
+    // An identifier of this machine for this application: the hex SHA-256 of
+    // an application label and the machine's id, never the raw id; "pc" when
+    // the machine has none.
+    static QString getDeviceId();
+    static QString deviceIdFor(const QByteArray &machineId);
+
+    // Absent for an absent text or one that is blank; otherwise the text
+    // itself, untrimmed.
+    static std::optional<QString> emptyStrToNull(const std::optional<QString> &text);
+    // The JSON text again with an indent of two spaces, members in their
+    // order; nothing (and *error set) for a text that is not JSON.
+    static std::optional<QString> prettyJsonString(const QString &text, QString *error = nullptr);
+};

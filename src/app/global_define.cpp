@@ -1,0 +1,88 @@
+#include "app/global_define.h"
+
+#include "app/deploy_config.h"
+#include "app/notice_util.h"
+
+namespace {
+
+struct State
+{
+    QString currentNodeUrl;
+    QString currentScanUrl;
+    QString currentServiceUrl;
+    QString currentDomainUrl;
+    qint64 nativeTokenId = 0;
+    qint64 selectedWalletId = 0;
+    bool clearHomeOnShow = false;
+    QString expectedCapacityCache;
+    bool reopenWalletSelectSheet = false;
+    bool isFromGuide = false;
+};
+
+State startState()
+{
+    const DeployConfig::NetworkBases main = DeployConfig::network(QStringLiteral("Mainnet"));
+    State state;
+    state.currentNodeUrl = main.nodeUrl;
+    state.currentScanUrl = main.scanUrl;
+    state.currentServiceUrl = main.serviceUrl;
+    state.currentDomainUrl = main.domainUrl;
+    return state;
+}
+
+State &state()
+{
+    static State s = startState();
+    return s;
+}
+
+}
+
+QString toString(EnumCommonCenterDialogType type)
+{
+    switch (type) {
+    case EnumCommonCenterDialogType::success: return QStringLiteral("EnumCommonCenterDialogType.success");
+    case EnumCommonCenterDialogType::fail: return QStringLiteral("EnumCommonCenterDialogType.fail");
+    case EnumCommonCenterDialogType::warning: return QStringLiteral("EnumCommonCenterDialogType.warning");
+    }
+    return {};
+}
+
+void GlobalDefine::reset() { state() = startState(); }
+
+QString GlobalDefine::currentNodeUrl() { return state().currentNodeUrl; }
+void GlobalDefine::setCurrentNodeUrl(const QString &url) { state().currentNodeUrl = url; }
+QString GlobalDefine::currentScanUrl() { return state().currentScanUrl; }
+void GlobalDefine::setCurrentScanUrl(const QString &url) { state().currentScanUrl = url; }
+QString GlobalDefine::currentServiceUrl() { return state().currentServiceUrl; }
+void GlobalDefine::setCurrentServiceUrl(const QString &url) { state().currentServiceUrl = url; }
+QString GlobalDefine::currentDomainUrl() { return state().currentDomainUrl; }
+void GlobalDefine::setCurrentDomainUrl(const QString &url) { state().currentDomainUrl = url; }
+QString GlobalDefine::dappServiceUrl() { return DeployConfig::dappServiceUrl(); }
+
+qint64 GlobalDefine::nativeTokenId() { return state().nativeTokenId; }
+void GlobalDefine::setNativeTokenId(qint64 id) { state().nativeTokenId = id; }
+qint64 GlobalDefine::selectedWalletId() { return state().selectedWalletId; }
+void GlobalDefine::setSelectedWalletId(qint64 id) { state().selectedWalletId = id; }
+bool GlobalDefine::clearHomeOnShow() { return state().clearHomeOnShow; }
+void GlobalDefine::setClearHomeOnShow(bool clear) { state().clearHomeOnShow = clear; }
+QString GlobalDefine::expectedCapacityCache() { return state().expectedCapacityCache; }
+void GlobalDefine::setExpectedCapacityCache(const QString &text) { state().expectedCapacityCache = text; }
+bool GlobalDefine::reopenWalletSelectSheet() { return state().reopenWalletSelectSheet; }
+void GlobalDefine::setReopenWalletSelectSheet(bool reopen) { state().reopenWalletSelectSheet = reopen; }
+bool GlobalDefine::isFromGuide() { return state().isFromGuide; }
+void GlobalDefine::setIsFromGuide(bool fromGuide) { state().isFromGuide = fromGuide; }
+
+const QStringList &GlobalDefine::defaultGroupNameList()
+{
+    static const QStringList names = {
+        QStringLiteral("Default"), QStringLiteral("默认"), QStringLiteral("默認"),
+        QStringLiteral("デフォルト"), QStringLiteral("기본값"),
+    };
+    return names;
+}
+
+void GlobalDefine::sendWalletSelectRefreshNotice()
+{
+    NoticeUtil::send(EnumNoticeEventType::walletSelectRefresh);
+}

@@ -1,0 +1,124 @@
+#include "core/json/json_codec_ex.h"
+
+#include "core/core_error.h"
+#include "core/json/json_encoder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace {
+
+using nlohmann::json;
+
+// Builds a JsonValue from the parser's events. The parser's own number
+// conversion is used only where it is exact.
+class Builder : public nlohmann::json_sax<json>
+{
+public:
+    JsonValue take() { return std::move(m_result); }
+    const std::string &error() const { return m_error; }
+
+    bool null() override { return add(JsonValue()); }
+    bool boolean(bool value) override { return add(JsonValue(value)); }
+    bool number_integer(number_integer_t value) override { return add(JsonValue(qint64(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return add(JsonValue(value)); }
+    bool number_float(number_float_t value, const string_t &text) override
+    {
+        // An integer too long for 64 bits reaches here as a real: keep its digits.
+        if (text.find_first_of(".eE") == std::string::npos) {
+            if (auto digits = BigInteger::fromString(QString::fromStdString(text)))
+                return add(JsonValue(std::move(*digits)));
+        }
+        return add(JsonValue(double(value)));
+    }
+    bool string(string_t &value) override { return add(JsonValue(QString::fromStdString(value))); }
+    bool binary(binary_t &) override { return false; }
+
+    bool start_object(std::size_t) override
+    {
+        m_frames.push_back(Frame{true, {}, {}, {}});
+        return true;
+    }
+    bool key(string_t &value) override
+    {
+        m_frames.back().key = QString::fromStdString(value);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override
+    {
+        m_frames.push_back(Frame{false, {}, {}, {}});
+        return true;
+    }
+    bool end_array() override { return close(); }
+
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &ex) override
+    {
+        m_error = ex.what();
+        return false;
+    }
+
+private:
+    struct Frame
+    {
+        bool isMap;
+        JsonValue::List list;
+        JsonValue::Map map;
+        QString key;
+    };
+
+    bool add(JsonValue value)
+    {
+        if (m_frames.empty()) {
+            m_result = std::move(value);
+            return true;
+        }
+        Frame &frame = m_frames.back();
+        if (!frame.isMap) {
+            frame.list.push_back(std::move(value));
+            return true;
+        }
+        for (JsonValue::Member &member : frame.map) {
+            if (member.first == frame.key) {
+                member.second = std::move(value);
+                return true;
+            }
+        }
+        frame.map.emplace_back(std::move(frame.key), std::move(value));
+        return true;
+    }
+
+    bool close()
+    {
+        Frame frame = std::move(m_frames.back());
+        m_frames.pop_back();
+        return frame.isMap ? add(JsonValue(std::move(frame.map))) : add(JsonValue(std::move(frame.list)));
+    }
+
+    std::vector<Frame> m_frames;
+    JsonValue m_result;
+    std::string m_error;
+};
+
+} // namespace
+
+QString JsonCodecEx::encode(const JsonValue &value)
+{
+    return JsonEncoder::withBigIntegers().convert(value);
+}
+
+JsonValue JsonCodecEx::decode(const QByteArray &utf8)
+{
+    Builder builder;
+    const std::string_view input(utf8.data(), size_t(utf8.size()));
+    bool ok = false;
+    try {
+        ok = json::sax_parse(input, &builder);
+    } catch (const std::exception &ex) {
+        throw CoreError(QStringLiteral("Malformed JSON: %1").arg(QString::fromUtf8(ex.what())));
+    }
+    if (!ok)
+        throw CoreError(QStringLiteral("Malformed JSON: %1").arg(QString::fromStdString(builder.error())));
+    return builder.take();
+}

@@ -1,0 +1,155 @@
+#include "core/sign/chain_sign.h"
+
+#include "core/bytes_util.h"
+#include "core/core_error.h"
+#include "core/secure_wipe.h"
+#include "core/sign/mail.h"
+#include "core/wallet.h"
+
+#include <sodium.h>
+
+namespace ChainSign {
+
+namespace {
+
+constexpr qint64 kDefaultReferrerInstance = 1;
+constexpr qint64 kTxVersion = 2;
+constexpr qint64 kGasType = 1;
+constexpr int kSignatureBytes = crypto_sign_BYTES;
+constexpr int kPublicKeyBytes = crypto_sign_PUBLICKEYBYTES;
+
+QString walletAddressOf(const QByteArray &rawPublicKey)
+{
+    return Wallet::generateWalletAddress(Key::publicKeyInfo(rawPublicKey));
+}
+
+// A wrong key must never sign: the node would refuse the mail at best, and a
+// key of another wallet would put that wallet's signature on this transfer.
+void requireKeyOf(const QString &from, const Key &key)
+{
+    if (!Key::isPkcs8Key(key.privateKey()))
+        throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
+    QByteArray seed = Key::rawFromPkcs8(key.privateKey());
+    const QByteArray publicKey = Key::publicKeyOfSeed(seed);
+    SecureWipe::wipe(seed);
+    if (walletAddressOf(publicKey) != from)
+        throw CoreError(QStringLiteral("The private key does not belong to the sender address"));
+}
+
+}
+
+QString signTxSendToken(const QString &from, const BigInteger &gas, const QString &privateKeyHex,
+                        qint64 instance, const QDateTime &time, const BigInteger &value, const QString &to,
+                        qint64 token, qint64 txHeight, const SendOptions &options)
+{
+    Key key;
+    {
+        QByteArray pkcs8 = BytesUtil::decode0x(privateKeyHex);
+        key.setPrivateKey(pkcs8);
+        SecureWipe::wipe(pkcs8);
+    }
+
+    const qint64 referrer = options.instance.value_or(kDefaultReferrerInstance);
+    const TxContext context = newTransferContext(referrer, options.toInstance, options.instanceType,
+                                                 options.txEventType, options.contextData);
+    const Tx_d tx = newTx(options.txType.value_or(TxType::TRANSFER), instance, token, from, to, value, gas,
+                          txHeight, TxInputData::newEmptyInputData(), TxOutputService::newOutput(),
+                          TxInputData::newEmptyInputData(), context, options.remarks.value_or(QString()),
+                          time.toMSecsSinceEpoch(), key);
+    return Mail::newMail(tx.toJson()).toJson();
+}
+
+TxContext newTransferContext(qint64 referrerInstance, std::optional<qint64> crossToInstance,
+                             std::optional<InstanceType> instanceType, std::optional<TxEventType> eventType,
+                             std::optional<JsonValue> data)
+{
+    TxContext context;
+    context.instanceType = instanceType.value_or(InstanceType::Token);
+    context.eventType = eventType.value_or(TxEventType::TOKEN_TRANSFER);
+    context.referrerInstance = referrerInstance;
+    context.setReferrerTx(QString());
+    context.crossToInstance = crossToInstance.value_or(referrerInstance);
+    context.data = data ? std::move(*data) : JsonValue(QString());
+    context.txMark = TxMarkService::newTxMark();
+    return context;
+}
+
+Tx_d newTx(TxType txType, qint64 instance, qint64 token, const QString &from, const QString &to,
+           const BigInteger &value, const BigInteger &gas, qint64 txHeight, const TxInputData &inputData,
+           const TxOutput &output, const TxInputData &gasInputData, const TxContext &context,
+           const QString &remarks, qint64 timestampMs, const Key &key)
+{
+    requireKeyOf(from, key);
+
+    Tx_d tx;
+    tx.instance = instance;
+    tx.setVersion(kTxVersion);
+    tx.setStatus(0);
+    tx.setBlockHeight(0).setEventInfo(QString());
+    tx.timestamp = timestampMs != 0 ? timestampMs : QDateTime::currentMSecsSinceEpoch();
+    tx.token = token;
+    tx.from = from;
+    tx.to = to;
+    tx.value = value;
+    tx.gas = gas;
+    tx.setGasType(kGasType);
+    tx.setGasLimit(0);
+    tx.gasInputData = gasInputData;
+    tx.txHeight = txHeight;
+    tx.txType = codeOf(txType);
+    tx.context = context.toJson();
+    tx.remarks = remarks;
+    tx.setBlockCondition(0);
+
+    tx.hash = tx.encodeHashString();
+    tx.senderSign = signHexString(tx.toSenderSignString(), key);
+
+    // Set only now: the hash text shows no output ("output=null").
+    tx.inputData = inputData;
+    tx.output = output;
+    tx.setChangeTx(QString());
+    tx.bleedValue = 0;
+    return tx;
+}
+
+std::optional<QByteArray> sign(const QString &text, const Key &key)
+{
+    return key.sign(BytesUtil::black2b256(text.toUtf8()));
+}
+
+QString signHexString(const QString &text, const Key &key)
+{
+    const std::optional<QByteArray> signature = sign(text, key);
+    if (!signature)
+        throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
+    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(*signature);
+}
+
+bool verifyTx(const Tx_d &received)
+{
+    // The sender hashed and signed before the output was set: so must we.
+    Tx_d tx = received;
+    tx.output.reset();
+
+    if (tx.hash != tx.encodeHashString())
+        return false;
+    if (tx.senderSign.size() != 2 + 2 * (kSignatureBytes + kPublicKeyBytes)
+        || !tx.senderSign.startsWith(QLatin1String("0x")))
+        return false;
+    const QByteArray signAndKey = QByteArray::fromHex(tx.senderSign.mid(2).toLatin1());
+    if (signAndKey.size() != kSignatureBytes + kPublicKeyBytes)
+        return false;
+    const QByteArray publicKey = signAndKey.mid(kSignatureBytes);
+    if (walletAddressOf(publicKey) != tx.from)
+        return false;
+
+    BytesUtil::ensureSodium();
+    const QByteArray digest = BytesUtil::black2b256(tx.toSenderSignString().toUtf8());
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signAndKey.constData()),
+                                       reinterpret_cast<const unsigned char *>(digest.constData()),
+                                       size_t(digest.size()),
+                                       reinterpret_cast<const unsigned char *>(publicKey.constData()))
+           == 0;
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "store/entities/create_wallet_entity.h"
+#include "store/entities/wallet_group_entity.h"
+#include "store/store_result.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <QList>
+
+#include <optional>
+
+// The back-up document: one JSON object with eight collections, of which a
+// merge reads back the wallets and the groups.
+class BackupDocument
+{
+public:
+    struct Merge
+    {
+        QList<CreateWalletEntity> wallets;   // file order, wallet types as stored
+        QList<WalletGroupEntity> groups;     // file order
+    };
+
+    // The document writes walletType as 1 minus the stored value, both ways.
+    // Empty when that does not fit in 64 bits.
+    static std::optional<qint64> invertWalletType(qint64 walletType);
+
+    // Checks the whole document before anything is written: both lists must
+    // be present and every row well-formed. Absent members take the record
+    // defaults; members a record lacks are ignored.
+    static StoreResult<Merge> readMerge(const nlohmann::ordered_json &document);
+};

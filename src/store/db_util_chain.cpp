@@ -1,0 +1,192 @@
+// Chain instances, networks, sent-transfer records, the vote cache and
+// full-node index ids.
+
+#include "store/db_util.h"
+
+#include "store/db_util_ops.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+using Instance = InstanceListEntity;
+using Node = NodeEntity;
+using TransRecord = WalletTransRecordEntity;
+using Vote = NodeVoteEntity;
+using FullNodeIndex = FullNodeIndexIdEntity;
+
+StoreResult<QList<InstanceListEntity>> DBUtil::findAllInstanceList()
+{
+    return select(Filter<Instance>());
+}
+
+StoreResult<QList<InstanceListEntity>> DBUtil::getInstanceBySymbol(const QString &symbol)
+{
+    return select(Filter<Instance>().equal(&Instance::symbol, symbol));
+}
+
+StoreResult<QList<InstanceListEntity>> DBUtil::getInstanceById(qint64 instanceId)
+{
+    return select(Filter<Instance>().equal(&Instance::instanceId, instanceId));
+}
+
+StoreResult<QList<InstanceListEntity>> DBUtil::getCurrentInstance()
+{
+    return select(Filter<Instance>().equal(&Instance::isCurrent, true));
+}
+
+StoreResult<void> DBUtil::putListInstanceEntity(QList<InstanceListEntity> &instances)
+{
+    return withoutValue(putAll(instances, false));
+}
+
+bool DBUtil::deleteInstanceAll()
+{
+    return deleteWhere(Filter<Instance>());
+}
+
+// Marks current exactly the rows that match; returns the last of them.
+template<typename Matches>
+static std::optional<Instance> remarkInstances(WriteTransaction &txn, Matches matches)
+{
+    Repository<Instance> instances(txn.session());
+    std::optional<Instance> last;
+    for (Instance &instance : instances.select()) {
+        instance.isCurrent = matches(instance);
+        instances.put(instance);
+        if (instance.isCurrent)
+            last = instance;
+    }
+    return last;
+}
+
+StoreResult<void> DBUtil::updateInstanceIsSelectedExceptName(const QString &symbol)
+{
+    return write([&](WriteTransaction &txn) {
+        remarkInstances(txn, [&](const Instance &instance) { return instance.symbol == symbol; });
+    });
+}
+
+StoreResult<void> DBUtil::updateInstanceIsSelectedExceptId(qint64 instanceId)
+{
+    return write([&](WriteTransaction &txn) {
+        const auto current = remarkInstances(txn, [&](const Instance &instance) {
+            return instance.instanceId == instanceId;
+        });
+        if (current)
+            txn.afterCommit([this, row = *current] { emit currentInstanceChanged(row); });
+    });
+}
+
+StoreResult<void> DBUtil::putNodeNetwork(NodeEntity &node)
+{
+    return withoutValue(putOne(node, false));
+}
+
+StoreResult<QList<NodeEntity>> DBUtil::getAllNodeList()
+{
+    return select(Filter<Node>());
+}
+
+StoreResult<QList<NodeEntity>> DBUtil::queryNodeBySelectName(const QString &name)
+{
+    return select(Filter<Node>().equal(&Node::selectNode, name));
+}
+
+StoreResult<void> DBUtil::updateNodeNetwork(const NodeEntity &node)
+{
+    return updateById<Node>(node.id, [&](Node &row) { row = node; });
+}
+
+bool DBUtil::deleteNodeById(qint64 id)
+{
+    return deleteWhere(Filter<Node>().equal(&Node::id, id));
+}
+
+StoreResult<qint64> DBUtil::putOneTransRecordEntity(WalletTransRecordEntity &record)
+{
+    TransRecord stored = record;
+    // Counted inside the transaction, so two records never share a number.
+    auto id = write([&](WriteTransaction &txn) {
+        Repository<TransRecord> records(txn.session());
+        stored.number = records.count() + 1;
+        return records.put(stored);
+    });
+    if (id)
+        record = stored;
+    return id;
+}
+
+StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,
+                                                                                     qint64 tokenId)
+{
+    auto records = select(Filter<TransRecord>()
+                              .equal(&TransRecord::walletAddress, walletAddress)
+                              .equal(&TransRecord::tokenId, tokenId)
+                              .orderBy(&TransRecord::id, SortOrder::Descending));
+    if (!records)
+        return records;
+    const auto moment = [](const TransRecord &record) {
+        const QDateTime time = QDateTime::fromString(record.txTime, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    };
+    std::stable_sort(records->begin(), records->end(), [&](const TransRecord &a, const TransRecord &b) {
+        return moment(a) > moment(b);
+    });
+    return records;
+}
+
+StoreResult<QList<NodeVoteEntity>> DBUtil::findNodeVoteInfo()
+{
+    return select(Filter<Vote>());
+}
+
+StoreResult<QList<NodeVoteEntity>> DBUtil::queryNodeVoteInfoType(qint64 type)
+{
+    return select(Filter<Vote>().equal(&Vote::type, type));
+}
+
+StoreResult<void> DBUtil::putNodeVoteInfo(NodeVoteEntity &vote)
+{
+    return withoutValue(putOne(vote, false));
+}
+
+StoreResult<QList<qint64>> DBUtil::putAllNodeVoteInfo(QList<NodeVoteEntity> &votes)
+{
+    return putAll(votes, true);
+}
+
+StoreResult<void> DBUtil::updateNodeVoteInfo(const NodeVoteEntity &vote)
+{
+    return updateById<Vote>(vote.id, [&](Vote &row) { row = vote; });
+}
+
+bool DBUtil::deleteNodeVoteInfo(qint64 type)
+{
+    return deleteWhere(Filter<Vote>().equal(&Vote::type, type));
+}
+
+bool DBUtil::deleteNodeVoteInfoAll()
+{
+    return deleteWhere(Filter<Vote>().where(&Vote::id, Compare::Greater, 0));
+}
+
+StoreResult<QList<FullNodeIndexIdEntity>> DBUtil::findFullNodeIndexIdByName(const QString &name)
+{
+    return select(Filter<FullNodeIndex>().equal(&FullNodeIndex::name, name));
+}
+
+StoreResult<QList<FullNodeIndexIdEntity>> DBUtil::findAllFullNodeIndexId()
+{
+    return select(Filter<FullNodeIndex>());
+}
+
+StoreResult<qint64> DBUtil::putOneFullNodeIndexIdEntity(FullNodeIndexIdEntity &entity)
+{
+    return putOne(entity, false);
+}
+
+bool DBUtil::deleteFullNodeIndexById(qint64 id)
+{
+    return deleteWhere(Filter<FullNodeIndex>().equal(&FullNodeIndex::id, id));
+}

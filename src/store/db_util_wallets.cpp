@@ -1,0 +1,204 @@
+// Wallets and wallet groups.
+
+#include "store/db_util.h"
+
+#include "store/db_util_ops.h"
+
+using Wallet = CreateWalletEntity;
+using Group = WalletGroupEntity;
+
+static Filter<Wallet> newestFirst()
+{
+    return Filter<Wallet>().orderBy(&Wallet::addTime, SortOrder::Descending);
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletSelected()
+{
+    return select(Filter<Wallet>().equal(&Wallet::isSelect, true));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::findAllCreateWalletEntity()
+{
+    return select(newestFirst());
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletById(qint64 id)
+{
+    return select(Filter<Wallet>().equal(&Wallet::id, id));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletByAddress(const QString &address)
+{
+    return select(newestFirst().equal(&Wallet::walletAddress, address));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletByGroupId(qint64 groupId)
+{
+    return select(newestFirst().equal(&Wallet::groupId, groupId));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletByGroupName(const QString &groupName)
+{
+    return select(newestFirst().equal(&Wallet::groupName, groupName));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletUnBackUp()
+{
+    return select(newestFirst().equal(&Wallet::isBackUp, false));
+}
+
+StoreResult<QList<CreateWalletEntity>> DBUtil::findAllNoObserveCreateWalletEntity()
+{
+    return select(Filter<Wallet>().equal(&Wallet::walletType, 1));
+}
+
+StoreResult<qint64> DBUtil::putOneCreateWalletEntity(CreateWalletEntity &wallet)
+{
+    return putOne(wallet, true);
+}
+
+StoreResult<QList<qint64>> DBUtil::batchPutAllWalletEntity(QList<CreateWalletEntity> &wallets)
+{
+    return putAll(wallets, true);
+}
+
+bool DBUtil::deleteWalletById(qint64 id)
+{
+    return deleteWhere(Filter<Wallet>().equal(&Wallet::id, id));
+}
+
+void DBUtil::clearSelection(WriteTransaction &txn)
+{
+    Repository<Wallet> wallets(txn.session());
+    for (Wallet &wallet : wallets.select()) {
+        wallet.isSelect = false;
+        wallets.put(wallet);
+        txn.notice(EnumNoticeEventType::walletSelectRefresh);
+    }
+}
+
+void DBUtil::markSelected(WriteTransaction &txn, qint64 id)
+{
+    auto wallet = storedById<Wallet>(txn, id);
+    if (!wallet)
+        return;
+    wallet->isSelect = true;
+    Repository<Wallet>(txn.session()).put(*wallet);
+    txn.afterCommit([this, id] { emit selectedWalletIdChanged(id); });
+    txn.notice(EnumNoticeEventType::walletSelectRefresh);
+}
+
+StoreResult<void> DBUtil::batchUpdateIsSelected()
+{
+    return write([&](WriteTransaction &txn) { clearSelection(txn); });
+}
+
+StoreResult<void> DBUtil::updateIsSelectedById(qint64 id)
+{
+    return write([&](WriteTransaction &txn) { markSelected(txn, id); });
+}
+
+StoreResult<void> DBUtil::selectWalletById(qint64 id)
+{
+    return write([&](WriteTransaction &txn) {
+        clearSelection(txn);
+        markSelected(txn, id);
+    });
+}
+
+StoreResult<void> DBUtil::updateWalletNameById(qint64 id, const QString &name)
+{
+    return updateById<Wallet>(id, [&](Wallet &wallet) { wallet.name = name; });
+}
+
+bool DBUtil::updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd)
+{
+    return updateById<Wallet>(id, [&](Wallet &wallet) {
+        wallet.isNoPwd = isNoPwd;
+        wallet.biometricEncrypt = pair.biometricEncrypt.value_or(QString());
+        wallet.biometricIV = pair.biometricIV.value_or(QString());
+    }).ok();
+}
+
+void DBUtil::recountGroups(WriteTransaction &txn)
+{
+    Repository<Group> groups(txn.session());
+    Repository<Wallet> wallets(txn.session());
+    for (Group &group : groups.select()) {
+        const qint64 count = wallets.count(Filter<Wallet>().equal(&Wallet::groupId, group.id));
+        if (group.walletCount == count)
+            continue;
+        group.walletCount = count;
+        groups.put(group);
+    }
+}
+
+StoreResult<void> DBUtil::updateGroupNameByWalletId(qint64 walletId, qint64 groupId, const QString &groupName)
+{
+    return write([&](WriteTransaction &txn) {
+        if (auto wallet = storedById<Wallet>(txn, walletId)) {
+            wallet->groupName = groupName;
+            wallet->groupId = groupId;
+            Repository<Wallet>(txn.session()).put(*wallet);
+            txn.notice(EnumNoticeEventType::walletSelectRefresh);
+        }
+        recountGroups(txn);
+    });
+}
+
+StoreResult<QList<WalletGroupEntity>> DBUtil::findAllWalletGroupEntity()
+{
+    return select(Filter<Group>());
+}
+
+StoreResult<QList<WalletGroupEntity>> DBUtil::getGroupExitByName(const QString &groupName)
+{
+    return select(Filter<Group>().equal(&Group::groupName, groupName));
+}
+
+StoreResult<qint64> DBUtil::putOneWalletGroupEntity(WalletGroupEntity &group)
+{
+    return putOne(group, false);
+}
+
+StoreResult<QList<qint64>> DBUtil::batchPutAllWalletGroupEntity(QList<WalletGroupEntity> &groups)
+{
+    return putAll(groups, false);
+}
+
+bool DBUtil::deleteGroupById(qint64 id)
+{
+    return deleteWhere(Filter<Group>().equal(&Group::id, id));
+}
+
+bool DBUtil::deleteGroupAll()
+{
+    return deleteWhere(Filter<Group>().where(&Group::id, Compare::Greater, 0));
+}
+
+StoreResult<void> DBUtil::updateGroupNameById(qint64 id, const QString &groupName)
+{
+    return write([&](WriteTransaction &txn) {
+        if (auto group = storedById<Group>(txn, id)) {
+            group->groupName = groupName;
+            Repository<Group>(txn.session()).put(*group);
+        }
+        // The wallets' copies follow even when the group row is gone.
+        Repository<Wallet> wallets(txn.session());
+        for (Wallet &wallet : wallets.select(Filter<Wallet>().equal(&Wallet::groupId, id))) {
+            wallet.groupName = groupName;
+            wallets.put(wallet);
+        }
+    });
+}
+
+StoreResult<void> DBUtil::updateGroupWalletCountById(qint64 id)
+{
+    return write([&](WriteTransaction &txn) {
+        const qint64 count = Repository<Wallet>(txn.session()).count(Filter<Wallet>().equal(&Wallet::groupId, id));
+        if (auto group = storedById<Group>(txn, id)) {
+            group->walletCount = count;
+            Repository<Group>(txn.session()).put(*group);
+        }
+    });
+}

@@ -1,0 +1,25 @@
+#include "store/entities/wallet_trans_record_entity.h"
+
+#include "store/record_json.h"
+
+const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
+{
+    static const RecordSchema<WalletTransRecordEntity> schema{"WalletTransRecordEntity", {
+        {"id", &WalletTransRecordEntity::id},
+        {"number", &WalletTransRecordEntity::number},
+        {"instanceName", &WalletTransRecordEntity::instanceName},
+        {"instanceId", &WalletTransRecordEntity::instanceId},
+        {"tokenName", &WalletTransRecordEntity::tokenName},
+        {"tokenId", &WalletTransRecordEntity::tokenId},
+        {"walletAddress", &WalletTransRecordEntity::walletAddress},
+        {"tansType", &WalletTransRecordEntity::tansType},
+        {"hash", &WalletTransRecordEntity::hash},
+        {"txTime", &WalletTransRecordEntity::txTime},
+    }};
+    return schema;
+}
+
+nlohmann::ordered_json WalletTransRecordEntity::toJson() const
+{
+    return RecordJson::toJson(*this);
+}

@@ -1,0 +1,295 @@
+// The back-up document: export of the eight collections and the merge of a
+// document's wallets and groups.
+
+#include "store_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::ordered_json;
+
+static Json parse(const QString &text)
+{
+    return Json::parse(text.toStdString());
+}
+
+static QString exported(DBUtil &db)
+{
+    return STORED(db.exportToFile());
+}
+
+static Json walletRow(qint64 id, const std::string &address, qint64 groupId, const std::string &groupName,
+                      qint64 fileWalletType = 0)
+{
+    Json row = Json::object();
+    row["id"] = id;
+    row["name"] = "w " + address;
+    row["walletAddress"] = address;
+    row["walletType"] = fileWalletType;
+    row["addTime"] = "1700000000000";
+    row["groupId"] = groupId;
+    row["groupName"] = groupName;
+    row["mnemonic"] = "cipher-" + address;
+    return row;
+}
+
+static Json groupRow(qint64 id, const std::string &name, qint64 walletCount = 7, bool isDefault = false)
+{
+    Json row = Json::object();
+    row["id"] = id;
+    row["groupName"] = name;
+    row["addTime"] = "1700000000000";
+    row["walletCount"] = walletCount;
+    row["isDefault"] = isDefault;
+    return row;
+}
+
+static Json document(Json wallets, Json groups)
+{
+    Json doc = Json::object();
+    doc["createWalletData"] = std::move(wallets);
+    doc["walletGroupData"] = std::move(groups);
+    return doc;
+}
+
+// The group of each wallet (by address), and each group's count (by "#" and name).
+static QMap<QString, QString> placement(DBUtil &db)
+{
+    QMap<QString, QString> result;
+    QMap<qint64, QString> groupNames;
+    for (const auto &group : STORED(db.findAllWalletGroupEntity())) {
+        groupNames.insert(group.id, group.groupName);
+        result.insert(QStringLiteral("#") + group.groupName, QString::number(group.walletCount));
+    }
+    for (const auto &wallet : STORED(db.findAllCreateWalletEntity())) {
+        // The group the id points at; a copied name that differs shows up too.
+        QString group = groupNames.value(wallet.groupId, QStringLiteral("?"));
+        if (wallet.groupName != group)
+            group += QStringLiteral(" but named ") + wallet.groupName;
+        result.insert(wallet.walletAddress, group);
+    }
+    return result;
+}
+
+class tst_DbBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyStoreExportsEightEmptyLists()
+    {
+        TempStore store;
+        QCOMPARE(exported(store.db),
+                 QStringLiteral("{\"createWalletData\":[],\"walletGroupData\":[],\"walletAddressData\":[],"
+                                "\"instanceListData\":[],\"nodeEntityData\":[],\"searchHistoryData\":[],"
+                                "\"bookMarkData\":[],\"walletTransRecordData\":[]}"));
+    }
+
+    void walletTypeIsInvertedBothWays()
+    {
+        TempStore source;
+        QList<CreateWalletEntity> wallets{makeWallet(QStringLiteral("Nord")), makeWallet(QStringLiteral("Nwatch"))};
+        wallets[1].walletType = 0;
+        STORED(source.db.batchPutAllWalletEntity(wallets));
+        const Json doc = parse(exported(source.db));
+        QCOMPARE(doc["createWalletData"][0]["walletType"].get<qint64>(), 0);
+        QCOMPARE(doc["createWalletData"][1]["walletType"].get<qint64>(), 1);
+
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(doc));
+        const auto back = STORED(target.db.getCreateWalletByAddress(QStringLiteral("Nord")));
+        QCOMPARE(back.first().walletType, 1);
+        QCOMPARE(STORED(target.db.getCreateWalletByAddress(QStringLiteral("Nwatch"))).first().walletType, 0);
+    }
+
+    void exportThenImportRoundTrips()
+    {
+        TempStore source;
+        WalletGroupEntity group = makeGroup(QStringLiteral("Default"), 2);
+        group.isDefault = true;
+        STORED(source.db.putOneWalletGroupEntity(group));
+        QList<CreateWalletEntity> wallets{makeWallet(QStringLiteral("N1"), QStringLiteral("1700000000001")),
+                                          makeWallet(QStringLiteral("N2"), QStringLiteral("1700000000002"))};
+        for (auto &wallet : wallets) {
+            wallet.groupId = group.id;
+            wallet.groupName = group.groupName;
+            wallet.privateKey = QStringLiteral("cipher/+=");
+            wallet.totalAsset = 1.5;
+            wallet.gid = std::numeric_limits<qint64>::max();
+        }
+        wallets[0].isSelect = true;
+        STORED(source.db.batchPutAllWalletEntity(wallets));
+        WalletAddressEntity entry;
+        entry.address = QStringLiteral("Nfriend");
+        STORED(source.db.putOneWalletAddressEntity(entry));
+        NodeVoteEntity vote;
+        VERIFY_STORED(source.db.putNodeVoteInfo(vote));
+
+        const QString text = exported(source.db);
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(parse(text)));
+
+        const Json before = parse(text);
+        const Json after = parse(exported(target.db));
+        QCOMPARE(QByteArray::fromStdString(after["createWalletData"].dump()),
+                 QByteArray::fromStdString(before["createWalletData"].dump()));
+        QCOMPARE(QByteArray::fromStdString(after["walletGroupData"].dump()),
+                 QByteArray::fromStdString(before["walletGroupData"].dump()));
+        // Only wallets and groups are read back.
+        QVERIFY(after["walletAddressData"].empty());
+        QVERIFY(STORED(target.db.findNodeVoteInfo()).isEmpty());
+        QVERIFY(!before.contains("nodeVoteData"));
+    }
+
+    // The file's group ids and names clash with the store's; every wallet
+    // must end up in the local group of its group's name, with right counts.
+    void mergeMapsGroupsByName()
+    {
+        TempStore store;
+        WalletGroupEntity local = makeGroup(QStringLiteral("Default"), 1);   // id 1
+        WalletGroupEntity work = makeGroup(QStringLiteral("Work"), 1);       // id 2
+        STORED(store.db.putOneWalletGroupEntity(local));
+        STORED(store.db.putOneWalletGroupEntity(work));
+        QList<CreateWalletEntity> mine{makeWallet(QStringLiteral("Nmine1")), makeWallet(QStringLiteral("Nmine2"))};
+        mine[0].groupId = local.id;
+        mine[0].groupName = local.groupName;
+        mine[0].isSelect = true;
+        mine[1].groupId = work.id;
+        mine[1].groupName = work.groupName;
+        STORED(store.db.batchPutAllWalletEntity(mine));
+
+        Json groups = Json::array({groupRow(1, "Savings"), groupRow(2, "Default"), groupRow(3, "Work")});
+        Json wallets = Json::array({
+            walletRow(1, "Nmine1", 1, "Savings"),   // known address: skipped
+            walletRow(2, "Nnew1", 1, "Savings"),    // id 2 taken: new id
+            walletRow(3, "Nnew2", 2, "Default"),
+            walletRow(4, "Nnew3", 3, "Work"),
+            walletRow(5, "Nnew1", 3, "Work"),       // repeats an address of the file
+            walletRow(6, "Nnew4", 9, "Trading"),    // a group the file lacks
+        });
+        wallets[2]["isSelect"] = true;
+        VERIFY_STORED(store.db.importByData(document(wallets, groups)));
+
+        const QMap<QString, QString> expected{
+            {QStringLiteral("Nmine1"), QStringLiteral("Default")}, {QStringLiteral("Nmine2"), QStringLiteral("Work")},
+            {QStringLiteral("Nnew1"), QStringLiteral("Savings")},  {QStringLiteral("Nnew2"), QStringLiteral("Default")},
+            {QStringLiteral("Nnew3"), QStringLiteral("Work")},     {QStringLiteral("Nnew4"), QStringLiteral("Trading")},
+            {QStringLiteral("#Default"), QStringLiteral("2")},     {QStringLiteral("#Work"), QStringLiteral("2")},
+            {QStringLiteral("#Savings"), QStringLiteral("1")},     {QStringLiteral("#Trading"), QStringLiteral("1")},
+        };
+        QCOMPARE(placement(store.db), expected);
+
+        // Stored wallets are untouched, the selection included.
+        const auto selected = STORED(store.db.getCreateWalletSelected());
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().id, mine[0].id);
+        const auto kept = STORED(store.db.getCreateWalletById(mine[1].id)).first();
+        QCOMPARE(kept.walletAddress, QStringLiteral("Nmine2"));
+        QCOMPARE(STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nnew1"))).first().mnemonic,
+                 QStringLiteral("cipher-Nnew1"));
+
+        // Merging the same file again adds nothing.
+        const QString before = exported(store.db);
+        VERIFY_STORED(store.db.importByData(document(wallets, groups)));
+        QCOMPARE(exported(store.db), before);
+    }
+
+    void mergeIntoEmptyStoreKeepsOneSelection()
+    {
+        TempStore store;
+        Json wallets = Json::array({walletRow(10, "Na", 1, "G"), walletRow(11, "Nb", 1, "G"), walletRow(12, "Nc", 1, "G")});
+        wallets[1]["isSelect"] = true;
+        wallets[2]["isSelect"] = true;
+        VERIFY_STORED(store.db.importByData(document(wallets, Json::array({groupRow(1, "G")}))));
+        const auto selected = STORED(store.db.getCreateWalletSelected());
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().walletAddress, QStringLiteral("Nb"));
+        // Free file ids are kept.
+        QCOMPARE(selected.first().id, 11);
+    }
+
+    void knownGroupNameIsSkipped()
+    {
+        TempStore store;
+        WalletGroupEntity group = makeGroup(QStringLiteral("Default"), 0);
+        STORED(store.db.putOneWalletGroupEntity(group));
+        VERIFY_STORED(store.db.importByData(document(Json::array(), Json::array({groupRow(5, "Default", 3, true)}))));
+        const auto groups = STORED(store.db.findAllWalletGroupEntity());
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.first().walletCount, 0);
+        QCOMPARE(groups.first().isDefault, false);
+    }
+
+    void malformedDocumentWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not an object") << QByteArray("[]");
+        QTest::newRow("no wallets") << QByteArray("{\"walletGroupData\":[]}");
+        QTest::newRow("no groups") << QByteArray("{\"createWalletData\":[{\"walletAddress\":\"Nx\"}]}");
+        QTest::newRow("wallets not a list") << QByteArray("{\"createWalletData\":{},\"walletGroupData\":[]}");
+        QTest::newRow("row not an object") << QByteArray("{\"createWalletData\":[{\"walletAddress\":\"Nx\"},3],\"walletGroupData\":[]}");
+        QTest::newRow("type not an integer") << QByteArray("{\"createWalletData\":[{\"walletType\":\"1\"}],\"walletGroupData\":[]}");
+        QTest::newRow("type a fraction") << QByteArray("{\"createWalletData\":[{\"walletType\":0.5}],\"walletGroupData\":[]}");
+        QTest::newRow("type out of range") << QByteArray("{\"createWalletData\":[{\"walletType\":-9223372036854775808}],\"walletGroupData\":[]}");
+        QTest::newRow("id too large") << QByteArray("{\"createWalletData\":[{\"id\":9223372036854775808}],\"walletGroupData\":[]}");
+        QTest::newRow("flag not a boolean") << QByteArray("{\"createWalletData\":[{\"isSelect\":1}],\"walletGroupData\":[]}");
+        QTest::newRow("null text") << QByteArray("{\"createWalletData\":[{\"mnemonic\":null}],\"walletGroupData\":[]}");
+        QTest::newRow("bad group row") << QByteArray("{\"createWalletData\":[{\"walletAddress\":\"Nx\"}],\"walletGroupData\":[{\"groupName\":5}]}");
+    }
+    void malformedDocumentWritesNothing()
+    {
+        QFETCH(QByteArray, text);
+        TempStore store;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nkeep"));
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        const QString before = exported(store.db);
+        const auto merged = store.db.importByData(Json::parse(text.toStdString()));
+        QVERIFY(!merged);
+        QCOMPARE(merged.error().key, QStringLiteral("import_fail"));
+        QCOMPARE(exported(store.db), before);
+    }
+
+    void unknownAndMissingMembers()
+    {
+        TempStore store;
+        Json row = Json::object();
+        row["walletAddress"] = "Nbare";
+        row["futureMember"] = Json::array({1, 2});
+        VERIFY_STORED(store.db.importByData(document(Json::array({row}), Json::array())));
+        const auto wallet = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nbare"))).first();
+        QVERIFY(wallet.id > 0);
+        QCOMPARE(wallet.walletType, 0);   // an absent type counts as 1 in the file
+        QCOMPARE(wallet.name, QStringLiteral(""));
+    }
+
+    void failureMidImportLeavesStoreUnchanged_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("second wallet") << QStringLiteral("wallet");
+        QTest::newRow("group recount") << QStringLiteral("recount");
+    }
+    void failureMidImportLeavesStoreUnchanged()
+    {
+        QFETCH(QString, fault);
+        TempStore store;
+        WalletGroupEntity group = makeGroup(QStringLiteral("Default"), 1);
+        STORED(store.db.putOneWalletGroupEntity(group));
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nkeep"));
+        wallet.groupId = group.id;
+        wallet.groupName = group.groupName;
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        if (fault == QLatin1String("wallet"))
+            store.failInsertWhen(QStringLiteral("CreateWalletEntity"), QStringLiteral("walletAddress"), QStringLiteral("Nboom"));
+        else
+            store.failUpdates(QStringLiteral("WalletGroupEntity"));
+        const QString before = exported(store.db);
+
+        Json wallets = Json::array({walletRow(5, "Nfine", 2, "Other"), walletRow(6, "Nboom", 1, "Default")});
+        const auto merged = store.db.importByData(document(wallets, Json::array({groupRow(2, "Other")})));
+        QVERIFY(!merged);
+        QCOMPARE(exported(store.db), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DbBackup)
+#include "tst_db_backup.moc"
