@@ -2,12 +2,12 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class QQmlComponent;
 class QJSEngine;
 class QQmlEngine;
 

@@ -1,5 +1,9 @@
 #include "kit/input_filter.h"
 
+#include "kit/filtered_field.h"
+
+#include <string>
+
 namespace {
 
 bool isActive(const QRegularExpression &pattern)
@@ -20,9 +24,9 @@ QString filtered(const QString &inserted, const InputFilter::Rules &rules)
     if (!isActive(rules.allowed) && !isActive(rules.denied))
         return inserted;
     QString kept;
-    const QList<char32_t> points = inserted.toUcs4();
+    const std::u32string points = inserted.toStdU32String();
     for (char32_t point : points) {
-        const QString character = QString::fromUcs4(&point, 1);
+        const QString character = QString::fromStdU32String(std::u32string(1, point));
         if (isActive(rules.allowed) && !matchesWhole(rules.allowed, character))
             continue;
         if (isActive(rules.denied) && rules.denied.match(character).hasMatch())
@@ -88,6 +92,18 @@ QVariantMap InputFilter::filter(const QString &before, const QString &after, int
 {
     const Edit edit = apply(before, after, cursor, m_rules);
     return {{QStringLiteral("text"), edit.text}, {QStringLiteral("cursor"), edit.cursor}};
+}
+
+void InputFilter::attach(QObject *field)
+{
+    if (!field)
+        return;
+    if (auto *existing = field->findChild<FilteredField *>(QStringLiteral("corvidFilteredField"),
+                                                           Qt::FindDirectChildrenOnly)) {
+        existing->setFilter(this);
+        return;
+    }
+    new FilteredField(field, this);
 }
 
 void InputFilter::setMaxLength(int length)

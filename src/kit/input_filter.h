@@ -13,6 +13,7 @@
 //
 //   TovTextField { inputFilter: InputFilter { maxLength: 50 } }
 //   InputFilter { allowed: "[0-9.]" }    // digits and the point only
+//   inputFilter.attach(someTextInput)     // for a field of one's own
 class InputFilter : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
 
     // From QML: {text, cursor}.
     Q_INVOKABLE QVariantMap filter(const QString &before, const QString &after, int cursor) const;
+    // Filters every later user edit of a QML text field; attaching again
+    // replaces the field's filter.
+    Q_INVOKABLE void attach(QObject *field);
 
     int maxLength() const { return m_rules.maxLength; }
     void setMaxLength(int length);

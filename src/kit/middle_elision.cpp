@@ -3,13 +3,14 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <cmath>
+#include <string>
 
 namespace {
 
 // Characters are code points, so a cut never splits a surrogate pair.
-QString codePoints(const QList<char32_t> &points, qsizetype from, qsizetype to)
+QString codePoints(const std::u32string &points, qsizetype from, qsizetype to)
 {
-    return QString::fromUcs4(points.constData() + from, to - from);
+    return QString::fromStdU32String(points.substr(size_t(from), size_t(to - from)));
 }
 
 } // namespace
@@ -19,8 +20,8 @@ QString MiddleElision::elide(const QString &text, qreal maxWidth, const Measure 
     if (measure(text) < maxWidth)
         return text;
 
-    const QList<char32_t> points = text.toUcs4();
-    const qsizetype n = points.size();
+    const std::u32string points = text.toStdU32String();
+    const qsizetype n = qsizetype(points.size());
     const qreal half = (maxWidth - measure(ellipsis())) / 2;
 
     // Head: the longest prefix that fits; n itself is never tried.

@@ -1,6 +1,6 @@
 #include "kit/string_extension.h"
 
-#include <QList>
+#include <string>
 
 namespace {
 constexpr qsizetype KeptWhole = 18;
@@ -10,22 +10,22 @@ constexpr char32_t ZeroWidthSpace = 0x200B;
 
 QString StringExtension::trimFromMiddle(const QString &text)
 {
-    const QList<char32_t> points = text.toUcs4();
-    if (points.size() <= KeptWhole)
+    const std::u32string points = text.toStdU32String();
+    if (qsizetype(points.size()) <= KeptWhole)
         return text;
-    return QString::fromUcs4(points.constData(), KeptEachSide) + QStringLiteral("...")
-           + QString::fromUcs4(points.constData() + points.size() - KeptEachSide, KeptEachSide);
+    return QString::fromStdU32String(points.substr(0, KeptEachSide)) + QStringLiteral("...")
+           + QString::fromStdU32String(points.substr(points.size() - KeptEachSide));
 }
 
 QString StringExtension::breakAnywhere(const QString &text)
 {
-    const QList<char32_t> points = text.toUcs4();
-    QList<char32_t> spaced;
+    const std::u32string points = text.toStdU32String();
+    std::u32string spaced;
     spaced.reserve(points.size() * 2 + 1);
-    spaced.append(ZeroWidthSpace);
+    spaced.push_back(ZeroWidthSpace);
     for (char32_t point : points) {
-        spaced.append(point);
-        spaced.append(ZeroWidthSpace);
+        spaced.push_back(point);
+        spaced.push_back(ZeroWidthSpace);
     }
-    return QString::fromUcs4(spaced.constData(), spaced.size());
+    return QString::fromStdU32String(spaced);
 }
