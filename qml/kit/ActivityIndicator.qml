@@ -1,4 +1,6 @@
 import QtQuick
+import Corvid.Kit
+import Corvid.Services
 
 // A small indicator of rounded segments that turn, for load-more footers.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A frame whose glow swells and fades once (3 s up, 3 s down) each time it
 // appears, and then stays dark.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
+import Corvid.Services
 
 // The text button of dialogs and sheets: a rounded fill with a splash while
 // pressed, one line of text. A disabled button has no handler and no splash.
@@ -14,7 +15,7 @@ Basic.AbstractButton {
     property real radius: Ui.r(5)
     property QtObject textStyle: TovTextStyle.n1
     property real fontSize: 14                // design units
-    property color textColor: textStyle ? textStyle.color : TovColors.text
+    property color textColor: textStyle ? textStyle.color : "#30304B"
     property real margin: 0
     property real insets: 0
 

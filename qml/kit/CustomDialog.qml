@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The generic dialog: a title, a message (or any content) and two buttons.
 // Without a left action the left button closes it with false; without a

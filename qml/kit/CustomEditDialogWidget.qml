@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The wallet-password prompt: a CustomDialog holding one hidden field of at
 // most 50 characters. "Confirm" with an empty field toasts and stays open;

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The card of a dialog: a rounded box that keeps taps on it from reaching
 // the barrier behind. Its height follows its column of content.

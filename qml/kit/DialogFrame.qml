@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The page of a dialog route: a dimmed barrier over the window with the
 // dialog's card centred on it. A tap on the barrier closes the dialog only

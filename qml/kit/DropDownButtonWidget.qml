@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
+import Corvid.Services
 
 // A dropdown whose button is the caller's own view; choosing a row closes
 // the menu and reports its text. The menu keeps no choice of its own: the
@@ -14,6 +15,7 @@ Item {
     property string title          // kept for the caller; not shown
     default property alias button: buttonSlot.data
     readonly property bool open: menu.opened
+    readonly property alias menu: menu
 
     signal change(string text)
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
+import Corvid.Services
 
 // A dropdown over a list of texts, filling its box: the button always shows
 // the picked text (first the value it was made with); picking an item shows
@@ -14,6 +15,7 @@ Item {
     // Set from `value` once, when the view is made.
     property string shownText
     readonly property bool open: menu.opened
+    readonly property alias menu: menu
 
     signal change(string text)
 

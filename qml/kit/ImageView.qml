@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A picture of the application, tinted when `color` is set, tappable on its
 // whole box (transparent parts too).

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
+import Corvid.Services
 
 // The one-line input every kit field is built on: plain text in a shared
 // style, "•" when obscured, the caller's filters applied to what is typed
@@ -17,7 +18,7 @@ Basic.TextField {
     property bool obscured: false
     property InputFilter inputFilter: null
 
-    color: textStyle ? textStyle.color : TovColors.text
+    color: textStyle ? textStyle.color : "#30304B"
     font.pixelSize: Ui.sp(fontSize)
     font.weight: textStyle ? textStyle.weight : Font.Normal
     echoMode: obscured ? TextInput.Password : TextInput.Normal

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Draws LoadingOverlay and the shared LoadingView while they show. The root
 // view keeps it in its layer above the pages and calls dismiss() on every

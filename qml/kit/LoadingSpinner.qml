@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The modal spinner: a layer over the whole window that takes every pointer
 // event, with a dark rounded box and a white ring in the middle.

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // One line that keeps the start and the end of its text and puts "..." in
 // the middle to fit its width (addresses, hashes, web addresses, titles).

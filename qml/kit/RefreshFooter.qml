@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The load-more footer of a list: a turning indicator in every state but
 // "no more data", which shows nothing. Without a height it is 60 high with

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The pull-down header of a list: pulling the list down past the trigger
 // distance and letting go starts a refresh; a spinning disc floats over the

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The load-more footer with an icon and a text: an arrow while idle, a
 // "renew" arrow when letting go will load, a blue ring with "Loading..."

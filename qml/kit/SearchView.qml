@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The password input of the edit dialog: a light grey box whose text starts
 // hidden, with a button that shows and hides it and, while there is text, a

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The first-run choice of a network, Mainnet or Kelnet. Nothing closes it
 // but its button: the choice is stored, the network's data reloads

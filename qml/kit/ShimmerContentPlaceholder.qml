@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A loading row of a list: a round block and a bar filling the rest.
 //   ShimmerContentPlaceholder { width: parent.width }

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A grey block that shimmers while its value loads.
 //   ShimmerValuePlaceholder { width: Ui.w(140); height: Ui.h(23) }

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // An action sheet: a white group of actions and, under it, "cancel". A tap
 // on an action closes the sheet and then reports the action's index; cancel

@@ -1,4 +1,6 @@
 import QtQuick
+import Corvid.Kit
+import Corvid.Services
 
 // A soft shadow under a rounded box, drawn as fading rounded rings so it
 // looks the same with every scene graph backend.

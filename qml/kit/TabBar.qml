@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The application's own tab bar: text tabs over an underline indicator that
 // slides with the tab controller, labels that blend between the selected and

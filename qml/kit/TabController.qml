@@ -1,4 +1,6 @@
 import QtQuick
+import Corvid.Kit
+import Corvid.Services
 
 // The selected tab of a tabbed screen, shared by its tab bar and its pages.
 // `value` is the fractional tab position: animateTo() moves it to the new

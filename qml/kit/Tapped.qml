@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Makes any view pressable: the view fades to half opacity while pressed
 // and back in 660 ms, and `tap` comes 100 ms after each tap, so the fade is

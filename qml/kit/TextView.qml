@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Text that may break into lines at any character, so an address or a hash
 // wraps instead of running out of its box, and a line limit cuts it at a

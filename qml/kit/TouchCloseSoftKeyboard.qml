@@ -1,4 +1,6 @@
 import QtQuick
+import Corvid.Kit
+import Corvid.Services
 
 // Takes the keyboard focus away from the fields of its content when the user
 // taps where nothing else takes the tap (empty space, plain text). A tap on

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A two-button question in the normal look (white band, blue buttons) or
 // the warning look (red band, white title, red confirm). Each button closes

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A one-line field in a grey box with a thin border.
 //   TovBorderTextField { hintText: Tr.t("password"); obscured: true }

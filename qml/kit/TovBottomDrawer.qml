@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A titled drawer that slides up from the bottom around any content, with a
 // close mark. A tap beside it closes it.

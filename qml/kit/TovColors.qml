@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Corvid.Kit
+import Corvid.Services
 
 // The fixed colours the kit and the screens share, and the theme colour of
 // a key: color: TovColors.key("c_000000_FFFFFF") follows a theme switch.

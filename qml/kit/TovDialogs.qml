@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Corvid.Kit
+import Corvid.Services
 
 // The kit's dialogs and sheets, opened as dialog routes. Every control
 // closes its dialog before it runs the caller's action, so the action may

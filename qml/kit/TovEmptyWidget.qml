@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The empty state of a list: a picture and "EMPTY".
 //   TovEmptyWidget { anchors.fill: parent; hideText: false }

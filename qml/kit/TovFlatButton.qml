@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The main action button of forms and result pages: filled blue (Normal)
 // or white with a blue outline (Border); pale grey-blue while disabled. A

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // One line of text to enter (at most 50 characters). Confirm with an empty
 // field toasts and stays; otherwise the dialog closes and confirmAction gets

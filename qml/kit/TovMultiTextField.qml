@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
+import Corvid.Services
 
 // A grey box with a thin border holding one or more lines of text
 // (mnemonic words, keys, pasted JSON). maxLines 0 lets the box grow with

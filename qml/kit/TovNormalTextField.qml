@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A one-line field with an optional bold label above it, a thin grey
 // underline (none with noBorder) and an optional scan icon at the end.

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // One choice from a list. Picking an item calls changeAction at once and
 // keeps the dialog open; confirm closes it and calls confirmAction with an

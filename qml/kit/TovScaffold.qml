@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The frame of every screen: an optional title bar (back button, title,
 // actions), the body, an optional bar fixed at the bottom, and a back

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A search box: magnifier, one line of text; Enter submits.
 //   TovSearchBar { hintText: Tr.t("search"); onSubmitted: text => controller.search(text) }

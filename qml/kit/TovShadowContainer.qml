@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The white card with a soft shadow.
 //   TovShadowContainer { width: parent.width; height: Ui.h(80); TovText { ... } }

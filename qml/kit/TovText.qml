@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Text in one of the shared styles, always plain: texts from outside
 // (server messages, notices, titles) never run as markup.
@@ -9,7 +10,7 @@ Text {
     property real size: textStyle && textStyle.size > 0 ? textStyle.size : 14   // design units
 
     textFormat: Text.PlainText
-    color: textStyle ? textStyle.color : TovColors.text
+    color: textStyle ? textStyle.color : "#30304B"
     font.pixelSize: Ui.sp(size)
     font.weight: textStyle ? textStyle.weight : Font.Normal
 }

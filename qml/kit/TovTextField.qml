@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The one-line form field with a thin underline that turns blue on focus.
 // With showPasswordLevel the text is always obscured and a strength label

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A labelled value over a divider. With `loaded` false (a form waiting for
 // its fee) the value is a shimmering bar; with autoSize a long value shrinks

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Announces a newer version. "Upgrade" closes the dialog (unless the update
 // is forced) and then runs the update action; the close picture below the

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The card of one wallet: title and balance on top, the fiat value under
 // them, the shortened address and a QR button at the bottom. Tapping the

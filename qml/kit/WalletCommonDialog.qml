@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The result dialog: a picture for success, failure or warning, a title, a
 // message and one or two buttons, with a close mark. Without actions the

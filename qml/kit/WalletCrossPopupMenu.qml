@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A menu that hangs below its anchor in a layer over the window: a tap on
 // the anchor opens it (through the screen's PopupMenuController), a press

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // A popup list of text rows under its anchor, optionally numbered, that
 // reports the index of the row picked. It does not close itself: the

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The QR code of an address, as large as the window allows; a tap beside it
 // closes it. The code is painted from the text, never loaded from a URL.

@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // The filled, outlined field of the transfer and governance forms, with an
 // optional view at its end (unit label, picker arrow, "all" button). A

@@ -10,11 +10,11 @@ FilteredField::FilteredField(QObject *field, InputFilter *filter)
     , m_filter(filter)
 {
     setObjectName(QStringLiteral("corvidFilteredField"));
-    m_current = fieldText();
-    m_previous = m_current;
+    m_settled = fieldText();
     connect(field, SIGNAL(textChanged()), this, SLOT(onTextChanged()));
-    // Single-line inputs tell user edits apart; multi-line ones do not, so
-    // there every change made while the field has focus counts as typed.
+    // Single-line inputs tell user edits apart (textEdited comes before
+    // textChanged); multi-line ones do not, so there every change made while
+    // the field has focus counts as typed.
     m_hasEditedSignal = field->metaObject()->indexOfSignal("textEdited()") >= 0;
     if (m_hasEditedSignal)
         connect(field, SIGNAL(textEdited()), this, SLOT(onTextEdited()));
@@ -27,10 +27,9 @@ QString FilteredField::fieldText() const
 
 void FilteredField::onTextChanged()
 {
-    m_previous = m_current;
-    m_current = fieldText();
     if (!m_hasEditedSignal && !m_applying && m_field->property("activeFocus").toBool())
         filterEdit();
+    m_settled = fieldText();
 }
 
 void FilteredField::onTextEdited()
@@ -43,9 +42,10 @@ void FilteredField::filterEdit()
 {
     if (!m_filter)
         return;
+    const QString edited = fieldText();
     const int cursor = m_field->property("cursorPosition").toInt();
-    const InputFilter::Edit edit = InputFilter::apply(m_previous, m_current, cursor, m_filter->rules());
-    if (edit.text == m_current)
+    const InputFilter::Edit edit = InputFilter::apply(m_settled, edited, cursor, m_filter->rules());
+    if (edit.text == edited)
         return;
     m_applying = true;
     m_field->setProperty("text", edit.text);

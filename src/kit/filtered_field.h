@@ -28,8 +28,8 @@ private:
 
     QObject *m_field;
     QPointer<InputFilter> m_filter;
-    QString m_previous;
-    QString m_current;
+    // The text as it stood after the last change, filtered.
+    QString m_settled;
     bool m_hasEditedSignal = false;
     bool m_applying = false;
 };

@@ -1,4 +1,4 @@
-#include "kit/dialogs.h"
+#include "kit/services/dialogs.h"
 
 #include "app/navigation/navigator.h"
 
