@@ -84,14 +84,21 @@ Item {
         labelWidths = widths
     }
 
-    // The cells on the strip, the padding before the row included.
-    readonly property var stripCells: cells.map(cell => Qt.rect(cell.x + Ui.w(padding), 0, cell.width, cell.height))
-    readonly property real maxScroll: Math.max(0, strip.contentWidth - strip.width)
+    // The cells on the strip, the padding before the row included; read
+    // afresh each time, since handlers may run before bindings catch up.
+    function stripCells() {
+        return cells.map(cell => Qt.rect(cell.x + Ui.w(padding), 0, cell.width, cell.height))
+    }
+
+    function maxScroll() {
+        return Math.max(0, strip.contentWidth - strip.width)
+    }
 
     function centredOffset(k) {
-        if (k < 0 || k >= stripCells.length)
+        const all = stripCells()
+        if (k < 0 || k >= all.length)
             return 0
-        return KitGeometry.centredOffset(stripCells[k], strip.width, maxScroll)
+        return KitGeometry.centredOffset(all[k], strip.width, maxScroll())
     }
 
     Flickable {
@@ -203,12 +210,15 @@ Item {
     }
 
     function placeStrip() {
-        if (!isScrollable || !controller || cells.length !== count || strip.width <= 0)
+        if (strip.placed || !isScrollable || !controller || cells.length !== count || count === 0
+                || strip.width <= 0 || row.width <= 0)
             return
-        if (!strip.placed) {
-            strip.contentX = centredOffset(controller.index)
-            strip.placed = true
-        }
+        // Only once the cells describe the laid-out row.
+        const last = cells[count - 1]
+        if (Math.abs(last.x + last.width - row.width) > 0.5)
+            return
+        strip.contentX = centredOffset(controller.index)
+        strip.placed = true
     }
 
     onCellsChanged: placeStrip()
@@ -232,8 +242,8 @@ Item {
         }
         function onValueChanged() {
             if (bar.isScrollable && !bar.controller.indexIsChanging && !scrollToTab.running)
-                strip.contentX = KitGeometry.followOffset(bar.stripCells, bar.controller.index,
-                                                          bar.controller.value, strip.width, bar.maxScroll)
+                strip.contentX = KitGeometry.followOffset(bar.stripCells(), bar.controller.index,
+                                                          bar.controller.value, strip.width, bar.maxScroll())
         }
     }
 }

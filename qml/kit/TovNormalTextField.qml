@@ -27,7 +27,6 @@ Column {
     signal scan()
 
     spacing: Ui.h(8)
-    implicitWidth: Ui.w(300)
 
     TovText {
         objectName: "title"

@@ -15,7 +15,6 @@ Column {
     property bool loaded: true
 
     spacing: 0
-    implicitWidth: Ui.w(300)
 
     TovText {
         width: parent.width

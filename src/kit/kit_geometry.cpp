@@ -16,16 +16,25 @@ QList<TabBarGeometry::Cell> toCells(const QVariantList &rects)
     return cells;
 }
 
-} // namespace
-
-qreal KitGeometry::tabBarHeight(const QList<qreal> &tabHeights) const
+QList<qreal> toReals(const QVariantList &values)
 {
-    return TabBarGeometry::preferredHeight(tabHeights);
+    QList<qreal> reals;
+    reals.reserve(values.size());
+    for (const QVariant &value : values)
+        reals.append(value.toReal());
+    return reals;
 }
 
-qreal KitGeometry::tabVerticalPadding(qreal tabHeight, const QList<qreal> &tabHeights) const
+} // namespace
+
+qreal KitGeometry::tabBarHeight(const QVariantList &tabHeights) const
 {
-    return TabBarGeometry::verticalLabelPadding(tabHeight, tabHeights);
+    return TabBarGeometry::preferredHeight(toReals(tabHeights));
+}
+
+qreal KitGeometry::tabVerticalPadding(qreal tabHeight, const QVariantList &tabHeights) const
+{
+    return TabBarGeometry::verticalLabelPadding(tabHeight, toReals(tabHeights));
 }
 
 qreal KitGeometry::changeProgress(qreal value, int index, int previousIndex) const
@@ -38,10 +47,10 @@ qreal KitGeometry::dragDistance(qreal value, int tab, int count) const
     return TabBarGeometry::dragDistance(value, tab, count);
 }
 
-QRectF KitGeometry::indicatorRect(const QVariantList &cells, const QList<qreal> &labelWidths,
+QRectF KitGeometry::indicatorRect(const QVariantList &cells, const QVariantList &labelWidths,
                                   qreal value, int index, qreal height) const
 {
-    return TabBarGeometry::indicatorRect(toCells(cells), labelWidths, value, index, height);
+    return TabBarGeometry::indicatorRect(toCells(cells), toReals(labelWidths), value, index, height);
 }
 
 qreal KitGeometry::centredOffset(const QRectF &cell, qreal viewportWidth, qreal maxScroll) const

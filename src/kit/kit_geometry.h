@@ -9,7 +9,7 @@
 
 // The tab bar's and the popup menu's arithmetic for QML (TabBarGeometry,
 // MenuPlacement). Cells are rectangles whose left and right edges span a
-// tab on the strip.
+// tab on the strip; lists come as JavaScript arrays.
 class KitGeometry : public QObject
 {
     Q_OBJECT
@@ -19,11 +19,11 @@ class KitGeometry : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE qreal tabBarHeight(const QList<qreal> &tabHeights) const;
-    Q_INVOKABLE qreal tabVerticalPadding(qreal tabHeight, const QList<qreal> &tabHeights) const;
+    Q_INVOKABLE qreal tabBarHeight(const QVariantList &tabHeights) const;
+    Q_INVOKABLE qreal tabVerticalPadding(qreal tabHeight, const QVariantList &tabHeights) const;
     Q_INVOKABLE qreal changeProgress(qreal value, int index, int previousIndex) const;
     Q_INVOKABLE qreal dragDistance(qreal value, int tab, int count) const;
-    Q_INVOKABLE QRectF indicatorRect(const QVariantList &cells, const QList<qreal> &labelWidths,
+    Q_INVOKABLE QRectF indicatorRect(const QVariantList &cells, const QVariantList &labelWidths,
                                      qreal value, int index, qreal height) const;
     Q_INVOKABLE qreal centredOffset(const QRectF &cell, qreal viewportWidth, qreal maxScroll) const;
     Q_INVOKABLE qreal followOffset(const QVariantList &cells, int index, qreal value,
