@@ -20,7 +20,7 @@ Item {
     readonly property int rearmDelay: 300
     property bool armed: true
     // The open layer, if any.
-    property Item layer: null
+    property Item menuLayer: null
     // Where the last menu was laid out, in window coordinates.
     property rect menuRect: Qt.rect(0, 0, 0, 0)
     property string menuAlignment: ""
@@ -68,13 +68,13 @@ Item {
         const parentItem = host()
         if (!parentItem || !menu)
             return
-        layer = layerComponent.createObject(parentItem, {})
+        menuLayer = layerComponent.createObject(parentItem, {})
     }
 
     function closeLayer() {
-        if (layer) {
-            layer.destroy()
-            layer = null
+        if (menuLayer) {
+            menuLayer.destroy()
+            menuLayer = null
         }
     }
 
@@ -97,8 +97,8 @@ Item {
             // The root view removes the layer on every route change (the
             // page is being left); the controller's flag stays as it is.
             function dismiss() {
-                if (popup.layer === layerItem)
-                    popup.layer = null
+                if (popup.menuLayer === layerItem)
+                    popup.menuLayer = null
                 layerItem.destroy()
             }
 
