@@ -13,9 +13,6 @@ Item {
     property bool shadowVisible: true
     property alias shadowColor: shade.color
 
-    implicitWidth: card.childrenRect.width
-    implicitHeight: card.childrenRect.height
-
     SoftShadow {
         id: shade
         anchors.fill: parent

@@ -41,6 +41,7 @@ DialogFrame {
             MouseArea { anchors.fill: parent }
 
             SvgImage {
+                objectName: "cardBackground"
                 anchors.fill: parent
                 asset: "images/update_bg.svg"
             }

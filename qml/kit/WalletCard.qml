@@ -62,6 +62,7 @@ Item {
 
         Item {
             SvgImage {
+                objectName: "cardBackground"
                 anchors.fill: parent
                 asset: "images/wallet_card_bg_no_edge.svg"
             }

@@ -46,13 +46,13 @@ DialogFrame {
 
         Item {
             width: parent.width
-            height: Ui.h(29) + Ui.h(14)
+            height: Ui.h(29)
 
             MouseArea {
                 objectName: "closeMark"
                 anchors { right: parent.right; rightMargin: Ui.w(14); top: parent.top; topMargin: Ui.h(14) }
-                width: Ui.w(29)
-                height: Ui.h(29)
+                width: Ui.w(24)
+                height: Ui.h(24)
                 cursorShape: Qt.PointingHandCursor
                 onClicked: dialog.run(dialog.closeAction, undefined)
 

@@ -49,11 +49,12 @@ Rectangle {
         onEdited: text => root.changed(text)
     }
 
+    // As high as the box (at most maxSuffixHeight): its view centres itself.
     Item {
         id: suffixSlot
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: Math.min(childrenRect.width, root.maxSuffixWidth)
-        height: Math.min(childrenRect.height, root.maxSuffixHeight)
+        height: Math.min(root.height, root.maxSuffixHeight)
         clip: true
     }
 }
