@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Corvid.Services
+import Corvid.Kit
 
 // Translated text for bindings that follow a language switch:
 //   text: Tr.t("cancel")      text: Tr.t("later", [minutes])

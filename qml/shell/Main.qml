@@ -11,11 +11,9 @@ ApplicationWindow {
 
     required property AppController appController
 
+    // Start-up sizes, centres and shows the window for the screen.
     width: 406
     height: 884
-    minimumWidth: 320
-    minimumHeight: 560
-    visible: true
     title: ""
     locale: Qt.locale(appController.locale)
     color: appController.darkTheme ? "#121212" : "#FFFFFF"

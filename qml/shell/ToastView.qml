@@ -1,7 +1,7 @@
 import QtQuick
 import Corvid.Kit
 
-// Shows the toasts of ToastHost in the middle of the window, one at a time.
+// Shows the toasts of ToastUtil in the middle of the window, one at a time.
 Item {
     id: host
 
@@ -10,8 +10,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(host.width * 0.8, label.implicitWidth + Ui.w(32))
         height: label.implicitHeight + Ui.h(20)
-        radius: Ui.r(8)
-        color: "#CC1F2329"
+        radius: Ui.r(ToastUtil.cornerRadius)
+        color: ToastUtil.backgroundColor
         opacity: 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -21,7 +21,7 @@ Item {
             objectName: "toastLabel"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
-            color: "#FFFFFF"
+            color: ToastUtil.textColor
             font.pixelSize: Ui.sp(14)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -34,11 +34,11 @@ Item {
     }
 
     Connections {
-        target: ToastHost
-        function onToastRequested(text, durationMs) {
+        target: ToastUtil
+        function onToastRequested(text) {
             label.text = text
             bubble.opacity = 1
-            hide.interval = durationMs
+            hide.interval = ToastUtil.displayMs
             hide.restart()
         }
     }

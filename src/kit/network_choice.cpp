@@ -3,8 +3,8 @@
 #include "app/global_data_sp.h"
 #include "app/toast_util.h"
 #include "app/translator.h"
+#include "kit/cpp_owned.h"
 
-#include <QJSEngine>
 
 NetworkChoice *NetworkChoice::instance()
 {
@@ -14,9 +14,7 @@ NetworkChoice *NetworkChoice::instance()
 
 NetworkChoice *NetworkChoice::create(QQmlEngine *, QJSEngine *)
 {
-    NetworkChoice *choice = instance();
-    QJSEngine::setObjectOwnership(choice, QJSEngine::CppOwnership);
-    return choice;
+    return cppOwned(instance());
 }
 
 QString NetworkChoice::networkName(int row)

@@ -1,13 +1,13 @@
 #include "kit/repaint_boundary_util.h"
 
-#include "kit/kit_text.h"
-#include "kit/toast_host.h"
+#include "app/string_res.h"
+#include "app/toast_util.h"
+#include "kit/cpp_owned.h"
 #include "platform/desktop_folder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QImage>
-#include <QJSEngine>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -20,9 +20,7 @@ RepaintBoundaryUtil *RepaintBoundaryUtil::instance()
 
 RepaintBoundaryUtil *RepaintBoundaryUtil::create(QQmlEngine *, QJSEngine *)
 {
-    RepaintBoundaryUtil *util = instance();
-    QJSEngine::setObjectOwnership(util, QJSEngine::CppOwnership);
-    return util;
+    return cppOwned(instance());
 }
 
 void RepaintBoundaryUtil::setBoundary(QQuickItem *item)
@@ -59,16 +57,16 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
 
 void RepaintBoundaryUtil::fail(const QObject *context, const Done &done)
 {
-    ToastHost::instance()->show(KitText::text(QStringLiteral("image_saving_failed")));
+    ToastUtil::showToast(StringRes::image_saving_failed());
     QMetaObject::invokeMethod(const_cast<QObject *>(context), [done] { done(QString()); },
                               Qt::QueuedConnection);
 }
 
 QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
 {
-    const QString failed = KitText::text(QStringLiteral("image_saving_failed"));
+    const QString failed = StringRes::image_saving_failed();
     if (image.isNull()) {
-        ToastHost::instance()->show(failed);
+        ToastUtil::showToast(failed);
         return {};
     }
     const QString fileName = QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch());
@@ -76,11 +74,11 @@ QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         qWarning().noquote() << "RepaintBoundaryUtil: cannot write" << path << file.errorString();
-        ToastHost::instance()->show(failed);
+        ToastUtil::showToast(failed);
         return {};
     }
-    ToastHost::instance()->show(KitText::text(QStringLiteral("picture_saved_successfully"))
-                                + QStringLiteral(":\n") + KitText::text(QStringLiteral("desktop"))
+    ToastUtil::showToast(StringRes::picture_saved_successfully()
+                                + QStringLiteral(":\n") + StringRes::desktop()
                                 + QStringLiteral(":") + fileName);
     return path;
 }

@@ -1,34 +1,20 @@
 #include "shell/app_controller.h"
 
 #include "app/global_data_sp.h"
+#include "app/translator.h"
 
 #include <QGuiApplication>
-#include <QLocale>
-
-using namespace Qt::StringLiterals;
 
 AppController::AppController(QObject *parent)
     : QObject(parent)
     , m_darkTheme(GlobalDataSp::getTheme() != 0)
-    , m_locale(localeForLanguage(GlobalDataSp::getLanguage()))
+    , m_locale(Translator::localeForLanguage(GlobalDataSp::getLanguage()))
 {
 }
 
 AppController::~AppController()
 {
     onClose();
-}
-
-QString AppController::localeForLanguage(int languageIndex)
-{
-    switch (languageIndex) {
-    case 1: return u"en_US"_s;
-    case 2: return u"zh_CN"_s;
-    case 3: return u"zh_HK"_s;
-    case 4: return u"ja_JP"_s;
-    case 5: return u"ko_KR"_s;
-    default: return QLocale::system().name();
-    }
 }
 
 void AppController::onInit()

@@ -25,7 +25,6 @@ public:
     bool darkTheme() const { return m_darkTheme; }
     // The stored language's locale; the device's for 0 and unknown values.
     QString locale() const { return m_locale; }
-    static QString localeForLanguage(int languageIndex);
 
     bool isForeground() const { return m_foreground; }
     // Runs `check` at onInit() and on every return to the foreground.

@@ -1,16 +1,20 @@
 #include "shell/app_shell.h"
 
+#include "app/global_data_sp.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
+#include "app/translator.h"
 #include "kit/image_network_factory.h"
 #include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
+#include "shell/config.h"
 #include "shell/first_route.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
 
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
@@ -23,13 +27,17 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_appController(std::make_unique<AppController>())
 {
     prepareEngine(engine);
+    Translator::instance().install(GlobalDataSp::getLanguage());
     m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
-    m_navigator->setInitialRoute(FirstRoute::choose());
+    Config::setInitialRoute(FirstRoute::choose());
+    m_navigator->setInitialRoute(Config::initialRoute());
 }
 
 AppShell::~AppShell()
 {
-    // Pages first, then the controllers they bound to.
+    // The window first (its bindings read the root controller), then the
+    // pages, then the controllers they bound to.
+    delete m_window;
     m_navigator.reset();
     m_registry.reset();
 }
@@ -52,6 +60,7 @@ bool AppShell::start(QQmlApplicationEngine *engine)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (!m_window)
         return false;
+    Config::handleWithWindows(m_window);
     m_appController->onInit();
     return m_navigator->open(u"/splashPage"_s);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <memory>
 
 class AppController;
@@ -9,7 +11,6 @@ class Navigator;
 class QmlPageFactory;
 class QQmlApplicationEngine;
 class QQmlEngine;
-class QQuickWindow;
 
 // Everything the window needs, on one QML engine: the controller registry,
 // the navigator with the route table and the binding, the page factory and
@@ -40,5 +41,5 @@ private:
     std::unique_ptr<QmlPageFactory> m_pageFactory;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<AppController> m_appController;
-    QQuickWindow *m_window = nullptr;
+    QPointer<QQuickWindow> m_window;
 };

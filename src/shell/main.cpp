@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
     QString error;
     if (!DeployConfig::load(&error))
         qWarning().noquote() << error;
-    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
     if (!GlobalDataSp::init())
         qWarning() << "The settings store did not open; defaults apply";
+    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
     WalletPlatform::install(&app);
 
     QQmlApplicationEngine engine;

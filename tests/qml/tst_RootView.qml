@@ -47,13 +47,18 @@ TestCase {
         compare(loading.dismissed, 3)
     }
 
+    function test_translationsAreInstalled() {
+        verify(I18n.t("desktop") !== "")
+        verify(I18n.t("desktop") !== "desktop")
+    }
+
     function test_toastShowsInTheMiddle() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
-        ToastHost.show("saved")
+        ToastUtil.show("saved")
         const label = findChild(root, "toastLabel")
         compare(label.text, "saved")
         tryVerify(() => label.parent.opacity === 1, 1000)
-        ToastHost.show("   ")   // blank: dropped
+        ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
     }
 }

@@ -18,10 +18,11 @@ ControllerRegistry::ControllerRegistry(QObject *parent)
 
 ControllerRegistry::~ControllerRegistry()
 {
+    // Living controllers still get their onClose; nobody is told any more.
     for (const QString &type : std::as_const(m_order)) {
         for (Generation &generation : m_entries[type]) {
             if (generation.controller)
-                closeController(type, generation.controller);
+                generation.controller->close();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "kit/services/dialogs.h"
 
 #include "app/navigation/navigator.h"
+#include "kit/cpp_owned.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -72,7 +73,7 @@ QObject *Dialogs::present(QObject *dialog, const QJSValue &onResult)
             function.call({result.isValid() ? engine->toScriptValue(result) : QJSValue()});
         };
     }
-    QJSEngine::setObjectOwnership(dialog, QJSEngine::CppOwnership);
+    cppOwned(dialog);
     if (!navigator->showDialog(dialog, this, std::move(handler))) {
         delete dialog;
         return nullptr;

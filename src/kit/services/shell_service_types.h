@@ -2,15 +2,12 @@
 
 #include "app/common_utils.h"
 #include "app/global_data_sp.h"
-#include "app/i18n.h"
 #include "app/loading_overlay.h"
 #include "app/loading_view.h"
 #include "app/theme_color.h"
 #include "app/themes.h"
-#include "app/toast_util.h"
-#include "app/translator.h"
+#include "kit/cpp_owned.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 class QQmlEngine;
@@ -18,10 +15,11 @@ class QQmlEngine;
 // Shell services the kit's views use, as QML singletons:
 //   LoadingOverlay.show(); LoadingOverlay.dismiss(); LoadingOverlay.showing
 //   LoadingView.showing
-//   I18n.t("cancel")   (bindings that read I18n.rev follow a language switch)
 //   ThemeColor.configColor("c_000000_FFFFFF")   (bindings that read ThemeColor.dark follow the theme)
 //   Themes.current.pageBackground
-//   ToastUtil.show(text); CommonUtils.copy(text)
+//   CommonUtils.copy(text); GlobalDataSp.currencySymbol()
+// (Navigator, Controllers, I18n and ToastUtil come with Corvid.Kit.)
+
 // The process-wide overlay's operations are static; QML reaches them here.
 class LoadingOverlayHandle : public QObject
 {
@@ -54,24 +52,7 @@ struct LoadingViewForeign
     QML_SINGLETON
 
 public:
-    static LoadingView *create(QQmlEngine *, QJSEngine *)
-    {
-        LoadingView *view = LoadingView::singleton();
-        QJSEngine::setObjectOwnership(view, QJSEngine::CppOwnership);
-        return view;
-    }
-};
-
-struct I18nForeign
-{
-    Q_GADGET
-    QML_FOREIGN(I18n)
-    QML_NAMED_ELEMENT(I18n)
-    QML_SINGLETON
-
-public:
-    // One facade per engine over the process-wide table; the engine owns it.
-    static I18n *create(QQmlEngine *, QJSEngine *) { return new I18n(&Translator::instance()); }
+    static LoadingView *create(QQmlEngine *, QJSEngine *) { return cppOwned(LoadingView::singleton()); }
 };
 
 struct ThemeColorForeign
@@ -82,12 +63,7 @@ struct ThemeColorForeign
     QML_SINGLETON
 
 public:
-    static ThemeColor *create(QQmlEngine *, QJSEngine *)
-    {
-        ThemeColor *colors = ThemeColor::instance();
-        QJSEngine::setObjectOwnership(colors, QJSEngine::CppOwnership);
-        return colors;
-    }
+    static ThemeColor *create(QQmlEngine *, QJSEngine *) { return cppOwned(ThemeColor::instance()); }
 };
 
 struct ThemesForeign
@@ -98,28 +74,16 @@ struct ThemesForeign
     QML_SINGLETON
 
 public:
-    static Themes *create(QQmlEngine *, QJSEngine *)
-    {
-        Themes *themes = Themes::instance();
-        QJSEngine::setObjectOwnership(themes, QJSEngine::CppOwnership);
-        return themes;
-    }
+    static Themes *create(QQmlEngine *, QJSEngine *) { return cppOwned(Themes::instance()); }
 };
 
-struct ToastUtilForeign
+// The theme description's fields (Themes.current.pageBackground, ...).
+struct ThemeDataForeign
 {
     Q_GADGET
-    QML_FOREIGN(ToastUtil)
-    QML_NAMED_ELEMENT(ToastUtil)
-    QML_SINGLETON
-
-public:
-    static ToastUtil *create(QQmlEngine *, QJSEngine *)
-    {
-        ToastUtil *toasts = ToastUtil::instance();
-        QJSEngine::setObjectOwnership(toasts, QJSEngine::CppOwnership);
-        return toasts;
-    }
+    QML_FOREIGN(ThemeData)
+    QML_VALUE_TYPE(themeData)
+    QML_UNCREATABLE("Theme descriptions come from Themes.")
 };
 
 // The clipboard of CommonUtils for QML: CommonUtils.copy(text[, toastMsg]).
@@ -134,15 +98,6 @@ public:
 
     Q_INVOKABLE void copy(const QString &text) { CommonUtils::copy(text); }
     Q_INVOKABLE void copy(const QString &text, const QString &toastMsg) { CommonUtils::copy(text, toastMsg); }
-};
-
-// The theme description's fields (Themes.current.pageBackground, ...).
-struct ThemeDataForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ThemeData)
-    QML_VALUE_TYPE(themeData)
-    QML_UNCREATABLE("Theme descriptions come from Themes.")
 };
 
 // The settings the kit's views read: GlobalDataSp.currencySymbol().

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/i18n.h"
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/navigator.h"
+#include "app/toast_util.h"
+#include "kit/cpp_owned.h"
+
+#include <QtQml/qqml.h>
+
+class QQmlEngine;
+
+// The process-wide navigator, controller registry and translations as QML
+// singletons:
+//   Navigator.open("/walletSend", {tokenId: 1}); Navigator.back()
+//   Controllers.find("WelcomeController")
+//   text: I18n.rev, I18n.t("wallet")
+//   ToastUtil.show("copied")
+// The navigator and the registry are made by the shell before the first QML engine.
+struct NavigatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Navigator)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_SINGLETON
+
+public:
+    static Navigator *create(QQmlEngine *, QJSEngine *)
+    {
+        return cppOwned(Navigator::instance());
+    }
+};
+
+struct ControllerRegistryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ControllerRegistry)
+    QML_NAMED_ELEMENT(Controllers)
+    QML_SINGLETON
+
+public:
+    static ControllerRegistry *create(QQmlEngine *, QJSEngine *)
+    {
+        return cppOwned(ControllerRegistry::instance());
+    }
+};
+
+struct I18nForeign
+{
+    Q_GADGET
+    QML_FOREIGN(I18n)
+    QML_NAMED_ELEMENT(I18n)
+    QML_SINGLETON
+
+public:
+    static I18n *create(QQmlEngine *, QJSEngine *)
+    {
+        static I18n i18n;
+        return cppOwned(&i18n);
+    }
+};
+
+struct ToastUtilForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ToastUtil)
+    QML_NAMED_ELEMENT(ToastUtil)
+    QML_SINGLETON
+
+public:
+    static ToastUtil *create(QQmlEngine *, QJSEngine *) { return cppOwned(ToastUtil::instance()); }
+};

@@ -1,0 +1,337 @@
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/navigator.h"
+#include "shell/all_controller_binding.h"
+#include "shell/placeholder_controller.h"
+#include "shell/route_pages.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Pages as plain objects; a page that looks its controller up does so while
+// it is made, as the QML pages do.
+class FakePages : public PageFactory
+{
+public:
+    explicit FakePages(ControllerRegistry *registry) : m_registry(registry) {}
+
+    QObject *createPage(const RouteEntry &entry, const QVariantMap &properties) override
+    {
+        auto *page = new QObject;
+        page->setObjectName(entry.page);
+        page->setProperty("routeName", properties.value(u"routeName"_s));
+        if (entry.pageLooksUp)
+            m_registry->find(entry.controller);
+        ++made;
+        return page;
+    }
+
+    int made = 0;
+
+private:
+    ControllerRegistry *m_registry;
+};
+
+// The route table, the binding and the registry, with every controller's
+// life cycle written down.
+struct Fixture
+{
+    Fixture()
+        : pages(&registry)
+        , navigator(&registry, &pages)
+    {
+        QObject::connect(&registry, &ControllerRegistry::controllerCreated,
+                         [this](const QString &type, PageController *) { created.append(type); });
+        QObject::connect(&registry, &ControllerRegistry::controllerClosed,
+                         [this](const QString &type, PageController *controller) {
+                             closed.append(type);
+                             auto *placeholder = qobject_cast<PlaceholderController *>(controller);
+                             QVERIFY(placeholder && placeholder->initCount() == 1
+                                     && placeholder->closeCount() == 1 && placeholder->isClosed());
+                         });
+        navigator.setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
+    }
+
+    // Runs one step of a scenario: "open <route>", "push <route>",
+    // "replaceAll <route>", "back", "pushPage", "find <type>", "binding",
+    // "settle" (the closing slides are over).
+    void run(const QString &step)
+    {
+        const QString verb = step.section(u' ', 0, 0);
+        const QString what = step.section(u' ', 1);
+        if (verb == u"open")
+            navigator.open(what);
+        else if (verb == u"push")
+            navigator.push(what);
+        else if (verb == u"replaceAll")
+            navigator.replaceAll(what);
+        else if (verb == u"back")
+            navigator.back();
+        else if (verb == u"pushPage")
+            navigator.pushPage(new QObject);
+        else if (verb == u"find")
+            registry.find(what);
+        else if (verb == u"binding")
+            AllControllerBinding::dependencies(registry);
+        else if (verb == u"settle")
+            QTest::qWait(Navigator::TransitionMs + 60);
+        else
+            QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+
+    ControllerRegistry registry;
+    FakePages pages;
+    Navigator navigator;
+    QStringList created;
+    QStringList closed;
+};
+
+} // namespace
+
+class TstNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table()
+    {
+        const QList<RouteEntry> &routes = RoutePages::routes();
+        QCOMPARE(routes.size(), 84);
+        QCOMPARE(routes.first().name, u"/WelcomePage"_s);
+        QCOMPARE(routes.last().name, u"/applyReview"_s);
+        QSet<QString> names;
+        for (const RouteEntry &entry : routes) {
+            QVERIFY2(entry.name.startsWith(u'/'), qPrintable(entry.name));
+            names.insert(entry.name);
+        }
+        QCOMPARE(names.size(), 84);
+        QVERIFY(!names.contains(u"/welcomePage"_s)); // names keep their case
+    }
+
+    void bindingRegistersLazily()
+    {
+        Fixture f;
+        QCOMPARE(f.registry.registeredTypes().size(), 75);
+        QCOMPARE(f.registry.registeredTypes().first(), u"MainController"_s);
+        QCOMPARE(f.registry.registeredTypes().last(), u"ApplyAdmissionController"_s);
+        QVERIFY(f.created.isEmpty());
+        // Every controller the table names is registered.
+        for (const RouteEntry &entry : RoutePages::routes()) {
+            if (!entry.controller.isEmpty())
+                QVERIFY2(f.registry.isRegistered(entry.controller), qPrintable(entry.controller));
+        }
+    }
+
+    void lifeCycle_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("stack");
+        QTest::addColumn<QStringList>("created");
+        QTest::addColumn<QStringList>("closed");
+        QTest::addColumn<QStringList>("warnings");
+
+        QTest::newRow("splash has no controller")
+            << QStringList{u"open /splashPage"_s} << QStringList{u"/splashPage"_s} << QStringList{}
+            << QStringList{} << QStringList{};
+        QTest::newRow("open")
+            << QStringList{u"open /guideSelect"_s, u"open /walletCreate"_s, u"settle"_s}
+            << QStringList{u"/guideSelect"_s, u"/walletCreate"_s}
+            << QStringList{u"GuideSelectController"_s, u"WalletCreateController"_s} << QStringList{} << QStringList{};
+        QTest::newRow("pop closes, reopening makes a fresh one")
+            << QStringList{u"open /guideSelect"_s, u"open /walletCreate"_s, u"back"_s, u"settle"_s,
+                           u"open /walletCreate"_s}
+            << QStringList{u"/guideSelect"_s, u"/walletCreate"_s}
+            << QStringList{u"GuideSelectController"_s, u"WalletCreateController"_s,
+                           u"WalletCreateController"_s}
+            << QStringList{u"WalletCreateController"_s} << QStringList{};
+        QTest::newRow("reopened during the closing slide")
+            << QStringList{u"open /guideSelect"_s, u"open /walletCreate"_s, u"back"_s,
+                           u"open /walletCreate"_s, u"settle"_s}
+            << QStringList{u"/guideSelect"_s, u"/walletCreate"_s}
+            << QStringList{u"GuideSelectController"_s, u"WalletCreateController"_s,
+                           u"WalletCreateController"_s}
+            << QStringList{u"WalletCreateController"_s} << QStringList{};
+        QTest::newRow("replace all")
+            << QStringList{u"open /guideSelect"_s, u"open /walletCreate"_s, u"replaceAll /mainHome"_s,
+                           u"settle"_s}
+            << QStringList{u"/mainHome"_s}
+            << QStringList{u"GuideSelectController"_s, u"WalletCreateController"_s,
+                           u"MainController"_s}
+            << QStringList{u"GuideSelectController"_s, u"WalletCreateController"_s} << QStringList{};
+        QTest::newRow("replace all by a screen alive further down")
+            << QStringList{u"open /mainHome"_s, u"open /walletSend"_s, u"replaceAll /mainHome"_s,
+                           u"settle"_s}
+            << QStringList{u"/mainHome"_s}
+            << QStringList{u"MainController"_s, u"SendController"_s, u"MainController"_s}
+            << QStringList{u"MainController"_s, u"SendController"_s} << QStringList{};
+        QTest::newRow("duplicate open is ignored")
+            << QStringList{u"open /walletCreate"_s, u"open /walletCreate"_s}
+            << QStringList{u"/walletCreate"_s} << QStringList{u"WalletCreateController"_s}
+            << QStringList{} << QStringList{};
+        QTest::newRow("second page of a screen shares its controller")
+            << QStringList{u"open /walletCreate"_s, u"push /walletCreate"_s, u"back"_s, u"settle"_s}
+            << QStringList{u"/walletCreate"_s} << QStringList{u"WalletCreateController"_s}
+            << QStringList{} << QStringList{};
+        QTest::newRow("second route name of one page")
+            << QStringList{u"open /successCreatePage"_s, u"open /createSuccess"_s}
+            << QStringList{u"/successCreatePage"_s, u"/createSuccess"_s}
+            << QStringList{u"SuccessCreateController"_s} << QStringList{} << QStringList{};
+        QTest::newRow("page looks its controller up")
+            << QStringList{u"open /mainHome"_s, u"open /addressBook"_s, u"back"_s, u"settle"_s}
+            << QStringList{u"/mainHome"_s}
+            << QStringList{u"MainController"_s, u"AddressBookController"_s}
+            << QStringList{u"AddressBookController"_s} << QStringList{};
+        QTest::newRow("made under a non-table route: never closed")
+            << QStringList{u"open /mainHome"_s, u"pushPage"_s, u"find WalletHomeController"_s,
+                           u"back"_s, u"settle"_s, u"replaceAll /guideSelect"_s, u"settle"_s}
+            << QStringList{u"/guideSelect"_s}
+            << QStringList{u"MainController"_s, u"WalletHomeController"_s,
+                           u"GuideSelectController"_s}
+            << QStringList{u"MainController"_s} << QStringList{};
+        QTest::newRow("binding run twice")
+            << QStringList{u"binding"_s, u"binding"_s, u"open /mainHome"_s}
+            << QStringList{u"/mainHome"_s} << QStringList{u"MainController"_s} << QStringList{} << QStringList{};
+        QTest::newRow("unknown route")
+            << QStringList{u"open /mainHome"_s, u"open /welcomePage"_s, u"replaceAll /nowhere"_s}
+            << QStringList{u"/mainHome"_s} << QStringList{u"MainController"_s} << QStringList{}
+            << QStringList{u"no route named /welcomePage"_s, u"no route named /nowhere"_s};
+        QTest::newRow("the first route stays")
+            << QStringList{u"open /mainHome"_s, u"back"_s, u"settle"_s}
+            << QStringList{u"/mainHome"_s} << QStringList{u"MainController"_s} << QStringList{}
+            << QStringList{u"the first route is not closed"_s};
+    }
+
+    void lifeCycle()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, stack);
+        QFETCH(QStringList, created);
+        QFETCH(QStringList, closed);
+        QFETCH(QStringList, warnings);
+
+        for (const QString &warning : std::as_const(warnings))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        Fixture f;
+        for (const QString &step : std::as_const(steps))
+            f.run(step);
+        QCOMPARE(f.navigator.stack(), stack);
+        QCOMPARE(f.created, created);
+        QCOMPARE(f.closed, closed);
+        // Closed types are registered again by the next binding, and only once.
+        AllControllerBinding::dependencies(f.registry);
+        QCOMPARE(f.registry.registeredTypes().size(), 75);
+        QCOMPARE(f.created, created);
+    }
+
+    void walletSelectIsOnePageObject()
+    {
+        Fixture f;
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        QVERIFY(f.navigator.open(u"/walletSelect"_s));
+        QPointer<QObject> first = f.navigator.topPage();
+        first->setProperty("kept", 42);
+        f.navigator.back();
+        QTest::qWait(Navigator::TransitionMs + 60);
+        QVERIFY(first); // kept for the whole process
+        QVERIFY(f.navigator.open(u"/walletSelect"_s));
+        QCOMPARE(f.navigator.topPage(), first.data());
+        QCOMPARE(first->property("kept").toInt(), 42);
+        // It can be on the stack once only.
+        QVERIFY(f.navigator.open(u"/walletSend"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"is already open"_s));
+        QVERIFY(!f.navigator.push(u"/walletSelect"_s));
+        QCOMPARE(f.navigator.current(), u"/walletSend"_s);
+        QCOMPARE(f.pages.made, 3);
+    }
+
+    void resultArrivesWhenThePageCloses()
+    {
+        Fixture f;
+        QObject context;
+        QVariantList results;
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        QVERIFY(f.navigator.open(u"/walletSelect"_s, {}, &context,
+                                 [&](const QVariant &result) { results.append(result); }));
+        f.navigator.back(u"wallet 7"_s);
+        QVERIFY(results.isEmpty()); // later, never inside the call
+        QTRY_COMPARE(results, QVariantList{u"wallet 7"_s});
+    }
+
+    void resultNeverArrives_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("stack replaced") << u"replaceAll"_s;
+        QTest::newRow("context gone") << u"contextGone"_s;
+        QTest::newRow("duplicate ignored") << u"duplicate"_s;
+    }
+
+    void resultNeverArrives()
+    {
+        QFETCH(QString, ending);
+        Fixture f;
+        auto context = std::make_unique<QObject>();
+        int calls = 0;
+        const auto handler = [&calls](const QVariant &) { ++calls; };
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        if (ending == u"duplicate") {
+            QVERIFY(!f.navigator.open(u"/mainHome"_s, {}, context.get(), handler));
+            f.navigator.open(u"/walletSend"_s);
+            f.navigator.back();
+        } else {
+            QVERIFY(f.navigator.open(u"/walletSend"_s, {}, context.get(), handler));
+            if (ending == u"replaceAll") {
+                QVERIFY(f.navigator.replaceAll(u"/guideSelect"_s));
+            } else {
+                context.reset();
+                f.navigator.back(true);
+            }
+        }
+        QTest::qWait(Navigator::TransitionMs + 60);
+        QCOMPARE(calls, 0);
+    }
+
+    void routeChangesAreAnnounced()
+    {
+        Fixture f;
+        QSignalSpy changes(&f.navigator, &Navigator::routeChanged);
+        f.navigator.open(u"/mainHome"_s);
+        f.navigator.open(u"/walletSend"_s);
+        f.navigator.open(u"/walletSend"_s); // ignored
+        f.navigator.back();
+        f.navigator.replaceAll(u"/guideSelect"_s);
+        auto *dialog = new QObject;
+        f.navigator.showDialog(dialog);
+        f.navigator.back();
+        QCOMPARE(changes.size(), 6);
+    }
+
+    void dialogOwnsItsControllers()
+    {
+        Fixture f;
+        f.navigator.open(u"/mainHome"_s);
+        f.navigator.showDialog(new QObject);
+        f.registry.find(u"WalletSelectController"_s);
+        f.navigator.back();
+        QTest::qWait(Navigator::TransitionMs + 60);
+        QCOMPARE(f.closed, QStringList{u"WalletSelectController"_s});
+    }
+
+    void argumentsReachTheController()
+    {
+        Fixture f;
+        f.navigator.open(u"/walletSend"_s, {{u"tokenId"_s, 9}});
+        auto *send = qobject_cast<PageController *>(f.registry.find(u"SendController"_s));
+        QVERIFY(send);
+        QCOMPARE(send->arguments().value(u"tokenId"_s).toInt(), 9);
+        QCOMPARE(f.navigator.arguments().value(u"tokenId"_s).toInt(), 9);
+    }
+};
+
+QTEST_MAIN(TstNavigation)
+#include "tst_navigation.moc"
