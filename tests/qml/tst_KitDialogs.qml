@@ -27,7 +27,7 @@ TestCase {
     }
 
     function init() {
-        root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
         verify(Navigator.replaceAll("/mainHome"))
         results = []
         toasts.clear()

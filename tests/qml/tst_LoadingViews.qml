@@ -18,7 +18,7 @@ TestCase {
     property var root: null
 
     function init() {
-        root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
         verify(Navigator.replaceAll("/mainHome"))
         LoadingOverlay.dismiss()
         LoadingView.dismiss()
