@@ -36,6 +36,22 @@ function(corvid_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
 endfunction()
 
+# A globbed file added to an existing build changes a target's file list
+# without touching anything its automoc step depends on, so a new Q_OBJECT
+# header would never be moc'ed. Drop automoc's time stamp whenever the list
+# changes, which makes it run again.
+function(corvid_autogen_follows_glob target files)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL files)
+    file(WRITE ${list_file} "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # corvid_subsystem(<name> [LIBS ...])
 # The library of one subsystem directory: every .cpp/.h below the current
 # source directory (subdirectories with their own CMakeLists.txt excluded).
@@ -50,6 +66,7 @@ function(corvid_subsystem name)
   endforeach()
   if(sources)
     corvid_add_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+    corvid_autogen_follows_glob(${name} "${sources}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -97,6 +114,7 @@ function(corvid_qml_module target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBS})
   corvid_warnings(${target})
+  corvid_autogen_follows_glob(${target} "${cpp_sources}")
   set_property(GLOBAL APPEND PROPERTY CORVID_QML_MODULES ${target})
   set_property(GLOBAL APPEND PROPERTY CORVID_QML_PLUGIN_CLASSES ${plugin_class})
 endfunction()

@@ -1,0 +1,294 @@
+#include "net/http_util.h"
+
+#include "app/string_res.h"
+#include "app/toast_util.h"
+#include "net/api_response.h"
+#include "net/lang_header.h"
+#include "net/net_log.h"
+#include "net/redaction.h"
+
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::chrono::milliseconds g_timeout = 30s;
+
+// Each request stands alone: no cookies are kept between requests.
+class NoCookieJar : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString bodyForLog(const QByteArray &body)
+{
+    const Json parsed = Json::parse(body.toStdString(), nullptr, false);
+    if (!parsed.is_discarded())
+        return QString::fromStdString(parsed.dump(2));
+    return QString::fromUtf8(body);
+}
+
+// One request from start to completion: sends it, watches the idle time-out
+// and the redirects, writes the log lines and reads the envelope.
+class HttpExchange : public QObject
+{
+public:
+    enum class Method { Get, Post };
+
+    HttpExchange(Method method, QString url, QueryParams params, RequestBody body, bool showErrorToast,
+                 bool showSuccessToast, const QObject *context, NetCallback<Json> done)
+        : QObject(HttpUtil::client())
+        , m_method(method)
+        , m_url(std::move(url))
+        , m_fullUrl(UrlQuery::append(m_url, params))
+        , m_body(std::move(body))
+        , m_showErrorToast(showErrorToast)
+        , m_showSuccessToast(showSuccessToast)
+        , m_context(context)
+        , m_hasContext(context != nullptr)
+        , m_done(std::move(done))
+    {
+    }
+
+    void start()
+    {
+        m_lang = LangHeader::current();
+        const QUrl url(m_fullUrl);
+        qCDebug(lcNet).noquote() << "request" << methodName() << Redaction::redact(m_fullUrl);
+        if (!url.isValid() || !HttpUtil::isAllowedAddress(url)) {
+            const QString why = url.isValid()
+                                    ? QStringLiteral("refused: plain http is allowed for loopback hosts only")
+                                    : QStringLiteral("invalid address");
+            QTimer::singleShot(0, this, [this, why] { failTransport(why, -1, {}); });
+            return;
+        }
+
+        QNetworkRequest request(url);
+        request.setRawHeader("lang", m_lang.toUtf8());
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+
+        QNetworkAccessManager *client = HttpUtil::client();
+        if (m_method == Method::Get) {
+            m_reply = client->get(request);
+        } else if (const auto *form = std::get_if<FormData>(&m_body)) {
+            auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            for (const auto &[name, value] : form->fields) {
+                QHttpPart part;
+                QString escaped = name;
+                escaped.replace(QLatin1Char('"'), QLatin1String("%22"));
+                part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                               QStringLiteral("form-data; name=\"%1\"").arg(escaped));
+                part.setBody(value.toUtf8());
+                multipart->append(part);
+            }
+            m_reply = client->post(request, multipart);
+            multipart->setParent(m_reply);
+        } else {
+            const auto *json = std::get_if<Json>(&m_body);
+            const std::string text = json ? json->dump(-1, ' ', false, Json::error_handler_t::replace)
+                                          : std::string("{}");
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+            m_reply = client->post(request, QByteArray::fromStdString(text));
+        }
+        m_reply->setParent(this);
+
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(HttpUtil::timeout());
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            m_timedOut = true;
+            m_reply->abort();
+        });
+        m_idle.start();
+        connect(m_reply, &QNetworkReply::requestSent, this, [this] {
+            m_requestSent = true;
+            m_idle.start();
+        });
+        connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
+        connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_idle.start(); });
+        connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
+            if (HttpUtil::isAllowedAddress(target))
+                emit m_reply->redirectAllowed();
+            else
+                m_reply->abort();
+        });
+        connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
+    }
+
+private:
+    const char *methodName() const { return m_method == Method::Get ? "GET" : "POST"; }
+    bool isPost() const { return m_method == Method::Post; }
+
+    void finish()
+    {
+        m_idle.stop();
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
+
+        if (m_timedOut) {
+            failTransport(QStringLiteral("timed out after %1 ms without progress").arg(HttpUtil::timeout().count()),
+                          status, body);
+            return;
+        }
+        if (m_reply->error() != QNetworkReply::NoError) {
+            failTransport(m_reply->errorString(), status, body);
+            return;
+        }
+        if (status < 200 || status > 299) {
+            failTransport(QStringLiteral("HTTP status %1").arg(status), status, body);
+            return;
+        }
+        qCDebug(lcNet).noquote() << "response" << methodName() << Redaction::redact(m_fullUrl) << status;
+
+        if (body.trimmed().isEmpty()) {
+            failOther(QStringLiteral("empty response body"));
+            return;
+        }
+        const Json parsed = Json::parse(body.toStdString(), nullptr, false);
+        if (parsed.is_discarded()) {
+            failTransport(QStringLiteral("response body is not JSON"), status, body);
+            return;
+        }
+        ApiResponse response;
+        try {
+            response = ApiResponse::fromJson(parsed);
+        } catch (const JsonTypeError &error) {
+            failOther(QString::fromUtf8(error.what()));
+            return;
+        }
+        if (!response.flag) {
+            if (isPost() && m_showErrorToast)
+                ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
+            complete(NetError{NetError::Kind::Refused, response.message, false, {}});
+            return;
+        }
+        if (isPost() && m_showSuccessToast)
+            ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_success() : response.message);
+        complete(std::move(response.data));
+    }
+
+    void failTransport(const QString &clientMessage, int status, const QByteArray &body)
+    {
+        const QString safeMessage = Redaction::redact(clientMessage);
+        QString line = QStringLiteral("failure %1 %2").arg(QLatin1String(methodName()), Redaction::redact(m_fullUrl));
+        if (status > 0)
+            line += QStringLiteral(" status=%1").arg(status);
+        line += QStringLiteral(" error=") + safeMessage;
+        if (!body.isEmpty())
+            line += QStringLiteral(" body=") + Redaction::redact(bodyForLog(body)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        line += QStringLiteral(" headers={\"lang\": \"%1\"}").arg(m_lang);
+        qCDebug(lcNet).noquote() << line;
+
+        if (m_showErrorToast)
+            ToastUtil::showToast(StringRes::service_connection_error());
+        const bool answerLost = m_requestSent && status <= 0;
+        complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
+                          answerLost, {}});
+    }
+
+    void failOther(const QString &error)
+    {
+        if (m_showErrorToast)
+            ToastUtil::showToast(StringRes::service_connection_error());
+        complete(NetError{NetError::Kind::Unreadable, error, false, {}});
+    }
+
+    void complete(NetResult<Json> result)
+    {
+        NetCallback<Json> done = std::move(m_done);
+        const bool deliver = !m_hasContext || m_context;
+        deleteLater();
+        if (deliver && done)
+            done(std::move(result));
+    }
+
+    Method m_method;
+    QString m_url;       // as passed in, without the parameters
+    QString m_fullUrl;   // with the parameters
+    RequestBody m_body;
+    bool m_showErrorToast;
+    bool m_showSuccessToast;
+    QPointer<const QObject> m_context;
+    bool m_hasContext;
+    NetCallback<Json> m_done;
+
+    QString m_lang;
+    QNetworkReply *m_reply = nullptr;
+    QTimer m_idle;
+    bool m_timedOut = false;
+    bool m_requestSent = false;
+};
+
+}
+
+QNetworkAccessManager *HttpUtil::client()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *m = new QNetworkAccessManager();
+        m->setCookieJar(new NoCookieJar(m));
+        return m;
+    }();
+    return manager;
+}
+
+void HttpUtil::init()
+{
+    client();
+}
+
+std::chrono::milliseconds HttpUtil::timeout()
+{
+    return g_timeout;
+}
+
+void HttpUtil::setTimeout(std::chrono::milliseconds timeout)
+{
+    g_timeout = timeout;
+}
+
+QString HttpUtil::transportFailureText(const QString &url, const QString &clientMessage)
+{
+    return QStringLiteral("接口：") + Redaction::redact(url) + QStringLiteral("  信息：")
+           + (clientMessage.isEmpty() ? QStringLiteral("null") : clientMessage);
+}
+
+bool HttpUtil::isAllowedAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+}
+
+void HttpUtil::get(const QString &url, const GetOptions &options, const QObject *context, NetCallback<Json> done)
+{
+    auto *exchange = new HttpExchange(HttpExchange::Method::Get, url, options.params, {}, options.showErrorToast,
+                                      false, context, std::move(done));
+    exchange->start();
+}
+
+void HttpUtil::post(const QString &url, const PostOptions &options, const QObject *context, NetCallback<Json> done)
+{
+    auto *exchange = new HttpExchange(HttpExchange::Method::Post, url, options.params, options.data,
+                                      options.showErrorToast, options.showSuccessToast, context, std::move(done));
+    exchange->start();
+}

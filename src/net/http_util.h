@@ -1,0 +1,68 @@
+#pragma once
+
+#include "net/json_record.h"
+#include "net/net_result.h"
+#include "net/url_query.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <utility>
+#include <variant>
+
+class QNetworkAccessManager;
+
+// A multipart form: one text part per entry, in this order.
+struct FormData
+{
+    QList<std::pair<QString, QString>> fields;
+};
+
+// No body (sent as the JSON text "{}"), a JSON object, or a multipart form.
+using RequestBody = std::variant<std::monostate, Json, FormData>;
+
+struct GetOptions
+{
+    QueryParams params {};
+    bool showErrorToast = true;
+};
+
+struct PostOptions
+{
+    RequestBody data {};
+    QueryParams params {};
+    bool showErrorToast = false;
+    bool showSuccessToast = false;
+};
+
+// The one HTTP client of the process. Every request carries the "lang"
+// header, times out after 30 s without progress, and completes with the
+// envelope's data or a NetError (see NetError::Kind). The callback runs on
+// the calling thread; with a context it is dropped once the context is gone.
+//
+// https is required, with certificate checks on; plain http is accepted for
+// loopback hosts only (the local devnet). Secrets in addresses are redacted
+// from every log line and failure text.
+class HttpUtil
+{
+public:
+    // Sets up the client. Safe to call more than once.
+    static void init();
+
+    static void get(const QString &url, const GetOptions &options, const QObject *context,
+                    NetCallback<Json> done);
+    static void post(const QString &url, const PostOptions &options, const QObject *context,
+                     NetCallback<Json> done);
+
+    static std::chrono::milliseconds timeout();
+    // Tests shorten the 30-second time-out.
+    static void setTimeout(std::chrono::milliseconds timeout);
+
+    // "接口：" + url + "  信息：" + the client's message ("null" when it has none).
+    static QString transportFailureText(const QString &url, const QString &clientMessage);
+    // Whether an address may be requested: https, or http to a loopback host.
+    static bool isAllowedAddress(const QUrl &url);
+
+    static QNetworkAccessManager *client();
+};

@@ -1,0 +1,304 @@
+#include "app/global_define.h"
+#include "app/loading_overlay.h"
+#include "devnet_process.h"
+#include "net/apis.h"
+#include "net/http_util.h"
+#include "net_test_support.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString kAlice = QStringLiteral("NAliceAliceAliceAliceAliceAlice12");
+const QString kBob = QStringLiteral("NBobBobBobBobBobBobBobBobBobBob123");
+
+// A mail the node refuses at its first check; its body names a tx hash.
+const QString kBadMail = QStringLiteral("{\"hash\":\"0xmail\",\"body\":\"{\\\"hash\\\":\\\"0xtx\\\"}\"}");
+}
+
+class tst_Apis : public QObject
+{
+    Q_OBJECT
+
+    DevnetProcess m_devnet;
+
+    template<typename T>
+    std::optional<NetResult<T>> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
+    {
+        return awaitResult<T>([&](NetCallback<T> done) { operation(this, std::move(done)); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+    }
+
+    void init()
+    {
+        resetServiceTest(m_devnet);
+        GlobalDefine::reset();
+    }
+
+    void nodeReads()
+    {
+        auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        QVERIFY(gas && gas->ok());
+        QCOMPARE(gas->value(), qint64(1000000));
+        gas = run<qint64>([](auto c, auto d) { Apis::getInstanceGasFee(2, c, d); });
+        QCOMPARE(gas->value(), qint64(2000000));
+
+        const auto unknown = run<qint64>([](auto c, auto d) { Apis::getGas(99, c, d); });
+        QCOMPARE(unknown->error().kind, NetError::Kind::Refused);
+        QCOMPARE(unknown->error().message, QStringLiteral("unknown instance 99"));
+
+        const auto height = run<qint64>([](auto c, auto d) { Apis::getInstanceTxHeight(1, kAlice, 1, c, d); });
+        QCOMPARE(height->value(), qint64(0));
+        QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
+                 "/api/v2/mergeApi?module=account&method=getTxHeight&instance=1&address=" + kAlice.toStdString()
+                     + "&token=1");
+
+        const auto detail = run<std::optional<Json>>([](auto c, auto d) { Apis::getTxDetailInfo(1, "0xnone", c, d); });
+        QVERIFY(detail && detail->ok());
+        QVERIFY(!detail->value());
+    }
+
+    void instanceLists()
+    {
+        const auto list = run<WalletInstanceListEntity>([](auto c, auto d) { Apis::getInstanceList(c, d); });
+        QVERIFY(list && list->ok());
+        const InstanceList &tovc = list->value().data.at(0);
+        QCOMPARE(tovc.symbol, std::optional<QString>(QStringLiteral("TOVC")));
+        QCOMPARE(tovc.id, std::optional<qint64>(1));
+        const Json token = JsonRecord::parseObject(tovc.data->toStdString(), "data");
+        QCOMPARE(token["instanceId"].get<qint64>(), qint64(1));
+
+        const auto cross = run<QList<WalletCrossInstanceListEntity>>(
+            [](auto c, auto d) { Apis::getCrossInstanceList(c, d); });
+        QVERIFY(cross && cross->ok());
+        QCOMPARE(cross->value().size(), list->value().data.size());
+    }
+
+    void explorerReads()
+    {
+        m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", kAlice.toStdString()}, {"units", "2500000000"}});
+        const auto balances = run<GetUsedTokenBalanceDetailEntity>(
+            [](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, kAlice, c, d); });
+        QVERIFY(balances && balances->ok() && balances->value().isKnown());
+        QCOMPARE(balances->value().data->at(0).tokenBalance, std::optional<QString>(QStringLiteral("2.5")));
+        QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
+                 "/api/v1/getUsedTokenBalanceDetail?instanceId=1&address=" + kAlice.toStdString() + "&raw=true");
+
+        const QString both = kAlice + QLatin1Char(',') + kBob;
+        const auto accounts = run<GetUsedTokenBalanceDetailEntity>(
+            [&](auto c, auto d) { Apis::getAccountBalances(1, 1, both, c, d); });
+        QCOMPARE(accounts->value().data->size(), 2);
+        QCOMPARE(accounts->value().data->at(1).tokenBalance, std::optional<QString>(QStringLiteral("0")));
+
+        const auto all = run<GetUsedTokenBalanceDetailEntity>(
+            [&](auto c, auto d) { Apis::getAllUsedTokenBalanceDetail(both, c, d); });
+        QVERIFY(all && all->ok());
+        QCOMPARE(m_devnet.lastRequest()["form"]["addressArray"].get<std::string>(), both.toStdString());
+
+        const auto page = run<WalletGetTxListEntity>([](auto c, auto d) { Apis::getTxList(1, 1, 1, 0, kAlice, c, d); });
+        QVERIFY(page && page->ok());
+        QCOMPARE(page->value().totalPages, std::optional<qint64>(0));
+        QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
+                 "/api/v1/tx/txList?pageNum=1&instanceId=1&tokenId=1&tab=0&address=" + kAlice.toStdString());
+
+        const auto row = run<GetTxListContent>([](auto c, auto d) { Apis::txHashDetail("0xnone", c, d); });
+        QCOMPARE(row->error().message, QStringLiteral("transaction not found"));
+
+        const auto height = run<qint64>([](auto c, auto d) { Apis::getLastBlockHeight(c, d); });
+        QVERIFY(height->value() >= 1);
+    }
+
+    void transferPagesPerTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("totalPages");
+        QTest::addColumn<QString>("firstHash");
+        QTest::newRow("all, first page") << 0 << qint64(1) << 10 << qint64(2) << "0x13";
+        QTest::newRow("all, last page") << 0 << qint64(2) << 3 << qint64(2) << "0x3";
+        QTest::newRow("sent") << 1 << qint64(1) << 7 << qint64(1) << "0x13";
+        QTest::newRow("received") << 2 << qint64(1) << 6 << qint64(1) << "0x12";
+        QTest::newRow("failed") << 3 << qint64(1) << 1 << qint64(1) << "0x5";
+        QTest::newRow("beyond the last page") << 0 << qint64(3) << 0 << qint64(2) << "";
+    }
+
+    void transferPagesPerTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(qint64, page);
+        QFETCH(int, rows);
+        QFETCH(qint64, totalPages);
+        QFETCH(QString, firstHash);
+        // Thirteen transfers of Alice's, oldest first: odd ones sent, even ones
+        // received, the fifth failed; one of Bob's with someone else.
+        Json transfers = Json::array();
+        for (int i = 1; i <= 13; ++i) {
+            const bool sent = i % 2 == 1;
+            transfers.push_back({{"instance", 1}, {"token", 1}, {"hash", "0x" + std::to_string(i)},
+                                 {"fromAddress", (sent ? kAlice : kBob).toStdString()},
+                                 {"toAddress", (sent ? kBob : kAlice).toStdString()},
+                                 {"status", 1}, {"eventStatus", i == 5 ? 2 : 1}});
+        }
+        transfers.push_back({{"instance", 1}, {"token", 1}, {"hash", "0xother"},
+                             {"fromAddress", kBob.toStdString()}, {"toAddress", "NSomeoneElse"}});
+        m_devnet.admin(QStringLiteral("/admin/fixture"), {{"transfers", transfers}});
+
+        const auto result = run<WalletGetTxListEntity>(
+            [&](auto c, auto d) { Apis::getTxList(page, 1, 1, tab, kAlice, c, d); });
+        QVERIFY(result && result->ok());
+        const WalletGetTxListEntity &entity = result->value();
+        QCOMPARE(entity.content.size(), rows);
+        QCOMPARE(entity.totalPages, std::optional<qint64>(totalPages));
+        if (rows > 0)
+            QCOMPARE(entity.content[0].hash, std::optional<QString>(firstHash));
+        QCOMPARE(entity.number, std::optional<qint64>(page - 1));
+    }
+
+    void priceAndWebSite()
+    {
+        const auto prices = run<WalletInstancePriceEntity>([](auto c, auto d) { Apis::getPrice(c, d); });
+        QVERIFY(prices && prices->ok());
+        QCOMPARE(prices->value().data->at(0).coinName, std::optional<QString>(QStringLiteral("TOVC")));
+
+        const auto version = run<CheckVersionDataEntity>([](auto c, auto d) { Apis::getAppVersionCheckPC(c, d); });
+        QVERIFY(version && version->ok());
+        QVERIFY(version->value().versionNumber);
+        QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
+                 std::string("/api/appVersionCheck?type=WindowDesktopApp&category=2"));
+
+        const auto notice = run<std::optional<QString>>([](auto c, auto d) { Apis::appMigrateCheck(c, d); });
+        QVERIFY(notice && notice->ok() && notice->value());
+        QVERIFY(notice->value()->contains(QStringLiteral("\"enable\"")));
+    }
+
+    void wrongKindsFail()
+    {
+        m_devnet.fault(QStringLiteral("tx.getGas"), QStringLiteral("wrongKinds"));
+        ToastRecorder toasts;
+        const auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        QCOMPARE(gas->error().kind, NetError::Kind::Unreadable);
+        QCOMPARE(gas->error().message, QStringLiteral("type error: \"data\" must be integer, got text"));
+        QCOMPARE(toasts.texts(), QStringList());
+
+        m_devnet.fault(QStringLiteral("/api/v1/tx/txList"), QStringLiteral("wrongKinds"));
+        const auto page = run<WalletGetTxListEntity>([](auto c, auto d) { Apis::getTxList(1, 1, 1, 0, kAlice, c, d); });
+        QCOMPARE(page->error().kind, NetError::Kind::Unreadable);
+    }
+
+    void balancesUnknownOnFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("unreachable explorer") << "closed" << QStringList{"Data request failed"};
+        QTest::newRow("refusal") << "refuse" << QStringList();
+        QTest::newRow("unreadable answer") << "wrongKinds" << QStringList();
+    }
+
+    void balancesUnknownOnFailure()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, toasts);
+        m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", kAlice.toStdString()}, {"units", "1"}});
+        if (failure == QLatin1String("closed")) {
+            GlobalDefine::setCurrentScanUrl(DevnetProcess::closedBase());
+        } else {
+            m_devnet.fault(QStringLiteral("/api/v1/getUsedTokenBalanceDetail"), failure);
+        }
+        ToastRecorder recorder;
+        const auto balances = run<GetUsedTokenBalanceDetailEntity>(
+            [](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, kAlice, c, d); });
+        QVERIFY(balances && balances->ok());
+        QVERIFY(!balances->value().isKnown());
+        QCOMPARE(recorder.texts(), toasts);
+    }
+
+    void broadcastFailures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused mail") << "" << "Mail: member \"mailType\" is missing or of the wrong kind";
+        QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null";
+        QTest::newRow("server error") << "http500" << "接口：";
+    }
+
+    void broadcastFailures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, failure);
+        if (!fault.isEmpty())
+            m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), fault);
+        LoadingOverlay::show();
+        ToastRecorder toasts;
+        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        QVERIFY(result && !result->ok());
+        QVERIFY2(result->error().message.startsWith(failure), qPrintable(result->error().message));
+        QVERIFY(!LoadingOverlay::instance()->isShowing());
+        QCOMPARE(toasts.texts(), QStringList{"Request failed"});
+
+        const Json sent = m_devnet.lastRequest();
+        QVERIFY(sent.value("contentType", std::string()).starts_with("multipart/form-data"));
+        QCOMPARE(sent["form"]["instance"].get<std::string>(), std::string("1"));
+        QCOMPARE(sent["form"]["mail"].get<std::string>(), kBadMail.toStdString());
+    }
+
+    void broadcastTimeoutIsUnknown()
+    {
+        HttpUtil::setTimeout(1000ms);
+        m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("delay"), {{"delayMs", 2500}});
+        LoadingOverlay::show();
+        ToastRecorder toasts;
+        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Unknown);
+        QCOMPARE(result->error().txHash, QStringLiteral("0xtx"));
+        QVERIFY(!LoadingOverlay::instance()->isShowing());
+        QCOMPARE(toasts.texts(), QStringList());
+    }
+
+    void broadcastToClosedNodeIsAFailure()
+    {
+        GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
+        ToastRecorder toasts;
+        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QCOMPARE(toasts.texts(), QStringList{"Request failed"});
+    }
+
+    void contextGoneDropsTheCallbackOnly()
+    {
+        auto *screen = new QObject;
+        bool called = false;
+        LoadingOverlay::show();
+        ToastRecorder toasts;
+        Apis::broadcastMailTx(1, kBadMail, screen, [&called](NetResult<BroadcastMailTxEntity>) { called = true; });
+        delete screen;
+        QTRY_COMPARE(toasts.texts(), QStringList{"Request failed"});
+        QVERIFY(!LoadingOverlay::instance()->isShowing());
+        QVERIFY(!called);
+    }
+
+    void txHashOfMail_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("body hash") << kBadMail << "0xtx";
+        QTest::newRow("unreadable body") << R"({"hash":"0xmail","body":"nope"})" << "0xmail";
+        QTest::newRow("not json") << "nope" << "";
+    }
+
+    void txHashOfMail()
+    {
+        QFETCH(QString, mail);
+        QFETCH(QString, hash);
+        QCOMPARE(Apis::txHashOfMail(mail), hash);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Apis)
+#include "tst_apis.moc"

@@ -1,0 +1,242 @@
+#include "core/json/json_codec_ex.h"
+#include "core/sign/chain_sign.h"
+#include "core/sign/mail.h"
+#include "core/wallet.h"
+#include "net/apis.h"
+#include "net/current_wallet.h"
+#include "net_test_support.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct TestWallet
+{
+    QString address;
+    QString privateKeyHex;
+};
+
+// Public BIP-39 vectors, so the keys are known to anyone: test use only.
+TestWallet walletOf(const char *words)
+{
+    const Json record = Json::parse(Wallet::generateWithWords(QString::fromLatin1(words), {}).toStdString());
+    return {QString::fromStdString(record["walletAddress"].get<std::string>()),
+            QString::fromStdString(record["privateKey"].get<std::string>())};
+}
+
+constexpr qint64 kCoin = 1000000000;
+constexpr qint64 kGas = 1000000;   // the devnet's fee of instance 1
+
+QString signTransfer(const TestWallet &from, const QString &to, qint64 value, qint64 height, qint64 gas = kGas)
+{
+    return ChainSign::signTxSendToken(from.address, gas, from.privateKeyHex, 1, QDateTime::currentDateTimeUtc(),
+                                      value, to, 1, height);
+}
+
+// The signed mail with its transaction changed after signing; the mail is
+// wrapped (and hashed) again so only the transaction is wrong.
+QString tampered(const QString &mailText, const std::function<void(Tx_d &)> &change)
+{
+    const Mail mail = Mail::fromJson(JsonCodecEx::decode(mailText));
+    Tx_d tx = Tx_d::fromJson(JsonCodecEx::decode(mail.body));
+    change(tx);
+    return Mail::newMail(tx.toJson()).toJson();
+}
+
+QString txHashOf(const BroadcastMailTxEntity &answer)
+{
+    return QString::fromStdString(Json::parse(answer.body.value_or(QString()).toStdString())["hash"].get<std::string>());
+}
+
+}
+
+class tst_Broadcast : public QObject
+{
+    Q_OBJECT
+
+    DevnetProcess m_devnet;
+    TestWallet m_alice;
+    TestWallet m_bob;
+    TestWallet m_carol;
+
+    template<typename T>
+    NetResult<T> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
+    {
+        auto result = awaitResult<T>([&](NetCallback<T> done) { operation(this, std::move(done)); });
+        if (!result)
+            return NetError{NetError::Kind::Transport, QStringLiteral("no answer"), false, {}};
+        return std::move(*result);
+    }
+
+    qint64 height(const TestWallet &wallet)
+    {
+        return run<qint64>([&](auto c, auto d) { Apis::getInstanceTxHeight(1, wallet.address, 1, c, d); }).value();
+    }
+
+    QString balance(const TestWallet &wallet)
+    {
+        const auto rows = run<GetUsedTokenBalanceDetailEntity>(
+            [&](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, wallet.address, c, d); });
+        return rows.value().data->at(0).tokenBalance.value_or(QString());
+    }
+
+    QList<GetTxListContent> transfers(const TestWallet &wallet, int tab)
+    {
+        CurrentWallet::setAddressSource([address = wallet.address] { return address; });
+        const auto page = run<WalletGetTxListEntity>(
+            [&](auto c, auto d) { Apis::getTxList(1, 1, 1, tab, wallet.address, c, d); });
+        return page.value().content;
+    }
+
+    NetResult<BroadcastMailTxEntity> broadcast(const QString &mail, qint64 instance = 1)
+    {
+        return run<BroadcastMailTxEntity>([&](auto c, auto d) { Apis::broadcastMailTx(instance, mail, c, d); });
+    }
+
+    void advance() { m_devnet.admin(QStringLiteral("/admin/advance"), {{"blocks", 1}}); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+        m_alice = walletOf("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+                           "abandon about");
+        m_bob = walletOf("legal winner thank year wave sausage worth useful legal winner thank yellow");
+        m_carol = walletOf("letter advice cage absurd amount doctor acoustic avoid letter advice cage above");
+        m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", m_alice.address.toStdString()},
+                                                         {"units", 10 * kCoin}});
+    }
+
+    void cleanup()
+    {
+        m_devnet.clearFaults();
+        HttpUtil::setTimeout(30s);
+    }
+
+    void transferEndToEnd()
+    {
+        const qint64 next = height(m_alice) + 1;
+        const auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        QCOMPARE(gas.value(), kGas);
+
+        const auto answer = broadcast(signTransfer(m_alice, m_bob.address, 2500000000, next, gas.value()));
+        QVERIFY2(answer.ok(), qPrintable(answer.ok() ? QString() : answer.error().message));
+        QVERIFY(answer.value().isAccepted());
+        QCOMPARE(answer.value().mailStatus, std::optional<QString>(QStringLiteral("PENDING")));
+        const QString txHash = txHashOf(answer.value());
+
+        // Accepted but not in a block yet: the node does not report it.
+        auto detail = run<std::optional<Json>>([&](auto c, auto d) { Apis::getTxDetailInfo(1, txHash, c, d); });
+        QVERIFY(detail.ok() && !detail.value());
+        QCOMPARE(height(m_alice), next);
+        QCOMPARE(balance(m_alice), QStringLiteral("10"));
+
+        advance();
+        detail = run<std::optional<Json>>([&](auto c, auto d) { Apis::getTxDetailInfo(1, txHash, c, d); });
+        QVERIFY(detail.ok() && detail.value());
+        QCOMPARE((*detail.value())["hash"].get<std::string>(), txHash.toStdString());
+        QVERIFY((*detail.value())["blockHeight"].get<qint64>() > 1);
+
+        QCOMPARE(balance(m_alice), QStringLiteral("7.499"));
+        QCOMPARE(balance(m_bob), QStringLiteral("2.5"));
+
+        const QList<GetTxListContent> sent = transfers(m_alice, 1);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].hash, std::optional<QString>(txHash));
+        QCOMPARE(sent[0].txDetailType, qint64(GetTxListContent::Sent));
+        QCOMPARE(sent[0].amountText, std::optional<QString>(QStringLiteral("2.5")));
+        QVERIFY(transfers(m_alice, 2).isEmpty());
+        const QList<GetTxListContent> received = transfers(m_bob, 2);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0].txDetailType, qint64(GetTxListContent::Received));
+        QCOMPARE(transfers(m_bob, 0).size(), 1);
+        QVERIFY(transfers(m_bob, 1).isEmpty());
+
+        const auto row = run<GetTxListContent>([&](auto c, auto d) { Apis::txHashDetail(txHash, c, d); });
+        QCOMPARE(row.value().toAddress, std::optional<QString>(m_bob.address));
+    }
+
+    void badMailsAreRefused_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<qint64>("instance");
+        QTest::addColumn<QString>("refusal");
+
+        const qint64 next = height(m_alice) + 1;
+        const QString good = signTransfer(m_alice, m_bob.address, kCoin, next);
+        QTest::newRow("bad signature") << tampered(good, [](Tx_d &tx) {
+            tx.senderSign[10] = tx.senderSign[10] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        }) << qint64(1) << "transaction: the sender signature is not valid";
+        QTest::newRow("changed after signing") << tampered(good, [](Tx_d &tx) { tx.remarks = QStringLiteral("x"); })
+                                               << qint64(1) << "transaction: hash does not match the transaction";
+        QTest::newRow("key of another wallet") << tampered(good, [this](Tx_d &tx) {
+            tx.from = m_carol.address;
+            Tx_d asHashed = tx;
+            asHashed.output.reset();
+            tx.hash = asHashed.encodeHashString();
+        }) << qint64(1) << "transaction: the signing key does not belong to the sender address";
+        QTest::newRow("mail hash") << QString(good).replace(QStringLiteral("\"hash\":\"0x"), QStringLiteral("\"hash\":\"0x0"))
+                                   << qint64(1) << "mail: hash does not match the mail";
+        QTest::newRow("height skipped") << signTransfer(m_alice, m_bob.address, kCoin, next + 1) << qint64(1)
+                                        << QStringLiteral("transaction height %1 is not the next height %2")
+                                               .arg(next + 1).arg(next);
+        QTest::newRow("height repeated") << signTransfer(m_alice, m_bob.address, kCoin, next - 1) << qint64(1)
+                                         << QStringLiteral("transaction height %1 is not the next height %2")
+                                                .arg(next - 1).arg(next);
+        QTest::newRow("too little funds") << signTransfer(m_alice, m_bob.address, 100 * kCoin, next) << qint64(1)
+                                          << "insufficient funds: TOVC available 7.499, needed 100.001";
+        QTest::newRow("value and gas beyond the balance") << signTransfer(m_alice, m_bob.address, 7499000000, next)
+                                                          << qint64(1)
+                                                          << "insufficient funds: TOVC available 7.499, needed 7.5";
+        QTest::newRow("gas below the fee") << signTransfer(m_alice, m_bob.address, kCoin, next, 1) << qint64(1)
+                                           << "gas 1 is below the instance's fee 1000000";
+        QTest::newRow("form instance differs") << good << qint64(2) << "form instance 2 is not the transaction's instance 1";
+        QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "Mail: member";
+    }
+
+    void badMailsAreRefused()
+    {
+        QFETCH(QString, mail);
+        QFETCH(qint64, instance);
+        QFETCH(QString, refusal);
+        const qint64 before = height(m_alice);
+        const auto answer = broadcast(mail, instance);
+        QVERIFY(!answer.ok());
+        QCOMPARE(answer.error().kind, NetError::Kind::Refused);
+        QVERIFY2(answer.error().message.startsWith(refusal), qPrintable(answer.error().message));
+        QCOMPARE(height(m_alice), before);
+    }
+
+    void lostAnswerCanBeLookedUp()
+    {
+        const qint64 next = height(m_alice) + 1;
+        HttpUtil::setTimeout(500ms);
+        m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("delay"),
+                       {{"delayMs", 1500}, {"times", 1}});
+        const QString mail = signTransfer(m_alice, m_bob.address, kCoin / 10, next);
+        const auto answer = broadcast(mail);
+        QCOMPARE(answer.error().kind, NetError::Kind::Unknown);
+        QCOMPARE(answer.error().txHash, Apis::txHashOfMail(mail));
+
+        // The node took it after all: once in a block it can be found by hash,
+        // and the height moved on, so a resend would be refused.
+        QTRY_COMPARE_WITH_TIMEOUT(height(m_alice), next, 5000);
+        advance();
+        const auto detail = run<std::optional<Json>>(
+            [&](auto c, auto d) { Apis::getTxDetailInfo(1, answer.error().txHash, c, d); });
+        QVERIFY(detail.ok() && detail.value());
+        QCOMPARE(broadcast(mail).error().message, QStringLiteral("transaction %1 is already known").arg(answer.error().txHash));
+    }
+
+    void answerWithoutHashIsNotAccepted()
+    {
+        m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("missingHash"));
+        const auto answer = broadcast(signTransfer(m_alice, m_bob.address, 1, height(m_alice) + 1));
+        QVERIFY(answer.ok());
+        QVERIFY(!answer.value().isAccepted());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Broadcast)
+#include "tst_broadcast.moc"

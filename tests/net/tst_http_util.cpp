@@ -1,0 +1,381 @@
+#include "devnet_process.h"
+#include "net/api_response.h"
+#include "net/http_util.h"
+#include "net/lang_header.h"
+#include "net_test_support.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+struct Call
+{
+    bool post = false;
+    bool showErrorToast = false;
+    bool showSuccessToast = false;
+};
+}
+
+Q_DECLARE_METATYPE(NetError::Kind)
+
+class tst_HttpUtil : public QObject
+{
+    Q_OBJECT
+
+    DevnetProcess m_devnet;
+
+    QString getUrl() const { return m_devnet.base("price") + QStringLiteral("/api/v1/getPrice"); }
+    QString postUrl() const { return m_devnet.base("scan") + QStringLiteral("/api/v1/getAllUsedTokenBalanceDetail"); }
+
+    std::optional<NetResult<Json>> call(const Call &c, const QString &url = {}, const QueryParams &params = {})
+    {
+        return awaitResult<Json>([&](NetCallback<Json> done) {
+            if (c.post)
+                HttpUtil::post(url.isEmpty() ? postUrl() : url,
+                               {.params = params, .showErrorToast = c.showErrorToast,
+                                .showSuccessToast = c.showSuccessToast},
+                               nullptr, std::move(done));
+            else
+                HttpUtil::get(url.isEmpty() ? getUrl() : url, {.params = params, .showErrorToast = c.showErrorToast},
+                              nullptr, std::move(done));
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+        qInstallMessageHandler(captureNetLog);
+    }
+
+    void init()
+    {
+        resetServiceTest(m_devnet);
+        Translator::instance().applyLanguage(1);
+    }
+
+    void failureTable_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("faultMessage");
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<bool>("showErrorToast");
+        QTest::addColumn<NetError::Kind>("kind");
+        QTest::addColumn<QString>("failure");   // exact, or a prefix ending in "…"
+        QTest::addColumn<QString>("toast");     // empty: none
+
+        const QString transport = QStringLiteral("接口：%1  信息：…");
+        const QString connectionError = QStringLiteral("Data request failed");
+        using K = NetError::Kind;
+        QTest::newRow("get 500") << "http500" << "" << false << true << K::Transport << transport << connectionError;
+        QTest::newRow("get 500 quiet") << "http500" << "" << false << false << K::Transport << transport << "";
+        QTest::newRow("post 500 default") << "http500" << "" << true << false << K::Transport << transport << "";
+        QTest::newRow("post 500 toast") << "http500" << "" << true << true << K::Transport << transport
+                                        << connectionError;
+        QTest::newRow("get refused") << "refuse" << "No such coin" << false << true << K::Refused << "No such coin"
+                                     << "";
+        QTest::newRow("post refused toast") << "refuse" << "No such coin" << true << true << K::Refused
+                                            << "No such coin" << "No such coin";
+        QTest::newRow("post refused quiet") << "refuse" << "No such coin" << true << false << K::Refused
+                                            << "No such coin" << "";
+        QTest::newRow("post refused empty message") << "refuse" << "" << true << true << K::Refused << ""
+                                                    << "Operation Failed";
+        QTest::newRow("get no flag") << "noFlag" << "" << false << true << K::Refused << "" << "";
+        QTest::newRow("post no flag toast") << "noFlag" << "" << true << true << K::Refused << ""
+                                            << "Operation Failed";
+        QTest::newRow("get flag not boolean") << "flagNotBoolean" << "" << false << true << K::Unreadable
+                                              << "type error: \"flag\" must be boolean, got text" << connectionError;
+        QTest::newRow("post flag not boolean quiet") << "flagNotBoolean" << "" << true << false << K::Unreadable
+                                                     << "type error: \"flag\" must be boolean, got text" << "";
+        QTest::newRow("get not json") << "notJson" << "" << false << true << K::Transport << transport
+                                      << connectionError;
+        QTest::newRow("get empty body") << "emptyBody" << "" << false << true << K::Unreadable
+                                        << "empty response body" << connectionError;
+        QTest::newRow("post empty body toast") << "emptyBody" << "" << true << true << K::Unreadable
+                                               << "empty response body" << connectionError;
+    }
+
+    void failureTable()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, faultMessage);
+        QFETCH(bool, post);
+        QFETCH(bool, showErrorToast);
+        QFETCH(NetError::Kind, kind);
+        QFETCH(QString, failure);
+        QFETCH(QString, toast);
+
+        const QString url = post ? postUrl() : getUrl();
+        const QString endpoint = QUrl(url).path();
+        m_devnet.fault(endpoint, fault, {{"message", faultMessage.toStdString()}});
+        ToastRecorder toasts;
+        const auto result = call({post, showErrorToast}, url, {{"x", 1}});
+        QVERIFY(result);
+        QVERIFY(!result->ok());
+        QCOMPARE(result->error().kind, kind);
+        if (failure.endsWith(QStringLiteral("…"))) {
+            // The address as passed in, without the query parameters.
+            const QString prefix = failure.arg(url).chopped(1);
+            QVERIFY2(result->error().message.startsWith(prefix), qPrintable(result->error().message));
+            QVERIFY(result->error().message.size() > prefix.size());
+        } else {
+            QCOMPARE(result->error().message, failure);
+        }
+        QCOMPARE(toasts.texts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
+    void envelopeWithoutDataCompletesWithNull()
+    {
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("nullData"));
+        const auto result = call({});
+        QVERIFY(result && result->ok());
+        QVERIFY(result->value().is_null());
+    }
+
+    void successToast_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("service message") << "Saved" << QStringList{"Saved"};
+        QTest::newRow("empty message") << "" << QStringList{"Successful Operation"};
+        QTest::newRow("blank message shows nothing") << "   " << QStringList();
+    }
+
+    void successToast()
+    {
+        QFETCH(QString, message);
+        QFETCH(QStringList, toasts);
+        m_devnet.fault(QUrl(postUrl()).path(), QStringLiteral("message"), {{"message", message.toStdString()}});
+        ToastRecorder recorder;
+        const auto result = call({.post = true, .showSuccessToast = true});
+        QVERIFY(result && result->ok());
+        QCOMPARE(recorder.texts(), toasts);
+    }
+
+    void timeoutIsATransportFailure()
+    {
+        HttpUtil::setTimeout(1000ms);
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("delay"), {{"delayMs", 2500}});
+        ToastRecorder toasts;
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = call({.showErrorToast = true});
+        QVERIFY(result && !result->ok());
+        QVERIFY2(clock.elapsed() < 2400, "the client waited for the late answer");
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QCOMPARE(result->error().message,
+                 QStringLiteral("接口：%1  信息：timed out after 1000 ms without progress").arg(getUrl()));
+        QVERIFY(result->error().answerLost);
+        QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    void wrongBaseAndClosedPortFail_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("path of another base") << QStringLiteral("node|/api/v1/getPrice");
+        QTest::newRow("nothing listening") << QStringLiteral("closed|/api/v1/getPrice");
+    }
+
+    void wrongBaseAndClosedPortFail()
+    {
+        QFETCH(QString, url);
+        const QStringList parts = url.split(QLatin1Char('|'));
+        const QString base = parts[0] == QLatin1String("closed") ? DevnetProcess::closedBase()
+                                                                : m_devnet.base(parts[0].toLatin1());
+        ToastRecorder toasts;
+        const auto result = call({.showErrorToast = true}, base + parts[1]);
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QVERIFY(result->error().message.startsWith(QStringLiteral("接口：") + base + parts[1] + QStringLiteral("  信息：")));
+        QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    void plainHttpOnlyForLoopback_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://node.example.com/api" << true;
+        QTest::newRow("http loopback v4") << "http://127.0.0.1:8080/api" << true;
+        QTest::newRow("http loopback range") << "http://127.1.2.3/api" << true;
+        QTest::newRow("http localhost") << "http://localhost:1/api" << true;
+        QTest::newRow("http loopback v6") << "http://[::1]:8080/api" << true;
+        QTest::newRow("http remote") << "http://node.example.com/api" << false;
+        QTest::newRow("http private range") << "http://192.168.1.10/api" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/api" << false;
+    }
+
+    void plainHttpOnlyForLoopback()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpUtil::isAllowedAddress(QUrl(url)), allowed);
+    }
+
+    void refusedAddressIsNeverRequested()
+    {
+        const QString url = QStringLiteral("http://node.example.com/api/v1/getPrice");
+        const auto result = call({}, url);
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QVERIFY(result->error().message.startsWith(QStringLiteral("接口：") + url));
+        QVERIFY(!result->error().answerLost);
+    }
+
+    void langHeader_data()
+    {
+        QTest::addColumn<int>("language");      // the stored index, or -1: set `locale` directly
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("english") << 1 << "" << "en_US";
+        QTest::newRow("simplified chinese") << 2 << "" << "zh_CN";
+        QTest::newRow("traditional chinese") << 3 << "" << "zh_HK";
+        QTest::newRow("japanese") << 4 << "" << "ja_JP";
+        QTest::newRow("korean") << 5 << "" << "ko_KR";
+        QTest::newRow("a device locale") << -1 << "fr_FR" << "fr_FR";
+        QTest::newRow("no locale") << -1 << "" << "en_US";
+        QTest::newRow("language without country") << -1 << "en" << "en_US";
+    }
+
+    void langHeader()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, header);
+        if (language >= 0)
+            Translator::instance().applyLanguage(language);
+        else
+            Translator::instance().setLocale(locale);
+        const auto result = call({});
+        QVERIFY(result && result->ok());
+        QCOMPARE(QString::fromStdString(m_devnet.lastRequest().value("lang", std::string())), header);
+    }
+
+    void localeWithoutCountryGetsUS()
+    {
+        QCOMPARE(LangHeader::forLocale(QLocale::c()), QStringLiteral("en_US"));
+        QCOMPARE(LangHeader::forLocale(QLocale(QLocale::Japanese, QLocale::Japan)), QStringLiteral("ja_JP"));
+        QCOMPARE(LangHeader::forLocaleName(QStringLiteral("not a locale")), QStringLiteral("en_US"));
+    }
+
+    void queryEncoding_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("target");
+        const QString p = QStringLiteral("/api/v1/getPrice");
+        QTest::newRow("plus") << p << "q" << "a+b" << p + "?q=a%2Bb";
+        QTest::newRow("blank") << p << "q" << "a b" << p + "?q=a%20b";
+        QTest::newRow("ampersand and equals") << p << "q" << "a&b=c" << p + "?q=a%26b%3Dc";
+        QTest::newRow("reserved in key") << p << "k+&=" << "v" << p + "?k%2B%26%3D=v";
+        QTest::newRow("unreserved kept") << p << "q" << "Az09-._~" << p + "?q=Az09-._~";
+        QTest::newRow("slash and question mark") << p << "q" << "x/y?z" << p + "?q=x%2Fy%3Fz";
+        QTest::newRow("non-ascii") << p << "q" << "中" << p + "?q=%E4%B8%AD";
+        QTest::newRow("after the address's own query") << p + "?module=vote" << "method" << "getVoteStat"
+                                                       << p + "?module=vote&method=getVoteStat";
+    }
+
+    void queryEncoding()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, target);
+        const auto result = call({}, m_devnet.base("price") + path, {{key, value}});
+        QVERIFY(result && result->ok());
+        QCOMPARE(QString::fromStdString(m_devnet.lastRequest().value("target", std::string())), target);
+    }
+
+    void queryValueKinds()
+    {
+        const auto result = call({}, {}, {{"n", qint64(9007199254740993)}, {"i", -5}, {"t", true}, {"f", false}});
+        QVERIFY(result && result->ok());
+        QCOMPARE(QString::fromStdString(m_devnet.lastRequest().value("target", std::string())),
+                 QStringLiteral("/api/v1/getPrice?n=9007199254740993&i=-5&t=true&f=false"));
+    }
+
+    void postBodies()
+    {
+        auto result = call({.post = true});
+        QVERIFY(result && result->ok());
+        Json request = m_devnet.lastRequest();
+        QCOMPARE(request.value("body", std::string()), std::string("{}"));
+        QCOMPARE(request.value("contentType", std::string()), std::string("application/json"));
+
+        result = awaitResult<Json>([&](NetCallback<Json> done) {
+            const FormData form{{{QStringLiteral("mail"), QStringLiteral("{\"a\":\"+&=\"}")},
+                                 {QStringLiteral("instance"), QStringLiteral("1")}}};
+            HttpUtil::post(postUrl(), {.data = form}, nullptr, std::move(done));
+        });
+        QVERIFY(result && result->ok());
+        request = m_devnet.lastRequest();
+        QVERIFY(request.value("contentType", std::string()).starts_with("multipart/form-data"));
+        const Json expectedForm = {{"instance", "1"}, {"mail", "{\"a\":\"+&=\"}"}};
+        QCOMPARE(request["form"].dump(), expectedForm.dump());
+    }
+
+    void secretsStayOutOfLogsAndFailures()
+    {
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("http500"));
+        const QString url = getUrl() + QStringLiteral("?psw=s3cr3t");
+        const auto result = call({}, url, {{"psw", QStringLiteral("s3cr+t&code")}, {"page", 1}});
+        QVERIFY(result && !result->ok());
+        QVERIFY(!result->error().message.contains(QStringLiteral("s3cr")));
+        QVERIFY(result->error().message.contains(QStringLiteral("psw=")));
+        QVERIFY(!g_netLog.isEmpty());
+        for (const QString &line : std::as_const(g_netLog)) {
+            QVERIFY2(!line.contains(QStringLiteral("s3cr")), qPrintable(line));
+        }
+        QVERIFY(g_netLog.first().contains(QStringLiteral("psw=&psw=&page=1")));
+    }
+
+    void oneLogLinePerRequestAndResponse()
+    {
+        QVERIFY(call({}) && true);
+        QCOMPARE(g_netLog.size(), 2);
+        QVERIFY(g_netLog[0].startsWith(QStringLiteral("request GET ")));
+        QVERIFY(g_netLog[1].startsWith(QStringLiteral("response GET ")));
+        QVERIFY(g_netLog[1].endsWith(QStringLiteral(" 200")));
+        QVERIFY(!g_netLog[1].contains(QStringLiteral("TOVC")));   // no body of a successful call
+    }
+
+    void failureLogLineCarriesStatusBodyAndHeaders()
+    {
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("http500"));
+        QVERIFY(call({}));
+        QCOMPARE(g_netLog.size(), 2);
+        const QString &line = g_netLog[1];
+        QVERIFY2(line.startsWith(QStringLiteral("failure GET ")), qPrintable(line));
+        QVERIFY(line.contains(QStringLiteral(" status=500 ")));
+        QVERIFY(line.contains(QStringLiteral("internal server error")));
+        QVERIFY(line.contains(QStringLiteral("\"lang\": \"en_US\"")));
+    }
+
+    void callbackDroppedWithItsContext()
+    {
+        auto *context = new QObject;
+        bool called = false;
+        HttpUtil::get(getUrl(), {}, context, [&called](NetResult<Json>) { called = true; });
+        delete context;
+        bool later = false;
+        HttpUtil::get(getUrl(), {}, nullptr, [&later](NetResult<Json>) { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!called);
+    }
+
+    void envelopeJson()
+    {
+        ApiResponse response{true, QStringLiteral("ok"), 5};
+        QCOMPARE(response.toJson().dump(), std::string(R"({"flag":true,"message":"ok","data":5})"));
+        QCOMPARE(response.toString(), QStringLiteral(R"({"flag":true,"message":"ok","data":5})"));
+
+        const ApiResponse missing = ApiResponse::fromJson(Json::object());
+        QCOMPARE(missing.flag, false);
+        QCOMPARE(missing.message, QString());
+        QVERIFY(missing.data.is_null());
+        QVERIFY_THROWS_EXCEPTION(JsonTypeError, ApiResponse::fromJson(Json{{"message", 3}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HttpUtil)
+#include "tst_http_util.moc"

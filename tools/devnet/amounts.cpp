@@ -1,0 +1,35 @@
+#include "amounts.h"
+
+#include <charconv>
+
+namespace Amounts {
+
+std::string coinText(std::int64_t units)
+{
+    const bool negative = units < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t(-(units + 1)) + 1 : std::uint64_t(units);
+    std::string text = std::to_string(magnitude / unitsPerCoin);
+    std::string fraction = std::to_string(magnitude % unitsPerCoin);
+    fraction.insert(0, 9 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty())
+        text += '.' + fraction;
+    return negative ? '-' + text : text;
+}
+
+double coins(std::int64_t units)
+{
+    return double(units) / double(unitsPerCoin);
+}
+
+std::optional<std::int64_t> parseUnits(const std::string &digits)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+}

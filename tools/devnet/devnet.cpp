@@ -1,0 +1,501 @@
+#include "devnet.h"
+
+#include "amounts.h"
+#include "mail_check.h"
+
+#include <arpa/inet.h>
+
+namespace {
+
+constexpr std::size_t kRequestLogSize = 500;
+const char *const kJson = "application/json";
+
+std::optional<std::int64_t> intParam(const httplib::Request &request, const char *name)
+{
+    if (!request.has_param(name))
+        return std::nullopt;
+    return Amounts::parseUnits(request.get_param_value(name));
+}
+
+std::string textParam(const httplib::Request &request, const char *name)
+{
+    return request.has_param(name) ? request.get_param_value(name) : std::string();
+}
+
+std::string formField(const httplib::Request &request, const char *name)
+{
+    return request.has_file(name) ? request.get_file_value(name).content : std::string();
+}
+
+std::vector<std::string> splitAddresses(const std::string &joined)
+{
+    std::vector<std::string> addresses;
+    std::size_t start = 0;
+    while (start <= joined.size()) {
+        const std::size_t comma = joined.find(',', start);
+        const std::string part = joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!part.empty())
+            addresses.push_back(part);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return addresses;
+}
+
+// Every number and boolean in the value written as text.
+Json numbersAsText(const Json &value)
+{
+    if (value.is_number() || value.is_boolean())
+        return value.dump();
+    if (value.is_array() || value.is_object()) {
+        Json copy = value;
+        for (auto &element : copy)
+            element = numbersAsText(element);
+        return copy;
+    }
+    return value;
+}
+
+Json withoutHash(Json value)
+{
+    if (value.is_object())
+        value.erase("hash");
+    else if (value.is_array())
+        for (auto &element : value)
+            if (element.is_object())
+                element.erase("hash");
+    return value;
+}
+
+bool isLoopback(const std::string &address)
+{
+    in_addr v4{};
+    if (inet_pton(AF_INET, address.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    return address == "::1" || address == "::ffff:127.0.0.1";
+}
+
+void sendJson(httplib::Response &response, int status, const Json &body)
+{
+    response.status = status;
+    response.set_content(body.dump(), kJson);
+}
+
+}
+
+Devnet::Devnet(DevnetOptions options)
+    : m_options(std::move(options))
+{
+    m_ledger.setConfirmDelay(std::chrono::milliseconds(m_options.confirmDelayMs));
+    routeNode(addService("node"));
+    routeScan(addService("scan"));
+    routePrice(addService("price"));
+    routeWeb(addService("web"));
+    routeDapp(addService("dapp"));
+    routeStats(addService("stats"));
+    routeAdmin(addService("admin"));
+}
+
+Devnet::~Devnet()
+{
+    stop();
+}
+
+Devnet::Service &Devnet::addService(const std::string &name)
+{
+    auto service = std::make_unique<Service>();
+    service->name = name;
+    service->server = std::make_unique<httplib::Server>();
+    // Small answers go out at once instead of waiting on the peer's ACK.
+    service->server->set_tcp_nodelay(true);
+    // No SO_REUSEPORT: two chains must never share a port.
+    service->server->set_socket_options([](socket_t) {});
+    m_services.push_back(std::move(service));
+    return *m_services.back();
+}
+
+bool Devnet::start(std::string *error)
+{
+    for (auto &service : m_services) {
+        service->port = service->server->bind_to_any_port(m_options.host);
+        if (service->port <= 0) {
+            *error = "cannot bind a port on " + m_options.host + " for " + service->name;
+            return false;
+        }
+    }
+    for (auto &service : m_services)
+        service->thread = std::thread([server = service->server.get()] { server->listen_after_bind(); });
+    if (m_options.blockIntervalMs > 0) {
+        m_blockTimer = std::thread([this] {
+            const auto interval = std::chrono::milliseconds(m_options.blockIntervalMs);
+            std::unique_lock lock(m_stopMutex);
+            while (!m_stopSignal.wait_for(lock, interval, [this] { return m_stopping.load(); }))
+                m_ledger.produceBlocks(1);
+        });
+    }
+    return true;
+}
+
+void Devnet::stop()
+{
+    {
+        std::lock_guard lock(m_stopMutex);
+        if (m_stopping.exchange(true))
+            return;
+    }
+    m_stopSignal.notify_all();
+    if (m_blockTimer.joinable())
+        m_blockTimer.join();
+    for (auto &service : m_services) {
+        service->server->stop();
+        if (service->thread.joinable())
+            service->thread.join();
+    }
+}
+
+void Devnet::sleepUnlessStopping(std::chrono::milliseconds duration)
+{
+    std::unique_lock lock(m_stopMutex);
+    m_stopSignal.wait_for(lock, duration, [this] { return m_stopping.load(); });
+}
+
+Json Devnet::bases() const
+{
+    Json bases = Json::object();
+    for (const auto &service : m_services)
+        bases[service->name] = "http://" + m_options.host + ":" + std::to_string(service->port);
+    return bases;
+}
+
+Json Devnet::configuration(const Json &base) const
+{
+    const Json b = bases();
+    const Json network = {{"nodeUrl", b["node"]},
+                          {"scanUrl", b["scan"]},
+                          {"serviceUrl", b["price"]},
+                          {"domainUrl", b["web"]},
+                          {"traceUrl", b["web"]}};
+    Json config = base.is_object() ? base : Json::object();
+    config["networks"]["Mainnet"] = network;
+    config["networks"]["Kelnet"] = network;
+    config["dappServiceUrl"] = b["dapp"];
+    config["deviceStatsBaseUrl"] = b["stats"];
+    config["shareLinkHost"] = b["web"];
+    return config;
+}
+
+void Devnet::record(const std::string &base, const httplib::Request &request)
+{
+    Json entry = {{"base", base},
+                  {"method", request.method},
+                  {"path", request.path},
+                  {"target", request.target},
+                  {"lang", request.has_header("lang") ? Json(request.get_header_value("lang")) : Json()},
+                  {"contentType", request.get_header_value("Content-Type")}};
+    if (!request.files.empty()) {
+        Json form = Json::object();
+        for (const auto &[name, part] : request.files)
+            form[name] = part.content;
+        entry["form"] = form;
+    } else if (!request.body.empty()) {
+        entry["body"] = request.body;
+    }
+    std::lock_guard lock(m_requestsMutex);
+    m_requests.push_back(std::move(entry));
+    if (m_requests.size() > kRequestLogSize)
+        m_requests.pop_front();
+}
+
+void Devnet::route(Service &service, const std::string &method, const std::string &path, Produce produce)
+{
+    auto handler = [this, &service, path, produce = std::move(produce)](const httplib::Request &request,
+                                                                        httplib::Response &response) {
+        answer(service, path, request, response, produce);
+    };
+    if (method == "GET")
+        service.server->Get(path, handler);
+    else
+        service.server->Post(path, handler);
+}
+
+void Devnet::answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
+                    httplib::Response &response, const Produce &produce)
+{
+    record(service.name, request);
+    std::string faultKey = endpoint;
+    if (endpoint == "/api/v2/mergeApi")
+        faultKey = textParam(request, "module") + "." + textParam(request, "method");
+    const std::optional<Fault> fault = m_faults.take(faultKey);
+    if (fault && fault->kind == Fault::Kind::Delay)
+        sleepUnlessStopping(fault->delay);
+
+    if (fault && fault->kind == Fault::Kind::Http500) {
+        sendJson(response, 500, {{"flag", false}, {"message", "internal server error"}, {"data", nullptr}});
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::NotJson) {
+        response.set_content("<html><body>Bad gateway</body></html>", "text/html");
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::EmptyBody) {
+        response.set_content("", kJson);
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::Refuse) {
+        sendJson(response, 200, {{"flag", false}, {"message", fault->message}, {"data", nullptr}});
+        return;
+    }
+
+    Answer a = produce(request);
+    Json envelope = {{"flag", a.flag}, {"message", a.message}, {"data", a.data}};
+    if (fault) {
+        switch (fault->kind) {
+        case Fault::Kind::MissingHash: envelope["data"] = withoutHash(a.data); break;
+        case Fault::Kind::WrongKinds: envelope["data"] = numbersAsText(a.data); break;
+        case Fault::Kind::NoFlag: envelope = {{"data", a.data}}; break;
+        case Fault::Kind::FlagNotBoolean: envelope["flag"] = a.flag ? "true" : "false"; break;
+        case Fault::Kind::NullData: envelope = {{"flag", true}, {"message", "success"}, {"data", nullptr}}; break;
+        case Fault::Kind::Message: envelope["message"] = fault->message; break;
+        default: break;
+        }
+    }
+    sendJson(response, 200, envelope);
+}
+
+std::optional<Devnet::Answer> Devnet::fixtureAnswer(const std::string &endpoint,
+                                                    const httplib::Request &request) const
+{
+    const auto param = [&request](const std::string &name) -> std::optional<std::string> {
+        if (!request.has_param(name))
+            return std::nullopt;
+        return request.get_param_value(name);
+    };
+    const auto reply = m_fixtures.reply(endpoint, param);
+    if (!reply)
+        return std::nullopt;
+    return Answer{reply->flag, reply->message, reply->data};
+}
+
+Devnet::Produce Devnet::fromFixture(const std::string &endpoint) const
+{
+    return [this, endpoint](const httplib::Request &r) {
+        return fixtureAnswer(endpoint, r).value_or(Answer::refuse("no fixture answers " + endpoint));
+    };
+}
+
+void Devnet::routeNode(Service &node)
+{
+    route(node, "GET", "/api/v2/mergeApi", [this](const httplib::Request &r) -> Answer {
+        const std::string call = textParam(r, "module") + "." + textParam(r, "method");
+        // Governance, full node and oracle: fixture answers until they have chain state.
+        if (auto answer = fixtureAnswer(call, r))
+            return *answer;
+        const auto instance = intParam(r, "instance");
+        if (call == "instance.getList")
+            return Answer::ok(m_ledger.instanceList());
+        if (!instance)
+            return Answer::refuse("parameter \"instance\" must be an instance id");
+        if (call == "tx.getGas") {
+            const auto gas = m_ledger.gas(*instance);
+            return gas ? Answer::ok(*gas) : Answer::refuse("unknown instance " + std::to_string(*instance));
+        }
+        if (call == "account.getTxHeight") {
+            const auto token = intParam(r, "token");
+            if (!token)
+                return Answer::refuse("parameter \"token\" must be a token id");
+            return Answer::ok(m_ledger.txHeight(*instance, textParam(r, "address"), *token));
+        }
+        if (call == "tx.getTx")
+            return Answer::ok(m_ledger.txDetail(*instance, textParam(r, "hash")));
+        return Answer::refuse("unknown method " + call);
+    });
+
+    route(node, "POST", "/broadcast/mail/tx/v2", [this](const httplib::Request &r) -> Answer {
+        const MailCheck checked = MailCheck::check(formField(r, "mail"), formField(r, "instance"));
+        if (!checked.tx)
+            return Answer::refuse(checked.refusal);
+        if (const auto refusal = m_ledger.accept(*checked.tx))
+            return Answer::refuse(*refusal);
+        return Answer::ok(checked.mail);
+    });
+}
+
+void Devnet::routeScan(Service &scan)
+{
+    route(scan, "GET", "/api/v1/getUsedTokenBalanceDetail", [this](const httplib::Request &r) -> Answer {
+        const auto instance = intParam(r, "instanceId");
+        if (!instance)
+            return Answer::refuse("parameter \"instanceId\" must be an instance id");
+        return Answer::ok(m_ledger.usedTokenBalances(*instance, textParam(r, "address")));
+    });
+    route(scan, "GET", "/api/v1/account/balances", [this](const httplib::Request &r) -> Answer {
+        const auto instance = intParam(r, "instanceId");
+        const auto token = intParam(r, "tokenId");
+        if (!instance || !token)
+            return Answer::refuse("parameters \"instanceId\" and \"tokenId\" must be ids");
+        return Answer::ok(m_ledger.accountBalances(*instance, *token, splitAddresses(textParam(r, "addressArray"))));
+    });
+    route(scan, "POST", "/api/v1/getAllUsedTokenBalanceDetail", [this](const httplib::Request &r) -> Answer {
+        return Answer::ok(m_ledger.allBalances(splitAddresses(formField(r, "addressArray"))));
+    });
+    route(scan, "GET", "/api/v1/getInstanceList",
+          [this](const httplib::Request &) { return Answer::ok(m_ledger.instanceList()); });
+    route(scan, "GET", "/api/v1/tx/txList", [this](const httplib::Request &r) -> Answer {
+        const auto page = intParam(r, "pageNum");
+        const auto instance = intParam(r, "instanceId");
+        const auto token = intParam(r, "tokenId");
+        const auto tab = intParam(r, "tab");
+        if (!page || !instance || !token || !tab || *tab < 0 || *tab > 3)
+            return Answer::refuse("parameters \"pageNum\", \"instanceId\", \"tokenId\" and \"tab\" are required");
+        return Answer::ok(m_ledger.txPage(*page, *instance, *token, int(*tab), textParam(r, "address")));
+    });
+    route(scan, "GET", "/api/v1/tx/detail", [this](const httplib::Request &r) -> Answer {
+        const Json row = m_ledger.txRow(textParam(r, "hash"));
+        return row.is_null() ? Answer::refuse("transaction not found") : Answer::ok(row);
+    });
+    route(scan, "GET", "/api/v1/getLastBlockHeight",
+          [this](const httplib::Request &) { return Answer::ok(m_ledger.blockHeight()); });
+    route(scan, "GET", "/api/v1/basicData",
+          [this](const httplib::Request &) { return Answer::ok(m_ledger.basicData()); });
+    route(scan, "GET", "/api/v1/getMergeMinerPage", fromFixture("/api/v1/getMergeMinerPage"));
+    route(scan, "GET", "/api/v1/getTokenList", fromFixture("/api/v1/getTokenList"));
+}
+
+void Devnet::routePrice(Service &price)
+{
+    route(price, "GET", "/api/v1/getPrice", [this](const httplib::Request &) { return Answer::ok(m_ledger.prices()); });
+}
+
+void Devnet::routeWeb(Service &web)
+{
+    route(web, "GET", "/api/appVersionCheck", [this](const httplib::Request &r) -> Answer {
+        if (textParam(r, "type") != "WindowDesktopApp")
+            return Answer::refuse("unknown application type");
+        return Answer::ok(m_ledger.version());
+    });
+    route(web, "GET", "/api/getConfigValue", [this](const httplib::Request &r) -> Answer {
+        if (textParam(r, "key") != "app.upgrade.notice.content")
+            return Answer::refuse("unknown configuration key");
+        return Answer::ok(m_ledger.notice());
+    });
+}
+
+void Devnet::routeDapp(Service &dapp)
+{
+    for (const char *path : {"/api/v1/dappCategory/list", "/api/v1/dapp/getByExplore", "/api/v1/dapp/index",
+                             "/api/v1/dappModule/dappList"})
+        route(dapp, "GET", path, fromFixture(path));
+    // A listing application: kept as sent (the target keeps the query's
+    // order; "query" holds the decoded values).
+    route(dapp, "POST", "/api/v1/dapp/submit", [this](const httplib::Request &r) {
+        Json query = Json::object();
+        for (const auto &[name, value] : r.params)
+            query[name] = value;
+        m_fixtures.recordSubmission({{"target", r.target}, {"query", query}, {"body", r.body}});
+        return fromFixture("/api/v1/dapp/submit")(r);
+    });
+}
+
+void Devnet::routeStats(Service &stats)
+{
+    route(stats, "GET", "/open/api/getDeviceTotal", fromFixture("/open/api/getDeviceTotal"));
+}
+
+void Devnet::routeAdmin(Service &admin)
+{
+    httplib::Server &server = *admin.server;
+    // Administration answers loopback peers only, whatever the bind address.
+    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {
+        if (isLoopback(request.remote_addr))
+            return httplib::Server::HandlerResponse::Unhandled;
+        sendJson(response, 403, {{"error", "administration is for loopback peers only"}});
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    const auto withBody = [](const httplib::Request &request, httplib::Response &response,
+                             const std::function<Json(const Json &)> &action) {
+        const Json body = request.body.empty() ? Json::object() : Json::parse(request.body, nullptr, false);
+        if (body.is_discarded()) {
+            sendJson(response, 400, {{"error", "body must be JSON"}});
+            return;
+        }
+        try {
+            sendJson(response, 200, action(body));
+        } catch (const std::exception &error) {
+            sendJson(response, 400, {{"error", error.what()}});
+        }
+    };
+
+    server.Get("/admin/state", [this](const httplib::Request &, httplib::Response &response) {
+        Json state = m_ledger.state();
+        state["bases"] = bases();
+        sendJson(response, 200, state);
+    });
+    server.Post("/admin/faucet", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const std::string address = b.at("address").get<std::string>();
+            const std::int64_t instance = b.value("instance", std::int64_t(1));
+            const std::int64_t token = b.value("token", std::int64_t(1));
+            const Json units = b.at("units");
+            const auto amount = units.is_string() ? Amounts::parseUnits(units.get<std::string>())
+                                                  : std::optional<std::int64_t>(units.get<std::int64_t>());
+            if (!amount || *amount <= 0)
+                throw std::runtime_error("\"units\" must be a positive whole number");
+            m_ledger.credit(instance, address, token, *amount);
+            return Json{{"credited", *amount}};
+        });
+    });
+    server.Post("/admin/fixture", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            m_ledger.loadFixture(b);
+            return m_ledger.state();
+        });
+    });
+    server.Post("/admin/advance", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            return Json{{"blockHeight", m_ledger.produceBlocks(b.value("blocks", 1))}};
+        });
+    });
+    server.Post("/admin/confirm-delay",
+                [this, withBody](const httplib::Request &request, httplib::Response &response) {
+                    withBody(request, response, [this](const Json &b) {
+                        m_ledger.setConfirmDelay(std::chrono::milliseconds(b.at("ms").get<std::int64_t>()));
+                        return m_ledger.state();
+                    });
+                });
+    server.Post("/admin/fault", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            std::string error;
+            const auto fault = Fault::fromJson(b, &error);
+            if (!fault)
+                throw std::runtime_error(error);
+            m_faults.set(b.at("endpoint").get<std::string>(), *fault);
+            return Json{{"ok", true}};
+        });
+    });
+    server.Post("/admin/answers", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
+            return Json{{"ok", true}};
+        });
+    });
+    server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
+        sendJson(response, 200, m_fixtures.submissions());
+    });
+    server.Post("/admin/faults/clear", [this](const httplib::Request &, httplib::Response &response) {
+        m_faults.clear();
+        sendJson(response, 200, {{"ok", true}});
+    });
+    server.Get("/admin/requests", [this](const httplib::Request &, httplib::Response &response) {
+        std::lock_guard lock(m_requestsMutex);
+        Json list = Json::array();
+        for (const Json &entry : m_requests)
+            list.push_back(entry);
+        sendJson(response, 200, list);
+    });
+    server.Post("/admin/requests/clear", [this](const httplib::Request &, httplib::Response &response) {
+        std::lock_guard lock(m_requestsMutex);
+        m_requests.clear();
+        sendJson(response, 200, {{"ok", true}});
+    });
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "faults.h"
+#include "fixture_answers.h"
+#include "ledger.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct DevnetOptions
+{
+    std::string host = "127.0.0.1";
+    int blockIntervalMs = 0;   // 0: blocks only on request
+    int confirmDelayMs = 0;
+};
+
+// The local chain service: one loopback port per base (node API, explorer,
+// price service, web site, DApp directory, device statistics), so a call to
+// the wrong base fails, and one for administration.
+class Devnet
+{
+public:
+    explicit Devnet(DevnetOptions options);
+    ~Devnet();
+
+    // Binds every port and starts serving; false with *error on failure.
+    bool start(std::string *error);
+    void stop();
+
+    // {"node": "http://127.0.0.1:<port>", "scan", "price", "web", "dapp", "stats", "admin"}
+    Json bases() const;
+    // A deployment configuration pointing both built-in networks here,
+    // merged over `base` (the members it lacks are taken from it).
+    Json configuration(const Json &base) const;
+
+    Ledger &ledger() { return m_ledger; }
+    // The answers of the endpoints without chain state (tools/devnet/fixtures).
+    FixtureAnswers &fixtures() { return m_fixtures; }
+
+private:
+    // The envelope's content before faults: flag true with data, or a refusal.
+    struct Answer
+    {
+        bool flag = true;
+        std::string message = "success";
+        Json data;
+        static Answer ok(Json data) { return {true, "success", std::move(data)}; }
+        static Answer refuse(std::string message) { return {false, std::move(message), nullptr}; }
+    };
+    using Produce = std::function<Answer(const httplib::Request &)>;
+
+    struct Service
+    {
+        std::string name;
+        std::unique_ptr<httplib::Server> server;
+        int port = 0;
+        std::thread thread;
+    };
+
+    // The fixture's answer for the endpoint, or nullopt when none names it.
+    std::optional<Answer> fixtureAnswer(const std::string &endpoint, const httplib::Request &request) const;
+    // Answers the endpoint (a path) from the fixtures only.
+    Produce fromFixture(const std::string &endpoint) const;
+
+    Service &addService(const std::string &name);
+    void route(Service &service, const std::string &method, const std::string &path, Produce produce);
+    void answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
+                httplib::Response &response, const Produce &produce);
+    void record(const std::string &base, const httplib::Request &request);
+    void sleepUnlessStopping(std::chrono::milliseconds duration);
+
+    void routeNode(Service &node);
+    void routeScan(Service &scan);
+    void routePrice(Service &price);
+    void routeWeb(Service &web);
+    void routeDapp(Service &dapp);
+    void routeStats(Service &stats);
+    void routeAdmin(Service &admin);
+
+    DevnetOptions m_options;
+    Ledger m_ledger;
+    FixtureAnswers m_fixtures;
+    FaultTable m_faults;
+    std::vector<std::unique_ptr<Service>> m_services;
+
+    std::mutex m_requestsMutex;
+    std::deque<Json> m_requests;
+
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopSignal;
+    std::thread m_blockTimer;
+};

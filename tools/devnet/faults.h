@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+using Json = nlohmann::ordered_json;
+
+// A fault injected into one endpoint's answers, for tests of the client's
+// failure handling.
+struct Fault
+{
+    enum class Kind {
+        Http500,          // HTTP 500 with an envelope body
+        Refuse,           // flag false with `message`
+        MissingHash,      // the data's "hash" members removed
+        WrongKinds,       // every number and boolean in the data written as text
+        NotJson,          // a body that is not JSON
+        EmptyBody,        // a 200 answer without a body
+        NoFlag,           // an envelope with "data" only
+        FlagNotBoolean,   // "flag": "true"
+        NullData,         // flag true with data null, whatever the answer was
+        Message,          // the normal answer with `message` as its message
+        Delay,            // the normal answer after `delay`
+    };
+
+    Kind kind = Kind::Http500;
+    std::string message;
+    std::chrono::milliseconds delay{0};
+    int remaining = -1;   // answers still affected; -1 until cleared
+
+    // {"endpoint": ..., "kind": "http500", "message": ..., "delayMs": ..., "times": ...}
+    static std::optional<Fault> fromJson(const Json &json, std::string *error);
+};
+
+// Faults by endpoint id: the path ("/api/v1/getPrice"), or "module.method"
+// for the node's merged API ("tx.getGas").
+class FaultTable
+{
+public:
+    void set(const std::string &endpoint, const Fault &fault);
+    void clear();
+    // The fault for this answer, counting it down.
+    std::optional<Fault> take(const std::string &endpoint);
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, Fault> m_faults;
+};

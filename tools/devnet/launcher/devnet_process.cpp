@@ -1,0 +1,120 @@
+#include "devnet_process.h"
+
+#include "app/deploy_config.h"
+#include "app/global_define.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTimer>
+
+DevnetProcess::~DevnetProcess()
+{
+    stop();
+}
+
+bool DevnetProcess::start(QString *error, const QStringList &arguments)
+{
+    m_process.setProgram(QStringLiteral(CORVID_DEVNET_PATH));
+    m_process.setArguments(QStringList{QStringLiteral("--write-config"), configPath()} + arguments);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) {
+        *error = m_process.errorString();
+        return false;
+    }
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(5000)) {
+            *error = QStringLiteral("devnet printed no bases: ") + QString::fromUtf8(m_process.readAllStandardError());
+            return false;
+        }
+    }
+    m_bases = Json::parse(m_process.readLine().toStdString(), nullptr, false);
+    if (!m_bases.is_object()) {
+        *error = QStringLiteral("devnet printed no JSON line");
+        return false;
+    }
+    return true;
+}
+
+void DevnetProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+}
+
+QString DevnetProcess::base(const char *name) const
+{
+    const Json &value = JsonKinds::member(m_bases, name);
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+QString DevnetProcess::configPath() const
+{
+    return m_dir.filePath(QStringLiteral("corvid.json"));
+}
+
+bool DevnetProcess::applyConfiguration(QString *error) const
+{
+    if (!DeployConfig::loadFile(configPath(), error))
+        return false;
+    GlobalDefine::reset();
+    return true;
+}
+
+namespace {
+Json blockingCall(const QString &url, const QByteArray *body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = body ? manager.post(request, *body) : manager.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+    reply->deleteLater();
+    return answer.is_discarded() ? Json() : answer;
+}
+}
+
+Json DevnetProcess::admin(const QString &path, const Json &body) const
+{
+    const QByteArray bytes = QByteArray::fromStdString(body.dump());
+    return blockingCall(base("admin") + path, &bytes);
+}
+
+Json DevnetProcess::adminGet(const QString &path) const
+{
+    return blockingCall(base("admin") + path, nullptr);
+}
+
+void DevnetProcess::fault(const QString &endpoint, const QString &kind, Json extra) const
+{
+    extra["endpoint"] = endpoint.toStdString();
+    extra["kind"] = kind.toStdString();
+    admin(QStringLiteral("/admin/fault"), extra);
+}
+
+Json DevnetProcess::lastRequest() const
+{
+    const Json all = requests();
+    return all.is_array() && !all.empty() ? all.back() : Json();
+}
+
+QString DevnetProcess::closedBase()
+{
+    // Bind a free port and let it go again: nothing listens there after.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}

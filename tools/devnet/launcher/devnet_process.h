@@ -1,0 +1,49 @@
+#pragma once
+
+#include "net/json_record.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Starts corvid-devnet on free loopback ports for a test or a benchmark,
+// drives its administration API, and stops it when it goes away.
+class DevnetProcess
+{
+public:
+    DevnetProcess() = default;
+    ~DevnetProcess();
+    DevnetProcess(const DevnetProcess &) = delete;
+    DevnetProcess &operator=(const DevnetProcess &) = delete;
+
+    bool start(QString *error, const QStringList &arguments = {});
+    // Loads the deployment configuration the devnet wrote (both built-in
+    // networks and the fixed services pointed at it) and resets the active
+    // network's bases from it.
+    bool applyConfiguration(QString *error) const;
+    void stop();
+
+    // "node", "scan", "price", "web", "dapp", "stats" or "admin".
+    QString base(const char *name) const;
+
+    // A blocking call of the administration API; null on failure.
+    Json admin(const QString &path, const Json &body = Json::object()) const;
+    Json adminGet(const QString &path) const;
+    void fault(const QString &endpoint, const QString &kind, Json extra = Json::object()) const;
+    void clearFaults() const { admin(QStringLiteral("/admin/faults/clear")); }
+    Json requests() const { return adminGet(QStringLiteral("/admin/requests")); }
+    void clearRequests() const { admin(QStringLiteral("/admin/requests/clear")); }
+    // The last request the devnet recorded.
+    Json lastRequest() const;
+
+    // A loopback address on which nothing listens.
+    static QString closedBase();
+
+private:
+    QString configPath() const;
+
+    QProcess m_process;
+    QTemporaryDir m_dir;
+    Json m_bases;
+};

@@ -1,0 +1,532 @@
+#include "ledger.h"
+
+#include "amounts.h"
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A whole number given as a JSON integer or as decimal digits (amounts
+// beyond 2^53 stay exact as text).
+std::int64_t integerOf(const Json &value, const char *what)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        if (const auto parsed = Amounts::parseUnits(value.get<std::string>()))
+            return *parsed;
+    throw std::runtime_error(std::string("fixture: \"") + what + "\" must be a whole number");
+}
+
+std::string textOf(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string())
+        throw std::runtime_error(std::string("fixture: \"") + key + "\" must be text");
+    return it->get<std::string>();
+}
+
+std::string timeText(std::int64_t millis)
+{
+    const std::time_t seconds = std::time_t(millis / 1000);
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
+    return buffer;
+}
+
+std::int64_t nowMillis()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Receivers that name an instance operation rather than an account.
+bool isAccount(const std::string &to)
+{
+    return to != "INSTANCE" && to != "TRANSFER_CROSS_OUT";
+}
+
+}
+
+Ledger::Ledger()
+{
+    loadDefaults();
+}
+
+void Ledger::loadDefaults()
+{
+    m_tokens = {{1, "TOVC"}, {2, "MUVO"}};
+    m_instances = {{1, "TOVC", "TOVC", "Core", 1, 1000000}, {2, "MUVO", "MUVO", "Token", 2, 2000000}};
+    m_prices = Json::array({
+        {{"coinName", "TOVC"}, {"coinPrice", 0.5}, {"coinRate", "1.25"}, {"coinIcon", ""}},
+        {{"coinName", "MUVO"}, {"coinPrice", 2.0}, {"coinRate", "-0.5"}, {"coinIcon", ""}},
+    });
+    m_version = {{"appUrl", ""},
+                 {"versionInfo", "Local chain"},
+                 {"versionNumber", 10},
+                 {"forceUpdate", 0},
+                 {"versionNumberDesc", "0.1.0"}};
+    m_notice = R"({"enable":false,"content":"","btnText":"","btnUrl":""})";
+}
+
+void Ledger::loadFixture(const Json &fixture)
+{
+    if (!fixture.is_object())
+        throw std::runtime_error("fixture: must be a JSON object");
+    std::lock_guard lock(m_mutex);
+    if (fixture.contains("tokens")) {
+        std::vector<TokenInfo> tokens;
+        for (const Json &t : fixture["tokens"])
+            tokens.push_back({integerOf(t.value("id", Json()), "id"), textOf(t, "symbol")});
+        m_tokens = std::move(tokens);
+    }
+    if (fixture.contains("instances")) {
+        std::vector<InstanceInfo> instances;
+        for (const Json &i : fixture["instances"])
+            instances.push_back({integerOf(i.value("id", Json()), "id"), textOf(i, "symbol"),
+                                 i.value("appName", textOf(i, "symbol")), i.value("instanceType", "Token"),
+                                 integerOf(i.value("tokenId", Json()), "tokenId"),
+                                 integerOf(i.value("gas", Json(0)), "gas")});
+        m_instances = std::move(instances);
+    }
+    if (fixture.contains("balances")) {
+        m_balances.clear();
+        m_reserved.clear();
+        for (const Json &b : fixture["balances"])
+            m_balances[{integerOf(b.value("instance", Json()), "instance"), textOf(b, "address"),
+                        integerOf(b.value("token", Json()), "token")}] = integerOf(b.value("units", Json()), "units");
+    }
+    if (fixture.contains("txHeights")) {
+        m_heights.clear();
+        for (const Json &h : fixture["txHeights"])
+            m_heights[{integerOf(h.value("instance", Json()), "instance"), textOf(h, "address"),
+                       integerOf(h.value("token", Json()), "token")}] = integerOf(h.value("height", Json()), "height");
+    }
+    if (fixture.contains("prices"))
+        m_prices = fixture["prices"];
+    if (fixture.contains("version"))
+        m_version = fixture["version"];
+    if (fixture.contains("notice"))
+        m_notice = fixture["notice"].is_string() ? fixture["notice"].get<std::string>() : fixture["notice"].dump();
+    if (fixture.contains("transfers")) {
+        m_rows.clear();
+        for (const Json &row : fixture["transfers"])
+            m_rows.push_back(row);
+    }
+    if (fixture.contains("blockHeight"))
+        m_blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
+    if (fixture.contains("confirmDelayMs"))
+        m_confirmDelay = std::chrono::milliseconds(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
+}
+
+void Ledger::setConfirmDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(m_mutex);
+    m_confirmDelay = delay;
+}
+
+std::int64_t Ledger::nativeToken() const
+{
+    for (const TokenInfo &t : m_tokens)
+        if (t.symbol == "TOVC")
+            return t.id;
+    return m_tokens.empty() ? 0 : m_tokens.front().id;
+}
+
+const Ledger::InstanceInfo *Ledger::instanceById(std::int64_t id) const
+{
+    for (const InstanceInfo &i : m_instances)
+        if (i.id == id)
+            return &i;
+    return nullptr;
+}
+
+std::string Ledger::tokenSymbol(std::int64_t id) const
+{
+    for (const TokenInfo &t : m_tokens)
+        if (t.id == id)
+            return t.symbol;
+    return {};
+}
+
+std::int64_t Ledger::balanceOf(const AccountKey &key) const
+{
+    const auto it = m_balances.find(key);
+    return it == m_balances.end() ? 0 : it->second;
+}
+
+std::int64_t Ledger::available(const AccountKey &key) const
+{
+    const auto it = m_reserved.find(key);
+    return balanceOf(key) - (it == m_reserved.end() ? 0 : it->second);
+}
+
+std::optional<std::int64_t> Ledger::gas(std::int64_t instance) const
+{
+    std::lock_guard lock(m_mutex);
+    const InstanceInfo *info = instanceById(instance);
+    return info ? std::optional(info->gas) : std::nullopt;
+}
+
+std::int64_t Ledger::txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_heights.find({instance, address, token});
+    return it == m_heights.end() ? 0 : it->second;
+}
+
+Json Ledger::txDetail(std::int64_t instance, const std::string &hash) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_txs.find(hash);
+    if (it == m_txs.end() || !it->second.applied || it->second.tx.instance != instance)
+        return nullptr;
+    const TxEntry &entry = it->second;
+    Json detail = Json::object();
+    for (const auto &[key, value] : entry.tx.body.items()) {
+        if (key == "status" || key == "eventStatus")
+            detail[key] = 1;
+        else if (key == "blockHeight")
+            detail[key] = entry.blockHeight;
+        else
+            detail[key] = value;
+        if (key == "eventInfo")
+            detail["eventResult"] = Json::object();
+    }
+    return detail;
+}
+
+Json Ledger::instanceList() const
+{
+    std::lock_guard lock(m_mutex);
+    Json list = Json::array();
+    for (const InstanceInfo &i : m_instances) {
+        const Json tokenData = {{"id", i.tokenId},        {"instanceId", i.id},       {"name", i.symbol},
+                                {"version", "1.0"},       {"author", ""},             {"instanceType", i.instanceType},
+                                {"hash", ""},             {"symbol", i.symbol},       {"info", ""},
+                                {"logoUrl", ""},          {"logoBase64", ""},         {"amount", 1000000000.0},
+                                {"initialAmount", 1000000000.0}, {"initialTestNetAmount", 0},
+                                {"initialAddress", ""},   {"decimals", 9},            {"tokenType", "FIXED"},
+                                {"tokenProtocol", "NORMAL"}, {"protocol", nullptr}};
+        list.push_back({{"id", i.id},
+                        {"tx", ""},
+                        {"appName", i.appName},
+                        {"appVersion", "1.0"},
+                        {"appAddress", ""},
+                        {"symbol", i.symbol},
+                        {"info", ""},
+                        {"author", ""},
+                        {"instanceType", i.instanceType},
+                        {"minedTokenHash", ""},
+                        {"relatedTokensHash", Json::array()},
+                        {"data", tokenData.dump()},
+                        {"hash", ""}});
+    }
+    return list;
+}
+
+std::optional<std::string> Ledger::accept(const ChainTx &tx)
+{
+    std::lock_guard lock(m_mutex);
+    const InstanceInfo *instance = instanceById(tx.instance);
+    if (!instance)
+        return "unknown instance " + std::to_string(tx.instance);
+    if (tokenSymbol(tx.token).empty())
+        return "unknown token " + std::to_string(tx.token);
+    if (m_txs.count(tx.hash))
+        return "transaction " + tx.hash + " is already known";
+    if (tx.value < 0 || tx.gas < 0)
+        return "value and gas must not be negative";
+    if (tx.gas < instance->gas)
+        return "gas " + std::to_string(tx.gas) + " is below the instance's fee " + std::to_string(instance->gas);
+
+    const AccountKey heightKey{tx.instance, tx.from, tx.token};
+    const std::int64_t expected = (m_heights.count(heightKey) ? m_heights[heightKey] : 0) + 1;
+    if (tx.txHeight != expected)
+        return "transaction height " + std::to_string(tx.txHeight) + " is not the next height "
+               + std::to_string(expected);
+
+    const std::int64_t native = nativeToken();
+    const AccountKey nativeKey{tx.instance, tx.from, native};
+    const AccountKey tokenKey{tx.instance, tx.from, tx.token};
+    const std::int64_t nativeNeed = tx.token == native ? tx.value + tx.gas : tx.gas;
+    if (available(nativeKey) < nativeNeed)
+        return "insufficient funds: " + tokenSymbol(native) + " available " + Amounts::coinText(available(nativeKey))
+               + ", needed " + Amounts::coinText(nativeNeed);
+    if (tx.token != native && available(tokenKey) < tx.value)
+        return "insufficient funds: " + tokenSymbol(tx.token) + " available "
+               + Amounts::coinText(available(tokenKey)) + ", needed " + Amounts::coinText(tx.value);
+
+    m_reserved[nativeKey] += nativeNeed;
+    if (tx.token != native)
+        m_reserved[tokenKey] += tx.value;
+    m_heights[heightKey] = expected;
+    m_txs[tx.hash] = TxEntry{tx, Clock::now(), false, 0};
+    m_pendingOrder.push_back(tx.hash);
+    return std::nullopt;
+}
+
+void Ledger::apply(TxEntry &entry)
+{
+    const ChainTx &tx = entry.tx;
+    const std::int64_t native = nativeToken();
+    const AccountKey nativeKey{tx.instance, tx.from, native};
+    const AccountKey tokenKey{tx.instance, tx.from, tx.token};
+    const std::int64_t nativeSpend = tx.token == native ? tx.value + tx.gas : tx.gas;
+    m_balances[nativeKey] -= nativeSpend;
+    m_reserved[nativeKey] -= nativeSpend;
+    if (tx.token != native) {
+        m_balances[tokenKey] -= tx.value;
+        m_reserved[tokenKey] -= tx.value;
+    }
+    if (isAccount(tx.to))
+        m_balances[{tx.instance, tx.to, tx.token}] += tx.value;
+    entry.applied = true;
+    entry.blockHeight = m_blockHeight;
+    m_rows.push_back(rowOf(entry));
+}
+
+Json Ledger::rowOf(const TxEntry &entry) const
+{
+    const ChainTx &tx = entry.tx;
+    const Json context = Json::parse(tx.context, nullptr, false);
+    const auto contextValue = [&](const char *key, Json fallback) {
+        return context.is_object() && context.contains(key) ? context[key] : fallback;
+    };
+    const auto symbolOfInstance = [&](const Json &id) {
+        const InstanceInfo *info = id.is_number_integer() ? instanceById(id.get<std::int64_t>()) : nullptr;
+        return info ? Json(info->symbol) : Json();
+    };
+    const InstanceInfo *instance = instanceById(tx.instance);
+    const Json crossTo = contextValue("crossToInstance", nullptr);
+    const Json referrer = contextValue("referrerInstance", nullptr);
+    return Json{{"id", std::int64_t(m_rows.size() + 1)},
+                {"addTime", tx.timestamp},
+                {"updateTime", nowMillis()},
+                {"remark", ""},
+                {"instance", tx.instance},
+                {"status", 1},
+                {"eventStatus", 1},
+                {"eventInfo", ""},
+                {"cause", nullptr},
+                {"txTime", timeText(tx.timestamp)},
+                {"token", tx.token},
+                {"fromAddress", tx.from},
+                {"toAddress", tx.to},
+                {"amountText", Amounts::coinText(tx.value)},
+                {"amount", Amounts::coins(tx.value)},
+                {"gas", Amounts::coins(tx.gas)},
+                {"gasType", 1},
+                {"gasPrice", tx.gas},
+                {"gasLimit", 0},
+                {"usedValue", tx.gas},
+                {"txHeight", tx.txHeight},
+                {"txType", tx.txType},
+                {"hash", tx.hash},
+                {"senderSign", tx.senderSign},
+                {"txInputData", ""},
+                {"blockHeight", entry.blockHeight},
+                {"minedSign", ""},
+                {"confirmations", 1},
+                {"size", std::int64_t(tx.body.dump().size())},
+                {"remarks", tx.remarks},
+                {"instanceType", contextValue("instanceType", "Token")},
+                {"eventType", contextValue("eventType", "TOKEN_TRANSFER")},
+                {"crossToInstance", crossTo},
+                {"referrerInstance", referrer},
+                {"clientName", ""},
+                {"osName", ""},
+                {"instanceSymbol", instance ? Json(instance->symbol) : Json()},
+                {"tokenSymbol", tokenSymbol(tx.token)},
+                {"statusName", "Success"},
+                {"txTypeName", tx.txType == 13 ? "Cross-instance transfer" : "Transfer"},
+                {"gasTypeName", tokenSymbol(nativeToken())},
+                {"crossToInstanceSymbol", symbolOfInstance(crossTo)},
+                {"referrerInstanceSymbol", symbolOfInstance(referrer)}};
+}
+
+Json Ledger::balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const
+{
+    return {{"tokenId", std::to_string(token)},
+            {"tokenName", tokenSymbol(token)},
+            {"tokenBalance", Amounts::coinText(units)},
+            {"address", address},
+            {"nftToken", false}};
+}
+
+Json Ledger::usedTokenBalances(std::int64_t instance, const std::string &address) const
+{
+    std::lock_guard lock(m_mutex);
+    Json rows = Json::array();
+    const std::int64_t native = nativeToken();
+    rows.push_back(balanceRow(native, balanceOf({instance, address, native}), address));
+    for (const auto &[key, units] : m_balances) {
+        const auto &[keyInstance, keyAddress, token] = key;
+        if (keyInstance == instance && keyAddress == address && token != native)
+            rows.push_back(balanceRow(token, units, address));
+    }
+    return rows;
+}
+
+Json Ledger::accountBalances(std::int64_t instance, std::int64_t token,
+                             const std::vector<std::string> &addresses) const
+{
+    std::lock_guard lock(m_mutex);
+    Json rows = Json::array();
+    for (const std::string &address : addresses)
+        rows.push_back(balanceRow(token, balanceOf({instance, address, token}), address));
+    return rows;
+}
+
+Json Ledger::allBalances(const std::vector<std::string> &addresses) const
+{
+    std::lock_guard lock(m_mutex);
+    Json rows = Json::array();
+    for (const std::string &address : addresses) {
+        std::map<std::int64_t, std::int64_t> byToken;
+        for (const auto &[key, units] : m_balances)
+            if (std::get<1>(key) == address)
+                byToken[std::get<2>(key)] += units;
+        for (const auto &[token, units] : byToken)
+            rows.push_back(balanceRow(token, units, address));
+    }
+    return rows;
+}
+
+Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
+                    const std::string &address) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<Json> matching;
+    for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it) {
+        const Json &row = *it;
+        if (row.value("instance", Json()) != Json(instance) || row.value("token", Json()) != Json(token))
+            continue;
+        const bool sent = row.value("fromAddress", Json()) == Json(address);
+        const bool received = row.value("toAddress", Json()) == Json(address);
+        const bool failed = row.value("eventStatus", Json()) != Json(1);
+        const bool wanted = (tab == 0 && (sent || received)) || (tab == 1 && sent) || (tab == 2 && received)
+                            || (tab == 3 && (sent || received) && failed);
+        if (wanted) {
+            Json shown = row;
+            if (shown.value("blockHeight", Json()).is_number_integer())
+                shown["confirmations"] = m_blockHeight - shown["blockHeight"].get<std::int64_t>() + 1;
+            matching.push_back(std::move(shown));
+        }
+    }
+    const std::int64_t total = std::int64_t(matching.size());
+    const std::int64_t pages = (total + pageSize - 1) / pageSize;
+    const std::int64_t index = std::max<std::int64_t>(pageNum, 1) - 1;
+    Json content = Json::array();
+    for (std::int64_t i = index * pageSize; i < std::min(total, (index + 1) * pageSize); ++i)
+        content.push_back(matching[std::size_t(i)]);
+    const Json sort = {{"sorted", false}, {"unsorted", true}, {"empty", true}};
+    const std::int64_t count = std::int64_t(content.size());
+    return {{"content", content},
+            {"pageable",
+             {{"sort", sort},
+              {"pageNumber", index},
+              {"pageSize", pageSize},
+              {"offset", index * pageSize},
+              {"paged", true},
+              {"unpaged", false}}},
+            {"last", index + 1 >= pages},
+            {"totalElements", total},
+            {"totalPages", pages},
+            {"sort", sort},
+            {"numberOfElements", count},
+            {"first", index == 0},
+            {"size", pageSize},
+            {"number", index},
+            {"empty", count == 0}};
+}
+
+Json Ledger::txRow(const std::string &hash) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const Json &row : m_rows)
+        if (row.value("hash", Json()) == Json(hash))
+            return row;
+    return nullptr;
+}
+
+std::int64_t Ledger::blockHeight() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_blockHeight;
+}
+
+Json Ledger::basicData() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> accounts;
+    for (const auto &[key, units] : m_balances)
+        accounts.push_back(std::get<1>(key));
+    std::sort(accounts.begin(), accounts.end());
+    accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+    const InstanceInfo *core = instanceById(1);
+    return {{"blockTotal", m_blockHeight},
+            {"txTotal", std::int64_t(m_rows.size())},
+            {"accountTotal", std::int64_t(accounts.size())},
+            {"gasFee", Amounts::coins(core ? core->gas : 0)},
+            {"instanceTotal", std::int64_t(m_instances.size())},
+            {"tokenTotal", std::int64_t(m_tokens.size())}};
+}
+
+Json Ledger::prices() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_prices;
+}
+
+Json Ledger::version() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_version;
+}
+
+std::string Ledger::notice() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_notice;
+}
+
+void Ledger::credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units)
+{
+    std::lock_guard lock(m_mutex);
+    m_balances[{instance, address, token}] += units;
+}
+
+std::int64_t Ledger::produceBlocks(int count)
+{
+    std::lock_guard lock(m_mutex);
+    for (int i = 0; i < count; ++i) {
+        ++m_blockHeight;
+        const auto now = Clock::now();
+        std::vector<std::string> waiting;
+        for (const std::string &hash : m_pendingOrder) {
+            TxEntry &entry = m_txs[hash];
+            if (now - entry.acceptedAt >= m_confirmDelay)
+                apply(entry);
+            else
+                waiting.push_back(hash);
+        }
+        m_pendingOrder = std::move(waiting);
+    }
+    return m_blockHeight;
+}
+
+Json Ledger::state() const
+{
+    std::lock_guard lock(m_mutex);
+    return {{"blockHeight", m_blockHeight},
+            {"pending", m_pendingOrder.size()},
+            {"transactions", m_txs.size()},
+            {"confirmDelayMs", m_confirmDelay.count()}};
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using Json = nlohmann::ordered_json;
+
+// A transaction taken from a broadcast mail whose members, hashes and
+// signature were checked.
+struct ChainTx
+{
+    std::string hash;
+    std::int64_t instance = 0;
+    std::int64_t token = 0;
+    std::string from;
+    std::string to;
+    std::int64_t value = 0;
+    std::int64_t gas = 0;
+    std::int64_t txHeight = 0;
+    std::int64_t txType = 0;
+    std::int64_t timestamp = 0;
+    std::string remarks;
+    std::string senderSign;
+    std::string context;   // the context's JSON text
+    Json body;             // the transaction JSON as it was broadcast
+};
+
+// The simulated chain: instances, tokens, balances per (instance, address,
+// token), transaction heights, blocks and transactions. Accepted
+// transactions stay pending until a block is produced after their
+// confirmation delay; then they move the funds and become visible to the
+// node's detail and the explorer's lists. Thread-safe.
+class Ledger
+{
+public:
+    Ledger();
+
+    // Replaces the sections a fixture holds: "tokens", "instances",
+    // "balances", "txHeights", "prices", "version", "notice", "transfers",
+    // "blockHeight", "confirmDelayMs". Throws std::runtime_error on a bad one.
+    void loadFixture(const Json &fixture);
+    void setConfirmDelay(std::chrono::milliseconds delay);
+
+    // Node API
+    std::optional<std::int64_t> gas(std::int64_t instance) const;
+    std::int64_t txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const;
+    Json txDetail(std::int64_t instance, const std::string &hash) const;   // null unless applied
+    Json instanceList() const;
+    // The refusal message, or nothing when the transaction is now pending.
+    std::optional<std::string> accept(const ChainTx &tx);
+
+    // Block explorer
+    Json usedTokenBalances(std::int64_t instance, const std::string &address) const;
+    Json accountBalances(std::int64_t instance, std::int64_t token, const std::vector<std::string> &addresses) const;
+    Json allBalances(const std::vector<std::string> &addresses) const;
+    Json txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
+                const std::string &address) const;
+    Json txRow(const std::string &hash) const;   // null when unknown
+    std::int64_t blockHeight() const;
+    Json basicData() const;
+
+    // Price service and web site
+    Json prices() const;
+    Json version() const;
+    std::string notice() const;
+
+    // Administration
+    void credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units);
+    // Produces blocks; the first applies every pending transaction whose
+    // confirmation delay has passed. Returns the new height.
+    std::int64_t produceBlocks(int count);
+    Json state() const;
+
+    static constexpr int pageSize = 10;
+
+private:
+    struct TokenInfo
+    {
+        std::int64_t id = 0;
+        std::string symbol;
+    };
+    struct InstanceInfo
+    {
+        std::int64_t id = 0;
+        std::string symbol;
+        std::string appName;
+        std::string instanceType;
+        std::int64_t tokenId = 0;
+        std::int64_t gas = 0;
+    };
+    struct TxEntry
+    {
+        ChainTx tx;
+        std::chrono::steady_clock::time_point acceptedAt;
+        bool applied = false;
+        std::int64_t blockHeight = 0;
+    };
+    using AccountKey = std::tuple<std::int64_t, std::string, std::int64_t>;
+
+    void loadDefaults();
+    std::int64_t nativeToken() const;
+    const InstanceInfo *instanceById(std::int64_t id) const;
+    std::string tokenSymbol(std::int64_t id) const;
+    std::int64_t balanceOf(const AccountKey &key) const;
+    std::int64_t available(const AccountKey &key) const;
+    Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
+    void apply(TxEntry &entry);
+    Json rowOf(const TxEntry &entry) const;
+
+    mutable std::mutex m_mutex;
+    std::vector<TokenInfo> m_tokens;
+    std::vector<InstanceInfo> m_instances;
+    std::map<AccountKey, std::int64_t> m_balances;
+    std::map<AccountKey, std::int64_t> m_reserved;   // spends of pending transactions
+    std::map<AccountKey, std::int64_t> m_heights;
+    std::map<std::string, TxEntry> m_txs;
+    std::vector<std::string> m_pendingOrder;
+    std::vector<Json> m_rows;                        // explorer rows, oldest first
+    std::int64_t m_blockHeight = 1;
+    std::chrono::milliseconds m_confirmDelay{0};
+    Json m_prices;
+    Json m_version;
+    std::string m_notice;
+};

@@ -1,0 +1,133 @@
+// corvid-devnet: a local simulated TOV chain for development and tests.
+//
+//   corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N]
+//                 [--fixture FILE] [--fixtures-dir DIR]
+//                 [--write-config FILE [--config-template FILE]]
+//
+// --fixtures-dir: the answers of the endpoints without chain state, every
+// *.json file of DIR (default: tools/devnet/fixtures of the source tree).
+// Listens on free loopback ports, prints one JSON line with its bases and
+// runs until SIGINT or SIGTERM (or until its parent process ends).
+
+#include "devnet.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <sys/prctl.h>
+
+namespace {
+
+Json readJsonFile(const std::string &path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json value = Json::parse(text.str(), nullptr, false);
+    if (value.is_discarded())
+        throw std::runtime_error(path + " is not JSON");
+    return value;
+}
+
+void writeJsonFile(const std::string &path, const Json &value)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << value.dump(2) << '\n';
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path);
+}
+
+// The directory's *.json files in name order; throws when it cannot be read.
+std::vector<std::string> jsonFilesIn(const std::string &directory)
+{
+    std::error_code error;
+    std::vector<std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(directory, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().string());
+    if (error)
+        throw std::runtime_error("cannot read " + directory + ": " + error.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int usage()
+{
+    std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
+                 "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n";
+    return 2;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    // Stop with the process that started us (a test fixture or scripts/run).
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+
+    DevnetOptions options;
+    std::string fixturePath, configPath, templatePath, answersDir = CORVID_DEVNET_FIXTURES_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
+        if (arg == "--block-interval-ms")
+            options.blockIntervalMs = std::atoi(value.c_str());
+        else if (arg == "--confirm-delay-ms")
+            options.confirmDelayMs = std::atoi(value.c_str());
+        else if (arg == "--fixture")
+            fixturePath = value;
+        else if (arg == "--fixtures-dir")
+            answersDir = value;
+        else if (arg == "--write-config")
+            configPath = value;
+        else if (arg == "--config-template")
+            templatePath = value;
+        else
+            return usage();
+    }
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);   // the server threads inherit the mask
+
+    Devnet devnet(options);
+    try {
+        if (!fixturePath.empty())
+            devnet.ledger().loadFixture(readJsonFile(fixturePath));
+        for (const std::string &file : jsonFilesIn(answersDir))
+            devnet.fixtures().load(readJsonFile(file));
+        std::string error;
+        if (!devnet.start(&error))
+            throw std::runtime_error(error);
+        if (!configPath.empty())
+            writeJsonFile(configPath, devnet.configuration(templatePath.empty() ? Json::object()
+                                                                                : readJsonFile(templatePath)));
+    } catch (const std::exception &error) {
+        std::cerr << "corvid-devnet: " << error.what() << '\n';
+        return 1;
+    }
+    std::cout << devnet.bases().dump() << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    // The chain lives in memory only, so there is nothing to save; waiting
+    // for the server threads would hold clients' keep-alive connections open
+    // for seconds.
+    std::cout.flush();
+    std::_Exit(0);
+}
