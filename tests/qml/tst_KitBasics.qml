@@ -348,4 +348,60 @@ TestCase {
         tryVerify(() => frame.stopped)
         compare(frame.glow, 0)
     }
+
+    Component {
+        id: refreshList
+        Item {
+            property alias list: list
+            property alias header: header
+            width: 300
+            height: 400
+            ListView {
+                id: list
+                anchors.fill: parent
+                model: 30
+                delegate: Rectangle { width: 300; height: 40; border.color: "#eeeeee" }
+            }
+            RefreshHeader { id: header; target: list; property int refreshes: 0; onRefresh: ++refreshes }
+        }
+    }
+
+    function test_pullToRefresh() {
+        const holder = createTemporaryObject(refreshList, stage)
+        waitForRendering(holder)
+        // A short pull does nothing.
+        mouseDrag(holder.list, 150, 100, 0, 30, Qt.LeftButton, Qt.NoModifier, 20)
+        compare(holder.header.refreshes, 0)
+        tryCompare(holder.list, "verticalOvershoot", 0)
+        // Past the trigger distance, letting go refreshes once.
+        mouseDrag(holder.list, 150, 50, 0, 250, Qt.LeftButton, Qt.NoModifier, 20)
+        compare(holder.header.refreshes, 1)
+        verify(holder.header.refreshing)
+        verify(findChild(holder.header, "refreshDisc").visible)
+        holder.header.refreshCompleted()
+        verify(holder.header.refreshing)                  // stays 500 ms more
+        tryCompare(holder.header, "refreshing", false, 1000)
+    }
+
+    Component {
+        id: categoryDropdown
+        DropDownButtonWidget {
+            property var picks: []
+            width: 200
+            items: ["Wallet", "Exchange", "Game"]
+            onChange: text => picks.push(text)
+            TovText { anchors.centerIn: parent; text: "Category" }
+        }
+    }
+
+    function test_dropDownButtonReportsAndCloses() {
+        const dropdown = createTemporaryObject(categoryDropdown, stage)
+        mouseClick(findChild(dropdown, "dropdownButton"))
+        tryVerify(() => dropdown.open)
+        const row = findChild(dropdown.menu.contentItem, "dropdownRow1")
+        tryVerify(() => row.y > 0)            // laid out under the first row
+        mouseClick(row)
+        compare(dropdown.picks, ["Exchange"])
+        tryVerify(() => !dropdown.open)
+    }
 }

@@ -291,6 +291,13 @@ TestCase {
         closedWith(dialog, "none")
     }
 
+    function test_bottomDrawerTapBesideCloses() {
+        const dialog = Dialogs.show("TovBottomDrawer", {title: "Add wallet"}, test.record)
+        tryCompare(child(dialog, "sheet"), "slide", 0)
+        mouseClick(child(dialog, "barrier"), 10, 10)
+        closedWith(dialog, "none")
+    }
+
     function test_networkChoice_data() {
         return [
             {tag: "untouched: Mainnet", taps: [], network: "Mainnet"},
