@@ -138,8 +138,6 @@ Item {
                         readonly property var spec: bar.tabs[index]
                         readonly property real s: bar.selectedness(index)
                         readonly property real labelWidth: label.implicitWidth
-                        readonly property real verticalPadding: KitGeometry.tabVerticalPadding(
-                                bar.tabHeights[index], bar.tabHeights)
 
                         width: bar.isScrollable ? label.implicitWidth + 2 * bar.sidePadding
                                                 : (bar.width - 2 * Ui.w(bar.padding)) / Math.max(1, bar.count)

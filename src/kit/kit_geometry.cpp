@@ -32,11 +32,6 @@ qreal KitGeometry::tabBarHeight(const QVariantList &tabHeights) const
     return TabBarGeometry::preferredHeight(toReals(tabHeights));
 }
 
-qreal KitGeometry::tabVerticalPadding(qreal tabHeight, const QVariantList &tabHeights) const
-{
-    return TabBarGeometry::verticalLabelPadding(tabHeight, toReals(tabHeights));
-}
-
 qreal KitGeometry::changeProgress(qreal value, int index, int previousIndex) const
 {
     return TabBarGeometry::changeProgress(value, index, previousIndex);

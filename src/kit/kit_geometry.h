@@ -20,7 +20,6 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE qreal tabBarHeight(const QVariantList &tabHeights) const;
-    Q_INVOKABLE qreal tabVerticalPadding(qreal tabHeight, const QVariantList &tabHeights) const;
     Q_INVOKABLE qreal changeProgress(qreal value, int index, int previousIndex) const;
     Q_INVOKABLE qreal dragDistance(qreal value, int tab, int count) const;
     Q_INVOKABLE QRectF indicatorRect(const QVariantList &cells, const QVariantList &labelWidths,

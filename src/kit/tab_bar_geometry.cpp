@@ -22,12 +22,6 @@ qreal TabBarGeometry::preferredHeight(const QList<qreal> &tabHeights)
     return tallest + BottomGap;
 }
 
-qreal TabBarGeometry::verticalLabelPadding(qreal tabHeight, const QList<qreal> &tabHeights)
-{
-    const bool mixed = tabHeights.contains(IconTextTabHeight);
-    return mixed && tabHeight == TextTabHeight ? MixedBarExtraPadding : 0;
-}
-
 qreal TabBarGeometry::changeProgress(qreal value, int index, int previousIndex)
 {
     const int span = std::abs(index - previousIndex);

@@ -4,8 +4,7 @@
 #include <QRectF>
 #include <utility>
 
-// The arithmetic of the kit's tab bar: its height, the label padding of a
-// tab, the progress values that style the labels, the indicator's rectangle
+// The arithmetic of the kit's tab bar: its height, the progress values that style the labels, the indicator's rectangle
 // at a fractional tab position, and the scroll offsets that keep the
 // selected tab centred. Positions are fractional tab indices (the tab
 // controller's animation value); cells are the tabs' spans on the strip in
@@ -25,13 +24,9 @@ public:
     static constexpr qreal EmptyBarHeight = 48;
     static constexpr qreal BottomGap = 2;
     static constexpr qreal DefaultSidePadding = 16;
-    static constexpr qreal MixedBarExtraPadding = 13;
 
     // max(46, tallest tab) + 2; 48 for a bar without tabs.
     static qreal preferredHeight(const QList<qreal> &tabHeights);
-    // Extra padding above and below a tab: 13 for a text tab (exactly 46)
-    // in a bar that also has a 72 tab, else 0.
-    static qreal verticalLabelPadding(qreal tabHeight, const QList<qreal> &tabHeights);
 
     // Progress of an animated change from previous to index: 0 at the
     // start, 1 at the end; 0 when there is no change.

@@ -4,7 +4,7 @@
 
 using Cell = TabBarGeometry::Cell;
 
-// The tab bar's arithmetic: height, padding, label progress, the indicator
+// The tab bar's arithmetic: height, label progress, the indicator
 // at fractional positions and the scroll offsets that centre a tab.
 class TestTabBarGeometry : public QObject
 {
@@ -22,9 +22,6 @@ private slots:
         QCOMPARE(TabBarGeometry::preferredHeight({46, 46}), 48.0);
         QCOMPARE(TabBarGeometry::preferredHeight({30}), 48.0);
         QCOMPARE(TabBarGeometry::preferredHeight({46, 72}), 74.0);
-        QCOMPARE(TabBarGeometry::verticalLabelPadding(46, {46, 72}), 13.0);
-        QCOMPARE(TabBarGeometry::verticalLabelPadding(72, {46, 72}), 0.0);
-        QCOMPARE(TabBarGeometry::verticalLabelPadding(46, {46, 46}), 0.0);
     }
 
     void progress_data()

@@ -144,6 +144,23 @@ TestCase {
         closedWith(dialog, "none")
     }
 
+    function test_escapeClosesWithoutAResult() {
+        const dialog = open("WalletCommonDialog", {title: "Sent", message: ""})
+        keyClick(Qt.Key_Escape)
+        closedWith(dialog, "none")
+    }
+
+    // Escape on the password prompt is its Cancel: the gate hears of it.
+    function test_escapeOnThePasswordPromptCancels() {
+        let cancelled = 0
+        const dialog = open("CustomEditDialogWidget", {title: "Wallet Password", hint: "Wallet Password",
+                                                       leftTapAction: () => ++cancelled})
+        tryVerify(() => child(dialog, "passwordInput").field.activeFocus)
+        keyClick(Qt.Key_Escape)
+        compare(cancelled, 1)
+        closedWith(dialog, "none")
+    }
+
     function test_editDialogCancelClosesThenRunsLeftTap() {
         let openWhenTapped = true
         let dialog = null

@@ -153,4 +153,20 @@ TestCase {
         holder.tabs.animateTo(0)
         tryCompare(strip, "contentX", 0)
     }
+
+    // A larger selected size scales the label around its centre; the cells
+    // keep the width laid out at the unselected size.
+    function test_selectedLabelScales() {
+        const holder = make()
+        const widthBefore = findChild(holder.bar, "tab0").width
+        const labelBefore = findChild(findChild(holder.bar, "tab0"), "label").implicitWidth
+        holder.bar.labelFontSize = 18
+        holder.bar.unselectedLabelFontSize = 15
+        const label = findChild(findChild(holder.bar, "tab0"), "label")
+        fuzzyCompare(label.parent.scale, 1.2, 1e-6)
+        compare(findChild(findChild(holder.bar, "tab1"), "label").parent.scale, 1)
+        compare(label.size, 15)
+        compare(findChild(holder.bar, "tab0").width, widthBefore)
+        verify(label.implicitWidth <= labelBefore)
+    }
 }

@@ -73,4 +73,27 @@ TestCase {
         compare(probe.presses, 1)
         probe.destroy()
     }
+
+    Component {
+        id: menuComponent
+        WalletEcologyVotePopupmenu {
+            width: 100
+            height: 30
+            texts: ["one", "two"]
+            controller: PopupMenuController {}
+        }
+    }
+
+    // An open popup menu goes with the page it was opened on; the screen's
+    // flag is left as it was.
+    function test_routeChangeRemovesAnOpenMenu() {
+        const menu = createTemporaryObject(menuComponent, Navigator.topPage())
+        waitForRendering(menu)
+        mouseClick(menu)
+        tryVerify(() => menu.menuLayer !== null)
+        compare(menu.menuLayer.parent, OverlayHost.layer)
+        verify(Navigator.open("/walletSend"))
+        verify(menu.menuLayer === null)
+        verify(menu.controller.showing)
+    }
 }
