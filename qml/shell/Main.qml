@@ -39,6 +39,10 @@ ApplicationWindow {
             anchors.fill: parent
             z: 1
         }
+
+        LoadingLayer {
+            anchors.fill: parent
+        }
     }
 
     // A loading view never outlives the page that showed it.

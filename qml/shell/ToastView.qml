@@ -19,6 +19,7 @@ Item {
         Text {
             id: label
             objectName: "toastLabel"
+            textFormat: Text.PlainText       // server messages are never markup
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
             color: ToastUtil.textColor

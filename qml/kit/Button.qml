@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Corvid.Kit
+import Corvid.Services
+
+// The text button of dialogs and sheets: a rounded fill with a splash while
+// pressed, one line of text. A disabled button has no handler and no splash.
+//   Button { text: I18n.t("cancel"); color: "white"; borderColor: TovColors.mainBlue; onTap: ... }
+Basic.AbstractButton {
+    id: button
+
+    property color color: TovColors.mainBlue
+    property color disabledColor: "#0C71F8"
+    property var borderColor: undefined       // a 1-pixel border when set
+    property real radius: Ui.r(5)
+    property QtObject textStyle: TovTextStyle.n1
+    property real fontSize: 14                // design units
+    property color textColor: textStyle ? textStyle.color : "#30304B"
+    property real margin: 0
+    property real insets: 0
+
+    signal tap()
+
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: enabled
+    padding: insets
+    leftInset: margin
+    rightInset: margin
+    topInset: margin
+    bottomInset: margin
+    implicitWidth: contentItem.implicitWidth + 2 * (insets + margin) + Ui.w(24)
+    implicitHeight: Ui.h(40)
+
+    onClicked: tap()
+
+    background: Rectangle {
+        radius: button.radius
+        color: button.enabled ? button.color : button.disabledColor
+        border.width: button.borderColor !== undefined && button.borderColor !== null ? 1 : 0
+        border.color: button.borderColor !== undefined && button.borderColor !== null ? button.borderColor : "transparent"
+
+        // The splash: a veil over the fill, clipped by the same radius.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "#000000"
+            opacity: button.enabled && button.pressed ? 0.12 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
+        }
+    }
+
+    contentItem: TovText {
+        text: button.text
+        textStyle: button.textStyle
+        size: button.fontSize
+        color: button.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+
+    HoverHandler {
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+}

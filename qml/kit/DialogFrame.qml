@@ -1,0 +1,65 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The page of a dialog route: a dimmed barrier over the window with the
+// dialog's card centred on it. A tap on the barrier closes the dialog only
+// when barrierDismissible; Escape closes it unless backRefused. close()
+// ends the route with the given result (undefined: no result).
+//   DialogFrame { id: dialog; Rectangle { ... card ...; onSomething: dialog.close(true) } }
+FocusScope {
+    id: frame
+
+    default property alias card: holder.data
+    property bool barrierDismissible: false
+    property bool backRefused: false
+    // What Escape does instead of closing without a result.
+    property var escapeAction: null
+    property color barrierColor: Qt.rgba(0, 0, 0, 0.54)
+    // How the card sits: centred, or at the bottom for sheets.
+    property bool bottomSheet: false
+
+    // Ends the dialog's route, once; later calls do nothing.
+    function close(result) {
+        if (closed)
+            return
+        closed = true
+        if (!Dialogs.close(frame, result))
+            closedOutsideNavigator(result)
+    }
+    property bool closed: false
+    // When the dialog is not a route (a gallery, a test), it says so here.
+    signal closedOutsideNavigator(var result)
+
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: {
+        if (backRefused)
+            return
+        if (typeof escapeAction === "function")
+            escapeAction()
+        else
+            close(undefined)
+    }
+
+    Rectangle {
+        objectName: "barrier"
+        anchors.fill: parent
+        color: frame.barrierColor
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: {
+                if (frame.barrierDismissible)
+                    frame.close(undefined)
+            }
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The first-run choice of a network, Mainnet or Kelnet. Nothing closes it
+// but its button: the choice is stored, the network's data reloads
+// (NetworkChoice.networkChosen), the after-choice action runs, and the
+// dialog closes.
+//   Dialogs.show("SelectNetDialog", {action: () => {}})
+DialogFrame {
+    id: dialog
+
+    property var action: null
+    property int selected: NetworkChoice.MainNetwork
+
+    backRefused: true
+
+    function confirmSelect() {
+        NetworkChoice.confirmSelect(selected)
+        if (typeof action === "function")
+            action()
+        dialog.close(undefined)
+    }
+
+    DialogCard {
+        id: card
+        objectName: "card"
+        anchors.centerIn: parent
+        width: Ui.w(300)
+        radius: Ui.r(10)
+        color: "#F1F1F1"
+        sidePadding: Ui.w(18)
+        topPadding: Ui.h(24)
+        bottomPadding: Ui.h(18)
+
+        TovText {
+            objectName: "title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Tr.t("select_net")
+            size: 15
+            font.weight: Font.Medium
+        }
+
+        Item { width: 1; height: Ui.h(22) }
+
+        Repeater {
+            model: [NetworkChoice.MainNetwork, NetworkChoice.KelNetwork]
+
+            Column {
+                width: card.width - 2 * card.sidePadding
+
+                Rectangle {
+                    objectName: "networkRow" + modelData
+                    width: parent.width
+                    height: Ui.h(50)
+                    radius: Ui.r(6)
+                    color: "#FFFFFF"
+                    border.width: dialog.selected === modelData ? Ui.r(2) : 0
+                    border.color: TovColors.key("c_0C71F8_00FD82")
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: dialog.selected = modelData
+                    }
+
+                    SvgImage {
+                        id: globe
+                        anchors { left: parent.left; leftMargin: Ui.w(14); verticalCenter: parent.verticalCenter }
+                        width: Ui.w(18)
+                        height: Ui.w(18)
+                        asset: "images/network.svg"
+                    }
+
+                    Column {
+                        anchors { left: globe.right; leftMargin: Ui.w(4); right: parent.right; rightMargin: Ui.w(8)
+                                  verticalCenter: parent.verticalCenter }
+
+                        TovText {
+                            width: parent.width
+                            elide: Text.ElideRight
+                            text: Tr.t(NetworkChoice.titleKey(modelData))
+                            size: 15
+                            font.weight: Font.Medium
+                        }
+                        TovText {
+                            width: parent.width
+                            elide: Text.ElideRight
+                            text: Tr.t(NetworkChoice.descriptionKey(modelData))
+                            size: 10
+                            font.weight: Font.Medium
+                            color: Qt.rgba(0x30 / 255, 0x30 / 255, 0x4B / 255, 0.6)
+                        }
+                    }
+                }
+
+                Item { width: 1; height: index === 0 ? Ui.h(12) : Ui.h(16) }
+            }
+        }
+
+        Button {
+            objectName: "confirmButton"
+            width: parent.width
+            height: Ui.h(38)
+            radius: Ui.r(19)
+            color: TovColors.mainBlue
+            text: Tr.t("select_confirm")
+            fontSize: 12
+            textColor: "#FFFFFF"
+            onTap: dialog.confirmSelect()
+        }
+    }
+}

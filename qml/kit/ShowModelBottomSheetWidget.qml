@@ -1,0 +1,108 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// An action sheet: a white group of actions and, under it, "cancel". A tap
+// on an action closes the sheet and then reports the action's index; cancel
+// (or a tap beside the sheet) just closes it. An action whose text is the
+// translated "delete" is drawn in green-blue, the others in blue.
+//   TovDialogs.showModelBottomSheet([Tr.t("copy_address"), Tr.t("edit")], index => ...)
+DialogFrame {
+    id: sheet
+
+    property var items: []
+    property var selectAction: null
+    readonly property real bottomInset: 0     // the desktop window has no bottom inset
+    readonly property real sheetHeight: Ui.h(60 * items.length + 85) + bottomInset
+    // Built once: the rows keep the texts they were made with.
+    property var rows: []
+
+    barrierDismissible: true
+    Component.onCompleted: rows = items.slice()
+
+    function select(index) {
+        sheet.close(undefined)
+        if (typeof sheet.selectAction === "function")
+            sheet.selectAction(index)
+    }
+
+    Item {
+        id: body
+        objectName: "sheetBody"
+        anchors { left: parent.left; right: parent.right; leftMargin: Ui.w(15); rightMargin: Ui.w(15) }
+        height: sheet.sheetHeight
+        y: parent.height - height + slide
+
+        property real slide: sheet.sheetHeight
+        Component.onCompleted: slide = 0
+        Behavior on slide { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+        Rectangle {
+            id: group
+            width: parent.width
+            height: actions.height
+            radius: Ui.r(8)
+            color: "#FFFFFF"
+
+            Column {
+                id: actions
+                width: parent.width
+
+                Repeater {
+                    model: sheet.rows
+
+                    Column {
+                        width: actions.width
+
+                        MouseArea {
+                            objectName: "sheetItem" + index
+                            width: parent.width
+                            height: Ui.h(59)
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: sheet.select(index)
+
+                            TovText {
+                                anchors.centerIn: parent
+                                width: parent.width - Ui.w(30)
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData
+                                size: 18
+                                color: modelData === Tr.t("delete") ? "#04C09F" : TovColors.mainBlue
+                            }
+                        }
+
+                        Rectangle {
+                            x: Ui.w(15)
+                            width: parent.width - Ui.w(30)
+                            height: Math.max(1, Ui.h(0.5))
+                            color: Qt.rgba(0, 0, 0, 0.1)
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "sheetCancel"
+            anchors { top: group.bottom; topMargin: Ui.h(8) }
+            width: parent.width
+            height: Ui.h(59)
+            radius: Ui.r(8)
+            color: "#FFFFFF"
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: sheet.close(undefined)
+            }
+
+            TovText {
+                anchors.centerIn: parent
+                text: Tr.t("cancel")
+                size: 18
+                color: Qt.rgba(0, 0, 0, 0.87)
+            }
+        }
+    }
+}

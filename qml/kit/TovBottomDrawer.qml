@@ -1,0 +1,70 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// A titled drawer that slides up from the bottom around any content, with a
+// close mark. A tap beside it closes it.
+//   TovDialogs.showTovBottomDrawer(choicesComponent, Tr.t("add_wallet"))
+DialogFrame {
+    id: drawer
+
+    property string title
+    default property alias content: contentColumn.data
+    // Where content made later goes (TovDialogs.showTovBottomDrawer).
+    readonly property alias contentColumn: contentColumn
+
+    barrierDismissible: true
+
+    Rectangle {
+        id: sheet
+        objectName: "sheet"
+        anchors { left: parent.left; right: parent.right }
+        // Rounded on top only: the lower corners run past the window's edge.
+        height: contentColumn.implicitHeight + radius
+        y: parent.height - contentColumn.implicitHeight + slide
+        radius: Ui.r(36)
+        color: "#FFFFFF"
+
+        property real slide: contentColumn.implicitHeight
+        Component.onCompleted: slide = 0
+        Behavior on slide { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+        MouseArea {
+            anchors.fill: parent
+            onWheel: wheel => wheel.accepted = true
+        }
+
+        Column {
+            id: contentColumn
+            width: parent.width
+
+            Item { width: 1; height: Ui.h(20) }
+
+            TovText {
+                objectName: "title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: drawer.title
+                textStyle: TovTextStyle.m1
+                size: 20
+            }
+        }
+
+        MouseArea {
+            objectName: "closeMark"
+            anchors { right: parent.right; rightMargin: Ui.w(20) - Ui.w(8); top: parent.top; topMargin: Ui.h(10) - Ui.w(8) }
+            width: Ui.w(32)
+            height: Ui.w(32)
+            cursorShape: Qt.PointingHandCursor
+            onClicked: drawer.close(undefined)
+
+            SvgImage {
+                anchors.centerIn: parent
+                width: Ui.w(16)
+                height: Ui.w(16)
+                asset: "images/navi_close.svg"
+                color: TovColors.secondaryText
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The main action button of forms and result pages: filled blue (Normal)
+// or white with a blue outline (Border); pale grey-blue while disabled. A
+// disabled button ignores taps; there is no press feedback.
+//   TovFlatButton { text: I18n.t("next"); enabled: controller.canGoNext; onTap: controller.next() }
+Item {
+    id: button
+
+    enum Type { Normal, Border }
+
+    property string text
+    property int type: TovFlatButton.Normal
+    property var color: undefined            // overrides the fill, also when disabled
+    property color borderColor: TovColors.mainBlue
+    property var textColor: undefined        // default: white for Normal, blue for Border
+    property real fontSize: 17               // design units
+    property real sideMargin: 0
+    property real radius: Ui.r(24)
+
+    signal tap()
+
+    readonly property bool isBorder: type === TovFlatButton.Border
+    readonly property color fillColor: color !== undefined && color !== null ? color
+                                     : !enabled ? TovColors.disabled
+                                     : isBorder ? "#FFFFFF" : TovColors.mainBlue
+
+    implicitWidth: parent ? parent.width : label.implicitWidth + Ui.w(48)
+    implicitHeight: Ui.h(48)
+
+    Rectangle {
+        id: face
+        objectName: "face"
+        anchors.fill: parent
+        anchors.leftMargin: button.sideMargin
+        anchors.rightMargin: button.sideMargin
+        radius: Math.min(button.radius, height / 2)
+        color: button.fillColor
+        border.width: button.isBorder ? Math.max(1, Ui.r(1)) : 0
+        border.color: button.borderColor
+
+        TovText {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - Ui.w(16))
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: button.text
+            textStyle: TovTextStyle.n1
+            size: button.fontSize
+            color: button.textColor !== undefined && button.textColor !== null ? button.textColor
+                   : button.isBorder ? TovColors.mainBlue : "#FFFFFF"
+        }
+    }
+
+    MouseArea {
+        anchors.fill: face
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
+            if (button.enabled)
+                button.tap()
+        }
+    }
+}

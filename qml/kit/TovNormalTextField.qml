@@ -1,0 +1,82 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// A one-line field with an optional bold label above it, a thin grey
+// underline (none with noBorder) and an optional scan icon at the end.
+//   TovNormalTextField { title: Tr.t("address"); showScan: true; onScan: ...
+//                        onChanged: text => controller.setAddress(text) }
+Column {
+    id: root
+
+    property string title
+    property alias text: field.text
+    property alias hintText: field.hintText
+    property alias inputFilter: field.inputFilter
+    property alias field: field
+    property bool showScan: false
+    property bool noBorder: false
+    property int inputMethodHints: Qt.ImhNone     // numbers, decimal numbers
+    property QtObject titleStyle: TovTextStyle.t1
+    property real titleFontSize: 15
+    property alias textStyle: field.textStyle
+    property alias fontSize: field.fontSize
+    property alias hintFontSize: field.hintFontSize
+
+    signal changed(string text)
+    signal scan()
+
+    spacing: Ui.h(8)
+
+    TovText {
+        objectName: "title"
+        visible: root.title.length > 0
+        width: parent.width
+        text: root.title
+        textStyle: root.titleStyle
+        size: root.titleFontSize
+        wrapMode: Text.Wrap
+    }
+
+    Item {
+        width: parent.width
+        height: Math.max(field.implicitHeight, Ui.h(44))
+
+        KitTextField {
+            id: field
+            objectName: "input"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            rightPadding: scanButton.visible ? scanButton.width : 0
+            fontSize: 16
+            enabled: root.enabled
+            inputMethodHints: root.inputMethodHints
+            onEdited: text => root.changed(text)
+        }
+
+        MouseArea {
+            id: scanButton
+            objectName: "scan"
+            visible: root.showScan
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: Ui.w(24)
+            height: Ui.h(20)
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.scan()
+
+            SvgImage {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: Ui.w(16)
+                height: Ui.w(16)
+                asset: "images/scan_black.svg"
+            }
+        }
+
+        Rectangle {
+            objectName: "underline"
+            visible: !root.noBorder
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Math.max(1, Ui.r(0.5))
+            color: TovColors.line
+        }
+    }
+}

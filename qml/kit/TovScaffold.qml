@@ -1,0 +1,169 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The frame of every screen: an optional title bar (back button, title,
+// actions), the body, an optional bar fixed at the bottom, and a back
+// guard. Tapping empty space in the body takes the focus from the fields.
+//
+//   TovScaffold {
+//       title: I18n.t("address_book")
+//       onBack: Navigator.back()
+//       willPop: () => controller.canLeave()     // optional; may return a Promise
+//       actions: [ Tapped { ... } ]
+//       Column { ... }                           // the body
+//   }
+FocusScope {
+    id: scaffold
+
+    enum NavigationButtonType { Back, None }
+    enum NavigationBackType { Dark, White }
+
+    default property alias body: bodyArea.content
+    property alias actions: actionRow.data
+    property alias leading: leadingSlot.data
+    property alias titleView: titleSlot.data
+    property alias bottomNavigationBar: bottomSlot.data
+
+    property int navigationButtonType: TovScaffold.Back
+    property int navigationBackType: TovScaffold.Dark
+    property string title
+    property color titleColor: TovColors.text
+    property bool showAppBar: true
+    property bool resizeToAvoidBottomInset: true   // no on-screen keyboard on the desktop
+    property color appBarColor: "#FFFFFF"
+    property real elevation: 0
+    property color backgroundColor: Themes.current.pageBackground
+    property int systemOverlayStyle: 0             // the desktop window has no status bar
+    // The back guard: a function returning (or resolving to) true when the
+    // page may close. Consulted by back requests the page may refuse.
+    property var willPop: null
+
+    // The back button of the title bar.
+    signal back()
+
+    readonly property real appBarHeight: Ui.h(56)
+    readonly property bool hasLeading: leadingSlot.children.length > 0
+    readonly property bool hasTitleView: titleSlot.children.length > 0
+
+    focus: true
+
+    // A back request the page may refuse (Escape, the mouse's back button).
+    function maybePop() {
+        if (typeof willPop !== "function") {
+            Navigator.back()
+            return
+        }
+        const answer = willPop()
+        if (answer && typeof answer.then === "function")
+            answer.then(allowed => { if (allowed === true) Navigator.back() })
+        else if (answer === true)
+            Navigator.back()
+    }
+
+    Keys.onEscapePressed: maybePop()
+    Keys.onBackPressed: maybePop()
+
+    Rectangle {
+        anchors.fill: parent
+        color: scaffold.backgroundColor
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: scaffold.maybePop()
+    }
+
+    Rectangle {
+        id: appBar
+        objectName: "appBar"
+        visible: scaffold.showAppBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: visible ? scaffold.appBarHeight : 0
+        color: scaffold.appBarColor
+        z: 1
+
+        // The elevation as a soft line of shadow under the bar.
+        Rectangle {
+            visible: scaffold.elevation > 0
+            anchors { left: parent.left; right: parent.right; top: parent.bottom }
+            height: Math.min(8, scaffold.elevation * 2)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.12) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+
+        Item {
+            id: leadingArea
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: Ui.w(48)
+
+            Item {
+                id: leadingSlot
+                anchors.fill: parent
+                visible: scaffold.navigationButtonType !== TovScaffold.None
+            }
+
+            MouseArea {
+                id: backButton
+                objectName: "backButton"
+                anchors.centerIn: parent
+                width: Ui.w(30)
+                height: Ui.w(30)
+                visible: scaffold.navigationButtonType !== TovScaffold.None && !scaffold.hasLeading
+                cursorShape: Qt.PointingHandCursor
+                onClicked: scaffold.back()
+
+                SvgImage {
+                    anchors.centerIn: parent
+                    width: Ui.w(9)
+                    height: Ui.w(17)
+                    asset: scaffold.navigationBackType === TovScaffold.White
+                           ? "images/navi_back_white.svg" : "images/navi_back.svg"
+                }
+            }
+        }
+
+        Row {
+            id: actionRow
+            anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
+            spacing: Ui.w(12)
+        }
+
+        Item {
+            id: titleSlot
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(leadingArea.width, actionRow.width + Ui.w(12))
+            height: parent.height
+        }
+
+        TovText {
+            id: titleText
+            objectName: "titleText"
+            visible: !scaffold.hasTitleView
+            anchors.centerIn: parent
+            width: titleSlot.width
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: scaffold.title
+            textStyle: TovTextStyle.n1
+            color: scaffold.titleColor
+        }
+    }
+
+    TouchCloseSoftKeyboard {
+        id: bodyArea
+        objectName: "body"
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomSlot.top }
+        focus: true
+    }
+
+    Item {
+        id: bottomSlot
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: childrenRect.height
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// Text in one of the shared styles, always plain: texts from outside
+// (server messages, notices, titles) never run as markup.
+//   TovText { text: I18n.t("no_data"); textStyle: TovTextStyle.n1; color: TovColors.hint }
+Text {
+    property QtObject textStyle: TovTextStyle.n1
+    property real size: textStyle && textStyle.size > 0 ? textStyle.size : 14   // design units
+
+    textFormat: Text.PlainText
+    color: textStyle ? textStyle.color : "#30304B"
+    font.pixelSize: Ui.sp(size)
+    font.weight: textStyle ? textStyle.weight : Font.Normal
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// A menu that hangs below its anchor in a layer over the window: a tap on
+// the anchor opens it (through the screen's PopupMenuController), a press
+// anywhere outside the menu closes it, and for 300 ms after that the anchor
+// does not reopen it. The menu is centred under the anchor unless that
+// would cross the window's side margin of 10 pixels; it never opens above.
+//   WalletCrossPopupMenu { controller: controller.instanceMenu; menu: Component { ... }
+//                          WalletSendTextField { enabled: false; text: controller.instanceName } }
+Item {
+    id: popup
+
+    default property alias anchorContent: anchorArea.data
+    property PopupMenuController controller: null
+    property Component menu: null
+    property real verticalMargin: Ui.h(1)
+    property color barrierColor: Qt.rgba(0, 0, 0, 31 / 255)
+    readonly property int rearmDelay: 300
+    property bool armed: true
+    // The open layer, if any.
+    property Item menuLayer: null
+    // Where the last menu was laid out, in window coordinates.
+    property rect menuRect: Qt.rect(0, 0, 0, 0)
+    property string menuAlignment: ""
+
+    implicitWidth: anchorArea.childrenRect.width
+    implicitHeight: anchorArea.childrenRect.height
+
+    MouseArea {
+        id: anchorArea
+        objectName: "menuAnchor"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            if (popup.armed && popup.controller)
+                popup.controller.show()
+        }
+    }
+
+    Timer {
+        id: rearm
+        interval: popup.rearmDelay
+        onTriggered: popup.armed = true
+    }
+
+    Connections {
+        target: popup.controller
+        function onShowingChanged() {
+            if (popup.controller.showing)
+                popup.openLayer()
+            else
+                popup.closeLayer()
+        }
+    }
+
+    Component.onDestruction: closeLayer()
+
+    function host() {
+        if (OverlayHost.layer)
+            return OverlayHost.layer
+        return popup.Window.contentItem
+    }
+
+    function openLayer() {
+        closeLayer()
+        const parentItem = host()
+        if (!parentItem || !menu)
+            return
+        menuLayer = layerComponent.createObject(parentItem, {})
+    }
+
+    function closeLayer() {
+        if (menuLayer) {
+            menuLayer.destroy()
+            menuLayer = null
+        }
+    }
+
+    function pressOutside() {
+        if (controller)
+            controller.hide()
+        armed = false
+        rearm.restart()
+    }
+
+    Component {
+        id: layerComponent
+
+        Item {
+            id: layerItem
+            objectName: "menuLayer"
+            anchors.fill: parent
+            z: 2
+
+            // The root view removes the layer on every route change (the
+            // page is being left); the controller's flag stays as it is.
+            function dismiss() {
+                if (popup.menuLayer === layerItem)
+                    popup.menuLayer = null
+                layerItem.destroy()
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: popup.barrierColor
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onPressed: mouse => {
+                    if (!KitGeometry.menuContainsPress(popup.menuRect, mouse.x, mouse.y))
+                        popup.pressOutside()
+                }
+                onWheel: wheel => wheel.accepted = true
+            }
+
+            Loader {
+                id: content
+                objectName: "menuContent"
+                sourceComponent: popup.menu
+                width: Math.min(implicitWidth, layerItem.width - 20)
+                height: Math.min(implicitHeight, layerItem.height)
+                onLoaded: layerItem.place()
+                onImplicitWidthChanged: layerItem.place()
+                onImplicitHeightChanged: layerItem.place()
+            }
+
+            function place() {
+                const anchorRect = popup.mapToItem(layerItem, 0, 0, popup.width, popup.height)
+                const placed = KitGeometry.placeMenu(anchorRect, content.implicitWidth, content.implicitHeight,
+                                                     layerItem.width, popup.verticalMargin)
+                content.x = placed.x
+                content.y = placed.y
+                popup.menuRect = Qt.rect(placed.x, placed.y, placed.width, placed.height)
+                popup.menuAlignment = placed.alignment
+            }
+
+            onWidthChanged: place()
+        }
+    }
+}

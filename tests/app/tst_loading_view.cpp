@@ -1,0 +1,174 @@
+#include "app/loading_overlay.h"
+#include "app/loading_view.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <stdexcept>
+
+// The spinners count nothing: a second show is ignored and one dismiss
+// hides them. wrap() shows the shared view after a moment, runs the task
+// and dismisses the view before the task's result or error goes on.
+class TestLoadingView : public QObject
+{
+    Q_OBJECT
+
+private:
+    LoadingView *view() { return LoadingView::singleton(); }
+
+    template<typename T>
+    static void waitFor(const QFuture<T> &future)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 2000);
+    }
+
+private slots:
+    void cleanup()
+    {
+        view()->dismiss();
+        LoadingOverlay::dismiss();
+    }
+
+    void showTwiceDismissOnce()
+    {
+        QSignalSpy changes(LoadingOverlay::instance(), &LoadingOverlay::showingChanged);
+        LoadingOverlay::show();
+        LoadingOverlay::show();
+        QVERIFY(LoadingOverlay::instance()->isShowing());
+        LoadingOverlay::dismiss();
+        QVERIFY(!LoadingOverlay::instance()->isShowing());
+        QCOMPARE(changes.count(), 2);
+        LoadingOverlay::dismiss();   // nothing showing: nothing happens
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void overlayAndViewAreIndependent()
+    {
+        LoadingOverlay::show();
+        view()->show();
+        LoadingOverlay::dismiss();
+        QVERIFY(view()->isShowing());
+        view()->dismiss();
+        QVERIFY(!view()->isShowing());
+    }
+
+    void wrapShowsThenPassesTheResult()
+    {
+        QPromise<int> work;
+        bool startedWhileShowing = false;
+        QFuture<int> wrapped = view()->wrap<int>([&] {
+            startedWhileShowing = view()->isShowing();
+            work.start();
+            return work.future();
+        });
+        // Nothing starts before the short delay.
+        QVERIFY(!view()->isShowing());
+        QTRY_VERIFY(startedWhileShowing);
+        work.addResult(42);
+        work.finish();
+        waitFor(wrapped);
+        QVERIFY(!view()->isShowing());
+        QCOMPARE(wrapped.result(), 42);
+    }
+
+    void wrapPassesTheErrorOn()
+    {
+        QPromise<int> work;
+        QFuture<int> wrapped = view()->wrap<int>([&] {
+            work.start();
+            return work.future();
+        });
+        QTRY_VERIFY(view()->isShowing());
+        work.setException(std::make_exception_ptr(std::runtime_error("node refused")));
+        work.finish();
+        waitFor(wrapped);
+        QVERIFY(!view()->isShowing());
+        try {
+            wrapped.result();
+            QFAIL("the error was swallowed");
+        } catch (const std::runtime_error &error) {
+            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("node refused"));
+        }
+    }
+
+    void wrapOfAVoidTask()
+    {
+        QPromise<void> work;
+        QFuture<void> wrapped = view()->wrap<void>([&] {
+            work.start();
+            return work.future();
+        });
+        QTRY_VERIFY(view()->isShowing());
+        work.finish();
+        waitFor(wrapped);
+        QVERIFY(!view()->isShowing());
+    }
+
+    // The first of two overlapping tasks to end takes the spinner away.
+    void overlappingWraps()
+    {
+        QPromise<int> first;
+        QPromise<int> second;
+        QFuture<int> a = view()->wrap<int>([&] { first.start(); return first.future(); });
+        QFuture<int> b = view()->wrap<int>([&] { second.start(); return second.future(); });
+        QTRY_VERIFY(view()->isShowing());
+        QTRY_VERIFY(second.future().isStarted());
+        first.addResult(1);
+        first.finish();
+        waitFor(a);
+        QVERIFY(!view()->isShowing());
+        QVERIFY(!b.isFinished());
+        second.addResult(2);
+        second.finish();
+        waitFor(b);
+        QCOMPARE(b.result(), 2);
+    }
+
+    void callbackWrap()
+    {
+        std::function<void(QString)> finishTask;
+        QString received;
+        bool showingWhenDone = true;
+        QObject context;
+        view()->wrap<QString>(
+                &context, [&](std::function<void(QString)> done) { finishTask = std::move(done); },
+                [&](QString result) {
+                    showingWhenDone = view()->isShowing();
+                    received = result;
+                });
+        QTRY_VERIFY(finishTask != nullptr);
+        QVERIFY(view()->isShowing());
+        finishTask(QStringLiteral("failed: time-out"));
+        QCOMPARE(received, QStringLiteral("failed: time-out"));
+        QVERIFY(!showingWhenDone);
+    }
+
+    void callbackWrapWithTheCallerGone()
+    {
+        std::function<void(int)> finishTask;
+        bool delivered = false;
+        auto *context = new QObject;
+        view()->wrap<int>(context, [&](std::function<void(int)> done) { finishTask = std::move(done); },
+                          [&](int) { delivered = true; });
+        QTRY_VERIFY(finishTask != nullptr);
+        delete context;
+        finishTask(1);
+        QVERIFY(!delivered);
+        QVERIFY(!view()->isShowing());
+
+        // Gone before the delay: the task never starts.
+        bool started = false;
+        auto *early = new QObject;
+        view()->wrap<int>(early, [&](std::function<void(int)>) { started = true; }, [](int) {});
+        delete early;
+        QTest::qWait(20);
+        QVERIFY(!started);
+        QVERIFY(!view()->isShowing());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoadingView)
+
+#include "tst_loading_view.moc"
