@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvid.Kit
+import Corvid.Services
 import Corvid.Shell
 
 // The root view: one window drawn in 375 x 812 design units, the light or
@@ -48,7 +49,39 @@ ApplicationWindow {
     // A loading view never outlives the page that showed it.
     Connections {
         target: Navigator
-        function onRouteChanged() { root.dismissLoadingViews() }
+        function onRouteChanged() {
+            root.dismissLoadingViews()
+            Qt.callLater(root.showPendingNotice)
+        }
+    }
+
+    // The server's start-up notice waits until the splash page has handed
+    // over: the hand-over replaces the whole stack, dialogs included.
+    property var pendingNotice: null
+
+    Connections {
+        target: root.appController
+        function onServerNoticeRequested(notice) {
+            root.pendingNotice = notice
+            root.showPendingNotice()
+        }
+    }
+
+    function showPendingNotice() {
+        if (!pendingNotice || Navigator.stack.indexOf("/splashPage") >= 0)
+            return
+        const notice = pendingNotice
+        pendingNotice = null
+        Dialogs.show("WalletCommonDialog", {
+            title: notice.title,
+            type: WalletCommonDialog.Warning,
+            message: notice.message,
+            rightText: notice.buttonText,
+            singleButton: notice.url.length === 0,
+            barrierDismissible: true,
+            // Opens the address and leaves the notice open.
+            rightAction: () => root.appController.openNoticeLink(notice.url)
+        })
     }
 
     function dismissLoadingViews() {

@@ -1,7 +1,9 @@
 #include "shell/app_controller.h"
 
+#include "app/common_utils.h"
 #include "app/global_data_sp.h"
 #include "app/translator.h"
+#include "state/server_notice.h"
 
 #include <QGuiApplication>
 
@@ -52,4 +54,17 @@ void AppController::runVersionCheck()
 {
     if (m_versionCheck)
         m_versionCheck();
+}
+
+void AppController::presentServerNotice(const ServerNotice &notice)
+{
+    emit serverNoticeRequested({{QStringLiteral("title"), notice.title},
+                                {QStringLiteral("message"), notice.message},
+                                {QStringLiteral("buttonText"), notice.buttonText},
+                                {QStringLiteral("url"), notice.url}});
+}
+
+bool AppController::openNoticeLink(const QString &url) const
+{
+    return CommonUtils::clickLinkText(url);
 }

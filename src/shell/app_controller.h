@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+
+struct ServerNotice;
 
 // The root view's controller: the theme and locale the window starts with,
 // and the application's life cycle. The version check runs when the root
@@ -33,12 +36,21 @@ public:
     void onInit();
     void onClose();
 
+    // Hands the server's start-up notice to the root view, which shows it
+    // once the first route is reached.
+    void presentServerNotice(const ServerNotice &notice);
+    // The notice's action: opens its address in the external browser when
+    // it is a web or mail address.
+    Q_INVOKABLE bool openNoticeLink(const QString &url) const;
+
 public slots:
     void onApplicationStateChanged(Qt::ApplicationState state);
 
 signals:
     void foregroundChanged();
     void resumed();
+    // {title, message, buttonText, url}
+    void serverNoticeRequested(const QVariantMap &notice);
 
 private:
     void runVersionCheck();

@@ -11,6 +11,7 @@
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
 #include "state/config.h"
+#include "state/global_tasks.h"
 
 #include <QQmlApplicationEngine>
 #include <QPointer>
@@ -33,6 +34,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
 
 AppShell::~AppShell()
 {
+    GlobalTasks::setNoticePresenter({});
     // The window first (its bindings read the root controller), then the
     // pages, then the controllers they bound to.
     delete m_window;
@@ -60,5 +62,8 @@ bool AppShell::start(QQmlApplicationEngine *engine)
         return false;
     Config::handleWithWindows(m_window);
     m_appController->onInit();
+    GlobalTasks::setNoticePresenter([controller = m_appController.get()](const ServerNotice &notice) {
+        controller->presentServerNotice(notice);
+    });
     return m_navigator->open(u"/splashPage"_s);
 }

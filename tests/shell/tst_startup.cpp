@@ -7,8 +7,10 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/navigation/navigator.h"
+#include "app/string_res.h"
 #include "devnet_process.h"
 #include "net/current_wallet.h"
+#include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "shell/startup_error_window.h"
 #include "state/config.h"
@@ -94,6 +96,10 @@ private slots:
         CreateWalletEntity unconfirmed = wallet(u"unconfirmed"_s, u"1700000001000"_s, false, true);
         QVERIFY(db.putOneCreateWalletEntity(kept).ok());
         QVERIFY(db.putOneCreateWalletEntity(unconfirmed).ok());
+        // The site has a notice for this start.
+        const Json notice = {{"enable", true}, {"content", "Maintenance tonight"}, {"btnText", "Details"},
+                             {"btnUrl", "https://www.example.org/notice"}};
+        m_devnet.admin(u"/admin/fixture"_s, {{"notice", notice.dump()}});
 
         const QString firstRoute = u"/mainHome"_s;
         QTest::failOnWarning(QRegularExpression(u".*"_s));
@@ -110,6 +116,7 @@ private slots:
         QCOMPARE(Config::initialRoute(), firstRoute);
         QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
         QCOMPARE(shell->navigator()->initialRoute(), firstRoute);
+        QSignalSpy noticeRequested(shell->appController(), &AppController::serverNoticeRequested);
 
         // The unconfirmed wallet is gone; the other one is current and selected.
         const auto remaining = STORED(db.findAllCreateWalletEntity());
@@ -131,9 +138,24 @@ private slots:
 
         QTest::qWait(400);
         QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack(), QStringList{firstRoute}, 1000);
+        // The notice has arrived but waits: the hand-over would take it away.
+        QCOMPARE(noticeRequested.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().value(0), firstRoute, 1000);
         const qint64 handedOver = sinceEnd.elapsed();
         QVERIFY2(handedOver >= 480 && handedOver < 1500, qPrintable(QString::number(handedOver)));
+
+        // Then it shows over the first route, as a warning that a tap beside
+        // it closes, with the button that opens its address.
+        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().size(), 2, 1000);
+        QObject *dialog = shell->navigator()->topPage();
+        QCOMPARE(dialog->property("title").toString(), StringRes::reminder_title());
+        QCOMPARE(dialog->property("message").toString(), u"Maintenance tonight"_s);
+        QCOMPARE(dialog->property("rightText").toString(), u"Details"_s);
+        QVERIFY(!dialog->property("singleButton").toBool());
+        QVERIFY(dialog->property("barrierDismissible").toBool());
+        shell->navigator()->back();
+        QCOMPARE(shell->navigator()->stack(), QStringList{firstRoute});
+
         // Back never leads to the splash page.
         QTest::ignoreMessage(QtWarningMsg, "Navigator: the first route is not closed");
         shell->navigator()->back();
