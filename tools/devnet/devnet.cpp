@@ -118,7 +118,12 @@ Devnet::Service &Devnet::addService(const std::string &name)
 bool Devnet::start(std::string *error)
 {
     for (auto &service : m_services) {
-        service->port = service->server->bind_to_any_port(m_options.host);
+        if (m_options.basePort > 0) {
+            const int port = m_options.basePort + int(&service - &m_services.front());
+            service->port = service->server->bind_to_port(m_options.host, port) ? port : 0;
+        } else {
+            service->port = service->server->bind_to_any_port(m_options.host);
+        }
         if (service->port <= 0) {
             *error = "cannot bind a port on " + m_options.host + " for " + service->name;
             return false;
@@ -321,12 +326,23 @@ void Devnet::routeNode(Service &node)
     });
 }
 
+void Devnet::grantNewcomers(const std::vector<std::string> &addresses)
+{
+    if (m_options.welcomeGrantUnits <= 0)
+        return;
+    std::lock_guard lock(m_grantMutex);
+    for (const std::string &address : addresses)
+        if (!address.empty() && m_granted.insert(address).second)
+            m_ledger.credit(1, address, 1, m_options.welcomeGrantUnits);
+}
+
 void Devnet::routeScan(Service &scan)
 {
     route(scan, "GET", "/api/v1/getUsedTokenBalanceDetail", [this](const httplib::Request &r) -> Answer {
         const auto instance = intParam(r, "instanceId");
         if (!instance)
             return Answer::refuse("parameter \"instanceId\" must be an instance id");
+        grantNewcomers({textParam(r, "address")});
         return Answer::ok(m_ledger.usedTokenBalances(*instance, textParam(r, "address")));
     });
     route(scan, "GET", "/api/v1/account/balances", [this](const httplib::Request &r) -> Answer {
@@ -334,10 +350,14 @@ void Devnet::routeScan(Service &scan)
         const auto token = intParam(r, "tokenId");
         if (!instance || !token)
             return Answer::refuse("parameters \"instanceId\" and \"tokenId\" must be ids");
-        return Answer::ok(m_ledger.accountBalances(*instance, *token, splitAddresses(textParam(r, "addressArray"))));
+        const auto addresses = splitAddresses(textParam(r, "addressArray"));
+        grantNewcomers(addresses);
+        return Answer::ok(m_ledger.accountBalances(*instance, *token, addresses));
     });
     route(scan, "POST", "/api/v1/getAllUsedTokenBalanceDetail", [this](const httplib::Request &r) -> Answer {
-        return Answer::ok(m_ledger.allBalances(splitAddresses(formField(r, "addressArray"))));
+        const auto addresses = splitAddresses(formField(r, "addressArray"));
+        grantNewcomers(addresses);
+        return Answer::ok(m_ledger.allBalances(addresses));
     });
     route(scan, "GET", "/api/v1/getInstanceList",
           [this](const httplib::Request &) { return Answer::ok(m_ledger.instanceList()); });

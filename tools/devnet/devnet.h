@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +22,8 @@ struct DevnetOptions
     std::string host = "127.0.0.1";
     int blockIntervalMs = 0;   // 0: blocks only on request
     int confirmDelayMs = 0;
+    int basePort = 0;                    // 0: any free ports; else basePort + i for the i-th service
+    std::int64_t welcomeGrantUnits = 0;  // credited (TOVC) to an address the first time its balance is asked
 };
 
 // The local chain service: one loopback port per base (node API, explorer,
@@ -85,12 +88,17 @@ private:
     void routeDapp(Service &dapp);
     void routeStats(Service &stats);
     void routeAdmin(Service &admin);
+    // Credits the welcome grant to addresses never seen before.
+    void grantNewcomers(const std::vector<std::string> &addresses);
 
     DevnetOptions m_options;
     Ledger m_ledger;
     FixtureAnswers m_fixtures;
     FaultTable m_faults;
     std::vector<std::unique_ptr<Service>> m_services;
+
+    std::mutex m_grantMutex;
+    std::set<std::string> m_granted;
 
     std::mutex m_requestsMutex;
     std::deque<Json> m_requests;

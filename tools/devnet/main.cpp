@@ -3,7 +3,12 @@
 //   corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N]
 //                 [--fixture FILE] [--fixtures-dir DIR]
 //                 [--write-config FILE [--config-template FILE]]
+//                 [--base-port N] [--welcome-grant UNITS]
 //
+// --base-port: the services listen on N, N+1, ... instead of free ports, so a
+// wallet that stored the bases finds the chain again after a restart.
+// --welcome-grant: credits UNITS (10^-9 TOVC) to every address the first time
+// its balance is asked for, so a new wallet can send at once.
 // --fixtures-dir: the answers of the endpoints without chain state, every
 // *.json file of DIR (default: tools/devnet/fixtures of the source tree).
 // Listens on free loopback ports, prints one JSON line with its bases and
@@ -65,7 +70,8 @@ std::vector<std::string> jsonFilesIn(const std::string &directory)
 int usage()
 {
     std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
-                 "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n";
+                 "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n"
+                 "                     [--base-port N] [--welcome-grant UNITS]\n";
     return 2;
 }
 
@@ -95,6 +101,10 @@ int main(int argc, char *argv[])
             configPath = value;
         else if (arg == "--config-template")
             templatePath = value;
+        else if (arg == "--base-port")
+            options.basePort = std::atoi(value.c_str());
+        else if (arg == "--welcome-grant")
+            options.welcomeGrantUnits = std::atoll(value.c_str());
         else
             return usage();
     }
