@@ -101,6 +101,12 @@ function(corvid_qml_module target)
   endforeach()
   string(REPLACE "." "_" plugin_class "${ARG_URI}Plugin")
 
+  # Ahead-of-time QML compilation doubles the build time of the QML modules
+  # for a start-up gain the engine's own disk cache gives anyway.
+  set(cachegen NO_CACHEGEN)
+  if(CORVID_QML_CACHEGEN)
+    set(cachegen "")
+  endif()
   qt_add_library(${target} STATIC)
   qt_add_qml_module(${target}
     URI ${ARG_URI}
@@ -110,6 +116,7 @@ function(corvid_qml_module target)
     CLASS_NAME ${plugin_class}
     QML_FILES ${qml_files}
     SOURCES ${cpp_sources}
+    ${cachegen}
     NO_LINT)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBS})
