@@ -2,6 +2,7 @@
 
 #include "core/bip44.h"
 #include "core/bytes_util.h"
+#include "core/json/json_encoder.h"
 #include "core/key.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
@@ -12,32 +13,6 @@
 namespace Wallet {
 
 namespace {
-
-// A JSON string literal. The record's values are hex, Base58 and list
-// words, which need no escaping; anything else typed into a mnemonic must not
-// break the record.
-QString quoted(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 2);
-    out += u'"';
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-    return out;
-}
 
 struct RecordFields
 {
@@ -57,15 +32,15 @@ QString writeRecord(const RecordFields &f)
     const QString eol = QStringLiteral("\r\n");
     QString out = u'{' + eol;
     out += QStringLiteral(" \"version\":1,") + eol;
-    out += QStringLiteral(" \"language\":") + quoted(f.language) + u',' + eol;
-    out += QStringLiteral(" \"mnemonic\":") + quoted(f.mnemonic) + u',' + eol;
-    out += QStringLiteral(" \"seed\":") + quoted(f.seedHex) + u',' + eol;
+    out += QStringLiteral(" \"language\":") + JsonEncoder::quote(f.language) + u',' + eol;
+    out += QStringLiteral(" \"mnemonic\":") + JsonEncoder::quote(f.mnemonic) + u',' + eol;
+    out += QStringLiteral(" \"seed\":") + JsonEncoder::quote(f.seedHex) + u',' + eol;
     out += QStringLiteral(" \"index\":0,") + eol;
-    out += QStringLiteral(" \"privateKey\":") + quoted(f.privateKeyHex) + u',' + eol;
-    out += QStringLiteral(" \"publicKey\":") + quoted(f.publicKeyHex) + u',' + eol;
-    out += QStringLiteral(" \"walletAddress\":") + quoted(f.walletAddress) + u',' + eol;
-    out += QStringLiteral(" \"appAddress\":") + quoted(f.appAddress) + u',' + eol;
-    out += QStringLiteral(" \"minerAddress\":") + quoted(f.minerAddress) + eol;
+    out += QStringLiteral(" \"privateKey\":") + JsonEncoder::quote(f.privateKeyHex) + u',' + eol;
+    out += QStringLiteral(" \"publicKey\":") + JsonEncoder::quote(f.publicKeyHex) + u',' + eol;
+    out += QStringLiteral(" \"walletAddress\":") + JsonEncoder::quote(f.walletAddress) + u',' + eol;
+    out += QStringLiteral(" \"appAddress\":") + JsonEncoder::quote(f.appAddress) + u',' + eol;
+    out += QStringLiteral(" \"minerAddress\":") + JsonEncoder::quote(f.minerAddress) + eol;
     out += u'}' + eol;
     return out;
 }

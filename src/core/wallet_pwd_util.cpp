@@ -8,7 +8,6 @@
 #include "core/key.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
-#include "core/wallet.h"
 
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -88,17 +87,39 @@ QString openPassphrase(const WalletSecrets &wallet, const QString &password)
     return passphrase;
 }
 
-QString derivePrivateKey(QString words, QString passphrase)
+// The wallet's key (m/44'/902'/0'/0'/0') of its words and passphrase.
+Key keyOfWords(const QString &words, const QString &passphrase)
 {
-    Background::requireWorkerThread();
     QByteArray seed = MnemonicGenerator::getSeedFromWordlist(words, passphrase);
-    SecureWipe::wipe(words);
-    SecureWipe::wipe(passphrase);
     QByteArray raw = Bip44::walletPrivateKey(seed);
     SecureWipe::wipe(seed);
     Key key;
     key.fromRawPrivateKey(raw);
     SecureWipe::wipe(raw);
+    return key;
+}
+
+// The key of the hex text of a PKCS#8 private key ("0x" allowed).
+Key keyOfPrivateKeyText(const QString &privateKey)
+{
+    QByteArray pkcs8 = BytesUtil::decode0x(withoutHexPrefix(privateKey));
+    const bool ok = Key::isPkcs8Key(pkcs8);
+    QByteArray raw = ok ? Key::rawFromPkcs8(pkcs8) : QByteArray();
+    SecureWipe::wipe(pkcs8);
+    if (!ok)
+        throw CoreError(QStringLiteral("The wallet's key could not be derived."));
+    Key key;
+    key.fromRawPrivateKey(raw);
+    SecureWipe::wipe(raw);
+    return key;
+}
+
+QString derivePrivateKey(QString words, QString passphrase)
+{
+    Background::requireWorkerThread();
+    const Key key = keyOfWords(words, passphrase);
+    SecureWipe::wipe(words);
+    SecureWipe::wipe(passphrase);
     QByteArray pkcs8 = key.genPrivateKey();
     const QString hex = BytesUtil::convertDataToHexStr(pkcs8);
     SecureWipe::wipe(pkcs8);
@@ -201,16 +222,10 @@ QFuture<QString> WalletPwdUtil::getPublicKey(const WalletSecrets &wallet, const 
     QString passphrase = byKey ? QString() : openPassphrase(wallet, password);
     QFuture<QString> future = QtConcurrent::run([secret, passphrase, byKey]() mutable {
         Background::requireWorkerThread();
-        QByteArray keyBytes = byKey ? BytesUtil::decode0x(withoutHexPrefix(secret)) : QByteArray();
-        QString record = byKey ? Wallet::generateWithPrivateKey(keyBytes) : Wallet::generateWithWords(secret, passphrase);
-        SecureWipe::wipe(keyBytes);
+        const Key key = byKey ? keyOfPrivateKeyText(secret) : keyOfWords(secret, passphrase);
         SecureWipe::wipe(secret);
         SecureWipe::wipe(passphrase);
-        const std::optional<Wallet::WalletRecord> parsed = Wallet::WalletRecord::parse(record);
-        SecureWipe::wipe(record);
-        if (!parsed)
-            throw CoreError(QStringLiteral("The wallet's key could not be derived."));
-        return parsed->publicKey;
+        return BytesUtil::convertDataToHexStr(key.genPublicKey());
     });
     SecureWipe::wipe(secret);
     SecureWipe::wipe(passphrase);

@@ -13,8 +13,6 @@ using namespace CoreFixture;
 
 namespace {
 
-
-
 QString walletAddressOf(const QString &record)
 {
     return QJsonDocument::fromJson(record.toUtf8()).object().value("walletAddress").toString();

@@ -15,7 +15,6 @@ using namespace CoreFixture;
 
 namespace {
 
-
 // The password and failure dialogs, answering from a script.
 struct ScriptedDialogs
 {
@@ -40,7 +39,6 @@ struct ScriptedDialogs
                 }};
     }
 };
-
 
 }
 
@@ -156,12 +154,11 @@ private slots:
 private:
     void enableBiometrics(const QString &password)
     {
-        QFuture<std::optional<BiometricEntity>> pair = WalletPwdUtil::encryptBiometricData(password);
-        QVERIFY(QTest::qWaitFor([&] { return pair.isFinished(); }));
-        QVERIFY(pair.result());
+        const std::optional<BiometricEntity> pair = await(WalletPwdUtil::encryptBiometricData(password));
+        QVERIFY(pair);
         m_wallet.isNoPwd = true;
-        m_wallet.biometricEncrypt = *pair.result()->biometricEncrypt;
-        m_wallet.biometricIV = *pair.result()->biometricIV;
+        m_wallet.biometricEncrypt = *pair->biometricEncrypt;
+        m_wallet.biometricIV = *pair->biometricIV;
     }
 
     InMemorySecretStore m_store;

@@ -19,8 +19,6 @@ using namespace CoreFixture;
 
 namespace {
 
-
-
 QJsonObject recordOf(const QString &words, const QString &passphrase)
 {
     return QJsonDocument::fromJson(Wallet::generateWithWords(words, passphrase).toUtf8()).object();

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-// A stand-in fprintd on the private session bus of this test.
 using namespace CoreFixture;
 
 namespace {
@@ -16,9 +15,9 @@ namespace {
 const QString kService = QStringLiteral("net.reactivated.Fprint");
 const QString kDevicePath = QStringLiteral("/net/reactivated/Fprint/Device/0");
 
-
 }
 
+// A stand-in fprintd on the private session bus of this test.
 class FakeManager : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -103,6 +102,7 @@ private slots:
         m_device.verifyResult = QStringLiteral("verify-match");
         m_device.busy = false;
         m_device.releases = 0;
+        m_device.stops = 0;
     }
 
     void availability_data()
@@ -156,6 +156,7 @@ private slots:
         QCOMPARE(await(prompt.authenticate({"reason", "hint", "title"})), verified);
         QVERIFY(!m_device.claimed); // the reader is always given back
         QCOMPARE(m_device.releases, busy ? 0 : 1);
+        QCOMPARE(m_device.stops, busy ? 0 : 1);
     }
 
 private:

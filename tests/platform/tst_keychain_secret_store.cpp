@@ -10,7 +10,6 @@ using namespace CoreFixture;
 
 namespace {
 
-
 // Set by the test registration: "present" runs inside a private session
 // with an unlocked keyring, "absent" without any session bus.
 bool keyringExpected()
@@ -46,10 +45,10 @@ private slots:
         AESUtil::setIv(CoreFixture::kTestIv);
         KeychainSecretStore store(QStringLiteral("Corvid test"));
         WalletPwdUtil::setSecretStore(&store);
-        const std::optional<BiometricEntity> pair = await(WalletPwdUtil::encryptBiometricData("Corvid2024pass"));
+        const std::optional<BiometricEntity> pair = await(WalletPwdUtil::encryptBiometricData(kPassword));
         if (keyringExpected()) {
             QVERIFY(pair);
-            QCOMPARE(await(WalletPwdUtil::decryptBiometricData(*pair)), QString("Corvid2024pass"));
+            QCOMPARE(await(WalletPwdUtil::decryptBiometricData(*pair)), kPassword);
             QVERIFY(await(WalletPwdUtil::removeBiometricData(*pair)));
             QCOMPARE(await(WalletPwdUtil::decryptBiometricData(*pair)), QString());
         } else {
