@@ -43,7 +43,7 @@ QString realText(double value)
     } else if (0 < n && n <= 21) {
         out = digits.substr(0, size_t(n)) + "." + digits.substr(size_t(n));
     } else if (-6 < n && n <= 0) {
-        out = "0." + std::string(size_t(-n), '0') + digits;
+        out.assign("0.").append(size_t(-n), '0').append(digits);
     } else {
         const int e = n - 1;
         out = digits.substr(0, 1);

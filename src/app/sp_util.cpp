@@ -54,43 +54,19 @@ QStringList SpUtil::getStringList(const QString &key) const
     return m_settings ? m_settings->value(key).toStringList() : QStringList();
 }
 
-bool SpUtil::finishWrite()
+bool SpUtil::put(const QString &key, const QVariant &value)
 {
+    if (!m_settings)
+        return false;
+    m_settings->setValue(key, value);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }
 
-bool SpUtil::putInt(const QString &key, int value)
-{
-    if (!m_settings)
-        return false;
-    m_settings->setValue(key, value);
-    return finishWrite();
-}
-
-bool SpUtil::putString(const QString &key, const QString &value)
-{
-    if (!m_settings)
-        return false;
-    m_settings->setValue(key, value);
-    return finishWrite();
-}
-
-bool SpUtil::putBool(const QString &key, bool value)
-{
-    if (!m_settings)
-        return false;
-    m_settings->setValue(key, value);
-    return finishWrite();
-}
-
-bool SpUtil::putStringList(const QString &key, const QStringList &value)
-{
-    if (!m_settings)
-        return false;
-    m_settings->setValue(key, value);
-    return finishWrite();
-}
+bool SpUtil::putInt(const QString &key, int value) { return put(key, value); }
+bool SpUtil::putString(const QString &key, const QString &value) { return put(key, value); }
+bool SpUtil::putBool(const QString &key, bool value) { return put(key, value); }
+bool SpUtil::putStringList(const QString &key, const QStringList &value) { return put(key, value); }
 
 bool SpUtil::putObjectText(const QString &key, const QString &jsonText)
 {

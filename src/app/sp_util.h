@@ -51,6 +51,7 @@ public:
     }
 
 private:
-    bool finishWrite();
+    // Writes and syncs; whether the value reached the store.
+    bool put(const QString &key, const QVariant &value);
     std::unique_ptr<QSettings> m_settings;
 };

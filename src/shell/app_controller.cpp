@@ -2,6 +2,7 @@
 
 #include "app/common_utils.h"
 #include "app/global_data_sp.h"
+#include "app/themes.h"
 #include "app/translator.h"
 #include "state/server_notice.h"
 
@@ -9,7 +10,7 @@
 
 AppController::AppController(QObject *parent)
     : QObject(parent)
-    , m_darkTheme(GlobalDataSp::getTheme() != 0)
+    , m_darkTheme(Themes::forSetting(GlobalDataSp::getTheme()).dark)
     , m_locale(Translator::localeForLanguage(GlobalDataSp::getLanguage()))
 {
 }

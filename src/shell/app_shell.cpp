@@ -3,8 +3,10 @@
 #include "app/global_data_sp.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
+#include "app/themes.h"
 #include "app/translator.h"
 #include "kit/image_network_factory.h"
+#include "kit/network_choice.h"
 #include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
 #include "shell/qml_imports.h"
@@ -28,8 +30,11 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
 {
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
+    Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
     m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
     m_navigator->setInitialRoute(Config::initialRoute());
+    // The first-run choice stores the network; its data is loaded here.
+    connect(NetworkChoice::instance(), &NetworkChoice::networkChosen, this, [] { GlobalTasks::queryCurrentNode(); });
 }
 
 AppShell::~AppShell()

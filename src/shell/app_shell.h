@@ -20,8 +20,9 @@ class AppShell : public QObject
     Q_OBJECT
 
 public:
-    // Prepares `engine` (import path, image cache) and installs the routes;
-    // the splash page hands over to Config::initialRoute().
+    // Prepares `engine` (import path, image cache), installs the stored
+    // language, the stored theme and the routes; the splash page hands over
+    // to Config::initialRoute().
     explicit AppShell(QQmlEngine *engine, QObject *parent = nullptr);
     ~AppShell() override;
 

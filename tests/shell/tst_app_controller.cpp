@@ -1,6 +1,16 @@
+#include "app/deploy_config.h"
 #include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "app/sp_util.h"
+#include "app/theme_color.h"
+#include "app/themes.h"
 #include "shell/app_controller.h"
+#include "kit/network_choice.h"
+#include "shell/app_shell.h"
+#include "state/global_tasks.h"
+#include "store/db_util.h"
 
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +33,55 @@ private slots:
         GlobalDataSp::putLanguage(3);
         AppController second;
         QCOMPARE(second.locale(), u"zh_HK"_s);
+    }
+
+    // The stored theme is the one in effect for every colour lookup, not
+    // only for the window's own background.
+    void storedThemeIsInstalled_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("0 light") << 0 << false;
+        QTest::newRow("1 dark") << 1 << true;
+        QTest::newRow("any other dark") << 7 << true;
+    }
+
+    void storedThemeIsInstalled()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, dark);
+        QTemporaryDir home;
+        QVERIFY(GlobalDataSp::init(home.filePath(u"settings.ini"_s)));
+        SpUtil::instance().putInt(u"theme"_s, stored);
+        Themes::instance()->install(Themes::forSetting(dark ? 0 : 1));
+
+        QQmlEngine engine;
+        AppShell shell(&engine);
+        QCOMPARE(shell.appController()->darkTheme(), dark);
+        QCOMPARE(Themes::instance()->isDark(), dark);
+        QCOMPARE(ThemeColor::instance()->configColor(ColorsKey::primary),
+                 ThemeColor::colorOf(ColorsKey::primary, dark));
+    }
+
+    // The first-run network choice loads the chosen network's bases at once.
+    void networkChoiceReloadsTheChosenNetwork()
+    {
+        QTemporaryDir home;
+        QString error;
+        QVERIFY2(DeployConfig::loadFile(CORVID_SOURCE_DIR "/config/corvid.json", &error), qPrintable(error));
+        GlobalDefine::reset();
+        QVERIFY(GlobalDataSp::init(home.filePath(u"settings.ini"_s)));
+        QVERIFY(DBUtil::instance().init(home.path()).ok());
+        QVERIFY(GlobalTasks::initNodeList().ok());
+
+        QQmlEngine engine;
+        AppShell shell(&engine);
+        NetworkChoice::instance()->confirmSelect(NetworkChoice::KelNetwork);
+        const DeployConfig::NetworkBases kelnet = DeployConfig::network(u"Kelnet"_s);
+        QCOMPARE(GlobalDefine::currentNodeUrl(), kelnet.nodeUrl);
+        QCOMPARE(GlobalDefine::currentScanUrl(), kelnet.scanUrl);
+        QCOMPARE(GlobalDefine::currentDomainUrl(), kelnet.domainUrl);
+        DBUtil::instance().close();
     }
 
     void versionCheckOnStartAndEachReturn()

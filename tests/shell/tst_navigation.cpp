@@ -22,6 +22,8 @@ public:
 
     QObject *createPage(const RouteEntry &entry, const QVariantMap &properties) override
     {
+        if (entry.page == broken)
+            return nullptr;
         auto *page = new QObject;
         page->setObjectName(entry.page);
         page->setProperty("routeName", properties.value(u"routeName"_s));
@@ -32,6 +34,7 @@ public:
     }
 
     int made = 0;
+    QString broken;   // a page that cannot be made
 
 private:
     ControllerRegistry *m_registry;
@@ -309,6 +312,37 @@ private slots:
         f.navigator.showDialog(dialog);
         f.navigator.back();
         QCOMPARE(changes.size(), 6);
+    }
+
+    // A replacement whose page cannot be made leaves the stack as it was:
+    // its screens keep their controllers and their openers' results.
+    void failedReplacementKeepsTheStack()
+    {
+        Fixture f;
+        QObject context;
+        QVariantList results;
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        QVERIFY(f.navigator.open(u"/walletSend"_s, {}, &context,
+                                 [&](const QVariant &result) { results.append(result); }));
+        QObject *main = f.registry.find(u"MainController"_s);
+        QObject *send = f.registry.find(u"SendController"_s);
+
+        f.pages.broken = u"Main/MainPage"_s;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no page for /mainHome"_s));
+        QVERIFY(!f.navigator.replaceAll(u"/mainHome"_s));
+        f.run(u"settle"_s);
+        QCOMPARE(f.navigator.stack(), (QStringList{u"/mainHome"_s, u"/walletSend"_s}));
+        QCOMPARE(f.registry.find(u"MainController"_s), main);
+        QCOMPARE(f.registry.find(u"SendController"_s), send);
+        // Only the controller made for the page that failed is gone.
+        QCOMPARE(f.closed, QStringList{u"MainController"_s});
+        QCOMPARE(f.created, (QStringList{u"MainController"_s, u"SendController"_s, u"MainController"_s}));
+
+        f.navigator.back(u"sent"_s);
+        f.run(u"settle"_s);
+        QCOMPARE(results, QVariantList{u"sent"_s});
+        QCOMPARE(f.closed, (QStringList{u"MainController"_s, u"SendController"_s}));
+        QCOMPARE(f.registry.find(u"MainController"_s), main);
     }
 
     void dialogOwnsItsControllers()

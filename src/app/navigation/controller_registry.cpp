@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 QPointer<ControllerRegistry> &latestRegistry()
 {
@@ -93,6 +95,23 @@ void ControllerRegistry::markRouteRemoved(quint64 routeId)
             if (generation.route == routeId && generation.controller)
                 generation.markedForRemoval = true;
         }
+    }
+}
+
+void ControllerRegistry::keepRoute(quint64 routeId)
+{
+    if (routeId == NoRoute)
+        return;
+    for (auto &generations : m_entries) {
+        auto kept = std::find_if(generations.begin(), generations.end(), [routeId](const Generation &g) {
+            return g.route == routeId && g.controller;
+        });
+        if (kept == generations.end())
+            continue;
+        kept->markedForRemoval = false;
+        // Registrations made since, still without a controller, give way to it again.
+        for (auto it = std::next(kept); it != generations.end();)
+            it = it->controller ? std::next(it) : generations.erase(it);
     }
 }
 

@@ -61,6 +61,8 @@ public:
     // Route life cycle, driven by the navigator.
     void setCurrentRoute(quint64 routeId, const QVariantMap &arguments);
     void markRouteRemoved(quint64 routeId);
+    // Undoes markRouteRemoved: the route stays on the stack after all.
+    void keepRoute(quint64 routeId);
     void disposeRoute(quint64 routeId);
 
 signals:

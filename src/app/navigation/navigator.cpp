@@ -121,18 +121,20 @@ bool Navigator::replaceAll(const QString &name, const QVariantMap &arguments,
     // left the screen, and its results are never delivered.
     std::vector<std::unique_ptr<Route>> removed = std::move(m_stack);
     m_stack.clear();
-    for (auto &old : removed) {
-        old->onResult = nullptr;
+    for (auto &old : removed)
         m_registry->markRouteRemoved(old->id);
-    }
     if (!openNamed(name, arguments, false, context, std::move(onResult))) {
-        // The new page could not be built: keep what was there.
+        // The new page could not be built: keep what was there, with its
+        // controllers and its openers' results.
         m_stack = std::move(removed);
+        for (auto &kept : m_stack)
+            m_registry->keepRoute(kept->id);
         syncCurrentRoute();
         return false;
     }
     for (auto &old : removed) {
         const int id = old->id;
+        old->onResult = nullptr;
         scheduleDispose(std::move(old));
         emit pageRemoved(id);
     }
@@ -173,24 +175,18 @@ bool Navigator::openNamed(const QString &name, const QVariantMap &arguments, boo
     }
 
     auto route = std::make_unique<Route>();
-    route->id = m_nextRouteId++;
     route->kind = Kind::Named;
     route->name = name;
     route->arguments = arguments;
     route->sharedPage = entry->sharedPage;
-    route->hasContext = context != nullptr;
-    route->context = context;
-    route->onResult = std::move(onResult);
-    Route *raw = route.get();
-    m_stack.push_back(std::move(route));
     // The new route is current before its binding runs and its page is
     // built, so the controllers made now belong to it and see its arguments.
-    syncCurrentRoute();
+    Route &pushed = pushRoute(std::move(route), context, std::move(onResult));
     if (m_binding)
         m_binding(*m_registry);
 
-    raw->page = buildPage(*entry, arguments);
-    if (!raw->page) {
+    pushed.page = buildPage(*entry, arguments);
+    if (!pushed.page) {
         std::unique_ptr<Route> failed = std::move(m_stack.back());
         m_stack.pop_back();
         syncCurrentRoute();
@@ -198,9 +194,7 @@ bool Navigator::openNamed(const QString &name, const QVariantMap &arguments, boo
         dispose(failed.get());
         return false;
     }
-    emit pageOpened(raw->id, raw->page, false);
-    emit stackChanged();
-    emit routeChanged();
+    announceOpened(pushed);
     return true;
 }
 
@@ -245,20 +239,31 @@ bool Navigator::pushObject(QObject *page, Kind kind, const QObject *context, Res
         return false;
     }
     auto route = std::make_unique<Route>();
-    route->id = m_nextRouteId++;
     route->kind = kind;
     route->page = page;
+    page->setParent(this);
+    announceOpened(pushRoute(std::move(route), context, std::move(onResult)));
+    return true;
+}
+
+Navigator::Route &Navigator::pushRoute(std::unique_ptr<Route> route, const QObject *context,
+                                       ResultHandler onResult)
+{
+    route->id = m_nextRouteId++;
     route->hasContext = context != nullptr;
     route->context = context;
     route->onResult = std::move(onResult);
-    page->setParent(this);
-    const int id = route->id;
+    Route &pushed = *route;
     m_stack.push_back(std::move(route));
     syncCurrentRoute();
-    emit pageOpened(id, page, kind == Kind::Dialog);
+    return pushed;
+}
+
+void Navigator::announceOpened(const Route &route)
+{
+    emit pageOpened(route.id, route.page, route.kind == Kind::Dialog);
     emit stackChanged();
     emit routeChanged();
-    return true;
 }
 
 void Navigator::back(const QVariant &result)

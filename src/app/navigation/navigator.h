@@ -111,7 +111,9 @@ private:
                    const QObject *context, ResultHandler onResult);
     bool pushObject(QObject *page, Kind kind, const QObject *context, ResultHandler onResult);
     QObject *buildPage(const RouteEntry &entry, const QVariantMap &arguments);
-    void pushRoute(std::unique_ptr<Route> route);
+    // Numbers the route, ties its result to the context and makes it current.
+    Route &pushRoute(std::unique_ptr<Route> route, const QObject *context, ResultHandler onResult);
+    void announceOpened(const Route &route);
     void popTop(const QVariant &result);
     void syncCurrentRoute();
     void scheduleDispose(std::unique_ptr<Route> route);

@@ -21,20 +21,8 @@ QString Dialogs::kitTypeUrl(const QString &kitType)
 
 QObject *Dialogs::open(QQmlComponent *component, const QVariantMap &properties, const QJSValue &onResult)
 {
-    if (!component || !component->isReady()) {
-        qWarning().noquote() << "Dialogs: the dialog's component is not ready"
-                             << (component ? component->errorString() : QString());
-        return nullptr;
-    }
-    QQmlContext *context = component->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject *dialog = component->createWithInitialProperties(properties, context);
-    if (!dialog) {
-        qWarning().noquote() << "Dialogs: cannot make the dialog" << component->errorString();
-        return nullptr;
-    }
-    return present(dialog, onResult);
+    QQmlContext *context = component ? component->creationContext() : nullptr;
+    return create(component, properties, context ? context : qmlContext(this), onResult);
 }
 
 QObject *Dialogs::show(const QString &kitType, const QVariantMap &properties, const QJSValue &onResult)
@@ -46,13 +34,20 @@ QObject *Dialogs::show(const QString &kitType, const QVariantMap &properties, co
         return nullptr;
     }
     QQmlComponent component(engine, QUrl(kitTypeUrl(kitType)));
-    if (!component.isReady()) {
-        qWarning().noquote() << "Dialogs: no kit dialog named" << kitType << component.errorString();
+    return create(&component, properties, engine->rootContext(), onResult);
+}
+
+QObject *Dialogs::create(QQmlComponent *component, const QVariantMap &properties, QQmlContext *context,
+                         const QJSValue &onResult)
+{
+    if (!component || !component->isReady()) {
+        qWarning().noquote() << "Dialogs: the dialog's component is not ready"
+                             << (component ? component->errorString() : QString());
         return nullptr;
     }
-    QObject *dialog = component.createWithInitialProperties(properties, engine->rootContext());
+    QObject *dialog = component->createWithInitialProperties(properties, context);
     if (!dialog) {
-        qWarning().noquote() << "Dialogs: cannot make" << kitType << component.errorString();
+        qWarning().noquote() << "Dialogs: cannot make the dialog" << component->errorString();
         return nullptr;
     }
     return present(dialog, onResult);

@@ -43,5 +43,7 @@ public:
     static QString kitTypeUrl(const QString &kitType);
 
 private:
+    QObject *create(QQmlComponent *component, const QVariantMap &properties, QQmlContext *context,
+                    const QJSValue &onResult);
     QObject *present(QObject *dialog, const QJSValue &onResult);
 };
