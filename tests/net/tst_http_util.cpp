@@ -89,6 +89,8 @@ private slots:
                                                      << "type error: \"flag\" must be boolean, got text" << "";
         QTest::newRow("get not json") << "notJson" << "" << false << true << K::Transport << transport
                                       << connectionError;
+        QTest::newRow("get deeply nested data") << "deepNesting" << "" << false << true << K::Transport << transport
+                                                << connectionError;
         QTest::newRow("get empty body") << "emptyBody" << "" << false << true << K::Unreadable
                                         << "empty response body" << connectionError;
         QTest::newRow("post empty body toast") << "emptyBody" << "" << true << true << K::Unreadable

@@ -247,6 +247,13 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         response.set_content("", kJson);
         return;
     }
+    if (fault && fault->kind == Fault::Kind::DeepNesting) {
+        const std::size_t depth = 100000;
+        response.set_content(R"({"flag":true,"message":"success","data":)" + std::string(depth, '[')
+                                 + std::string(depth, ']') + "}",
+                             kJson);
+        return;
+    }
     if (fault && fault->kind == Fault::Kind::Refuse) {
         sendJson(response, 200, {{"flag", false}, {"message", fault->message}, {"data", nullptr}});
         return;
