@@ -171,6 +171,15 @@ private slots:
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
     }
 
+    void localChainAnswersUndecodableBytes()
+    {
+        // The local chain's refusal names the unknown method, whose bytes are not UTF-8.
+        const auto result = call({}, m_devnet.base("node") + QStringLiteral("/api/v2/mergeApi?module=%FF&method=x&instance=1"));
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Refused);
+        QVERIFY2(result->error().message.startsWith(QStringLiteral("unknown method ")), qPrintable(result->error().message));
+    }
+
     void wrongBaseAndClosedPortFail_data()
     {
         QTest::addColumn<QString>("url");

@@ -79,7 +79,8 @@ bool isLoopback(const std::string &address)
 void sendJson(httplib::Response &response, int status, const Json &body)
 {
     response.status = status;
-    response.set_content(body.dump(), kJson);
+    // Texts taken from requests may hold any bytes; they must not turn the answer into an error.
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
 }
 
 }
