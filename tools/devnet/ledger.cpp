@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -243,6 +244,8 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "transaction " + tx.hash + " is already known";
     if (tx.value < 0 || tx.gas < 0)
         return "value and gas must not be negative";
+    if (tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
+        return "value and gas together are out of range";
     if (tx.gas < instance->gas)
         return "gas " + std::to_string(tx.gas) + " is below the instance's fee " + std::to_string(instance->gas);
 
