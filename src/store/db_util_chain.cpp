@@ -190,7 +190,7 @@ bool DBUtil::deleteNodeVoteInfo(qint64 type)
 
 bool DBUtil::deleteNodeVoteInfoAll()
 {
-    return deleteWhere(Filter<Vote>().where(&Vote::id, Compare::Greater, 0));
+    return deleteWhere(Filter<Vote>());
 }
 
 StoreResult<QList<FullNodeIndexIdEntity>> DBUtil::findFullNodeIndexIdByName(const QString &name)
