@@ -25,6 +25,10 @@ bool matchesWhole(const QRegularExpression &pattern, const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+// One character of a line: anything but a line feed, a carriage return or
+// the Unicode line and paragraph separators.
+const QString kLineCharacter = QStringLiteral("[^\\n\\r\\x{2028}\\x{2029}]");
+
 QRegularExpression anchored(const QString &pattern)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
@@ -136,7 +140,7 @@ QString wrongPasswordMessage()
 bool WalletPwdUtil::isCreateWalletPwdValid(const QString &text)
 {
     static const QRegularExpression pattern =
-            anchored(QStringLiteral("(?=.*[0-9])(?=.*[a-z])(?=.*[A-Z])[^\\n\\r]{8,20}"));
+            anchored(QStringLiteral("(?=.*[0-9])(?=.*[a-z])(?=.*[A-Z])") + kLineCharacter + QStringLiteral("{8,20}"));
     return matchesWhole(pattern, text);
 }
 
@@ -159,7 +163,7 @@ bool WalletPwdUtil::isPositiveInteger(const QString &text)
 
 bool WalletPwdUtil::isUrlValid(const QString &text)
 {
-    static const QRegularExpression pattern = anchored(QStringLiteral("http[^\\n\\r]*"));
+    static const QRegularExpression pattern = anchored(QStringLiteral("http") + kLineCharacter + u'*');
     return matchesWhole(pattern, text);
 }
 
