@@ -107,14 +107,11 @@ Key keyOfWords(const QString &words, const QString &passphrase)
 Key keyOfPrivateKeyText(const QString &privateKey)
 {
     QByteArray pkcs8 = BytesUtil::decode0x(withoutHexPrefix(privateKey));
-    const bool ok = Key::isPkcs8Key(pkcs8);
-    QByteArray raw = ok ? Key::rawFromPkcs8(pkcs8) : QByteArray();
+    Key key;
+    const bool ok = key.fromPkcs8(pkcs8);
     SecureWipe::wipe(pkcs8);
     if (!ok)
         throw CoreError(QStringLiteral("The wallet's key could not be derived."));
-    Key key;
-    key.fromRawPrivateKey(raw);
-    SecureWipe::wipe(raw);
     return key;
 }
 
