@@ -52,6 +52,16 @@ TestCase {
         compare(loading.dismissed, 3)
     }
 
+    function test_localeFollowsALanguageSwitch() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        const before = I18n.language
+        I18n.language = 4
+        compare(root.locale.name, "ja_JP")
+        I18n.language = 1
+        compare(root.locale.name, "en_US")
+        I18n.language = before
+    }
+
     function test_translationsAreInstalled() {
         verify(I18n.t("desktop") !== "")
         verify(I18n.t("desktop") !== "desktop")
