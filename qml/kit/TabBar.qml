@@ -135,7 +135,7 @@ Item {
                         id: tab
                         objectName: "tab" + index
 
-                        readonly property var spec: bar.tabs[index]
+                        readonly property var entry: bar.tabs[index]
                         readonly property real s: bar.selectedness(index)
                         readonly property real labelWidth: label.implicitWidth
 
@@ -151,7 +151,7 @@ Item {
                         }
 
                         Accessible.role: Accessible.PageTab
-                        Accessible.name: bar.tabText(spec) + ", tab " + (index + 1) + " of " + bar.count
+                        Accessible.name: bar.tabText(entry) + ", tab " + (index + 1) + " of " + bar.count
                         Accessible.selected: bar.controller && bar.controller.index === index
 
                         Rectangle {
@@ -166,18 +166,18 @@ Item {
                             scale: 1 + (bar.scaleRatio - 1) * tab.s
 
                             SvgImage {
-                                visible: bar.tabIcon(tab.spec).length > 0
+                                visible: bar.tabIcon(tab.entry).length > 0
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 24
                                 height: 24
-                                asset: bar.tabIcon(tab.spec)
+                                asset: bar.tabIcon(tab.entry)
                                 color: label.color
                             }
 
                             TovText {
                                 id: label
                                 objectName: "label"
-                                text: bar.tabText(tab.spec)
+                                text: bar.tabText(tab.entry)
                                 size: bar.unselectedLabelFontSize
                                 color: KitGeometry.blendColor(bar.unselectedLabelColor, bar.labelColor, tab.s)
                                 font.weight: Math.round((bar.unselectedLabelWeight

@@ -16,7 +16,8 @@ ApplicationWindow {
     width: 406
     height: 884
     title: ""
-    locale: Qt.locale(appController.locale)
+    // A language switch changes the translations' locale; the window follows.
+    locale: Qt.locale(I18n.locale !== "" ? I18n.locale : appController.locale)
     color: appController.darkTheme ? "#121212" : "#FFFFFF"
     Behavior on color { ColorAnimation { duration: 200 } }
 

@@ -32,6 +32,7 @@ ApplicationWindow {
             objectName: "startupErrorMessage"
             Layout.fillWidth: true
             text: window.message
+            textFormat: Text.PlainText   // error texts may quote paths and file contents
             wrapMode: Text.Wrap
         }
         Label {
@@ -39,6 +40,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             visible: text.length > 0
             text: window.detail
+            textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: 12
             color: "#575C60"

@@ -1,9 +1,8 @@
 #include "app/currency_select_entity.h"
 
 #include "app/number_text.h"
+#include "core/json/json_encoder.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 
 CurrencySelectEntity CurrencySelectEntity::fromJson(const QJsonObject &json)
@@ -15,15 +14,8 @@ CurrencySelectEntity CurrencySelectEntity::fromJson(const QJsonObject &json)
     return e;
 }
 
-static QString jsonString(const QString &text)
-{
-    // QJsonDocument escapes a one-element array correctly; strip the brackets.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 QString CurrencySelectEntity::toJsonText() const
 {
     return QStringLiteral("{\"currencyName\":%1,\"currencySymbol\":%2,\"currencyRate\":%3}")
-        .arg(jsonString(currencyName), jsonString(currencySymbol), NumberText::realText(currencyRate));
+        .arg(JsonEncoder::quote(currencyName), JsonEncoder::quote(currencySymbol), NumberText::realText(currencyRate));
 }

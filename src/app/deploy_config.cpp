@@ -43,6 +43,13 @@ bool DeployConfig::loadFile(const QString &path, QString *error)
                          .arg(path, parseError.errorString());
         return false;
     }
+    // Without the IV no stored secret opens, and every password would read as
+    // wrong: refuse the file at start instead.
+    if (doc.object().value(QStringLiteral("aesIv")).toString().toUtf8().size() != 16) {
+        if (error)
+            *error = QStringLiteral("configuration %1: \"aesIv\" must be a text of 16 bytes").arg(path);
+        return false;
+    }
     storage() = doc.object();
     return true;
 }

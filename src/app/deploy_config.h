@@ -20,7 +20,8 @@ public:
     };
 
     // Loads the file that applies to this process. Returns false and sets
-    // *error when the file is missing or malformed; the previous values stay.
+    // *error when the file is missing or malformed, or has no 16-byte "aesIv";
+    // the previous values stay.
     static bool load(QString *error = nullptr);
     static bool loadFile(const QString &path, QString *error = nullptr);
     // Replaces the configuration (tests, tools).

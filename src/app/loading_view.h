@@ -30,7 +30,8 @@ public:
     bool isShowing() const { return m_showing; }
 
     // Runs the task under the spinner; the future carries the task's result,
-    // or its exception unchanged, after the spinner is gone.
+    // or its exception unchanged, after the spinner is gone. A cancelled task
+    // cancels it.
     template<typename T>
     QFuture<T> wrap(std::function<QFuture<T>()> task);
 
@@ -69,18 +70,26 @@ QFuture<T> LoadingView::wrap(std::function<QFuture<T>()> task)
             promise->finish();
             return;
         }
-        running.then(this, [this, promise](QFuture<T> finished) {
-            dismiss();
-            try {
-                if constexpr (std::is_void_v<T>)
-                    finished.waitForFinished();
-                else
-                    promise->addResult(finished.result());
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            promise->finish();
-        });
+        running
+                .then(this,
+                      [this, promise](QFuture<T> finished) {
+                          dismiss();
+                          try {
+                              if constexpr (std::is_void_v<T>)
+                                  finished.waitForFinished();
+                              else
+                                  promise->addResult(finished.result());
+                          } catch (...) {
+                              promise->setException(std::current_exception());
+                          }
+                          promise->finish();
+                      })
+                // A cancelled task skips the step above; the spinner still goes.
+                .onCanceled(this, [this, promise] {
+                    dismiss();
+                    promise->future().cancel();
+                    promise->finish();
+                });
     });
     return future;
 }

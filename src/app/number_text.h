@@ -7,9 +7,10 @@
 namespace NumberText {
 
 // The shortest text that reads back as the same double, laid out as the
-// stored settings and service records expect: fixed notation with a decimal
-// point from 1e-7 up to 1e21 (1.0, 0.5, 0.0001), exponent form outside it
-// (1e-7, 1.5e+21).
+// stored settings and service records expect (JsonEncoder::formatReal):
+// fixed notation with a decimal point from 1e-6 up to below 1e21 (1.0, 0.5,
+// 0.000001), exponent form outside it (1e-7, 1.5e+21); "NaN", "Infinity" and
+// "-Infinity" for the rest.
 QString realText(double value);
 
 // The shortest text that reads back as the same double, always in fixed

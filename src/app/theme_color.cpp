@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QMetaEnum>
-#include <QRegularExpression>
 
 namespace {
 
@@ -165,8 +164,11 @@ QColor ThemeColor::configColor(ColorsKey::Key key) const
 
 QColor ThemeColor::configColor(const QString &keyName) const
 {
-    QString name = keyName;
-    name.remove(QRegularExpression(QStringLiteral("^ColorsKey\\.")));
+    // Called from many bindings: a plain prefix check, no pattern.
+    const QLatin1String prefix("ColorsKey.");
+    QStringView name(keyName);
+    if (name.startsWith(prefix))
+        name = name.sliced(prefix.size());
     bool known = false;
     const int value = QMetaEnum::fromType<ColorsKey::Key>().keyToValue(name.toLatin1().constData(), &known);
     if (!known) {

@@ -75,6 +75,16 @@ void Key::fromRawPrivateKey(const QByteArray &raw)
     m_rawPublicKey = pub;
 }
 
+bool Key::fromPkcs8(const QByteArray &pkcs8)
+{
+    if (!isPkcs8Key(pkcs8))
+        return false;
+    QByteArray raw = rawFromPkcs8(pkcs8);
+    fromRawPrivateKey(raw);
+    SecureWipe::wipe(raw);
+    return true;
+}
+
 QByteArray Key::genPrivateKey() const
 {
     const int n = int(m_rawPrivateKey.size());

@@ -23,6 +23,9 @@ public:
     // privateKey and rawPrivateKey = raw; publicKey and rawPublicKey = the
     // 32-byte Ed25519 public key. Throws CoreError unless raw has 32 bytes.
     void fromRawPrivateKey(const QByteArray &raw);
+    // fromRawPrivateKey of the seed inside a PKCS#8 Ed25519 key; false, with
+    // nothing changed, when pkcs8 is not such a key (see isPkcs8Key).
+    bool fromPkcs8(const QByteArray &pkcs8);
 
     // PKCS#8 form of the raw private key (48 bytes for 32); empty when the
     // raw key is too long for the one-byte DER lengths.

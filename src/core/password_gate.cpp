@@ -5,6 +5,18 @@
 
 #include <QTimer>
 
+namespace {
+
+// The answer of future, or fallback when it ends unanswered (its reader,
+// store or dialog went away), so that a request always ends.
+template<typename T>
+QFuture<T> orOnCancel(QFuture<T> future, T fallback)
+{
+    return future.onCanceled([fallback] { return fallback; });
+}
+
+}
+
 PasswordGate::PasswordGate(Dialogs dialogs, BiometricPromptTexts promptTexts, QObject *parent)
     : QObject(parent), m_dialogs(std::move(dialogs)), m_promptTexts(std::move(promptTexts))
 {
@@ -33,7 +45,7 @@ QFuture<std::optional<QString>> PasswordGate::obtain(const WalletSecrets &wallet
 void PasswordGate::tryBiometric()
 {
     const quint64 generation = m_generation;
-    WalletPwdUtil::authenticate(m_promptTexts).then(this, [this, generation](bool verified) {
+    orOnCancel(WalletPwdUtil::authenticate(m_promptTexts), false).then(this, [this, generation](bool verified) {
         if (generation != m_generation)
             return;
         if (!verified) {
@@ -41,7 +53,7 @@ void PasswordGate::tryBiometric()
             return;
         }
         const BiometricEntity pair{m_wallet.biometricEncrypt, m_wallet.biometricIV};
-        WalletPwdUtil::decryptBiometricData(pair).then(this, [this, generation](QString password) {
+        orOnCancel(WalletPwdUtil::decryptBiometricData(pair), QString()).then(this, [this, generation](QString password) {
             if (generation != m_generation)
                 return;
             // A kept password that no longer opens the wallet (changed,
@@ -58,7 +70,8 @@ void PasswordGate::tryBiometric()
 void PasswordGate::askPassword()
 {
     const quint64 generation = m_generation;
-    m_dialogs.askPassword().then(this, [this, generation](std::optional<QString> entry) {
+    auto entered = orOnCancel(m_dialogs.askPassword(), std::optional<QString>());
+    entered.then(this, [this, generation](std::optional<QString> entry) {
         if (generation == m_generation)
             checkEntry(entry);
         if (entry)
@@ -80,7 +93,7 @@ void PasswordGate::checkEntry(const std::optional<QString> &entry)
     QTimer::singleShot(kRetryDelayMs, this, [this, generation] {
         if (generation != m_generation)
             return;
-        m_dialogs.askRetry().then(this, [this, generation](bool again) {
+        orOnCancel(m_dialogs.askRetry(), false).then(this, [this, generation](bool again) {
             if (generation != m_generation)
                 return;
             if (again)

@@ -45,11 +45,9 @@ QString writeRecord(const RecordFields &f)
     return out;
 }
 
-// Encodes the key of a raw 32-byte private key and writes its record.
-QString recordOfRawKey(const QByteArray &raw, RecordFields fields)
+// Encodes key and writes its record.
+QString recordOfKey(const Key &key, RecordFields fields)
 {
-    Key key;
-    key.fromRawPrivateKey(raw);
     QByteArray privateKey = key.genPrivateKey();
     const QByteArray publicKey = key.genPublicKey();
     fields.privateKeyHex = BytesUtil::convertDataToHexStr(privateKey);
@@ -101,23 +99,20 @@ QString generateWithWords(const QString &words, const QString &passphrase)
 QString generateWithSeed(const QByteArray &seed, const QString &words)
 {
     QByteArray raw = Bip44::walletPrivateKey(seed);
+    Key key;
+    key.fromRawPrivateKey(raw);
+    SecureWipe::wipe(raw);
     RecordFields fields;
     fields.language = MnemonicGenerator::getLanguageName();
     fields.mnemonic = words;
     fields.seedHex = BytesUtil::convertDataToHexStr(seed);
-    const QString record = recordOfRawKey(raw, std::move(fields));
-    SecureWipe::wipe(raw);
-    return record;
+    return recordOfKey(key, std::move(fields));
 }
 
 QString generateWithPrivateKey(const QByteArray &pkcs8)
 {
-    if (!Key::isPkcs8Key(pkcs8))
-        return QString();
-    QByteArray raw = Key::rawFromPkcs8(pkcs8);
-    const QString record = recordOfRawKey(raw, RecordFields());
-    SecureWipe::wipe(raw);
-    return record;
+    Key key;
+    return key.fromPkcs8(pkcs8) ? recordOfKey(key, RecordFields()) : QString();
 }
 
 WalletRecord::~WalletRecord()

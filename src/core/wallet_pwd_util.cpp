@@ -25,6 +25,10 @@ bool matchesWhole(const QRegularExpression &pattern, const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+// One character of a line: anything but a line feed, a carriage return or
+// the Unicode line and paragraph separators.
+const QString kLineCharacter = QStringLiteral("[^\\n\\r\\x{2028}\\x{2029}]");
+
 QRegularExpression anchored(const QString &pattern)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
@@ -103,14 +107,11 @@ Key keyOfWords(const QString &words, const QString &passphrase)
 Key keyOfPrivateKeyText(const QString &privateKey)
 {
     QByteArray pkcs8 = BytesUtil::decode0x(withoutHexPrefix(privateKey));
-    const bool ok = Key::isPkcs8Key(pkcs8);
-    QByteArray raw = ok ? Key::rawFromPkcs8(pkcs8) : QByteArray();
+    Key key;
+    const bool ok = key.fromPkcs8(pkcs8);
     SecureWipe::wipe(pkcs8);
     if (!ok)
         throw CoreError(QStringLiteral("The wallet's key could not be derived."));
-    Key key;
-    key.fromRawPrivateKey(raw);
-    SecureWipe::wipe(raw);
     return key;
 }
 
@@ -136,7 +137,7 @@ QString wrongPasswordMessage()
 bool WalletPwdUtil::isCreateWalletPwdValid(const QString &text)
 {
     static const QRegularExpression pattern =
-            anchored(QStringLiteral("(?=.*[0-9])(?=.*[a-z])(?=.*[A-Z])[^\\n\\r]{8,20}"));
+            anchored(QStringLiteral("(?=.*[0-9])(?=.*[a-z])(?=.*[A-Z])") + kLineCharacter + QStringLiteral("{8,20}"));
     return matchesWhole(pattern, text);
 }
 
@@ -159,7 +160,7 @@ bool WalletPwdUtil::isPositiveInteger(const QString &text)
 
 bool WalletPwdUtil::isUrlValid(const QString &text)
 {
-    static const QRegularExpression pattern = anchored(QStringLiteral("http[^\\n\\r]*"));
+    static const QRegularExpression pattern = anchored(QStringLiteral("http") + kLineCharacter + u'*');
     return matchesWhole(pattern, text);
 }
 

@@ -12,8 +12,8 @@ void PopupMenuController::hide()
 
 void PopupMenuController::setShowing(bool showing)
 {
-    if (m_showing == showing)
-        return;
+    // Every call notifies, also without a change: a menu whose layer went
+    // with a route change is built again by the next show.
     m_showing = showing;
     emit showingChanged();
 }

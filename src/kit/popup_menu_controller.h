@@ -5,7 +5,7 @@
 
 // The open-or-closed state of one popup menu, kept by the screen's
 // controller so that it can close the menu after a pick. The menu view
-// follows `showing`.
+// follows `showing` and is laid out again on every show.
 class PopupMenuController : public QObject
 {
     Q_OBJECT

@@ -7,10 +7,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 RepaintBoundaryUtil *RepaintBoundaryUtil::instance()
 {
@@ -50,8 +52,12 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
         fail(context, done);
         return;
     }
-    connect(grab.data(), &QQuickItemGrabResult::ready, context, [grab, done] {
-        done(saveToDesktop(grab->image()));
+    connect(grab.data(), &QQuickItemGrabResult::ready, context, [grab, context, done] {
+        // Encoding and writing the picture stay off the UI thread.
+        const QString path = QDir(DesktopFolder::path()).filePath(
+                QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
+        QtConcurrent::run(&writePng, grab->image(), path)
+                .then(const_cast<QObject *>(context), [done](const QString &written) { done(announce(written)); });
     });
 }
 
@@ -62,23 +68,25 @@ void RepaintBoundaryUtil::fail(const QObject *context, const Done &done)
                               Qt::QueuedConnection);
 }
 
-QString RepaintBoundaryUtil::saveToDesktop(const QImage &image)
+QString RepaintBoundaryUtil::writePng(const QImage &image, const QString &path)
 {
-    const QString failed = StringRes::image_saving_failed();
-    if (image.isNull()) {
-        ToastUtil::showToast(failed);
+    if (image.isNull())
         return {};
-    }
-    const QString fileName = QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch());
-    const QString path = QDir(DesktopFolder::path()).filePath(fileName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         qWarning().noquote() << "RepaintBoundaryUtil: cannot write" << path << file.errorString();
-        ToastUtil::showToast(failed);
         return {};
     }
-    ToastUtil::showToast(StringRes::picture_saved_successfully()
-                                + QStringLiteral(":\n") + StringRes::desktop()
-                                + QStringLiteral(":") + fileName);
+    return path;
+}
+
+QString RepaintBoundaryUtil::announce(const QString &path)
+{
+    if (path.isEmpty()) {
+        ToastUtil::showToast(StringRes::image_saving_failed());
+        return {};
+    }
+    ToastUtil::showToast(StringRes::picture_saved_successfully() + QStringLiteral(":\n") + StringRes::desktop()
+                         + QStringLiteral(":") + QFileInfo(path).fileName());
     return path;
 }

@@ -36,8 +36,6 @@ public:
     // From QML: the result comes as captured(path).
     Q_INVOKABLE void captureImage();
 
-    // Writes the PNG and toasts the outcome; the path, or "" on failure.
-    static QString saveToDesktop(const QImage &image);
 
 signals:
     void boundaryChanged();
@@ -46,6 +44,10 @@ signals:
 private:
     using QObject::QObject;
     static void fail(const QObject *context, const Done &done);
+    // Writes the PNG (any thread); the path, or "" on failure.
+    static QString writePng(const QImage &image, const QString &path);
+    // Toasts the outcome (UI thread) and passes the path on.
+    static QString announce(const QString &path);
 
     QPointer<QQuickItem> m_boundary;
 };

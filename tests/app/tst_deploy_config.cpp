@@ -31,6 +31,9 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not json") << QByteArray("{nope");
         QTest::newRow("array") << QByteArray("[1,2]");
+        QTest::newRow("no IV") << QByteArray("{\"dappServiceUrl\":\"http://127.0.0.1:2\"}");
+        QTest::newRow("short IV") << QByteArray("{\"aesIv\":\"0123456789abcde\"}");
+        QTest::newRow("IV not a text") << QByteArray("{\"aesIv\":1234567890123456}");
     }
 
     void keepsValuesOnBadFile()

@@ -106,6 +106,21 @@ private slots:
         QVERIFY(!view()->isShowing());
     }
 
+    // A task whose work is dropped unfinished must not leave the spinner up.
+    void wrapOfACancelledTask()
+    {
+        auto work = std::make_unique<QPromise<int>>();
+        QFuture<int> wrapped = view()->wrap<int>([&] {
+            work->start();
+            return work->future();
+        });
+        QTRY_VERIFY(view()->isShowing());
+        work.reset();   // unfinished: its future is cancelled
+        waitFor(wrapped);
+        QVERIFY(!view()->isShowing());
+        QVERIFY(wrapped.isCanceled());
+    }
+
     // The first of two overlapping tasks to end takes the spinner away.
     void overlappingWraps()
     {

@@ -151,6 +151,36 @@ private slots:
         QCOMPARE(future.result(), std::optional<QString>());
     }
 
+    // A prompt or dialog that goes away without answering counts as failed or
+    // cancelled: the request still ends.
+    void unansweredStepsStillEnd_data()
+    {
+        QTest::addColumn<QString>("unanswered");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("biometric prompt: the dialog follows") << QString("prompt") << true;
+        QTest::newRow("password dialog: cancelled") << QString("password") << false;
+        QTest::newRow("failure dialog: cancelled") << QString("retry") << false;
+    }
+
+    void unansweredStepsStillEnd()
+    {
+        QFETCH(QString, unanswered);
+        QFETCH(bool, opened);
+        enableBiometrics(kPassword);
+        m_prompt.abandon = unanswered == "prompt";
+        ScriptedDialogs script;
+        script.entries = {unanswered == "retry" ? QString("Wrong1pass") : kPassword};
+        PasswordGate::Dialogs dialogs = script.dialogs();
+        if (unanswered == "password")
+            dialogs.askPassword = [] { return abandonedFuture<std::optional<QString>>(); };
+        if (unanswered == "retry")
+            dialogs.askRetry = [] { return abandonedFuture<bool>(); };
+        PasswordGate gate(dialogs, {});
+        const QFuture<std::optional<QString>> future = gate.obtain(m_wallet);
+        QVERIFY(QTest::qWaitFor([&] { return future.isFinished(); }, 2000));
+        QCOMPARE(future.result(), opened ? std::optional<QString>(kPassword) : std::nullopt);
+    }
+
 private:
     void enableBiometrics(const QString &password)
     {

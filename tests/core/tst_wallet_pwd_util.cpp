@@ -80,6 +80,9 @@ private slots:
         row("pwd: full-width digit is no digit", "pwd", QString::fromUtf8("Abcdefg\xef\xbc\x91"), false);
         row("pwd: trailing line feed", "pwd", "Abcdefg1\n", false);
         row("pwd: trailing carriage return", "pwd", "Abcdefg1\r", false);
+        row("pwd: line separator", "pwd", QString::fromUtf8("Abcdefg1\xe2\x80\xa8"), false);
+        row("pwd: paragraph separator", "pwd", QString::fromUtf8("Abc\xe2\x80\xa9" "defg1"), false);
+        row("pwd: next line is no line end", "pwd", QString::fromUtf8("Abcdefg1\xc2\x85"), true);
         row("address", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK", true);
         row("address: 33", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kV", false);
         row("address: small n", "address", "nQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK", false);
@@ -105,6 +108,7 @@ private slots:
         row("url: trailing line feed", "url", "https://node.example\n", false);
         row("url: trailing carriage return", "url", "https://node.example\r", false);
         row("url: line break inside", "url", "https://a\nb", false);
+        row("url: line separator inside", "url", QString::fromUtf8("https://a\xe2\x80\xa8" "b"), false);
         row("token: spaces only", "token", "   ", true);
         row("token: letters", "token", "My Token 2", true);
         row("token: empty", "token", "", false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/biometric_prompt.h"
+#include "support/core_fixture.h"
 
 #include <QList>
 
@@ -14,10 +15,13 @@ public:
     {
         lastTexts = texts;
         ++prompts;
+        if (abandon)
+            return CoreFixture::abandonedFuture<bool>();
         return QtFuture::makeReadyFuture(available && (answers.isEmpty() ? false : answers.takeFirst()));
     }
 
     bool available = true;
+    bool abandon = false; // goes away without answering
     QList<bool> answers;
     int prompts = 0;
     BiometricPromptTexts lastTexts;

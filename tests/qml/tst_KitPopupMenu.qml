@@ -100,4 +100,19 @@ TestCase {
         wait(0)
         tryVerify(() => !layer || !layer.visible || layer.parent === null)
     }
+
+    // A route change takes the layer away and leaves the flag; the next tap
+    // on the anchor builds the menu again.
+    function test_reopensAfterTheLayerWasDismissed() {
+        const menu = openMenu({x: 170, y: 100})
+        menu.menuLayer.dismiss()
+        wait(0)                              // the layer is gone once events run
+        verify(menu.menuLayer === null)
+        verify(menu.controller.showing)
+        mouseClick(menu)
+        tryVerify(() => menu.menuLayer !== null)
+        verify(findChild(menu.menuLayer, "menuContent") !== null)
+        menu.controller.hide()
+        verify(menu.menuLayer === null)
+    }
 }

@@ -16,6 +16,11 @@ TestCase {
     }
 
     Component {
+        id: startupErrorComponent
+        StartupErrorWindow { visible: false }
+    }
+
+    Component {
         id: loadingView
         Item {
             property int dismissed: 0
@@ -47,6 +52,16 @@ TestCase {
         compare(loading.dismissed, 3)
     }
 
+    function test_localeFollowsALanguageSwitch() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        const before = I18n.language
+        I18n.language = 4
+        compare(root.locale.name, "ja_JP")
+        I18n.language = 1
+        compare(root.locale.name, "en_US")
+        I18n.language = before
+    }
+
     function test_translationsAreInstalled() {
         verify(I18n.t("desktop") !== "")
         verify(I18n.t("desktop") !== "desktop")
@@ -60,5 +75,17 @@ TestCase {
         tryVerify(() => label.parent.opacity === 1, 1000)
         ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
+    }
+
+    // The failure's texts come from files and paths: never read as markup.
+    function test_startupErrorShowsPlainText() {
+        const markup = "<b>/home/me/<i>corvid</i>.json</b>"
+        const window = createTemporaryObject(startupErrorComponent, null,
+                                             {message: markup, detail: markup})
+        for (const name of ["startupErrorMessage", "startupErrorDetail"]) {
+            const label = findChild(window, name)
+            compare(label.textFormat, Text.PlainText, name)
+            compare(label.text, markup, name)
+        }
     }
 }

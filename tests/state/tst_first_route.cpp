@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Wallets oldest first, as "name[+|-][*]": "+" backed up, "-" not, "*" selected.
-QList<CreateWalletEntity> walletsOf(const QString &spec, qint64 groupId)
+QList<CreateWalletEntity> walletsOf(const QString &layout, qint64 groupId)
 {
     QList<CreateWalletEntity> wallets;
-    const QStringList items = spec.split(u',', Qt::SkipEmptyParts);
+    const QStringList items = layout.split(u',', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString &item = items.at(i);
         CreateWalletEntity wallet;

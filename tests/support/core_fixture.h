@@ -4,6 +4,7 @@
 #include "core/mnemonic_generator.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QTest>
 
 // What the wallet-core tests share: their own cipher IV (a deployment reads
@@ -30,6 +31,16 @@ T await(QFuture<T> future, int timeoutMs = 30000)
     if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs))
         qFatal("a background result did not arrive");
     return future.result();
+}
+
+// A future that ends without an answer, as when whatever should answer it
+// (a dialog, a reader) goes away: its promise is dropped unfinished.
+template<typename T>
+QFuture<T> abandonedFuture()
+{
+    QPromise<T> promise;
+    promise.start();
+    return promise.future();
 }
 
 }

@@ -5,11 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace {
 
 using nlohmann::json;
+
+// Far deeper than any transaction or mail text; values nested deeper would
+// exhaust the stack when written or released.
+constexpr std::size_t kMaxDepth = 512;
 
 // Builds a JsonValue from the parser's events. The parser's own number
 // conversion is used only where it is exact.
@@ -35,22 +40,14 @@ public:
     bool string(string_t &value) override { return add(JsonValue(QString::fromStdString(value))); }
     bool binary(binary_t &) override { return false; }
 
-    bool start_object(std::size_t) override
-    {
-        m_frames.push_back(Frame{true, {}, {}, {}});
-        return true;
-    }
+    bool start_object(std::size_t) override { return open(true); }
     bool key(string_t &value) override
     {
         m_frames.back().key = QString::fromStdString(value);
         return true;
     }
     bool end_object() override { return close(); }
-    bool start_array(std::size_t) override
-    {
-        m_frames.push_back(Frame{false, {}, {}, {}});
-        return true;
-    }
+    bool start_array(std::size_t) override { return open(false); }
     bool end_array() override { return close(); }
 
     bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &ex) override
@@ -67,6 +64,16 @@ private:
         JsonValue::Map map;
         QString key;
     };
+
+    bool open(bool isMap)
+    {
+        if (m_frames.size() >= kMaxDepth) {
+            m_error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
+        m_frames.push_back(Frame{isMap, {}, {}, {}});
+        return true;
+    }
 
     bool add(JsonValue value)
     {

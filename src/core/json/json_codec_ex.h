@@ -16,7 +16,8 @@ class JsonCodecEx
 public:
     static QString encode(const JsonValue &value);
 
-    // Throws CoreError when utf8 is not one well-formed JSON value.
+    // Throws CoreError when utf8 is not one well-formed JSON value, or nests
+    // arrays and objects more than 512 levels deep.
     static JsonValue decode(const QByteArray &utf8);
     static JsonValue decode(const QString &text) { return decode(text.toUtf8()); }
 };

@@ -27,12 +27,10 @@ QString walletAddressOf(const QByteArray &rawPublicKey)
 // key of another wallet would put that wallet's signature on this transfer.
 void requireKeyOf(const QString &from, const Key &key)
 {
-    if (!Key::isPkcs8Key(key.privateKey()))
+    Key signer;
+    if (!signer.fromPkcs8(key.privateKey()))
         throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
-    QByteArray seed = Key::rawFromPkcs8(key.privateKey());
-    const QByteArray publicKey = Key::publicKeyOfSeed(seed);
-    SecureWipe::wipe(seed);
-    if (walletAddressOf(publicKey) != from)
+    if (walletAddressOf(signer.rawPublicKey()) != from)
         throw CoreError(QStringLiteral("The private key does not belong to the sender address"));
 }
 

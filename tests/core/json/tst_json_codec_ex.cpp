@@ -205,6 +205,7 @@ private slots:
         QTest::newRow("big integers") << QStringLiteral("[1180591620717411303424,-9223372036854775809,0]");
         QTest::newRow("reals") << QStringLiteral("[1.0,0.1,1e+21,1e-7,-0.0]");
         QTest::newRow("nested") << QStringLiteral("{\"z\":{\"y\":[{},[]]},\"a\":\"\\u001f\\\"\\\\\"}");
+        QTest::newRow("512 levels") << QString(511, u'[') + QStringLiteral("{}") + QString(511, u']');
     }
 
     void roundTrips()
@@ -225,6 +226,7 @@ private slots:
         QTest::newRow("lone surrogate escape") << QByteArray("\"\\ud800\"");
         QTest::newRow("invalid UTF-8") << QByteArray("\"\xff\"");
         QTest::newRow("real overflow") << QByteArray("1e400");
+        QTest::newRow("nested too deep") << QByteArray(100000, '[') + QByteArray(100000, ']');
     }
 
     void refusesMalformed()

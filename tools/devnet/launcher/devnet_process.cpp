@@ -17,7 +17,12 @@ DevnetProcess::~DevnetProcess()
 bool DevnetProcess::start(QString *error, const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral(CORVID_DEVNET_PATH));
-    m_process.setArguments(QStringList{QStringLiteral("--write-config"), configPath()} + arguments);
+    // The project's configuration with the chain's bases over it: the other
+    // deployment values (the cipher IV among them) are the shipped ones.
+    m_process.setArguments(QStringList{QStringLiteral("--write-config"), configPath(),
+                                       QStringLiteral("--config-template"),
+                                       QStringLiteral(CORVID_CONFIG_TEMPLATE)}
+                           + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
