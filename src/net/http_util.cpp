@@ -163,14 +163,14 @@ private:
             failOther(QStringLiteral("empty response body"));
             return;
         }
-        const Json parsed = JsonRecord::parse(body.toStdString());
+        Json parsed = JsonRecord::parse(body.toStdString());
         if (parsed.is_discarded()) {
             failTransport(QStringLiteral("response body is not JSON"), status, body);
             return;
         }
         ApiResponse response;
         try {
-            response = ApiResponse::fromJson(parsed);
+            response = ApiResponse::fromJson(std::move(parsed));
         } catch (const JsonTypeError &error) {
             failOther(QString::fromUtf8(error.what()));
             return;
