@@ -1,6 +1,6 @@
 #include "net/api_response.h"
 
-ApiResponse ApiResponse::fromJson(const Json &object)
+ApiResponse ApiResponse::fromJson(Json object)
 {
     if (!object.is_object())
         JsonKinds::refuse("response", "object", object);
@@ -8,7 +8,8 @@ ApiResponse ApiResponse::fromJson(const Json &object)
     response.flag = JsonKind<std::optional<bool>>::read(JsonKinds::member(object, "flag"), "flag").value_or(false);
     response.message =
         JsonKind<std::optional<QString>>::read(JsonKinds::member(object, "message"), "message").value_or(QString());
-    response.data = JsonKinds::member(object, "data");
+    if (const auto data = object.find("data"); data != object.end())
+        response.data = std::move(*data);
     return response;
 }
 

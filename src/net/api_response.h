@@ -13,7 +13,8 @@ struct ApiResponse
 
     // Absent or null "flag" reads as false and "message" as the empty text;
     // either of another JSON kind throws JsonTypeError.
-    static ApiResponse fromJson(const Json &object);
+    // Takes the object so that the data moves out of it rather than being copied.
+    static ApiResponse fromJson(Json object);
     Json toJson() const;        // "flag", "message", "data" in this order
     QString toString() const;   // the compact JSON text of toJson()
 };

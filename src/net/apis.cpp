@@ -17,36 +17,32 @@ QString text(qint64 value) { return QString::number(value); }
 
 void Apis::getGas(qint64 instance, const QObject *context, NetCallback<qint64> done)
 {
-    HttpUtil::get(Urls::getGasFee(), {.params = {{"instance", instance}}}, nullptr,
-                  deliver<qint64>("getGas", context, std::move(done), raw<qint64>));
+    fetch("getGas", Urls::getGasFee(), {{"instance", instance}}, context, std::move(done), raw<qint64>);
 }
 
 void Apis::getInstanceGasFee(qint64 instance, const QObject *context, NetCallback<qint64> done)
 {
-    HttpUtil::get(Urls::getGasFee(), {.params = {{"instance", instance}}}, nullptr,
-                  deliver<qint64>("getInstanceGasFee", context, std::move(done), raw<qint64>));
+    fetch("getInstanceGasFee", Urls::getGasFee(), {{"instance", instance}}, context, std::move(done), raw<qint64>);
 }
 
 void Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 token, const QObject *context,
                                NetCallback<qint64> done)
 {
-    HttpUtil::get(Urls::getInstanceTxHeight(),
-                  {.params = {{"instance", instance}, {"address", address}, {"token", token}}}, nullptr,
-                  deliver<qint64>("getInstanceTxHeight", context, std::move(done), raw<qint64>));
+    fetch("getInstanceTxHeight", Urls::getInstanceTxHeight(),
+          {{"instance", instance}, {"address", address}, {"token", token}}, context, std::move(done), raw<qint64>);
 }
 
 void Apis::getTxDetailInfo(qint64 instance, const QString &hash, const QObject *context,
                            NetCallback<std::optional<Json>> done)
 {
-    HttpUtil::get(Urls::getTxDetailInfo(), {.params = {{"instance", instance}, {"hash", hash}}}, nullptr,
-                  deliver<std::optional<Json>>("getTxDetailInfo", context, std::move(done), objectOrNull));
+    fetch("getTxDetailInfo", Urls::getTxDetailInfo(), {{"instance", instance}, {"hash", hash}}, context,
+          std::move(done), objectOrNull);
 }
 
 void Apis::getInstanceList(const QObject *context, NetCallback<WalletInstanceListEntity> done)
 {
-    HttpUtil::get(Urls::getNodeInstanceList(), {}, nullptr,
-                  deliver<WalletInstanceListEntity>("getInstanceList", context, std::move(done),
-                                                    wrapped<WalletInstanceListEntity>));
+    fetch("getInstanceList", Urls::getNodeInstanceList(), {}, context, std::move(done),
+          wrapped<WalletInstanceListEntity>);
 }
 
 void Apis::broadcastMailTx(qint64 instance, const QString &mail, const QObject *context,
@@ -88,14 +84,9 @@ void Apis::getUsedTokenBalanceDetail(qint64 instanceId, const QString &address, 
 void Apis::getAccountBalances(qint64 instanceId, qint64 tokenId, const QString &addressArray,
                               const QObject *context, NetCallback<GetUsedTokenBalanceDetailEntity> done)
 {
-    HttpUtil::get(Urls::getAccountBalances(),
-                  {.params = {{"instanceId", instanceId},
-                              {"tokenId", tokenId},
-                              {"addressArray", addressArray},
-                              {"raw", true}}},
-                  nullptr,
-                  deliver<GetUsedTokenBalanceDetailEntity>("getAccountBalances", context, std::move(done),
-                                                           wrapped<GetUsedTokenBalanceDetailEntity>));
+    fetch("getAccountBalances", Urls::getAccountBalances(),
+          {{"instanceId", instanceId}, {"tokenId", tokenId}, {"addressArray", addressArray}, {"raw", true}}, context,
+          std::move(done), wrapped<GetUsedTokenBalanceDetailEntity>);
 }
 
 void Apis::getAllUsedTokenBalanceDetail(const QString &addressArray, const QObject *context,
@@ -110,55 +101,43 @@ void Apis::getAllUsedTokenBalanceDetail(const QString &addressArray, const QObje
 
 void Apis::getCrossInstanceList(const QObject *context, NetCallback<QList<WalletCrossInstanceListEntity>> done)
 {
-    HttpUtil::get(Urls::getCrossInstanceList(), {}, nullptr,
-                  deliver<QList<WalletCrossInstanceListEntity>>("getCrossInstanceList", context, std::move(done),
-                                                                list<WalletCrossInstanceListEntity>));
+    fetch("getCrossInstanceList", Urls::getCrossInstanceList(), {}, context, std::move(done),
+          list<WalletCrossInstanceListEntity>);
 }
 
 void Apis::getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId, int tab, const QString &address,
                      const QObject *context, NetCallback<WalletGetTxListEntity> done)
 {
-    HttpUtil::get(Urls::getTxList(),
-                  {.params = {{"pageNum", pageNum},
-                              {"instanceId", instanceId},
-                              {"tokenId", tokenId},
-                              {"tab", tab},
-                              {"address", address}}},
-                  nullptr,
-                  deliver<WalletGetTxListEntity>("getTxList", context, std::move(done), record<WalletGetTxListEntity>));
+    fetch("getTxList", Urls::getTxList(),
+          {{"pageNum", pageNum}, {"instanceId", instanceId}, {"tokenId", tokenId}, {"tab", tab}, {"address", address}},
+          context, std::move(done), record<WalletGetTxListEntity>);
 }
 
 void Apis::txHashDetail(const QString &hash, const QObject *context, NetCallback<GetTxListContent> done)
 {
-    HttpUtil::get(Urls::txHashDetail(), {.params = {{"hash", hash}}}, nullptr,
-                  deliver<GetTxListContent>("txHashDetail", context, std::move(done), record<GetTxListContent>));
+    fetch("txHashDetail", Urls::txHashDetail(), {{"hash", hash}}, context, std::move(done), record<GetTxListContent>);
 }
 
 void Apis::getLastBlockHeight(const QObject *context, NetCallback<qint64> done)
 {
-    HttpUtil::get(Urls::getLastBlockHeight(), {}, nullptr,
-                  deliver<qint64>("getLastBlockHeight", context, std::move(done), raw<qint64>));
+    fetch("getLastBlockHeight", Urls::getLastBlockHeight(), {}, context, std::move(done), raw<qint64>);
 }
 
 void Apis::getPrice(const QObject *context, NetCallback<WalletInstancePriceEntity> done)
 {
-    HttpUtil::get(Urls::getInstancePrice(), {}, nullptr,
-                  deliver<WalletInstancePriceEntity>("getPrice", context, std::move(done),
-                                                     wrapped<WalletInstancePriceEntity>));
+    fetch("getPrice", Urls::getInstancePrice(), {}, context, std::move(done), wrapped<WalletInstancePriceEntity>);
 }
 
 void Apis::getAppVersionCheckPC(const QObject *context, NetCallback<CheckVersionDataEntity> done)
 {
-    HttpUtil::get(Urls::getAppVersionCheck(), {.params = {{"type", "WindowDesktopApp"}, {"category", 2}}}, nullptr,
-                  deliver<CheckVersionDataEntity>("getAppVersionCheckPC", context, std::move(done),
-                                                  record<CheckVersionDataEntity>));
+    fetch("getAppVersionCheckPC", Urls::getAppVersionCheck(), {{"type", "WindowDesktopApp"}, {"category", 2}}, context,
+          std::move(done), record<CheckVersionDataEntity>);
 }
 
 void Apis::appMigrateCheck(const QObject *context, NetCallback<std::optional<QString>> done)
 {
-    HttpUtil::get(Urls::appMigrateCheck(), {.params = {{"key", "app.upgrade.notice.content"}}}, nullptr,
-                  deliver<std::optional<QString>>("appMigrateCheck", context, std::move(done),
-                                                  raw<std::optional<QString>>));
+    fetch("appMigrateCheck", Urls::appMigrateCheck(), {{"key", "app.upgrade.notice.content"}}, context,
+          std::move(done), raw<std::optional<QString>>);
 }
 
 QString Apis::txHashOfMail(const QString &mail)

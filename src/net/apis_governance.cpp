@@ -15,16 +15,6 @@ namespace {
 
 using namespace ApisSupport;
 
-// A GET with the default options: a transport failure toasts
-// "service_connection_error", a refusal nothing.
-template<typename T, typename Convert>
-void fetch(const char *operation, const QString &url, QueryParams params, const QObject *context,
-           NetCallback<T> done, Convert conversion)
-{
-    HttpUtil::get(url, {.params = std::move(params)}, nullptr,
-                  deliver<T>(operation, context, std::move(done), conversion));
-}
-
 QueryParams method(const char *name) { return {{"method", name}}; }
 
 // A method of the current wallet, under the service's key for it.

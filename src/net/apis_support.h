@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/http_util.h"
 #include "net/json_record.h"
 #include "net/net_log.h"
 #include "net/net_result.h"
@@ -94,6 +95,16 @@ NetCallback<Json> deliver(const char *operation, const QObject *context, NetCall
         if (done && (!hasContext || guard))
             done(std::move(result));
     };
+}
+
+// A GET with the default options: a transport failure toasts
+// "service_connection_error", a refusal nothing.
+template<typename T, typename Convert>
+void fetch(const char *operation, const QString &url, QueryParams params, const QObject *context,
+           NetCallback<T> done, Convert conversion)
+{
+    HttpUtil::get(url, {.params = std::move(params)}, nullptr,
+                  deliver<T>(operation, context, std::move(done), conversion));
 }
 
 }

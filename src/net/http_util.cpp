@@ -41,7 +41,7 @@ bool isLoopbackHost(const QString &host)
 
 QString bodyForLog(const QByteArray &body)
 {
-    const Json parsed = Json::parse(body.toStdString(), nullptr, false);
+    const Json parsed = JsonRecord::parse(body.toStdString());
     if (!parsed.is_discarded())
         return QString::fromStdString(parsed.dump(2));
     return QString::fromUtf8(body);
@@ -163,14 +163,14 @@ private:
             failOther(QStringLiteral("empty response body"));
             return;
         }
-        const Json parsed = Json::parse(body.toStdString(), nullptr, false);
+        Json parsed = JsonRecord::parse(body.toStdString());
         if (parsed.is_discarded()) {
             failTransport(QStringLiteral("response body is not JSON"), status, body);
             return;
         }
         ApiResponse response;
         try {
-            response = ApiResponse::fromJson(parsed);
+            response = ApiResponse::fromJson(std::move(parsed));
         } catch (const JsonTypeError &error) {
             failOther(QString::fromUtf8(error.what()));
             return;
@@ -212,13 +212,15 @@ private:
         complete(NetError{NetError::Kind::Unreadable, error, false, {}});
     }
 
-    void complete(NetResult<Json> result)
+    // Delivers the data or the NetError.
+    template<typename Outcome>
+    void complete(Outcome outcome)
     {
         NetCallback<Json> done = std::move(m_done);
         const bool deliver = !m_hasContext || m_context;
         deleteLater();
         if (deliver && done)
-            done(std::move(result));
+            done(NetResult<Json>(std::move(outcome)));
     }
 
     Method m_method;

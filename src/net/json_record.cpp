@@ -39,9 +39,23 @@ const Json &member(const Json &object, const char *key)
 
 namespace JsonRecord {
 
+Json parse(const std::string &text)
+{
+    bool tooDeep = false;
+    // Past the limit nothing more is built, so the parse itself stays shallow.
+    // `depth` counts the lists and objects around the one being opened.
+    const auto withinDepth = [&tooDeep](int depth, Json::parse_event_t event, Json &) {
+        const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        tooDeep = tooDeep || (opens && depth >= kMaxDepth);
+        return !tooDeep;
+    };
+    Json value = Json::parse(text, withinDepth, false);
+    return tooDeep ? Json(Json::value_t::discarded) : value;
+}
+
 Json parseObject(const std::string &text, const std::string &what)
 {
-    Json value = Json::parse(text, nullptr, false);
+    Json value = parse(text);
     if (value.is_discarded())
         throw JsonTypeError("type error: " + what + " is not JSON");
     if (!value.is_object())

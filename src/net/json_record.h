@@ -262,6 +262,12 @@ Json write(const R &record)
     return object;
 }
 
+// Decodes JSON text from outside; discarded when it is not JSON or nests
+// more than kMaxDepth lists and objects (copying or writing such a value
+// would overflow the stack).
+inline constexpr int kMaxDepth = 512;
+Json parse(const std::string &text);
+
 // Decodes JSON text that must hold an object; throws JsonTypeError otherwise.
 Json parseObject(const std::string &text, const std::string &what);
 

@@ -60,7 +60,7 @@ bool DBUtil::deleteSearchHistoryItem(qint64 id)
 
 bool DBUtil::deleteAllSearchHistory()
 {
-    return deleteWhere(Filter<History>().where(&History::id, Compare::Greater, 0));
+    return deleteWhere(Filter<History>());
 }
 
 StoreResult<QList<BookMarkEntity>> DBUtil::getBookMarkList()

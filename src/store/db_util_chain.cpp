@@ -8,6 +8,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 using Instance = InstanceListEntity;
 using Node = NodeEntity;
@@ -140,13 +142,19 @@ StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndTo
                               .orderBy(&TransRecord::id, SortOrder::Descending));
     if (!records)
         return records;
-    const auto moment = [](const TransRecord &record) {
+    // Each time text is read once, not at every comparison.
+    QList<std::pair<qint64, TransRecord>> byMoment;
+    byMoment.reserve(records->size());
+    for (TransRecord &record : *records) {
         const QDateTime time = QDateTime::fromString(record.txTime, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-        return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-    };
-    std::stable_sort(records->begin(), records->end(), [&](const TransRecord &a, const TransRecord &b) {
-        return moment(a) > moment(b);
-    });
+        byMoment.append({time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
+                         std::move(record)});
+    }
+    std::stable_sort(byMoment.begin(), byMoment.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    records->clear();
+    for (auto &entry : byMoment)
+        records->append(std::move(entry.second));
     return records;
 }
 
@@ -182,7 +190,7 @@ bool DBUtil::deleteNodeVoteInfo(qint64 type)
 
 bool DBUtil::deleteNodeVoteInfoAll()
 {
-    return deleteWhere(Filter<Vote>().where(&Vote::id, Compare::Greater, 0));
+    return deleteWhere(Filter<Vote>());
 }
 
 StoreResult<QList<FullNodeIndexIdEntity>> DBUtil::findFullNodeIndexIdByName(const QString &name)

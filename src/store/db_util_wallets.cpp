@@ -173,7 +173,7 @@ bool DBUtil::deleteGroupById(qint64 id)
 
 bool DBUtil::deleteGroupAll()
 {
-    return deleteWhere(Filter<Group>().where(&Group::id, Compare::Greater, 0));
+    return deleteWhere(Filter<Group>());
 }
 
 StoreResult<void> DBUtil::updateGroupNameById(qint64 id, const QString &groupName)

@@ -58,9 +58,7 @@ static QString where(const FilterSpec &filter)
         return {};
     QStringList parts;
     for (const FilterSpec::Condition &condition : filter.conditions) {
-        const char *op = condition.compare == Compare::Equal ? " = ?"
-                       : condition.compare == Compare::Greater ? " > ?"
-                                                               : " != ?";
+        const char *op = condition.compare == Compare::Equal ? " = ?" : " != ?";
         parts << quoted(condition.column) + QLatin1String(op);
     }
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));

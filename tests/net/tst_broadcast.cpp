@@ -6,6 +6,8 @@
 #include "net/current_wallet.h"
 #include "net_test_support.h"
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -189,6 +191,9 @@ private slots:
         QTest::newRow("value and gas beyond the balance") << signTransfer(m_alice, m_bob.address, 7499000000, next)
                                                           << qint64(1)
                                                           << "insufficient funds: TOVC available 7.499, needed 7.5";
+        QTest::newRow("value and gas beyond 64 bits")
+            << signTransfer(m_alice, m_bob.address, std::numeric_limits<qint64>::max() - kGas + 1, next) << qint64(1)
+            << "value and gas together are out of range";
         QTest::newRow("gas below the fee") << signTransfer(m_alice, m_bob.address, kCoin, next, 1) << qint64(1)
                                            << "gas 1 is below the instance's fee 1000000";
         QTest::newRow("form instance differs") << good << qint64(2) << "form instance 2 is not the transaction's instance 1";

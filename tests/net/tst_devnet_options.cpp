@@ -5,7 +5,7 @@
 #include <QTcpServer>
 #include <QTest>
 
-// The options scripts/run starts the local chain with.
+// The options scripts/run starts the local chain with, and its fixture loading.
 class tst_DevnetOptions : public QObject
 {
     Q_OBJECT
@@ -55,6 +55,34 @@ private slots:
         // Granted once, on the first look, not again on the next.
         QCOMPARE(aliceBalance(), std::optional<QString>(QStringLiteral("1.5")));
         QCOMPARE(aliceBalance(), std::optional<QString>(QStringLiteral("1.5")));
+    }
+
+    void badFixtureChangesNothing()
+    {
+        DevnetProcess devnet;
+        QString error;
+        QVERIFY2(devnet.start(&error) && devnet.applyConfiguration(&error), qPrintable(error));
+        HttpUtil::init();
+        const auto symbols = [this] {
+            QStringList list;
+            auto result = awaitResult<WalletInstanceListEntity>([this](NetCallback<WalletInstanceListEntity> done) {
+                Apis::getInstanceList(this, std::move(done));
+            });
+            if (result && result->ok()) {
+                for (const auto &instance : result->value().data)
+                    list << instance.symbol.value_or(QString());
+            }
+            return list;
+        };
+        const QStringList before = symbols();
+        QVERIFY(!before.isEmpty());
+
+        // A good section followed by a bad one: refused as a whole.
+        const Json answer = devnet.admin(QStringLiteral("/admin/fixture"),
+                                         {{"instances", {{{"id", 7}, {"symbol", "SEVEN"}, {"tokenId", 1}}}},
+                                          {"balances", {{{"address", 5}}}}});
+        QVERIFY(answer.contains("error"));
+        QCOMPARE(symbols(), before);
     }
 
     void busyBasePortFails()

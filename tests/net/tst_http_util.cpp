@@ -89,6 +89,8 @@ private slots:
                                                      << "type error: \"flag\" must be boolean, got text" << "";
         QTest::newRow("get not json") << "notJson" << "" << false << true << K::Transport << transport
                                       << connectionError;
+        QTest::newRow("get deeply nested data") << "deepNesting" << "" << false << true << K::Transport << transport
+                                                << connectionError;
         QTest::newRow("get empty body") << "emptyBody" << "" << false << true << K::Unreadable
                                         << "empty response body" << connectionError;
         QTest::newRow("post empty body toast") << "emptyBody" << "" << true << true << K::Unreadable
@@ -167,6 +169,15 @@ private slots:
                  QStringLiteral("接口：%1  信息：timed out after 1000 ms without progress").arg(getUrl()));
         QVERIFY(result->error().answerLost);
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    void localChainAnswersUndecodableBytes()
+    {
+        // The local chain's refusal names the unknown method, whose bytes are not UTF-8.
+        const auto result = call({}, m_devnet.base("node") + QStringLiteral("/api/v2/mergeApi?module=%FF&method=x&instance=1"));
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Refused);
+        QVERIFY2(result->error().message.startsWith(QStringLiteral("unknown method ")), qPrintable(result->error().message));
     }
 
     void wrongBaseAndClosedPortFail_data()

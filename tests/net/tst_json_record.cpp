@@ -118,6 +118,27 @@ private slots:
         QCOMPARE(JsonRecord::write(sample)["maybeList"].dump(), std::string("[]"));
     }
 
+    void parseLimitsNesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the limit") << JsonRecord::kMaxDepth << true;
+        QTest::newRow("one past the limit") << JsonRecord::kMaxDepth + 1 << false;
+        QTest::newRow("far past the limit") << 200000 << false;
+    }
+
+    void parseLimitsNesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, accepted);
+        const std::string text = std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+        const Json value = JsonRecord::parse(text);
+        QCOMPARE(!value.is_discarded(), accepted);
+        if (accepted)
+            QCOMPARE(value.dump(), text);
+        QVERIFY(JsonRecord::parse("not json").is_discarded());
+    }
+
     void redaction_data()
     {
         QTest::addColumn<QString>("text");

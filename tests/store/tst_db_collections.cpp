@@ -325,6 +325,28 @@ private slots:
         QVERIFY(STORED(store.db.getSearchHistoryList()).isEmpty());
     }
 
+    // Rows may carry any id (a merged back-up keeps the file's ids): emptying
+    // a collection takes them all.
+    void deleteAllTakesRowsUnderAnyId()
+    {
+        TempStore store;
+        WalletGroupEntity group = makeGroup(QStringLiteral("zero"));
+        group.id = 0;
+        NodeVoteEntity vote;
+        vote.id = -3;
+        SearchHistoryEntity history;
+        history.id = 0;
+        VERIFY_STORED(store.db.putOneWalletGroupEntity(group));
+        VERIFY_STORED(store.db.putNodeVoteInfo(vote));
+        VERIFY_STORED(store.db.putSearchHistory(history));
+        QVERIFY(store.db.deleteGroupAll());
+        QVERIFY(store.db.deleteNodeVoteInfoAll());
+        QVERIFY(store.db.deleteAllSearchHistory());
+        QVERIFY(STORED(store.db.findAllWalletGroupEntity()).isEmpty());
+        QVERIFY(STORED(store.db.findNodeVoteInfo()).isEmpty());
+        QVERIFY(STORED(store.db.getSearchHistoryList()).isEmpty());
+    }
+
     void bookmarksAreOnlyRead()
     {
         TempStore store;

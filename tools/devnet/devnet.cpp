@@ -79,7 +79,8 @@ bool isLoopback(const std::string &address)
 void sendJson(httplib::Response &response, int status, const Json &body)
 {
     response.status = status;
-    response.set_content(body.dump(), kJson);
+    // Texts taken from requests may hold any bytes; they must not turn the answer into an error.
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
 }
 
 }
@@ -245,6 +246,13 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     }
     if (fault && fault->kind == Fault::Kind::EmptyBody) {
         response.set_content("", kJson);
+        return;
+    }
+    if (fault && fault->kind == Fault::Kind::DeepNesting) {
+        const std::size_t depth = 100000;
+        response.set_content(R"({"flag":true,"message":"success","data":)" + std::string(depth, '[')
+                                 + std::string(depth, ']') + "}",
+                             kJson);
         return;
     }
     if (fault && fault->kind == Fault::Kind::Refuse) {

@@ -9,7 +9,7 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"notJson", Fault::Kind::NotJson},         {"emptyBody", Fault::Kind::EmptyBody},
         {"noFlag", Fault::Kind::NoFlag},           {"flagNotBoolean", Fault::Kind::FlagNotBoolean},
         {"nullData", Fault::Kind::NullData},       {"delay", Fault::Kind::Delay},
-        {"message", Fault::Kind::Message},
+        {"message", Fault::Kind::Message},         {"deepNesting", Fault::Kind::DeepNesting},
     };
     return kinds;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -80,49 +81,62 @@ void Ledger::loadFixture(const Json &fixture)
     if (!fixture.is_object())
         throw std::runtime_error("fixture: must be a JSON object");
     std::lock_guard lock(m_mutex);
+    // Every section is read before any replaces the chain's: a bad one changes nothing.
+    auto tokens = m_tokens;
+    auto instances = m_instances;
+    auto balances = m_balances;
+    auto reserved = m_reserved;
+    auto heights = m_heights;
+    auto rows = m_rows;
+    auto blockHeight = m_blockHeight;
+    auto confirmDelay = m_confirmDelay;
     if (fixture.contains("tokens")) {
-        std::vector<TokenInfo> tokens;
+        tokens.clear();
         for (const Json &t : fixture["tokens"])
             tokens.push_back({integerOf(t.value("id", Json()), "id"), textOf(t, "symbol")});
-        m_tokens = std::move(tokens);
     }
     if (fixture.contains("instances")) {
-        std::vector<InstanceInfo> instances;
+        instances.clear();
         for (const Json &i : fixture["instances"])
             instances.push_back({integerOf(i.value("id", Json()), "id"), textOf(i, "symbol"),
                                  i.value("appName", textOf(i, "symbol")), i.value("instanceType", "Token"),
                                  integerOf(i.value("tokenId", Json()), "tokenId"),
                                  integerOf(i.value("gas", Json(0)), "gas")});
-        m_instances = std::move(instances);
     }
     if (fixture.contains("balances")) {
-        m_balances.clear();
-        m_reserved.clear();
+        balances.clear();
+        reserved.clear();
         for (const Json &b : fixture["balances"])
-            m_balances[{integerOf(b.value("instance", Json()), "instance"), textOf(b, "address"),
-                        integerOf(b.value("token", Json()), "token")}] = integerOf(b.value("units", Json()), "units");
+            balances[{integerOf(b.value("instance", Json()), "instance"), textOf(b, "address"),
+                      integerOf(b.value("token", Json()), "token")}] = integerOf(b.value("units", Json()), "units");
     }
     if (fixture.contains("txHeights")) {
-        m_heights.clear();
+        heights.clear();
         for (const Json &h : fixture["txHeights"])
-            m_heights[{integerOf(h.value("instance", Json()), "instance"), textOf(h, "address"),
-                       integerOf(h.value("token", Json()), "token")}] = integerOf(h.value("height", Json()), "height");
+            heights[{integerOf(h.value("instance", Json()), "instance"), textOf(h, "address"),
+                     integerOf(h.value("token", Json()), "token")}] = integerOf(h.value("height", Json()), "height");
     }
+    if (fixture.contains("transfers"))
+        rows.assign(fixture["transfers"].begin(), fixture["transfers"].end());
+    if (fixture.contains("blockHeight"))
+        blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
+    if (fixture.contains("confirmDelayMs"))
+        confirmDelay = std::chrono::milliseconds(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
+
+    m_tokens = std::move(tokens);
+    m_instances = std::move(instances);
+    m_balances = std::move(balances);
+    m_reserved = std::move(reserved);
+    m_heights = std::move(heights);
+    m_rows = std::move(rows);
+    m_blockHeight = blockHeight;
+    m_confirmDelay = confirmDelay;
     if (fixture.contains("prices"))
         m_prices = fixture["prices"];
     if (fixture.contains("version"))
         m_version = fixture["version"];
     if (fixture.contains("notice"))
         m_notice = fixture["notice"].is_string() ? fixture["notice"].get<std::string>() : fixture["notice"].dump();
-    if (fixture.contains("transfers")) {
-        m_rows.clear();
-        for (const Json &row : fixture["transfers"])
-            m_rows.push_back(row);
-    }
-    if (fixture.contains("blockHeight"))
-        m_blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
-    if (fixture.contains("confirmDelayMs"))
-        m_confirmDelay = std::chrono::milliseconds(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
 }
 
 void Ledger::setConfirmDelay(std::chrono::milliseconds delay)
@@ -243,6 +257,8 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "transaction " + tx.hash + " is already known";
     if (tx.value < 0 || tx.gas < 0)
         return "value and gas must not be negative";
+    if (tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
+        return "value and gas together are out of range";
     if (tx.gas < instance->gas)
         return "gas " + std::to_string(tx.gas) + " is below the instance's fee " + std::to_string(instance->gas);
 
