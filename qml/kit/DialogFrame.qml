@@ -19,9 +19,10 @@ FocusScope {
     // How the card sits: centred, or at the bottom for sheets.
     property bool bottomSheet: false
 
-    // Ends the dialog's route, once; later calls do nothing.
+    // Ends the dialog's route, once; later calls do nothing. A dialog with
+    // another route over it stays open, and can close once it is on top again.
     function close(result) {
-        if (closed)
+        if (closed || Dialogs.isCovered(frame))
             return
         closed = true
         if (!Dialogs.close(frame, result))

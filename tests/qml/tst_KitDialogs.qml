@@ -82,6 +82,21 @@ TestCase {
         closedWith(dialog, true)
     }
 
+    // A dialog asked to close under another route stays, and closes once it
+    // is on top again; the route over it is never taken instead.
+    function test_coveredDialogClosesWhenOnTopAgain() {
+        const dialog = open("CustomDialog", {title: "Notice"})
+        verify(Navigator.push("/walletSend"))
+        dialog.close(true)
+        compare(Navigator.current, "/walletSend")
+        verify(!dialog.closed)
+        compare(results, [])
+        Navigator.back()
+        compare(Navigator.topPage(), dialog)
+        dialog.close(true)
+        closedWith(dialog, true)
+    }
+
     function test_walletCommonDialog_data() {
         return [
             {tag: "left: false", button: "leftButton", result: false, single: false},

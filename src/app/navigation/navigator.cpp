@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+
 struct Navigator::Route
 {
     int id = 0;
@@ -384,6 +386,12 @@ QVariantMap Navigator::arguments() const
 QObject *Navigator::topPage() const
 {
     return m_stack.empty() ? nullptr : m_stack.back()->page.data();
+}
+
+bool Navigator::holds(const QObject *page) const
+{
+    return page && std::any_of(m_stack.begin(), m_stack.end(),
+                               [page](const std::unique_ptr<Route> &route) { return route->page == page; });
 }
 
 void Navigator::setInitialRoute(const QString &route)

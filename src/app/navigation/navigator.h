@@ -85,6 +85,8 @@ public:
     QString current() const;
     QVariantMap arguments() const;
     Q_INVOKABLE QObject *topPage() const;
+    // Whether page is on the stack, on top or beneath.
+    bool holds(const QObject *page) const;
     int transitionDuration() const { return TransitionMs; }
 
     QString initialRoute() const { return m_initialRoute; }

@@ -84,6 +84,12 @@ bool Dialogs::close(QObject *dialog, const QVariant &result)
     return true;
 }
 
+bool Dialogs::isCovered(QObject *dialog) const
+{
+    Navigator *navigator = Navigator::instance();
+    return navigator && navigator->holds(dialog) && navigator->topPage() != dialog;
+}
+
 bool Dialogs::isOpen(QObject *dialog) const
 {
     Navigator *navigator = Navigator::instance();

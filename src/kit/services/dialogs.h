@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE bool close(QObject *dialog, const QVariant &result = QVariant());
     // Whether the dialog is the top route.
     Q_INVOKABLE bool isOpen(QObject *dialog) const;
+    // Whether the dialog is a route with another one over it: it cannot
+    // close until it is on top again.
+    Q_INVOKABLE bool isCovered(QObject *dialog) const;
 
     static QString kitTypeUrl(const QString &kitType);
 
