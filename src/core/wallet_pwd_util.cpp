@@ -8,6 +8,7 @@
 #include "core/key.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
+#include "core/wallet.h"
 
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -115,12 +116,21 @@ Key keyOfPrivateKeyText(const QString &privateKey)
     return key;
 }
 
-QString derivePrivateKey(QString words, QString passphrase)
+// Throws unless key gives walletAddress; an unknown ("") address is not checked.
+void requireKeyOfAddress(const Key &key, const QString &walletAddress)
+{
+    if (!walletAddress.isEmpty()
+        && Wallet::generateWalletAddress(Key::publicKeyInfo(key.rawPublicKey())) != walletAddress)
+        throw CoreError(QStringLiteral("The wallet's stored secrets do not give its address."));
+}
+
+QString derivePrivateKey(QString words, QString passphrase, const QString &walletAddress)
 {
     Background::requireWorkerThread();
     const Key key = keyOfWords(words, passphrase);
     SecureWipe::wipe(words);
     SecureWipe::wipe(passphrase);
+    requireKeyOfAddress(key, walletAddress);
     QByteArray pkcs8 = key.genPrivateKey();
     const QString hex = BytesUtil::convertDataToHexStr(pkcs8);
     SecureWipe::wipe(pkcs8);
@@ -200,10 +210,17 @@ QFuture<QString> WalletPwdUtil::getDecryptPriKey(const WalletSecrets &wallet, co
     QString secret = openSecret(wallet, password);
     if (secret.isEmpty())
         return QtFuture::makeExceptionalFuture<QString>(CoreError(wrongPasswordMessage()));
-    if (wallet.isByKey)
+    if (wallet.isByKey) {
+        try {
+            requireKeyOfAddress(keyOfPrivateKeyText(secret), wallet.walletAddress);
+        } catch (const CoreError &error) {
+            SecureWipe::wipe(secret);
+            return QtFuture::makeExceptionalFuture<QString>(error);
+        }
         return QtFuture::makeReadyFuture(withoutHexPrefix(std::move(secret)));
+    }
     QString passphrase = openPassphrase(wallet, password);
-    QFuture<QString> future = generatePrivateKey(secret, passphrase);
+    QFuture<QString> future = QtConcurrent::run(derivePrivateKey, secret, passphrase, wallet.walletAddress);
     SecureWipe::wipe(secret);
     SecureWipe::wipe(passphrase);
     return future;
@@ -211,7 +228,7 @@ QFuture<QString> WalletPwdUtil::getDecryptPriKey(const WalletSecrets &wallet, co
 
 QFuture<QString> WalletPwdUtil::generatePrivateKey(const QString &words, const QString &saltPwd)
 {
-    return QtConcurrent::run(derivePrivateKey, words, saltPwd);
+    return QtConcurrent::run(derivePrivateKey, words, saltPwd, QString());
 }
 
 QFuture<QString> WalletPwdUtil::getPublicKey(const WalletSecrets &wallet, const QString &password)
@@ -221,11 +238,13 @@ QFuture<QString> WalletPwdUtil::getPublicKey(const WalletSecrets &wallet, const 
         return QtFuture::makeExceptionalFuture<QString>(CoreError(wrongPasswordMessage()));
     const bool byKey = wallet.isByKey;
     QString passphrase = byKey ? QString() : openPassphrase(wallet, password);
-    QFuture<QString> future = QtConcurrent::run([secret, passphrase, byKey]() mutable {
+    const QString walletAddress = wallet.walletAddress;
+    QFuture<QString> future = QtConcurrent::run([secret, passphrase, byKey, walletAddress]() mutable {
         Background::requireWorkerThread();
         const Key key = byKey ? keyOfPrivateKeyText(secret) : keyOfWords(secret, passphrase);
         SecureWipe::wipe(secret);
         SecureWipe::wipe(passphrase);
+        requireKeyOfAddress(key, walletAddress);
         return BytesUtil::convertDataToHexStr(key.genPublicKey());
     });
     SecureWipe::wipe(secret);

@@ -39,12 +39,13 @@ public:
 
     // The wallet's private key as lower-case hex of its PKCS#8 form, no
     // "0x". Mnemonic wallets derive it again on a background worker. Fails
-    // with CoreError when password does not open the wallet.
+    // with CoreError when password does not open the wallet, or when the key
+    // does not give the wallet's address (when that is known).
     static QFuture<QString> getDecryptPriKey(const WalletSecrets &wallet, const QString &password);
     // The private key text of words and passphrase, derived on a worker.
     static QFuture<QString> generatePrivateKey(const QString &words, const QString &saltPwd = QString());
     // The "publicKey" of the wallet's record, derived on a worker. Fails
-    // with CoreError when password does not open the wallet.
+    // with CoreError as getDecryptPriKey does.
     static QFuture<QString> getPublicKey(const WalletSecrets &wallet, const QString &password);
 
     // The platform's protected storage and biometric check, set once at

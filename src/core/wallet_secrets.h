@@ -14,4 +14,7 @@ struct WalletSecrets
     QString keySalt;       // the mnemonic passphrase, "" for none
     QString biometricEncrypt;
     QString biometricIV;
+    // The wallet's address, when known: a key recovered from the fields above
+    // must give it, so a damaged field never yields another wallet's key.
+    QString walletAddress;
 };

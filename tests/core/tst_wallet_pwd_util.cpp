@@ -227,6 +227,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CoreError, await(publicKey));
     }
 
+    // A known address guards recovery: a keySalt that no longer opens to the
+    // wallet's passphrase, or a stored key of another wallet, never yields a
+    // key; without an address the key is derived as before.
+    void recoveryGivesOnlyTheWalletsOwnKey_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("storedPassphrase");
+        QTest::addColumn<bool>("addressKnown");
+        QTest::addColumn<bool>("recovered");
+        QTest::newRow("words, right passphrase") << false << "TREZOR" << true << true;
+        QTest::newRow("words, damaged passphrase") << false << "" << true << false;
+        QTest::newRow("words, damaged passphrase, no address") << false << "" << false << true;
+        QTest::newRow("key of this wallet") << true << "TREZOR" << true << true;
+        QTest::newRow("key of another wallet") << true << "" << true << false;
+    }
+
+    void recoveryGivesOnlyTheWalletsOwnKey()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(QString, storedPassphrase);
+        QFETCH(bool, addressKnown);
+        QFETCH(bool, recovered);
+        const QJsonObject record = recordOf(kMnemonic, "TREZOR");
+        WalletSecrets wallet = byKey ? keyWallet(recordOf(kMnemonic, storedPassphrase).value("privateKey").toString())
+                                     : mnemonicWallet(storedPassphrase);
+        if (addressKnown)
+            wallet.walletAddress = record.value("walletAddress").toString();
+        QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(wallet, kPassword);
+        QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(wallet, kPassword);
+        if (recovered) {
+            QVERIFY(!await(key).isEmpty());
+            QVERIFY(!await(publicKey).isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(CoreError, await(key));
+            QVERIFY_THROWS_EXCEPTION(CoreError, await(publicKey));
+        }
+    }
+
     void publicKey()
     {
         const QJsonObject record = recordOf(kMnemonic, "TREZOR");
