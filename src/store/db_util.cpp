@@ -1,6 +1,7 @@
 #include "store/db_util.h"
 
 #include "store/db_util_ops.h"
+#include "store/row_counter.h"
 #include "store/schema_migrator.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,19 @@ static bool restrictToOwner(const QString &path)
     return file.setPermissions(ownerOnly);
 }
 
+// The collections whose writers need their row count at every write.
+static void keepRowCounts(SqlSession &session)
+{
+    session.begin();
+    try {
+        RowCounter::install(session, Repository<WalletTransRecordEntity>::table());
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        throw;
+    }
+}
+
 StoreResult<void> DBUtil::init(const QString &folder)
 {
     if (m_opened)
@@ -80,6 +94,7 @@ StoreResult<void> DBUtil::init(const QString &folder)
     try {
         m_session->open(path);
         SchemaMigrator::migrate(*m_session, collections());
+        keepRowCounts(*m_session);
     } catch (const StoreError &e) {
         m_session->close();
         return e;
