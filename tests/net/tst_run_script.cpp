@@ -145,7 +145,9 @@ private slots:
             env.remove(name);
         env.insert("CORVID_RUN_NO_BUILD", "1");
         env.insert("CORVID_BUILD_DIR", path("build"));
+        env.insert("FAKE_WALLET_NOTE", path("wallet.txt"));
         run.setProcessEnvironment(env);
+        run.setWorkingDirectory(path("caller"));
         run.start(QStringLiteral(CORVID_SOURCE_DIR "/scripts/run"), {});
         QVERIFY(run.waitForFinished(5000));
         QCOMPARE(run.exitCode(), 1);
