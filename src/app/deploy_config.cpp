@@ -90,10 +90,13 @@ QStringList baseProblems(const QJsonObject &config)
             problems << QStringLiteral("\"%1\" must be an address text, found %2").arg(key, QLatin1String(kindOf(value)));
             return;
         }
-        if (!DeployConfig::isAllowedBase(QUrl(value.toString(), QUrl::StrictMode))) {
+        const QUrl url(value.toString(), QUrl::StrictMode);
+        if (!DeployConfig::isAllowedBase(url)) {
+            // The message is logged: a password in the address stays out.
+            const QString found = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : value.toString();
             problems << QStringLiteral("\"%1\" must be an https address with a host, or http to a loopback host "
                                        "(127.0.0.0/8, ::1, localhost), found \"%2\"")
-                            .arg(key, value.toString());
+                            .arg(key, found);
         }
     };
     const QJsonValue networks = config.value(QStringLiteral("networks"));

@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("ftp") << "networks.Mainnet.domainUrl" << QJsonValue("ftp://files.example.invalid");
         QTest::newRow("http without host") << "networks.Mainnet.traceUrl" << QJsonValue("http://");
         QTest::newRow("https without host") << "dappServiceUrl" << QJsonValue("https://");
-        QTest::newRow("plain http to a remote host") << "deviceStatsBaseUrl" << QJsonValue("http://stats.example.com");
+        QTest::newRow("plain http to a remote host") << "deviceStatsBaseUrl" << QJsonValue("http://alice:hunter2@stats.example.com");
         QTest::newRow("http to a look-alike of loopback") << "shareLinkHost" << QJsonValue("http://127.0.0.1.example.com");
         QTest::newRow("no scheme") << "objectStorage.endpoint" << QJsonValue("objects.example.invalid");
         QTest::newRow("networks a list") << "networks" << QJsonValue(QJsonArray{1, 2});
@@ -143,6 +143,7 @@ private slots:
         QString error;
         QVERIFY(!DeployConfig::loadFile(path, &error));
         QVERIFY2(error.contains('"' + key + '"'), qPrintable(error));
+        QVERIFY2(!error.contains("hunter2"), qPrintable(error));   // the message is logged
     }
 
     // A device or a pipe named by mistake would never end or fill the
