@@ -57,6 +57,7 @@ public:
     void close();
 
     static QString databaseFileName();   // the file of instance "default"
+    static QString defaultFolder();      // the user's documents folder, where init() puts it
     static int schemaVersion();
 
     // Wallets. Newest first is addTime descending (then id descending).

@@ -14,12 +14,14 @@
 #include "shell/app_shell.h"
 #include "shell/startup_error_window.h"
 #include "state/config.h"
+#include "state/global_tasks.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -174,6 +176,17 @@ private slots:
         for (const Json &request : m_devnet.requests())
             noticeAsked |= request.value("path", std::string()) == "/api/getConfigValue";
         QVERIFY(noticeAsked);
+
+        // The chain goes away: the next service read tells the user so, with
+        // the connection toast over the page.
+        m_devnet.stop();
+        QObject *toast = shell->window()->findChild<QObject *>(u"toastLabel"_s);
+        QVERIFY(toast);
+        GlobalTasks::queryCurrentNode();
+        QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), StringRes::service_connection_error(), 5000);
+        QQuickItem *bubble = qobject_cast<QQuickItem *>(toast->parent());
+        QVERIFY(bubble);
+        QTRY_VERIFY_WITH_TIMEOUT(bubble->isVisible() && bubble->opacity() > 0.9, 1000);
     }
 
 private:
