@@ -253,7 +253,7 @@ private slots:
         TempStore store;
         Json row = walletRow(1, "Nmark", 1, "\xEF\xBB\xBFG");
         row["name"] = "\xEF\xBB\xBFname";
-        row["mnemonic"] = "\xEF\xBB\xBF\xEF\xBB\xBFcipher";
+        row["mnemonic"] = "\xEF\xBB\xBF\xEF\xBB\xBF" "cipher";
         VERIFY_STORED(store.db.importByData(document(Json::array({row}), Json::array({groupRow(1, "\xEF\xBB\xBFG")}))));
         const QString mark(QChar(0xFEFF));
         const auto wallet = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nmark"))).first();
