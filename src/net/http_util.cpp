@@ -116,7 +116,13 @@ public:
             m_idle.start();
         });
         connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
-        connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_idle.start(); });
+        connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            m_idle.start();
+            if (received > HttpUtil::kMaxAnswerBytes || total > HttpUtil::kMaxAnswerBytes) {
+                m_tooLarge = true;
+                m_reply->abort();
+            }
+        });
         connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
             if (HttpUtil::isAllowedAddress(target))
                 emit m_reply->redirectAllowed();
@@ -134,6 +140,10 @@ private:
     {
         m_idle.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_tooLarge || m_reply->bytesAvailable() > HttpUtil::kMaxAnswerBytes) {
+            failTransport(QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes), status, {});
+            return;
+        }
         const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 
         if (m_timedOut) {
@@ -229,6 +239,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     QTimer m_idle;
     bool m_timedOut = false;
+    bool m_tooLarge = false;
     bool m_requestSent = false;
 };
 

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <limits>
+
 using Wallet = CreateWalletEntity;
 using Group = WalletGroupEntity;
 
@@ -66,7 +68,17 @@ StoreResult<QString> DBUtil::exportToFile()
     return QString::fromUtf8(buffer.data());
 }
 
-// Adds the file's groups whose names are new (file ids kept where free) and
+// File ids are kept only when free and well below the top of the id range:
+// every table counts up from its highest id, so one row at 2^63-1 would make
+// every later insert fail.
+static constexpr qint64 kMaxKeptFileId = std::numeric_limits<qint32>::max();
+
+static bool keepsFileId(qint64 id, const QSet<qint64> &usedIds)
+{
+    return id > 0 && id <= kMaxKeptFileId && !usedIds.contains(id);
+}
+
+// Adds the file's groups whose names are new (file ids kept where free and sane) and
 // returns every local group id by name, the lowest id for a repeated name.
 static QHash<QString, qint64> mergeGroups(WriteTransaction &txn, const QList<Group> &fileGroups)
 {
@@ -81,7 +93,7 @@ static QHash<QString, qint64> mergeGroups(WriteTransaction &txn, const QList<Gro
     for (Group group : fileGroups) {
         if (idByName.contains(group.groupName))
             continue;
-        if (usedIds.contains(group.id))
+        if (!keepsFileId(group.id, usedIds))
             group.id = kAutoIncrementId;
         groups.put(group);
         usedIds.insert(group.id);
@@ -128,7 +140,7 @@ static void mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &fil
             wallet.isSelect = !selectionTaken;
             selectionTaken = true;
         }
-        if (usedIds.contains(wallet.id))
+        if (!keepsFileId(wallet.id, usedIds))
             wallet.id = kAutoIncrementId;
         wallets.put(wallet);
         usedIds.insert(wallet.id);

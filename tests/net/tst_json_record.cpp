@@ -1,3 +1,4 @@
+#include "net/context_data.h"
 #include "net/json_record.h"
 #include "net/redaction.h"
 #include "net/url_query.h"
@@ -5,6 +6,7 @@
 #include "app/deploy_config.h"
 
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -38,7 +40,16 @@ struct Sample
 
 Json parse(const QString &text)
 {
-    return Json::parse(text.toStdString());
+    return JsonRecord::parse(text.toStdString());
+}
+
+// {"k0":0,"k1":1,...}
+std::string manyMembers(int count)
+{
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
 }
 
 }
@@ -116,6 +127,56 @@ private slots:
         Sample sample;
         QVERIFY(!sample.maybeList);
         QCOMPARE(JsonRecord::write(sample)["maybeList"].dump(), std::string("[]"));
+    }
+
+    // Qt's own UTF-8 readers drop a leading U+FEFF; a service text keeps it.
+    void textsKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("text");
+        const QString mark(QChar(0xFEFF));
+        QTest::newRow("escaped mark") << QByteArray(R"("\ufefft")") << mark + u't';
+        QTest::newRow("mark as UTF-8") << QByteArray("\"\xEF\xBB\xBFt\"") << mark + u't';
+        QTest::newRow("two marks") << QByteArray(R"("\ufeff\ufeff")") << mark + mark;
+        QTest::newRow("mark alone") << QByteArray(R"("\ufeff")") << mark;
+    }
+
+    void textsKeepEveryCharacter()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, text);
+        const Json object = JsonRecord::parse("{\"required\":" + json.toStdString() + ",\"text\":" + json.toStdString() + "}");
+        const Sample read = JsonRecord::read<Sample>(object);
+        QCOMPARE(*read.text, text);
+        QCOMPARE(*read.required, text);
+        QCOMPARE(ContextData::fromJson(object).member(QStringLiteral("text"))->toText(), text);
+        // As a key, too.
+        const Json keyed = JsonRecord::parse("{" + json.toStdString() + ":1}");
+        QCOMPARE(ContextData::fromJson(keyed).toMap().front().first, text);
+    }
+
+    void parseKeepsOrderAndTheLastOfRepeatedKeys()
+    {
+        QCOMPARE(JsonRecord::parse(R"({"b":1,"a":2,"b":3,"c":{"x":1,"x":[2]}})").dump(),
+                 std::string(R"({"b":3,"a":2,"c":{"x":[2]}})"));
+        QCOMPARE(JsonRecord::parse(R"([18446744073709551615,-1,1.5,"t",null,true])").dump(),
+                 std::string(R"([18446744073709551615,-1,1.5,"t",null,true])"));
+    }
+
+    // Each member is placed in constant time: 80,000 members once took
+    // seconds. The bound is far above what a linear parse needs, even
+    // under sanitizers.
+    void parseManyMembers()
+    {
+        const std::string text = manyMembers(80000);
+        QElapsedTimer clock;
+        clock.start();
+        const Json value = JsonRecord::parse(text);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(value.size(), std::size_t(80000));
+        QCOMPARE(value.begin().key(), std::string("k0"));
+        QCOMPARE(value["k40000"].get<int>(), 40000);
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void parseLimitsNesting_data()

@@ -55,6 +55,17 @@ static Json document(Json wallets, Json groups)
     return doc;
 }
 
+// Stores a new group and one wallet in it.
+static void putWalletInNewGroup(DBUtil &db, const QString &groupName, const QString &address, qint64 walletCount = 0)
+{
+    WalletGroupEntity group = makeGroup(groupName, walletCount);
+    STORED(db.putOneWalletGroupEntity(group));
+    CreateWalletEntity wallet = makeWallet(address);
+    wallet.groupId = group.id;
+    wallet.groupName = group.groupName;
+    STORED(db.putOneCreateWalletEntity(wallet));
+}
+
 // The group of each wallet (by address), and each group's count (by "#" and name).
 static QMap<QString, QString> placement(DBUtil &db)
 {
@@ -306,6 +317,50 @@ private slots:
         QCOMPARE(selected.first().id, 11);
     }
 
+    // Every table counts up from its highest id: a file id at or near the top
+    // of the range is renumbered, or no row could ever be added after it.
+    void idsOutOfRangeAreRenumbered_data()
+    {
+        QTest::addColumn<qint64>("fileId");
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max();
+        QTest::newRow("near the top") << std::numeric_limits<qint64>::max() - 3;
+        QTest::newRow("past 32 bits") << (qint64(1) << 40);
+        QTest::newRow("zero") << qint64(0);
+        QTest::newRow("negative") << qint64(-5);
+    }
+    void idsOutOfRangeAreRenumbered()
+    {
+        QFETCH(qint64, fileId);
+        TempStore store;
+        VERIFY_STORED(store.db.importByData(
+                document(Json::array({walletRow(fileId, "Nfar", fileId, "Far")}), Json::array({groupRow(fileId, "Far")}))));
+        const auto imported = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nfar"))).first();
+        QVERIFY(imported.id > 0 && imported.id < 1000);
+        const auto far = STORED(store.db.getGroupExitByName(QStringLiteral("Far"))).first();
+        QVERIFY(far.id > 0 && far.id < 1000);
+        QCOMPARE(imported.groupId, far.id);
+
+        // A wallet and a group can still be made afterwards.
+        putWalletInNewGroup(store.db, QStringLiteral("Later"), QStringLiteral("Nlater"));
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 2);
+    }
+
+    // Qt's own UTF-8 readers drop a leading U+FEFF; a back-up's texts keep it.
+    void textsKeepEveryCharacter()
+    {
+        TempStore store;
+        Json row = walletRow(1, "Nmark", 1, "\xEF\xBB\xBFG");
+        row["name"] = "\xEF\xBB\xBFname";
+        row["mnemonic"] = "\xEF\xBB\xBF\xEF\xBB\xBF" "cipher";
+        VERIFY_STORED(store.db.importByData(document(Json::array({row}), Json::array({groupRow(1, "\xEF\xBB\xBFG")}))));
+        const QString mark(QChar(0xFEFF));
+        const auto wallet = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nmark"))).first();
+        QCOMPARE(wallet.name, mark + QStringLiteral("name"));
+        QCOMPARE(wallet.mnemonic, mark + mark + QStringLiteral("cipher"));
+        QCOMPARE(wallet.groupName, mark + u'G');
+        QCOMPARE(STORED(store.db.getGroupExitByName(mark + u'G')).size(), 1);
+    }
+
     void knownGroupNameIsSkipped()
     {
         TempStore store;
@@ -370,12 +425,7 @@ private slots:
     {
         QFETCH(QString, fault);
         TempStore store;
-        WalletGroupEntity group = makeGroup(QStringLiteral("Default"), 1);
-        STORED(store.db.putOneWalletGroupEntity(group));
-        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nkeep"));
-        wallet.groupId = group.id;
-        wallet.groupName = group.groupName;
-        STORED(store.db.putOneCreateWalletEntity(wallet));
+        putWalletInNewGroup(store.db, QStringLiteral("Default"), QStringLiteral("Nkeep"), 1);
         if (fault == QLatin1String("wallet"))
             store.failInsertWhen(QStringLiteral("CreateWalletEntity"), QStringLiteral("walletAddress"), QStringLiteral("Nboom"));
         else
