@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import Qt.labs.lottieqt
 import Corvid.Kit
 import Corvid.Guide
 
-// The splash never holds the start: a missing or endless animation counts as
-// ended, and the first route follows 500 ms later.
+// The splash never holds the start: the animation is short, a missing or
+// endless one counts as ended, and the first route follows 500 ms later.
 TestCase {
     id: test
     name: "SplashPage"
@@ -26,6 +27,21 @@ TestCase {
         Navigator.replaceAll("/mainHome")
         Navigator.initialRoute = "/guideSelect"
         ended.clear()
+    }
+
+    // About 0.6 s, so that with the 500 ms hand-over a returning user sees
+    // the first route within 1.5 s of the start; and it plays to its end.
+    function test_shippedAnimationIsShortAndPlaysThrough() {
+        const started = Date.now()
+        const splash = createTemporaryObject(splashComponent, test)
+        ended.target = splash
+        const animation = findChild(splash, "splashAnimation")
+        tryCompare(animation, "status", LottieAnimation.Ready, 2000)
+        const seconds = (animation.endFrame - animation.startFrame) / animation.frameRate
+        verify(seconds >= 0.5 && seconds <= 0.65, "animation length " + seconds + " s")
+        tryCompare(ended, "count", 1, 3000)
+        verify(Date.now() - started >= 500, "ended after " + (Date.now() - started) + " ms")
+        tryCompare(Navigator, "stack", ["/guideSelect"], 1500)
     }
 
     function test_missingAnimationCountsAsEnded() {
