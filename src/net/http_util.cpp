@@ -7,6 +7,7 @@
 #include "net/net_log.h"
 #include "net/redaction.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -244,11 +245,13 @@ private:
 
 QNetworkAccessManager *HttpUtil::client()
 {
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager();
-        m->setCookieJar(new NoCookieJar(m));
-        return m;
-    }();
+    // Owned by the application object, so that its HTTP thread has stopped
+    // before the process tears down Qt's global state at exit.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setCookieJar(new NoCookieJar(manager));
+    }
     return manager;
 }
 
