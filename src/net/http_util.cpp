@@ -1,5 +1,6 @@
 #include "net/http_util.h"
 
+#include "app/deploy_config.h"
 #include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/api_response.h"
@@ -7,7 +8,6 @@
 #include "net/net_log.h"
 #include "net/redaction.h"
 
-#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -30,14 +30,6 @@ public:
     using QNetworkCookieJar::QNetworkCookieJar;
     bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
 };
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QString bodyForLog(const QByteArray &body)
 {
@@ -286,10 +278,7 @@ QString HttpUtil::transportFailureText(const QString &url, const QString &client
 
 bool HttpUtil::isAllowedAddress(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+    return DeployConfig::isAllowedBase(url);
 }
 
 void HttpUtil::get(const QString &url, const GetOptions &options, const QObject *context, NetCallback<Json> done)

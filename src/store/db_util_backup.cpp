@@ -4,8 +4,9 @@
 
 #include "store/backup_document.h"
 #include "store/db_util_ops.h"
-#include "store/record_json.h"
+#include "store/json_stream_writer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -15,29 +16,56 @@
 using Wallet = CreateWalletEntity;
 using Group = WalletGroupEntity;
 
-StoreResult<QString> DBUtil::exportToFile()
+// One member of the document: every row of the collection, in id order,
+// each one read, adjusted and written before the next is read.
+template<typename T, typename Adjust>
+static void writeCollection(JsonStreamWriter &json, SqlSession &session, std::string_view member, Adjust adjust)
+{
+    json.key(member);
+    json.beginArray();
+    Repository<T>(session).forEach({}, [&](T &row) {
+        adjust(row);
+        json.record(row);
+    });
+    json.endArray();
+}
+
+template<typename T>
+static void writeCollection(JsonStreamWriter &json, SqlSession &session, std::string_view member)
+{
+    writeCollection<T>(json, session, member, [](T &) {});
+}
+
+StoreResult<void> DBUtil::exportToFile(QIODevice &out)
 {
     return read([&](SqlSession &session) {
-        nlohmann::ordered_json wallets = nlohmann::ordered_json::array();
-        for (const Wallet &wallet : Repository<Wallet>(session).select()) {
+        JsonStreamWriter json(out);
+        json.beginObject();
+        writeCollection<Wallet>(json, session, "createWalletData", [](Wallet &wallet) {
             const auto written = BackupDocument::invertWalletType(wallet.walletType);
             if (!written)
                 throw StoreError::database(QStringLiteral("a wallet type does not fit the back-up document"));
-            nlohmann::ordered_json row = wallet.toJson();
-            row["walletType"] = *written;
-            wallets.push_back(std::move(row));
-        }
-        nlohmann::ordered_json document = nlohmann::ordered_json::object();
-        document["createWalletData"] = std::move(wallets);
-        document["walletGroupData"] = RecordJson::toJsonArray(Repository<Group>(session).select());
-        document["walletAddressData"] = RecordJson::toJsonArray(Repository<WalletAddressEntity>(session).select());
-        document["instanceListData"] = RecordJson::toJsonArray(Repository<InstanceListEntity>(session).select());
-        document["nodeEntityData"] = RecordJson::toJsonArray(Repository<NodeEntity>(session).select());
-        document["searchHistoryData"] = RecordJson::toJsonArray(Repository<SearchHistoryEntity>(session).select());
-        document["bookMarkData"] = RecordJson::toJsonArray(Repository<BookMarkEntity>(session).select());
-        document["walletTransRecordData"] = RecordJson::toJsonArray(Repository<WalletTransRecordEntity>(session).select());
-        return QString::fromStdString(document.dump());
+            wallet.walletType = *written;
+        });
+        writeCollection<Group>(json, session, "walletGroupData");
+        writeCollection<WalletAddressEntity>(json, session, "walletAddressData");
+        writeCollection<InstanceListEntity>(json, session, "instanceListData");
+        writeCollection<NodeEntity>(json, session, "nodeEntityData");
+        writeCollection<SearchHistoryEntity>(json, session, "searchHistoryData");
+        writeCollection<BookMarkEntity>(json, session, "bookMarkData");
+        writeCollection<WalletTransRecordEntity>(json, session, "walletTransRecordData");
+        json.endObject();
+        json.flush();
     });
+}
+
+StoreResult<QString> DBUtil::exportToFile()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (auto written = exportToFile(buffer); !written)
+        return written.error();
+    return QString::fromUtf8(buffer.data());
 }
 
 // File ids are kept only when free and well below the top of the id range:

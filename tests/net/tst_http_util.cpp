@@ -1,5 +1,6 @@
 #include "devnet_process.h"
 #include "net/api_response.h"
+#include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/lang_header.h"
 #include "net_test_support.h"
@@ -373,6 +374,46 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("s3cr")), qPrintable(line));
         }
         QVERIFY(g_netLog.first().contains(QStringLiteral("psw=&psw=&page=1")));
+    }
+
+    // A password in a base never reaches the log or a failure text.
+    void userInfoStaysOutOfLogsAndFailures()
+    {
+        QUrl url(DevnetProcess::closedBase() + QStringLiteral("/api/v1/getPrice"));
+        url.setUserInfo(QStringLiteral("alice:hunter2"));
+        const auto result = call({}, url.toString());
+        QVERIFY(result && !result->ok());
+        QVERIFY2(!result->error().message.contains(QStringLiteral("hunter2")), qPrintable(result->error().message));
+        QVERIFY(!g_netLog.isEmpty());
+        for (const QString &line : std::as_const(g_netLog))
+            QVERIFY2(!line.contains(QStringLiteral("hunter2")) && !line.contains(QStringLiteral("alice")),
+                     qPrintable(line));
+    }
+
+    // The log is for developers: English whatever the user's language.
+    void logLinesAreEnglishInEveryLocale_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("simplified chinese") << 2;
+        QTest::newRow("traditional chinese") << 3;
+        QTest::newRow("japanese") << 4;
+        QTest::newRow("korean") << 5;
+    }
+
+    void logLinesAreEnglishInEveryLocale()
+    {
+        QFETCH(int, language);
+        Translator::instance().applyLanguage(language);
+        const auto result = call({}, DevnetProcess::closedBase() + QStringLiteral("/api/v1/getPrice"));
+        QVERIFY(result && !result->ok());
+        ApisSupport::logFailure("getPrice", result->error());
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("http500"));
+        QVERIFY(call({}));
+        QVERIFY(g_netLog.size() >= 5);
+        for (const QString &line : std::as_const(g_netLog)) {
+            for (const QChar c : line)
+                QVERIFY2(c.unicode() < 0x2E80, qPrintable(line));   // no CJK text
+        }
     }
 
     void oneLogLinePerRequestAndResponse()

@@ -212,9 +212,29 @@ private slots:
         QTest::newRow("in a client message") << "Error transferring http://h/p?psw=abc - server replied: x"
                                              << "Error transferring http://h/p?psw= - server replied: x";
         QTest::newRow("every occurrence") << "a?psw=1&psw=2" << "a?psw=&psw=";
-        QTest::newRow("configured code anywhere") << "body said 0ld-Secret!" << "body said ";
+        QTest::newRow("configured code as another parameter") << "https://h/p?code=0ld-Secret!&page=2"
+                                                                << "https://h/p?code=&page=2";
+        QTest::newRow("configured code encoded") << "https://h/p?code=0ld-Secret%21" << "https://h/p?code=";
+        QTest::newRow("configured code as a JSON value") << "body={\"psw\": \"0ld-Secret!\", \"n\": \"0ld\"}"
+                                                         << "body={\"psw\": \"\", \"n\": \"0ld\"}";
+        QTest::newRow("configured code inside other text kept") << "https://h/p?a=x0ld-Secret!&t=said 0ld-Secret!x"
+                                                                << "https://h/p?a=x0ld-Secret!&t=said 0ld-Secret!x";
         QTest::newRow("similar name kept") << "https://h/p?mypsw=abc" << "https://h/p?mypsw=abc";
         QTest::newRow("nothing secret") << "https://h/p?page=1" << "https://h/p?page=1";
+        QTest::newRow("user and password") << "request GET http://alice:pw%40x@127.0.0.1:9/api?page=1"
+                                           << "request GET http://127.0.0.1:9/api?page=1";
+        QTest::newRow("user only, https") << "Error transferring https://alice@node.example/a - server replied"
+                                          << "Error transferring https://node.example/a - server replied";
+        QTest::newRow("an at sign in the path stays") << "https://h/p/@me?x=1" << "https://h/p/@me?x=1";
+    }
+
+    // A short access code is left out only where it is a whole value.
+    void redactionOfAShortCode()
+    {
+        DeployConfig::setJson(QJsonObject{{"fullNodeAccessCode", "1"}});
+        QCOMPARE(Redaction::redact(QStringLiteral("GET https://h/p?psw=1&page=11&n=21 took 1 ms")),
+                 QStringLiteral("GET https://h/p?psw=&page=11&n=21 took 1 ms"));
+        DeployConfig::setJson({});
     }
 
     void redaction()

@@ -3,7 +3,11 @@
 
 #include "store_fixture.h"
 
+#include "store/backup_document.h"
+
 #include <nlohmann/json.hpp>
+
+#include <QBuffer>
 
 using Json = nlohmann::ordered_json;
 
@@ -150,6 +154,100 @@ private slots:
         QVERIFY(after["walletAddressData"].empty());
         QVERIFY(STORED(target.db.findNodeVoteInfo()).isEmpty());
         QVERIFY(!before.contains("nodeVoteData"));
+    }
+
+    // The document is written as it is read; it must be byte for byte the
+    // compact form of the tree of the same rows, whatever the texts and numbers hold.
+    void exportIsTheCompactDocumentOfTheRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("plain") << QStringLiteral("wallet") << 0.0 << qint64(0);
+        QTest::newRow("quotes and escapes") << QStringLiteral("a\"b\\c/d\b\f\n\r\t") << 1.5 << qint64(-1);
+        QTest::newRow("other controls")
+            << (QStringLiteral("x") + QChar(0x01) + QChar(0x1F) + QChar(0x7F)) << 0.1 << qint64(1);
+        QTest::newRow("beyond ASCII") << QStringLiteral("财布 ウォレット 😀 \u00e9") << 1e300 << std::numeric_limits<qint64>::max();
+        QTest::newRow("extremes") << QString() << -2.5e-8 << std::numeric_limits<qint64>::min();
+    }
+    void exportIsTheCompactDocumentOfTheRows()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, real);
+        QFETCH(qint64, integer);
+        TempStore store;
+        CreateWalletEntity wallet = makeWallet(text);
+        wallet.name = text;
+        wallet.totalAsset = real;
+        wallet.totalPrice = real * 3;
+        wallet.gid = integer;
+        wallet.isSelect = true;
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        WalletTransRecordEntity record;
+        record.hash = text;
+        record.instanceId = integer;
+        STORED(store.db.putOneTransRecordEntity(record));
+        SearchHistoryEntity visit;
+        visit.url = text;
+        VERIFY_STORED(store.db.putSearchHistory(visit));
+
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        VERIFY_STORED(store.db.exportToFile(file));
+        const QByteArray bytes = file.data();
+        QCOMPARE(QString::fromUtf8(bytes), exported(store.db));
+
+        const Json document = Json::parse(bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(document.dump()), bytes);
+        Json walletRow = wallet.toJson();
+        walletRow["walletType"] = 0;
+        QCOMPARE(QByteArray::fromStdString(document["createWalletData"].dump()),
+                 QByteArray::fromStdString(Json::array({walletRow}).dump()));
+        QCOMPARE(QByteArray::fromStdString(document["walletTransRecordData"].dump()),
+                 QByteArray::fromStdString(Json::array({record.toJson()}).dump()));
+        QCOMPARE(QByteArray::fromStdString(document["searchHistoryData"][0]["url"].get<std::string>()),
+                 text.toUtf8());
+    }
+
+    // The import page decodes only what the merge reads.
+    void parseForMergeKeepsWalletsAndGroups()
+    {
+        TempStore source;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nw"));
+        STORED(source.db.putOneCreateWalletEntity(wallet));
+        WalletGroupEntity group = makeGroup(QStringLiteral("G"));
+        STORED(source.db.putOneWalletGroupEntity(group));
+        WalletTransRecordEntity record;
+        STORED(source.db.putOneTransRecordEntity(record));
+        const QByteArray text = exported(source.db).toUtf8();
+
+        const auto document = BackupDocument::parseForMerge(text);
+        QVERIFY(document);
+        QCOMPARE(QByteArray::fromStdString(document->dump()),
+                 QByteArray::fromStdString(Json({{"createWalletData", parse(QString::fromUtf8(text))["createWalletData"]},
+                                                 {"walletGroupData", parse(QString::fromUtf8(text))["walletGroupData"]}})
+                                               .dump()));
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(*document));
+        QCOMPARE(STORED(target.db.findAllCreateWalletEntity()).size(), 1);
+
+        // Broken JSON anywhere, in a member it does not keep too, is refused.
+        QVERIFY(!BackupDocument::parseForMerge(text.left(text.size() - 1)));
+        QVERIFY(!BackupDocument::parseForMerge(QByteArray(text).replace("\"walletTransRecordData\":[", "\"walletTransRecordData\":[,")));
+        QVERIFY(!BackupDocument::parseForMerge(QByteArray()));
+    }
+
+    void exportToAFileThatCannotBeWrittenFails()
+    {
+        TempStore store;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nw"));
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        QBuffer readOnly;
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+        const auto written = store.db.exportToFile(readOnly);
+        QVERIFY(!written);
+        QVERIFY(!written.error().detail.isEmpty());
     }
 
     // The file's group ids and names clash with the store's; every wallet
