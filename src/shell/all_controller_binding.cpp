@@ -1,6 +1,14 @@
 #include "shell/all_controller_binding.h"
 
 #include "app/navigation/controller_registry.h"
+#include "pages/wallet_create/password_create_controller.h"
+#include "pages/wallet_create/success_create_controller.h"
+#include "pages/wallet_create/wallet_create_controller.h"
+#include "pages/wallet_create/word_advise_controller.h"
+#include "pages/wallet_create/word_confirm_controller.h"
+#include "pages/wallet_create/word_save_controller.h"
+#include "pages/wallet_import/wallet_import_controller.h"
+#include "pages/wallet_import/wallet_observe_controller.h"
 #include "shell/placeholder_controller.h"
 
 using namespace Qt::StringLiterals;
@@ -18,23 +26,23 @@ void AllControllerBinding::dependencies(ControllerRegistry &registry)
 {
     // A screen's real controller replaces its line: registry.lazyPut<SendController>();
     placeholder(registry, u"MainController"_s);
-    placeholder(registry, u"WalletCreateController"_s);
-    placeholder(registry, u"PasswordCreateController"_s);
-    placeholder(registry, u"WordAdviseController"_s);
-    placeholder(registry, u"WordSaveController"_s);
-    placeholder(registry, u"WordConfirmController"_s);
+    registry.lazyPut<WalletCreateController>();
+    registry.lazyPut<PasswordCreateController>();
+    registry.lazyPut<WordAdviseController>();
+    registry.lazyPut<WordSaveController>();
+    registry.lazyPut<WordConfirmController>();
     placeholder(registry, u"WelcomeController"_s);
     placeholder(registry, u"GuideSelectController"_s);
     placeholder(registry, u"CoinSearchController"_s);
     placeholder(registry, u"NodeSearchController"_s);
     placeholder(registry, u"WalletHomeController"_s);
     placeholder(registry, u"WalletSelectController"_s);
-    placeholder(registry, u"WalletObserveController"_s);
-    placeholder(registry, u"WalletImportController"_s);
+    registry.lazyPut<WalletObserveController>();
+    registry.lazyPut<WalletImportController>();
     placeholder(registry, u"ImportDataController"_s);
     placeholder(registry, u"ImportJsonController"_s);
     placeholder(registry, u"ImportJsonFileController"_s);
-    placeholder(registry, u"SuccessCreateController"_s);
+    registry.lazyPut<SuccessCreateController>();
     placeholder(registry, u"AddAddressController"_s);
     placeholder(registry, u"EditAddressController"_s);
     placeholder(registry, u"AddressBookController"_s);
