@@ -6,6 +6,7 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/password_create_controller.h"
+#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/success_create_controller.h"
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_create/word_advise_controller.h"
@@ -187,6 +188,36 @@ private slots:
         QVERIFY(!watched || watched->words()->count() == 0);
         QVERIFY(m_app.wallets().isEmpty());
         QVERIFY(m_app.groups().isEmpty());
+    }
+
+    // The words of a stored wallet that is not backed up yet: confirming
+    // them marks that wallet, and adds none.
+    void backingUpAStoredWallet()
+    {
+        const QString words = PasswordCreateController::getMnemonicWords();   // twelve distinct
+        restore(0, words, {});
+        QVERIFY(m_app.waitFor(u"/successCreatePage"_s));
+        CreateWalletEntity stored = m_app.wallets().first();
+        stored.isBackUp = false;
+        stored.isSelect = false;
+        QVERIFY(DBUtil::instance().putOneCreateWalletEntity(stored).ok());
+
+        const auto backup = std::make_shared<const WalletBackup>(words, stored);
+        m_app.navigator()->push(u"/wordSave"_s, {{u"isFromBackup"_s, false},
+                                                 {u"mnemonic"_s, WalletBackups::toArgument(backup)}});
+        m_app.controller<WordSaveController>()->backupedAction();
+        QVERIFY(m_app.waitFor(u"/wordConfirm"_s));
+        auto *confirm = m_app.controller<WordConfirmController>();
+        for (const QString &word : words.split(u' '))
+            confirm->selectWord(word);
+        confirm->nextAction();
+        QVERIFY(m_app.waitFor(u"/createSuccess"_s));
+        const QList<CreateWalletEntity> after = m_app.wallets();
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().id, stored.id);
+        QVERIFY(after.first().isBackUp);
+        QVERIFY(after.first().isSelect);
+        QCOMPARE(m_app.groups().first().walletCount, qint64(1));
     }
 
     void restoreGivesTheWalletsAddresses_data()
