@@ -1,6 +1,10 @@
 #include "shell/all_controller_binding.h"
 
 #include "app/navigation/controller_registry.h"
+#include "pages/guide/guide_select_controller.h"
+#include "pages/guide/welcome_controller.h"
+#include "pages/main/main_controller.h"
+#include "pages/setting/language_setting_controller.h"
 #include "shell/placeholder_controller.h"
 
 using namespace Qt::StringLiterals;
@@ -17,14 +21,14 @@ void placeholder(ControllerRegistry &registry, const QString &type)
 void AllControllerBinding::dependencies(ControllerRegistry &registry)
 {
     // A screen's real controller replaces its line: registry.lazyPut<SendController>();
-    placeholder(registry, u"MainController"_s);
+    registry.lazyPut<MainController>();
     placeholder(registry, u"WalletCreateController"_s);
     placeholder(registry, u"PasswordCreateController"_s);
     placeholder(registry, u"WordAdviseController"_s);
     placeholder(registry, u"WordSaveController"_s);
     placeholder(registry, u"WordConfirmController"_s);
-    placeholder(registry, u"WelcomeController"_s);
-    placeholder(registry, u"GuideSelectController"_s);
+    registry.lazyPut<WelcomeController>();
+    registry.lazyPut<GuideSelectController>();
     placeholder(registry, u"CoinSearchController"_s);
     placeholder(registry, u"NodeSearchController"_s);
     placeholder(registry, u"WalletHomeController"_s);
@@ -80,7 +84,7 @@ void AllControllerBinding::dependencies(ControllerRegistry &registry)
     placeholder(registry, u"TokenDeployController"_s);
     placeholder(registry, u"AboutUsController"_s);
     placeholder(registry, u"CoinSettingController"_s);
-    placeholder(registry, u"LanguageSettingController"_s);
+    registry.lazyPut<LanguageSettingController>();
     placeholder(registry, u"NodeSettingController"_s);
     placeholder(registry, u"EditNodeController"_s);
     placeholder(registry, u"WebViewController"_s);

@@ -40,8 +40,17 @@ private:
     ControllerRegistry *m_registry;
 };
 
-// The route table, the binding and the registry, with every controller's
-// life cycle written down.
+// The types the binding registers, in its order.
+QStringList boundTypes()
+{
+    ControllerRegistry scratch;
+    AllControllerBinding::dependencies(scratch);
+    return scratch.registeredTypes();
+}
+
+// The route table, the binding's types and the registry, with every
+// controller's life cycle written down. Every type is a placeholder here, so
+// the life cycle is the navigator's alone, whatever the screens do.
 struct Fixture
 {
     Fixture()
@@ -57,7 +66,13 @@ struct Fixture
                              QVERIFY(placeholder && placeholder->initCount() == 1
                                      && placeholder->closeCount() == 1 && placeholder->isClosed());
                          });
-        navigator.setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
+        navigator.setRoutes(RoutePages::routes(), [this](ControllerRegistry &r) { bind(r); });
+    }
+
+    void bind(ControllerRegistry &r) const
+    {
+        for (const QString &type : types)
+            r.lazyPut(type, [type] { return new PlaceholderController(type); });
     }
 
     // Runs one step of a scenario: "open <route>", "push <route>",
@@ -80,13 +95,14 @@ struct Fixture
         else if (verb == u"find")
             registry.find(what);
         else if (verb == u"binding")
-            AllControllerBinding::dependencies(registry);
+            bind(registry);
         else if (verb == u"settle")
             QTest::qWait(Navigator::TransitionMs + 60);
         else
             QFAIL(qPrintable(u"unknown step "_s + step));
     }
 
+    const QStringList types = boundTypes();   // before the registry the screens use
     ControllerRegistry registry;
     FakePages pages;
     Navigator navigator;

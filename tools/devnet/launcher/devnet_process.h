@@ -40,8 +40,11 @@ public:
     // A loopback address on which nothing listens.
     static QString closedBase();
 
-private:
+    // The deployment configuration the devnet wrote, for a wallet process
+    // started on it (CORVID_CONFIG).
     QString configPath() const;
+
+private:
 
     QProcess m_process;
     QTemporaryDir m_dir;
