@@ -3,7 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Shell
 
-// The first run on the route stage, by taps: NEXT, NEXT, GET START opens the
+// The first run in the root view, by taps: NEXT, NEXT, GET START opens the
 // language page, a language row re-translates it, Save leads to the
 // first-run choice, whose tiles open their drawers; the main page switches
 // tabs from its bar.
@@ -15,27 +15,27 @@ TestCase {
     height: 812
 
     Component {
-        id: stageComponent
-        RouteStage { width: 375; height: 812 }
+        id: rootComponent
+        Main { width: 375; height: 812 }
+    }
+
+    function showRoot() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
+        waitForRendering(root.contentItem)
+        return root
     }
 
     function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = find(children[i], name)
-            if (found)
-                return found
-        }
-        return null
+        return item ? findChild(item, name) : null
     }
 
     function tap(name) {
         let target = null
-        tryVerify(() => (target = find(Navigator.topPage(), name)) !== null && target.visible, 2000, name)
+        tryVerify(() => {
+            target = find(Navigator.topPage(), name)
+            return target !== null && target.visible
+        }, 2000, name)
+        wait(Navigator.transitionDuration * 2)   // slid in
         mouseClick(target)
         wait(150)   // Tapped answers 100 ms after the tap
     }
@@ -49,7 +49,7 @@ TestCase {
     }
 
     function test_welcomeToLanguageToChoice() {
-        createTemporaryObject(stageComponent, test)
+        showRoot()
         verify(Navigator.replaceAll("/WelcomePage"))
         const welcome = Navigator.topPage()
         const button = find(welcome, "startButton")
@@ -82,7 +82,7 @@ TestCase {
     }
 
     function test_mainPageTabs() {
-        createTemporaryObject(stageComponent, test)
+        showRoot()
         verify(Navigator.replaceAll("/mainHome"))
         const main = Navigator.topPage()
         compare(main.controller.selectedIndex, 0)

@@ -52,19 +52,36 @@ struct RootView
     QQuickWindow *window() const { return shell->window(); }
     QObject *top() const { return navigator()->topPage(); }
 
-    QQuickItem *item(const QString &name, QObject *page = nullptr) const
+    // The named item in the page's visual tree (repeated items included).
+    static QQuickItem *find(QQuickItem *in, const QString &name)
     {
-        QObject *in = page ? page : top();
-        return in ? in->findChild<QQuickItem *>(name) : nullptr;
+        if (!in || in->objectName() == name)
+            return in;
+        const QList<QQuickItem *> children = in->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
-    // A tap on the item's centre; Tapped answers 100 ms after it.
+    QQuickItem *item(const QString &name, QObject *page = nullptr) const
+    {
+        return find(qobject_cast<QQuickItem *>(page ? page : top()), name);
+    }
+
+    // A tap on the item's centre once it has slid into the window; Tapped
+    // answers 100 ms after it.
     void tap(QQuickItem *item) const
     {
         QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->width() > 0);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+        const QRectF inside(QPointF(0, 0), window()->size());
+        QTRY_VERIFY2(item->isVisible() && item->width() > 0 && inside.contains(centre()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 visible %4 width %5").arg(item->objectName())
+                                        .arg(centre().x()).arg(centre().y()).arg(item->isVisible()).arg(item->width())));
+        QTest::qWait(Navigator::TransitionMs);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre().toPoint());
         QTest::qWait(150);
     }
 
@@ -226,9 +243,12 @@ private slots:
         QCOMPARE(GlobalDataSp::getLanguage(), 4);
 
         view.tap(view.item(u"saveButton"_s, languagePage));
-        QTRY_COMPARE(view.navigator()->stack(), QStringList{u"/guideSelect"_s});
-        QTest::qWait(Navigator::TransitionMs * 2);
-        QCOMPARE(view.item(u"titleText"_s)->property("text").toString(), u"ウォレットを選択"_s);
+        QTRY_COMPARE(view.navigator()->stack().value(0), u"/guideSelect"_s);
+        QObject *choice = view.navigator()->topPage();
+        QCOMPARE(view.item(u"titleText"_s, choice)->property("text").toString(), u"ウォレットを選択"_s);
+        // No network was chosen yet: the choice asks for one at once.
+        QTRY_COMPARE(view.navigator()->stack().size(), 2);
+        QVERIFY(QString::fromLatin1(view.top()->metaObject()->className()).startsWith(u"SelectNetDialog"_s));
         GlobalDataSp::putLanguage(1);
         Translator::instance().applyLanguage(1);
     }

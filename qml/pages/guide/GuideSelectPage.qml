@@ -53,6 +53,7 @@ TovScaffold {
         id: drawerRows
 
         Column {
+            id: rowColumn
             objectName: "drawerRows"
 
             Item { width: 1; height: Ui.h(16) }
@@ -62,12 +63,12 @@ TovScaffold {
 
                 Tapped {
                     objectName: "drawerRow" + index
-                    width: parent.width
+                    width: rowColumn.width
                     height: Ui.h(84)
                     onTap: page.choose(index, modelData.closesDrawer)
 
                     Item {
-                        width: parent.width
+                        width: rowColumn.width
                         height: Ui.h(84)
 
                         SvgImage {
@@ -84,6 +85,9 @@ TovScaffold {
 
                             TovText {
                                 width: parent.width
+                                height: Ui.sp(20) * 1.3
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Ui.sp(13)
                                 elide: Text.ElideRight
                                 text: Tr.t(modelData.titleKey)
                                 size: 20
@@ -121,15 +125,17 @@ TovScaffold {
     }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
-        contentHeight: content.height
+        contentWidth: width
+        contentHeight: choiceColumn.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
-            id: content
+            id: choiceColumn
             x: Ui.w(20)
-            width: parent.width - 2 * Ui.w(20)
+            width: scroller.width - 2 * Ui.w(20)
             spacing: Ui.h(16)
 
             Item { width: 1; height: Ui.h(4) }
@@ -155,12 +161,12 @@ TovScaffold {
 
                 Tapped {
                     objectName: "guideTile" + index
-                    width: content.width
+                    width: choiceColumn.width
                     height: Ui.h(96)
                     onTap: page.openDrawer(index)
 
                     Rectangle {
-                        width: content.width
+                        width: choiceColumn.width
                         height: Ui.h(96)
                         radius: Ui.r(12)
                         color: "#FFFFFF"
@@ -182,6 +188,10 @@ TovScaffold {
 
                             TovText {
                                 width: parent.width
+                                height: Ui.sp(21) * 1.3
+                                // Long names shrink rather than lose their end.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Ui.sp(14)
                                 elide: Text.ElideRight
                                 text: Tr.t(modelData.title)
                                 size: 21

@@ -56,15 +56,17 @@ TovScaffold {
         }
 
         delegate: Flickable {
+            id: scroller
             width: pager.width
             height: pager.height
+            contentWidth: width
             contentHeight: introduction.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
             Column {
                 id: introduction
-                width: parent.width
+                width: scroller.width
 
                 Item { width: 1; height: Ui.h(page.gaps[0]) }
                 AssetImage {

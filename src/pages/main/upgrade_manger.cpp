@@ -77,6 +77,11 @@ void UpgradeManger::appCheckVersionUpgrade()
         return;
     }
     m_installed = getAppPackInfo();
+    // Nothing can be newer than a version that cannot be read.
+    if (!versionNumberOf(m_installed)) {
+        emit finished();
+        return;
+    }
     Apis::getAppVersionCheckPC(this, [this](NetResult<CheckVersionDataEntity> answer) {
         // A failed read is toasted by the HTTP client.
         if (answer.ok())
