@@ -3,27 +3,13 @@
 #include "net_test_support.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 // The options scripts/run starts the local chain with, and its fixture loading.
 class tst_DevnetOptions : public QObject
 {
     Q_OBJECT
-
-    static quint16 freePortRun(int count)
-    {
-        // A run of `count` free loopback ports, found by probing.
-        for (quint16 first = 20000; first < 60000; first += quint16(count)) {
-            bool free = true;
-            for (int i = 0; i < count && free; ++i) {
-                QTcpServer probe;
-                free = probe.listen(QHostAddress::LocalHost, quint16(first + i));
-            }
-            if (free)
-                return first;
-        }
-        return 0;
-    }
 
     std::optional<QString> aliceBalance()
     {
@@ -40,7 +26,7 @@ class tst_DevnetOptions : public QObject
 private slots:
     void fixedPortsAndWelcomeGrant()
     {
-        const quint16 first = freePortRun(7);
+        const quint16 first = DevnetProcess::freePortRun(7);
         QVERIFY(first > 0);
         DevnetProcess devnet;
         QString error;
@@ -83,6 +69,49 @@ private slots:
                                           {"balances", {{{"address", 5}}}}});
         QVERIFY(answer.contains("error"));
         QCOMPARE(symbols(), before);
+    }
+
+    void badOptionsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("port beyond 65535") << QStringList{"--base-port", "70000"};
+        QTest::newRow("port leaving no room for seven") << QStringList{"--base-port", "65530"};
+        QTest::newRow("port not a number") << QStringList{"--base-port", "abc"};
+        QTest::newRow("port negative") << QStringList{"--base-port", "-5"};
+        QTest::newRow("confirm delay negative") << QStringList{"--confirm-delay-ms", "-1000"};
+        QTest::newRow("block interval not a number") << QStringList{"--block-interval-ms", "2s"};
+        QTest::newRow("welcome grant fraction") << QStringList{"--welcome-grant", "1.5"};
+    }
+
+    void badOptionsAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        DevnetProcess devnet;
+        QString error;
+        QVERIFY(!devnet.start(&error, arguments));
+        // The message names the option and the value it refused.
+        QVERIFY2(error.contains(arguments[0] + " must be") && error.contains(arguments[1]), qPrintable(error));
+    }
+
+    void restartsAtOnceOnTheSamePorts()
+    {
+        const quint16 first = DevnetProcess::freePortRun(7);
+        QVERIFY(first > 0);
+        const QStringList arguments{"--base-port", QString::number(first)};
+        QString error;
+        auto devnet = std::make_unique<DevnetProcess>();
+        QVERIFY2(devnet->start(&error, arguments), qPrintable(error));
+        // A client still connected when the chain goes: its port lingers in the kernel.
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, first);
+        QVERIFY(client.waitForConnected(2000));
+        client.write("GET /api/v2/mergeApi?module=instance&method=getList HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return client.bytesAvailable() > 0; }, 2000));
+        devnet.reset();
+
+        DevnetProcess again;
+        QVERIFY2(again.start(&error, arguments), qPrintable(error));
+        QCOMPARE(again.base("node"), QStringLiteral("http://127.0.0.1:%1").arg(first));
     }
 
     void busyBasePortFails()

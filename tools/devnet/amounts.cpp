@@ -1,6 +1,7 @@
 #include "amounts.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Amounts {
 
@@ -30,6 +31,21 @@ std::optional<std::int64_t> parseUnits(const std::string &digits)
     if (error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
     return value;
+}
+
+std::optional<std::int64_t> wholeNumber(const nlohmann::ordered_json &value)
+{
+    if (value.is_number_unsigned()) {
+        const auto magnitude = value.get<std::uint64_t>();
+        if (magnitude > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return std::int64_t(magnitude);
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return parseUnits(value.get<std::string>());
+    return std::nullopt;
 }
 
 }

@@ -1,13 +1,26 @@
 #include "devnet.h"
 
 #include "amounts.h"
+#include "connection_threads.h"
 #include "mail_check.h"
+#include "net/json_record.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
+#include <cctype>
+#include <sys/socket.h>
 
 namespace {
 
 constexpr std::size_t kRequestLogSize = 500;
+// A recorded body or form field keeps this much; its full size is noted.
+constexpr std::size_t kStoredBodyLimit = 64 * 1024;
+// Larger requests are refused with 413 before they are read.
+constexpr std::size_t kRequestBodyLimit = 4 * 1024 * 1024;
+// Idle keep-alive connections are closed after this, slow senders after the read time-out.
+constexpr time_t kKeepAliveSeconds = 1;
+constexpr time_t kReadTimeoutSeconds = 2;
+constexpr std::size_t kConnectionThreads = 256;
 const char *const kJson = "application/json";
 
 std::optional<std::int64_t> intParam(const httplib::Request &request, const char *name)
@@ -25,6 +38,25 @@ std::string textParam(const httplib::Request &request, const char *name)
 std::string formField(const httplib::Request &request, const char *name)
 {
     return request.has_file(name) ? request.get_file_value(name).content : std::string();
+}
+
+// A recorded text: the first kStoredBodyLimit bytes, and the size when it was cut.
+void storeCapped(Json &entry, const char *key, const std::string &text)
+{
+    if (text.size() <= kStoredBodyLimit) {
+        entry[key] = text;
+        return;
+    }
+    entry[key] = text.substr(0, kStoredBodyLimit);
+    entry[std::string(key) + "Size"] = text.size();
+}
+
+// A wallet address as the chain writes it: letters and digits only.
+bool isAddress(const std::string &text)
+{
+    if (text.size() < 25 || text.size() > 40)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 std::vector<std::string> splitAddresses(const std::string &joined)
@@ -88,7 +120,7 @@ void sendJson(httplib::Response &response, int status, const Json &body)
 Devnet::Devnet(DevnetOptions options)
     : m_options(std::move(options))
 {
-    m_ledger.setConfirmDelay(std::chrono::milliseconds(m_options.confirmDelayMs));
+    m_ledger.setConfirmDelay(m_options.confirmDelayMs);
     routeNode(addService("node"));
     routeScan(addService("scan"));
     routePrice(addService("price"));
@@ -110,8 +142,17 @@ Devnet::Service &Devnet::addService(const std::string &name)
     service->server = std::make_unique<httplib::Server>();
     // Small answers go out at once instead of waiting on the peer's ACK.
     service->server->set_tcp_nodelay(true);
-    // No SO_REUSEPORT: two chains must never share a port.
-    service->server->set_socket_options([](socket_t) {});
+    // SO_REUSEADDR so a restart binds at once over the last run's closing
+    // connections; no SO_REUSEPORT: two chains must never share a port.
+    service->server->set_socket_options([service = service.get()](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        service->listenSocket = socket;
+    });
+    service->server->new_task_queue = [] { return new ConnectionThreads(kConnectionThreads); };
+    service->server->set_keep_alive_timeout(kKeepAliveSeconds);
+    service->server->set_read_timeout(kReadTimeoutSeconds, 0);
+    service->server->set_payload_max_length(kRequestBodyLimit);
     m_services.push_back(std::move(service));
     return *m_services.back();
 }
@@ -129,6 +170,9 @@ bool Devnet::start(std::string *error)
             *error = "cannot bind a port on " + m_options.host + " for " + service->name;
             return false;
         }
+        // The library listens with a backlog of 5: clients connecting at
+        // once would wait a second each for a SYN retry.
+        ::listen(service->listenSocket, SOMAXCONN);
     }
     for (auto &service : m_services)
         service->thread = std::thread([server = service->server.get()] { server->listen_after_bind(); });
@@ -202,10 +246,10 @@ void Devnet::record(const std::string &base, const httplib::Request &request)
     if (!request.files.empty()) {
         Json form = Json::object();
         for (const auto &[name, part] : request.files)
-            form[name] = part.content;
+            storeCapped(form, name.c_str(), part.content);
         entry["form"] = form;
     } else if (!request.body.empty()) {
-        entry["body"] = request.body;
+        storeCapped(entry, "body", request.body);
     }
     std::lock_guard lock(m_requestsMutex);
     m_requests.push_back(std::move(entry));
@@ -420,7 +464,9 @@ void Devnet::routeDapp(Service &dapp)
         Json query = Json::object();
         for (const auto &[name, value] : r.params)
             query[name] = value;
-        m_fixtures.recordSubmission({{"target", r.target}, {"query", query}, {"body", r.body}});
+        Json submission = {{"target", r.target}, {"query", query}};
+        storeCapped(submission, "body", r.body);
+        m_fixtures.recordSubmission(std::move(submission));
         return fromFixture("/api/v1/dapp/submit")(r);
     });
 }
@@ -442,9 +488,10 @@ void Devnet::routeAdmin(Service &admin)
     });
     const auto withBody = [](const httplib::Request &request, httplib::Response &response,
                              const std::function<Json(const Json &)> &action) {
-        const Json body = request.body.empty() ? Json::object() : Json::parse(request.body, nullptr, false);
+        const Json body = request.body.empty() ? Json::object() : JsonRecord::parse(request.body);
         if (body.is_discarded()) {
-            sendJson(response, 400, {{"error", "body must be JSON"}});
+            sendJson(response, 400, {{"error", "body must be JSON nested at most " + std::to_string(JsonRecord::kMaxDepth)
+                                                   + " deep"}});
             return;
         }
         try {
@@ -461,15 +508,18 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/faucet", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            const std::string address = b.at("address").get<std::string>();
-            const std::int64_t instance = b.value("instance", std::int64_t(1));
-            const std::int64_t token = b.value("token", std::int64_t(1));
-            const Json units = b.at("units");
-            const auto amount = units.is_string() ? Amounts::parseUnits(units.get<std::string>())
-                                                  : std::optional<std::int64_t>(units.get<std::int64_t>());
+            const Json &address = JsonKinds::member(b, "address");
+            if (!address.is_string() || !isAddress(address.get<std::string>()))
+                throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
+            const auto instance = Amounts::wholeNumber(b.value("instance", Json(1)));
+            const auto token = Amounts::wholeNumber(b.value("token", Json(1)));
+            if (!instance || !token)
+                throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
+            const auto amount = Amounts::wholeNumber(JsonKinds::member(b, "units"));
             if (!amount || *amount <= 0)
-                throw std::runtime_error("\"units\" must be a positive whole number");
-            m_ledger.credit(instance, address, token, *amount);
+                throw std::runtime_error("\"units\" must be a positive whole number of base units");
+            if (!m_ledger.credit(*instance, address.get<std::string>(), *token, *amount))
+                throw std::runtime_error("the balance would exceed the largest amount the chain holds");
             return Json{{"credited", *amount}};
         });
     });
@@ -481,13 +531,17 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/advance", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            return Json{{"blockHeight", m_ledger.produceBlocks(b.value("blocks", 1))}};
+            const auto blocks = Amounts::wholeNumber(b.value("blocks", Json(1)));
+            return Json{{"blockHeight", m_ledger.produceBlocks(blocks.value_or(0))}};
         });
     });
     server.Post("/admin/confirm-delay",
                 [this, withBody](const httplib::Request &request, httplib::Response &response) {
                     withBody(request, response, [this](const Json &b) {
-                        m_ledger.setConfirmDelay(std::chrono::milliseconds(b.at("ms").get<std::int64_t>()));
+                        const auto ms = Amounts::wholeNumber(JsonKinds::member(b, "ms"));
+                        if (!ms)
+                            throw std::runtime_error("\"ms\" must be a whole number");
+                        m_ledger.setConfirmDelay(*ms);
                         return m_ledger.state();
                     });
                 });

@@ -21,7 +21,7 @@ struct DevnetOptions
 {
     std::string host = "127.0.0.1";
     int blockIntervalMs = 0;   // 0: blocks only on request
-    int confirmDelayMs = 0;
+    std::int64_t confirmDelayMs = 0;
     int basePort = 0;                    // 0: any free ports; else basePort + i for the i-th service
     std::int64_t welcomeGrantUnits = 0;  // credited (TOVC) to an address the first time its balance is asked
 };
@@ -66,6 +66,7 @@ private:
         std::string name;
         std::unique_ptr<httplib::Server> server;
         int port = 0;
+        socket_t listenSocket = INVALID_SOCKET;
         std::thread thread;
     };
 

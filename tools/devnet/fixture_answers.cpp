@@ -58,6 +58,8 @@ void FixtureAnswers::recordSubmission(Json submission)
 {
     std::lock_guard lock(m_mutex);
     m_submissions.push_back(std::move(submission));
+    if (m_submissions.size() > kSubmissionsKept)
+        m_submissions.erase(m_submissions.begin());
 }
 
 Json FixtureAnswers::submissions() const

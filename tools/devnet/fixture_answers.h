@@ -39,8 +39,10 @@ public:
     // The answer for the endpoint, or nullopt when no fixture names it.
     std::optional<Reply> reply(const std::string &endpoint, const Param &param) const;
 
-    // What the DApp directory's submit was sent, oldest first.
+    // What the DApp directory's submit was sent, oldest first; the last
+    // kSubmissionsKept only.
     void recordSubmission(Json submission);
+    static constexpr std::size_t kSubmissionsKept = 500;
     Json submissions() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "ledger.h"
 
 #include "amounts.h"
+#include "net/json_record.h"
 
 #include <algorithm>
 #include <ctime>
@@ -11,15 +12,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A whole number given as a JSON integer or as decimal digits (amounts
-// beyond 2^53 stay exact as text).
 std::int64_t integerOf(const Json &value, const char *what)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        if (const auto parsed = Amounts::parseUnits(value.get<std::string>()))
-            return *parsed;
+    if (const auto number = Amounts::wholeNumber(value))
+        return *number;
     throw std::runtime_error(std::string("fixture: \"") + what + "\" must be a whole number");
 }
 
@@ -121,7 +117,7 @@ void Ledger::loadFixture(const Json &fixture)
     if (fixture.contains("blockHeight"))
         blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
     if (fixture.contains("confirmDelayMs"))
-        confirmDelay = std::chrono::milliseconds(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
+        confirmDelay = checkedConfirmDelay(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
 
     m_tokens = std::move(tokens);
     m_instances = std::move(instances);
@@ -139,8 +135,16 @@ void Ledger::loadFixture(const Json &fixture)
         m_notice = fixture["notice"].is_string() ? fixture["notice"].get<std::string>() : fixture["notice"].dump();
 }
 
-void Ledger::setConfirmDelay(std::chrono::milliseconds delay)
+std::chrono::milliseconds Ledger::checkedConfirmDelay(std::int64_t ms)
 {
+    if (ms < 0 || ms > maxConfirmDelayMs)
+        throw std::runtime_error("the confirmation delay must be 0 to " + std::to_string(maxConfirmDelayMs) + " ms");
+    return std::chrono::milliseconds(ms);
+}
+
+void Ledger::setConfirmDelay(std::int64_t ms)
+{
+    const auto delay = checkedConfirmDelay(ms);
     std::lock_guard lock(m_mutex);
     m_confirmDelay = delay;
 }
@@ -311,7 +315,7 @@ void Ledger::apply(TxEntry &entry)
 Json Ledger::rowOf(const TxEntry &entry) const
 {
     const ChainTx &tx = entry.tx;
-    const Json context = Json::parse(tx.context, nullptr, false);
+    const Json context = JsonRecord::parse(tx.context);
     const auto contextValue = [&](const char *key, Json fallback) {
         return context.is_object() && context.contains(key) ? context[key] : fallback;
     };
@@ -513,16 +517,22 @@ std::string Ledger::notice() const
     return m_notice;
 }
 
-void Ledger::credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units)
+bool Ledger::credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units)
 {
     std::lock_guard lock(m_mutex);
-    m_balances[{instance, address, token}] += units;
+    std::int64_t &balance = m_balances[{instance, address, token}];
+    if (units < 0 || balance > std::numeric_limits<std::int64_t>::max() - units)
+        return false;
+    balance += units;
+    return true;
 }
 
-std::int64_t Ledger::produceBlocks(int count)
+std::int64_t Ledger::produceBlocks(std::int64_t count)
 {
+    if (count < 1 || count > maxBlocksPerCall)
+        throw std::runtime_error("\"blocks\" must be a whole number from 1 to " + std::to_string(maxBlocksPerCall));
     std::lock_guard lock(m_mutex);
-    for (int i = 0; i < count; ++i) {
+    for (std::int64_t i = 0; i < count; ++i) {
         ++m_blockHeight;
         const auto now = Clock::now();
         std::vector<std::string> waiting;

@@ -47,7 +47,10 @@ public:
     // "balances", "txHeights", "prices", "version", "notice", "transfers",
     // "blockHeight", "confirmDelayMs". Throws std::runtime_error on a bad one.
     void loadFixture(const Json &fixture);
-    void setConfirmDelay(std::chrono::milliseconds delay);
+    // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
+    void setConfirmDelay(std::int64_t ms);
+    static std::chrono::milliseconds checkedConfirmDelay(std::int64_t ms);
+    static constexpr std::int64_t maxConfirmDelayMs = 24 * 3600 * 1000;
 
     // Node API
     std::optional<std::int64_t> gas(std::int64_t instance) const;
@@ -73,10 +76,14 @@ public:
     std::string notice() const;
 
     // Administration
-    void credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units);
+    // False, crediting nothing, when the balance would leave the 64-bit range.
+    bool credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units);
     // Produces blocks; the first applies every pending transaction whose
-    // confirmation delay has passed. Returns the new height.
-    std::int64_t produceBlocks(int count);
+    // confirmation delay has passed. Returns the new height. A count outside
+    // 1 .. maxBlocksPerCall throws std::runtime_error: the chain is locked
+    // while it works, so a huge count would freeze every service.
+    std::int64_t produceBlocks(std::int64_t count);
+    static constexpr std::int64_t maxBlocksPerCall = 10000;
     Json state() const;
 
     static constexpr int pageSize = 10;

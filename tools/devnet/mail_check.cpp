@@ -8,6 +8,7 @@
 #include "core/sign/chain_sign.h"
 #include "core/sign/mail.h"
 #include "core/wallet.h"
+#include "net/json_record.h"
 
 #include <sodium.h>
 
@@ -83,8 +84,10 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
         chainTx.remarks = tx.remarks.toStdString();
         chainTx.senderSign = tx.senderSign.toStdString();
         chainTx.context = tx.context.toStdString();
-        chainTx.body = Json::parse(mail.body.toStdString());
-        result.mail = Json::parse(mailText);
+        chainTx.body = JsonRecord::parse(mail.body.toStdString());
+        result.mail = JsonRecord::parse(mailText);
+        if (chainTx.body.is_discarded() || result.mail.is_discarded())
+            throw Refused{"mail: not JSON"};
         result.tx = std::move(chainTx);
     } catch (const Refused &refused) {
         result.refusal = refused.message;

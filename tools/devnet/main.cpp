@@ -14,7 +14,9 @@
 // Listens on free loopback ports, prints one JSON line with its bases and
 // runs until SIGINT or SIGTERM (or until its parent process ends).
 
+#include "amounts.h"
 #include "devnet.h"
+#include "net/json_record.h"
 
 #include <algorithm>
 #include <csignal>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <sys/prctl.h>
 
@@ -34,9 +37,10 @@ Json readJsonFile(const std::string &path)
         throw std::runtime_error("cannot read " + path);
     std::stringstream text;
     text << in.rdbuf();
-    Json value = Json::parse(text.str(), nullptr, false);
+    Json value = JsonRecord::parse(text.str());
     if (value.is_discarded())
-        throw std::runtime_error(path + " is not JSON");
+        throw std::runtime_error(path + " is not JSON (or nests more than " + std::to_string(JsonRecord::kMaxDepth)
+                                 + " deep)");
     return value;
 }
 
@@ -67,6 +71,17 @@ std::vector<std::string> jsonFilesIn(const std::string &directory)
     return files;
 }
 
+// The option's value as a whole number within [min, max]; throws with a
+// message naming the option otherwise.
+std::int64_t wholeOption(const std::string &option, const std::string &value, std::int64_t min, std::int64_t max)
+{
+    const auto number = Amounts::parseUnits(value);
+    if (!number || *number < min || *number > max)
+        throw std::runtime_error(option + " must be a whole number from " + std::to_string(min) + " to "
+                                 + std::to_string(max) + ", not \"" + value + "\"");
+    return *number;
+}
+
 int usage()
 {
     std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
@@ -84,29 +99,37 @@ int main(int argc, char *argv[])
 
     DevnetOptions options;
     std::string fixturePath, configPath, templatePath, answersDir = CORVID_DEVNET_FIXTURES_DIR;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return usage();
-        const std::string value = argv[++i];
-        if (arg == "--block-interval-ms")
-            options.blockIntervalMs = std::atoi(value.c_str());
-        else if (arg == "--confirm-delay-ms")
-            options.confirmDelayMs = std::atoi(value.c_str());
-        else if (arg == "--fixture")
-            fixturePath = value;
-        else if (arg == "--fixtures-dir")
-            answersDir = value;
-        else if (arg == "--write-config")
-            configPath = value;
-        else if (arg == "--config-template")
-            templatePath = value;
-        else if (arg == "--base-port")
-            options.basePort = std::atoi(value.c_str());
-        else if (arg == "--welcome-grant")
-            options.welcomeGrantUnits = std::atoll(value.c_str());
-        else
-            return usage();
+    constexpr std::int64_t maxIntervalMs = 3600 * 1000;
+    // The services take basePort .. basePort + 6.
+    constexpr std::int64_t maxBasePort = 65535 - 6;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (i + 1 >= argc)
+                return usage();
+            const std::string value = argv[++i];
+            if (arg == "--block-interval-ms")
+                options.blockIntervalMs = int(wholeOption(arg, value, 0, maxIntervalMs));
+            else if (arg == "--confirm-delay-ms")
+                options.confirmDelayMs = wholeOption(arg, value, 0, Ledger::maxConfirmDelayMs);
+            else if (arg == "--fixture")
+                fixturePath = value;
+            else if (arg == "--fixtures-dir")
+                answersDir = value;
+            else if (arg == "--write-config")
+                configPath = value;
+            else if (arg == "--config-template")
+                templatePath = value;
+            else if (arg == "--base-port")
+                options.basePort = int(wholeOption(arg, value, 1, maxBasePort));
+            else if (arg == "--welcome-grant")
+                options.welcomeGrantUnits = wholeOption(arg, value, 0, std::numeric_limits<std::int64_t>::max());
+            else
+                return usage();
+        }
+    } catch (const std::exception &error) {
+        std::cerr << "corvid-devnet: " << error.what() << '\n';
+        return usage();
     }
 
     sigset_t stopSignals;

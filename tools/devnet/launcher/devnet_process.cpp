@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -73,8 +74,7 @@ bool DevnetProcess::applyConfiguration(QString *error) const
     return true;
 }
 
-namespace {
-Json blockingCall(const QString &url, const QByteArray *body)
+DevnetProcess::Reply DevnetProcess::call(const QString &url, const QByteArray *body)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
@@ -84,21 +84,23 @@ Json blockingCall(const QString &url, const QByteArray *body)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
-    const Json answer = Json::parse(reply->readAll().toStdString(), nullptr, false);
+    Reply answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const Json parsed = JsonRecord::parse(reply->readAll().toStdString());
+    answer.json = parsed.is_discarded() ? Json() : parsed;
     reply->deleteLater();
-    return answer.is_discarded() ? Json() : answer;
-}
+    return answer;
 }
 
 Json DevnetProcess::admin(const QString &path, const Json &body) const
 {
     const QByteArray bytes = QByteArray::fromStdString(body.dump());
-    return blockingCall(base("admin") + path, &bytes);
+    return call(base("admin") + path, &bytes).json;
 }
 
 Json DevnetProcess::adminGet(const QString &path) const
 {
-    return blockingCall(base("admin") + path, nullptr);
+    return call(base("admin") + path, nullptr).json;
 }
 
 void DevnetProcess::fault(const QString &endpoint, const QString &kind, Json extra) const
@@ -122,4 +124,21 @@ QString DevnetProcess::closedBase()
     const quint16 port = server.serverPort();
     server.close();
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+quint16 DevnetProcess::freePortRun(int count)
+{
+    // From a random start, so tests running side by side rarely probe the same run.
+    const int start = 20000 + int(QRandomGenerator::global()->bounded(30000));
+    for (int tried = 0; tried < 40000; tried += count) {
+        const quint16 first = quint16(20000 + (start - 20000 + tried) % 40000);
+        bool free = true;
+        for (int i = 0; i < count && free; ++i) {
+            QTcpServer probe;
+            free = probe.listen(QHostAddress::LocalHost, quint16(first + i));
+        }
+        if (free)
+            return first;
+    }
+    return 0;
 }

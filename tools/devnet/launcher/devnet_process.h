@@ -27,6 +27,15 @@ public:
     // "node", "scan", "price", "web", "dapp", "stats" or "admin".
     QString base(const char *name) const;
 
+    // A blocking GET (no body) or POST of a JSON body, at most 10 s; status 0
+    // and null JSON when no answer came.
+    struct Reply
+    {
+        int status = 0;
+        Json json;
+    };
+    static Reply call(const QString &url, const QByteArray *body);
+
     // A blocking call of the administration API; null on failure.
     Json admin(const QString &path, const Json &body = Json::object()) const;
     Json adminGet(const QString &path) const;
@@ -39,6 +48,8 @@ public:
 
     // A loopback address on which nothing listens.
     static QString closedBase();
+    // The first of `count` consecutive free loopback ports (for --base-port); 0 when none was found.
+    static quint16 freePortRun(int count);
 
     // The deployment configuration the devnet wrote, for a wallet process
     // started on it (CORVID_CONFIG).
