@@ -87,6 +87,8 @@ bool prepareHome(const QString &home)
 
 void BM_ColdStartToMainPage(benchmark::State &state)
 {
+    double firstFrameTotal = 0;
+    double mainPageTotal = 0;
     for (auto _ : state) {
         QProcess wallet;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -118,9 +120,11 @@ void BM_ColdStartToMainPage(benchmark::State &state)
             break;
         }
         state.SetIterationTime(mainPageMs / 1000);
-        state.counters["first_frame_ms"] = benchmark::Counter(firstFrameMs, benchmark::Counter::kAvgIterations);
-        state.counters["main_page_ms"] = benchmark::Counter(mainPageMs, benchmark::Counter::kAvgIterations);
+        firstFrameTotal += firstFrameMs;
+        mainPageTotal += mainPageMs;
     }
+    state.counters["first_frame_ms"] = benchmark::Counter(firstFrameTotal, benchmark::Counter::kAvgIterations);
+    state.counters["main_page_ms"] = benchmark::Counter(mainPageTotal, benchmark::Counter::kAvgIterations);
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024;
