@@ -15,10 +15,12 @@ Item {
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
-        const slot = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog})
+        const slot = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page})
         slots[routeId] = slot
         page.parent = slot
         page.anchors.fill = slot
+        // The keys go to the page on top, also when the one beneath kept the focus.
+        page.forceActiveFocus()
         slot.enter(!first)
     }
 
@@ -29,6 +31,9 @@ Item {
         delete slots[routeId]
         uncoverTop()
         slot.leave()
+        const ids = Object.keys(slots).map(Number).sort((a, b) => a - b)
+        if (ids.length > 0 && slots[ids[ids.length - 1]].page)
+            slots[ids[ids.length - 1]].page.forceActiveFocus()
     }
 
     function removeSlot(routeId) {
@@ -66,6 +71,7 @@ Item {
 
             property int routeId
             property bool dialog
+            property Item page
             width: stage.width
             height: stage.height
             z: routeId

@@ -10,6 +10,7 @@
 #include "app/translator.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
+#include "pages/main/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/kit_password_dialogs.h"
 #include "shell/qml_imports.h"
@@ -33,6 +34,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_navigator(std::make_unique<Navigator>(m_registry.get(), m_pageFactory.get()))
     , m_appController(std::make_unique<AppController>())
 {
+    m_appController->setVersionCheck([controller = m_appController.get()] { UpgradeManger::start(controller); });
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));

@@ -1,10 +1,7 @@
-#include "app/deploy_config.h"
-#include "app/global_define.h"
-#include "platform/wallet_platform.h"
 #include "shell/app_shell.h"
+#include "shell/app_start.h"
 #include "shell/single_instance.h"
 #include "shell/startup_error_window.h"
-#include "state/config.h"
 #include "store/db_util.h"
 
 #include <QGuiApplication>
@@ -12,25 +9,8 @@
 #include <QWindow>
 
 #include <memory>
-#include <optional>
 
 namespace {
-
-// Everything before the window: the deployment configuration, the wallet
-// core's platform services, then the start-up sequence, whose last step
-// starts the root view on `engine`.
-std::optional<StartupError> start(QGuiApplication &app, QQmlApplicationEngine &engine, std::unique_ptr<AppShell> &shell)
-{
-    QString error;
-    if (!DeployConfig::load(&error))
-        return StartupError{QStringLiteral("The deployment configuration could not be read"), error};
-    GlobalDefine::reset();   // the endpoint bases start from the loaded configuration
-    WalletPlatform::install(&app);
-    return Config::init([&engine, &shell] {
-        shell = std::make_unique<AppShell>(&engine);
-        return shell->start(&engine);
-    });
-}
 
 // Another start on this data folder asked for the wallet: its window comes
 // to the front, restored if it was minimised.
@@ -73,7 +53,7 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, [&engine] { bringToFront(engine); });
 
     std::unique_ptr<AppShell> shell;   // goes before its engine
-    if (const auto failed = start(app, engine, shell)) {
+    if (const auto failed = startApplication(app, engine, shell)) {
         if (!StartupErrorWindow::show(&engine, *failed))
             return 1;
         app.exec();

@@ -17,6 +17,8 @@ public slots:
     void applicationAvailable()
     {
         GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini")));
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -39,8 +39,9 @@ private:
     ControllerRegistry *m_registry;
 };
 
-// The route table, the binding and the registry, with every controller's
-// life cycle written down.
+// The route table, the binding's types and the registry, with every
+// controller's life cycle written down. Every type is a placeholder here, so
+// the life cycle is the navigator's alone, whatever the screens do.
 struct Fixture
 {
     Fixture()

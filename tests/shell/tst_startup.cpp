@@ -92,6 +92,7 @@ private slots:
         // never confirmed (a wallet a DApp page made).
         QVERIFY(GlobalDataSp::init());
         GlobalDataSp::putIsAppInit();
+        GlobalDataSp::putIsNetSelected();   // no network prompt over the notice
         DBUtil &db = DBUtil::instance();
         QVERIFY(db.init().ok());
         CreateWalletEntity kept = wallet(u"kept"_s, u"1700000000000"_s, true, false);

@@ -117,11 +117,14 @@ inline bool related(QQuickItem *a, QQuickItem *b)
 }
 
 // What is wrong with the texts and pictures under root, in a window
-// windowWidth wide; empty when nothing is.
-inline QStringList problemsIn(QQuickItem *root, qreal windowWidth)
+// windowWidth wide; empty when nothing is. Ink is collected inside `window`
+// (by default the window's width at any height, for a page measured while
+// scrolled).
+inline QStringList problemsIn(QQuickItem *root, qreal windowWidth, QRectF window = {})
 {
     QStringList problems;
-    const QRectF window(0, -1e6, windowWidth, 2e6);
+    if (window.isNull())
+        window = QRectF(0, -1e6, windowWidth, 2e6);
     const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
     if (box.left() < -0.5 || box.right() > windowWidth + 0.5)
         problems << QStringLiteral("%1 leaves the window: %2").arg(describe(root)).arg(box.left());

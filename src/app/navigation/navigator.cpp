@@ -163,6 +163,17 @@ bool Navigator::showDialog(QObject *dialog, const QObject *context, ResultHandle
     return pushObject(dialog, Kind::Dialog, context, std::move(onResult));
 }
 
+bool Navigator::showDialog(QObject *dialog, const QString &name, const QObject *context, ResultHandler onResult)
+{
+    return pushObject(dialog, Kind::Dialog, context, std::move(onResult), name);
+}
+
+bool Navigator::hasDialog() const
+{
+    return std::any_of(m_stack.begin(), m_stack.end(),
+                       [](const std::unique_ptr<Route> &route) { return route->kind == Kind::Dialog; });
+}
+
 bool Navigator::openNamed(const QString &name, const QVariantMap &arguments, bool checkDuplicate,
                           const QObject *context, ResultHandler onResult)
 {
@@ -234,7 +245,8 @@ QObject *Navigator::buildPage(const RouteEntry &entry, const QVariantMap &argume
     return page;
 }
 
-bool Navigator::pushObject(QObject *page, Kind kind, const QObject *context, ResultHandler onResult)
+bool Navigator::pushObject(QObject *page, Kind kind, const QObject *context, ResultHandler onResult,
+                           const QString &name)
 {
     if (!page) {
         qWarning() << "Navigator: no page object to push";
@@ -242,6 +254,7 @@ bool Navigator::pushObject(QObject *page, Kind kind, const QObject *context, Res
     }
     auto route = std::make_unique<Route>();
     route->kind = kind;
+    route->name = name;
     route->page = page;
     page->setParent(this);
     announceOpened(pushRoute(std::move(route), context, std::move(onResult)));

@@ -74,6 +74,10 @@ public:
     // A dialog or sheet route: controllers first looked up under it belong to it.
     Q_INVOKABLE bool showDialog(QObject *dialog);
     bool showDialog(QObject *dialog, const QObject *context, ResultHandler onResult);
+    // The same under a route name of its own, so checks can tell it apart.
+    bool showDialog(QObject *dialog, const QString &name, const QObject *context, ResultHandler onResult);
+    // Whether a dialog or sheet route is on the stack.
+    bool hasDialog() const;
 
     // Closes the top page with an optional result. The first route stays.
     Q_INVOKABLE void back(const QVariant &result = {});
@@ -111,7 +115,8 @@ private:
 
     bool openNamed(const QString &name, const QVariantMap &arguments, bool checkDuplicate,
                    const QObject *context, ResultHandler onResult);
-    bool pushObject(QObject *page, Kind kind, const QObject *context, ResultHandler onResult);
+    bool pushObject(QObject *page, Kind kind, const QObject *context, ResultHandler onResult,
+                    const QString &name = {});
     QObject *buildPage(const RouteEntry &entry, const QVariantMap &arguments);
     // Numbers the route, ties its result to the context and makes it current.
     Route &pushRoute(std::unique_ptr<Route> route, const QObject *context, ResultHandler onResult);

@@ -1,14 +1,14 @@
 #include "pages/areas.h"
 
 #include "app/navigation/route_table.h"
+#include "pages/guide/guide_select_controller.h"
+#include "pages/guide/welcome_controller.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::guide(RouteTable &table)
 {
-    table.notBuilt({.name = u"/WelcomePage"_s, .page = u"Guide/WelcomePage"_s, .pageLooksUp = true},
-                   u"WelcomeController"_s);
+    table.add<WelcomeController>({.name = u"/WelcomePage"_s, .page = u"Guide/WelcomePage"_s, .pageLooksUp = true});
     table.addPage({.name = u"/splashPage"_s, .page = u"Guide/SplashPage"_s});
-    table.notBuilt({.name = u"/guideSelect"_s, .page = u"Guide/GuideSelectPage"_s},
-                   u"GuideSelectController"_s);
+    table.add<GuideSelectController>({.name = u"/guideSelect"_s, .page = u"Guide/GuideSelectPage"_s});
 }

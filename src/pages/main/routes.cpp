@@ -1,11 +1,11 @@
 #include "pages/areas.h"
 
 #include "app/navigation/route_table.h"
+#include "pages/main/main_controller.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::main(RouteTable &table)
 {
-    table.notBuilt({.name = u"/mainHome"_s, .page = u"Main/MainPage"_s},
-                   u"MainController"_s);
+    table.add<MainController>({.name = u"/mainHome"_s, .page = u"Main/MainPage"_s});
 }

@@ -1,6 +1,7 @@
 #include "pages/areas.h"
 
 #include "app/navigation/route_table.h"
+#include "pages/setting/language_setting_controller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +23,7 @@ void Areas::setting(RouteTable &table)
     table.notBuilt({.name = u"/batchCreateConfirm"_s, .page = u"Setting/BatchCreateConfirmPage"_s},
                    u"BatchCreateConfirmController"_s);
     table.notBuilt({.name = u"/generalSetting"_s, .page = u"Setting/GeneralSettingPage"_s});
-    table.notBuilt({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s},
-                   u"LanguageSettingController"_s);
+    table.add<LanguageSettingController>({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s});
     table.notBuilt({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s},
                    u"CoinSettingController"_s);
     table.notBuilt({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s},

@@ -51,8 +51,11 @@ public:
     // The first of `count` consecutive free loopback ports (for --base-port); 0 when none was found.
     static quint16 freePortRun(int count);
 
-private:
+    // The deployment configuration the devnet wrote, for a wallet process
+    // started on it (CORVID_CONFIG).
     QString configPath() const;
+
+private:
 
     QProcess m_process;
     QTemporaryDir m_dir;

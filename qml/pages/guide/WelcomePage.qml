@@ -1,0 +1,132 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// Three introduction pages the user swipes or steps through; the button
+// says "NEXT", then "GET START" on the last page (neither is translated).
+TovScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    // Looked up: the route table has this page find its controller.
+    readonly property QtObject controller: Controllers.find("WelcomeController")
+
+    navigationButtonType: TovScaffold.None
+    backgroundColor: "#FFFFFF"
+
+    // Wide windows close the gaps so the pictures stay in view.
+    readonly property bool wide: Ui.windowWidth > 440
+    readonly property var gaps: wide ? [10, 10, 10] : [60, 120, 48]
+    readonly property var pictures: [
+        {picture: "images/welcome_first_index.png", icon: "images/welcome_first_ic.png"},
+        {picture: "images/welcome_second_index.png", icon: "images/welcome_second_ic.png"},
+        {picture: "images/welcome_third_index.png", icon: "images/welcome_third_ic.png"}
+    ]
+
+    Connections {
+        target: page.controller
+        function onAnimateToPage(index) {
+            slide.to = index * pager.width
+            slide.restart()
+        }
+    }
+
+    ListView {
+        id: pager
+        objectName: "pager"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttonArea.top }
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: 3
+        onContentXChanged: {
+            if (width > 0 && page.controller)
+                page.controller.pageControllerHandle((contentX - originX) / width)
+        }
+
+        NumberAnimation {
+            id: slide
+            target: pager
+            property: "contentX"
+            duration: 300
+            easing.type: Easing.InOutQuad
+        }
+
+        delegate: Flickable {
+            id: scroller
+            width: pager.width
+            height: pager.height
+            contentWidth: width
+            contentHeight: introduction.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: introduction
+                width: scroller.width
+
+                Item { width: 1; height: Ui.h(page.gaps[0]) }
+                AssetImage {
+                    objectName: "welcomePicture" + index
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(Ui.w(414), parent.width)
+                    height: width * 331 / 414
+                    asset: page.pictures[index].picture
+                    smooth: true
+                }
+                Item { width: 1; height: Ui.h(page.gaps[1]) }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Ui.w(13)
+
+                    TovText {
+                        objectName: "welcomeTitle" + index
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, introduction.width - Ui.w(46) - Ui.w(41))
+                        elide: Text.ElideRight
+                        text: Tr.t("welcome_title" + (index + 1))
+                        size: 25
+                        font.weight: Font.Bold
+                    }
+                    AssetImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Ui.w(28)
+                        height: Ui.w(25)
+                        asset: page.pictures[index].icon
+                        smooth: true
+                    }
+                }
+                Item { width: 1; height: Ui.h(page.gaps[2]) }
+                TovText {
+                    objectName: "welcomeSubtitle" + index
+                    x: Ui.w(23)
+                    width: parent.width - 2 * Ui.w(23)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Tr.t("welcome_subtitle" + (index + 1))
+                    size: 15
+                    color: "#30304B"
+                }
+                Item { width: 1; height: Ui.h(24) }
+            }
+        }
+    }
+
+    Item {
+        id: buttonArea
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Ui.h(45) + Ui.h(40)
+
+        TovFlatButton {
+            objectName: "startButton"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            width: Math.min(Ui.w(196), parent.width - 2 * Ui.w(23))
+            height: Ui.h(45)
+            text: page.controller ? page.controller.buttonText : ""
+            onTap: page.controller.startBtnAction()
+        }
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The main page: the selected tab above a bar of four (wallet, market,
+// ecology, settings). Going back never leaves it. Only the selected tab's
+// page is built; the tabs' controllers live as long as this page.
+TovScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    property QtObject controller: null
+
+    showAppBar: false
+    navigationButtonType: TovScaffold.None
+    backgroundColor: "#FFFFFF"
+    willPop: () => false
+
+    readonly property int selectedIndex: controller ? controller.selectedIndex : 0
+    readonly property var tab: controller ? controller.tabs[selectedIndex] : null
+
+    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() })
+
+    Connections {
+        target: page.controller
+        function onNetSelectRequested() {
+            Dialogs.show("SelectNetDialog", {action: () => {}})
+        }
+    }
+
+    Loader {
+        id: tabPage
+        objectName: "tabPage"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+        sourceComponent: page.tab && page.tab.page.toString() !== "" ? realTab : tabPlaceholder
+    }
+
+    Component {
+        id: realTab
+        Loader {
+            source: page.tab.page
+            onLoaded: {
+                if (item.controller !== undefined)
+                    item.controller = page.controller.tabController(page.selectedIndex)
+            }
+        }
+    }
+
+    // A tab whose screen is not built yet: its name.
+    Component {
+        id: tabPlaceholder
+        Rectangle {
+            objectName: "tabPlaceholder"
+            color: "#F5F7FA"
+            TovText {
+                objectName: "tabPlaceholderTitle"
+                anchors.centerIn: parent
+                width: parent.width - Ui.w(48)
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: page.tab ? Tr.t(page.tab.labelKey) : ""
+                size: 22
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "bottomBar"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Ui.h(64)
+        color: "#FFFFFF"
+
+        // The soft shadow above the bar.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.top }
+            height: 6
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.06) }
+            }
+        }
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: page.controller ? page.controller.tabs : []
+
+                MouseArea {
+                    objectName: "tabItem" + index
+                    width: bar.width / 4
+                    height: bar.height
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: page.controller.selectIndex(index)
+
+                    readonly property bool selected: index === page.selectedIndex
+
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: Ui.h(4)
+
+                        SvgImage {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Ui.w(24)
+                            height: Ui.w(24)
+                            asset: parent.parent.selected ? modelData.selectedIcon : modelData.icon
+                        }
+                        TovText {
+                            objectName: "tabLabel" + index
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(implicitWidth, bar.width / 4 - Ui.w(4))
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: Tr.t(modelData.labelKey)
+                            size: 11
+                            color: parent.parent.selected ? "#016EFF" : "#AAB8C7"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// The language choice: six rows with a tick on the chosen one; a tap
+// switches the whole application at once. From the welcome pages the title
+// bar has "Save", which leads on.
+TovScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    property QtObject controller: null
+
+    readonly property var ticks: controller ? [controller.isFollowSystem, controller.isEnglish,
+                                               controller.isSimplifiedChinese, controller.isTraditionalChinese,
+                                               controller.isJapanese, controller.isKorean] : []
+
+    title: Tr.t("international_language")
+    backgroundColor: "#F5F7FA"
+    onBack: Navigator.back()
+
+    actions: [
+        Tapped {
+            objectName: "saveButton"
+            visible: page.controller !== null && page.controller.fromWelcome
+            onTap: page.controller.saveAction()
+
+            TovText {
+                text: Tr.t("save_qr")
+                size: 16
+                color: TovColors.mainBlue
+                font.weight: Font.Medium
+            }
+        }
+    ]
+
+    TovShadowContainer {
+        id: card
+        x: Ui.w(16)
+        y: Ui.h(16)
+        width: parent.width - 2 * Ui.w(16)
+        height: rows.height
+
+        Column {
+            id: rows
+            width: parent.width
+
+            Repeater {
+                model: page.controller ? page.controller.rowTexts : []
+
+                Tapped {
+                    objectName: "languageRow" + index
+                    width: rows.width
+                    height: Ui.h(56)
+                    onTap: page.controller.switchLanguage(index)
+
+                    Item {
+                        width: rows.width
+                        height: Ui.h(56)
+
+                        TovText {
+                            objectName: "languageText" + index
+                            anchors { left: parent.left; leftMargin: Ui.w(16); right: tick.left; rightMargin: Ui.w(8)
+                                      verticalCenter: parent.verticalCenter }
+                            elide: Text.ElideRight
+                            // Only the first row is translated; the others name their language.
+                            text: index === 0 ? Tr.t(modelData) : modelData
+                            size: 17
+                        }
+                        SvgImage {
+                            id: tick
+                            objectName: "tick" + index
+                            anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
+                            width: Ui.w(22)
+                            height: Ui.w(22)
+                            asset: "images/tick_selected.svg"
+                            opacity: page.ticks[index] ? 1 : 0
+                        }
+                        Rectangle {
+                            visible: index < 5
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                                      leftMargin: Ui.w(16); rightMargin: Ui.w(16) }
+                            height: 1
+                            color: "#EEF0F3"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

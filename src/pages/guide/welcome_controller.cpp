@@ -1,0 +1,43 @@
+#include "pages/guide/welcome_controller.h"
+
+#include "app/global_data_sp.h"
+#include "app/navigation/navigator.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+WelcomeController::WelcomeController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+QString WelcomeController::buttonText() const
+{
+    return m_currentPage == PageCount - 1 ? u"GET START"_s : u"NEXT"_s;
+}
+
+void WelcomeController::pageControllerHandle(qreal position)
+{
+    const qreal settled = std::round(position);
+    if (std::abs(position - settled) > 1e-6 || settled < 0 || settled >= PageCount)
+        return;
+    if (int(settled) == m_currentPage)
+        return;
+    m_currentPage = int(settled);
+    emit currentPageChanged();
+}
+
+void WelcomeController::startBtnAction()
+{
+    if (m_currentPage < PageCount - 1) {
+        emit animateToPage(m_currentPage + 1);
+        return;
+    }
+    if (GlobalDataSp::getIsAppInit()) {
+        Navigator::instance()->replaceAll(u"/guideSelect"_s);
+        return;
+    }
+    GlobalDataSp::putIsAppInit();
+    Navigator::instance()->open(u"/language"_s, {{u"fromWelcome"_s, true}});
+}

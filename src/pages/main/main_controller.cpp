@@ -1,0 +1,124 @@
+#include "pages/main/main_controller.h"
+
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "pages/main/upgrade_manger.h"
+
+#include <QFile>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Tab
+{
+    const char *labelKey;
+    const char *icon;
+    const char *selectedIcon;
+    const char *page;
+    const char *controller;
+};
+
+constexpr Tab kTabs[] = {
+        {"wallet", "images/wallet_bottom.svg", "images/wallet_bottom_selected.png", "WalletHome/WalletHomePage",
+         "WalletHomeController"},
+        {"market", "images/market_bottom.svg", "images/market_bottom_selected.svg", "Market/MarketPage",
+         "MarkerListController"},
+        {"ecology", "images/ecology_bottom.png", "images/ecology_bottom_selected.png", "Ecology/WalletEcologyPage",
+         "WalletEcologyController"},
+        {"my_profile", "images/mine_bottom.svg", "images/mine_bottom_selected.svg", "Setting/SettingHomePage",
+         "MineController"},
+};
+
+constexpr int kWalletSwitcherDelayMs = 100;
+
+}
+
+MainController::MainController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+QUrl MainController::tabPageUrl(const QString &page)
+{
+    const QString path = u":/qt/qml/Corvid/"_s + page + u".qml"_s;
+    return QFile::exists(path) ? QUrl(u"qrc"_s + path) : QUrl();
+}
+
+QVariantList MainController::tabs() const
+{
+    QVariantList list;
+    for (const Tab &tab : kTabs) {
+        list.append(QVariantMap{{u"labelKey"_s, QString::fromLatin1(tab.labelKey)},
+                                {u"icon"_s, QString::fromLatin1(tab.icon)},
+                                {u"selectedIcon"_s, QString::fromLatin1(tab.selectedIcon)},
+                                {u"page"_s, tabPageUrl(QString::fromLatin1(tab.page))},
+                                {u"controllerType"_s, QString::fromLatin1(tab.controller)}});
+    }
+    return list;
+}
+
+QObject *MainController::tabController(int index) const
+{
+    return m_tabControllers.value(index);
+}
+
+void MainController::onInit()
+{
+    UpgradeManger::start(this);
+    NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
+        if (m_selectedIndex != WalletTab)
+            selectIndex(WalletTab);
+    });
+    m_toSelectWalletPage = arguments().value(u"toSelectWalletPage"_s).toBool();
+    // The tab screens' controllers live as long as the main page.
+    if (ControllerRegistry *registry = ControllerRegistry::instance()) {
+        for (const Tab &tab : kTabs)
+            m_tabControllers.append(registry->find(QString::fromLatin1(tab.controller)));
+    }
+    if (m_toSelectWalletPage)
+        QTimer::singleShot(kWalletSwitcherDelayMs, this, &MainController::openWalletSwitcher);
+}
+
+void MainController::openWalletSwitcher()
+{
+    if (GlobalDefine::reopenWalletSelectSheet()) {
+        emit walletSelectSheetRequested();
+    } else {
+        QObject *switcher = ControllerRegistry::instance()->find(u"WalletSelectController"_s);
+        if (switcher) {
+            switcher->setProperty("isFromMine", true);
+            if (switcher->metaObject()->indexOfMethod("initGroupWalletInfo()") >= 0)
+                QMetaObject::invokeMethod(switcher, "initGroupWalletInfo");
+        }
+        Navigator::instance()->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
+    }
+    GlobalDefine::setReopenWalletSelectSheet(false);
+}
+
+void MainController::selectIndex(int index)
+{
+    if (index < 0 || index >= int(std::size(kTabs)))
+        return;
+    if (index != m_selectedIndex) {
+        m_selectedIndex = index;
+        emit selectedIndexChanged();
+    }
+    if (index == WalletTab)
+        NoticeUtil::send(EnumNoticeEventType::walletPageShow);
+}
+
+void MainController::firstFrameShown()
+{
+    if (!isClosed() && !GlobalDataSp::getIsNetSelected())
+        selectNetAction();
+}
+
+void MainController::selectNetAction()
+{
+    emit netSelectRequested();
+}

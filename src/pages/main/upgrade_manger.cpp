@@ -1,0 +1,167 @@
+#include "pages/main/upgrade_manger.h"
+
+#include "app/loading_view.h"
+#include "app/navigation/navigator.h"
+#include "app/string_res.h"
+#include "app/toast_util.h"
+#include "kit/services/dialogs.h"
+#include "net/apis.h"
+#include "net/http_util.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+UpgradeManger::UpgradeManger(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void UpgradeManger::start(QObject *context)
+{
+    auto *manager = new UpgradeManger(context);
+    connect(manager, &UpgradeManger::finished, manager, &QObject::deleteLater);
+    manager->appCheckVersionUpgrade();
+}
+
+std::optional<qint64> UpgradeManger::versionNumberOf(const QString &version)
+{
+    static const QRegularExpression digitsAndDots(u"^[0-9.]*[0-9][0-9.]*$"_s);
+    if (!digitsAndDots.match(version).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = QString(version).remove(u'.').toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+bool UpgradeManger::isNewer(const QString &installed, const std::optional<qint64> &announced)
+{
+    const auto current = versionNumberOf(installed);
+    return current && announced && *current < *announced;
+}
+
+bool UpgradeManger::isDownloadAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && HttpUtil::isAllowedAddress(url);
+}
+
+bool UpgradeManger::canUpdateApp() const
+{
+    return m_record && isNewer(m_installed, m_record->versionNumber);
+}
+
+QString UpgradeManger::getAppPackInfo()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+void UpgradeManger::keepRecord(const CheckVersionDataEntity &record)
+{
+    m_record = record;
+}
+
+void UpgradeManger::appCheckVersionUpgrade()
+{
+    Navigator *navigator = Navigator::instance();
+    const QString route = navigator ? navigator->current() : QString();
+    if (!navigator || navigator->stack().isEmpty() || route == u"/splashPage" || navigator->hasDialog()
+        || m_dialogShown) {
+        emit finished();
+        return;
+    }
+    m_installed = getAppPackInfo();
+    // Nothing can be newer than a version that cannot be read.
+    if (!versionNumberOf(m_installed)) {
+        emit finished();
+        return;
+    }
+    Apis::getAppVersionCheckPC(this, [this](NetResult<CheckVersionDataEntity> answer) {
+        // A failed read is toasted by the HTTP client.
+        if (answer.ok())
+            keepRecord(answer.value());
+        // Meanwhile another dialog may have come up.
+        if (!canUpdateApp() || Navigator::instance()->hasDialog() || !showDialog())
+            emit finished();
+    });
+}
+
+void UpgradeManger::checkUpdate()
+{
+    m_installed = getAppPackInfo();
+    using Answer = NetResult<CheckVersionDataEntity>;
+    LoadingView::singleton()->wrap<Answer>(
+            this, [this](std::function<void(Answer)> done) { Apis::getAppVersionCheckPC(this, std::move(done)); },
+            [this](Answer answer) {
+                if (!answer.ok()) {
+                    emit finished();
+                    return;
+                }
+                keepRecord(answer.value());
+                if (!canUpdateApp()) {
+                    ToastUtil::showToast(StringRes::latest_version());
+                    emit finished();
+                } else if (!showDialog()) {
+                    emit finished();
+                }
+            });
+}
+
+bool UpgradeManger::showDialog()
+{
+    Navigator *navigator = Navigator::instance();
+    QObject *top = navigator ? navigator->topPage() : nullptr;
+    QQmlEngine *engine = top ? qmlEngine(top) : nullptr;
+    if (!engine)
+        return false;
+
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    const QJSValue self = engine->newQObject(this);
+    const QVariantMap properties{
+            {u"versionNumberDesc"_s, m_record->versionNumberDesc.value_or(QString())},
+            {u"versionInfo"_s, m_record->versionInfo.value_or(QString())},
+            {u"forceUpdate"_s, int(m_record->forceUpdate.value_or(0))},
+            {u"updateAction"_s, QVariant::fromValue(self.property(u"update"_s))},
+            {u"closeAction"_s, QVariant::fromValue(self.property(u"closeUpdate"_s))},
+    };
+    QQmlComponent component(engine, QUrl(Dialogs::kitTypeUrl(u"UpgradeView"_s)));
+    QObject *dialog = component.isReady() ? component.createWithInitialProperties(properties, engine->rootContext())
+                                          : nullptr;
+    if (!dialog) {
+        qWarning().noquote() << "Upgrade: the dialog cannot be made" << component.errorString();
+        return false;
+    }
+    QJSEngine::setObjectOwnership(dialog, QJSEngine::CppOwnership);
+    if (!navigator->showDialog(dialog, QString::fromLatin1(DialogRoute), this, {})) {
+        delete dialog;
+        return false;
+    }
+    m_dialog = dialog;
+    m_dialogShown = true;
+    // However the dialog goes (closed, or swept away with the stack).
+    connect(dialog, &QObject::destroyed, this, [this] {
+        m_dialogShown = false;
+        emit finished();
+    });
+    return true;
+}
+
+void UpgradeManger::update()
+{
+    const QString address = m_record ? m_record->appUrl.value_or(QString()) : QString();
+    if (!isDownloadAddress(address) || !QDesktopServices::openUrl(QUrl(address.trimmed())))
+        ToastUtil::showToast(StringRes::download_failed());
+}
+
+void UpgradeManger::closeUpdate(QObject *)
+{
+    Navigator *navigator = Navigator::instance();
+    if (navigator && m_dialog && navigator->topPage() == m_dialog)
+        navigator->back();
+}

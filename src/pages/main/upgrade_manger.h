@@ -1,0 +1,61 @@
+#pragma once
+
+#include "net/models/check_version_data_entity.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+// Compares the installed version with the newest one the web site announces
+// and, when that is newer, shows the kit's upgrade dialog under the route
+// name "upgrade_dialog". One manager serves one check and its dialog; start()
+// makes one that deletes itself once the check is over.
+class UpgradeManger : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *DialogRoute = "upgrade_dialog";
+
+    explicit UpgradeManger(QObject *parent = nullptr);
+
+    // The automatic check on a new manager owned by `context`.
+    static void start(QObject *context);
+
+    // "2.1.3" reads as 213; nothing when the text is not digits and dots.
+    static std::optional<qint64> versionNumberOf(const QString &version);
+    // Whether `announced` is newer than the installed version text; false
+    // when either cannot be read.
+    static bool isNewer(const QString &installed, const std::optional<qint64> &announced);
+    // Where the upgrade may send the browser: https, or http to a loopback host.
+    static bool isDownloadAddress(const QString &address);
+
+    bool canUpdateApp() const;
+    bool isDialogShown() const { return m_dialogShown; }
+    const std::optional<CheckVersionDataEntity> &versionRecord() const { return m_record; }
+
+    // Nothing while no page is open, on the splash page, or while any dialog
+    // is open (so a return to the foreground never stacks a second one).
+    void appCheckVersionUpgrade();
+    // On request, under the loading view: the dialog, or "latest_version".
+    void checkUpdate();
+
+    // The dialog's actions: open the download address; go back one route.
+    Q_INVOKABLE void update();
+    Q_INVOKABLE void closeUpdate(QObject *dialog = nullptr);
+
+signals:
+    // The check is over: nothing to show, a failed read, or the dialog gone.
+    void finished();
+
+private:
+    static QString getAppPackInfo();
+    void keepRecord(const CheckVersionDataEntity &record);
+    bool showDialog();
+
+    QString m_installed;
+    std::optional<CheckVersionDataEntity> m_record;
+    QPointer<QObject> m_dialog;
+    bool m_dialogShown = false;
+};

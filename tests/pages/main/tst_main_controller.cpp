@@ -1,0 +1,128 @@
+// The main page's controller: the four tabs and their controllers, the
+// wallet tab coming to the front on walletPageShow, the wallet switcher an
+// opener asks for, and the network prompt.
+
+#include "app/global_define.h"
+#include "app/notice_util.h"
+#include "pages/main/main_controller.h"
+#include "pages/screen_fixture.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+class tst_MainController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fourTabsWithTheirControllers()
+    {
+        ScreenFixture screens;
+        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        QVERIFY(main);
+        const QVariantList tabs = main->tabs();
+        QCOMPARE(tabs.size(), 4);
+        const QStringList labels{u"wallet"_s, u"market"_s, u"ecology"_s, u"my_profile"_s};
+        const QStringList controllers{u"WalletHomeController"_s, u"MarkerListController"_s,
+                                      u"WalletEcologyController"_s, u"MineController"_s};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(tabs.at(i).toMap().value(u"labelKey"_s).toString(), labels.at(i));
+            QObject *controller = main->tabController(i);
+            QVERIFY(controller);
+            QCOMPARE(controller->property("typeName").toString(), controllers.at(i));
+        }
+        QCOMPARE(main->selectedIndex(), 0);
+        QVERIFY(!main->toSelectWalletPage());
+    }
+
+    void walletTabComesToTheFront_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("byNotice");   // else by tapping the wallet tab
+        QTest::addColumn<int>("notices");     // walletPageShow sent in all
+
+        QTest::newRow("notice over the settings tab") << 3 << true << 1;
+        QTest::newRow("notice over the market tab") << 1 << true << 1;
+        QTest::newRow("notice over the wallet tab") << 0 << true << 1;
+        // Choosing the wallet tab, also again, asks the home page to reload.
+        QTest::newRow("tap on the wallet tab") << 2 << false << 1;
+        QTest::newRow("tap on the wallet tab again") << 0 << false << 1;
+    }
+
+    void walletTabComesToTheFront()
+    {
+        QFETCH(int, shown);
+        QFETCH(bool, byNotice);
+        QFETCH(int, notices);
+
+        ScreenFixture screens;
+        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        main->selectIndex(shown);
+        QCOMPARE(main->selectedIndex(), shown);
+        NoticeCounter homeReloads(EnumNoticeEventType::walletPageShow);
+        if (byNotice)
+            NoticeUtil::send(EnumNoticeEventType::walletPageShow);
+        else
+            main->selectIndex(0);
+        QCOMPARE(main->selectedIndex(), 0);
+        // A notice that switches tabs makes the switch send one more.
+        QCOMPARE(homeReloads.count, notices + (byNotice && shown != 0 ? 1 : 0));
+    }
+
+    void walletSwitcherOnRequest_data()
+    {
+        QTest::addColumn<bool>("sheetWanted");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<int>("sheets");
+
+        QTest::newRow("the wallet-select page") << false << "/walletSelect" << 0;
+        QTest::newRow("the switcher sheet") << true << "/mainHome" << 1;
+    }
+
+    void walletSwitcherOnRequest()
+    {
+        QFETCH(bool, sheetWanted);
+        QFETCH(QString, top);
+        QFETCH(int, sheets);
+
+        ScreenFixture screens;
+        GlobalDefine::setReopenWalletSelectSheet(sheetWanted);
+        auto *main = screens.open<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
+        QSignalSpy sheet(main, &MainController::walletSelectSheetRequested);
+        QVERIFY(main->toSelectWalletPage());
+        QCOMPARE(screens.navigator.current(), u"/mainHome"_s);   // not before 100 ms
+        QTest::qWait(150);
+        QCOMPARE(screens.navigator.current(), top);
+        QCOMPARE(sheet.size(), sheets);
+        if (!sheetWanted)
+            QCOMPARE(screens.navigator.arguments(), (QVariantMap{{u"isFromMine"_s, true}}));
+        QVERIFY(!GlobalDefine::reopenWalletSelectSheet());
+    }
+
+    void networkPromptOnce_data()
+    {
+        QTest::addColumn<bool>("netSelected");
+        QTest::addColumn<int>("prompts");
+
+        QTest::newRow("never chosen") << false << 1;
+        QTest::newRow("chosen before") << true << 0;
+    }
+
+    void networkPromptOnce()
+    {
+        QFETCH(bool, netSelected);
+        QFETCH(int, prompts);
+
+        ScreenFixture screens;
+        if (netSelected)
+            GlobalDataSp::putIsNetSelected();
+        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        QSignalSpy prompted(main, &MainController::netSelectRequested);
+        main->firstFrameShown();
+        QCOMPARE(prompted.size(), prompts);
+    }
+};
+
+QTEST_MAIN(tst_MainController)
+#include "tst_main_controller.moc"

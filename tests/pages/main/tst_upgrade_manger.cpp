@@ -1,0 +1,66 @@
+// When the upgrade check finds a newer version, and where its button may
+// send the browser.
+
+#include "pages/main/upgrade_manger.h"
+
+#include <QTest>
+
+class tst_UpgradeManger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void comparesVersions_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<std::optional<qint64>>("announced");
+        QTest::addColumn<bool>("newer");
+
+        QTest::newRow("1.0.9 against 110") << "1.0.9" << std::optional<qint64>(110) << true;
+        QTest::newRow("1.0.9 against 109") << "1.0.9" << std::optional<qint64>(109) << false;
+        QTest::newRow("1.0.9 against 108") << "1.0.9" << std::optional<qint64>(108) << false;
+        QTest::newRow("2.1.3 against 214") << "2.1.3" << std::optional<qint64>(214) << true;
+        // Dots are dropped, not compared part by part.
+        QTest::newRow("1.10.0 against 200") << "1.10.0" << std::optional<qint64>(200) << false;
+        QTest::newRow("no announced number") << "1.0.9" << std::optional<qint64>() << false;
+        QTest::newRow("a pre-release") << "1.0.9-beta" << std::optional<qint64>(999) << false;
+        QTest::newRow("letters") << "v1.0" << std::optional<qint64>(999) << false;
+        QTest::newRow("empty") << "" << std::optional<qint64>(999) << false;
+        QTest::newRow("dots only") << "..." << std::optional<qint64>(999) << false;
+        QTest::newRow("spaces") << " 1.0.9" << std::optional<qint64>(999) << false;
+        QTest::newRow("too long for a number") << "99999999999999999999" << std::optional<qint64>(1) << false;
+    }
+
+    void comparesVersions()
+    {
+        QFETCH(QString, installed);
+        QFETCH(std::optional<qint64>, announced);
+        QFETCH(bool, newer);
+        QCOMPARE(UpgradeManger::isNewer(installed, announced), newer);
+    }
+
+    void opensOnlySafeAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+
+        QTest::newRow("https") << "https://download.example.org/corvid-1.1.0.exe" << true;
+        QTest::newRow("http to loopback") << "http://127.0.0.1:18543/corvid.exe" << true;
+        QTest::newRow("http to localhost") << "http://localhost/corvid.exe" << true;
+        QTest::newRow("http elsewhere") << "http://download.example.org/corvid.exe" << false;
+        QTest::newRow("a local file") << "file:///tmp/corvid.exe" << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << false;
+        QTest::newRow("no scheme") << "download.example.org/corvid.exe" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void opensOnlySafeAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(UpgradeManger::isDownloadAddress(address), opens);
+    }
+};
+
+QTEST_MAIN(tst_UpgradeManger)
+#include "tst_upgrade_manger.moc"
