@@ -58,7 +58,14 @@ struct Fixture
                              if (auto *placeholder = qobject_cast<PlaceholderController *>(controller))
                                  QVERIFY(placeholder->initCount() == 1 && placeholder->closeCount() == 1);
                          });
-        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
+        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { bind(r); });
+    }
+
+    // Every controller of the table as a stand-in under its type's name.
+    void bind(ControllerRegistry &r) const
+    {
+        for (const QString &type : table.controllerTypes())
+            r.lazyPut(type, [type] { return new PlaceholderController(type); });
     }
 
     // Runs one step of a scenario: "open <route>", "push <route>",
@@ -81,7 +88,7 @@ struct Fixture
         else if (verb == u"find")
             registry.find(what);
         else if (verb == u"binding")
-            table.bind(registry);
+            bind(registry);
         else if (verb == u"settle")
             QTest::qWait(Navigator::TransitionMs + 60);
         else
@@ -229,7 +236,7 @@ private slots:
         QCOMPARE(f.created, created);
         QCOMPARE(f.closed, closed);
         // Closed types are registered again by the next binding, and only once.
-        f.table.bind(f.registry);
+        f.bind(f.registry);
         QCOMPARE(f.registry.registeredTypes().size(), 75);
         QCOMPARE(f.created, created);
     }

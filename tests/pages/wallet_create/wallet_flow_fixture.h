@@ -27,6 +27,8 @@ public:
     {
         if (!m_home.isValid() || !GlobalDataSp::init(m_home.filePath(QStringLiteral("settings.ini"))))
             return false;
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
         Translator::instance().install(1);
         if (!CoreFixture::prepare())
             return false;
