@@ -11,14 +11,16 @@ ApplicationWindow {
     required property string message
     required property string detail
 
-    width: 440
-    height: 240
+    width: 480
+    // Tall enough for a long detail (several configuration keys at fault).
+    height: Math.min(Math.max(240, layout.implicitHeight + 40), Math.max(240, Screen.desktopAvailableHeight - 80))
     x: (Screen.width - width) / 2
     y: (Screen.height - height) / 2
     visible: true
     title: "Corvid"
 
     ColumnLayout {
+        id: layout
         anchors.fill: parent
         anchors.margins: 20
         spacing: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Corvid.Kit
 
 // Shows the toasts of ToastUtil in the middle of the window, one at a time.
@@ -34,13 +35,30 @@ Item {
         onTriggered: bubble.opacity = 0
     }
 
+    // The two seconds count from the first frame that shows the toast: a
+    // failure at start arrives before the window has drawn anything, and
+    // would otherwise be gone before it was ever seen.
+    property bool waitingForFrame: false
+
+    Connections {
+        target: host.Window.window
+        enabled: host.waitingForFrame
+        function onFrameSwapped() {
+            host.waitingForFrame = false
+            hide.restart()
+        }
+    }
+
     Connections {
         target: ToastUtil
         function onToastRequested(text) {
             label.text = text
             bubble.opacity = 1
             hide.interval = ToastUtil.displayMs
-            hide.restart()
+            hide.stop()
+            host.waitingForFrame = true
+            if (host.Window.window)
+                host.Window.window.update()
         }
     }
 }

@@ -8,7 +8,7 @@
 namespace ColorsKey {
 Q_NAMESPACE
 
-enum Key {
+enum Key : int {
     black, white, primary, c_F0F5FE_151A26,
     c_0C71F8_000000, c_000000_00FD82, c_000000_101A25, c_ECECEC_FFFFFF,
     c_ECECEC_40FFFFFF, c_CCCCCC_60000000, c_575C60_FFFFFF, c_0C71F8_FA7437,

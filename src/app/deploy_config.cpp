@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QFileInfo>
+#include <QHostAddress>
 #include <QJsonParseError>
+#include <QUrl>
+
+#include <optional>
 
 namespace {
 QJsonObject &storage()
@@ -27,31 +32,141 @@ bool DeployConfig::load(QString *error)
     return loadFile(defaultPath(), error);
 }
 
-bool DeployConfig::loadFile(const QString &path, QString *error)
+namespace {
+
+constexpr qint64 kMaxConfigBytes = 1024 * 1024;
+
+const char *kindOf(const QJsonValue &value)
 {
+    switch (value.type()) {
+    case QJsonValue::Null: return "null";
+    case QJsonValue::Bool: return "a boolean";
+    case QJsonValue::Double: return "a number";
+    case QJsonValue::String: return "a text";
+    case QJsonValue::Array: return "a list";
+    case QJsonValue::Object: return "an object";
+    case QJsonValue::Undefined: break;
+    }
+    return "nothing";
+}
+
+// Reads a regular file of at most 1 MiB: a device or a pipe named by
+// mistake would never end or fill the memory.
+std::optional<QByteArray> readConfigFile(const QString &path, QString *why)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *why = QStringLiteral("no such file");
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        *why = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    if (info.size() > kMaxConfigBytes) {
+        *why = QStringLiteral("larger than %1 bytes").arg(kMaxConfigBytes);
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read configuration %1: %2").arg(path, file.errorString());
-        return false;
+        *why = file.errorString();
+        return std::nullopt;
     }
+    QByteArray content = file.read(kMaxConfigBytes + 1);
+    if (content.size() > kMaxConfigBytes) {
+        *why = QStringLiteral("larger than %1 bytes").arg(kMaxConfigBytes);
+        return std::nullopt;
+    }
+    return content;
+}
+
+// Every base the wallet talks to, by its key. A bad one is refused here, at
+// start, rather than by each request later.
+QStringList baseProblems(const QJsonObject &config)
+{
+    QStringList problems;
+    const auto check = [&problems](const QString &key, const QJsonValue &value) {
+        if (!value.isString()) {
+            problems << QStringLiteral("\"%1\" must be an address text, found %2").arg(key, QLatin1String(kindOf(value)));
+            return;
+        }
+        const QUrl url(value.toString(), QUrl::StrictMode);
+        if (!DeployConfig::isAllowedBase(url)) {
+            // The message is logged: a password in the address stays out.
+            const QString found = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : value.toString();
+            problems << QStringLiteral("\"%1\" must be an https address with a host, or http to a loopback host "
+                                       "(127.0.0.0/8, ::1, localhost), found \"%2\"")
+                            .arg(key, found);
+        }
+    };
+    const QJsonValue networks = config.value(QStringLiteral("networks"));
+    if (!networks.isObject())
+        problems << QStringLiteral("\"networks\" must be an object, found %1").arg(QLatin1String(kindOf(networks)));
+    for (const QString name : {QStringLiteral("Mainnet"), QStringLiteral("Kelnet")}) {
+        const QString prefix = QStringLiteral("networks.") + name;
+        const QJsonValue network = networks.toObject().value(name);
+        if (networks.isObject() && !network.isObject()) {
+            problems << QStringLiteral("\"%1\" must be an object, found %2").arg(prefix, QLatin1String(kindOf(network)));
+            continue;
+        }
+        if (!network.isObject())
+            continue;
+        for (const char *base : {"nodeUrl", "scanUrl", "serviceUrl", "domainUrl", "traceUrl"})
+            check(prefix + QLatin1Char('.') + QLatin1String(base), network.toObject().value(QLatin1String(base)));
+    }
+    for (const char *base : {"dappServiceUrl", "deviceStatsBaseUrl", "shareLinkHost"})
+        check(QLatin1String(base), config.value(QLatin1String(base)));
+    check(QStringLiteral("objectStorage.endpoint"),
+          config.value(QStringLiteral("objectStorage")).toObject().value(QStringLiteral("endpoint")));
+    return problems;
+}
+
+}
+
+bool DeployConfig::loadFile(const QString &path, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("configuration %1: %2").arg(path, why);
+        return false;
+    };
+    QString why;
+    const std::optional<QByteArray> content = readConfigFile(path, &why);
+    if (!content)
+        return fail(QStringLiteral("cannot be read: ") + why);
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        if (error)
-            *error = QStringLiteral("configuration %1 is not a JSON object: %2")
-                         .arg(path, parseError.errorString());
-        return false;
-    }
+    const QJsonDocument doc = QJsonDocument::fromJson(*content, &parseError);
+    const QByteArray start = content->trimmed().left(1);
+    if (parseError.error != QJsonParseError::NoError && start != "{" && start != "[")
+        return fail(QStringLiteral("must be a JSON object, found a single value or other text"));
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("is not valid JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
+    if (!doc.isObject())
+        return fail(QStringLiteral("must be a JSON object, found %1").arg(QLatin1String(doc.isArray() ? "a list" : "a single value")));
     // Without the IV no stored secret opens, and every password would read as
     // wrong: refuse the file at start instead.
-    if (doc.object().value(QStringLiteral("aesIv")).toString().toUtf8().size() != 16) {
-        if (error)
-            *error = QStringLiteral("configuration %1: \"aesIv\" must be a text of 16 bytes").arg(path);
-        return false;
-    }
+    if (doc.object().value(QStringLiteral("aesIv")).toString().toUtf8().size() != 16)
+        return fail(QStringLiteral("\"aesIv\" must be a text of 16 bytes (16 ASCII characters)"));
+    if (const QStringList problems = baseProblems(doc.object()); !problems.isEmpty())
+        return fail(problems.join(QStringLiteral("; ")));
     storage() = doc.object();
     return true;
+}
+
+bool DeployConfig::isAllowedBase(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 void DeployConfig::setJson(const QJsonObject &json)

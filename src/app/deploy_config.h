@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+class QUrl;
+
 // The deployment's configuration: hosts, the stored-secret cipher's IV,
 // access codes and object-storage settings. None of these values lives in the
 // code; they come from one JSON file, found through the environment variable
@@ -20,14 +22,18 @@ public:
     };
 
     // Loads the file that applies to this process. Returns false and sets
-    // *error when the file is missing or malformed, or has no 16-byte "aesIv";
-    // the previous values stay.
+    // *error (naming the file and the key at fault) when the file is missing,
+    // not a regular file, over 1 MiB or malformed, has no 16-byte "aesIv", or
+    // a base that isAllowedBase refuses; the previous values stay.
     static bool load(QString *error = nullptr);
     static bool loadFile(const QString &path, QString *error = nullptr);
     // Replaces the configuration (tests, tools).
     static void setJson(const QJsonObject &json);
 
     static QString defaultPath();
+    // Whether an address may be a base: https with a host, or plain http to
+    // a loopback host (127.0.0.0/8, ::1, localhost).
+    static bool isAllowedBase(const QUrl &url);
     static const QJsonObject &json();
 
     // A top-level text member, empty when absent.

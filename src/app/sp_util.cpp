@@ -1,8 +1,11 @@
 #include "app/sp_util.h"
 
+#include "core/owner_only.h"
+
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QDir>
+#include <QFileInfo>
 
 SpUtil &SpUtil::instance()
 {
@@ -13,11 +16,12 @@ SpUtil &SpUtil::instance()
 bool SpUtil::init(const QString &path)
 {
     QString file = path;
-    if (file.isEmpty()) {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        QDir().mkpath(dir);
-        file = QDir(dir).filePath(QStringLiteral("settings.ini"));
-    }
+    if (file.isEmpty())
+        file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("settings.ini"));
+    // The settings are the user's alone: a new folder 0700, a new file 0600
+    // (QSettings keeps the mode of the file it rewrites).
+    OwnerOnly::makePath(QFileInfo(file).absolutePath());
+    OwnerOnly::ensureFile(file);
     m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     return m_settings->status() == QSettings::NoError;
 }

@@ -3,9 +3,9 @@
 #include "core/bytes_util.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
+#include "core/utf8_text.h"
 
 #include <QReadWriteLock>
-#include <QStringDecoder>
 
 #include <openssl/evp.h>
 
@@ -91,19 +91,6 @@ std::optional<QByteArray> runCipher(const EVP_CIPHER *cipher, bool encrypt, cons
     return out;
 }
 
-// Strict UTF-8: a wrong key that happens to leave valid padding gives bytes
-// that are almost never valid UTF-8.
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        SecureWipe::wipe(text);
-        return std::nullopt;
-    }
-    return text;
-}
-
 QByteArray backupKey(const QString &keyText)
 {
     QByteArray key = keyText.toUtf8();
@@ -159,7 +146,9 @@ QString AESUtil::aesCbcDecrypt(const QString &stored, const QByteArray &key)
     std::optional<QByteArray> plain = runCipher(cbcCipherFor(key.size()), false, key, iv, *cipher);
     if (!plain)
         return QString();
-    std::optional<QString> text = strictUtf8(*plain);
+    // Strict: a wrong key that happens to leave valid padding gives bytes
+    // that are almost never valid UTF-8.
+    std::optional<QString> text = Utf8Text::decodeStrict(*plain);
     SecureWipe::wipe(*plain);
     return text ? *text : QString();
 }
@@ -201,7 +190,7 @@ QString AESUtil::aesDecrypt(const QString &base64, const QString &keyText)
     SecureWipe::wipe(key);
     if (!plain)
         throw CoreError(QStringLiteral("The back-up file is damaged or the password is wrong."));
-    const std::optional<QString> text = strictUtf8(*plain);
+    const std::optional<QString> text = Utf8Text::decodeStrict(*plain);
     if (!text)
         throw CoreError(QStringLiteral("The back-up file is damaged or the password is wrong."));
     return *text;

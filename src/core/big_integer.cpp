@@ -105,6 +105,9 @@ BigInteger BigInteger::pow10(int exponent)
 
 QString BigInteger::toString() const
 {
+    // Amounts and gas mostly fit in 64 bits: no decimal conversion by OpenSSL.
+    if (const auto small = toInt64())
+        return QString::number(*small);
     char *text = BN_bn2dec(m_bn.get());
     if (!text)
         throw std::bad_alloc();

@@ -22,6 +22,15 @@ const unsigned char *bytesOf(const QByteArray &bytes)
     return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
+// The provider's implementation of a digest, looked up once: OpenSSL 3
+// otherwise looks it up again at every digest, which costs more than
+// hashing an address. Falls back to the built-in handle when not found.
+const EVP_MD *fetched(const char *name, const EVP_MD *builtIn)
+{
+    const EVP_MD *md = EVP_MD_fetch(nullptr, name, nullptr);
+    return md ? md : builtIn;
+}
+
 QByteArray digest(const EVP_MD *md, const QByteArray &data)
 {
     QByteArray out(EVP_MD_get_size(md), Qt::Uninitialized);
@@ -55,7 +64,8 @@ void ensureSodium()
 
 QByteArray sha256(const QByteArray &data)
 {
-    return digest(EVP_sha256(), data);
+    static const EVP_MD *const md = fetched("SHA256", EVP_sha256());
+    return digest(md, data);
 }
 
 QByteArray md5(const QByteArray &data)
@@ -65,7 +75,8 @@ QByteArray md5(const QByteArray &data)
 
 QByteArray encodeRipeMD160(const QByteArray &data)
 {
-    return digest(EVP_ripemd160(), data);
+    static const EVP_MD *const md = fetched("RIPEMD160", EVP_ripemd160());
+    return digest(md, data);
 }
 
 QByteArray h160(const QByteArray &data)

@@ -3,39 +3,14 @@
 #include "core/bytes_util.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
-
-#include <sodium.h>
+#include "core/signing_key_pair.h"
 
 namespace {
 
-constexpr int kSeedBytes = 32;
 constexpr int kPkcs8Bytes = 48;
 constexpr int kPkcs8PrefixBytes = 16;
 // 1.3.101.112, Ed25519
 constexpr char kEd25519Oid[] = {0x06, 0x03, 0x2B, 0x65, 0x70};
-
-const unsigned char *bytesOf(const QByteArray &bytes)
-{
-    return reinterpret_cast<const unsigned char *>(bytes.constData());
-}
-
-// libsodium's 64-byte secret key (seed followed by public key) of a seed.
-struct SodiumKeyPair
-{
-    explicit SodiumKeyPair(const QByteArray &seed)
-    {
-        if (seed.size() != kSeedBytes)
-            throw CoreError(QStringLiteral("An Ed25519 seed has 32 bytes."));
-        BytesUtil::ensureSodium();
-        crypto_sign_seed_keypair(publicKey, secretKey, bytesOf(seed));
-    }
-    ~SodiumKeyPair() { sodium_memzero(secretKey, sizeof secretKey); }
-    SodiumKeyPair(const SodiumKeyPair &) = delete;
-    SodiumKeyPair &operator=(const SodiumKeyPair &) = delete;
-
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
-    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-};
 
 QByteArray derPrefix(std::initializer_list<int> bytes)
 {
@@ -55,8 +30,7 @@ Key::~Key()
 
 QByteArray Key::publicKeyOfSeed(const QByteArray &seed)
 {
-    const SodiumKeyPair pair(seed);
-    return QByteArray(reinterpret_cast<const char *>(pair.publicKey), sizeof pair.publicKey);
+    return SigningKeyPair(seed).rawPublicKey();
 }
 
 void Key::ed25519Keypair(const QByteArray &seed)
@@ -126,17 +100,20 @@ QByteArray Key::rawFromPkcs8(const QByteArray &pkcs8)
     return pkcs8.mid(kPkcs8PrefixBytes);
 }
 
-std::optional<QByteArray> Key::sign(const QByteArray &message) const
+std::unique_ptr<SigningKeyPair> Key::signingKeyPair() const
 {
     if (!isPkcs8Key(m_privateKey))
-        return std::nullopt;
+        return nullptr;
     QByteArray seed = rawFromPkcs8(m_privateKey);
-    const SodiumKeyPair pair(seed);
+    auto pair = std::make_unique<SigningKeyPair>(seed);
     SecureWipe::wipe(seed);
+    return pair;
+}
 
-    QByteArray out(crypto_sign_BYTES + crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized);
-    auto *signature = reinterpret_cast<unsigned char *>(out.data());
-    crypto_sign_detached(signature, nullptr, bytesOf(message), size_t(message.size()), pair.secretKey);
-    memcpy(signature + crypto_sign_BYTES, pair.publicKey, crypto_sign_PUBLICKEYBYTES);
-    return out;
+std::optional<QByteArray> Key::sign(const QByteArray &message) const
+{
+    const auto pair = signingKeyPair();
+    if (!pair)
+        return std::nullopt;
+    return pair->sign(message);
 }

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
+
+class SigningKeyPair;
 
 // An Ed25519 key holder: filled once (from a derivation seed, from a raw
 // private key, or with a PKCS#8 private key for signing), then encoded or
@@ -39,6 +42,9 @@ public:
     // key, made with the PKCS#8 key held in privateKey; nothing when that is
     // not the 48-byte form.
     std::optional<QByteArray> sign(const QByteArray &message) const;
+    // The key pair of the PKCS#8 key held in privateKey, made once for
+    // several uses; null when that is not the 48-byte form.
+    std::unique_ptr<SigningKeyPair> signingKeyPair() const;
 
     // True for the 48-byte PKCS#8 form of an Ed25519 key: its outer and inner
     // DER lengths agree with its size.

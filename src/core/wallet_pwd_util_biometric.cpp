@@ -6,6 +6,7 @@
 #include "core/core_error.h"
 #include "core/secret_store.h"
 #include "core/secure_wipe.h"
+#include "core/utf8_text.h"
 #include "core/uuid_util.h"
 
 #include <QUuid>
@@ -34,7 +35,7 @@ QString keyTextOfOlderPair(SecretStore *store, const QString &biometricIV)
     if (store && blob) {
         std::optional<QByteArray> opened = store->unprotect(*blob);
         if (opened) {
-            const QString keyText = QString::fromUtf8(*opened);
+            const QString keyText = Utf8Text::decode(*opened);
             SecureWipe::wipe(*opened);
             return keyText;
         }

@@ -1,5 +1,7 @@
 #include "kit/image_network_factory.h"
 
+#include "core/owner_only.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -16,6 +18,7 @@ ImageNetworkFactory::ImageNetworkFactory(QString cacheDir)
 QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
 {
     // Called on the engine's loader threads as well: everything here is local.
+    OwnerOnly::makePath(m_cacheDir);   // the wallet's folders are the user's alone
     auto *manager = new QNetworkAccessManager(parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheDir);

@@ -4,6 +4,7 @@
 #include "net/json_record.h"
 #include "net/net_log.h"
 #include "net/net_result.h"
+#include "net/redaction.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,9 +14,14 @@
 // deliver them. Shared by the endpoint files of Apis only.
 namespace ApisSupport {
 
+// Log lines are English in every locale: a transport failure's value is a
+// text for the screens, and the client's own failure line has its detail.
 inline void logFailure(const char *operation, const NetError &error)
 {
-    qCDebug(lcNet).noquote() << operation << "e:" + error.message;
+    if (error.kind == NetError::Kind::Transport)
+        qCDebug(lcNet).noquote() << operation << "failed: transport failure (see the failure line above)";
+    else
+        qCDebug(lcNet).noquote() << operation << "failed:" << Redaction::redact(error.message);
 }
 
 // Converts the envelope's data, turning a type error into a failure.

@@ -1,6 +1,7 @@
 #include "net/context_data.h"
 
 #include "core/json/json_codec_ex.h"
+#include "core/utf8_text.h"
 
 namespace ContextData {
 
@@ -11,7 +12,7 @@ JsonValue fromJson(const Json &json)
     case Json::value_t::number_integer: return JsonValue(json.get<std::int64_t>());
     case Json::value_t::number_unsigned: return JsonValue(json.get<std::uint64_t>());
     case Json::value_t::number_float: return JsonValue(json.get<double>());
-    case Json::value_t::string: return JsonValue(QString::fromStdString(json.get_ref<const std::string &>()));
+    case Json::value_t::string: return JsonValue(Utf8Text::decode(json.get_ref<const std::string &>()));
     case Json::value_t::array: {
         JsonValue::List list;
         list.reserve(json.size());
@@ -23,7 +24,7 @@ JsonValue fromJson(const Json &json)
         JsonValue::Map map;
         map.reserve(json.size());
         for (const auto &[key, value] : json.items())
-            map.emplace_back(QString::fromStdString(key), fromJson(value));
+            map.emplace_back(Utf8Text::decode(key), fromJson(value));
         return JsonValue(std::move(map));
     }
     default: return JsonValue();

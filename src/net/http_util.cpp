@@ -1,5 +1,6 @@
 #include "net/http_util.h"
 
+#include "app/deploy_config.h"
 #include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/api_response.h"
@@ -7,7 +8,6 @@
 #include "net/net_log.h"
 #include "net/redaction.h"
 
-#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -30,14 +30,6 @@ public:
     using QNetworkCookieJar::QNetworkCookieJar;
     bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
 };
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QString bodyForLog(const QByteArray &body)
 {
@@ -124,7 +116,13 @@ public:
             m_idle.start();
         });
         connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
-        connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_idle.start(); });
+        connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            m_idle.start();
+            if (received > HttpUtil::kMaxAnswerBytes || total > HttpUtil::kMaxAnswerBytes) {
+                m_tooLarge = true;
+                m_reply->abort();
+            }
+        });
         connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
             if (HttpUtil::isAllowedAddress(target))
                 emit m_reply->redirectAllowed();
@@ -142,6 +140,10 @@ private:
     {
         m_idle.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (m_tooLarge || m_reply->bytesAvailable() > HttpUtil::kMaxAnswerBytes) {
+            failTransport(QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes), status, {});
+            return;
+        }
         const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 
         if (m_timedOut) {
@@ -237,6 +239,7 @@ private:
     QNetworkReply *m_reply = nullptr;
     QTimer m_idle;
     bool m_timedOut = false;
+    bool m_tooLarge = false;
     bool m_requestSent = false;
 };
 
@@ -275,10 +278,7 @@ QString HttpUtil::transportFailureText(const QString &url, const QString &client
 
 bool HttpUtil::isAllowedAddress(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+    return DeployConfig::isAllowedBase(url);
 }
 
 void HttpUtil::get(const QString &url, const GetOptions &options, const QObject *context, NetCallback<Json> done)

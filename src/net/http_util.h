@@ -55,6 +55,10 @@ public:
     static void post(const QString &url, const PostOptions &options, const QObject *context,
                      NetCallback<Json> done);
 
+    // Answers longer than this are refused as transport failures: they are
+    // read and parsed on the UI thread, and no service sends anything close.
+    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+
     static std::chrono::milliseconds timeout();
     // Tests shorten the 30-second time-out.
     static void setTimeout(std::chrono::milliseconds timeout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utf8_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QList>
@@ -83,7 +85,7 @@ struct JsonKind<QString>
     {
         if (!v.is_string())
             JsonKinds::refuse(path, "text", v);
-        return QString::fromStdString(v.get_ref<const std::string &>());
+        return Utf8Text::decode(v.get_ref<const std::string &>());
     }
     static Json write(const QString &text) { return text.toStdString(); }
 };

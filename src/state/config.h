@@ -30,9 +30,8 @@ public:
     // state and starts the global data tasks.
     static StoreResult<void> initDB(const QString &folder = {});
     // The first route: "/WelcomePage" until the welcome pages were finished,
-    // "/guideSelect" without a wallet, else "/mainHome". Wallets whose
-    // mnemonic backup was never confirmed are deleted first; when any was,
-    // the newest remaining wallet becomes the current and only selected one.
+    // "/guideSelect" without a wallet, else "/mainHome". Reads no wallet row
+    // and changes nothing: unconfirmed wallets are kept.
     static StoreResult<QString> getIsInitApp();
 
     // The first route the splash page opens: "/WelcomePage" until start-up

@@ -13,8 +13,6 @@
 #include "state/startup_log.h"
 #include "store/db_util.h"
 
-#include <QSet>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -32,15 +30,6 @@ void followStoreAnnouncements(DBUtil &db)
     connected = true;
     QObject::connect(&db, &DBUtil::selectedWalletIdChanged, &db, &GlobalDefine::setSelectedWalletId);
     QObject::connect(&db, &DBUtil::currentInstanceChanged, &db, &Config::setCurrentInstance);
-}
-
-// Deleting wallets leaves their groups' counts behind; count them again.
-void recountGroups(DBUtil &db, const QSet<qint64> &groupIds)
-{
-    for (const qint64 groupId : groupIds) {
-        if (const auto counted = db.updateGroupWalletCountById(groupId); !counted)
-            qCWarning(lcStartup).noquote() << "Group" << groupId << "not recounted:" << counted.error().detail;
-    }
 }
 
 }
@@ -87,42 +76,15 @@ StoreResult<void> Config::initDB(const QString &folder)
 
 StoreResult<QString> Config::getIsInitApp()
 {
-    DBUtil &db = DBUtil::instance();
-    const bool welcomeFinished = GlobalDataSp::getIsAppInit();
-    const auto wallets = db.findAllCreateWalletEntity();
-    if (!wallets)
-        return wallets.error();
-    if (!welcomeFinished)
+    // Only whether a wallet exists decides the route. Wallets whose words
+    // were never confirmed stay: one made in a DApp page may exist nowhere
+    // else and hold coins, and wallet management offers its backup.
+    const auto anyWallet = DBUtil::instance().hasCreateWallet();
+    if (!anyWallet)
+        return anyWallet.error();
+    if (!GlobalDataSp::getIsAppInit())
         return kWelcomePage;
-    if (wallets->isEmpty())
+    if (!*anyWallet)
         return kGuideSelect;
-
-    const auto unconfirmed = db.getCreateWalletUnBackUp();
-    if (!unconfirmed)
-        return unconfirmed.error();
-    if (unconfirmed->isEmpty())
-        return kMainHome;   // the selection stays; the network reload loads the current wallet
-
-    // A wallet whose words were never confirmed may have words nobody wrote
-    // down: it goes before anyone can put coins on it.
-    QSet<qint64> groupIds;
-    for (const CreateWalletEntity &wallet : *unconfirmed) {
-        if (!db.deleteWalletById(wallet.id))
-            return StoreError::database(u"wallet %1 could not be deleted"_s.arg(wallet.id));
-        groupIds.insert(wallet.groupId);
-    }
-    recountGroups(db, groupIds);
-
-    const auto remaining = db.findAllCreateWalletEntity();
-    if (!remaining)
-        return remaining.error();
-    if (remaining->isEmpty())
-        return kGuideSelect;
-
-    CreateWalletEntity newest = remaining->constFirst();
-    if (const auto selected = db.selectWalletById(newest.id); !selected)
-        return selected.error();
-    newest.isSelect = true;
-    setCurrentWalletEntity(newest);
-    return kMainHome;
+    return kMainHome;   // the selection stays; the network reload loads the current wallet
 }

@@ -56,6 +56,12 @@ bool logged(const StoreResult<T> &result, const char *what)
     return result.ok();
 }
 
+bool sameBases(const NodeEntity &a, const NodeEntity &b)
+{
+    return a.scanUrl == b.scanUrl && a.nodeUrl == b.nodeUrl && a.serviceUrl == b.serviceUrl
+           && a.domainUrl == b.domainUrl;
+}
+
 StoreResult<void> purgeVoteCache()
 {
     DBUtil &db = DBUtil::instance();
@@ -169,9 +175,21 @@ StoreResult<void> GlobalTasks::initNodeList()
     const auto stored = db.getAllNodeList();
     if (!stored)
         return stored.error();
+    // The built-in networks follow the deployment configuration at every
+    // start: a moved chain or a mended configuration reaches stored rows too.
     QStringList names;
-    for (const NodeEntity &node : *stored)
+    for (const NodeEntity &node : *stored) {
         names << node.networkName;
+        if (node.networkName != kMainnet && node.networkName != kKelnet)
+            continue;
+        NodeEntity current = builtInNetwork(node.networkName);
+        current.id = node.id;
+        current.selectNode = node.selectNode;
+        if (sameBases(current, node))
+            continue;
+        if (auto updated = db.updateNodeNetwork(current); !updated)
+            return updated;
+    }
 
     // An empty table gets the main network first; otherwise the missing
     // second network goes before a missing main network.

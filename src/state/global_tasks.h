@@ -31,8 +31,9 @@ public:
 
     // Empties the vote cache unless the settings flag "isAppInitDelNode" is set.
     static StoreResult<void> isAppInitDelAddressDB();
-    // Stores "Mainnet" and "Kelnet" where no network of that name is stored;
-    // networks the user added are never touched.
+    // Stores "Mainnet" and "Kelnet" where no network of that name is stored
+    // and gives the stored ones the configuration's bases; networks the user
+    // added are never touched.
     static StoreResult<void> initNodeList();
 
     // Loads the active network's bases into GlobalDefine, then (after a

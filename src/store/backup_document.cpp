@@ -11,6 +11,20 @@ std::optional<qint64> BackupDocument::invertWalletType(qint64 walletType)
     return 1 - walletType;
 }
 
+std::optional<nlohmann::ordered_json> BackupDocument::parseForMerge(QByteArrayView text)
+{
+    using Json = nlohmann::ordered_json;
+    const auto mergeMembersOnly = [](int depth, Json::parse_event_t event, Json &parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key)
+            return parsed == "createWalletData" || parsed == "walletGroupData";
+        return true;
+    };
+    Json document = Json::parse(text.begin(), text.end(), mergeMembersOnly, false);
+    if (document.is_discarded())
+        return std::nullopt;
+    return document;
+}
+
 static StoreError importError(const QString &detail)
 {
     return {QStringLiteral("import_fail"), detail};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <QByteArrayView>
 #include <QList>
 
 #include <optional>
@@ -24,6 +25,12 @@ public:
     // The document writes walletType as 1 minus the stored value, both ways.
     // Empty when that does not fit in 64 bits.
     static std::optional<qint64> invertWalletType(qint64 walletType);
+
+    // The back-up text decoded as the merge needs it: the whole text is
+    // checked as JSON, but of the top-level members only the wallets and the
+    // groups are built (the other collections, sent-transfer records
+    // included, can be most of a large file). Empty when it is not JSON.
+    static std::optional<nlohmann::ordered_json> parseForMerge(QByteArrayView text);
 
     // Checks the whole document before anything is written: both lists must
     // be present and every row well-formed. Absent members take the record

@@ -24,6 +24,7 @@
 #include <memory>
 
 template<typename T> class Filter;
+class QIODevice;
 class SqlSession;
 class WriteTransaction;
 
@@ -56,10 +57,13 @@ public:
     void close();
 
     static QString databaseFileName();   // the file of instance "default"
+    static QString defaultFolder();      // the user's documents folder, where init() puts it
     static int schemaVersion();
 
     // Wallets. Newest first is addTime descending (then id descending).
     StoreResult<QList<CreateWalletEntity>> getCreateWalletSelected();
+    // Whether any wallet is stored, without reading one.
+    StoreResult<bool> hasCreateWallet();
     StoreResult<QList<CreateWalletEntity>> findAllCreateWalletEntity();
     StoreResult<QList<CreateWalletEntity>> getCreateWalletById(qint64 id);
     StoreResult<QList<CreateWalletEntity>> getCreateWalletByAddress(const QString &address);
@@ -91,8 +95,11 @@ public:
     StoreResult<void> updateGroupNameById(qint64 id, const QString &groupName);
     StoreResult<void> updateGroupWalletCountById(qint64 id);
 
-    // Back-up: the compact JSON document of eight collections, and the merge
-    // of a decoded document's wallets and groups (one transaction).
+    // Back-up: the compact JSON document of eight collections, written as
+    // UTF-8 into `out` while the rows are read (never whole in memory); the
+    // same document as text; and the merge of a decoded document's wallets
+    // and groups (one transaction).
+    StoreResult<void> exportToFile(QIODevice &out);
     StoreResult<QString> exportToFile();
     StoreResult<void> importByData(const nlohmann::ordered_json &document);
 

@@ -4,41 +4,81 @@
 
 #include "store/backup_document.h"
 #include "store/db_util_ops.h"
-#include "store/record_json.h"
+#include "store/json_stream_writer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
 
+#include <limits>
+
 using Wallet = CreateWalletEntity;
 using Group = WalletGroupEntity;
 
-StoreResult<QString> DBUtil::exportToFile()
+// One member of the document: every row of the collection, in id order,
+// each one read, adjusted and written before the next is read.
+template<typename T, typename Adjust>
+static void writeCollection(JsonStreamWriter &json, SqlSession &session, std::string_view member, Adjust adjust)
+{
+    json.key(member);
+    json.beginArray();
+    Repository<T>(session).forEach({}, [&](T &row) {
+        adjust(row);
+        json.record(row);
+    });
+    json.endArray();
+}
+
+template<typename T>
+static void writeCollection(JsonStreamWriter &json, SqlSession &session, std::string_view member)
+{
+    writeCollection<T>(json, session, member, [](T &) {});
+}
+
+StoreResult<void> DBUtil::exportToFile(QIODevice &out)
 {
     return read([&](SqlSession &session) {
-        nlohmann::ordered_json wallets = nlohmann::ordered_json::array();
-        for (const Wallet &wallet : Repository<Wallet>(session).select()) {
+        JsonStreamWriter json(out);
+        json.beginObject();
+        writeCollection<Wallet>(json, session, "createWalletData", [](Wallet &wallet) {
             const auto written = BackupDocument::invertWalletType(wallet.walletType);
             if (!written)
                 throw StoreError::database(QStringLiteral("a wallet type does not fit the back-up document"));
-            nlohmann::ordered_json row = wallet.toJson();
-            row["walletType"] = *written;
-            wallets.push_back(std::move(row));
-        }
-        nlohmann::ordered_json document = nlohmann::ordered_json::object();
-        document["createWalletData"] = std::move(wallets);
-        document["walletGroupData"] = RecordJson::toJsonArray(Repository<Group>(session).select());
-        document["walletAddressData"] = RecordJson::toJsonArray(Repository<WalletAddressEntity>(session).select());
-        document["instanceListData"] = RecordJson::toJsonArray(Repository<InstanceListEntity>(session).select());
-        document["nodeEntityData"] = RecordJson::toJsonArray(Repository<NodeEntity>(session).select());
-        document["searchHistoryData"] = RecordJson::toJsonArray(Repository<SearchHistoryEntity>(session).select());
-        document["bookMarkData"] = RecordJson::toJsonArray(Repository<BookMarkEntity>(session).select());
-        document["walletTransRecordData"] = RecordJson::toJsonArray(Repository<WalletTransRecordEntity>(session).select());
-        return QString::fromStdString(document.dump());
+            wallet.walletType = *written;
+        });
+        writeCollection<Group>(json, session, "walletGroupData");
+        writeCollection<WalletAddressEntity>(json, session, "walletAddressData");
+        writeCollection<InstanceListEntity>(json, session, "instanceListData");
+        writeCollection<NodeEntity>(json, session, "nodeEntityData");
+        writeCollection<SearchHistoryEntity>(json, session, "searchHistoryData");
+        writeCollection<BookMarkEntity>(json, session, "bookMarkData");
+        writeCollection<WalletTransRecordEntity>(json, session, "walletTransRecordData");
+        json.endObject();
+        json.flush();
     });
 }
 
-// Adds the file's groups whose names are new (file ids kept where free) and
+StoreResult<QString> DBUtil::exportToFile()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (auto written = exportToFile(buffer); !written)
+        return written.error();
+    return QString::fromUtf8(buffer.data());
+}
+
+// File ids are kept only when free and well below the top of the id range:
+// every table counts up from its highest id, so one row at 2^63-1 would make
+// every later insert fail.
+static constexpr qint64 kMaxKeptFileId = std::numeric_limits<qint32>::max();
+
+static bool keepsFileId(qint64 id, const QSet<qint64> &usedIds)
+{
+    return id > 0 && id <= kMaxKeptFileId && !usedIds.contains(id);
+}
+
+// Adds the file's groups whose names are new (file ids kept where free and sane) and
 // returns every local group id by name, the lowest id for a repeated name.
 static QHash<QString, qint64> mergeGroups(WriteTransaction &txn, const QList<Group> &fileGroups)
 {
@@ -53,7 +93,7 @@ static QHash<QString, qint64> mergeGroups(WriteTransaction &txn, const QList<Gro
     for (Group group : fileGroups) {
         if (idByName.contains(group.groupName))
             continue;
-        if (usedIds.contains(group.id))
+        if (!keepsFileId(group.id, usedIds))
             group.id = kAutoIncrementId;
         groups.put(group);
         usedIds.insert(group.id);
@@ -100,7 +140,7 @@ static void mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &fil
             wallet.isSelect = !selectionTaken;
             selectionTaken = true;
         }
-        if (usedIds.contains(wallet.id))
+        if (!keepsFileId(wallet.id, usedIds))
             wallet.id = kAutoIncrementId;
         wallets.put(wallet);
         usedIds.insert(wallet.id);

@@ -4,6 +4,7 @@
 #include "store/db_util.h"
 
 #include "store/db_util_ops.h"
+#include "store/row_counter.h"
 
 #include <QDateTime>
 
@@ -122,10 +123,12 @@ bool DBUtil::deleteNodeById(qint64 id)
 StoreResult<qint64> DBUtil::putOneTransRecordEntity(WalletTransRecordEntity &record)
 {
     TransRecord stored = record;
-    // Counted inside the transaction, so two records never share a number.
+    // The count is kept by the database, not counted: a put costs the same
+    // at the millionth record as at the first. Read inside the transaction,
+    // so two records never share a number.
     auto id = write([&](WriteTransaction &txn) {
         Repository<TransRecord> records(txn.session());
-        stored.number = records.count() + 1;
+        stored.number = RowCounter::count(txn.session(), records.table()) + 1;
         return records.put(stored);
     });
     if (id)

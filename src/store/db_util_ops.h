@@ -30,7 +30,12 @@ auto DBUtil::read(Body &&body)
     if (!m_opened)
         return StoreResult<R>(storeNotOpen());
     try {
-        return StoreResult<R>(body(*m_session));
+        if constexpr (std::is_void_v<R>) {
+            body(*m_session);
+            return StoreResult<R>();
+        } else {
+            return StoreResult<R>(body(*m_session));
+        }
     } catch (const StoreError &e) {
         return StoreResult<R>(e);
     } catch (const std::exception &e) {

@@ -17,6 +17,11 @@ StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletSelected()
     return select(Filter<Wallet>().equal(&Wallet::isSelect, true));
 }
 
+StoreResult<bool> DBUtil::hasCreateWallet()
+{
+    return read([](SqlSession &session) { return Repository<Wallet>(session).exists(); });
+}
+
 StoreResult<QList<CreateWalletEntity>> DBUtil::findAllCreateWalletEntity()
 {
     return select(newestFirst());

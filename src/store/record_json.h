@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utf8_text.h"
 #include "store/record_schema.h"
 
 #include <nlohmann/json.hpp>
@@ -57,7 +58,7 @@ bool fromJson(const nlohmann::ordered_json &row, T &record, QString *error)
             using V = std::remove_cvref_t<decltype(record.*member)>;
             if constexpr (std::is_same_v<V, QString>) {
                 if ((valid = value.is_string()))
-                    record.*member = QString::fromStdString(value.template get<std::string>());
+                    record.*member = Utf8Text::decode(value.template get_ref<const std::string &>());
             } else if constexpr (std::is_same_v<V, qint64>) {
                 valid = value.is_number_integer()
                         && !(value.is_number_unsigned()

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <utility>
+
 // Reads and writes the collection of one record type, driven by the record's
 // schema. Failures are thrown as StoreError.
 template<typename T>
@@ -24,22 +26,28 @@ public:
 
     QList<T> select(const Filter<T> &filter = {}) const
     {
-        const auto &fields = T::schema().fields;
-        QSqlQuery &query = m_session.run(TableSql::select(table(), filter.spec()), TableSql::values(filter.spec()));
         QList<T> rows;
-        while (query.next()) {
-            T record;
-            for (int i = 0; i < int(fields.size()); ++i)
-                RecordFields::assign(record, fields[size_t(i)], query.value(i));
-            rows.append(std::move(record));
-        }
-        query.finish();
+        forEach(filter, [&rows](T &record) { rows.append(std::move(record)); });
         return rows;
+    }
+
+    // Hands each matching row to visit in turn, holding only one in memory.
+    // visit must not use this session.
+    template<typename Visit>
+    void forEach(const Filter<T> &filter, Visit &&visit) const
+    {
+        forEachOf(TableSql::select(table(), filter.spec()), filter, std::forward<Visit>(visit));
     }
 
     qint64 count(const Filter<T> &filter = {}) const
     {
         return m_session.scalar(TableSql::count(table(), filter.spec()), TableSql::values(filter.spec())).toLongLong();
+    }
+
+    bool exists(const Filter<T> &filter = {}) const
+    {
+        return m_session.scalar(TableSql::exists(table(), filter.spec()), TableSql::values(filter.spec())).toLongLong()
+               != 0;
     }
 
     // Insert-or-replace by id. A record carrying the auto-increment marker
@@ -66,5 +74,19 @@ public:
     }
 
 private:
+    template<typename Visit>
+    void forEachOf(const QString &sql, const Filter<T> &filter, Visit &&visit) const
+    {
+        const auto &fields = T::schema().fields;
+        QSqlQuery &query = m_session.run(sql, TableSql::values(filter.spec()));
+        while (query.next()) {
+            T record;
+            for (int i = 0; i < int(fields.size()); ++i)
+                RecordFields::assign(record, fields[size_t(i)], query.value(i));
+            visit(record);
+        }
+        query.finish();
+    }
+
     SqlSession &m_session;
 };

@@ -63,6 +63,18 @@ void SqlSession::close()
     m_open = false;
 }
 
+// Qt's driver hands text to SQLite as UTF-16, and SQLite drops a leading
+// U+FEFF from such text as a byte-order mark: a second one goes in its place.
+static QVariant boundValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.startsWith(QChar(0xFEFF)))
+            return QVariant(QChar(0xFEFF) + text);
+    }
+    return value;
+}
+
 QSqlQuery &SqlSession::run(const QString &sql, const QVariantList &values)
 {
     if (!m_open)
@@ -78,7 +90,7 @@ QSqlQuery &SqlSession::run(const QString &sql, const QVariantList &values)
     QSqlQuery &query = it.value();
     query.finish();
     for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+        query.bindValue(i, boundValue(values.at(i)));
     if (!query.exec())
         throw StoreError::database(query.lastError().text());
     return query;

@@ -87,6 +87,11 @@ QString TableSql::count(const TableSpec &table, const FilterSpec &filter)
     return QStringLiteral("SELECT COUNT(*) FROM ") + quoted(table.name) + where(filter);
 }
 
+QString TableSql::exists(const TableSpec &table, const FilterSpec &filter)
+{
+    return QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + quoted(table.name) + where(filter) + QLatin1Char(')');
+}
+
 QString TableSql::remove(const TableSpec &table, const FilterSpec &filter)
 {
     return QStringLiteral("DELETE FROM ") + quoted(table.name) + where(filter);

@@ -18,6 +18,8 @@ public:
     // Columns "id" first, then the table's columns in order.
     static QString select(const TableSpec &table, const FilterSpec &filter);
     static QString count(const TableSpec &table, const FilterSpec &filter);
+    // 1 when a row matches, else 0; stops at the first match.
+    static QString exists(const TableSpec &table, const FilterSpec &filter);
     static QString remove(const TableSpec &table, const FilterSpec &filter);
     static QVariantList values(const FilterSpec &filter);
 

@@ -1,6 +1,7 @@
 #include "app/global_data_sp.h"
 #include "app/sp_util.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,19 @@ private slots:
     void storeLivesInTheUsersConfigFolder()
     {
         QVERIFY(SpUtil::instance().fileName().startsWith(m_config->path()));
+    }
+
+    // The settings are the user's alone: the file 0600, the folder it made
+    // 0700, also after a write has replaced the file.
+    void storeIsOwnerOnly()
+    {
+        GlobalDataSp::putLanguage(2);
+        const QString file = SpUtil::instance().fileName();
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(QFileInfo(file).absolutePath()) & others, QFileDevice::Permissions());
     }
 
     void defaults_data()

@@ -179,6 +179,27 @@ private slots:
         QCOMPARE(AESUtil::aesDecrypt(AESUtil::aesEncrypt("data", key32), key32), QString("data"));
     }
 
+    // Qt's own UTF-8 readers drop a leading U+FEFF, which would change a
+    // kept password or a passphrase and so the key derived from it.
+    void plaintextsKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("plaintext");
+        const QString mark(QChar(0xFEFF));
+        QTest::newRow("leading mark") << mark + QStringLiteral("pass word");
+        QTest::newRow("two leading marks") << mark + mark + u'x';
+        QTest::newRow("mark alone") << mark;
+        QTest::newRow("mark inside") << QStringLiteral("a") + mark;
+    }
+
+    void plaintextsKeepEveryCharacter()
+    {
+        QFETCH(QString, plaintext);
+        const QString stored = AESUtil::aesCbcEncrypt(plaintext, kPassword);
+        QCOMPARE(AESUtil::aesCbcDecrypt(stored, AESUtil::toMd5(kPassword)), plaintext);
+        const QString backupKey = WalletPwdUtil::generateAESKey(QStringLiteral("backup"));
+        QCOMPARE(AESUtil::aesDecrypt(AESUtil::aesEncrypt(plaintext, backupKey), backupKey), plaintext);
+    }
+
     void encryptBase64()
     {
         QCOMPARE(AESUtil::encryptBase64(QString()), QString());

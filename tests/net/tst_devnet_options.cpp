@@ -2,8 +2,10 @@
 #include "net/apis.h"
 #include "net_test_support.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The options scripts/run starts the local chain with, and its fixture loading.
@@ -24,6 +26,21 @@ class tst_DevnetOptions : public QObject
     const QString kAlice = QStringLiteral("NAliceAliceAliceAliceAliceAlice12");
 
 private slots:
+    // The written configuration may carry the template's access and
+    // storage keys: only its owner may read it.
+    void writtenConfigurationIsOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("corvid-devnet.json"));
+        DevnetProcess devnet;
+        QString error;
+        QVERIFY2(devnet.start(&error, {"--write-config", path}), qPrintable(error));
+        QVERIFY(QFile::exists(path));
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+    }
+
     void fixedPortsAndWelcomeGrant()
     {
         const quint16 first = DevnetProcess::freePortRun(7);

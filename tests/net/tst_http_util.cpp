@@ -1,8 +1,14 @@
 #include "devnet_process.h"
 #include "net/api_response.h"
+#include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/lang_header.h"
 #include "net_test_support.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -14,6 +20,36 @@ struct Call
     bool showSuccessToast = false;
 };
 }
+
+// Answers every request on a loopback port with one fixed HTTP response and
+// closes the connection: a service the local chain cannot stand in for.
+class FixedAnswerServer : public QObject
+{
+public:
+    explicit FixedAnswerServer(QByteArray response) : m_response(std::move(response))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto request = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+                    *request += socket->readAll();
+                    if (!request->contains("\r\n\r\n") || socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write(m_response);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/answer").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_response;
+};
 
 Q_DECLARE_METATYPE(NetError::Kind)
 
@@ -340,6 +376,46 @@ private slots:
         QVERIFY(g_netLog.first().contains(QStringLiteral("psw=&psw=&page=1")));
     }
 
+    // A password in a base never reaches the log or a failure text.
+    void userInfoStaysOutOfLogsAndFailures()
+    {
+        QUrl url(DevnetProcess::closedBase() + QStringLiteral("/api/v1/getPrice"));
+        url.setUserInfo(QStringLiteral("alice:hunter2"));
+        const auto result = call({}, url.toString());
+        QVERIFY(result && !result->ok());
+        QVERIFY2(!result->error().message.contains(QStringLiteral("hunter2")), qPrintable(result->error().message));
+        QVERIFY(!g_netLog.isEmpty());
+        for (const QString &line : std::as_const(g_netLog))
+            QVERIFY2(!line.contains(QStringLiteral("hunter2")) && !line.contains(QStringLiteral("alice")),
+                     qPrintable(line));
+    }
+
+    // The log is for developers: English whatever the user's language.
+    void logLinesAreEnglishInEveryLocale_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("simplified chinese") << 2;
+        QTest::newRow("traditional chinese") << 3;
+        QTest::newRow("japanese") << 4;
+        QTest::newRow("korean") << 5;
+    }
+
+    void logLinesAreEnglishInEveryLocale()
+    {
+        QFETCH(int, language);
+        Translator::instance().applyLanguage(language);
+        const auto result = call({}, DevnetProcess::closedBase() + QStringLiteral("/api/v1/getPrice"));
+        QVERIFY(result && !result->ok());
+        ApisSupport::logFailure("getPrice", result->error());
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("http500"));
+        QVERIFY(call({}));
+        QVERIFY(g_netLog.size() >= 5);
+        for (const QString &line : std::as_const(g_netLog)) {
+            for (const QChar c : line)
+                QVERIFY2(c.unicode() < 0x2E80, qPrintable(line));   // no CJK text
+        }
+    }
+
     void oneLogLinePerRequestAndResponse()
     {
         QVERIFY(call({}) && true);
@@ -372,6 +448,47 @@ private slots:
         HttpUtil::get(getUrl(), {}, nullptr, [&later](NetResult<Json>) { later = true; });
         QTRY_VERIFY(later);
         QVERIFY(!called);
+    }
+
+    // Answers are read and parsed on the UI thread: one past the cap is a
+    // transport failure, whether its length is announced or not.
+    void answerSizeIsCapped_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the cap") << HttpUtil::kMaxAnswerBytes << true << true;
+        QTest::newRow("past the cap, announced") << HttpUtil::kMaxAnswerBytes + 1 << true << false;
+        QTest::newRow("past the cap, not announced") << HttpUtil::kMaxAnswerBytes + 1 << false << false;
+        QTest::newRow("far past the cap, not announced") << 6 * HttpUtil::kMaxAnswerBytes << false << false;
+    }
+
+    void answerSizeIsCapped()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, announced);
+        QFETCH(bool, accepted);
+        const QByteArray head = "{\"flag\":true,\"data\":\"";
+        const QByteArray tail = "\"}";
+        const QByteArray body = head + QByteArray(size - head.size() - tail.size(), 'a') + tail;
+        QByteArray response = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n";
+        if (announced)
+            response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        FixedAnswerServer server(response + "\r\n" + body);
+
+        ToastRecorder toasts;
+        const auto result = call({.showErrorToast = true}, server.url());
+        QVERIFY(result);
+        if (accepted) {
+            QVERIFY(result->ok());
+            QCOMPARE(result->value().get_ref<const std::string &>().size(), std::size_t(body.size() - head.size() - tail.size()));
+            return;
+        }
+        QVERIFY(!result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QCOMPARE(result->error().message,
+                 HttpUtil::transportFailureText(server.url(), QStringLiteral("answer larger than 4194304 bytes")));
+        QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
     }
 
     void envelopeJson()

@@ -1,3 +1,4 @@
+#include "net/context_data.h"
 #include "net/json_record.h"
 #include "net/redaction.h"
 #include "net/url_query.h"
@@ -5,6 +6,7 @@
 #include "app/deploy_config.h"
 
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -38,7 +40,16 @@ struct Sample
 
 Json parse(const QString &text)
 {
-    return Json::parse(text.toStdString());
+    return JsonRecord::parse(text.toStdString());
+}
+
+// {"k0":0,"k1":1,...}
+std::string manyMembers(int count)
+{
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
 }
 
 }
@@ -118,6 +129,56 @@ private slots:
         QCOMPARE(JsonRecord::write(sample)["maybeList"].dump(), std::string("[]"));
     }
 
+    // Qt's own UTF-8 readers drop a leading U+FEFF; a service text keeps it.
+    void textsKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("text");
+        const QString mark(QChar(0xFEFF));
+        QTest::newRow("escaped mark") << QByteArray(R"("\ufefft")") << mark + u't';
+        QTest::newRow("mark as UTF-8") << QByteArray("\"\xEF\xBB\xBFt\"") << mark + u't';
+        QTest::newRow("two marks") << QByteArray(R"("\ufeff\ufeff")") << mark + mark;
+        QTest::newRow("mark alone") << QByteArray(R"("\ufeff")") << mark;
+    }
+
+    void textsKeepEveryCharacter()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, text);
+        const Json object = JsonRecord::parse("{\"required\":" + json.toStdString() + ",\"text\":" + json.toStdString() + "}");
+        const Sample read = JsonRecord::read<Sample>(object);
+        QCOMPARE(*read.text, text);
+        QCOMPARE(*read.required, text);
+        QCOMPARE(ContextData::fromJson(object).member(QStringLiteral("text"))->toText(), text);
+        // As a key, too.
+        const Json keyed = JsonRecord::parse("{" + json.toStdString() + ":1}");
+        QCOMPARE(ContextData::fromJson(keyed).toMap().front().first, text);
+    }
+
+    void parseKeepsOrderAndTheLastOfRepeatedKeys()
+    {
+        QCOMPARE(JsonRecord::parse(R"({"b":1,"a":2,"b":3,"c":{"x":1,"x":[2]}})").dump(),
+                 std::string(R"({"b":3,"a":2,"c":{"x":[2]}})"));
+        QCOMPARE(JsonRecord::parse(R"([18446744073709551615,-1,1.5,"t",null,true])").dump(),
+                 std::string(R"([18446744073709551615,-1,1.5,"t",null,true])"));
+    }
+
+    // Each member is placed in constant time: 80,000 members once took
+    // seconds. The bound is far above what a linear parse needs, even
+    // under sanitizers.
+    void parseManyMembers()
+    {
+        const std::string text = manyMembers(80000);
+        QElapsedTimer clock;
+        clock.start();
+        const Json value = JsonRecord::parse(text);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(value.size(), std::size_t(80000));
+        QCOMPARE(value.begin().key(), std::string("k0"));
+        QCOMPARE(value["k40000"].get<int>(), 40000);
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    }
+
     void parseLimitsNesting_data()
     {
         QTest::addColumn<int>("depth");
@@ -151,9 +212,29 @@ private slots:
         QTest::newRow("in a client message") << "Error transferring http://h/p?psw=abc - server replied: x"
                                              << "Error transferring http://h/p?psw= - server replied: x";
         QTest::newRow("every occurrence") << "a?psw=1&psw=2" << "a?psw=&psw=";
-        QTest::newRow("configured code anywhere") << "body said 0ld-Secret!" << "body said ";
+        QTest::newRow("configured code as another parameter") << "https://h/p?code=0ld-Secret!&page=2"
+                                                                << "https://h/p?code=&page=2";
+        QTest::newRow("configured code encoded") << "https://h/p?code=0ld-Secret%21" << "https://h/p?code=";
+        QTest::newRow("configured code as a JSON value") << "body={\"psw\": \"0ld-Secret!\", \"n\": \"0ld\"}"
+                                                         << "body={\"psw\": \"\", \"n\": \"0ld\"}";
+        QTest::newRow("configured code inside other text kept") << "https://h/p?a=x0ld-Secret!&t=said 0ld-Secret!x"
+                                                                << "https://h/p?a=x0ld-Secret!&t=said 0ld-Secret!x";
         QTest::newRow("similar name kept") << "https://h/p?mypsw=abc" << "https://h/p?mypsw=abc";
         QTest::newRow("nothing secret") << "https://h/p?page=1" << "https://h/p?page=1";
+        QTest::newRow("user and password") << "request GET http://alice:pw%40x@127.0.0.1:9/api?page=1"
+                                           << "request GET http://127.0.0.1:9/api?page=1";
+        QTest::newRow("user only, https") << "Error transferring https://alice@node.example/a - server replied"
+                                          << "Error transferring https://node.example/a - server replied";
+        QTest::newRow("an at sign in the path stays") << "https://h/p/@me?x=1" << "https://h/p/@me?x=1";
+    }
+
+    // A short access code is left out only where it is a whole value.
+    void redactionOfAShortCode()
+    {
+        DeployConfig::setJson(QJsonObject{{"fullNodeAccessCode", "1"}});
+        QCOMPARE(Redaction::redact(QStringLiteral("GET https://h/p?psw=1&page=11&n=21 took 1 ms")),
+                 QStringLiteral("GET https://h/p?psw=&page=11&n=21 took 1 ms"));
+        DeployConfig::setJson({});
     }
 
     void redaction()

@@ -77,6 +77,20 @@ TestCase {
         compare(label.text, "saved")
     }
 
+    // A service failure at start comes before the window has drawn a frame:
+    // its toast still shows for its two seconds once the window is up.
+    function test_aToastBeforeTheFirstFrameIsNotLost() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: false})
+        const label = findChild(root, "toastLabel")
+        ToastUtil.show("Data request failed")
+        wait(ToastUtil.displayMs + 300)
+        compare(label.parent.opacity, 1)
+        root.visible = true
+        wait(ToastUtil.displayMs - 500)
+        compare(label.parent.opacity, 1)
+        tryCompare(label.parent, "opacity", 0, 2000)
+    }
+
     // The failure's texts come from files and paths: never read as markup.
     function test_startupErrorShowsPlainText() {
         const markup = "<b>/home/me/<i>corvid</i>.json</b>"

@@ -14,12 +14,14 @@
 #include "shell/app_shell.h"
 #include "shell/startup_error_window.h"
 #include "state/config.h"
+#include "state/global_tasks.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,7 +89,7 @@ private slots:
     void startsOnTheChosenRoute()
     {
         // The welcome pages were finished; the newest wallet's words were
-        // never confirmed.
+        // never confirmed (a wallet a DApp page made).
         QVERIFY(GlobalDataSp::init());
         GlobalDataSp::putIsAppInit();
         DBUtil &db = DBUtil::instance();
@@ -118,14 +120,11 @@ private slots:
         QCOMPARE(shell->navigator()->initialRoute(), firstRoute);
         QSignalSpy noticeRequested(shell->appController(), &AppController::serverNoticeRequested);
 
-        // The unconfirmed wallet is gone; the other one is current and selected.
-        const auto remaining = STORED(db.findAllCreateWalletEntity());
-        QCOMPARE(remaining.size(), 1);
-        QCOMPARE(remaining.at(0).id, kept.id);
-        QVERIFY(remaining.at(0).isSelect);
-        QCOMPARE(Config::currentWalletEntity().id, kept.id);
-        QCOMPARE(GlobalDefine::selectedWalletId(), kept.id);
-        QCOMPARE(CurrentWallet::address(), kept.walletAddress);
+        // The unconfirmed wallet is kept, still selected: its words may exist
+        // nowhere else.
+        const auto stored = STORED(db.findAllCreateWalletEntity());
+        QCOMPARE(idsOf(stored), (QList<qint64>{unconfirmed.id, kept.id}));
+        QVERIFY(stored.at(0).isSelect && !stored.at(0).isBackUp);
 
         QObject *splash = shell->navigator()->topPage();
         QVERIFY(splash);
@@ -167,12 +166,27 @@ private slots:
         QCOMPARE(GlobalDefine::currentNodeUrl(), m_devnet.base("node"));
         QTRY_COMPARE_WITH_TIMEOUT(db.findAllInstanceList()->size(), 2, 5000);
         QCOMPARE(Config::currentInstance().symbol, u"TOVC"_s);
+        // After the instances, the network reload made the selected wallet current.
+        QTRY_COMPARE_WITH_TIMEOUT(Config::currentWalletEntity().id, unconfirmed.id, 5000);
+        QCOMPARE(GlobalDefine::selectedWalletId(), unconfirmed.id);
+        QCOMPARE(CurrentWallet::address(), unconfirmed.walletAddress);
         QVERIFY(Config::currentInstance().id != kAutoIncrementId);
         QCOMPARE(GlobalDefine::nativeTokenId(), 1);
         bool noticeAsked = false;
         for (const Json &request : m_devnet.requests())
             noticeAsked |= request.value("path", std::string()) == "/api/getConfigValue";
         QVERIFY(noticeAsked);
+
+        // The chain goes away: the next service read tells the user so, with
+        // the connection toast over the page.
+        m_devnet.stop();
+        QObject *toast = shell->window()->findChild<QObject *>(u"toastLabel"_s);
+        QVERIFY(toast);
+        GlobalTasks::queryCurrentNode();
+        QTRY_COMPARE_WITH_TIMEOUT(toast->property("text").toString(), StringRes::service_connection_error(), 5000);
+        QQuickItem *bubble = qobject_cast<QQuickItem *>(toast->parent());
+        QVERIFY(bubble);
+        QTRY_VERIFY_WITH_TIMEOUT(bubble->isVisible() && bubble->opacity() > 0.9, 1000);
     }
 
 private:

@@ -1,5 +1,5 @@
-// The first-route choice over a real store: which route, which wallets go
-// because their backup was never confirmed, and which one is current after.
+// The first-route choice over a real store: which route, and that it changes
+// nothing, wallets whose backup was never confirmed included.
 
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
@@ -7,6 +7,8 @@
 #include "state/config.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -35,9 +37,13 @@ QList<CreateWalletEntity> walletsOf(const QString &layout, qint64 groupId)
     return wallets;
 }
 
-QStringList namesOf(const QList<CreateWalletEntity> &wallets)
+// Every stored wallet with all its fields, newest first.
+QStringList storedWallets()
 {
-    return columnOf(wallets, &CreateWalletEntity::name);
+    QStringList rows;
+    for (const CreateWalletEntity &wallet : STORED(DBUtil::instance().findAllCreateWalletEntity()))
+        rows << QString::fromStdString(wallet.toJson().dump());
+    return rows;
 }
 
 // A network the tests never reach: the data tasks that opening the store
@@ -71,8 +77,7 @@ private slots:
         for (const CreateWalletEntity &wallet : STORED(db.findAllCreateWalletEntity()))
             QVERIFY(db.deleteWalletById(wallet.id));
         QVERIFY(db.deleteGroupAll());
-        // The process state as something else left it: the choice must only
-        // touch it when it deletes wallets.
+        // The process state as something else left it: the choice never touches it.
         CreateWalletEntity earlier;
         earlier.id = 4242;
         earlier.name = u"earlier"_s;
@@ -85,22 +90,14 @@ private slots:
         QTest::addColumn<bool>("welcomeFinished");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QStringList>("remaining");   // newest first
-        QTest::addColumn<QString>("selected");        // "" none
-        QTest::addColumn<QString>("current");         // "earlier": untouched
 
-        QTest::newRow("first start, no wallet") << false << "" << "/WelcomePage" << QStringList{} << "" << "earlier";
-        QTest::newRow("first start, wallets untouched")
-            << false << "A-,B+*" << "/WelcomePage" << QStringList{"B", "A"} << "B" << "earlier";
-        QTest::newRow("no wallet") << true << "" << "/guideSelect" << QStringList{} << "" << "earlier";
-        QTest::newRow("every wallet unconfirmed")
-            << true << "A-*,B-" << "/guideSelect" << QStringList{} << "" << "earlier";
-        QTest::newRow("newest and oldest unconfirmed")
-            << true << "A-,B+,C-*" << "/mainHome" << QStringList{"B"} << "B" << "B";
-        QTest::newRow("all backed up: selection untouched")
-            << true << "A+,B+*,C+" << "/mainHome" << QStringList{"C", "B", "A"} << "B" << "earlier";
-        QTest::newRow("all backed up, none selected")
-            << true << "A+,B+" << "/mainHome" << QStringList{"B", "A"} << "" << "earlier";
+        QTest::newRow("first start, no wallet") << false << "" << "/WelcomePage";
+        QTest::newRow("first start, wallets untouched") << false << "A-,B+*" << "/WelcomePage";
+        QTest::newRow("no wallet") << true << "" << "/guideSelect";
+        QTest::newRow("every wallet unconfirmed: all kept") << true << "A-*,B-" << "/mainHome";
+        QTest::newRow("newest and oldest unconfirmed: all kept") << true << "A-,B+,C-*" << "/mainHome";
+        QTest::newRow("all backed up") << true << "A+,B+*,C+" << "/mainHome";
+        QTest::newRow("all backed up, none selected") << true << "A+,B+" << "/mainHome";
     }
 
     void choosesTheRoute()
@@ -108,38 +105,41 @@ private slots:
         QFETCH(bool, welcomeFinished);
         QFETCH(QString, stored);
         QFETCH(QString, route);
-        QFETCH(QStringList, remaining);
-        QFETCH(QString, selected);
-        QFETCH(QString, current);
 
         DBUtil &db = DBUtil::instance();
         QVERIFY(GlobalDataSp::init(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".ini"_s)));
         if (welcomeFinished)
             GlobalDataSp::putIsAppInit();
-        WalletGroupEntity group;
-        group.groupName = u"Default"_s;
-        QVERIFY(db.putOneWalletGroupEntity(group).ok());
-        QList<CreateWalletEntity> wallets = walletsOf(stored, group.id);
-        QVERIFY(db.batchPutAllWalletEntity(wallets).ok());
-        QVERIFY(db.updateGroupWalletCountById(group.id).ok());
+        const qint64 groupId = storeWallets(stored);
+        const QStringList before = storedWallets();
 
         const auto chosen = Config::getIsInitApp();
         QVERIFY2(chosen.ok(), qPrintable(chosen.error().detail));
         QCOMPARE(*chosen, route);
 
-        QCOMPARE(namesOf(STORED(db.findAllCreateWalletEntity())), remaining);
-        QCOMPARE(namesOf(STORED(db.getCreateWalletSelected())), selected.isEmpty() ? QStringList{} : QStringList{selected});
-        QCOMPARE(Config::currentWalletEntity().name, current);
-        if (current == u"earlier") {
-            QCOMPARE(GlobalDefine::selectedWalletId(), 4242);
-        } else {
-            const CreateWalletEntity chosenWallet = db.getCreateWalletSelected()->constFirst();
-            QCOMPARE(Config::currentWalletEntity().id, chosenWallet.id);
-            QVERIFY(Config::currentWalletEntity().isSelect);
-            QCOMPARE(GlobalDefine::selectedWalletId(), chosenWallet.id);
+        // Every wallet, its flags and its group's count stay as they were.
+        QCOMPARE(storedWallets(), before);
+        QCOMPARE(db.findAllWalletGroupEntity()->constFirst().walletCount, qint64(before.size()));
+        QCOMPARE(db.findAllWalletGroupEntity()->constFirst().id, groupId);
+        QCOMPARE(Config::currentWalletEntity().name, u"earlier"_s);
+        QCOMPARE(GlobalDefine::selectedWalletId(), 4242);
+    }
+
+    // A wallet made in a DApp page may hold coins and have its words nowhere
+    // else: it is there after every start, and each start goes to the main page.
+    void anUnconfirmedWalletSurvivesRestarts()
+    {
+        DBUtil &db = DBUtil::instance();
+        QVERIFY(GlobalDataSp::init(m_dir.filePath(u"restarts.ini"_s)));
+        GlobalDataSp::putIsAppInit();
+        storeWallets(u"A-*"_s);
+        const QStringList before = storedWallets();
+        for (int start = 0; start < 3; ++start) {
+            db.close();
+            QVERIFY(db.init(m_dir.filePath(u"documents"_s)).ok());
+            QCOMPARE(STORED(Config::getIsInitApp()), u"/mainHome"_s);
+            QCOMPARE(storedWallets(), before);
         }
-        // The group counts what is left in it.
-        QCOMPARE(db.findAllWalletGroupEntity()->constFirst().walletCount, remaining.size());
     }
 
     void aStoreFailureEndsTheChoice()
@@ -154,6 +154,20 @@ private slots:
     }
 
 private:
+    // Stores the wallets of a layout in one group and returns the group's id.
+    static qint64 storeWallets(const QString &layout)
+    {
+        DBUtil &db = DBUtil::instance();
+        WalletGroupEntity group;
+        group.groupName = u"Default"_s;
+        if (!db.putOneWalletGroupEntity(group).ok())
+            return kAutoIncrementId;
+        QList<CreateWalletEntity> wallets = walletsOf(layout, group.id);
+        if (!db.batchPutAllWalletEntity(wallets).ok() || !db.updateGroupWalletCountById(group.id).ok())
+            return kAutoIncrementId;
+        return group.id;
+    }
+
     QTemporaryDir m_dir;
 };
 

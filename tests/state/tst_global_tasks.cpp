@@ -93,6 +93,8 @@ std::optional<bool> reload(const QObject *context)
 
 }
 
+Q_DECLARE_METATYPE(Bases)
+
 class tst_GlobalTasks : public QObject
 {
     Q_OBJECT
@@ -153,28 +155,41 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("a user network") << QStringList{"Dev"} << QStringList{"Dev", "Kelnet", "Mainnet"};
-        QTest::newRow("main network only") << QStringList{"Mainnet"} << QStringList{"Mainnet", "Kelnet"};
-        QTest::newRow("second network only") << QStringList{"Kelnet"} << QStringList{"Kelnet", "Mainnet"};
-        QTest::newRow("both") << QStringList{"Kelnet", "Mainnet"} << QStringList{"Kelnet", "Mainnet"};
+        QTest::addColumn<Bases>("before");
+        const Bases elsewhere{u"https://old.invalid"_s, u"https://old.invalid"_s, {}, u"https://old.invalid"_s};
+        const Bases empty{};   // what a configuration without bases once stored
+        QTest::newRow("a user network") << QStringList{"Dev"} << QStringList{"Dev", "Kelnet", "Mainnet"} << elsewhere;
+        QTest::newRow("main network only") << QStringList{"Mainnet"} << QStringList{"Mainnet", "Kelnet"} << elsewhere;
+        QTest::newRow("second network only") << QStringList{"Kelnet"} << QStringList{"Kelnet", "Mainnet"} << elsewhere;
+        QTest::newRow("both") << QStringList{"Kelnet", "Mainnet"} << QStringList{"Kelnet", "Mainnet"} << elsewhere;
+        QTest::newRow("both with empty bases") << QStringList{"Kelnet", "Mainnet"} << QStringList{"Kelnet", "Mainnet"}
+                                               << empty;
+        QTest::newRow("a user network and the main one") << QStringList{"Dev", "Mainnet"}
+                                                         << QStringList{"Dev", "Mainnet", "Kelnet"} << empty;
     }
 
     void seedsOnlyWhatIsMissing()
     {
         QFETCH(QStringList, stored);
         QFETCH(QStringList, after);
-        // Stored rows carry bases of their own, which seeding never touches.
-        const Bases edited{u"https://edited.invalid"_s, u"https://edited.invalid"_s, {}, u"https://edited.invalid"_s};
+        QFETCH(Bases, before);
         for (const QString &name : stored) {
-            NodeEntity node = network(name, edited);
+            NodeEntity node = network(name, before);
             QVERIFY(DBUtil::instance().putNodeNetwork(node).ok());
         }
+        const QList<NodeEntity> previous = STORED(DBUtil::instance().getAllNodeList());
         QVERIFY(GlobalTasks::initNodeList().ok());
         QCOMPARE(networkNames(), after);
-        for (const NodeEntity &node : STORED(DBUtil::instance().getAllNodeList())) {
+        // The built-in networks take the configuration's bases at every start
+        // (a moved chain, a mended configuration); a user's network keeps its own.
+        const QList<NodeEntity> nodes = STORED(DBUtil::instance().getAllNodeList());
+        for (const NodeEntity &node : nodes) {
             const Bases bases{node.nodeUrl, node.scanUrl, node.serviceUrl, node.domainUrl};
-            QCOMPARE(bases, stored.contains(node.networkName) ? edited : configured(node.networkName));
+            QCOMPARE(bases, node.networkName == u"Dev" ? before : configured(node.networkName));
+            QCOMPARE(node.selectNode, node.networkName);
         }
+        for (int i = 0; i < previous.size(); ++i)
+            QCOMPARE(nodes.at(i).id, previous.at(i).id);   // updated in place
     }
 
     void choosesTheEndpointBases_data()

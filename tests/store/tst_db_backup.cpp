@@ -3,7 +3,11 @@
 
 #include "store_fixture.h"
 
+#include "store/backup_document.h"
+
 #include <nlohmann/json.hpp>
+
+#include <QBuffer>
 
 using Json = nlohmann::ordered_json;
 
@@ -49,6 +53,17 @@ static Json document(Json wallets, Json groups)
     doc["createWalletData"] = std::move(wallets);
     doc["walletGroupData"] = std::move(groups);
     return doc;
+}
+
+// Stores a new group and one wallet in it.
+static void putWalletInNewGroup(DBUtil &db, const QString &groupName, const QString &address, qint64 walletCount = 0)
+{
+    WalletGroupEntity group = makeGroup(groupName, walletCount);
+    STORED(db.putOneWalletGroupEntity(group));
+    CreateWalletEntity wallet = makeWallet(address);
+    wallet.groupId = group.id;
+    wallet.groupName = group.groupName;
+    STORED(db.putOneCreateWalletEntity(wallet));
 }
 
 // The group of each wallet (by address), and each group's count (by "#" and name).
@@ -141,6 +156,100 @@ private slots:
         QVERIFY(!before.contains("nodeVoteData"));
     }
 
+    // The document is written as it is read; it must be byte for byte the
+    // compact form of the tree of the same rows, whatever the texts and numbers hold.
+    void exportIsTheCompactDocumentOfTheRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("plain") << QStringLiteral("wallet") << 0.0 << qint64(0);
+        QTest::newRow("quotes and escapes") << QStringLiteral("a\"b\\c/d\b\f\n\r\t") << 1.5 << qint64(-1);
+        QTest::newRow("other controls")
+            << (QStringLiteral("x") + QChar(0x01) + QChar(0x1F) + QChar(0x7F)) << 0.1 << qint64(1);
+        QTest::newRow("beyond ASCII") << QStringLiteral("财布 ウォレット 😀 \u00e9") << 1e300 << std::numeric_limits<qint64>::max();
+        QTest::newRow("extremes") << QString() << -2.5e-8 << std::numeric_limits<qint64>::min();
+    }
+    void exportIsTheCompactDocumentOfTheRows()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, real);
+        QFETCH(qint64, integer);
+        TempStore store;
+        CreateWalletEntity wallet = makeWallet(text);
+        wallet.name = text;
+        wallet.totalAsset = real;
+        wallet.totalPrice = real * 3;
+        wallet.gid = integer;
+        wallet.isSelect = true;
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        WalletTransRecordEntity record;
+        record.hash = text;
+        record.instanceId = integer;
+        STORED(store.db.putOneTransRecordEntity(record));
+        SearchHistoryEntity visit;
+        visit.url = text;
+        VERIFY_STORED(store.db.putSearchHistory(visit));
+
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        VERIFY_STORED(store.db.exportToFile(file));
+        const QByteArray bytes = file.data();
+        QCOMPARE(QString::fromUtf8(bytes), exported(store.db));
+
+        const Json document = Json::parse(bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(document.dump()), bytes);
+        Json walletRow = wallet.toJson();
+        walletRow["walletType"] = 0;
+        QCOMPARE(QByteArray::fromStdString(document["createWalletData"].dump()),
+                 QByteArray::fromStdString(Json::array({walletRow}).dump()));
+        QCOMPARE(QByteArray::fromStdString(document["walletTransRecordData"].dump()),
+                 QByteArray::fromStdString(Json::array({record.toJson()}).dump()));
+        QCOMPARE(QByteArray::fromStdString(document["searchHistoryData"][0]["url"].get<std::string>()),
+                 text.toUtf8());
+    }
+
+    // The import page decodes only what the merge reads.
+    void parseForMergeKeepsWalletsAndGroups()
+    {
+        TempStore source;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nw"));
+        STORED(source.db.putOneCreateWalletEntity(wallet));
+        WalletGroupEntity group = makeGroup(QStringLiteral("G"));
+        STORED(source.db.putOneWalletGroupEntity(group));
+        WalletTransRecordEntity record;
+        STORED(source.db.putOneTransRecordEntity(record));
+        const QByteArray text = exported(source.db).toUtf8();
+
+        const auto document = BackupDocument::parseForMerge(text);
+        QVERIFY(document);
+        QCOMPARE(QByteArray::fromStdString(document->dump()),
+                 QByteArray::fromStdString(Json({{"createWalletData", parse(QString::fromUtf8(text))["createWalletData"]},
+                                                 {"walletGroupData", parse(QString::fromUtf8(text))["walletGroupData"]}})
+                                               .dump()));
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(*document));
+        QCOMPARE(STORED(target.db.findAllCreateWalletEntity()).size(), 1);
+
+        // Broken JSON anywhere, in a member it does not keep too, is refused.
+        QVERIFY(!BackupDocument::parseForMerge(text.left(text.size() - 1)));
+        QVERIFY(!BackupDocument::parseForMerge(QByteArray(text).replace("\"walletTransRecordData\":[", "\"walletTransRecordData\":[,")));
+        QVERIFY(!BackupDocument::parseForMerge(QByteArray()));
+    }
+
+    void exportToAFileThatCannotBeWrittenFails()
+    {
+        TempStore store;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nw"));
+        STORED(store.db.putOneCreateWalletEntity(wallet));
+        QBuffer readOnly;
+        QVERIFY(readOnly.open(QIODevice::ReadOnly));
+        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
+        const auto written = store.db.exportToFile(readOnly);
+        QVERIFY(!written);
+        QVERIFY(!written.error().detail.isEmpty());
+    }
+
     // The file's group ids and names clash with the store's; every wallet
     // must end up in the local group of its group's name, with right counts.
     void mergeMapsGroupsByName()
@@ -208,6 +317,50 @@ private slots:
         QCOMPARE(selected.first().id, 11);
     }
 
+    // Every table counts up from its highest id: a file id at or near the top
+    // of the range is renumbered, or no row could ever be added after it.
+    void idsOutOfRangeAreRenumbered_data()
+    {
+        QTest::addColumn<qint64>("fileId");
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max();
+        QTest::newRow("near the top") << std::numeric_limits<qint64>::max() - 3;
+        QTest::newRow("past 32 bits") << (qint64(1) << 40);
+        QTest::newRow("zero") << qint64(0);
+        QTest::newRow("negative") << qint64(-5);
+    }
+    void idsOutOfRangeAreRenumbered()
+    {
+        QFETCH(qint64, fileId);
+        TempStore store;
+        VERIFY_STORED(store.db.importByData(
+                document(Json::array({walletRow(fileId, "Nfar", fileId, "Far")}), Json::array({groupRow(fileId, "Far")}))));
+        const auto imported = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nfar"))).first();
+        QVERIFY(imported.id > 0 && imported.id < 1000);
+        const auto far = STORED(store.db.getGroupExitByName(QStringLiteral("Far"))).first();
+        QVERIFY(far.id > 0 && far.id < 1000);
+        QCOMPARE(imported.groupId, far.id);
+
+        // A wallet and a group can still be made afterwards.
+        putWalletInNewGroup(store.db, QStringLiteral("Later"), QStringLiteral("Nlater"));
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 2);
+    }
+
+    // Qt's own UTF-8 readers drop a leading U+FEFF; a back-up's texts keep it.
+    void textsKeepEveryCharacter()
+    {
+        TempStore store;
+        Json row = walletRow(1, "Nmark", 1, "\xEF\xBB\xBFG");
+        row["name"] = "\xEF\xBB\xBFname";
+        row["mnemonic"] = "\xEF\xBB\xBF\xEF\xBB\xBF" "cipher";
+        VERIFY_STORED(store.db.importByData(document(Json::array({row}), Json::array({groupRow(1, "\xEF\xBB\xBFG")}))));
+        const QString mark(QChar(0xFEFF));
+        const auto wallet = STORED(store.db.getCreateWalletByAddress(QStringLiteral("Nmark"))).first();
+        QCOMPARE(wallet.name, mark + QStringLiteral("name"));
+        QCOMPARE(wallet.mnemonic, mark + mark + QStringLiteral("cipher"));
+        QCOMPARE(wallet.groupName, mark + u'G');
+        QCOMPARE(STORED(store.db.getGroupExitByName(mark + u'G')).size(), 1);
+    }
+
     void knownGroupNameIsSkipped()
     {
         TempStore store;
@@ -272,12 +425,7 @@ private slots:
     {
         QFETCH(QString, fault);
         TempStore store;
-        WalletGroupEntity group = makeGroup(QStringLiteral("Default"), 1);
-        STORED(store.db.putOneWalletGroupEntity(group));
-        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nkeep"));
-        wallet.groupId = group.id;
-        wallet.groupName = group.groupName;
-        STORED(store.db.putOneCreateWalletEntity(wallet));
+        putWalletInNewGroup(store.db, QStringLiteral("Default"), QStringLiteral("Nkeep"), 1);
         if (fault == QLatin1String("wallet"))
             store.failInsertWhen(QStringLiteral("CreateWalletEntity"), QStringLiteral("walletAddress"), QStringLiteral("Nboom"));
         else

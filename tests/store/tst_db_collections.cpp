@@ -209,6 +209,38 @@ private slots:
         QCOMPARE(otherToken.number, 5);
         QCOMPARE(idsOf(STORED(store.db.findTransRecordByWalletAndToken(QStringLiteral("Nw"), 1))),
                  (QList<qint64>{newer.id, older.id, unreadable.id}));
+        // The count follows every insert and delete, whoever makes them: a
+        // failed put counts nothing, storing under a used id replaces the row,
+        // rows written or removed beside the store are counted, and so is a
+        // file opened again.
+        store.failInsertWhen(QStringLiteral("WalletTransRecordEntity"), QStringLiteral("walletAddress"),
+                             QStringLiteral("Nfail"));
+        WalletTransRecordEntity failing = makeRecord(QStringLiteral("Nfail"), 1, QStringLiteral("01/03/2026 00:00:00"));
+        QVERIFY(!store.db.putOneTransRecordEntity(failing));
+        WalletTransRecordEntity again = older;
+        STORED(store.db.putOneTransRecordEntity(again));
+        QCOMPARE(again.id, older.id);
+        QCOMPARE(again.number, 6);
+        store.raw(QStringLiteral("DELETE FROM \"WalletTransRecordEntity\" WHERE \"id\" = %1").arg(newer.id));
+        store.raw(QStringLiteral("INSERT INTO \"WalletTransRecordEntity\" (\"hash\") VALUES ('a'), ('b')"));
+        WalletTransRecordEntity afterOutside = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/04/2026 00:00:00"));
+        STORED(store.db.putOneTransRecordEntity(afterOutside));
+        QCOMPARE(afterOutside.number, 7);
+        store.db.close();
+        VERIFY_STORED(store.db.init(store.dir.path()));
+        WalletTransRecordEntity afterReopen = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/05/2026 00:00:00"));
+        STORED(store.db.putOneTransRecordEntity(afterReopen));
+        QCOMPARE(afterReopen.number, 8);
+        // A file of a build that kept no count is counted once when opened.
+        store.db.close();
+        store.raw(QStringLiteral("DROP TRIGGER \"WalletTransRecordEntity_count_insert\""));
+        store.raw(QStringLiteral("DROP TRIGGER \"WalletTransRecordEntity_count_delete\""));
+        store.raw(QStringLiteral("DROP TABLE \"StoreRowCount\""));
+        store.raw(QStringLiteral("INSERT INTO \"WalletTransRecordEntity\" (\"hash\") VALUES ('c')"));
+        VERIFY_STORED(store.db.init(store.dir.path()));
+        WalletTransRecordEntity afterUpgrade = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/06/2026 00:00:00"));
+        STORED(store.db.putOneTransRecordEntity(afterUpgrade));
+        QCOMPARE(afterUpgrade.number, 10);
         QVERIFY(STORED(store.db.findTransRecordByWalletAndToken(QStringLiteral("Nnone"), 1)).isEmpty());
     }
 

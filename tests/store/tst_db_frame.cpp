@@ -7,6 +7,7 @@
 #include "store/record_json.h"
 #include "store/sql_session.h"
 
+#include <QDir>
 #include <QFile>
 
 // Every field but the id set to a value unlike its default; texts carry
@@ -87,6 +88,84 @@ private slots:
             const auto permissions = QFile::permissions(file);
             QVERIFY2(permissions & QFileDevice::ReadOwner, qPrintable(file));
             QVERIFY2(!(permissions & others), qPrintable(file));
+        }
+        // The folders it made are the owner's alone too.
+        for (const QString &made : {dir.filePath(QStringLiteral("Documents")), folder})
+            QCOMPARE(QFile::permissions(made) & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | others),
+                     QFileDevice::Permissions());
+    }
+
+    // The mode the user gave an existing file is never changed.
+    void anExistingFileKeepsItsMode()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(DBUtil::databaseFileName());
+        {
+            DBUtil db;
+            VERIFY_STORED(db.init(dir.path()));
+        }
+        const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, shared));
+        DBUtil db;
+        VERIFY_STORED(db.init(dir.path()));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 shared);
+    }
+
+    // What the user reads names the file and says what to do; the file is
+    // left as it was.
+    void openingFailuresAreExplained_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("todo");
+        QTest::newRow("read-only file") << "read-only" << "is read-only" << "chmod u+w";
+        QTest::newRow("a folder in its place") << "folder" << "is a folder, not the wallet database"
+                                               << "Move or rename that folder";
+        QTest::newRow("not a database") << "garbage" << "cannot be used" << "move it elsewhere";
+        QTest::newRow("a file where its folder belongs") << "blocked folder" << "cannot be created"
+                                                         << "Make sure it is not a file";
+    }
+
+    void openingFailuresAreExplained()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QFETCH(QString, todo);
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        const QString path = dir.filePath(DBUtil::databaseFileName());
+        QFile::Permissions modeBefore;
+        if (kind == u"read-only") {
+            {
+                DBUtil db;
+                VERIFY_STORED(db.init(folder));
+            }
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+            modeBefore = QFile::permissions(path);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir(folder).mkdir(DBUtil::databaseFileName()));
+        } else if (kind == u"garbage") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        } else {
+            QFile file(dir.filePath(QStringLiteral("Documents")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            folder = file.fileName();
+        }
+
+        DBUtil db;
+        const auto opened = db.init(folder);
+        QVERIFY(!opened);
+        const QString detail = opened.error().detail;
+        QVERIFY2(detail.contains(kind == u"blocked folder" ? folder : path), qPrintable(detail));
+        QVERIFY2(detail.contains(says), qPrintable(detail));
+        QVERIFY2(detail.contains(todo), qPrintable(detail));
+        QVERIFY(!db.isOpen());
+        if (kind == u"read-only") {
+            QCOMPARE(QFile::permissions(path), modeBefore);
+            QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
         }
     }
 

@@ -48,6 +48,10 @@ void writeJsonFile(const std::string &path, const Json &value)
 {
     const std::string temporary = path + ".tmp";
     {
+        // The file may carry access and storage keys from the template: it
+        // is its owner's alone before anything is written to it.
+        std::ofstream(temporary, std::ios::trunc).close();
+        std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         std::ofstream out(temporary, std::ios::trunc);
         out << value.dump(2) << '\n';
         if (!out)

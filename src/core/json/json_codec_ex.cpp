@@ -2,6 +2,9 @@
 
 #include "core/core_error.h"
 #include "core/json/json_encoder.h"
+#include "core/utf8_text.h"
+
+#include <QHash>
 
 #include <nlohmann/json.hpp>
 
@@ -32,18 +35,18 @@ public:
     {
         // An integer too long for 64 bits reaches here as a real: keep its digits.
         if (text.find_first_of(".eE") == std::string::npos) {
-            if (auto digits = BigInteger::fromString(QString::fromStdString(text)))
+            if (auto digits = BigInteger::fromString(QString::fromLatin1(text.data(), qsizetype(text.size()))))
                 return add(JsonValue(std::move(*digits)));
         }
         return add(JsonValue(double(value)));
     }
-    bool string(string_t &value) override { return add(JsonValue(QString::fromStdString(value))); }
+    bool string(string_t &value) override { return add(JsonValue(Utf8Text::decode(value))); }
     bool binary(binary_t &) override { return false; }
 
     bool start_object(std::size_t) override { return open(true); }
     bool key(string_t &value) override
     {
-        m_frames.back().key = QString::fromStdString(value);
+        m_frames.back().key = Utf8Text::decode(value);
         return true;
     }
     bool end_object() override { return close(); }
@@ -62,6 +65,9 @@ private:
         bool isMap;
         JsonValue::List list;
         JsonValue::Map map;
+        // Where each key of map sits, so that a repeated key is found
+        // without a search of the members read so far.
+        QHash<QString, std::size_t> index;
         QString key;
     };
 
@@ -71,7 +77,7 @@ private:
             m_error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
             return false;
         }
-        m_frames.push_back(Frame{isMap, {}, {}, {}});
+        m_frames.push_back(Frame{isMap, {}, {}, {}, {}});
         return true;
     }
 
@@ -86,12 +92,12 @@ private:
             frame.list.push_back(std::move(value));
             return true;
         }
-        for (JsonValue::Member &member : frame.map) {
-            if (member.first == frame.key) {
-                member.second = std::move(value);
-                return true;
-            }
+        const auto known = frame.index.constFind(frame.key);
+        if (known != frame.index.cend()) {
+            frame.map[*known].second = std::move(value);
+            return true;
         }
+        frame.index.insert(frame.key, frame.map.size());
         frame.map.emplace_back(std::move(frame.key), std::move(value));
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/bytes_util.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
+#include "core/signing_key_pair.h"
 #include "core/sign/mail.h"
 #include "core/wallet.h"
 
@@ -25,13 +26,20 @@ QString walletAddressOf(const QByteArray &rawPublicKey)
 
 // A wrong key must never sign: the node would refuse the mail at best, and a
 // key of another wallet would put that wallet's signature on this transfer.
-void requireKeyOf(const QString &from, const Key &key)
+// The pair is made once and then both checked and used to sign.
+std::unique_ptr<SigningKeyPair> signingKeyPairOf(const QString &from, const Key &key)
 {
-    Key signer;
-    if (!signer.fromPkcs8(key.privateKey()))
+    auto pair = key.signingKeyPair();
+    if (!pair)
         throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
-    if (walletAddressOf(signer.rawPublicKey()) != from)
+    if (walletAddressOf(pair->rawPublicKey()) != from)
         throw CoreError(QStringLiteral("The private key does not belong to the sender address"));
+    return pair;
+}
+
+QString signatureHex(const QString &text, const SigningKeyPair &pair)
+{
+    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(pair.sign(BytesUtil::black2b256(text.toUtf8())));
 }
 
 }
@@ -77,7 +85,7 @@ Tx_d newTx(TxType txType, qint64 instance, qint64 token, const QString &from, co
            const TxOutput &output, const TxInputData &gasInputData, const TxContext &context,
            const QString &remarks, qint64 timestampMs, const Key &key)
 {
-    requireKeyOf(from, key);
+    const auto signer = signingKeyPairOf(from, key);
 
     Tx_d tx;
     tx.instance = instance;
@@ -99,8 +107,9 @@ Tx_d newTx(TxType txType, qint64 instance, qint64 token, const QString &from, co
     tx.remarks = remarks;
     tx.setBlockCondition(0);
 
-    tx.hash = tx.encodeHashString();
-    tx.senderSign = signHexString(tx.toSenderSignString(), key);
+    const QString hashText = tx.toHashString();
+    tx.hash = Tx_d::hashStringOf(hashText);
+    tx.senderSign = signatureHex(Tx_d::senderSignStringOf(hashText, tx.hash), *signer);
 
     // Set only now: the hash text shows no output ("output=null").
     tx.inputData = inputData;
@@ -117,10 +126,10 @@ std::optional<QByteArray> sign(const QString &text, const Key &key)
 
 QString signHexString(const QString &text, const Key &key)
 {
-    const std::optional<QByteArray> signature = sign(text, key);
-    if (!signature)
+    const auto pair = key.signingKeyPair();
+    if (!pair)
         throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
-    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(*signature);
+    return signatureHex(text, *pair);
 }
 
 bool verifyTx(const Tx_d &received)

@@ -136,9 +136,13 @@ QString Tx_d::toHashString() const
 
 QString Tx_d::toSenderSignString() const
 {
-    QString h = toHashString();
-    h.chop(1);
-    return h + QLatin1String(", hash='") + hash + QLatin1String("'}");
+    return senderSignStringOf(toHashString(), hash);
+}
+
+QString Tx_d::senderSignStringOf(QString hashText, const QString &hash)
+{
+    hashText.chop(1);
+    return hashText + QLatin1String(", hash='") + hash + QLatin1String("'}");
 }
 
 QByteArray Tx_d::encodeHash() const
@@ -148,7 +152,12 @@ QByteArray Tx_d::encodeHash() const
 
 QString Tx_d::encodeHashString() const
 {
-    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(encodeHash());
+    return hashStringOf(toHashString());
+}
+
+QString Tx_d::hashStringOf(const QString &hashText)
+{
+    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(BytesUtil::black2b256(hashText.toUtf8()));
 }
 
 QString Tx_d::toString() const

@@ -47,6 +47,10 @@ struct Tx_d : TxBase
     // The sender-sign text S: H with its final "}" replaced by
     // ", hash='<hash>'}".
     QString toSenderSignString() const;
+    // The same from a hash text already made, so a signer builds it once.
+    static QString senderSignStringOf(QString hashText, const QString &hash);
+    // "0x" + lower-case hex of the BLAKE2b-256 of the UTF-8 of a hash text.
+    static QString hashStringOf(const QString &hashText);
     // BLAKE2b-256 of the UTF-8 of H.
     QByteArray encodeHash() const;
     // "0x" + lower-case hex of encodeHash().

@@ -2,6 +2,7 @@
 #include "core/json/json_encoder.h"
 #include "support/core_error_text.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -190,6 +191,14 @@ private slots:
         QTest::newRow("escapes") << QByteArray("\"\\u001f\\ud83d\\ude00\\/\\\"\"")
                                  << JsonValue(QString(QChar(31)) + QString::fromUtf8("\xF0\x9F\x98\x80/\""));
         QTest::newRow("whitespace") << QByteArray(" [ 1 , {} ] ") << JsonValue(JsonValue::List{1, JsonValue::Map{}});
+
+        // Qt's own UTF-8 readers drop a leading U+FEFF.
+        const QString mark(QChar(0xFEFF));
+        QTest::newRow("leading U+FEFF escaped") << QByteArray(R"("\ufefft")") << JsonValue(mark + u't');
+        QTest::newRow("leading U+FEFF as UTF-8") << QByteArray("\"\xEF\xBB\xBFt\"") << JsonValue(mark + u't');
+        QTest::newRow("two leading U+FEFF") << QByteArray(R"("\ufeff\ufeff")") << JsonValue(mark + mark);
+        QTest::newRow("key with leading U+FEFF")
+            << QByteArray(R"({"\ufeffk":1,"k":2})") << JsonValue(JsonValue::Map{{mark + u'k', 1}, {"k", 2}});
     }
 
     void decodes()
@@ -197,6 +206,26 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(JsonValue, expected);
         QCOMPARE(JsonCodecEx::decode(text), expected);
+    }
+
+    // Each member is placed in constant time: 80,000 members once took
+    // seconds. The bound is far above what a linear decode needs, even
+    // under sanitizers.
+    void decodesManyMembers()
+    {
+        QByteArray text = "{";
+        for (int i = 0; i < 80000; ++i)
+            text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        text += ",\"k7\":\"last\"}";
+        QElapsedTimer clock;
+        clock.start();
+        const JsonValue value = JsonCodecEx::decode(text);
+        const qint64 elapsed = clock.elapsed();
+        const JsonValue::Map &members = value.toMap();
+        QCOMPARE(members.size(), std::size_t(80000));
+        QCOMPARE(members[7], JsonValue::Member("k7", "last"));
+        QCOMPARE(members.back(), JsonValue::Member("k79999", 79999));
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     void roundTrips_data()
