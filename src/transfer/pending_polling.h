@@ -10,7 +10,8 @@
 // Watches a sent transfer until the explorer reports it settled: asks for its
 // record 2 s after each answer, failed lookups included (the explorer often
 // does not know a fresh hash yet), for at most 60 s. Time and delays come
-// from outside, so tests run it on a fake clock.
+// from outside, so tests run it on a fake clock; the lookup and the schedule
+// must drop their callbacks once this object is gone (use it as the context).
 class PendingPolling : public QObject
 {
     Q_OBJECT
