@@ -41,7 +41,7 @@ void BM_BroadcastRoundTrip(benchmark::State &state)
 
         QEventLoop loop;
         bool accepted = false;
-        Apis::broadcastMailTx(1, mail, nullptr, [&](NetResult<BroadcastMailTxEntity> answer) {
+        Apis::broadcastMailTx(1, mail).then([&](NetResult<BroadcastMailTxEntity> answer) {
             accepted = answer.ok() && answer.value().isAccepted();
             loop.quit();
         });
@@ -60,7 +60,7 @@ void BM_GasReadRoundTrip(benchmark::State &state)
     for (auto _ : state) {
         QEventLoop loop;
         bool ok = false;
-        Apis::getGas(1, nullptr, [&](NetResult<qint64> answer) {
+        Apis::getGas(1).then([&](NetResult<qint64> answer) {
             ok = answer.ok();
             loop.quit();
         });

@@ -168,3 +168,11 @@ function(corvid_qml_imports name)
   endforeach()
   target_link_libraries(${name} PUBLIC Qt6::Qml ${plugins})
 endfunction()
+
+# corvid_page_test(<name> SOURCES ... [LIBS ...])
+# A screen test: a QtTest against the area's library with the shared page
+# fixture (tests/pages/page_fixture.h) and the local chain.
+function(corvid_page_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  corvid_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} corvid_state corvid_devnet_launcher)
+endfunction()

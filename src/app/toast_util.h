@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/notifier.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -35,4 +37,11 @@ signals:
 private:
     ToastUtil();
     QColor m_background;
+};
+
+// The application's notifier: toasts through ToastUtil.
+class ToastNotifier : public Notifier
+{
+public:
+    void toast(const QString &text) override { ToastUtil::showToast(text); }
 };

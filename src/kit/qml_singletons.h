@@ -5,6 +5,7 @@
 #include "app/navigation/navigator.h"
 #include "app/toast_util.h"
 #include "kit/cpp_owned.h"
+#include "state/session.h"
 
 #include <QtQml/qqml.h>
 
@@ -42,6 +43,21 @@ public:
     static ControllerRegistry *create(QQmlEngine *, QJSEngine *)
     {
         return cppOwned(ControllerRegistry::instance());
+    }
+};
+
+// The current wallet, instance and network: text: Session.walletName
+struct SessionForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Session)
+    QML_NAMED_ELEMENT(Session)
+    QML_SINGLETON
+
+public:
+    static Session *create(QQmlEngine *, QJSEngine *)
+    {
+        return cppOwned(Session::instance());
     }
 };
 

@@ -1,6 +1,5 @@
 #include "net/apis.h"
 
-#include "app/loading_overlay.h"
 #include "app/string_res.h"
 #include "app/toast_util.h"
 #include "net/apis_support.h"
@@ -15,43 +14,40 @@ QString text(qint64 value) { return QString::number(value); }
 
 }
 
-void Apis::getGas(qint64 instance, const QObject *context, NetCallback<qint64> done)
+QFuture<NetResult<qint64>> Apis::getGas(qint64 instance)
 {
-    fetch("getGas", Urls::getGasFee(), {{"instance", instance}}, context, std::move(done), raw<qint64>);
+    return fetch<qint64>("getGas", Urls::getGasFee(), {{"instance", instance}}, raw<qint64>);
 }
 
-void Apis::getInstanceGasFee(qint64 instance, const QObject *context, NetCallback<qint64> done)
+QFuture<NetResult<qint64>> Apis::getInstanceGasFee(qint64 instance)
 {
-    fetch("getInstanceGasFee", Urls::getGasFee(), {{"instance", instance}}, context, std::move(done), raw<qint64>);
+    return fetch<qint64>("getInstanceGasFee", Urls::getGasFee(), {{"instance", instance}}, raw<qint64>);
 }
 
-void Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 token, const QObject *context,
-                               NetCallback<qint64> done)
+QFuture<NetResult<qint64>> Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 token)
 {
-    fetch("getInstanceTxHeight", Urls::getInstanceTxHeight(),
-          {{"instance", instance}, {"address", address}, {"token", token}}, context, std::move(done), raw<qint64>);
+    return fetch<qint64>("getInstanceTxHeight", Urls::getInstanceTxHeight(),
+                         {{"instance", instance}, {"address", address}, {"token", token}}, raw<qint64>);
 }
 
-void Apis::getTxDetailInfo(qint64 instance, const QString &hash, const QObject *context,
-                           NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getTxDetailInfo(qint64 instance, const QString &hash)
 {
-    fetch("getTxDetailInfo", Urls::getTxDetailInfo(), {{"instance", instance}, {"hash", hash}}, context,
-          std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getTxDetailInfo", Urls::getTxDetailInfo(),
+                                      {{"instance", instance}, {"hash", hash}}, objectOrNull);
 }
 
-void Apis::getInstanceList(const QObject *context, NetCallback<WalletInstanceListEntity> done)
+QFuture<NetResult<WalletInstanceListEntity>> Apis::getInstanceList()
 {
-    fetch("getInstanceList", Urls::getNodeInstanceList(), {}, context, std::move(done),
-          wrapped<WalletInstanceListEntity>);
+    return fetch<WalletInstanceListEntity>("getInstanceList", Urls::getNodeInstanceList(), {},
+                                           wrapped<WalletInstanceListEntity>);
 }
 
-void Apis::broadcastMailTx(qint64 instance, const QString &mail, const QObject *context,
-                           NetCallback<BroadcastMailTxEntity> done)
+QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance, const QString &mail)
 {
+    Reply<BroadcastMailTxEntity> reply;
     const auto finish = [mail](NetResult<BroadcastMailTxEntity> result) -> NetResult<BroadcastMailTxEntity> {
         if (result.ok())
             return result;
-        LoadingOverlay::dismiss();
         NetError error = result.error();
         if (error.kind == NetError::Kind::Transport && error.answerLost) {
             error.kind = NetError::Kind::Unknown;
@@ -64,80 +60,84 @@ void Apis::broadcastMailTx(qint64 instance, const QString &mail, const QObject *
     const FormData form{{{QStringLiteral("mail"), mail}, {QStringLiteral("instance"), text(instance)}}};
     // The client shows no toast of its own here (post's default); `finish` does.
     HttpUtil::post(Urls::broadcastTransaction(), {.data = form}, nullptr,
-                   deliver<BroadcastMailTxEntity>("broadcastMailTx", context, std::move(done),
-                                                  record<BroadcastMailTxEntity>, finish));
+                   reply.deliver("broadcastMailTx", record<BroadcastMailTxEntity>, finish));
+    return reply.future();
 }
 
-void Apis::getUsedTokenBalanceDetail(qint64 instanceId, const QString &address, const QObject *context,
-                                     NetCallback<GetUsedTokenBalanceDetailEntity> done)
+QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> Apis::getUsedTokenBalanceDetail(qint64 instanceId,
+                                                                                    const QString &address)
 {
+    Reply<GetUsedTokenBalanceDetailEntity> reply;
     const auto unknownOnFailure = [](NetResult<GetUsedTokenBalanceDetailEntity> result) {
         return result.ok() ? result : NetResult(GetUsedTokenBalanceDetailEntity{});
     };
-    HttpUtil::get(Urls::getUsedTokenBalanceDetail(),
-                  {.params = {{"instanceId", instanceId}, {"address", address}, {"raw", true}}}, nullptr,
-                  deliver<GetUsedTokenBalanceDetailEntity>("getUsedTokenBalanceDetail", context, std::move(done),
-                                                           wrapped<GetUsedTokenBalanceDetailEntity>,
-                                                           unknownOnFailure));
+    HttpUtil::get(
+        Urls::getUsedTokenBalanceDetail(),
+        {.params = {{"instanceId", instanceId}, {"address", address}, {"raw", true}}}, nullptr,
+        reply.deliver("getUsedTokenBalanceDetail", wrapped<GetUsedTokenBalanceDetailEntity>, unknownOnFailure));
+    return reply.future();
 }
 
-void Apis::getAccountBalances(qint64 instanceId, qint64 tokenId, const QString &addressArray,
-                              const QObject *context, NetCallback<GetUsedTokenBalanceDetailEntity> done)
+QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> Apis::getAccountBalances(qint64 instanceId, qint64 tokenId,
+                                                                             const QString &addressArray)
 {
-    fetch("getAccountBalances", Urls::getAccountBalances(),
-          {{"instanceId", instanceId}, {"tokenId", tokenId}, {"addressArray", addressArray}, {"raw", true}}, context,
-          std::move(done), wrapped<GetUsedTokenBalanceDetailEntity>);
+    return fetch<GetUsedTokenBalanceDetailEntity>(
+        "getAccountBalances", Urls::getAccountBalances(),
+        {{"instanceId", instanceId}, {"tokenId", tokenId}, {"addressArray", addressArray}, {"raw", true}},
+        wrapped<GetUsedTokenBalanceDetailEntity>);
 }
 
-void Apis::getAllUsedTokenBalanceDetail(const QString &addressArray, const QObject *context,
-                                        NetCallback<GetUsedTokenBalanceDetailEntity> done)
+QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> Apis::getAllUsedTokenBalanceDetail(const QString &addressArray)
 {
+    Reply<GetUsedTokenBalanceDetailEntity> reply;
     const FormData form{{{QStringLiteral("addressArray"), addressArray}}};
     HttpUtil::post(Urls::getAllUsedTokenBalanceDetail(), {.data = form}, nullptr,
-                   deliver<GetUsedTokenBalanceDetailEntity>("getAllUsedTokenBalanceDetail", context,
-                                                            std::move(done),
-                                                            wrapped<GetUsedTokenBalanceDetailEntity>));
+                   reply.deliver("getAllUsedTokenBalanceDetail", wrapped<GetUsedTokenBalanceDetailEntity>));
+    return reply.future();
 }
 
-void Apis::getCrossInstanceList(const QObject *context, NetCallback<QList<WalletCrossInstanceListEntity>> done)
+QFuture<NetResult<QList<WalletCrossInstanceListEntity>>> Apis::getCrossInstanceList()
 {
-    fetch("getCrossInstanceList", Urls::getCrossInstanceList(), {}, context, std::move(done),
-          list<WalletCrossInstanceListEntity>);
+    return fetch<QList<WalletCrossInstanceListEntity>>("getCrossInstanceList", Urls::getCrossInstanceList(), {},
+                                                       list<WalletCrossInstanceListEntity>);
 }
 
-void Apis::getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId, int tab, const QString &address,
-                     const QObject *context, NetCallback<WalletGetTxListEntity> done)
+QFuture<NetResult<WalletGetTxListEntity>> Apis::getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId, int tab,
+                                                          const QString &address)
 {
-    fetch("getTxList", Urls::getTxList(),
-          {{"pageNum", pageNum}, {"instanceId", instanceId}, {"tokenId", tokenId}, {"tab", tab}, {"address", address}},
-          context, std::move(done), record<WalletGetTxListEntity>);
+    return fetch<WalletGetTxListEntity>(
+        "getTxList", Urls::getTxList(),
+        {{"pageNum", pageNum}, {"instanceId", instanceId}, {"tokenId", tokenId}, {"tab", tab}, {"address", address}},
+        record<WalletGetTxListEntity>);
 }
 
-void Apis::txHashDetail(const QString &hash, const QObject *context, NetCallback<GetTxListContent> done)
+QFuture<NetResult<GetTxListContent>> Apis::txHashDetail(const QString &hash)
 {
-    fetch("txHashDetail", Urls::txHashDetail(), {{"hash", hash}}, context, std::move(done), record<GetTxListContent>);
+    return fetch<GetTxListContent>("txHashDetail", Urls::txHashDetail(), {{"hash", hash}}, record<GetTxListContent>);
 }
 
-void Apis::getLastBlockHeight(const QObject *context, NetCallback<qint64> done)
+QFuture<NetResult<qint64>> Apis::getLastBlockHeight()
 {
-    fetch("getLastBlockHeight", Urls::getLastBlockHeight(), {}, context, std::move(done), raw<qint64>);
+    return fetch<qint64>("getLastBlockHeight", Urls::getLastBlockHeight(), {}, raw<qint64>);
 }
 
-void Apis::getPrice(const QObject *context, NetCallback<WalletInstancePriceEntity> done)
+QFuture<NetResult<WalletInstancePriceEntity>> Apis::getPrice()
 {
-    fetch("getPrice", Urls::getInstancePrice(), {}, context, std::move(done), wrapped<WalletInstancePriceEntity>);
+    return fetch<WalletInstancePriceEntity>("getPrice", Urls::getInstancePrice(), {},
+                                            wrapped<WalletInstancePriceEntity>);
 }
 
-void Apis::getAppVersionCheckPC(const QObject *context, NetCallback<CheckVersionDataEntity> done)
+QFuture<NetResult<CheckVersionDataEntity>> Apis::getAppVersionCheckPC()
 {
-    fetch("getAppVersionCheckPC", Urls::getAppVersionCheck(), {{"type", "WindowDesktopApp"}, {"category", 2}}, context,
-          std::move(done), record<CheckVersionDataEntity>);
+    return fetch<CheckVersionDataEntity>("getAppVersionCheckPC", Urls::getAppVersionCheck(),
+                                         {{"type", "WindowDesktopApp"}, {"category", 2}},
+                                         record<CheckVersionDataEntity>);
 }
 
-void Apis::appMigrateCheck(const QObject *context, NetCallback<std::optional<QString>> done)
+QFuture<NetResult<std::optional<QString>>> Apis::appMigrateCheck()
 {
-    fetch("appMigrateCheck", Urls::appMigrateCheck(), {{"key", "app.upgrade.notice.content"}}, context,
-          std::move(done), raw<std::optional<QString>>);
+    return fetch<std::optional<QString>>("appMigrateCheck", Urls::appMigrateCheck(),
+                                         {{"key", "app.upgrade.notice.content"}}, raw<std::optional<QString>>);
 }
 
 QString Apis::txHashOfMail(const QString &mail)

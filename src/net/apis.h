@@ -20,65 +20,63 @@
 #include "net/models/wallet_instance_price_entity.h"
 #include "net/net_result.h"
 
-#include <QObject>
+#include <QFuture>
 #include <QString>
 #include <optional>
 
-// One asynchronous operation per service endpoint. Each completes on the
-// calling thread with its record or a NetError; with a context, the
-// callback is dropped once the context is destroyed. Failures are written
-// to the debug log and passed on unchanged; only HttpUtil's own toasts show
+// One asynchronous operation per service endpoint. Each returns a future
+// that finishes on the calling thread with its record or a NetError; a
+// caller chains it with .then(context, ...), which drops the continuation
+// once the context is destroyed. Failures are written to the debug log and
+// passed on unchanged; only HttpUtil's own toasts show
 // ("service_connection_error" for failed reads), except where noted.
 class Apis
 {
 public:
     // Node API
     // The gas fee of one transaction of the instance, in 10^-9 coin.
-    static void getGas(qint64 instance, const QObject *context, NetCallback<qint64> done);
-    static void getInstanceGasFee(qint64 instance, const QObject *context, NetCallback<qint64> done);
+    static QFuture<NetResult<qint64>> getGas(qint64 instance);
+    static QFuture<NetResult<qint64>> getInstanceGasFee(qint64 instance);
     // The account's current transaction height for the token; the next
     // transaction takes this + 1.
-    static void getInstanceTxHeight(qint64 instance, const QString &address, qint64 token, const QObject *context,
-                                    NetCallback<qint64> done);
+    static QFuture<NetResult<qint64>> getInstanceTxHeight(qint64 instance, const QString &address, qint64 token);
     // The node's record of a transaction as JSON, or nullopt while the node
     // does not know it yet.
-    static void getTxDetailInfo(qint64 instance, const QString &hash, const QObject *context,
-                                NetCallback<std::optional<Json>> done);
-    static void getInstanceList(const QObject *context, NetCallback<WalletInstanceListEntity> done);
+    static QFuture<NetResult<std::optional<Json>>> getTxDetailInfo(qint64 instance, const QString &hash);
+    static QFuture<NetResult<WalletInstanceListEntity>> getInstanceList();
     // Sends the signed mail as the multipart form {"mail", "instance"}. On
-    // failure it closes the loading overlay and toasts "failure". When the
-    // answer is lost after the mail was sent (time-out, dropped connection)
+    // failure it toasts "failure" (the caller's busy hold ends the overlay).
+    // When the answer is lost after the mail was sent (time-out, dropped connection)
     // the error is NetError::Kind::Unknown with the transaction hash from the
     // mail, so the screen can look the transaction up before a resend; no
     // failure toast is shown then.
-    static void broadcastMailTx(qint64 instance, const QString &mail, const QObject *context,
-                                NetCallback<BroadcastMailTxEntity> done);
+    static QFuture<NetResult<BroadcastMailTxEntity>> broadcastMailTx(qint64 instance, const QString &mail);
 
     // Block explorer
     // Never fails: on any failure the record's data is absent, which means
     // "unknown", never a zero balance (isKnown() is false).
-    static void getUsedTokenBalanceDetail(qint64 instanceId, const QString &address, const QObject *context,
-                                          NetCallback<GetUsedTokenBalanceDetailEntity> done);
+    static QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> getUsedTokenBalanceDetail(qint64 instanceId,
+                                                                                         const QString &address);
     // addressArray: the addresses joined with ",".
-    static void getAccountBalances(qint64 instanceId, qint64 tokenId, const QString &addressArray,
-                                   const QObject *context, NetCallback<GetUsedTokenBalanceDetailEntity> done);
+    static QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> getAccountBalances(qint64 instanceId, qint64 tokenId,
+                                                                                  const QString &addressArray);
     // A POST without toasts.
-    static void getAllUsedTokenBalanceDetail(const QString &addressArray, const QObject *context,
-                                             NetCallback<GetUsedTokenBalanceDetailEntity> done);
-    static void getCrossInstanceList(const QObject *context, NetCallback<QList<WalletCrossInstanceListEntity>> done);
+    static QFuture<NetResult<GetUsedTokenBalanceDetailEntity>>
+    getAllUsedTokenBalanceDetail(const QString &addressArray);
+    static QFuture<NetResult<QList<WalletCrossInstanceListEntity>>> getCrossInstanceList();
     // tab: 0 all, 1 sent, 2 received, 3 failed.
-    static void getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId, int tab, const QString &address,
-                          const QObject *context, NetCallback<WalletGetTxListEntity> done);
-    static void txHashDetail(const QString &hash, const QObject *context, NetCallback<GetTxListContent> done);
-    static void getLastBlockHeight(const QObject *context, NetCallback<qint64> done);
+    static QFuture<NetResult<WalletGetTxListEntity>> getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId,
+                                                               int tab, const QString &address);
+    static QFuture<NetResult<GetTxListContent>> txHashDetail(const QString &hash);
+    static QFuture<NetResult<qint64>> getLastBlockHeight();
 
     // Price service
-    static void getPrice(const QObject *context, NetCallback<WalletInstancePriceEntity> done);
+    static QFuture<NetResult<WalletInstancePriceEntity>> getPrice();
 
     // Web site
-    static void getAppVersionCheckPC(const QObject *context, NetCallback<CheckVersionDataEntity> done);
+    static QFuture<NetResult<CheckVersionDataEntity>> getAppVersionCheckPC();
     // The start-up notice settings as JSON text (nullopt when the site has none).
-    static void appMigrateCheck(const QObject *context, NetCallback<std::optional<QString>> done);
+    static QFuture<NetResult<std::optional<QString>>> appMigrateCheck();
 
     // Whose entries the family and lock lists hold.
     enum class ListKind { Mine = 0, All = 1 };
@@ -87,68 +85,65 @@ public:
     // nullopt (nothing there); callers read them with VoteAmountTotalEntity,
     // AllVoteListEntity, MyVoteListEntity and MyCandidateVoteEntity. The
     // account calls are for the current wallet.
-    static void getCandidateNodeAddressList(qint64 instance, const QObject *context,
-                                            NetCallback<SuperNodeVoteListEntity> done);
-    static void getTotalVote(const QObject *context, NetCallback<std::optional<Json>> done);
-    static void getAllVoteList(qint64 pageNum, const QObject *context, NetCallback<std::optional<Json>> done);
-    static void getAccountVote(const QObject *context, NetCallback<std::optional<Json>> done);
-    static void getAccountSuperNodeCandidate(const QObject *context, NetCallback<std::optional<Json>> done);
-    static void submitVoteStatus(const QObject *context, NetCallback<VoteStatusDataEntity> done);
+    static QFuture<NetResult<SuperNodeVoteListEntity>> getCandidateNodeAddressList(qint64 instance);
+    static QFuture<NetResult<std::optional<Json>>> getTotalVote();
+    static QFuture<NetResult<std::optional<Json>>> getAllVoteList(qint64 pageNum);
+    static QFuture<NetResult<std::optional<Json>>> getAccountVote();
+    static QFuture<NetResult<std::optional<Json>>> getAccountSuperNodeCandidate();
+    static QFuture<NetResult<VoteStatusDataEntity>> submitVoteStatus();
 
     // Node API, miner. Seconds until the vote check (callers show the
     // absolute value); the largest vote allowed, in 10^-9 coin.
-    static void getVoteCheckInSecond(const QObject *context, NetCallback<std::optional<qint64>> done);
-    static void getVoteMaximum(qint64 instance, const QObject *context, NetCallback<std::optional<double>> done);
+    static QFuture<NetResult<std::optional<qint64>>> getVoteCheckInSecond();
+    static QFuture<NetResult<std::optional<double>>> getVoteMaximum(qint64 instance);
 
     // Node API, consensus family. The membership is a JSON object or nullopt
     // (not a member), read with ChainHomologyEntity; the three statistics
     // come as the service writes them.
-    static void getChainHomologyList(ListKind kind, const QObject *context, NetCallback<ChainHomologyListEntity> done);
-    static void getChainHomology(const QObject *context, NetCallback<std::optional<Json>> done);
-    static void getCount(const QObject *context, NetCallback<Json> done);
-    static void getSumConsensusAmount(const QObject *context, NetCallback<Json> done);
-    static void getSumVoteAmount(const QObject *context, NetCallback<Json> done);
+    static QFuture<NetResult<ChainHomologyListEntity>> getChainHomologyList(ListKind kind);
+    static QFuture<NetResult<std::optional<Json>>> getChainHomology();
+    static QFuture<NetResult<Json>> getCount();
+    static QFuture<NetResult<Json>> getSumConsensusAmount();
+    static QFuture<NetResult<Json>> getSumVoteAmount();
 
     // Node API, free locks. The unlock status is true when the lock may now
     // be applied for unlocking.
-    static void getLockPositionList(ListKind kind, const QObject *context, NetCallback<LockPositionListEntity> done);
-    static void getUnlockStatus(const QString &hash, const QObject *context, NetCallback<std::optional<bool>> done);
-    static void getLockStat(const QObject *context, NetCallback<LockTotalDataEntity> done);
+    static QFuture<NetResult<LockPositionListEntity>> getLockPositionList(ListKind kind);
+    static QFuture<NetResult<std::optional<bool>>> getUnlockStatus(const QString &hash);
+    static QFuture<NetResult<LockTotalDataEntity>> getLockStat();
 
     // Node API, full node and oracle. The full-node lookup sends the
     // configured access code (never logged) and answers the wallet's
     // application as a JSON object, or nullopt when it has none.
-    static void getDestroyStat(const QObject *context, NetCallback<DestroyDataEntity> done);
-    static void getFullNodeGetNextIndexId(const std::optional<QString> &projectName, const QObject *context,
-                                          NetCallback<std::optional<qint64>> done);
-    static void getFullNodeByPsw(const QString &walletAddress, const QObject *context,
-                                 NetCallback<std::optional<Json>> done);
-    static void getDravPrice(const QObject *context, NetCallback<std::optional<double>> done);
+    static QFuture<NetResult<DestroyDataEntity>> getDestroyStat();
+    static QFuture<NetResult<std::optional<qint64>>>
+    getFullNodeGetNextIndexId(const std::optional<QString> &projectName);
+    static QFuture<NetResult<std::optional<Json>>> getFullNodeByPsw(const QString &walletAddress);
+    static QFuture<NetResult<std::optional<double>>> getDravPrice();
     // The TOVC fee of a token deployment, as the service writes it.
-    static void getCalcDeployTovcPrice(const QObject *context, NetCallback<Json> done);
+    static QFuture<NetResult<Json>> getCalcDeployTovcPrice();
 
     // Block explorer. Every failure of the node-server page toasts
     // "service_connection_error" once, a refusal included.
-    static void getMergeMinerList(qint64 tab, qint64 pageIndex, const QObject *context,
-                                  NetCallback<NodeServerEntity> done);
-    static void getTokenList(const QObject *context, NetCallback<GetTokenListEntity> done);
+    static QFuture<NetResult<NodeServerEntity>> getMergeMinerList(qint64 tab, qint64 pageIndex);
+    static QFuture<NetResult<GetTokenListEntity>> getTokenList();
 
     // DApp directory (a fixed base). The catalogue calls answer
     // {"data": the service's data}.
-    static void getDappCategoryList(const QObject *context, NetCallback<QList<CategoryListEntity>> done);
-    static void dappGetByExplore(const QObject *context, NetCallback<Json> done);
-    static void getNewsDappIndex(const QObject *context, NetCallback<Json> done);
-    static void getNewsDappModuleDappList(qint64 dappModuleId, const QObject *context, NetCallback<Json> done);
+    static QFuture<NetResult<QList<CategoryListEntity>>> getDappCategoryList();
+    static QFuture<NetResult<Json>> dappGetByExplore();
+    static QFuture<NetResult<Json>> getNewsDappIndex();
+    static QFuture<NetResult<Json>> getNewsDappModuleDappList(qint64 dappModuleId);
     // A listing application, sent as query parameters with the body "{}";
     // toasts the service's message (or the generic text) either way.
-    static void commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,
-                                      const QString &enDescText, const QString &dappUrl, const QString &iconUrl,
-                                      const QString &enName, const QString &email, const QObject *context,
-                                      NetCallback<Json> done);
+    static QFuture<NetResult<Json>> commitDappApplication(qint64 categoryId, const QString &name,
+                                                          const QString &descText, const QString &enDescText,
+                                                          const QString &dappUrl, const QString &iconUrl,
+                                                          const QString &enName, const QString &email);
 
     // Device statistics (a fixed base): the device total of the related
     // device project.
-    static void getDeviceTotal(const QObject *context, NetCallback<std::optional<qint64>> done);
+    static QFuture<NetResult<std::optional<qint64>>> getDeviceTotal();
 
     // The transaction hash inside a signed mail (its body's "hash"), or the
     // mail's own hash when the body cannot be read.

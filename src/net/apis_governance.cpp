@@ -30,149 +30,144 @@ QueryParams listMethod(Apis::ListKind kind, const char *mine)
 
 }
 
-void Apis::getCandidateNodeAddressList(qint64 instance, const QObject *context,
-                                       NetCallback<SuperNodeVoteListEntity> done)
+QFuture<NetResult<SuperNodeVoteListEntity>> Apis::getCandidateNodeAddressList(qint64 instance)
 {
     QueryParams params = method("getCandidateList");
     params.append({"instance", instance});
-    fetch("getCandidateNodeAddressList", Urls::getCandidateNodeAddressList(), params, context, std::move(done),
-          wrapped<SuperNodeVoteListEntity>);
+    return fetch<SuperNodeVoteListEntity>("getCandidateNodeAddressList", Urls::getCandidateNodeAddressList(), params,
+                                          wrapped<SuperNodeVoteListEntity>);
 }
 
-void Apis::getTotalVote(const QObject *context, NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getTotalVote()
 {
-    fetch("getTotalVote", Urls::getCandidateNodeAddressList(), method("getVoteStat"), context, std::move(done),
-          objectOrNull);
+    return fetch<std::optional<Json>>("getTotalVote", Urls::getCandidateNodeAddressList(), method("getVoteStat"),
+                                      objectOrNull);
 }
 
-void Apis::getAllVoteList(qint64 pageNum, const QObject *context, NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getAllVoteList(qint64 pageNum)
 {
     QueryParams params = method("getVoteList");
     params.append({"pageNum", pageNum});
-    fetch("getAllVoteList", Urls::getCandidateNodeAddressList(), params, context, std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getAllVoteList", Urls::getCandidateNodeAddressList(), params, objectOrNull);
 }
 
-void Apis::getAccountVote(const QObject *context, NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getAccountVote()
 {
-    fetch("getAccountVote", Urls::getCandidateNodeAddressList(), walletMethod("getAccountVote", "walletAddress"),
-          context, std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getAccountVote", Urls::getCandidateNodeAddressList(),
+                                      walletMethod("getAccountVote", "walletAddress"), objectOrNull);
 }
 
-void Apis::getAccountSuperNodeCandidate(const QObject *context, NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getAccountSuperNodeCandidate()
 {
-    fetch("getAccountSuperNodeCandidate", Urls::getCandidateNodeAddressList(),
-          walletMethod("getAccountSuperNodeCandidate", "walletAddress"), context, std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getAccountSuperNodeCandidate", Urls::getCandidateNodeAddressList(),
+                                      walletMethod("getAccountSuperNodeCandidate", "walletAddress"), objectOrNull);
 }
 
-void Apis::submitVoteStatus(const QObject *context, NetCallback<VoteStatusDataEntity> done)
+QFuture<NetResult<VoteStatusDataEntity>> Apis::submitVoteStatus()
 {
-    fetch("submitVoteStatus", Urls::getCandidateNodeAddressList(),
-          walletMethod("getSubmitVoteStatus", "walletAddress"), context, std::move(done),
-          record<VoteStatusDataEntity>);
+    return fetch<VoteStatusDataEntity>("submitVoteStatus", Urls::getCandidateNodeAddressList(),
+                                       walletMethod("getSubmitVoteStatus", "walletAddress"),
+                                       record<VoteStatusDataEntity>);
 }
 
-void Apis::getVoteCheckInSecond(const QObject *context, NetCallback<std::optional<qint64>> done)
+QFuture<NetResult<std::optional<qint64>>> Apis::getVoteCheckInSecond()
 {
-    fetch("getVoteCheckInSecond", Urls::getVoteCheckInSecond(), {}, context, std::move(done),
-          raw<std::optional<qint64>>);
+    return fetch<std::optional<qint64>>("getVoteCheckInSecond", Urls::getVoteCheckInSecond(), {},
+                                        raw<std::optional<qint64>>);
 }
 
-void Apis::getVoteMaximum(qint64 instance, const QObject *context, NetCallback<std::optional<double>> done)
+QFuture<NetResult<std::optional<double>>> Apis::getVoteMaximum(qint64 instance)
 {
-    fetch("getVoteMaximum", Urls::getVoteMaximum(), {{"instance", instance}}, context,
-          std::move(done), raw<std::optional<double>>);
+    return fetch<std::optional<double>>("getVoteMaximum", Urls::getVoteMaximum(), {{"instance", instance}},
+                                        raw<std::optional<double>>);
 }
 
-void Apis::getChainHomologyList(ListKind kind, const QObject *context, NetCallback<ChainHomologyListEntity> done)
+QFuture<NetResult<ChainHomologyListEntity>> Apis::getChainHomologyList(ListKind kind)
 {
     // The account's own entry comes as one membership object (the answer
     // getChainHomology reads), not as a list: it becomes the list's one row.
     const auto rows = [](const Json &data) {
         return wrapped<ChainHomologyListEntity>(data.is_object() ? Json::array({data}) : data);
     };
-    fetch("getChainHomologyList", Urls::getChainHomologyList(), listMethod(kind, "getAccountLock"), context,
-          std::move(done), rows);
+    return fetch<ChainHomologyListEntity>("getChainHomologyList", Urls::getChainHomologyList(),
+                                          listMethod(kind, "getAccountLock"), rows);
 }
 
-void Apis::getChainHomology(const QObject *context, NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getChainHomology()
 {
-    fetch("getChainHomology", Urls::getChainHomologyList(), walletMethod("getAccountLock", "wallet"), context,
-          std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getChainHomology", Urls::getChainHomologyList(),
+                                      walletMethod("getAccountLock", "wallet"), objectOrNull);
 }
 
-void Apis::getCount(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getCount()
 {
-    fetch("getCount", Urls::getChainHomologyList(), method("getCount"), context, std::move(done), raw<Json>);
+    return fetch<Json>("getCount", Urls::getChainHomologyList(), method("getCount"), raw<Json>);
 }
 
-void Apis::getSumConsensusAmount(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getSumConsensusAmount()
 {
-    fetch("getSumConsensusAmount", Urls::getChainHomologyList(), method("getSumConsensusAmount"), context,
-          std::move(done), raw<Json>);
+    return fetch<Json>("getSumConsensusAmount", Urls::getChainHomologyList(), method("getSumConsensusAmount"),
+                       raw<Json>);
 }
 
-void Apis::getSumVoteAmount(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getSumVoteAmount()
 {
-    fetch("getSumVoteAmount", Urls::getChainHomologyList(), method("getSumVoteAmount"), context, std::move(done),
-          raw<Json>);
+    return fetch<Json>("getSumVoteAmount", Urls::getChainHomologyList(), method("getSumVoteAmount"), raw<Json>);
 }
 
-void Apis::getLockPositionList(ListKind kind, const QObject *context, NetCallback<LockPositionListEntity> done)
+QFuture<NetResult<LockPositionListEntity>> Apis::getLockPositionList(ListKind kind)
 {
-    fetch("getLockPositionList", Urls::getLockPositionList(), listMethod(kind, "getAccountLockList"), context,
-          std::move(done), wrapped<LockPositionListEntity>);
+    return fetch<LockPositionListEntity>("getLockPositionList", Urls::getLockPositionList(),
+                                         listMethod(kind, "getAccountLockList"), wrapped<LockPositionListEntity>);
 }
 
-void Apis::getUnlockStatus(const QString &hash, const QObject *context, NetCallback<std::optional<bool>> done)
+QFuture<NetResult<std::optional<bool>>> Apis::getUnlockStatus(const QString &hash)
 {
     QueryParams params = method("getUnlockStatus");
     params.append({"hash", hash});
-    fetch("getUnlockStatus", Urls::getLockPositionList(), params, context, std::move(done),
-          raw<std::optional<bool>>);
+    return fetch<std::optional<bool>>("getUnlockStatus", Urls::getLockPositionList(), params, raw<std::optional<bool>>);
 }
 
-void Apis::getLockStat(const QObject *context, NetCallback<LockTotalDataEntity> done)
+QFuture<NetResult<LockTotalDataEntity>> Apis::getLockStat()
 {
-    fetch("getLockStat", Urls::getLockPositionList(), method("getLockStat"), context, std::move(done),
-          record<LockTotalDataEntity>);
+    return fetch<LockTotalDataEntity>("getLockStat", Urls::getLockPositionList(), method("getLockStat"),
+                                      record<LockTotalDataEntity>);
 }
 
-void Apis::getDestroyStat(const QObject *context, NetCallback<DestroyDataEntity> done)
+QFuture<NetResult<DestroyDataEntity>> Apis::getDestroyStat()
 {
-    fetch("getDestroyStat", Urls::getDestroyStat(), {}, context, std::move(done), record<DestroyDataEntity>);
+    return fetch<DestroyDataEntity>("getDestroyStat", Urls::getDestroyStat(), {}, record<DestroyDataEntity>);
 }
 
-void Apis::getFullNodeGetNextIndexId(const std::optional<QString> &projectName, const QObject *context,
-                                     NetCallback<std::optional<qint64>> done)
+QFuture<NetResult<std::optional<qint64>>> Apis::getFullNodeGetNextIndexId(const std::optional<QString> &projectName)
 {
     QueryParams params;
     if (projectName)
         params.append({"projectName", *projectName});
-    fetch("getFullNodeGetNextIndexId", Urls::getFullNodeGetNextIndexId(), params, context, std::move(done),
-          raw<std::optional<qint64>>);
+    return fetch<std::optional<qint64>>("getFullNodeGetNextIndexId", Urls::getFullNodeGetNextIndexId(), params,
+                                        raw<std::optional<qint64>>);
 }
 
-void Apis::getFullNodeByPsw(const QString &walletAddress, const QObject *context,
-                            NetCallback<std::optional<Json>> done)
+QFuture<NetResult<std::optional<Json>>> Apis::getFullNodeByPsw(const QString &walletAddress)
 {
-    fetch("getFullNodeByPsw", Urls::getFullNodeByPsw(),
-          {{"walletAddress", walletAddress}, {"psw", DeployConfig::fullNodeAccessCode()}},
-          context, std::move(done), objectOrNull);
+    return fetch<std::optional<Json>>("getFullNodeByPsw", Urls::getFullNodeByPsw(),
+                                      {{"walletAddress", walletAddress}, {"psw", DeployConfig::fullNodeAccessCode()}},
+                                      objectOrNull);
 }
 
-void Apis::getDravPrice(const QObject *context, NetCallback<std::optional<double>> done)
+QFuture<NetResult<std::optional<double>>> Apis::getDravPrice()
 {
-    fetch("getDravPrice", Urls::getDravPrice(), {}, context, std::move(done), raw<std::optional<double>>);
+    return fetch<std::optional<double>>("getDravPrice", Urls::getDravPrice(), {}, raw<std::optional<double>>);
 }
 
-void Apis::getCalcDeployTovcPrice(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getCalcDeployTovcPrice()
 {
-    fetch("getCalcDeployTovcPrice", Urls::getCalcDeployTovcPrice(), {}, context, std::move(done), raw<Json>);
+    return fetch<Json>("getCalcDeployTovcPrice", Urls::getCalcDeployTovcPrice(), {}, raw<Json>);
 }
 
-void Apis::getMergeMinerList(qint64 tab, qint64 pageIndex, const QObject *context,
-                             NetCallback<NodeServerEntity> done)
+QFuture<NetResult<NodeServerEntity>> Apis::getMergeMinerList(qint64 tab, qint64 pageIndex)
 {
+    Reply<NodeServerEntity> reply;
     const auto toastFailure = [](NetResult<NodeServerEntity> result) -> NetResult<NodeServerEntity> {
         if (result.ok())
             return result;
@@ -181,54 +176,52 @@ void Apis::getMergeMinerList(qint64 tab, qint64 pageIndex, const QObject *contex
     };
     HttpUtil::get(Urls::getMergeMinerList(),
                   {.params = {{"tab", tab}, {"pageIndex", pageIndex}}, .showErrorToast = false}, nullptr,
-                  deliver<NodeServerEntity>("getMergeMinerList", context, std::move(done), record<NodeServerEntity>,
-                                            toastFailure));
+                  reply.deliver("getMergeMinerList", record<NodeServerEntity>, toastFailure));
+    return reply.future();
 }
 
-void Apis::getTokenList(const QObject *context, NetCallback<GetTokenListEntity> done)
+QFuture<NetResult<GetTokenListEntity>> Apis::getTokenList()
 {
-    fetch("getTokenList", Urls::assetAddGetTokenList(), {}, context, std::move(done), wrapped<GetTokenListEntity>);
+    return fetch<GetTokenListEntity>("getTokenList", Urls::assetAddGetTokenList(), {}, wrapped<GetTokenListEntity>);
 }
 
-void Apis::getDappCategoryList(const QObject *context, NetCallback<QList<CategoryListEntity>> done)
+QFuture<NetResult<QList<CategoryListEntity>>> Apis::getDappCategoryList()
 {
-    fetch("getDappCategoryList", Urls::getDappCategoryList(), {}, context, std::move(done),
-          list<CategoryListEntity>);
+    return fetch<QList<CategoryListEntity>>("getDappCategoryList", Urls::getDappCategoryList(), {},
+                                            list<CategoryListEntity>);
 }
 
-void Apis::dappGetByExplore(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::dappGetByExplore()
 {
-    fetch("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, context, std::move(done),
-          wrappedRaw);
+    return fetch<Json>("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, wrappedRaw);
 }
 
-void Apis::getNewsDappIndex(const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getNewsDappIndex()
 {
-    fetch("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}},
-          context, std::move(done), wrappedRaw);
+    return fetch<Json>("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}}, wrappedRaw);
 }
 
-void Apis::getNewsDappModuleDappList(qint64 dappModuleId, const QObject *context, NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::getNewsDappModuleDappList(qint64 dappModuleId)
 {
-    fetch("getNewsDappModuleDappList", Urls::getNewsDappModuleDappList(),
-          {{"dappModuleId", dappModuleId}, {"isShow", 0}}, context, std::move(done),
-          wrappedRaw);
+    return fetch<Json>("getNewsDappModuleDappList", Urls::getNewsDappModuleDappList(),
+                       {{"dappModuleId", dappModuleId}, {"isShow", 0}}, wrappedRaw);
 }
 
-void Apis::commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,
-                                 const QString &enDescText, const QString &dappUrl, const QString &iconUrl,
-                                 const QString &enName, const QString &email, const QObject *context,
-                                 NetCallback<Json> done)
+QFuture<NetResult<Json>> Apis::commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,
+                                                     const QString &enDescText, const QString &dappUrl,
+                                                     const QString &iconUrl, const QString &enName,
+                                                     const QString &email)
 {
+    Reply<Json> reply;
     const QueryParams params{{"categoryId", categoryId}, {"name", name},         {"descText", descText},
                              {"enDescText", enDescText}, {"dappUrl", dappUrl},   {"iconUrl", iconUrl},
                              {"enName", enName},         {"email", email}};
-    HttpUtil::post(Urls::commitDappApplication(),
-                   {.params = params, .showErrorToast = true, .showSuccessToast = true}, nullptr,
-                   deliver<Json>("commitDappApplication", context, std::move(done), raw<Json>));
+    HttpUtil::post(Urls::commitDappApplication(), {.params = params, .showErrorToast = true, .showSuccessToast = true},
+                   nullptr, reply.deliver("commitDappApplication", raw<Json>));
+    return reply.future();
 }
 
-void Apis::getDeviceTotal(const QObject *context, NetCallback<std::optional<qint64>> done)
+QFuture<NetResult<std::optional<qint64>>> Apis::getDeviceTotal()
 {
-    fetch("getDeviceTotal", Urls::getDeviceTotal(), {}, context, std::move(done), raw<std::optional<qint64>>);
+    return fetch<std::optional<qint64>>("getDeviceTotal", Urls::getDeviceTotal(), {}, raw<std::optional<qint64>>);
 }

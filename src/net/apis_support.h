@@ -7,8 +7,10 @@
 #include "net/redaction.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QFuture>
+#include <QPromise>
 #include <functional>
+#include <memory>
 
 // How the Apis operations turn an envelope's data into their results and
 // deliver them. Shared by the endpoint files of Apis only.
@@ -83,34 +85,44 @@ QList<R> list(const Json &data)
     return JsonKind<QList<R>>::read(data, "data");
 }
 
-// The callback HttpUtil gets: converts, logs a failure, lets `finish` see
-// every outcome (even after the context is gone), then delivers to `done`
-// while the context lives.
-template<typename T, typename Convert>
-NetCallback<Json> deliver(const char *operation, const QObject *context, NetCallback<T> done, Convert conversion,
-                          std::function<NetResult<T>(NetResult<T>)> finish = {})
+// The future of one call and the callback HttpUtil completes it with: the
+// data is converted, a failure logged, and `finish` sees every outcome
+// before the future does. A callback HttpUtil drops cancels the future.
+template<typename T>
+class Reply
 {
-    QPointer<const QObject> guard(context);
-    const bool hasContext = context != nullptr;
-    return [=, done = std::move(done)](NetResult<Json> answer) {
-        NetResult<T> result = convert<T>(answer, conversion);
-        if (!result.ok())
-            logFailure(operation, result.error());
-        if (finish)
-            result = finish(std::move(result));
-        if (done && (!hasContext || guard))
-            done(std::move(result));
-    };
-}
+public:
+    Reply() : m_promise(std::make_shared<QPromise<NetResult<T>>>()) { m_promise->start(); }
+
+    QFuture<NetResult<T>> future() const { return m_promise->future(); }
+
+    template<typename Convert>
+    NetCallback<Json> deliver(const char *operation, Convert conversion,
+                              std::function<NetResult<T>(NetResult<T>)> finish = {}) const
+    {
+        return [operation, conversion, finish = std::move(finish), promise = m_promise](NetResult<Json> answer) {
+            NetResult<T> result = convert<T>(answer, conversion);
+            if (!result.ok())
+                logFailure(operation, result.error());
+            if (finish)
+                result = finish(std::move(result));
+            promise->addResult(std::move(result));
+            promise->finish();
+        };
+    }
+
+private:
+    std::shared_ptr<QPromise<NetResult<T>>> m_promise;
+};
 
 // A GET with the default options: a transport failure toasts
 // "service_connection_error", a refusal nothing.
 template<typename T, typename Convert>
-void fetch(const char *operation, const QString &url, QueryParams params, const QObject *context,
-           NetCallback<T> done, Convert conversion)
+QFuture<NetResult<T>> fetch(const char *operation, const QString &url, QueryParams params, Convert conversion)
 {
-    HttpUtil::get(url, {.params = std::move(params)}, nullptr,
-                  deliver<T>(operation, context, std::move(done), conversion));
+    Reply<T> reply;
+    HttpUtil::get(url, {.params = std::move(params)}, nullptr, reply.deliver(operation, conversion));
+    return reply.future();
 }
 
 }

@@ -1,19 +1,24 @@
 #include "shell/app_shell.h"
 
 #include "app/global_data_sp.h"
+#include "app/loading_overlay.h"
+#include "app/string_res.h"
+#include "core/password_gate.h"
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
 #include "app/themes.h"
 #include "app/translator.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
-#include "shell/all_controller_binding.h"
 #include "shell/app_controller.h"
+#include "shell/kit_password_dialogs.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
 #include "state/config.h"
 #include "state/global_tasks.h"
+#include "state/session.h"
+#include "store/db_util.h"
 
 #include <QQmlApplicationEngine>
 #include <QPointer>
@@ -31,7 +36,9 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
-    m_navigator->setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
+    wireServices(engine);
+    const RouteTable table = RoutePages::table();
+    m_navigator->setRoutes(table.routes(), [table](ControllerRegistry &registry) { table.bind(registry); });
     m_navigator->setInitialRoute(Config::initialRoute());
     // The first-run choice stores the network; its data is loaded here.
     connect(NetworkChoice::instance(), &NetworkChoice::networkChosen, this, [] { GlobalTasks::queryCurrentNode(); });
@@ -45,6 +52,27 @@ AppShell::~AppShell()
     delete m_window;
     m_navigator.reset();
     m_registry.reset();
+}
+
+void AppShell::wireServices(QQmlEngine *engine)
+{
+    m_passwords = std::make_unique<PasswordGate>(
+        KitPasswordDialogs::make(engine),
+        BiometricPromptTexts{StringRes::take_biometrics_verify_identity(), StringRes::please_press_fingerprint(),
+                             StringRes::start_verification()});
+    connect(&m_busy, &BusyState::busyChanged, this, [](bool busy) {
+        if (busy)
+            LoadingOverlay::show();
+        else
+            LoadingOverlay::dismiss();
+    });
+    m_services = PageServices{.store = &DBUtil::instance(),
+                              .session = Session::instance(),
+                              .notifier = &m_notifier,
+                              .passwords = m_passwords.get(),
+                              .clock = &m_clock,
+                              .busy = &m_busy};
+    m_registry->setServices(m_services);
 }
 
 void AppShell::prepareEngine(QQmlEngine *engine)

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "app/clock.h"
+#include "app/navigation/busy_state.h"
+#include "app/navigation/page_services.h"
+#include "app/toast_util.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -8,13 +13,14 @@
 class AppController;
 class ControllerRegistry;
 class Navigator;
+class PasswordGate;
 class QmlPageFactory;
 class QQmlApplicationEngine;
 class QQmlEngine;
 
-// Everything the window needs, on one QML engine: the controller registry,
-// the navigator with the route table and the binding, the page factory and
-// the root view's controller. Must be destroyed before its engine.
+// Everything the window needs, on one QML engine: the services the
+// controllers get, the controller registry, the navigator with the route
+// table, the page factory and the root view's controller. Must be destroyed before its engine.
 class AppShell : public QObject
 {
     Q_OBJECT
@@ -36,9 +42,17 @@ public:
     Navigator *navigator() const { return m_navigator.get(); }
     ControllerRegistry *registry() const { return m_registry.get(); }
     AppController *appController() const { return m_appController.get(); }
+    const PageServices &services() const { return m_services; }
     QQuickWindow *window() const { return m_window; }
 
 private:
+    void wireServices(QQmlEngine *engine);
+
+    ToastNotifier m_notifier;
+    SystemClock m_clock;
+    BusyState m_busy;
+    std::unique_ptr<PasswordGate> m_passwords;
+    PageServices m_services;
     std::unique_ptr<ControllerRegistry> m_registry;
     std::unique_ptr<QmlPageFactory> m_pageFactory;
     std::unique_ptr<Navigator> m_navigator;

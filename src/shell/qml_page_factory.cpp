@@ -47,6 +47,12 @@ QObject *QmlPageFactory::createPage(const RouteEntry &entry, const QVariantMap &
     if (!m_engine)
         return nullptr;
     const QUrl url = pageUrl(entry.page);
+    if (url == placeholderUrl() && entry.built) {
+        // Only routes marked as not built yet open as placeholders; a built
+        // route without its page is a mistake, not a screen to come.
+        qWarning().noquote() << "Page" << entry.page << "of" << entry.name << "is not there";
+        return nullptr;
+    }
     QQmlComponent *pageComponent = component(url);
     if (pageComponent->isError()) {
         qWarning().noquote() << "Page" << entry.page << "of" << entry.name << "does not load:"
@@ -67,12 +73,19 @@ QObject *QmlPageFactory::createPage(const RouteEntry &entry, const QVariantMap &
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
-    // Only what the page declares, so pages without these properties load quietly.
+    // Only what the page declares, so pages without these properties load
+    // quietly; set as initial properties, so required ones count as given.
+    QVariantMap declared;
     for (auto it = initial.cbegin(); it != initial.cend(); ++it) {
-        QQmlProperty property(page, it.key());
-        if (property.isValid() && property.isWritable())
-            property.write(it.value());
+        if (QQmlProperty(page, it.key()).isValid())
+            declared.insert(it.key(), it.value());
     }
+    pageComponent->setInitialProperties(page, declared);
     pageComponent->completeCreate();
+    if (pageComponent->isError()) {
+        qWarning().noquote() << "Page of" << entry.name << "was not made:" << pageComponent->errorString();
+        delete page;
+        return nullptr;
+    }
     return page;
 }

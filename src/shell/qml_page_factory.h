@@ -10,7 +10,7 @@ class QQmlComponent;
 class QQmlEngine;
 
 // Makes route pages from QML: "<Area>/<Page>" is the file
-// qrc:/qt/qml/Corvid/<Area>/<Page>.qml; a page not built yet is the
+// qrc:/qt/qml/Corvid/<Area>/<Page>.qml; the page of a route marked not built is the
 // shell's placeholder, which names its route.
 class QmlPageFactory : public PageFactory
 {

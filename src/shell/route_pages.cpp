@@ -1,97 +1,32 @@
 #include "shell/route_pages.h"
 
-using namespace Qt::StringLiterals;
+#include "pages/areas.h"
 
-// name, page ("<Area>/<Page>": qml/pages/<area>/<Page>.qml), controller,
-// looked up by the page, one shared page object.
-// A page whose QML file is not there yet opens as a placeholder naming the route.
+// Every area of the application, in this order.
+RouteTable RoutePages::table()
+{
+    RouteTable table;
+    Areas::guide(table);
+    Areas::walletCreate(table);
+    Areas::walletImport(table);
+    Areas::main(table);
+    Areas::walletHome(table);
+    Areas::walletManagement(table);
+    Areas::walletTransaction(table);
+    Areas::discover(table);
+    Areas::ecology(table);
+    Areas::lockPosition(table);
+    Areas::token(table);
+    Areas::scanner(table);
+    Areas::node(table);
+    Areas::setting(table);
+    Areas::message(table);
+    Areas::chainHomology(table);
+    return table;
+}
+
 const QList<RouteEntry> &RoutePages::routes()
 {
-    static const QList<RouteEntry> table{
-        {u"/WelcomePage"_s, u"Guide/WelcomePage"_s, u"WelcomeController"_s, true},
-        {u"/splashPage"_s, u"Guide/SplashPage"_s, QString()},
-        {u"/guideSelect"_s, u"Guide/GuideSelectPage"_s, u"GuideSelectController"_s},
-        {u"/walletCreate"_s, u"WalletCreate/WalletCreatePage"_s, u"WalletCreateController"_s},
-        {u"/passwordCreate"_s, u"WalletCreate/PasswordCreatePage"_s, u"PasswordCreateController"_s, true},
-        {u"/successCreatePage"_s, u"WalletCreate/SuccessCreatePage"_s, u"SuccessCreateController"_s},
-        {u"/wordAdvise"_s, u"WalletCreate/WordAdvisePage"_s, u"WordAdviseController"_s},
-        {u"/wordSave"_s, u"WalletCreate/WordSavePage"_s, u"WordSaveController"_s},
-        {u"/wordConfirm"_s, u"WalletCreate/WordConfirmPage"_s, u"WordConfirmController"_s},
-        {u"/createSuccess"_s, u"WalletCreate/SuccessCreatePage"_s, u"SuccessCreateController"_s},
-        {u"/walletObserve"_s, u"WalletImport/WalletObservePage"_s, u"WalletObserveController"_s},
-        {u"/walletImport"_s, u"WalletImport/WalletImportPage"_s, u"WalletImportController"_s, true},
-        {u"/walletImportData"_s, u"WalletImport/ImportDataPage"_s, u"ImportDataController"_s},
-        {u"/walletImportJson"_s, u"WalletImport/ImportJsonPage"_s, u"ImportJsonController"_s},
-        {u"/walletImportJsonFile"_s, u"WalletImport/ImportJsonFilePage"_s, u"ImportJsonFileController"_s},
-        {u"/mainHome"_s, u"Main/MainPage"_s, u"MainController"_s},
-        {u"/walletSelect"_s, u"WalletHome/WalletSelectPage"_s, u"WalletSelectController"_s, true, true},
-        {u"/nodeSearch"_s, u"WalletHome/NodeSearchPage"_s, u"NodeSearchController"_s, true},
-        {u"/coinSearch"_s, u"WalletHome/CoinSearchPage"_s, u"CoinSearchController"_s, true},
-        {u"/walletManage"_s, u"WalletManagement/WalletManagePage"_s, u"WalletManageController"_s},
-        {u"/minerAddress"_s, u"WalletManagement/MinerAddressPage"_s, u"MinerAddressController"_s, true},
-        {u"/biometricPaymentSetting"_s, u"WalletManagement/BiometricPaymentPage"_s, u"BiometriPaymentController"_s, true},
-        {u"/backupKey"_s, u"WalletManagement/KeyBackupPage"_s, u"KeyBackupController"_s, true},
-        {u"/walletSend"_s, u"WalletTransaction/SendPage"_s, u"SendController"_s},
-        {u"/successSend"_s, u"WalletTransaction/SuccessSendPage"_s, u"SuccessSendController"_s},
-        {u"/walletTransaction"_s, u"WalletTransaction/WalletTransactionPage"_s, u"WalletTransactionController"_s},
-        {u"/walletTransRecord"_s, u"WalletTransaction/WalletTransRecordPage"_s, u"WalletTransRecordController"_s},
-        {u"/walletTransactionDetail"_s, u"WalletTransaction/WalletTransactionDetailPage"_s, u"WalletTransactionDetailController"_s},
-        {u"/walletReceive"_s, u"WalletTransaction/ReceivePage"_s, u"ReceiveController"_s},
-        {u"/addressBook"_s, u"WalletTransaction/AddressBookPage"_s, u"AddressBookController"_s, true},
-        {u"/addAddress"_s, u"WalletTransaction/AddAddressPage"_s, u"AddAddressController"_s, true},
-        {u"/editAddress"_s, u"WalletTransaction/EditAddressPage"_s, u"EditAddressController"_s, true},
-        {u"/crossNode"_s, u"WalletTransaction/CrossNodePage"_s, u"WalletCrossCaseController"_s},
-        {u"/shareDownload"_s, u"WalletTransaction/ShareDownloadPage"_s, u"ShareDownloadController"_s},
-        {u"/discover"_s, u"Discover/DiscoverPage"_s, u"DiscoverController"_s},
-        {u"/applyFullNodeFirst"_s, u"Discover/ApplyFullNodeFirstPage"_s, u"ApplyFullNodeFirstController"_s},
-        {u"/applyFullNodeSecond"_s, u"Discover/ApplyFullNodeSecondPage"_s, u"ApplyFullNodeSecondController"_s},
-        {u"/applyFullNodeThird"_s, u"Discover/ApplyFullNodeThirdPage"_s, u"ApplyFullNodeThirdController"_s},
-        {u"/applyFullNodeFour"_s, u"Discover/ApplyFullNodeFourthPage"_s, u"ApplyFullNodeFourthController"_s},
-        {u"/applyFullNodeFifth"_s, u"Discover/ApplyFullNodeFifthPage"_s, u"ApplyFullNodeFifthController"_s},
-        {u"/applyFullNodeSuccess"_s, u"Discover/ApplyFullNodeSuccessPage"_s, u"ApplyFullNodeSuccessController"_s},
-        {u"/netSearch"_s, u"Ecology/NetSearchPage"_s, u"WalletEcologySearchingController"_s},
-        {u"/lockPosition"_s, u"LockPosition/LockPositionPage"_s, u"LockPositionController"_s},
-        {u"/lockHistory"_s, u"LockPosition/LockHistoryPage"_s, u"LockHistoryController"_s},
-        {u"/lockTotal"_s, u"LockPosition/LockTotalPage"_s, u"LockTotalController"_s},
-        {u"/tokenDeploy"_s, u"Token/TokenDeployPage"_s, u"TokenDeployController"_s},
-        {u"/scanner"_s, u"Scanner/ScanPage"_s, QString()},
-        {u"/nodeVoting"_s, u"Node/NodeVotePage"_s, u"WalletEcologyNodeVoteController"_s},
-        {u"/voteHistory"_s, u"Node/VoteHistoryPage"_s, u"WalletEcologyVoteListController"_s},
-        {u"/nodeList"_s, u"Node/NodeListPage"_s, u"NodeListController"_s},
-        {u"/tovData"_s, u"Ecology/TovDataPage"_s, u"WalletEcologyTovScanController"_s},
-        {u"/settingHome"_s, u"Setting/SettingHomePage"_s, u"MineController"_s},
-        {u"/candidateApply"_s, u"Node/CandidateApplyPage"_s, u"WalletEcologyVoteApplicantController"_s},
-        {u"/myApplication"_s, u"Node/MineApplyPage"_s, u"WalletEcologyVoteMyApplyController"_s},
-        {u"/walletSetting"_s, u"Setting/WalletSettingPage"_s, QString()},
-        {u"/walletGroup"_s, u"Setting/WalletGroupPage"_s, u"WalletGroupController"_s, true},
-        {u"/addWalletGroup"_s, u"Setting/GroupAddPage"_s, u"GroupAddController"_s, true},
-        {u"/editWalletGroup"_s, u"Setting/GroupEditPage"_s, u"GroupEditController"_s, true},
-        {u"/walletReport"_s, u"Setting/WalletReportPage"_s, u"WalletReportController"_s},
-        {u"/exportData"_s, u"WalletManagement/ExportDataPage"_s, u"ExportDataController"_s},
-        {u"/exportJson"_s, u"WalletManagement/ExportJsonPage"_s, u"ExportJsonController"_s},
-        {u"/batchCreate"_s, u"Setting/BatchCreatePage"_s, u"BatchCreateController"_s},
-        {u"/batchCreateConfirm"_s, u"Setting/BatchCreateConfirmPage"_s, u"BatchCreateConfirmController"_s},
-        {u"/messagePage"_s, u"Message/MessagePage"_s, QString()},
-        {u"/generalSetting"_s, u"Setting/GeneralSettingPage"_s, QString()},
-        {u"/language"_s, u"Setting/LanguagePage"_s, u"LanguageSettingController"_s},
-        {u"/currency"_s, u"Setting/CurrencyPage"_s, u"CoinSettingController"_s},
-        {u"/network"_s, u"Setting/NetworkPage"_s, u"NodeSettingController"_s},
-        {u"/addNetwork"_s, u"Setting/AddNetworkPage"_s, u"EditNodeController"_s},
-        {u"/theme"_s, u"Setting/ThemePage"_s, QString()},
-        {u"/notificationCenter"_s, u"Setting/NotificationCenterPage"_s, QString()},
-        {u"/support"_s, u"Setting/SupportPage"_s, QString()},
-        {u"/terms"_s, u"Setting/TermsPage"_s, QString()},
-        {u"/AboutApplication"_s, u"Setting/AboutApplicationPage"_s, u"AboutUsController"_s},
-        {u"/web_view"_s, u"Ecology/WebViewPage"_s, u"WebViewController"_s},
-        {u"/chainHomology"_s, u"ChainHomology/ChainHomologyPage"_s, u"ChainHomologyController"_s},
-        {u"/chainHomologyHistory"_s, u"ChainHomology/ChainHomologyHistoryPage"_s, u"ChainHomologyHistoryController"_s},
-        {u"/chainHomologyTotal"_s, u"ChainHomology/ChainHomologyTotalPage"_s, u"ChainHomologyTotalController"_s},
-        {u"/wallerEcologyHotMorePage"_s, u"Ecology/WallerEcologyHotMorePage"_s, u"WalletEcologyHotMoreController"_s},
-        {u"/walletEcologyPage"_s, u"Ecology/WalletEcologyPage"_s, u"WalletEcologyController"_s},
-        {u"/walletEcologyRecentPage"_s, u"Ecology/WalletEcologyRecentPage"_s, u"WalletEcologyRecentController"_s},
-        {u"/walletEcologyTovScanPage"_s, u"Ecology/WalletEcologyTovScanPage"_s, u"WalletEcologyTovScanController"_s},
-        {u"/applyAdmission"_s, u"Ecology/ApplyAdmissionPage"_s, u"ApplyAdmissionController"_s},
-        {u"/applyReview"_s, u"Ecology/ApplyReviewPage"_s, QString()},
-    };
-    return table;
+    static const QList<RouteEntry> routes = table().routes();
+    return routes;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/navigation/route_entry.h"
+#include "app/navigation/route_table.h"
 
 #include <QList>
 
-// The 84 named routes of the application, in table order.
+// The 84 named routes of the application, gathered from its areas.
 class RoutePages
 {
 public:
+    static RouteTable table();
     static const QList<RouteEntry> &routes();
 };

@@ -1,6 +1,7 @@
 #include "state/config.h"
 
 #include "app/window_sizing.h"
+#include "state/session.h"
 #include "platform/screen_metrics_reader.h"
 
 #include <QGuiApplication>
@@ -16,27 +17,15 @@ QString &initialRouteStorage()
     return route;
 }
 
-CreateWalletEntity &currentWalletStorage()
-{
-    static CreateWalletEntity wallet;
-    return wallet;
-}
-
-InstanceListEntity &currentInstanceStorage()
-{
-    static InstanceListEntity instance;
-    return instance;
-}
-
 }
 
 QString Config::initialRoute() { return initialRouteStorage(); }
 void Config::setInitialRoute(const QString &route) { initialRouteStorage() = route; }
 
-const CreateWalletEntity &Config::currentWalletEntity() { return currentWalletStorage(); }
-void Config::setCurrentWalletEntity(const CreateWalletEntity &wallet) { currentWalletStorage() = wallet; }
-const InstanceListEntity &Config::currentInstance() { return currentInstanceStorage(); }
-void Config::setCurrentInstance(const InstanceListEntity &instance) { currentInstanceStorage() = instance; }
+const CreateWalletEntity &Config::currentWalletEntity() { return Session::instance()->wallet(); }
+void Config::setCurrentWalletEntity(const CreateWalletEntity &wallet) { Session::instance()->setWallet(wallet); }
+const InstanceListEntity &Config::currentInstance() { return Session::instance()->instanceRecord(); }
+void Config::setCurrentInstance(const InstanceListEntity &instance) { Session::instance()->setInstance(instance); }
 
 double Config::getSystemDpiScaleWindows()
 {

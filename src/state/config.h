@@ -39,8 +39,8 @@ public:
     static QString initialRoute();
     static void setInitialRoute(const QString &route);
 
-    // The wallet and the chain instance the screens work with. Both start as
-    // blank records and are replaced, never cleared.
+    // The wallet and the chain instance the screens work with (kept by
+    // Session, which announces each change).
     static const CreateWalletEntity &currentWalletEntity();
     static void setCurrentWalletEntity(const CreateWalletEntity &wallet);
     static const InstanceListEntity &currentInstance();

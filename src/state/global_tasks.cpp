@@ -7,11 +7,11 @@
 #include "net/apis.h"
 #include "net/models/wallet_instance_item_data_entity.h"
 #include "state/config.h"
+#include "state/session.h"
 #include "state/startup_log.h"
 #include "store/db_util.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -33,19 +33,6 @@ GlobalTasks::NoticePresenter &noticePresenter()
 {
     static GlobalTasks::NoticePresenter presenter;
     return presenter;
-}
-
-// The caller's callback, or nothing, never after its context is gone.
-GlobalTasks::Done guarded(const QObject *context, GlobalTasks::Done done)
-{
-    if (!done)
-        return [](bool) {};
-    if (!context)
-        return done;
-    return [alive = QPointer<const QObject>(context), done = std::move(done)](bool ok) {
-        if (alive)
-            done(ok);
-    };
 }
 
 template<typename T>
@@ -204,15 +191,13 @@ StoreResult<void> GlobalTasks::initNodeList()
     return {};
 }
 
-void GlobalTasks::queryCurrentNode(const QObject *context, Done done)
+QFuture<bool> GlobalTasks::queryCurrentNode()
 {
-    Done finish = guarded(context, std::move(done));
     const QString name = GlobalDataSp::getCurrentNodeNetwork();
+    Session::instance()->setNetwork(name);
     const auto rows = DBUtil::instance().queryNodeBySelectName(name);
-    if (!logged(rows, "Reading the active network")) {
-        finish(false);
-        return;
-    }
+    if (!logged(rows, "Reading the active network"))
+        return QtFuture::makeReadyFuture(false);
 
     const DeployConfig::NetworkBases main = DeployConfig::network(kMainnet);
     if (!rows->isEmpty()) {
@@ -230,35 +215,31 @@ void GlobalTasks::queryCurrentNode(const QObject *context, Done done)
     GlobalDefine::setCurrentDomainUrl(name == kMainnet ? main.domainUrl : DeployConfig::network(kKelnet).domainUrl);
     ++endpointGeneration();
 
-    initInstanceList(nullptr, [finish](bool listed) {
-        if (!listed) {
-            finish(false);
-            return;
-        }
+    // The list completes on the UI thread, so this runs there too.
+    return initInstanceList().then([](bool listed) {
+        if (!listed)
+            return false;
         const bool walletLoaded = logged(initCurrentWallet(), "Loading the selected wallet");
         GlobalDefine::setExpectedCapacityCache({});
-        finish(walletLoaded);
+        return walletLoaded;
     });
 }
 
-void GlobalTasks::initInstanceList(const QObject *context, Done done)
+QFuture<bool> GlobalTasks::initInstanceList()
 {
     const quint64 generation = endpointGeneration();
-    Apis::getInstanceList(QCoreApplication::instance(),
-                          [generation, finish = guarded(context, std::move(done))](
-                              NetResult<WalletInstanceListEntity> result) {
-                              if (!result.ok()) {
-                                  finish(false);
-                                  return;
-                              }
-                              if (generation != endpointGeneration()) {
-                                  qCDebug(lcStartup) << "Instance list of a network no longer active dropped";
-                                  finish(false);
-                                  return;
-                              }
-                              const QList<InstanceList> &server = result.value().data;
-                              finish(server.isEmpty() || storeInstances(server));
-                          });
+    return Apis::getInstanceList().then(QCoreApplication::instance(),
+                                        [generation](NetResult<WalletInstanceListEntity> result) {
+                                            if (!result.ok())
+                                                return false;
+                                            if (generation != endpointGeneration()) {
+                                                qCDebug(lcStartup)
+                                                    << "Instance list of a network no longer active dropped";
+                                                return false;
+                                            }
+                                            const QList<InstanceList> &server = result.value().data;
+                                            return server.isEmpty() || storeInstances(server);
+                                        });
 }
 
 StoreResult<void> GlobalTasks::initCurrentWallet()
@@ -280,22 +261,20 @@ StoreResult<void> GlobalTasks::delDbAndShowShimmer()
     return purgeVoteCache();
 }
 
-void GlobalTasks::appMigrateCheck(const QObject *context, Done done)
+QFuture<bool> GlobalTasks::appMigrateCheck()
 {
-    Apis::appMigrateCheck(QCoreApplication::instance(),
-                          [finish = guarded(context, std::move(done))](NetResult<std::optional<QString>> result) {
-                              if (!result.ok() || !result.value()) {
-                                  finish(result.ok());
-                                  return;
-                              }
-                              if (const auto notice = ServerNotice::fromText(*result.value())) {
-                                  if (noticePresenter())
-                                      noticePresenter()(*notice);
-                                  else
-                                      qCWarning(lcStartup) << "No dialog to show the server notice";
-                              }
-                              finish(true);
-                          });
+    return Apis::appMigrateCheck().then(QCoreApplication::instance(),
+                                        [](NetResult<std::optional<QString>> result) {
+                                            if (!result.ok() || !result.value())
+                                                return result.ok();
+                                            if (const auto notice = ServerNotice::fromText(*result.value())) {
+                                                if (noticePresenter())
+                                                    noticePresenter()(*notice);
+                                                else
+                                                    qCWarning(lcStartup) << "No dialog to show the server notice";
+                                            }
+                                            return true;
+                                        });
 }
 
 void GlobalTasks::setNoticePresenter(NoticePresenter presenter)

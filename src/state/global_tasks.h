@@ -4,7 +4,7 @@
 #include "store/entities/node_entity.h"
 #include "store/store_result.h"
 
-#include <QObject>
+#include <QFuture>
 #include <QString>
 #include <functional>
 
@@ -15,14 +15,13 @@
 // server's start-up notice.
 //
 // The store answers synchronously; the service calls answer later on the UI
-// thread. A `done` callback runs once, with whether the task completed, and
-// is dropped once its context is gone. An instance list that arrives after
-// the endpoint bases changed again belongs to a network no longer active and
-// is dropped (done gets false); the newer reload completes instead.
+// thread. A task's future finishes once, with whether the task completed
+// (callers chain it with .then(context, ...)). An instance list that arrives
+// after the endpoint bases changed again belongs to a network no longer
+// active and is dropped (false); the newer reload completes instead.
 class GlobalTasks
 {
 public:
-    using Done = std::function<void(bool ok)>;
     using NoticePresenter = std::function<void(const ServerNotice &)>;
 
     // Start-up, once the database is open: the purge, the seeding and the
@@ -39,11 +38,11 @@ public:
     // Loads the active network's bases into GlobalDefine, then (after a
     // successful instance list) the selected wallet, and empties the vote
     // page's capacity cache.
-    static void queryCurrentNode(const QObject *context = nullptr, Done done = {});
+    static QFuture<bool> queryCurrentNode();
     // Fetches the chain's instances and replaces the stored list, keeping
     // the current instance's ticker current (else "TOVC"); sends
     // walletPageShow "shimmer". An empty list changes nothing.
-    static void initInstanceList(const QObject *context = nullptr, Done done = {});
+    static QFuture<bool> initInstanceList();
     // The selected wallet becomes the current wallet.
     static StoreResult<void> initCurrentWallet();
 
@@ -53,7 +52,7 @@ public:
 
     // Fetches the server's start-up notice and, when it is enabled, hands it
     // to the presenter. Failures show nothing.
-    static void appMigrateCheck(const QObject *context = nullptr, Done done = {});
+    static QFuture<bool> appMigrateCheck();
     // The root view installs the dialog that shows the notice.
     static void setNoticePresenter(NoticePresenter presenter);
 

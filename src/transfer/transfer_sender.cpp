@@ -33,9 +33,8 @@ TransferSender::TransferSender(DBUtil &store, std::function<QDateTime()> now, QO
 
 void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Done done)
 {
-    Apis::getUsedTokenBalanceDetail(
-        order.instance, order.from, this,
-        [this, order, key = std::move(privateKeyHex), done](NetResult<GetUsedTokenBalanceDetailEntity> result) mutable {
+    Apis::getUsedTokenBalanceDetail(order.instance, order.from)
+        .then(this, [this, order, key = std::move(privateKeyHex), done](NetResult<GetUsedTokenBalanceDetailEntity> result) mutable {
             TransferOutcome outcome;
             const auto rows = result.ok() ? result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())
                                           : QList<GetUsedTokenBalanceDetailEntity::Datum>();
@@ -70,8 +69,8 @@ void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Don
 
 void TransferSender::fetchHeight(const TransferOrder &order, QString key, Done done)
 {
-    Apis::getInstanceTxHeight(order.instance, order.from, order.token, this,
-                              [this, order, key = std::move(key), done](NetResult<qint64> height) mutable {
+    Apis::getInstanceTxHeight(order.instance, order.from, order.token)
+        .then(this, [this, order, key = std::move(key), done](NetResult<qint64> height) mutable {
                                   if (!height.ok()) {
                                       wipe(key);
                                       done(failed(QStringLiteral("height: ") + height.error().message));
@@ -97,7 +96,7 @@ void TransferSender::signAndBroadcast(const TransferOrder &order, QString key, q
         return;
     }
     wipe(key);
-    Apis::broadcastMailTx(order.instance, mail, this, [this, order, done](NetResult<BroadcastMailTxEntity> answer) {
+    Apis::broadcastMailTx(order.instance, mail).then(this, [this, order, done](NetResult<BroadcastMailTxEntity> answer) {
         if (!answer.ok()) {
             if (answer.error().kind == NetError::Kind::Unknown) {
                 TransferOutcome lost;

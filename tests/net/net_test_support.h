@@ -6,6 +6,7 @@
 #include "net/http_util.h"
 #include "net/net_result.h"
 
+#include <QFuture>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -51,6 +52,17 @@ std::optional<NetResult<T>> awaitResult(const std::function<void(NetCallback<T>)
     start([&result](NetResult<T> r) { result.emplace(std::move(r)); });
     (void)QTest::qWaitFor([&result] { return result.has_value(); }, timeoutMs);
     return result;
+}
+
+// Waits for a service call's future; nothing when it did not finish in time
+// or was cancelled.
+template<typename T>
+std::optional<NetResult<T>> awaitResult(QFuture<NetResult<T>> future, int timeoutMs = 15000)
+{
+    (void)QTest::qWaitFor([&future] { return future.isFinished(); }, timeoutMs);
+    if (!future.isFinished() || future.isCanceled() || future.resultCount() == 0)
+        return std::nullopt;
+    return future.result();
 }
 
 // The toasts shown while it lives.

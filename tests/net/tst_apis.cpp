@@ -1,5 +1,4 @@
 #include "app/global_define.h"
-#include "app/loading_overlay.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
@@ -22,9 +21,9 @@ class tst_Apis : public QObject
     DevnetProcess m_devnet;
 
     template<typename T>
-    std::optional<NetResult<T>> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
+    std::optional<NetResult<T>> run(const std::function<QFuture<NetResult<T>>()> &operation)
     {
-        return awaitResult<T>([&](NetCallback<T> done) { operation(this, std::move(done)); });
+        return awaitResult(operation());
     }
 
 private slots:
@@ -42,30 +41,31 @@ private slots:
 
     void nodeReads()
     {
-        auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        const auto gas = run<qint64>([] { return Apis::getGas(1); });
         QVERIFY(gas && gas->ok());
         QCOMPARE(gas->value(), qint64(1000000));
-        gas = run<qint64>([](auto c, auto d) { Apis::getInstanceGasFee(2, c, d); });
-        QCOMPARE(gas->value(), qint64(2000000));
+        const auto fee = run<qint64>([] { return Apis::getInstanceGasFee(2); });
+        QVERIFY(fee && fee->ok());
+        QCOMPARE(fee->value(), qint64(2000000));
 
-        const auto unknown = run<qint64>([](auto c, auto d) { Apis::getGas(99, c, d); });
+        const auto unknown = run<qint64>([] { return Apis::getGas(99); });
         QCOMPARE(unknown->error().kind, NetError::Kind::Refused);
         QCOMPARE(unknown->error().message, QStringLiteral("unknown instance 99"));
 
-        const auto height = run<qint64>([](auto c, auto d) { Apis::getInstanceTxHeight(1, kAlice, 1, c, d); });
+        const auto height = run<qint64>([] { return Apis::getInstanceTxHeight(1, kAlice, 1); });
         QCOMPARE(height->value(), qint64(0));
         QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
                  "/api/v2/mergeApi?module=account&method=getTxHeight&instance=1&address=" + kAlice.toStdString()
                      + "&token=1");
 
-        const auto detail = run<std::optional<Json>>([](auto c, auto d) { Apis::getTxDetailInfo(1, "0xnone", c, d); });
+        const auto detail = run<std::optional<Json>>([] { return Apis::getTxDetailInfo(1, "0xnone"); });
         QVERIFY(detail && detail->ok());
         QVERIFY(!detail->value());
     }
 
     void instanceLists()
     {
-        const auto list = run<WalletInstanceListEntity>([](auto c, auto d) { Apis::getInstanceList(c, d); });
+        const auto list = run<WalletInstanceListEntity>([] { return Apis::getInstanceList(); });
         QVERIFY(list && list->ok());
         const InstanceList &tovc = list->value().data.at(0);
         QCOMPARE(tovc.symbol, std::optional<QString>(QStringLiteral("TOVC")));
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(token["instanceId"].get<qint64>(), qint64(1));
 
         const auto cross = run<QList<WalletCrossInstanceListEntity>>(
-            [](auto c, auto d) { Apis::getCrossInstanceList(c, d); });
+            [] { return Apis::getCrossInstanceList(); });
         QVERIFY(cross && cross->ok());
         QCOMPARE(cross->value().size(), list->value().data.size());
     }
@@ -83,7 +83,7 @@ private slots:
     {
         m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", kAlice.toStdString()}, {"units", "2500000000"}});
         const auto balances = run<GetUsedTokenBalanceDetailEntity>(
-            [](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, kAlice, c, d); });
+            [] { return Apis::getUsedTokenBalanceDetail(1, kAlice); });
         QVERIFY(balances && balances->ok() && balances->value().isKnown());
         QCOMPARE(balances->value().data->at(0).tokenBalance, std::optional<QString>(QStringLiteral("2.5")));
         QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
@@ -91,25 +91,25 @@ private slots:
 
         const QString both = kAlice + QLatin1Char(',') + kBob;
         const auto accounts = run<GetUsedTokenBalanceDetailEntity>(
-            [&](auto c, auto d) { Apis::getAccountBalances(1, 1, both, c, d); });
+            [&] { return Apis::getAccountBalances(1, 1, both); });
         QCOMPARE(accounts->value().data->size(), 2);
         QCOMPARE(accounts->value().data->at(1).tokenBalance, std::optional<QString>(QStringLiteral("0")));
 
         const auto all = run<GetUsedTokenBalanceDetailEntity>(
-            [&](auto c, auto d) { Apis::getAllUsedTokenBalanceDetail(both, c, d); });
+            [&] { return Apis::getAllUsedTokenBalanceDetail(both); });
         QVERIFY(all && all->ok());
         QCOMPARE(m_devnet.lastRequest()["form"]["addressArray"].get<std::string>(), both.toStdString());
 
-        const auto page = run<WalletGetTxListEntity>([](auto c, auto d) { Apis::getTxList(1, 1, 1, 0, kAlice, c, d); });
+        const auto page = run<WalletGetTxListEntity>([] { return Apis::getTxList(1, 1, 1, 0, kAlice); });
         QVERIFY(page && page->ok());
         QCOMPARE(page->value().totalPages, std::optional<qint64>(0));
         QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
                  "/api/v1/tx/txList?pageNum=1&instanceId=1&tokenId=1&tab=0&address=" + kAlice.toStdString());
 
-        const auto row = run<GetTxListContent>([](auto c, auto d) { Apis::txHashDetail("0xnone", c, d); });
+        const auto row = run<GetTxListContent>([] { return Apis::txHashDetail("0xnone"); });
         QCOMPARE(row->error().message, QStringLiteral("transaction not found"));
 
-        const auto height = run<qint64>([](auto c, auto d) { Apis::getLastBlockHeight(c, d); });
+        const auto height = run<qint64>([] { return Apis::getLastBlockHeight(); });
         QVERIFY(height->value() >= 1);
     }
 
@@ -150,7 +150,7 @@ private slots:
         m_devnet.admin(QStringLiteral("/admin/fixture"), {{"transfers", transfers}});
 
         const auto result = run<WalletGetTxListEntity>(
-            [&](auto c, auto d) { Apis::getTxList(page, 1, 1, tab, kAlice, c, d); });
+            [&] { return Apis::getTxList(page, 1, 1, tab, kAlice); });
         QVERIFY(result && result->ok());
         const WalletGetTxListEntity &entity = result->value();
         QCOMPARE(entity.content.size(), rows);
@@ -162,17 +162,17 @@ private slots:
 
     void priceAndWebSite()
     {
-        const auto prices = run<WalletInstancePriceEntity>([](auto c, auto d) { Apis::getPrice(c, d); });
+        const auto prices = run<WalletInstancePriceEntity>([] { return Apis::getPrice(); });
         QVERIFY(prices && prices->ok());
         QCOMPARE(prices->value().data->at(0).coinName, std::optional<QString>(QStringLiteral("TOVC")));
 
-        const auto version = run<CheckVersionDataEntity>([](auto c, auto d) { Apis::getAppVersionCheckPC(c, d); });
+        const auto version = run<CheckVersionDataEntity>([] { return Apis::getAppVersionCheckPC(); });
         QVERIFY(version && version->ok());
         QVERIFY(version->value().versionNumber);
         QCOMPARE(m_devnet.lastRequest().value("target", std::string()),
                  std::string("/api/appVersionCheck?type=WindowDesktopApp&category=2"));
 
-        const auto notice = run<std::optional<QString>>([](auto c, auto d) { Apis::appMigrateCheck(c, d); });
+        const auto notice = run<std::optional<QString>>([] { return Apis::appMigrateCheck(); });
         QVERIFY(notice && notice->ok() && notice->value());
         QVERIFY(notice->value()->contains(QStringLiteral("\"enable\"")));
     }
@@ -181,13 +181,13 @@ private slots:
     {
         m_devnet.fault(QStringLiteral("tx.getGas"), QStringLiteral("wrongKinds"));
         ToastRecorder toasts;
-        const auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        const auto gas = run<qint64>([] { return Apis::getGas(1); });
         QCOMPARE(gas->error().kind, NetError::Kind::Unreadable);
         QCOMPARE(gas->error().message, QStringLiteral("type error: \"data\" must be integer, got text"));
         QCOMPARE(toasts.texts(), QStringList());
 
         m_devnet.fault(QStringLiteral("/api/v1/tx/txList"), QStringLiteral("wrongKinds"));
-        const auto page = run<WalletGetTxListEntity>([](auto c, auto d) { Apis::getTxList(1, 1, 1, 0, kAlice, c, d); });
+        const auto page = run<WalletGetTxListEntity>([] { return Apis::getTxList(1, 1, 1, 0, kAlice); });
         QCOMPARE(page->error().kind, NetError::Kind::Unreadable);
     }
 
@@ -212,7 +212,7 @@ private slots:
         }
         ToastRecorder recorder;
         const auto balances = run<GetUsedTokenBalanceDetailEntity>(
-            [](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, kAlice, c, d); });
+            [] { return Apis::getUsedTokenBalanceDetail(1, kAlice); });
         QVERIFY(balances && balances->ok());
         QVERIFY(!balances->value().isKnown());
         QCOMPARE(recorder.texts(), toasts);
@@ -233,12 +233,10 @@ private slots:
         QFETCH(QString, failure);
         if (!fault.isEmpty())
             m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), fault);
-        LoadingOverlay::show();
         ToastRecorder toasts;
-        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QVERIFY(result && !result->ok());
         QVERIFY2(result->error().message.startsWith(failure), qPrintable(result->error().message));
-        QVERIFY(!LoadingOverlay::instance()->isShowing());
         QCOMPARE(toasts.texts(), QStringList{"Request failed"});
 
         const Json sent = m_devnet.lastRequest();
@@ -251,13 +249,11 @@ private slots:
     {
         HttpUtil::setTimeout(1000ms);
         m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("delay"), {{"delayMs", 2500}});
-        LoadingOverlay::show();
         ToastRecorder toasts;
-        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QVERIFY(result && !result->ok());
         QCOMPARE(result->error().kind, NetError::Kind::Unknown);
         QCOMPARE(result->error().txHash, QStringLiteral("0xtx"));
-        QVERIFY(!LoadingOverlay::instance()->isShowing());
         QCOMPARE(toasts.texts(), QStringList());
     }
 
@@ -265,21 +261,21 @@ private slots:
     {
         GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
         ToastRecorder toasts;
-        const auto result = run<BroadcastMailTxEntity>([](auto c, auto d) { Apis::broadcastMailTx(1, kBadMail, c, d); });
+        const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
         QCOMPARE(toasts.texts(), QStringList{"Request failed"});
     }
 
-    void contextGoneDropsTheCallbackOnly()
+    // A continuation tied to a screen is dropped with it; the call itself
+    // still ends (its failure toast shows).
+    void contextGoneDropsTheContinuationOnly()
     {
         auto *screen = new QObject;
         bool called = false;
-        LoadingOverlay::show();
         ToastRecorder toasts;
-        Apis::broadcastMailTx(1, kBadMail, screen, [&called](NetResult<BroadcastMailTxEntity>) { called = true; });
+        Apis::broadcastMailTx(1, kBadMail).then(screen, [&called](NetResult<BroadcastMailTxEntity>) { called = true; });
         delete screen;
         QTRY_COMPARE(toasts.texts(), QStringList{"Request failed"});
-        QVERIFY(!LoadingOverlay::instance()->isShowing());
         QVERIFY(!called);
     }
 

@@ -46,9 +46,9 @@ class tst_Broadcast : public QObject
     TestWallet m_carol;
 
     template<typename T>
-    NetResult<T> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
+    NetResult<T> run(const std::function<QFuture<NetResult<T>>()> &operation)
     {
-        auto result = awaitResult<T>([&](NetCallback<T> done) { operation(this, std::move(done)); });
+        auto result = awaitResult(operation());
         if (!result)
             return NetError{NetError::Kind::Transport, QStringLiteral("no answer"), false, {}};
         return std::move(*result);
@@ -56,13 +56,13 @@ class tst_Broadcast : public QObject
 
     qint64 height(const TestWallet &wallet)
     {
-        return run<qint64>([&](auto c, auto d) { Apis::getInstanceTxHeight(1, wallet.address, 1, c, d); }).value();
+        return run<qint64>([&] { return Apis::getInstanceTxHeight(1, wallet.address, 1); }).value();
     }
 
     QString balance(const TestWallet &wallet)
     {
         const auto rows = run<GetUsedTokenBalanceDetailEntity>(
-            [&](auto c, auto d) { Apis::getUsedTokenBalanceDetail(1, wallet.address, c, d); });
+            [&] { return Apis::getUsedTokenBalanceDetail(1, wallet.address); });
         return rows.value().data->at(0).tokenBalance.value_or(QString());
     }
 
@@ -70,13 +70,13 @@ class tst_Broadcast : public QObject
     {
         CurrentWallet::setAddressSource([address = wallet.address] { return address; });
         const auto page = run<WalletGetTxListEntity>(
-            [&](auto c, auto d) { Apis::getTxList(1, 1, 1, tab, wallet.address, c, d); });
+            [&] { return Apis::getTxList(1, 1, 1, tab, wallet.address); });
         return page.value().content;
     }
 
     NetResult<BroadcastMailTxEntity> broadcast(const QString &mail, qint64 instance = 1)
     {
-        return run<BroadcastMailTxEntity>([&](auto c, auto d) { Apis::broadcastMailTx(instance, mail, c, d); });
+        return run<BroadcastMailTxEntity>([&] { return Apis::broadcastMailTx(instance, mail); });
     }
 
     void advance() { m_devnet.admin(QStringLiteral("/admin/advance"), {{"blocks", 1}}); }
@@ -102,7 +102,7 @@ private slots:
     void transferEndToEnd()
     {
         const qint64 next = height(m_alice) + 1;
-        const auto gas = run<qint64>([](auto c, auto d) { Apis::getGas(1, c, d); });
+        const auto gas = run<qint64>([] { return Apis::getGas(1); });
         QCOMPARE(gas.value(), kGas);
 
         const auto answer = broadcast(signTransfer(m_alice, m_bob.address, 2500000000, next, gas.value()));
@@ -112,13 +112,13 @@ private slots:
         const QString txHash = txHashOf(answer.value());
 
         // Accepted but not in a block yet: the node does not report it.
-        auto detail = run<std::optional<Json>>([&](auto c, auto d) { Apis::getTxDetailInfo(1, txHash, c, d); });
+        auto detail = run<std::optional<Json>>([&] { return Apis::getTxDetailInfo(1, txHash); });
         QVERIFY(detail.ok() && !detail.value());
         QCOMPARE(height(m_alice), next);
         QCOMPARE(balance(m_alice), QStringLiteral("10"));
 
         advance();
-        detail = run<std::optional<Json>>([&](auto c, auto d) { Apis::getTxDetailInfo(1, txHash, c, d); });
+        detail = run<std::optional<Json>>([&] { return Apis::getTxDetailInfo(1, txHash); });
         QVERIFY(detail.ok() && detail.value());
         QCOMPARE((*detail.value())["hash"].get<std::string>(), txHash.toStdString());
         QVERIFY((*detail.value())["blockHeight"].get<qint64>() > 1);
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(transfers(m_bob, 0).size(), 1);
         QVERIFY(transfers(m_bob, 1).isEmpty());
 
-        const auto row = run<GetTxListContent>([&](auto c, auto d) { Apis::txHashDetail(txHash, c, d); });
+        const auto row = run<GetTxListContent>([&] { return Apis::txHashDetail(txHash); });
         QCOMPARE(row.value().toAddress, std::optional<QString>(m_bob.address));
     }
 
@@ -212,7 +212,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(height(m_alice), next, 5000);
         advance();
         const auto detail = run<std::optional<Json>>(
-            [&](auto c, auto d) { Apis::getTxDetailInfo(1, answer.error().txHash, c, d); });
+            [&] { return Apis::getTxDetailInfo(1, answer.error().txHash); });
         QVERIFY(detail.ok() && detail.value());
         QCOMPARE(broadcast(mail).error().message, QStringLiteral("transaction %1 is already known").arg(answer.error().txHash));
     }
@@ -238,7 +238,7 @@ private slots:
         const auto answer = broadcast(signTransfer(m_alice, m_bob.address, kCoin / 100, height(m_alice) + 1));
         QVERIFY(answer.ok() && answer.value().isAccepted());
         const QString txHash = txHashOf(answer.value());
-        const auto lookUp = [&] { return run<GetTxListContent>([&](auto c, auto d) { Apis::txHashDetail(txHash, c, d); }); };
+        const auto lookUp = [&] { return run<GetTxListContent>([&] { return Apis::txHashDetail(txHash); }); };
 
         for (int i = 0; i < pendingLookups; ++i) {
             const auto row = lookUp();

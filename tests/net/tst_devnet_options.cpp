@@ -15,9 +15,7 @@ class tst_DevnetOptions : public QObject
 
     std::optional<QString> aliceBalance()
     {
-        auto result = awaitResult<GetUsedTokenBalanceDetailEntity>([this](NetCallback<GetUsedTokenBalanceDetailEntity> done) {
-            Apis::getUsedTokenBalanceDetail(1, kAlice, this, std::move(done));
-        });
+        auto result = awaitResult(Apis::getUsedTokenBalanceDetail(1, kAlice));
         if (!result || !result->ok() || !result->value().isKnown() || result->value().data->isEmpty())
             return std::nullopt;
         return result->value().data->at(0).tokenBalance;
@@ -66,11 +64,9 @@ private slots:
         QString error;
         QVERIFY2(devnet.start(&error) && devnet.applyConfiguration(&error), qPrintable(error));
         HttpUtil::init();
-        const auto symbols = [this] {
+        const auto symbols = [] {
             QStringList list;
-            auto result = awaitResult<WalletInstanceListEntity>([this](NetCallback<WalletInstanceListEntity> done) {
-                Apis::getInstanceList(this, std::move(done));
-            });
+            auto result = awaitResult(Apis::getInstanceList());
             if (result && result->ok()) {
                 for (const auto &instance : result->value().data)
                     list << instance.symbol.value_or(QString());

@@ -51,10 +51,10 @@ struct Call
 
 template<typename T>
 std::function<std::optional<NetResult<Json>>(const QObject *)>
-operation(std::function<void(const QObject *, NetCallback<T>)> start)
+operation(std::function<QFuture<NetResult<T>>()> start)
 {
-    return [start](const QObject *context) -> std::optional<NetResult<Json>> {
-        const auto result = awaitResult<T>([&](NetCallback<T> done) { start(context, std::move(done)); });
+    return [start](const QObject *) -> std::optional<NetResult<Json>> {
+        const auto result = awaitResult(start());
         if (!result)
             return std::nullopt;
         if (!result->ok())
@@ -73,72 +73,72 @@ const std::vector<Call> &calls()
 {
     using K = Apis::ListKind;
     static const std::vector<Call> table{
-        {"candidates", operation<SuperNodeVoteListEntity>([](auto c, auto d) { Apis::getCandidateNodeAddressList(5, c, d); }),
+        {"candidates", operation<SuperNodeVoteListEntity>([] { return Apis::getCandidateNodeAddressList(5); }),
          kVote + "getCandidateList&instance=5", wrapped(fixture("node", "/vote.getCandidateList/cases/5"))},
-        {"vote totals", operation<std::optional<Json>>([](auto c, auto d) { Apis::getTotalVote(c, d); }),
+        {"vote totals", operation<std::optional<Json>>([] { return Apis::getTotalVote(); }),
          kVote + "getVoteStat", fixture("node", "/vote.getVoteStat")},
-        {"all votes", operation<std::optional<Json>>([](auto c, auto d) { Apis::getAllVoteList(1, c, d); }),
+        {"all votes", operation<std::optional<Json>>([] { return Apis::getAllVoteList(1); }),
          kVote + "getVoteList&pageNum=1", fixture("node", "/vote.getVoteList/cases/1")},
-        {"account vote", operation<std::optional<Json>>([](auto c, auto d) { Apis::getAccountVote(c, d); }),
+        {"account vote", operation<std::optional<Json>>([] { return Apis::getAccountVote(); }),
          kVote + "getAccountVote&walletAddress=" + kAliceQuery,
          fixture("node", "/vote.getAccountVote/cases/" + kAliceQuery)},
-        {"no candidacy", operation<std::optional<Json>>([](auto c, auto d) { Apis::getAccountSuperNodeCandidate(c, d); }),
+        {"no candidacy", operation<std::optional<Json>>([] { return Apis::getAccountSuperNodeCandidate(); }),
          kVote + "getAccountSuperNodeCandidate&walletAddress=" + kAliceQuery, Json()},
-        {"vote status", operation<VoteStatusDataEntity>([](auto c, auto d) { Apis::submitVoteStatus(c, d); }),
+        {"vote status", operation<VoteStatusDataEntity>([] { return Apis::submitVoteStatus(); }),
          kVote + "getSubmitVoteStatus&walletAddress=" + kAliceQuery,
          fixture("node", "/vote.getSubmitVoteStatus/cases/" + kAliceQuery)},
-        {"vote check", operation<std::optional<qint64>>([](auto c, auto d) { Apis::getVoteCheckInSecond(c, d); }),
+        {"vote check", operation<std::optional<qint64>>([] { return Apis::getVoteCheckInSecond(); }),
          "/api/v2/mergeApi?module=miner&method=voteCheckInSecond", -7200},
-        {"vote maximum", operation<std::optional<double>>([](auto c, auto d) { Apis::getVoteMaximum(5, c, d); }),
+        {"vote maximum", operation<std::optional<double>>([] { return Apis::getVoteMaximum(5); }),
          "/api/v2/mergeApi?module=miner&method=getVoteMaximum&instance=5", 5000000000000.0},
-        {"own family", operation<ChainHomologyListEntity>([](auto c, auto d) { Apis::getChainHomologyList(K::Mine, c, d); }),
+        {"own family", operation<ChainHomologyListEntity>([] { return Apis::getChainHomologyList(K::Mine); }),
          kFamily + "getAccountLock&wallet=" + kAliceQuery,
          wrapped(Json::array({fixture("node", "/family.getAccountLock/cases/" + kAliceQuery)}))},
-        {"all family", operation<ChainHomologyListEntity>([](auto c, auto d) { Apis::getChainHomologyList(K::All, c, d); }),
+        {"all family", operation<ChainHomologyListEntity>([] { return Apis::getChainHomologyList(K::All); }),
          kFamily + "getAllLockList", wrapped(fixture("node", "/family.getAllLockList"))},
-        {"membership", operation<std::optional<Json>>([](auto c, auto d) { Apis::getChainHomology(c, d); }),
+        {"membership", operation<std::optional<Json>>([] { return Apis::getChainHomology(); }),
          kFamily + "getAccountLock&wallet=" + kAliceQuery,
          fixture("node", "/family.getAccountLock/cases/" + kAliceQuery)},
-        {"family count", operation<Json>([](auto c, auto d) { Apis::getCount(c, d); }), kFamily + "getCount", 2},
-        {"consensus sum", operation<Json>([](auto c, auto d) { Apis::getSumConsensusAmount(c, d); }),
+        {"family count", operation<Json>([] { return Apis::getCount(); }), kFamily + "getCount", 2},
+        {"consensus sum", operation<Json>([] { return Apis::getSumConsensusAmount(); }),
          kFamily + "getSumConsensusAmount", 4000000000000},
-        {"vote sum", operation<Json>([](auto c, auto d) { Apis::getSumVoteAmount(c, d); }),
+        {"vote sum", operation<Json>([] { return Apis::getSumVoteAmount(); }),
          kFamily + "getSumVoteAmount", 1500000000000},
-        {"own locks", operation<LockPositionListEntity>([](auto c, auto d) { Apis::getLockPositionList(K::Mine, c, d); }),
+        {"own locks", operation<LockPositionListEntity>([] { return Apis::getLockPositionList(K::Mine); }),
          kFreelock + "getAccountLockList&wallet=" + kAliceQuery,
          wrapped(fixture("node", "/freelock.getAccountLockList/cases/" + kAliceQuery))},
-        {"all locks", operation<LockPositionListEntity>([](auto c, auto d) { Apis::getLockPositionList(K::All, c, d); }),
+        {"all locks", operation<LockPositionListEntity>([] { return Apis::getLockPositionList(K::All); }),
          kFreelock + "getAllLockList", wrapped(fixture("node", "/freelock.getAllLockList"))},
-        {"unlock allowed", operation<std::optional<bool>>([](auto c, auto d) { Apis::getUnlockStatus("0x3c01", c, d); }),
+        {"unlock allowed", operation<std::optional<bool>>([] { return Apis::getUnlockStatus("0x3c01"); }),
          kFreelock + "getUnlockStatus&hash=0x3c01", true},
-        {"unlock refused", operation<std::optional<bool>>([](auto c, auto d) { Apis::getUnlockStatus("0x3c02", c, d); }),
+        {"unlock refused", operation<std::optional<bool>>([] { return Apis::getUnlockStatus("0x3c02"); }),
          kFreelock + "getUnlockStatus&hash=0x3c02", false},
-        {"lock stat", operation<LockTotalDataEntity>([](auto c, auto d) { Apis::getLockStat(c, d); }),
+        {"lock stat", operation<LockTotalDataEntity>([] { return Apis::getLockStat(); }),
          kFreelock + "getLockStat", fixture("node", "/freelock.getLockStat")},
-        {"destroy stat", operation<DestroyDataEntity>([](auto c, auto d) { Apis::getDestroyStat(c, d); }),
+        {"destroy stat", operation<DestroyDataEntity>([] { return Apis::getDestroyStat(); }),
          "/api/v2/mergeApi?module=fullnode&method=getDestroyStat", fixture("node", "/fullnode.getDestroyStat")},
         {"next index without project",
-         operation<std::optional<qint64>>([](auto c, auto d) { Apis::getFullNodeGetNextIndexId(std::nullopt, c, d); }),
+         operation<std::optional<qint64>>([] { return Apis::getFullNodeGetNextIndexId(std::nullopt); }),
          "/api/v2/mergeApi?module=fullnode&method=getNextIndexId", 101},
         {"next index of project",
-         operation<std::optional<qint64>>([](auto c, auto d) { Apis::getFullNodeGetNextIndexId("Pellam", c, d); }),
+         operation<std::optional<qint64>>([] { return Apis::getFullNodeGetNextIndexId("Pellam"); }),
          "/api/v2/mergeApi?module=fullnode&method=getNextIndexId&projectName=Pellam", 12},
-        {"drav price", operation<std::optional<double>>([](auto c, auto d) { Apis::getDravPrice(c, d); }),
+        {"drav price", operation<std::optional<double>>([] { return Apis::getDravPrice(); }),
          "/api/v2/mergeApi?module=oracle&method=getTokenPrice&tokenId=16", 0.125},
-        {"deploy price", operation<Json>([](auto c, auto d) { Apis::getCalcDeployTovcPrice(c, d); }),
+        {"deploy price", operation<Json>([] { return Apis::getCalcDeployTovcPrice(); }),
          "/api/v2/mergeApi?module=oracle&method=getCalcDeployTovcPrice", 500.0},
-        {"node servers", operation<NodeServerEntity>([](auto c, auto d) { Apis::getMergeMinerList(0, 1, c, d); }),
+        {"node servers", operation<NodeServerEntity>([] { return Apis::getMergeMinerList(0, 1); }),
          "/api/v1/getMergeMinerPage?tab=0&pageIndex=1", fixture("scan", "/~1api~1v1~1getMergeMinerPage/cases/0")},
-        {"categories", operation<QList<CategoryListEntity>>([](auto c, auto d) { Apis::getDappCategoryList(c, d); }),
+        {"categories", operation<QList<CategoryListEntity>>([] { return Apis::getDappCategoryList(); }),
          "/api/v1/dappCategory/list", fixture("dapp", "/~1api~1v1~1dappCategory~1list")},
-        {"explore", operation<Json>([](auto c, auto d) { Apis::dappGetByExplore(c, d); }),
+        {"explore", operation<Json>([] { return Apis::dappGetByExplore(); }),
          "/api/v1/dapp/getByExplore?isShow=0", wrapped(fixture("dapp", "/~1api~1v1~1dapp~1getByExplore"))},
-        {"index", operation<Json>([](auto c, auto d) { Apis::getNewsDappIndex(c, d); }),
+        {"index", operation<Json>([] { return Apis::getNewsDappIndex(); }),
          "/api/v1/dapp/index?pageNum=1&isShow=0", wrapped(fixture("dapp", "/~1api~1v1~1dapp~1index"))},
-        {"module", operation<Json>([](auto c, auto d) { Apis::getNewsDappModuleDappList(7, c, d); }),
+        {"module", operation<Json>([] { return Apis::getNewsDappModuleDappList(7); }),
          "/api/v1/dappModule/dappList?dappModuleId=7&isShow=0",
          wrapped(fixture("dapp", "/~1api~1v1~1dappModule~1dappList/cases/7"))},
-        {"device total", operation<std::optional<qint64>>([](auto c, auto d) { Apis::getDeviceTotal(c, d); }),
+        {"device total", operation<std::optional<qint64>>([] { return Apis::getDeviceTotal(); }),
          "/open/api/getDeviceTotal", 1280},
     };
     return table;
@@ -154,9 +154,9 @@ class tst_GovernanceApis : public QObject
     QJsonObject m_config;   // the devnet's deployment configuration
 
     template<typename T>
-    std::optional<NetResult<T>> run(const std::function<void(const QObject *, NetCallback<T>)> &operation)
+    std::optional<NetResult<T>> run(const std::function<QFuture<NetResult<T>>()> &operation)
     {
-        return awaitResult<T>([&](NetCallback<T> done) { operation(this, std::move(done)); });
+        return awaitResult(operation());
     }
 
     std::string lastTarget() const { return m_devnet.lastRequest().value("target", std::string()); }
@@ -209,14 +209,12 @@ private slots:
     {
         CurrentWallet::setAddressSource([] { return kBob; });
         ToastRecorder toasts;
-        const auto vote = run<std::optional<Json>>([](auto c, auto d) { Apis::getAccountVote(c, d); });
+        const auto vote = run<std::optional<Json>>([] { return Apis::getAccountVote(); });
         QVERIFY(vote && vote->ok());
         QVERIFY(!vote->value());
-        const auto membership = run<std::optional<Json>>([](auto c, auto d) { Apis::getChainHomology(c, d); });
+        const auto membership = run<std::optional<Json>>([] { return Apis::getChainHomology(); });
         QVERIFY(membership && membership->ok() && !membership->value());
-        const auto own = run<ChainHomologyListEntity>([](auto c, auto d) {
-            Apis::getChainHomologyList(Apis::ListKind::Mine, c, d);
-        });
+        const auto own = run<ChainHomologyListEntity>([] { return Apis::getChainHomologyList(Apis::ListKind::Mine); });
         QVERIFY(own && own->ok() && !own->value().data);
         QCOMPARE(toasts.texts(), QStringList());
     }
@@ -224,13 +222,13 @@ private slots:
     void refusalsFailWithTheMessageAndNoToast()
     {
         ToastRecorder toasts;
-        const auto maximum = run<std::optional<double>>([](auto c, auto d) { Apis::getVoteMaximum(99, c, d); });
+        const auto maximum = run<std::optional<double>>([] { return Apis::getVoteMaximum(99); });
         QCOMPARE(maximum->error().kind, NetError::Kind::Refused);
         QCOMPARE(maximum->error().message, QStringLiteral("no votes with this instance"));
 
         m_devnet.fault(QStringLiteral("vote.getCandidateList"), QStringLiteral("wrongKinds"));
         const auto candidates = run<SuperNodeVoteListEntity>(
-            [](auto c, auto d) { Apis::getCandidateNodeAddressList(5, c, d); });
+            [] { return Apis::getCandidateNodeAddressList(5); });
         QCOMPARE(candidates->error().kind, NetError::Kind::Unreadable);
         QCOMPARE(toasts.texts(), QStringList());
     }
@@ -239,7 +237,7 @@ private slots:
     {
         m_devnet.fault(QStringLiteral("/api/v1/getTokenList"), QStringLiteral("http500"));
         ToastRecorder toasts;
-        const auto tokens = run<GetTokenListEntity>([](auto c, auto d) { Apis::getTokenList(c, d); });
+        const auto tokens = run<GetTokenListEntity>([] { return Apis::getTokenList(); });
         QCOMPARE(tokens->error().kind, NetError::Kind::Transport);
         QVERIFY(tokens->error().message.startsWith(QStringLiteral("接口：") + m_devnet.base("scan")));
         QCOMPARE(toasts.texts(), QStringList{StringRes::service_connection_error()});
@@ -262,7 +260,7 @@ private slots:
         QFETCH(NetError::Kind, kind);
         m_devnet.fault(QStringLiteral("/api/v1/getMergeMinerPage"), fault, {{"message", "page closed"}});
         ToastRecorder toasts;
-        const auto page = run<NodeServerEntity>([](auto c, auto d) { Apis::getMergeMinerList(0, 1, c, d); });
+        const auto page = run<NodeServerEntity>([] { return Apis::getMergeMinerList(0, 1); });
         QCOMPARE(page->error().kind, kind);
         if (kind == NetError::Kind::Refused)
             QCOMPARE(page->error().message, QStringLiteral("page closed"));
@@ -272,11 +270,11 @@ private slots:
     void listingApplicationIsSentInTheQuery()
     {
         ToastRecorder toasts;
-        const auto sent = run<Json>([](auto c, auto d) {
-            Apis::commitDappApplication(2, QStringLiteral("Swap & Go"), QStringLiteral("交换 tokens"),
+        const auto sent = run<Json>([] {
+            return Apis::commitDappApplication(2, QStringLiteral("Swap & Go"), QStringLiteral("交换 tokens"),
                                         QStringLiteral("a+b=c"), QStringLiteral("https://swap.example/?a=1#x"),
                                         QStringLiteral("https://cdn.example/icon.png"), QStringLiteral("Swap"),
-                                        QStringLiteral("dev@swap.example"), c, d);
+                                        QStringLiteral("dev@swap.example"));
         });
         QVERIFY(sent && sent->ok());
         QCOMPARE(toasts.texts(), QStringList{QStringLiteral("success")});
@@ -315,8 +313,8 @@ private slots:
         QFETCH(QString, toast);
         m_devnet.fault(QStringLiteral("/api/v1/dapp/submit"), fault, {{"message", message.toStdString()}});
         ToastRecorder toasts;
-        const auto sent = run<Json>([](auto c, auto d) {
-            Apis::commitDappApplication(1, "n", "d", "e", "https://x.example", "", "n", "m@x.example", c, d);
+        const auto sent = run<Json>([] {
+            return Apis::commitDappApplication(1, "n", "d", "e", "https://x.example", "", "n", "m@x.example");
         });
         QVERIFY(sent);
         QCOMPARE(sent->ok(), ok);
@@ -332,17 +330,17 @@ private slots:
         DeployConfig::setJson(config);
         QCOMPARE(DeployConfig::fullNodeAccessCode().size(), 19);
         for (int i = 0; i < 2; ++i) {
-            const auto record = run<std::optional<Json>>([](auto c, auto d) { Apis::getFullNodeByPsw(kAlice, c, d); });
+            const auto record = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kAlice); });
             QVERIFY(record && record->ok() && record->value());
             QCOMPARE((*record->value())["indexId"].get<int>(), 100);
             QCOMPARE(lastTarget(), "/api/v2/mergeApi?module=fullnode&method=getFullNode&walletAddress=" + kAliceQuery
                                        + "&psw=Tz8%23pQ2%26wX5%2BmK9%40vL3");
         }
-        const auto none = run<std::optional<Json>>([](auto c, auto d) { Apis::getFullNodeByPsw(kBob, c, d); });
+        const auto none = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kBob); });
         QVERIFY(none && none->ok() && !none->value());
 
         m_devnet.fault(QStringLiteral("fullnode.getFullNode"), QStringLiteral("http500"));
-        const auto failed = run<std::optional<Json>>([](auto c, auto d) { Apis::getFullNodeByPsw(kAlice, c, d); });
+        const auto failed = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kAlice); });
         QVERIFY(failed && !failed->ok());
         QVERIFY(!failed->error().message.contains(QStringLiteral("Tz8")));
 
@@ -361,7 +359,7 @@ private slots:
         DevnetProcess second;
         QString error;
         QVERIFY2(second.start(&error), qPrintable(error));
-        QVERIFY(run<Json>([](auto c, auto d) { Apis::getCount(c, d); })->ok());
+        QVERIFY(run<Json>([] { return Apis::getCount(); })->ok());
         QCOMPARE(m_devnet.lastRequest().value("base", std::string()), std::string("node"));
 
         // What the network settings do for a chosen network.
@@ -370,11 +368,11 @@ private slots:
         GlobalDefine::setCurrentServiceUrl(second.base("price"));
         GlobalDefine::setCurrentDomainUrl(second.base("web"));
         m_devnet.clearRequests();
-        QVERIFY(run<Json>([](auto c, auto d) { Apis::getCount(c, d); })->ok());
-        QVERIFY(run<GetTokenListEntity>([](auto c, auto d) { Apis::getTokenList(c, d); })->ok());
-        QVERIFY(run<QList<CategoryListEntity>>([](auto c, auto d) { Apis::getDappCategoryList(c, d); })->ok());
-        QVERIFY(run<Json>([](auto c, auto d) { Apis::getNewsDappIndex(c, d); })->ok());
-        QVERIFY(run<std::optional<qint64>>([](auto c, auto d) { Apis::getDeviceTotal(c, d); })->ok());
+        QVERIFY(run<Json>([] { return Apis::getCount(); })->ok());
+        QVERIFY(run<GetTokenListEntity>([] { return Apis::getTokenList(); })->ok());
+        QVERIFY(run<QList<CategoryListEntity>>([] { return Apis::getDappCategoryList(); })->ok());
+        QVERIFY(run<Json>([] { return Apis::getNewsDappIndex(); })->ok());
+        QVERIFY(run<std::optional<qint64>>([] { return Apis::getDeviceTotal(); })->ok());
 
         const auto bases = [](const Json &requests) {
             std::vector<std::string> list;

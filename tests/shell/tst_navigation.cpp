@@ -1,7 +1,6 @@
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/navigator.h"
-#include "shell/all_controller_binding.h"
-#include "shell/placeholder_controller.h"
+#include "app/navigation/placeholder_controller.h"
 #include "shell/route_pages.h"
 
 #include <QPointer>
@@ -57,7 +56,7 @@ struct Fixture
                              QVERIFY(placeholder && placeholder->initCount() == 1
                                      && placeholder->closeCount() == 1 && placeholder->isClosed());
                          });
-        navigator.setRoutes(RoutePages::routes(), &AllControllerBinding::dependencies);
+        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
     }
 
     // Runs one step of a scenario: "open <route>", "push <route>",
@@ -80,13 +79,14 @@ struct Fixture
         else if (verb == u"find")
             registry.find(what);
         else if (verb == u"binding")
-            AllControllerBinding::dependencies(registry);
+            table.bind(registry);
         else if (verb == u"settle")
             QTest::qWait(Navigator::TransitionMs + 60);
         else
             QFAIL(qPrintable(u"unknown step "_s + step));
     }
 
+    RouteTable table = RoutePages::table();
     ControllerRegistry registry;
     FakePages pages;
     Navigator navigator;
@@ -106,7 +106,7 @@ private slots:
         const QList<RouteEntry> &routes = RoutePages::routes();
         QCOMPARE(routes.size(), 84);
         QCOMPARE(routes.first().name, u"/WelcomePage"_s);
-        QCOMPARE(routes.last().name, u"/applyReview"_s);
+        QCOMPARE(routes.last().name, u"/chainHomologyTotal"_s);
         QSet<QString> names;
         for (const RouteEntry &entry : routes) {
             QVERIFY2(entry.name.startsWith(u'/'), qPrintable(entry.name));
@@ -120,8 +120,8 @@ private slots:
     {
         Fixture f;
         QCOMPARE(f.registry.registeredTypes().size(), 75);
-        QCOMPARE(f.registry.registeredTypes().first(), u"MainController"_s);
-        QCOMPARE(f.registry.registeredTypes().last(), u"ApplyAdmissionController"_s);
+        QCOMPARE(f.registry.registeredTypes().first(), u"WelcomeController"_s);
+        QCOMPARE(f.registry.registeredTypes().last(), u"ChainHomologyTotalController"_s);
         QVERIFY(f.created.isEmpty());
         // Every controller the table names is registered.
         for (const RouteEntry &entry : RoutePages::routes()) {
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.created, created);
         QCOMPARE(f.closed, closed);
         // Closed types are registered again by the next binding, and only once.
-        AllControllerBinding::dependencies(f.registry);
+        f.table.bind(f.registry);
         QCOMPARE(f.registry.registeredTypes().size(), 75);
         QCOMPARE(f.created, created);
     }

@@ -78,17 +78,17 @@ InstanceListEntity instance(const QString &symbol, bool current)
     return row;
 }
 
-std::optional<bool> awaitDone(const std::function<void(GlobalTasks::Done)> &start)
+std::optional<bool> awaitDone(QFuture<bool> task)
 {
-    std::optional<bool> done;
-    start([&done](bool ok) { done = ok; });
-    (void)QTest::qWaitFor([&done] { return done.has_value(); }, 15000);
-    return done;
+    (void)QTest::qWaitFor([&task] { return task.isFinished(); }, 15000);
+    if (!task.isFinished() || task.isCanceled())
+        return std::nullopt;
+    return task.result();
 }
 
-std::optional<bool> reload(const QObject *context)
+std::optional<bool> reload()
 {
-    return awaitDone([context](GlobalTasks::Done done) { GlobalTasks::queryCurrentNode(context, done); });
+    return awaitDone(GlobalTasks::queryCurrentNode());
 }
 
 }
@@ -233,7 +233,7 @@ private slots:
         wanted.domain = configured(domainOf).domain;
 
         std::optional<bool> done;
-        GlobalTasks::queryCurrentNode(this, [&done](bool ok) { done = ok; });
+        GlobalTasks::queryCurrentNode().then(this, [&done](bool ok) { done = ok; });
         QCOMPARE(activeBases(), wanted);   // set before anything is fetched
         QVERIFY(QTest::qWaitFor([&done] { return done.has_value(); }, 15000));
         QCOMPARE(activeBases(), wanted);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(selected).ok());
         GlobalDefine::setExpectedCapacityCache(u"12.5"_s);
 
-        QCOMPARE(reload(this), std::optional<bool>(true));
+        QCOMPARE(reload(), std::optional<bool>(true));
         const QList<InstanceListEntity> rows = STORED(DBUtil::instance().findAllInstanceList());
         QCOMPARE(symbolsOf(rows), QStringList({"TOVC", "MUVO"}));
         QCOMPARE(rows.at(0).instanceId, 1);
@@ -292,7 +292,7 @@ private slots:
             stored << instance(previous, true);
         QVERIFY(DBUtil::instance().putListInstanceEntity(stored).ok());
 
-        QCOMPARE(awaitDone([this](GlobalTasks::Done done) { GlobalTasks::initInstanceList(this, done); }),
+        QCOMPARE(awaitDone(GlobalTasks::initInstanceList()),
                  std::optional<bool>(true));
         const auto currentRows = STORED(DBUtil::instance().getCurrentInstance());
         QCOMPARE(symbolsOf(currentRows), QStringList{current});
@@ -324,7 +324,7 @@ private slots:
         m_devnet.fault(u"instance.getList"_s, fault, {{"message", "closed for repairs"}});
         ToastRecorder toasts;
 
-        QCOMPARE(reload(this), std::optional<bool>(false));
+        QCOMPARE(reload(), std::optional<bool>(false));
         QCOMPARE(idsOf(STORED(DBUtil::instance().findAllInstanceList())), QList<qint64>{stored.at(0).id});
         QCOMPARE(Config::currentWalletEntity().id, kAutoIncrementId);   // not loaded
         QCOMPARE(GlobalDefine::expectedCapacityCache(), u"12.5"_s);
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(DBUtil::instance().putListInstanceEntity(stored).ok());
         m_devnet.admin(u"/admin/fixture"_s, {{"instances", Json::array()}});
 
-        QCOMPARE(reload(this), std::optional<bool>(true));
+        QCOMPARE(reload(), std::optional<bool>(true));
         QCOMPARE(idsOf(STORED(DBUtil::instance().findAllInstanceList())), QList<qint64>{stored.at(0).id});
         QVERIFY(m_pageShows.isEmpty());
     }
@@ -355,7 +355,7 @@ private slots:
                        "WHEN NEW.\"symbol\" = 'MUVO' BEGIN SELECT RAISE(ABORT, 'injected failure'); END"_s);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Storing the instance list failed"_s));
-        QCOMPARE(reload(this), std::optional<bool>(false));
+        QCOMPARE(reload(), std::optional<bool>(false));
         rawQuery(path, u"DROP TRIGGER refuse_muvo"_s);
         QCOMPARE(idsOf(STORED(DBUtil::instance().findAllInstanceList())), QList<qint64>{stored.at(0).id});
         QCOMPARE(Config::currentInstance().id, kAutoIncrementId);
@@ -367,10 +367,10 @@ private slots:
         QVERIFY(GlobalTasks::initNodeList().ok());
         m_devnet.fault(u"instance.getList"_s, u"delay"_s, {{"delayMs", 800}, {"times", 1}});
         std::optional<bool> first;
-        GlobalTasks::queryCurrentNode(this, [&first](bool ok) { first = ok; });
+        GlobalTasks::queryCurrentNode().then(this, [&first](bool ok) { first = ok; });
         // The user switches networks while the first list is on its way.
         GlobalDataSp::putCurrentNodeNetwork(u"Mainnet"_s);
-        QCOMPARE(reload(this), std::optional<bool>(true));
+        QCOMPARE(reload(), std::optional<bool>(true));
         QVERIFY(QTest::qWaitFor([&first] { return first.has_value(); }, 15000));
         QCOMPARE(first, std::optional<bool>(false));
         QCOMPARE(m_pageShows.size(), 1);
@@ -447,7 +447,7 @@ private slots:
         QList<ServerNotice> presented;
         GlobalTasks::setNoticePresenter([&presented](const ServerNotice &n) { presented << n; });
 
-        QCOMPARE(awaitDone([this](GlobalTasks::Done done) { GlobalTasks::appMigrateCheck(this, done); }),
+        QCOMPARE(awaitDone(GlobalTasks::appMigrateCheck()),
                  std::optional<bool>(true));
         QCOMPARE(presented.size(), shown ? 1 : 0);
         if (shown) {
@@ -463,7 +463,7 @@ private slots:
         m_devnet.fault(u"/api/getConfigValue"_s, u"http500"_s);
         bool presented = false;
         GlobalTasks::setNoticePresenter([&presented](const ServerNotice &) { presented = true; });
-        QCOMPARE(awaitDone([this](GlobalTasks::Done done) { GlobalTasks::appMigrateCheck(this, done); }),
+        QCOMPARE(awaitDone(GlobalTasks::appMigrateCheck()),
                  std::optional<bool>(false));
         QVERIFY(!presented);
     }

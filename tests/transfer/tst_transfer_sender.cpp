@@ -96,8 +96,7 @@ private slots:
         QVERIFY(!outcome.hash.isEmpty());
 
         m_devnet.admin(QStringLiteral("/admin/advance"), {{"blocks", 1}});
-        const auto settled = awaitResult<GetTxListContent>(
-            [&](NetCallback<GetTxListContent> d) { Apis::txHashDetail(outcome.hash, this, std::move(d)); });
+        const auto settled = awaitResult(Apis::txHashDetail(outcome.hash));
         QVERIFY(settled && settled->ok());
         QCOMPARE(settled->value().amountText, std::optional<QString>(QStringLiteral("1.25")));
         QCOMPARE(settled->value().txHeight, std::optional<qint64>(1));

@@ -63,6 +63,7 @@ QObject *ControllerRegistry::find(const QString &type)
     controller->setParent(this);
     generation.controller = controller;
     generation.route = m_currentRoute;
+    controller->m_services = m_services;
     controller->init(m_currentArguments);
     emit controllerCreated(type, controller);
     return controller;

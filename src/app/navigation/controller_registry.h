@@ -37,6 +37,10 @@ public:
     // The registry the screens use (the most recently made one).
     static ControllerRegistry *instance();
 
+    // The services every controller made from now on gets.
+    void setServices(const PageServices &services) { m_services = services; }
+    const PageServices &services() const { return m_services; }
+
     void lazyPut(const QString &type, Factory factory);
     template<typename T>
     void lazyPut()
@@ -84,6 +88,7 @@ private:
     // other types up (and so registers or creates them) re-entrantly.
     QHash<QString, std::list<Generation>> m_entries;
     QStringList m_order;
+    PageServices m_services;
     quint64 m_currentRoute = NoRoute;
     QVariantMap m_currentArguments;
 };

@@ -5,6 +5,31 @@ PageController::PageController(QObject *parent)
 {
 }
 
+bool PageController::Ticket::isCurrent() const
+{
+    return m_owner && !m_owner->m_closed && m_owner->m_tickets.value(m_lane) == m_generation;
+}
+
+PageController::Ticket PageController::takeTicket(int lane)
+{
+    Ticket ticket;
+    ticket.m_owner = this;
+    ticket.m_lane = lane;
+    ticket.m_generation = ++m_tickets[lane];
+    return ticket;
+}
+
+PageController::BusyHold PageController::holdBusy() const
+{
+    return std::make_shared<BusyScope>(m_services.busy);
+}
+
+void PageController::start(const PageServices &services, const QVariantMap &arguments)
+{
+    m_services = services;
+    init(arguments);
+}
+
 void PageController::init(const QVariantMap &arguments)
 {
     m_arguments = arguments;

@@ -1,12 +1,23 @@
 #pragma once
 
+#include "app/navigation/busy_state.h"
+#include "app/navigation/page_services.h"
+
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
+#include <memory>
 
 // Base of every screen controller. The controller registry makes it at the
-// first lookup, hands it the arguments of the route on top and runs onInit();
-// when that route is gone it sets the closed flag and runs onClose() once.
-// Constructors take no arguments and never touch QML types.
+// first lookup, hands it the services and the arguments of the route on top
+// and runs onInit(); when that route is gone it sets the closed flag and
+// runs onClose() once. Constructors take no arguments and never touch QML
+// types.
+//
+// Asynchronous work chains futures with .then(this, ...), so nothing runs
+// for a controller that is gone; takeTicket() drops answers a newer request
+// has overtaken, holdBusy() keeps the loading overlay up while it is held.
 class PageController : public QObject
 {
     Q_OBJECT
@@ -18,6 +29,30 @@ public:
     // The arguments of the route this controller was made for.
     QVariantMap arguments() const { return m_arguments; }
     bool isClosed() const { return m_closed; }
+    const PageServices &services() const { return m_services; }
+
+    // One request of a kind (`lane`); it is current until the next ticket
+    // of that lane is taken or the controller closes or goes.
+    class Ticket
+    {
+    public:
+        bool isCurrent() const;
+
+    private:
+        friend class PageController;
+        QPointer<const PageController> m_owner;
+        int m_lane = 0;
+        quint64 m_generation = 0;
+    };
+    Ticket takeTicket(int lane = 0);
+
+    // The loading overlay, up while any copy of the hold lives (capture it
+    // in the continuations that end the work).
+    using BusyHold = std::shared_ptr<BusyScope>;
+    BusyHold holdBusy() const;
+
+    // Starts a controller made outside the registry (tests use the fixture).
+    void start(const PageServices &services, const QVariantMap &arguments = {});
 
 signals:
     void closedChanged();
@@ -31,6 +66,8 @@ private:
     void init(const QVariantMap &arguments);
     void close();
 
+    PageServices m_services;
     QVariantMap m_arguments;
+    QHash<int, quint64> m_tickets;
     bool m_closed = false;
 };

@@ -12,6 +12,7 @@ struct RouteEntry
     QString controller;      // the controller type the page works with, empty when none
     bool pageLooksUp = false; // the page looks its controller up itself
     bool sharedPage = false;  // one page object serves every opening
+    bool built = true;        // false: the screen is not built yet and opens as a placeholder
 };
 
 // Makes page objects for the navigator; the shell's makes QML pages.

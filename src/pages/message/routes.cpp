@@ -1,0 +1,10 @@
+#include "pages/areas.h"
+
+#include "app/navigation/route_table.h"
+
+using namespace Qt::StringLiterals;
+
+void Areas::message(RouteTable &table)
+{
+    table.notBuilt({.name = u"/messagePage"_s, .page = u"Message/MessagePage"_s});
+}

@@ -1,0 +1,20 @@
+#include "pages/areas.h"
+
+#include "app/navigation/route_table.h"
+
+using namespace Qt::StringLiterals;
+
+void Areas::node(RouteTable &table)
+{
+    table.notBuilt({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s},
+                   u"WalletEcologyNodeVoteController"_s);
+    table.notBuilt({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s},
+                   u"WalletEcologyVoteListController"_s);
+    table.notBuilt({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s},
+                   u"NodeListController"_s);
+    table.notBuilt({.name = u"/candidateApply"_s, .page = u"Node/CandidateApplyPage"_s},
+                   u"WalletEcologyVoteApplicantController"_s);
+    table.notBuilt({.name = u"/myApplication"_s, .page = u"Node/MineApplyPage"_s},
+                   u"WalletEcologyVoteMyApplyController"_s);
+    table.controllerNotBuilt(u"MarkerListController"_s);
+}

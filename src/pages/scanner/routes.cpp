@@ -1,0 +1,10 @@
+#include "pages/areas.h"
+
+#include "app/navigation/route_table.h"
+
+using namespace Qt::StringLiterals;
+
+void Areas::scanner(RouteTable &table)
+{
+    table.notBuilt({.name = u"/scanner"_s, .page = u"Scanner/ScanPage"_s});
+}

@@ -1,0 +1,40 @@
+#include "pages/areas.h"
+
+#include "app/navigation/route_table.h"
+
+using namespace Qt::StringLiterals;
+
+void Areas::setting(RouteTable &table)
+{
+    table.notBuilt({.name = u"/settingHome"_s, .page = u"Setting/SettingHomePage"_s},
+                   u"MineController"_s);
+    table.notBuilt({.name = u"/walletSetting"_s, .page = u"Setting/WalletSettingPage"_s});
+    table.notBuilt({.name = u"/walletGroup"_s, .page = u"Setting/WalletGroupPage"_s, .pageLooksUp = true},
+                   u"WalletGroupController"_s);
+    table.notBuilt({.name = u"/addWalletGroup"_s, .page = u"Setting/GroupAddPage"_s, .pageLooksUp = true},
+                   u"GroupAddController"_s);
+    table.notBuilt({.name = u"/editWalletGroup"_s, .page = u"Setting/GroupEditPage"_s, .pageLooksUp = true},
+                   u"GroupEditController"_s);
+    table.notBuilt({.name = u"/walletReport"_s, .page = u"Setting/WalletReportPage"_s},
+                   u"WalletReportController"_s);
+    table.notBuilt({.name = u"/batchCreate"_s, .page = u"Setting/BatchCreatePage"_s},
+                   u"BatchCreateController"_s);
+    table.notBuilt({.name = u"/batchCreateConfirm"_s, .page = u"Setting/BatchCreateConfirmPage"_s},
+                   u"BatchCreateConfirmController"_s);
+    table.notBuilt({.name = u"/generalSetting"_s, .page = u"Setting/GeneralSettingPage"_s});
+    table.notBuilt({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s},
+                   u"LanguageSettingController"_s);
+    table.notBuilt({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s},
+                   u"CoinSettingController"_s);
+    table.notBuilt({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s},
+                   u"NodeSettingController"_s);
+    table.notBuilt({.name = u"/addNetwork"_s, .page = u"Setting/AddNetworkPage"_s},
+                   u"EditNodeController"_s);
+    table.notBuilt({.name = u"/theme"_s, .page = u"Setting/ThemePage"_s});
+    table.notBuilt({.name = u"/notificationCenter"_s, .page = u"Setting/NotificationCenterPage"_s});
+    table.notBuilt({.name = u"/support"_s, .page = u"Setting/SupportPage"_s});
+    table.notBuilt({.name = u"/terms"_s, .page = u"Setting/TermsPage"_s});
+    table.notBuilt({.name = u"/AboutApplication"_s, .page = u"Setting/AboutApplicationPage"_s},
+                   u"AboutUsController"_s);
+    table.controllerNotBuilt(u"WalletSettingController"_s);
+}

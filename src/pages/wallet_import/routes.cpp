@@ -1,0 +1,19 @@
+#include "pages/areas.h"
+
+#include "app/navigation/route_table.h"
+
+using namespace Qt::StringLiterals;
+
+void Areas::walletImport(RouteTable &table)
+{
+    table.notBuilt({.name = u"/walletObserve"_s, .page = u"WalletImport/WalletObservePage"_s},
+                   u"WalletObserveController"_s);
+    table.notBuilt({.name = u"/walletImport"_s, .page = u"WalletImport/WalletImportPage"_s, .pageLooksUp = true},
+                   u"WalletImportController"_s);
+    table.notBuilt({.name = u"/walletImportData"_s, .page = u"WalletImport/ImportDataPage"_s},
+                   u"ImportDataController"_s);
+    table.notBuilt({.name = u"/walletImportJson"_s, .page = u"WalletImport/ImportJsonPage"_s},
+                   u"ImportJsonController"_s);
+    table.notBuilt({.name = u"/walletImportJsonFile"_s, .page = u"WalletImport/ImportJsonFilePage"_s},
+                   u"ImportJsonFileController"_s);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "store/entities/create_wallet_entity.h"
+#include "store/entities/instance_list_entity.h"
+
+#include <QObject>
+#include <QString>
+
+// The wallet, chain instance and network the screens work with, with change
+// signals: pages bind to the properties (controller.session.walletName),
+// controllers connect to the signals to reload after a switch. The wallet
+// and the instance start as blank records and are replaced, never cleared.
+class Session : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 walletId READ walletId NOTIFY walletChanged)
+    Q_PROPERTY(QString walletName READ walletName NOTIFY walletChanged)
+    Q_PROPERTY(QString walletAddress READ walletAddress NOTIFY walletChanged)
+    Q_PROPERTY(bool watchOnly READ isWatchOnly NOTIFY walletChanged)
+    Q_PROPERTY(qint64 instanceId READ instanceId NOTIFY instanceChanged)
+    Q_PROPERTY(QString instanceSymbol READ instanceSymbol NOTIFY instanceChanged)
+    Q_PROPERTY(QString network READ network NOTIFY networkChanged)
+
+public:
+    explicit Session(QObject *parent = nullptr);
+
+    // The application's session (made at first use, lives for the process).
+    static Session *instance();
+
+    const CreateWalletEntity &wallet() const { return m_wallet; }
+    void setWallet(const CreateWalletEntity &wallet);
+    const InstanceListEntity &instanceRecord() const { return m_instance; }
+    void setInstance(const InstanceListEntity &instance);
+    QString network() const { return m_network; }
+    void setNetwork(const QString &network);
+
+    qint64 walletId() const { return m_wallet.id; }
+    QString walletName() const { return m_wallet.name; }
+    QString walletAddress() const { return m_wallet.walletAddress; }
+    bool isWatchOnly() const { return m_wallet.walletType == 0; }
+    qint64 instanceId() const { return m_instance.instanceId; }
+    QString instanceSymbol() const { return m_instance.symbol; }
+
+signals:
+    void walletChanged();
+    void instanceChanged();
+    void networkChanged();
+
+private:
+    CreateWalletEntity m_wallet;
+    InstanceListEntity m_instance;
+    QString m_network;
+};

@@ -1,0 +1,73 @@
+// The route table against the page files: a built route has its page and
+// its real controller, every page file is reached by a route, and only
+// routes marked not built fall back to the placeholder.
+
+#include "app/navigation/controller_registry.h"
+#include "app/navigation/placeholder_controller.h"
+#include "shell/qml_imports.h"
+#include "shell/qml_page_factory.h"
+#include "shell/route_pages.h"
+
+#include <QDirIterator>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TstRoutePages : public QObject
+{
+    Q_OBJECT
+
+    static QString area(const QString &page) { return page.section(u'/', 0, 0); }
+
+private slots:
+    void initTestCase() { corvidImportQmlModules(); }
+
+    void builtRoutesHaveTheirPages()
+    {
+        for (const RouteEntry &entry : RoutePages::routes()) {
+            const bool hasPage = QmlPageFactory::pageUrl(entry.page) != QmlPageFactory::placeholderUrl();
+            if (entry.built)
+                QVERIFY2(hasPage, qPrintable(entry.name + u" is built but "_s + entry.page + u".qml is missing"_s));
+        }
+    }
+
+    // "*Page.qml" files of the page areas are pages; each must be a route's.
+    void everyPageFileIsRouted()
+    {
+        QSet<QString> areas, routed;
+        for (const RouteEntry &entry : RoutePages::routes()) {
+            areas.insert(area(entry.page));
+            routed.insert(entry.page);
+        }
+        int pages = 0;
+        for (const QString &name : areas) {
+            QDirIterator files(u":/qt/qml/Corvid/"_s + name, {u"*Page.qml"_s}, QDir::Files);
+            while (files.hasNext()) {
+                const QString page = name + u'/' + files.nextFileInfo().completeBaseName();
+                QVERIFY2(routed.contains(page), qPrintable(page + u".qml is named by no route"_s));
+                ++pages;
+            }
+        }
+        QVERIFY(pages > 0); // the splash page at least: the resources are there
+    }
+
+    void builtControllersAreReal()
+    {
+        const RouteTable table = RoutePages::table();
+        ControllerRegistry registry;
+        table.bind(registry);
+        QCOMPARE(registry.registeredTypes(), table.controllerTypes());
+        for (const RouteEntry &entry : table.routes()) {
+            if (entry.controller.isEmpty())
+                continue;
+            QObject *controller = registry.find(entry.controller);
+            QVERIFY2(controller, qPrintable(entry.controller));
+            const bool placeholder = qobject_cast<PlaceholderController *>(controller) != nullptr;
+            QVERIFY2(placeholder != entry.built, qPrintable(entry.name));
+        }
+    }
+};
+
+QTEST_MAIN(TstRoutePages)
+#include "tst_route_pages.moc"
