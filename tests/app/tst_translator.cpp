@@ -158,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 989 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 988 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 985
+        QTest::newRow("en_US") << "en_US" << 992 << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << 991 << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK" << 988
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 987
+        QTest::newRow("ja_JP") << "ja_JP" << 990
                                << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 987
+        QTest::newRow("ko_KR") << "ko_KR" << 990
                                << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
@@ -195,11 +195,11 @@ private slots:
         for (const LocaleTexts &entry : LocalService::keys())
             for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
                 all.insert(it.key());
-        QCOMPARE(all.size(), 990);
+        QCOMPARE(all.size(), 993);
 
         const QStringList getters = StringRes::keys();
-        QCOMPARE(getters.size(), 663);
-        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 663);
+        QCOMPARE(getters.size(), 666);
+        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 666);
         const auto en = realMaps().value("en_US");
         QStringList notInEnglish;
         for (const QString &key : getters)
