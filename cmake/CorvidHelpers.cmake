@@ -101,12 +101,9 @@ function(corvid_qml_module target)
   endforeach()
   string(REPLACE "." "_" plugin_class "${ARG_URI}Plugin")
 
-  # Ahead-of-time QML compilation doubles the build time of the QML modules
-  # for a start-up gain the engine's own disk cache gives anyway.
-  set(cachegen NO_CACHEGEN)
-  if(CORVID_QML_CACHEGEN)
-    set(cachegen "")
-  endif()
+  # The QML is compiled ahead of time (qmlcachegen): a start parses nothing,
+  # and a broken file stops the build. Linting runs under ctest instead of
+  # Qt's lint targets (corvid_qml_lint_tests).
   qt_add_library(${target} STATIC)
   qt_add_qml_module(${target}
     URI ${ARG_URI}
@@ -116,13 +113,14 @@ function(corvid_qml_module target)
     CLASS_NAME ${plugin_class}
     QML_FILES ${qml_files}
     SOURCES ${cpp_sources}
-    ${cachegen}
+    DEPENDENCIES QtQuick
     NO_LINT)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBS})
   corvid_warnings(${target})
   corvid_autogen_follows_glob(${target} "${cpp_sources}")
   set_property(GLOBAL APPEND PROPERTY CORVID_QML_MODULES ${target})
+  set_target_properties(${target} PROPERTIES CORVID_QML_FILES "${qml_files}" CORVID_QML_DIR ${ARG_QML_DIR})
   set_property(GLOBAL APPEND PROPERTY CORVID_QML_PLUGIN_CLASSES ${plugin_class})
 endfunction()
 
@@ -175,4 +173,33 @@ endfunction()
 function(corvid_page_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   corvid_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} corvid_state corvid_devnet_launcher)
+endfunction()
+
+# corvid_qml_lint_tests()
+# One ctest test per QML module made so far: qmllint over its files, against
+# the built modules' type information, failing on any warning. (Qt's own lint
+# targets are custom targets that ctest does not run.) No category is turned
+# off: the few lines where Qt 6.4 misjudges a type (a callback held in a var
+# property, Qt.callLater, a JavaScript method on a string list or map, the
+# window's locale) carry "// qmllint disable type" instead, and the two files
+# whose components are made in another context (unbound, so they reach the
+# file's ids unqualified) disable "unqualified"; the check stays on elsewhere.
+function(corvid_qml_lint_tests)
+  get_property(modules GLOBAL PROPERTY CORVID_QML_MODULES)
+  foreach(module IN LISTS modules)
+    get_target_property(files ${module} CORVID_QML_FILES)
+    get_target_property(dir ${module} CORVID_QML_DIR)
+    list(FILTER files INCLUDE REGEX "\\.qml$")
+    if(NOT files)
+      continue()
+    endif()
+    add_test(NAME qmllint_${module}
+      COMMAND $<TARGET_FILE:Qt6::qmllint> --bare
+              -I ${QT_QML_OUTPUT_DIRECTORY} -I ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}
+              "--resource$<SEMICOLON>$<JOIN:$<TARGET_PROPERTY:${module},_qt_generated_qrc_files>,$<SEMICOLON>--resource$<SEMICOLON>>"
+              ${files}
+      WORKING_DIRECTORY ${dir}
+      COMMAND_EXPAND_LISTS)
+    set_tests_properties(qmllint_${module} PROPERTIES TIMEOUT 120)
+  endforeach()
 endfunction()

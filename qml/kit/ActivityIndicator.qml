@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -21,17 +22,19 @@ Item {
             model: 8
 
             Rectangle {
+                id: segment
+                required property int index
                 width: indicator.radius / 4
                 height: indicator.radius / 2
                 radius: width / 2
                 color: indicator.color
-                opacity: 0.25 + 0.75 * (index / 8)
+                opacity: 0.25 + 0.75 * (segment.index / 8)
                 x: indicator.radius - width / 2
                 y: 0
                 transform: Rotation {
-                    origin.x: width / 2
+                    origin.x: segment.width / 2
                     origin.y: indicator.radius
-                    angle: index * 45
+                    angle: segment.index * 45
                 }
             }
         }

@@ -12,7 +12,7 @@ Item {
     property color color: "#FFFF00"
     readonly property int breathMs: 3000
     readonly property real maxGlow: 6       // logical pixels
-    property real breath: 0                 // 0 .. 1 .. 0
+    property real breath                    // 0 .. 1 .. 0, from the animation below
     property bool stopped: false
     readonly property real glow: stopped ? 0 : breath * maxGlow
 

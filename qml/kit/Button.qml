@@ -13,7 +13,7 @@ Basic.AbstractButton {
     property color disabledColor: "#0C71F8"
     property var borderColor: undefined       // a 1-pixel border when set
     property real radius: Ui.r(5)
-    property QtObject textStyle: TovTextStyle.n1
+    property TextStyle textStyle: TovTextStyle.n1
     property real fontSize: 14                // design units
     property color textColor: textStyle ? textStyle.color : "#30304B"
     property real margin: 0

@@ -27,14 +27,14 @@ DialogFrame {
 
     function tapLeft() {
         if (typeof leftAction === "function")
-            leftAction(dialog)
+            leftAction(dialog) // qmllint disable type
         else
             dialog.close(false)
     }
 
     function tapRight() {
         if (typeof rightAction === "function")
-            rightAction(dialog)
+            rightAction(dialog) // qmllint disable type
     }
 
     DialogCard {

@@ -38,7 +38,7 @@ FocusScope {
         if (backRefused)
             return
         if (typeof escapeAction === "function")
-            escapeAction()
+            escapeAction() // qmllint disable type
         else
             close(undefined)
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
@@ -66,14 +67,17 @@ Item {
                     model: root.items
 
                     MouseArea {
-                        objectName: "dropdownRow" + index
+                        id: entry
+                        required property int index
+                        required property var modelData
+                        objectName: "dropdownRow" + entry.index
                         width: column.width
                         height: Ui.h(40)
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
                             menu.close()
-                            root.change(modelData)
+                            root.change(entry.modelData)
                         }
 
                         Rectangle {
@@ -87,7 +91,7 @@ Item {
                         TovText {
                             anchors { fill: parent; leftMargin: Ui.w(14); rightMargin: Ui.w(14) }
                             verticalAlignment: Text.AlignVCenter
-                            text: modelData
+                            text: entry.modelData
                             size: 13
                             color: "#000000"
                             maximumLineCount: 1

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
@@ -75,12 +76,15 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
 
             delegate: MouseArea {
-                objectName: "dropdownItem" + index
+                id: entry
+                required property int index
+                required property var modelData
+                objectName: "dropdownItem" + entry.index
                 width: ListView.view.width
                 height: Ui.h(40)
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.pick(modelData)
+                onClicked: root.pick(entry.modelData)
 
                 Rectangle {
                     anchors.fill: parent
@@ -89,7 +93,7 @@ Item {
 
                 TovText {
                     anchors { left: parent.left; leftMargin: Ui.w(12); right: parent.right; verticalCenter: parent.verticalCenter }
-                    text: modelData
+                    text: entry.modelData
                     size: 14
                     color: TovColors.text
                     elide: Text.ElideRight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
@@ -10,7 +11,7 @@ Basic.TextField {
     id: field
 
     property string hintText
-    property QtObject textStyle: TovTextStyle.n1
+    property TextStyle textStyle: TovTextStyle.n1
     property real fontSize: textStyle && textStyle.size > 0 ? textStyle.size : 18
     property color hintColor: TovColors.hint
     property real hintFontSize: fontSize

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A network image of a fixed size. While loading it shows `loading` (or a

@@ -10,7 +10,7 @@ Item {
     id: root
 
     property string text
-    property QtObject textStyle: TovTextStyle.normal
+    property TextStyle textStyle: TovTextStyle.normal
     property alias size: label.size
     property alias color: label.color
     property alias font: label.font

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -18,7 +19,7 @@ DialogFrame {
     function confirmSelect() {
         NetworkChoice.confirmSelect(selected)
         if (typeof action === "function")
-            action()
+            action() // qmllint disable type
         dialog.close(undefined)
     }
 
@@ -48,21 +49,24 @@ DialogFrame {
             model: [NetworkChoice.MainNetwork, NetworkChoice.KelNetwork]
 
             Column {
+                id: entry
+                required property int index
+                required property var modelData
                 width: card.width - 2 * card.sidePadding
 
                 Rectangle {
-                    objectName: "networkRow" + modelData
+                    objectName: "networkRow" + entry.modelData
                     width: parent.width
                     height: Ui.h(50)
                     radius: Ui.r(6)
                     color: "#FFFFFF"
-                    border.width: dialog.selected === modelData ? Ui.r(2) : 0
+                    border.width: dialog.selected === entry.modelData ? Ui.r(2) : 0
                     border.color: TovColors.key("c_0C71F8_00FD82")
 
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: dialog.selected = modelData
+                        onClicked: dialog.selected = entry.modelData
                     }
 
                     SvgImage {
@@ -80,14 +84,14 @@ DialogFrame {
                         TovText {
                             width: parent.width
                             elide: Text.ElideRight
-                            text: Tr.t(NetworkChoice.titleKey(modelData))
+                            text: Tr.t(NetworkChoice.titleKey(entry.modelData))
                             size: 15
                             font.weight: Font.Medium
                         }
                         TovText {
                             width: parent.width
                             elide: Text.ElideRight
-                            text: Tr.t(NetworkChoice.descriptionKey(modelData))
+                            text: Tr.t(NetworkChoice.descriptionKey(entry.modelData))
                             size: 10
                             font.weight: Font.Medium
                             color: Qt.rgba(0x30 / 255, 0x30 / 255, 0x4B / 255, 0.6)
@@ -95,7 +99,7 @@ DialogFrame {
                     }
                 }
 
-                Item { width: 1; height: index === 0 ? Ui.h(12) : Ui.h(16) }
+                Item { width: 1; height: entry.index === 0 ? Ui.h(12) : Ui.h(16) }
             }
         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -23,7 +24,7 @@ DialogFrame {
     function select(index) {
         sheet.close(undefined)
         if (typeof sheet.selectAction === "function")
-            sheet.selectAction(index)
+            sheet.selectAction(index) // qmllint disable type
     }
 
     Item {
@@ -52,23 +53,26 @@ DialogFrame {
                     model: sheet.rows
 
                     Column {
+                        id: entry
+                        required property int index
+                        required property var modelData
                         width: actions.width
 
                         MouseArea {
-                            objectName: "sheetItem" + index
+                            objectName: "sheetItem" + entry.index
                             width: parent.width
                             height: Ui.h(59)
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: sheet.select(index)
+                            onClicked: sheet.select(entry.index)
 
                             TovText {
                                 anchors.centerIn: parent
                                 width: parent.width - Ui.w(30)
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
-                                text: modelData
+                                text: entry.modelData
                                 size: 18
-                                color: modelData === Tr.t("delete") ? "#04C09F" : TovColors.mainBlue
+                                color: entry.modelData === Tr.t("delete") ? "#04C09F" : TovColors.mainBlue
                             }
                         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -20,14 +21,16 @@ Item {
         model: shadow.blur > 0 ? shadow.steps : 0
 
         Rectangle {
-            readonly property real grow: shadow.spread + (index + 1) * shadow.blur / shadow.steps - shadow.blur / 2
+            id: layer
+            required property int index
+            readonly property real grow: shadow.spread + (layer.index + 1) * shadow.blur / shadow.steps - shadow.blur / 2
             x: shadow.offsetX - grow
             y: shadow.offsetY - grow
             width: shadow.width + 2 * grow
             height: shadow.height + 2 * grow
             radius: shadow.radius + Math.max(0, grow)
             color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b,
-                           shadow.color.a * 2 / shadow.steps * (1 - index / shadow.steps))
+                           shadow.color.a * 2 / shadow.steps * (1 - layer.index / shadow.steps))
         }
     }
 }

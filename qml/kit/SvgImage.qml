@@ -16,7 +16,8 @@ Item {
         id: picture
         anchors.fill: parent
         source: svg.asset ? "qrc:/assets/" + svg.asset : ""
-        sourceSize: Qt.size(Math.max(1, svg.width), Math.max(1, svg.height))
+        sourceSize.width: Math.max(1, svg.width)
+        sourceSize.height: Math.max(1, svg.height)
         fillMode: Image.PreserveAspectFit
         visible: svg.color.a === 0
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -124,7 +125,7 @@ Item {
                 id: row
                 objectName: "row"
                 height: parent.height
-                onWidthChanged: Qt.callLater(bar.updateLayout)
+                onWidthChanged: Qt.callLater(bar.updateLayout) // qmllint disable type
                 onPositioningComplete: bar.updateLayout()
 
                 Repeater {
@@ -133,10 +134,11 @@ Item {
 
                     MouseArea {
                         id: tab
-                        objectName: "tab" + index
+                        required property int index
+                        objectName: "tab" + tab.index
 
-                        readonly property var entry: bar.tabs[index]
-                        readonly property real s: bar.selectedness(index)
+                        readonly property var entry: bar.tabs[tab.index]
+                        readonly property real s: bar.selectedness(tab.index)
                         readonly property real labelWidth: label.implicitWidth
 
                         width: bar.isScrollable ? label.implicitWidth + 2 * bar.sidePadding
@@ -144,15 +146,15 @@ Item {
                         height: row.height
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onWidthChanged: Qt.callLater(bar.updateLayout)
+                        onWidthChanged: Qt.callLater(bar.updateLayout) // qmllint disable type
                         onClicked: {
-                            bar.controller.animateTo(index)
-                            bar.tap(index)
+                            bar.controller.animateTo(tab.index)
+                            bar.tap(tab.index)
                         }
 
                         Accessible.role: Accessible.PageTab
-                        Accessible.name: bar.tabText(entry) + ", tab " + (index + 1) + " of " + bar.count
-                        Accessible.selected: bar.controller && bar.controller.index === index
+                        Accessible.name: bar.tabText(entry) + ", tab " + (tab.index + 1) + " of " + bar.count
+                        Accessible.selected: bar.controller && bar.controller.index === tab.index
 
                         Rectangle {
                             anchors.fill: parent

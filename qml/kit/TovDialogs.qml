@@ -42,7 +42,7 @@ QtObject {
 
     // A titled drawer from the bottom around the component's content.
     function showTovBottomDrawer(content, title) {
-        const drawer = Dialogs.show("TovBottomDrawer", {title: title})
+        const drawer = Dialogs.show("TovBottomDrawer", {title: title}) as TovBottomDrawer
         if (drawer && content)
             content.createObject(drawer.contentColumn, {width: drawer.contentColumn.width})
         return drawer

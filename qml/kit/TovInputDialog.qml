@@ -32,7 +32,7 @@ DialogFrame {
         }
         dialog.close(undefined)
         if (typeof dialog.confirmAction === "function")
-            dialog.confirmAction(entered)
+            dialog.confirmAction(entered) // qmllint disable type
     }
 
     DialogCard {

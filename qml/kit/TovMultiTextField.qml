@@ -12,7 +12,7 @@ Rectangle {
 
     property string text
     property string hintText
-    property QtObject textStyle: TovTextStyle.n1
+    property TextStyle textStyle: TovTextStyle.n1
     property real fontSize: 18
     property color hintColor: TovColors.hint
     property int maxLines: 0
@@ -30,7 +30,7 @@ Rectangle {
     implicitHeight: boxHeight > 0 ? boxHeight
                   : singleLine ? line.implicitHeight + Ui.h(6)
                   : Math.min(area.implicitHeight, maxLines > 0 ? maxLines * lineHeight + area.topPadding + area.bottomPadding
-                                                                 : Number.POSITIVE_INFINITY)
+                                                                 : Infinity)
     color: TovColors.field
     radius: Ui.r(5)
     border.width: Math.max(1, Ui.r(1))

@@ -17,7 +17,7 @@ Column {
     property bool showScan: false
     property bool noBorder: false
     property int inputMethodHints: Qt.ImhNone     // numbers, decimal numbers
-    property QtObject titleStyle: TovTextStyle.t1
+    property TextStyle titleStyle: TovTextStyle.t1
     property real titleFontSize: 15
     property alias textStyle: field.textStyle
     property alias fontSize: field.fontSize

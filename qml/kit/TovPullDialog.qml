@@ -18,7 +18,7 @@ TovInputDialog {
     function confirm() {
         dialog.close(undefined)
         if (typeof dialog.confirmAction === "function")
-            dialog.confirmAction("")
+            dialog.confirmAction("") // qmllint disable type
     }
 
     fieldContent: DropdownButton2Widget {

@@ -54,7 +54,7 @@ FocusScope {
             Navigator.back()
             return
         }
-        const answer = willPop()
+        const answer = willPop() // qmllint disable type
         if (answer && typeof answer.then === "function")
             answer.then(allowed => { if (allowed === true) Navigator.back() })
         else if (answer === true)

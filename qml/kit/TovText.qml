@@ -6,7 +6,7 @@ import Corvid.Services
 // (server messages, notices, titles) never run as markup.
 //   TovText { text: I18n.t("no_data"); textStyle: TovTextStyle.n1; color: TovColors.hint }
 Text {
-    property QtObject textStyle: TovTextStyle.n1
+    property TextStyle textStyle: TovTextStyle.n1
     property real size: textStyle && textStyle.size > 0 ? textStyle.size : 14   // design units
 
     textFormat: Text.PlainText

@@ -25,7 +25,7 @@ DialogFrame {
         if (!forced)
             dialog.close(undefined)
         if (typeof updateAction === "function")
-            updateAction()
+            updateAction() // qmllint disable type
     }
 
     Column {
@@ -108,7 +108,7 @@ DialogFrame {
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 if (typeof dialog.closeAction === "function")
-                    dialog.closeAction(dialog)
+                    dialog.closeAction(dialog) // qmllint disable type
                 else
                     dialog.close(undefined)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -131,10 +132,12 @@ Item {
                 const anchorRect = popup.mapToItem(layerItem, 0, 0, popup.width, popup.height)
                 const placed = KitGeometry.placeMenu(anchorRect, content.implicitWidth, content.implicitHeight,
                                                      layerItem.width, popup.verticalMargin)
+                // qmllint disable type
                 content.x = placed.x
                 content.y = placed.y
                 popup.menuRect = Qt.rect(placed.x, placed.y, placed.width, placed.height)
                 popup.menuAlignment = placed.alignment
+                // qmllint enable type
             }
 
             onWidthChanged: place()

@@ -1,3 +1,6 @@
+// Its components are made in other contexts (the overlay layer, loaders
+// elsewhere), so they stay unbound and reach this file's ids unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Corvid.Kit
 import Corvid.Services

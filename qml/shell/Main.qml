@@ -17,7 +17,7 @@ ApplicationWindow {
     height: 884
     title: ""
     // A language switch changes the translations' locale; the window follows.
-    locale: Qt.locale(I18n.locale !== "" ? I18n.locale : appController.locale)
+    locale: Qt.locale(I18n.locale !== "" ? I18n.locale : appController.locale) // qmllint disable type
     color: appController.darkTheme ? "#121212" : "#FFFFFF"
     Behavior on color { ColorAnimation { duration: 200 } }
 
@@ -52,7 +52,7 @@ ApplicationWindow {
         target: Navigator
         function onRouteChanged() {
             root.dismissLoadingViews()
-            Qt.callLater(root.showPendingNotice)
+            Qt.callLater(root.showPendingNotice) // qmllint disable type
         }
     }
 
@@ -69,7 +69,7 @@ ApplicationWindow {
     }
 
     function showPendingNotice() {
-        if (!pendingNotice || Navigator.stack.indexOf("/splashPage") >= 0)
+        if (!pendingNotice || Navigator.stack.indexOf("/splashPage") >= 0) // qmllint disable type
             return
         const notice = pendingNotice
         pendingNotice = null

@@ -132,6 +132,40 @@ QString getWordsFromSeed(const QByteArray &entropy)
     return words.join(u' ');
 }
 
+bool isChecksumValid(const QString &words)
+{
+    const QStringList parts = words.split(u' ');
+    const int count = int(parts.size());
+    if (count < kMinWords || count > kMaxWords || count % 3 != 0)
+        return false;
+    QByteArray bits((count * 11 + 7) / 8, '\0');
+    {
+        QReadLocker locker(&dictionary().lock);
+        const QStringList &list = dictionary().words;
+        if (list.size() != kListSize)
+            return false;
+        for (int w = 0; w < count; ++w) {
+            const int index = int(list.indexOf(parts.at(w)));
+            if (index < 0)
+                return false;
+            for (int b = 0; b < 11; ++b) {
+                if (index >> (10 - b) & 1) {
+                    const int at = w * 11 + b;
+                    bits[at / 8] = char(uchar(bits.at(at / 8)) | 1 << (7 - at % 8));
+                }
+            }
+        }
+    }
+    const int checksumBits = count / 3;
+    const int entropyBytes = (count * 11 - checksumBits) / 8;
+    QByteArray entropy = bits.left(entropyBytes);
+    const uchar expected = uchar(BytesUtil::sha256(entropy).at(0)) >> (8 - checksumBits);
+    const uchar actual = uchar(bits.at(entropyBytes)) >> (8 - checksumBits);
+    SecureWipe::wipe(entropy);
+    SecureWipe::wipe(bits);
+    return expected == actual;
+}
+
 QString checkWords(const QString &words)
 {
     QString plain = words;

@@ -30,6 +30,11 @@ QByteArray getRandomValues();
 // length. Throws CoreError while the list is not loaded.
 QString getWordsFromSeed(const QByteArray &entropy);
 
+// True when the words (single spaces) are 12 to 24 words of the loaded list,
+// a multiple of three, whose last bits are the checksum of the entropy
+// before them. A mistyped list word usually fails it.
+bool isChecksumValid(const QString &words);
+
 // The words ready for the seed (ideographic spaces made plain, NFKD), or ""
 // when the count of space-separated parts is outside 12..24.
 QString checkWords(const QString &words);

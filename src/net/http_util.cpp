@@ -8,6 +8,7 @@
 #include "net/net_log.h"
 #include "net/redaction.h"
 
+#include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
@@ -247,11 +248,13 @@ private:
 
 QNetworkAccessManager *HttpUtil::client()
 {
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager();
-        m->setCookieJar(new NoCookieJar(m));
-        return m;
-    }();
+    // Owned by the application object, so that its HTTP thread has stopped
+    // before the process tears down Qt's global state at exit.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setCookieJar(new NoCookieJar(manager));
+    }
     return manager;
 }
 

@@ -81,6 +81,12 @@ public:
     StoreResult<void> updateWalletNameById(qint64 id, const QString &name);
     // Stores the flag and the pair; an absent half is stored as "".
     bool updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd);
+    // Stores a new wallet in the group named groupName (made as the default
+    // group when missing) and recounts every group from the stored wallets,
+    // in one transaction; with select it becomes the only selected wallet.
+    // false, and nothing written, when a wallet with its address is stored.
+    StoreResult<bool> addWalletInGroup(CreateWalletEntity &wallet, const QString &groupName, bool select,
+                                       const QString &addTime);
     // Moves the wallet and recounts every group, in one transaction.
     StoreResult<void> updateGroupNameByWalletId(qint64 walletId, qint64 groupId, const QString &groupName);
 

@@ -138,6 +138,41 @@ void DBUtil::recountGroups(WriteTransaction &txn)
     }
 }
 
+StoreResult<bool> DBUtil::addWalletInGroup(CreateWalletEntity &wallet, const QString &groupName, bool select,
+                                            const QString &addTime)
+{
+    CreateWalletEntity stored = wallet;
+    auto added = write([&](WriteTransaction &txn) {
+        Repository<Wallet> wallets(txn.session());
+        if (wallets.count(Filter<Wallet>().equal(&Wallet::walletAddress, stored.walletAddress)) > 0)
+            return false;
+        Repository<Group> groups(txn.session());
+        QList<Group> named = groups.select(Filter<Group>().equal(&Group::groupName, groupName));
+        Group group = named.isEmpty() ? Group{} : named.first();
+        if (named.isEmpty()) {
+            group.groupName = groupName;
+            group.addTime = addTime;
+            group.isDefault = true;
+            groups.put(group);
+        }
+        stored.groupId = group.id;
+        stored.groupName = group.groupName;
+        stored.isSelect = false;
+        wallets.put(stored);
+        recountGroups(txn);
+        if (select) {
+            clearSelection(txn);
+            markSelected(txn, stored.id);
+            stored.isSelect = true;
+        }
+        txn.notice(EnumNoticeEventType::walletSelectRefresh);
+        return true;
+    });
+    if (added && *added)
+        wallet = stored;
+    return added;
+}
+
 StoreResult<void> DBUtil::updateGroupNameByWalletId(qint64 walletId, qint64 groupId, const QString &groupName)
 {
     return write([&](WriteTransaction &txn) {

@@ -86,6 +86,33 @@ private slots:
         QFETCH(QByteArray, seed);
         QCOMPARE(MnemonicGenerator::getWordsFromSeed(entropy), mnemonic);
         QCOMPARE(MnemonicGenerator::getSeedFromWordlist(mnemonic, "TREZOR"), seed);
+        QVERIFY(MnemonicGenerator::isChecksumValid(mnemonic));
+    }
+
+    // One mistyped list word almost always breaks the checksum; forms that
+    // are not a mnemonic never pass.
+    void checksum_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("valid");
+        const QString abandon11 = QString("abandon ").repeated(11);
+        QTest::newRow("last word changed") << abandon11 + "abandon" << false;
+        QTest::newRow("first word changed") << "ability " + QString("abandon ").repeated(10) + "about" << false;
+        QTest::newRow("two words swapped")
+                << "legal winner thank year wave sausage worth useful legal winner yellow thank" << false;
+        QTest::newRow("word not in the list") << abandon11 + "abouts" << false;
+        QTest::newRow("11 words") << QString("abandon ").repeated(10) + "about" << false;
+        QTest::newRow("13 words") << abandon11 + "abandon about" << false;
+        QTest::newRow("double space") << QString("abandon ").repeated(10) + " abandon about" << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("new words") << MnemonicGenerator::getWords() << true;
+    }
+
+    void checksum()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, valid);
+        QCOMPARE(MnemonicGenerator::isChecksumValid(words), valid);
     }
 
     void entropyLengths_data()

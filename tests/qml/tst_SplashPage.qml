@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import Qt.labs.lottieqt
 import Corvid.Kit
 import Corvid.Guide
 
-// The splash never holds the start: a missing or endless animation counts as
-// ended, and the first route follows 500 ms later.
+// The splash never holds the start: the animation is short, a missing or
+// endless one counts as ended, and the first route follows 500 ms later.
 TestCase {
     id: test
     name: "SplashPage"
@@ -26,6 +27,16 @@ TestCase {
         Navigator.replaceAll("/mainHome")
         Navigator.initialRoute = "/guideSelect"
         ended.clear()
+    }
+
+    // About 0.6 s, so that with the 500 ms hand-over a returning user sees
+    // the first route within 1.5 s of the start.
+    function test_shippedAnimationIsShort() {
+        const splash = createTemporaryObject(splashComponent, test)
+        const animation = findChild(splash, "splashAnimation")
+        tryCompare(animation, "status", LottieAnimation.Ready, 2000)
+        const seconds = (animation.endFrame - animation.startFrame) / animation.frameRate
+        verify(seconds >= 0.5 && seconds <= 0.65, "animation length " + seconds + " s")
     }
 
     function test_missingAnimationCountsAsEnded() {

@@ -52,9 +52,10 @@ struct Fixture
         QObject::connect(&registry, &ControllerRegistry::controllerClosed,
                          [this](const QString &type, PageController *controller) {
                              closed.append(type);
-                             auto *placeholder = qobject_cast<PlaceholderController *>(controller);
-                             QVERIFY(placeholder && placeholder->initCount() == 1
-                                     && placeholder->closeCount() == 1 && placeholder->isClosed());
+                             QVERIFY(controller && controller->isClosed());
+                             // A stand-in also counts its life-cycle calls: each exactly once.
+                             if (auto *placeholder = qobject_cast<PlaceholderController *>(controller))
+                                 QVERIFY(placeholder->initCount() == 1 && placeholder->closeCount() == 1);
                          });
         navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
     }

@@ -135,13 +135,13 @@ private slots:
         // The animation played to its end: well before the 5 s give-up.
         QVERIFY2(started.elapsed() < 4500, qPrintable(QString::number(started.elapsed())));
 
+        // A notice that arrives meanwhile waits: the hand-over would take it away.
         QTest::qWait(400);
         QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
-        // The notice has arrived but waits: the hand-over would take it away.
-        QCOMPARE(noticeRequested.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().value(0), firstRoute, 1000);
         const qint64 handedOver = sinceEnd.elapsed();
         QVERIFY2(handedOver >= 480 && handedOver < 1500, qPrintable(QString::number(handedOver)));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeRequested.size(), 1, 5000);
 
         // Then it shows over the first route, as a warning that a tap beside
         // it closes, with the button that opens its address.

@@ -30,6 +30,7 @@ Rectangle {
 
     LottieAnimation {
         id: animation
+        objectName: "splashAnimation"
         anchors.centerIn: parent
         scale: Ui.w(240) / 200
         source: page.animationSource

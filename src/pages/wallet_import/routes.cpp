@@ -1,15 +1,16 @@
 #include "pages/areas.h"
 
 #include "app/navigation/route_table.h"
+#include "pages/wallet_import/wallet_import_controller.h"
+#include "pages/wallet_import/wallet_observe_controller.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::walletImport(RouteTable &table)
 {
-    table.notBuilt({.name = u"/walletObserve"_s, .page = u"WalletImport/WalletObservePage"_s},
-                   u"WalletObserveController"_s);
-    table.notBuilt({.name = u"/walletImport"_s, .page = u"WalletImport/WalletImportPage"_s, .pageLooksUp = true},
-                   u"WalletImportController"_s);
+    table.add<WalletObserveController>({.name = u"/walletObserve"_s, .page = u"WalletImport/WalletObservePage"_s});
+    table.add<WalletImportController>(
+        {.name = u"/walletImport"_s, .page = u"WalletImport/WalletImportPage"_s, .pageLooksUp = true});
     table.notBuilt({.name = u"/walletImportData"_s, .page = u"WalletImport/ImportDataPage"_s},
                    u"ImportDataController"_s);
     table.notBuilt({.name = u"/walletImportJson"_s, .page = u"WalletImport/ImportJsonPage"_s},

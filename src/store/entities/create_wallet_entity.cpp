@@ -39,3 +39,17 @@ nlohmann::ordered_json CreateWalletEntity::toJson() const
 {
     return RecordJson::toJson(*this);
 }
+
+WalletSecrets CreateWalletEntity::secrets() const
+{
+    WalletSecrets result;
+    result.isByKey = isByKey;
+    result.isNoPwd = isNoPwd;
+    result.mnemonic = mnemonic;
+    result.privateKey = privateKey;
+    result.keySalt = keySalt;
+    result.biometricEncrypt = biometricEncrypt;
+    result.biometricIV = biometricIV;
+    result.walletAddress = walletAddress;
+    return result;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wallet_secrets.h"
 #include "store/record_schema.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,4 +38,7 @@ struct CreateWalletEntity
 
     static const RecordSchema<CreateWalletEntity> &schema();
     nlohmann::ordered_json toJson() const;
+    // What the password checks read, always with the wallet's address, so a
+    // damaged record can never yield another wallet's key.
+    WalletSecrets secrets() const;
 };

@@ -1,0 +1,56 @@
+import QtQuick
+import Corvid.Kit
+
+// "/passwordCreate": the wallet password; "add_wallet" makes (or restores)
+// the wallet under the loading overlay.
+FormPage {
+    id: page
+
+    property string routeName
+    readonly property QtObject controller: Controllers.find("PasswordCreateController")
+
+    FormHeading { text: Tr.t("input_wallet_password") }
+
+    FormLabel { text: Tr.t("input_wallet_password") }
+    TovTextField {
+        id: password
+        objectName: "passwordField"
+        width: parent.width
+        showPasswordLevel: true
+        hintText: Tr.t("input_wallet_password")
+        onChanged: text => page.controller.setPassword(text)
+    }
+    FormNote {
+        visible: page.controller.ruleError
+        text: Tr.t("password_consists")
+    }
+
+    FormLabel { text: Tr.t("please_reset_password_tips") }
+    TovTextField {
+        id: repeat
+        objectName: "repeatField"
+        width: parent.width
+        showObscureToggle: true
+        hintText: Tr.t("please_reset_password_tips")
+        onChanged: text => page.controller.setPasswordRepeat(text)
+    }
+    FormNote {
+        visible: page.controller.mismatch
+        text: Tr.t("passwords_inconsistent")
+    }
+
+    Item { width: 1; height: Ui.h(30) }
+
+    TovFlatButton {
+        objectName: "addButton"
+        width: parent.width
+        height: Ui.h(45)
+        text: Tr.t("add_wallet")
+        enabled: page.controller.buttonEnabled && !page.controller.busy
+        onTap: {
+            password.field.focus = false
+            repeat.field.focus = false
+            page.controller.createBtnAction()
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Corvid.Kit
+
+// The "Set salt value?" check box with its label; a tap on either toggles.
+Item {
+    id: row
+
+    property bool checked: false
+    signal toggled()
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Ui.h(44)
+
+    Rectangle {
+        id: box
+        objectName: "saltBox"
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        width: Ui.w(18)
+        height: width
+        radius: Ui.r(3)
+        color: row.checked ? TovColors.mainBlue : "#FFFFFF"
+        border.width: Math.max(1, Ui.r(1.5))
+        border.color: row.checked ? TovColors.mainBlue : TovColors.hint
+
+        TovText {
+            anchors.centerIn: parent
+            visible: row.checked
+            text: "\u2713"
+            color: "#FFFFFF"
+            size: 13
+        }
+    }
+
+    TovText {
+        anchors { left: box.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
+        text: Tr.t("set_salt")
+        color: TovColors.secondaryText
+        size: 15
+        elide: Text.ElideRight
+    }
+
+    MouseArea {
+        objectName: "saltToggle"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.toggled()
+    }
+}

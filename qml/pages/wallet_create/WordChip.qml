@@ -1,0 +1,25 @@
+import QtQuick
+import Corvid.Kit
+
+// One numbered word in a thin rounded border.
+Rectangle {
+    id: chip
+
+    property int number
+    property string word
+
+    width: row.implicitWidth + 2 * Ui.w(12)
+    height: Ui.h(36)
+    radius: Ui.r(5)
+    color: "#FFFFFF"
+    border.width: Math.max(1, Ui.r(1))
+    border.color: TovColors.line
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: Ui.w(6)
+        TovText { text: chip.number; size: 17; color: TovColors.hint }
+        TovText { text: chip.word; size: 17 }
+    }
+}

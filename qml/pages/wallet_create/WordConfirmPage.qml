@@ -1,0 +1,118 @@
+import QtQuick
+import Corvid.Kit
+
+// "/wordConfirm": the shuffled words tapped back into their order; "next"
+// stores the wallet once the order is right.
+FormPage {
+    id: page
+
+    property string routeName
+    property QtObject controller
+
+    Item {
+        width: parent.width
+        height: heading.implicitHeight
+        FormHeading {
+            id: heading
+            width: parent.width - help.width - Ui.w(8)
+            text: Tr.t("confirm_mnemonicword")
+        }
+        SvgImage {
+            id: help
+            anchors { right: parent.right; verticalCenter: heading.verticalCenter }
+            width: Ui.w(20)
+            height: Ui.w(20)
+            asset: "images/help.svg"
+        }
+    }
+    TovText {
+        width: parent.width
+        topPadding: Ui.h(8)
+        bottomPadding: Ui.h(16)
+        text: Tr.t("backup_mnemonicword_tips4")
+        color: TovColors.secondaryText
+        size: 15
+        wrapMode: Text.Wrap
+    }
+
+    Rectangle {
+        objectName: "selection"
+        width: parent.width
+        height: Math.max(Ui.h(239), chosen.implicitHeight + 2 * Ui.h(12))
+        color: TovColors.field
+        radius: Ui.r(5)
+        border.width: Math.max(1, Ui.r(1))
+        border.color: TovColors.line
+
+        Flow {
+            id: chosen
+            objectName: "chips"
+            x: Ui.w(12)
+            y: Ui.h(12)
+            width: parent.width - 2 * Ui.w(12)
+            spacing: Ui.w(10)
+            Repeater {
+                model: page.controller.chips
+                Rectangle {
+                    objectName: "chip_" + model.word
+                    width: chipText.implicitWidth + 2 * Ui.w(12)
+                    height: Ui.h(34)
+                    radius: Ui.r(5)
+                    color: TovColors.mainBlue
+                    TovText { id: chipText; anchors.centerIn: parent; text: model.word; size: 16; color: "#FFFFFF" }
+                    SvgImage {
+                        visible: model.marked
+                        anchors { right: parent.right; top: parent.top; margins: -Ui.w(4) }
+                        width: Ui.w(14)
+                        height: Ui.w(14)
+                        asset: "images/word_delete.svg"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: page.controller.selectWord(model.word)
+                    }
+                }
+            }
+        }
+    }
+
+    Item { width: 1; height: Ui.h(16) }
+
+    Flow {
+        objectName: "shuffled"
+        width: parent.width
+        spacing: Ui.w(10)
+        Repeater {
+            model: page.controller.shuffled
+            Rectangle {
+                objectName: "word_" + model.word
+                width: wordText.implicitWidth + 2 * Ui.w(12)
+                height: Ui.h(34)
+                radius: Ui.r(5)
+                color: "#FFFFFF"
+                border.width: Math.max(1, Ui.r(1))
+                border.color: TovColors.line
+                opacity: model.marked ? 0.23 : 1
+                TovText { id: wordText; anchors.centerIn: parent; text: model.word; size: 16 }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !model.marked
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: page.controller.selectWord(model.word)
+                }
+            }
+        }
+    }
+
+    Item { width: 1; height: Ui.h(30) }
+
+    TovFlatButton {
+        objectName: "nextButton"
+        width: parent.width
+        height: Ui.h(45)
+        text: Tr.t("next")
+        enabled: page.controller.allCorrect
+        onTap: page.controller.nextAction()
+    }
+}

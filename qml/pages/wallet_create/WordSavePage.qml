@@ -1,0 +1,69 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// "/wordSave": the words, numbered, to be written down by hand.
+FormPage {
+    id: page
+
+    property string routeName
+    property QtObject controller
+
+    FormHeading { text: Tr.t(page.controller.isFromBackup ? "view_mnemonicword" : "backup_mnemonicword") }
+    TovText {
+        width: parent.width
+        topPadding: Ui.h(8)
+        bottomPadding: Ui.h(16)
+        text: Tr.t("backup_mnemonicword_tips1")
+        color: TovColors.secondaryText
+        size: 15
+        wrapMode: Text.Wrap
+    }
+
+    Flow {
+        objectName: "words"
+        width: parent.width
+        spacing: Ui.w(10)
+        Repeater {
+            model: page.controller.words
+            WordChip { number: model.number; word: model.word }
+        }
+    }
+
+    Item { width: 1; height: Ui.h(16) }
+
+    Repeater {
+        model: ["backup_mnemonicword_tips2", "backup_mnemonicword_tips3"]
+        Row {
+            width: parent.width
+            spacing: Ui.w(8)
+            TovText { id: bullet; text: "\u2022"; size: 15; color: TovColors.secondaryText }
+            TovText {
+                width: parent.width - bullet.width - parent.spacing
+                text: Tr.t(modelData)
+                size: 15
+                color: TovColors.secondaryText
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Item { width: 1; height: Ui.h(30) }
+
+    TovFlatButton {
+        objectName: "backupedButton"
+        width: parent.width
+        height: Ui.h(45)
+        text: Tr.t("backuped")
+        onTap: page.controller.backupedAction()
+    }
+    Item { width: 1; height: Ui.h(8) }
+    TovFlatButton {
+        objectName: "qrButton"
+        width: parent.width
+        height: Ui.h(45)
+        type: TovFlatButton.Border
+        text: Tr.t("show_qrcode")
+        onTap: Dialogs.show("WalletQrDialog", {address: page.controller.qrText()})
+    }
+}

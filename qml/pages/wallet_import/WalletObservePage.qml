@@ -1,0 +1,64 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletCreate
+
+// "/walletObserve": an address to follow without a key, and its name.
+FormPage {
+    id: page
+
+    property string routeName
+    property QtObject controller
+
+    Item {
+        width: parent.width
+        height: heading.implicitHeight
+        FormHeading {
+            id: heading
+            width: parent.width - scan.width - Ui.w(8)
+            text: Tr.t("watch_wallet_desc")
+        }
+        Tapped {
+            id: scan
+            objectName: "scanButton"
+            anchors { right: parent.right; verticalCenter: heading.verticalCenter }
+            width: Ui.w(28)
+            height: Ui.w(28)
+            onTap: page.controller.scanAction()
+            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg" }
+        }
+    }
+
+    FormLabel { text: Tr.t("wallet_address") }
+    TovMultiTextField {
+        objectName: "addressField"
+        width: parent.width
+        maxLines: 6
+        boxHeight: Ui.h(128)
+        fontSize: 18
+        onChanged: text => page.controller.setAddress(text)
+    }
+    FormNote {
+        visible: page.controller.addressError
+        text: Tr.t("wallet_address_starts_with")
+    }
+
+    FormLabel { text: Tr.t("please_input_wallet_name") }
+    TovTextField {
+        objectName: "nameField"
+        width: parent.width
+        hintText: Tr.t("please_input_wallet_name")
+        inputFilter: InputFilter { maxLength: 50 }
+        onChanged: text => page.controller.setName(text)
+    }
+
+    Item { width: 1; height: Ui.h(30) }
+
+    TovFlatButton {
+        objectName: "addButton"
+        width: parent.width
+        height: Ui.h(45)
+        text: Tr.t("add_wallet")
+        enabled: page.controller.addEnabled
+        onTap: page.controller.nextAction()
+    }
+}

@@ -1,0 +1,234 @@
+#include "pages/wallet_create/password_create_controller.h"
+
+#include "app/global_define.h"
+#include "app/loading_overlay.h"
+#include "app/navigation/navigator.h"
+#include "app/toast_util.h"
+#include "core/core_error.h"
+#include "core/create_wallet_util.h"
+#include "core/mnemonic_generator.h"
+#include "core/secure_wipe.h"
+#include "core/wallet.h"
+#include "core/wallet_pwd_util.h"
+#include "pages/wallet_create/new_wallet.h"
+#include "pages/wallet_create/wallet_backup.h"
+#include "pages/wallet_create/wallet_flow.h"
+
+#include <QFutureWatcher>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcPasswordCreate, "corvid.pages.passwordcreate")
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kWordCount = 12;
+// Draws before giving up: 12 distinct words out of 2048 come almost always
+// at the first draw, so only a broken list gets this far.
+constexpr int kMaxDraws = 64;
+constexpr int kLeaveDelayMs = 100;
+const QString kUnknownWordPrefix = u"-1 "_s;
+}
+
+PasswordCreateController::Reply PasswordCreateController::classify(const QString &reply)
+{
+    if (reply.isEmpty())
+        return Reply::Failed;
+    if (reply.startsWith(kUnknownWordPrefix))
+        return Reply::UnknownWord;
+    return Reply::Record;
+}
+
+QString PasswordCreateController::unknownWord(const QString &reply)
+{
+    return reply.mid(kUnknownWordPrefix.size());
+}
+
+PasswordCreateController::PasswordCreateController() = default;
+
+PasswordCreateController::~PasswordCreateController()
+{
+    wipeInputs();
+}
+
+void PasswordCreateController::onInit()
+{
+    const QVariantMap args = arguments();
+    m_isFromRestore = args.value(u"isFromRestore"_s).toBool();
+    m_name = args.value(u"name"_s).toString();
+    m_salt = args.value(u"salt"_s).toString();
+    m_importText = args.value(u"importText"_s).toString();
+    m_wordList = MnemonicGenerator::dictionaryWords();
+}
+
+void PasswordCreateController::onClose()
+{
+    wipeInputs();
+}
+
+void PasswordCreateController::setPassword(const QString &text)
+{
+    SecureWipe::wipe(m_pwd);
+    m_pwd = text;
+    checkNextValid();
+}
+
+void PasswordCreateController::setPasswordRepeat(const QString &text)
+{
+    SecureWipe::wipe(m_pwdRepeat);
+    m_pwdRepeat = text;
+    checkNextValid();
+}
+
+void PasswordCreateController::checkNextValid()
+{
+    const QString pwd = pwdText();
+    const QString repeat = pwdRepeatText();
+    m_ruleError = !pwd.isEmpty() && !WalletPwdUtil::isCreateWalletPwdValid(pwd);
+    m_mismatch = !pwd.isEmpty() && !repeat.isEmpty() && pwd != repeat;
+    m_buttonEnabled = !m_ruleError && !m_mismatch && !pwd.isEmpty() && !repeat.isEmpty();
+    emit changed();
+}
+
+bool PasswordCreateController::hasDuplicate(const QStringList &words)
+{
+    return QSet<QString>(words.begin(), words.end()).size() < words.size();
+}
+
+QString PasswordCreateController::getMnemonicWords()
+{
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        QString text;
+        try {
+            text = MnemonicGenerator::getWords();
+        } catch (...) {
+            return QString();   // no word list
+        }
+        text.remove(u'\r');
+        QStringList words = text.split(u' ');
+        for (QString &word : words)
+            word = word.trimmed();
+        const bool usable = words.size() == kWordCount && !hasDuplicate(words);
+        for (QString &word : words)
+            SecureWipe::wipe(word);
+        if (usable)
+            return text;
+        SecureWipe::wipe(text);
+    }
+    return QString();
+}
+
+void PasswordCreateController::createBtnAction()
+{
+    if (m_busy || !m_buttonEnabled)
+        return;
+    setBusy(true);
+    LoadingOverlay::show();
+
+    if (!m_isFromRestore) {
+        SecureWipe::wipe(m_drawnWords);
+        m_drawnWords = getMnemonicWords();
+        if (m_drawnWords.isEmpty()) {
+            qCWarning(lcPasswordCreate) << "no 12 distinct words could be drawn";
+            fail(u"create_wallet_fail"_s);
+            return;
+        }
+    }
+    const QString text = m_isFromRestore ? m_importText : m_drawnWords;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, password = pwdText()]() mutable {
+        QString reply = watcher->result();
+        watcher->deleteLater();
+        onReply(reply, password);
+        SecureWipe::wipe(reply);
+        SecureWipe::wipe(password);
+    });
+    watcher->setFuture(CreateWalletUtil::createEvent(m_salt, text, m_isFromRestore, m_wordList));
+}
+
+void PasswordCreateController::onReply(const QString &reply, QString password)
+{
+    switch (classify(reply)) {
+    case Reply::Failed:
+        fail(u"create_wallet_fail"_s);
+        return;
+    case Reply::UnknownWord:
+        fail(u"mnemonic_phrase_verification_failed"_s, unknownWord(reply));
+        return;
+    case Reply::Record:
+        break;
+    }
+    std::optional<Wallet::WalletRecord> record = Wallet::WalletRecord::parse(reply);
+    if (!record || record->walletAddress.isEmpty()) {
+        fail(u"create_wallet_fail"_s);
+        return;
+    }
+    CreateWalletEntity wallet;
+    try {
+        wallet = NewWallet::fromRecord(*record, m_name, password, m_salt, m_isFromRestore,
+                                       !WalletFlow::hasStoredWallets());
+    } catch (const CoreError &error) {
+        qCWarning(lcPasswordCreate).noquote() << "encrypting the wallet failed:" << error.message();
+        fail(u"create_wallet_fail"_s);
+        return;
+    }
+    if (m_isFromRestore) {
+        StoreResult<bool> added = WalletFlow::addWallet(wallet, true);
+        if (!added || !*added) {
+            fail(u"import_fail"_s);
+            return;
+        }
+    }
+    m_pending = wallet;
+    WalletFlow::markCurrentInstance();
+    succeed(record->mnemonic);
+}
+
+void PasswordCreateController::fail(const QString &toastKey, const QString &suffix)
+{
+    LoadingOverlay::dismiss();
+    setBusy(false);
+    ToastUtil::showToast(WalletFlow::text(toastKey) + suffix);
+    emit finished(false);
+}
+
+void PasswordCreateController::succeed(const QString &mnemonic)
+{
+    // The words go on in an opaque holder that wipes them, never as text.
+    WalletBackupRef backup =
+            m_isFromRestore ? WalletBackupRef() : std::make_shared<const WalletBackup>(mnemonic, m_pending);
+    SecureWipe::wipe(m_drawnWords);
+    m_drawnWords.clear();
+    QTimer::singleShot(kLeaveDelayMs, this, [this, backup] {
+        LoadingOverlay::dismiss();
+        setBusy(false);
+        emit finished(true);
+        Navigator *navigator = Navigator::instance();
+        if (!m_isFromRestore) {
+            navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
+        } else if (GlobalDefine::isFromGuide()) {
+            navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
+        } else {
+            WalletFlow::toast(u"import_success"_s);
+            WalletFlow::enterMainPage();
+        }
+    });
+}
+
+void PasswordCreateController::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void PasswordCreateController::wipeInputs()
+{
+    for (QString *secret : {&m_salt, &m_importText, &m_pwd, &m_pwdRepeat, &m_drawnWords}) {
+        SecureWipe::wipe(*secret);
+        secret->clear();
+    }
+}

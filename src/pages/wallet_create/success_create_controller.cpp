@@ -1,0 +1,23 @@
+#include "pages/wallet_create/success_create_controller.h"
+
+#include "pages/wallet_create/wallet_flow.h"
+#include "state/config.h"
+#include "store/db_util.h"
+
+using namespace Qt::StringLiterals;
+
+void SuccessCreateController::onInit()
+{
+    m_isFromRestore = arguments().value(u"isFromRestore"_s).toBool();
+}
+
+void SuccessCreateController::nextAction()
+{
+    DBUtil &db = DBUtil::instance();
+    auto all = db.findAllCreateWalletEntity();
+    auto selected = db.getCreateWalletSelected();
+    // Without a selection the newest wallet becomes the selected one.
+    if (all && !all->isEmpty() && selected && selected->isEmpty())
+        (void)WalletFlow::selectStoredWallet(all->first());
+    WalletFlow::enterMainPage();
+}

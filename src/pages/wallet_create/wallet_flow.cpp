@@ -1,0 +1,83 @@
+#include "pages/wallet_create/wallet_flow.h"
+
+#include "app/common_utils.h"
+#include "app/global_define.h"
+#include "app/navigation/navigator.h"
+#include "app/toast_util.h"
+#include "app/translator.h"
+#include "state/config.h"
+#include "store/db_util.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWalletFlow, "corvid.pages.walletflow")
+
+using namespace Qt::StringLiterals;
+
+namespace WalletFlow {
+
+QString text(const QString &key)
+{
+    return Translator::instance().translate(key);
+}
+
+void toast(const QString &key)
+{
+    ToastUtil::showToast(text(key));
+}
+
+static void makeCurrent(const CreateWalletEntity &wallet)
+{
+    Config::setCurrentWalletEntity(wallet);
+    GlobalDefine::setSelectedWalletId(wallet.id);
+}
+
+StoreResult<bool> addWallet(CreateWalletEntity &wallet, bool select)
+{
+    const QString now = QString::number(CommonUtils::getDateNow());
+    StoreResult<bool> added =
+            DBUtil::instance().addWalletInGroup(wallet, GlobalDefine::getDefaultGroupName(), select, now);
+    if (!added)
+        qCWarning(lcWalletFlow).noquote() << "storing the wallet failed:" << added.error().detail;
+    else if (*added && select)
+        makeCurrent(wallet);
+    return added;
+}
+
+StoreResult<void> selectStoredWallet(const CreateWalletEntity &wallet)
+{
+    DBUtil &db = DBUtil::instance();
+    CreateWalletEntity stored = wallet;
+    stored.isSelect = false;
+    if (auto put = db.putOneCreateWalletEntity(stored); !put)
+        return put.error();
+    if (auto selected = db.selectWalletById(stored.id); !selected)
+        return selected;
+    stored.isSelect = true;
+    makeCurrent(stored);
+    return {};
+}
+
+bool hasStoredWallets()
+{
+    auto all = DBUtil::instance().findAllCreateWalletEntity();
+    return all && !all->isEmpty();
+}
+
+void markCurrentInstance()
+{
+    DBUtil &db = DBUtil::instance();
+    auto current = db.getCurrentInstance();
+    const QString symbol = current && !current->isEmpty() ? current->first().symbol : u"TOVC"_s;
+    if (auto marked = db.updateInstanceIsSelectedExceptName(symbol); !marked)
+        qCWarning(lcWalletFlow).noquote() << "marking the current instance failed:" << marked.error().detail;
+}
+
+void enterMainPage()
+{
+    auto all = DBUtil::instance().findAllCreateWalletEntity();
+    const bool several = all && all->size() > 1;
+    Navigator::instance()->replaceAll(u"/mainHome"_s, {{u"toSelectWalletPage"_s, several}});
+}
+
+}

@@ -1,0 +1,90 @@
+#include "pages/wallet_create/word_confirm_controller.h"
+
+#include "app/global_define.h"
+#include "app/navigation/navigator.h"
+#include "core/secure_wipe.h"
+#include "pages/wallet_create/wallet_flow.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+void WordConfirmController::onInit()
+{
+    m_backup = WalletBackups::from(arguments().value(u"wordList"_s));
+    if (m_backup)
+        m_wordList = m_backup->words();
+    QStringList shuffled = m_wordList;
+    std::shuffle(shuffled.begin(), shuffled.end(), *QRandomGenerator::system());
+    m_shuffled.setWords(shuffled);
+    for (QString &word : shuffled)
+        SecureWipe::wipe(word);
+}
+
+void WordConfirmController::onClose()
+{
+    m_shuffled.clear();
+    m_chips.clear();
+    for (QString &word : m_wordList)
+        SecureWipe::wipe(word);
+    m_wordList.clear();
+    m_backup.reset();
+}
+
+void WordConfirmController::selectWord(const QString &word)
+{
+    const int chosen = m_chips.indexOf(word);
+    if (chosen >= 0) {
+        // The wrong marks of the other chips stay as they were set.
+        while (m_chips.indexOf(word) >= 0)
+            m_chips.removeAt(m_chips.indexOf(word));
+    } else {
+        const int position = m_chips.count();
+        const bool wrong = m_wordList.value(position) != word;
+        m_chips.append(word, wrong);
+        if (wrong)
+            WalletFlow::toast(u"please_select_mnemonic"_s);
+    }
+    m_shuffled.setMarked(m_shuffled.indexOf(word), chosen < 0);
+
+    const bool allCorrect = !m_wordList.isEmpty() && m_chips.words() == m_wordList;
+    if (allCorrect != m_allCorrect) {
+        m_allCorrect = allCorrect;
+        emit allCorrectChanged();
+    }
+}
+
+void WordConfirmController::nextAction()
+{
+    // A second tap while the first stores is ignored.
+    if (!m_allCorrect || !m_backup || m_storing)
+        return;
+    m_storing = true;
+    CreateWalletEntity wallet = m_backup->wallet();
+    wallet.isBackUp = true;
+    bool stored = false;
+    if (m_backup->isStored()) {
+        stored = WalletFlow::selectStoredWallet(wallet).ok();
+    } else {
+        StoreResult<bool> added = WalletFlow::addWallet(wallet, true);
+        stored = added && *added;
+        if (added && !*added) {
+            m_storing = false;
+            WalletFlow::toast(u"import_fail"_s);
+            return;
+        }
+    }
+    if (!stored) {
+        m_storing = false;
+        WalletFlow::toast(u"create_wallet_fail"_s);
+        return;
+    }
+    if (GlobalDefine::isFromGuide()) {
+        Navigator::instance()->push(u"/createSuccess"_s);
+        return;
+    }
+    WalletFlow::toast(u"create_wallet_success"_s);
+    WalletFlow::enterMainPage();
+}

@@ -1,0 +1,136 @@
+#include "pages/wallet_import/wallet_import_controller.h"
+
+#include "app/navigation/navigator.h"
+#include "core/mnemonic_generator.h"
+#include "core/secure_wipe.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+void WalletImportController::onInit()
+{
+    m_type = WalletImportType::fromArgument(arguments().value(u"importType"_s));
+}
+
+void WalletImportController::onClose()
+{
+    wipe();
+}
+
+QStringList WalletImportController::pieces() const
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return wordsText().split(blanks, Qt::SkipEmptyParts);
+}
+
+QString WalletImportController::wordsHandle(const QString &text)
+{
+    SecureWipe::wipe(m_words);
+    m_words = text;
+    const QString trimmed = wordsText();
+    if (trimmed.isEmpty()) {
+        m_textValid = false;
+    } else if (m_type == WalletImportType::privateKey) {
+        m_textValid = trimmed.startsWith(u"0x"_s) && trimmed.size() >= 3;
+    } else {
+        QStringList words = pieces();
+        if (words.size() > WordCount) {
+            words = words.mid(0, WordCount);
+            SecureWipe::wipe(m_words);
+            m_words = words.join(u' ');
+        }
+        m_textValid = words.size() == WordCount;
+    }
+    tfHandle();
+    return m_words;
+}
+
+void WalletImportController::setName(const QString &text)
+{
+    m_name = text;
+    tfHandle();
+}
+
+void WalletImportController::setSalt(const QString &text)
+{
+    m_salt.setSalt(text);
+    tfHandle();
+}
+
+void WalletImportController::setSaltRepeat(const QString &text)
+{
+    m_salt.setRepeat(text);
+    tfHandle();
+}
+
+void WalletImportController::changeBoxSelected()
+{
+    if (m_type != WalletImportType::word)
+        return;
+    m_salt.toggle();
+    tfHandle();
+}
+
+void WalletImportController::tfHandle()
+{
+    m_saltMismatch = m_salt.mismatch();
+    m_nextEnabled = m_textValid && !nameText().isEmpty() && m_salt.acceptable();
+    emit changed();
+}
+
+QString WalletImportController::importText() const
+{
+    return m_type == WalletImportType::word ? pieces().join(u' ') : wordsText();
+}
+
+void WalletImportController::nextAction()
+{
+    if (!m_nextEnabled)
+        return;
+    if (m_type == WalletImportType::word) {
+        QString words = importText();
+        // A word outside the list is the password step's to report, by name.
+        QStringList parts = pieces();
+        const bool listWords = std::all_of(parts.cbegin(), parts.cend(), MnemonicGenerator::isDictionaryWord);
+        for (QString &part : parts)
+            SecureWipe::wipe(part);
+        const bool checksumFails = listWords && !MnemonicGenerator::isChecksumValid(words);
+        SecureWipe::wipe(words);
+        if (checksumFails) {
+            emit checksumWarning();
+            return;
+        }
+    }
+    continueRestore();
+}
+
+void WalletImportController::continueRestore()
+{
+    if (!m_nextEnabled)
+        return;
+    Navigator::instance()->open(u"/passwordCreate"_s, {{u"isFromRestore"_s, true},
+                                                       {u"importType"_s, int(m_type)},
+                                                       {u"name"_s, nameText()},
+                                                       {u"salt"_s, m_salt.value()},
+                                                       {u"importText"_s, importText()}});
+}
+
+void WalletImportController::scanAction()
+{
+    Navigator::instance()->open(u"/scanner"_s, {}, this, [this](const QVariant &result) {
+        if (!result.isValid() || result.isNull())
+            return;
+        const QString text = wordsHandle(result.toString());
+        emit scanned(text);
+    });
+}
+
+void WalletImportController::wipe()
+{
+    SecureWipe::wipe(m_words);
+    m_words.clear();
+    m_salt.wipe();
+}

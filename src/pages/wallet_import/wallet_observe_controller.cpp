@@ -1,0 +1,69 @@
+#include "pages/wallet_import/wallet_observe_controller.h"
+
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "app/navigation/navigator.h"
+#include "core/wallet_pwd_util.h"
+#include "pages/wallet_create/new_wallet.h"
+#include "pages/wallet_create/wallet_flow.h"
+
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+void WalletObserveController::onInit()
+{
+    m_isFromSetting = arguments().value(u"isFromSetting"_s).toBool();
+}
+
+void WalletObserveController::setAddress(const QString &text)
+{
+    m_address = text;
+    checkNextEnabled();
+}
+
+void WalletObserveController::setName(const QString &text)
+{
+    m_name = text.left(MaxNameLength);
+    checkNextEnabled();
+}
+
+void WalletObserveController::checkNextEnabled()
+{
+    const QString address = addressText();
+    const bool valid = WalletPwdUtil::isValidWalletAddress(address);
+    m_addressError = !address.isEmpty() && !valid;
+    m_addEnabled = valid && !nameText().isEmpty();
+    emit changed();
+}
+
+void WalletObserveController::scanAction()
+{
+    GlobalDefine::gotoScanFunc();
+}
+
+void WalletObserveController::nextAction()
+{
+    // A second tap while one adds is ignored.
+    if (!m_addEnabled || m_adding)
+        return;
+    m_adding = true;
+    auto done = qScopeGuard([this] { m_adding = false; });
+
+    const bool isFirst = !WalletFlow::hasStoredWallets();
+    CreateWalletEntity wallet = NewWallet::watchOnly(addressText(), nameText(), isFirst);
+    StoreResult<bool> added = WalletFlow::addWallet(wallet, isFirst);
+    if (!added || !*added) {
+        WalletFlow::toast(u"import_fail"_s);
+        return;
+    }
+    WalletFlow::toast(u"observation_wallet_successfully"_s);
+    Navigator *navigator = Navigator::instance();
+    if (m_isFromSetting) {
+        navigator->back();
+        navigator->back(true);
+        return;
+    }
+    GlobalDataSp::putIsAppInit();
+    navigator->replaceAll(u"/mainHome"_s);
+}

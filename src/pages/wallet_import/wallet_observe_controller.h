@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/navigation/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// "/walletObserve": follows an address without any key (a watch-only
+// wallet), stored in the default group.
+class WalletObserveController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the controller registry")
+    Q_PROPERTY(bool addressError READ addressError NOTIFY changed)
+    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
+
+public:
+    static constexpr int MaxNameLength = 50;
+
+    bool addressError() const { return m_addressError; }
+    bool addEnabled() const { return m_addEnabled; }
+    QString addressText() const { return m_address.trimmed(); }
+    QString nameText() const { return m_name.trimmed(); }
+
+    Q_INVOKABLE void setAddress(const QString &text);
+    Q_INVOKABLE void setName(const QString &text);
+    Q_INVOKABLE void nextAction();
+    // The scan icon: scanning is not offered here yet.
+    Q_INVOKABLE void scanAction();
+
+    void checkNextEnabled();
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+
+private:
+    bool m_isFromSetting = false;
+    QString m_address;
+    QString m_name;
+    bool m_addressError = false;
+    bool m_addEnabled = false;
+    bool m_adding = false;
+};

@@ -1,0 +1,221 @@
+#include "app/navigation/controller_registry.h"
+#include "pages/wallet_create/password_create_controller.h"
+#include "pages/wallet_create/wallet_create_controller.h"
+#include "pages/wallet_import/wallet_import_controller.h"
+#include "pages/wallet_import/wallet_observe_controller.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The checks the wallet forms run as the user types.
+class tst_WalletCreateForms : public QObject
+{
+    Q_OBJECT
+
+    ControllerRegistry m_registry;
+    quint64 m_route = 0;
+
+    // A fresh controller of type T, initialised with the arguments.
+    template<typename T>
+    T *make(const QVariantMap &arguments = {})
+    {
+        if (m_route != 0)
+            m_registry.disposeRoute(m_route);
+        m_registry.setCurrentRoute(++m_route, arguments);
+        m_registry.lazyPut<T>();
+        return m_registry.find<T>();
+    }
+
+private slots:
+    void nameAndSalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("salt");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("mismatch");
+        QTest::newRow("name") << u" Savings "_s << false << QString() << QString() << true << false;
+        QTest::newRow("blank name") << u"   "_s << false << QString() << QString() << false << false;
+        QTest::newRow("50 characters") << QString(50, u'n') << false << QString() << QString() << true << false;
+        QTest::newRow("box, one salt") << u"a"_s << true << u"Salt1"_s << QString() << false << false;
+        QTest::newRow("box, equal") << u"a"_s << true << u"Salt1"_s << u" Salt1"_s << true << false;
+        QTest::newRow("box, differ in case") << u"a"_s << true << u"Salt1"_s << u"salt1"_s << false << true;
+        QTest::newRow("box, empty") << u"a"_s << true << QString() << QString() << false << false;
+    }
+
+    void nameAndSalt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, box);
+        QFETCH(QString, salt);
+        QFETCH(QString, repeat);
+        QFETCH(bool, enabled);
+        QFETCH(bool, mismatch);
+        auto *form = make<WalletCreateController>();
+        form->setName(name);
+        if (box)
+            form->changeSaltBoxSelected();
+        form->setSalt(salt);
+        form->setSaltRepeat(repeat);
+        QCOMPARE(form->nextEnabled(), enabled);
+        QCOMPARE(form->saltMismatch(), mismatch);
+        QCOMPARE(form->nameText(), name.trimmed());
+    }
+
+    void clearingTheBoxDropsTheSalt()
+    {
+        auto *form = make<WalletCreateController>();
+        form->setName(u"a"_s);
+        form->changeSaltBoxSelected();
+        form->setSalt(u"Salt1"_s);
+        form->setSaltRepeat(u"Other"_s);
+        QVERIFY(form->saltMismatch());
+        form->changeSaltBoxSelected();
+        QVERIFY(form->saltText().isEmpty() && form->saltRepeatText().isEmpty());
+        QVERIFY(!form->saltMismatch());
+        QVERIFY(form->nextEnabled());
+        form->changeSaltBoxSelected();
+        QVERIFY(!form->nextEnabled());
+    }
+
+    void password_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<bool>("ruleError");
+        QTest::addColumn<bool>("mismatch");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("good") << u"Corvid2024"_s << u"Corvid2024"_s << false << false << true;
+        QTest::newRow("blanks around") << u" Corvid2024 "_s << u"Corvid2024"_s << false << false << true;
+        QTest::newRow("7 characters") << u"Corv123"_s << u"Corv123"_s << true << false << false;
+        QTest::newRow("no capital") << u"corvid2024"_s << u"corvid2024"_s << true << false << false;
+        QTest::newRow("differs") << u"Corvid2024"_s << u"Corvid2025"_s << false << true << false;
+        QTest::newRow("repeat first") << QString() << u"Corvid2024"_s << false << false << false;
+        QTest::newRow("no repeat") << u"Corvid2024"_s << QString() << false << false << false;
+    }
+
+    void password()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, repeat);
+        QFETCH(bool, ruleError);
+        QFETCH(bool, mismatch);
+        QFETCH(bool, enabled);
+        auto *form = make<PasswordCreateController>();
+        form->setPasswordRepeat(repeat);
+        form->setPassword(password);
+        QCOMPARE(form->ruleError(), ruleError);
+        QCOMPARE(form->mismatch(), mismatch);
+        QCOMPARE(form->buttonEnabled(), enabled);
+    }
+
+    // Only the exact prefix marks an unknown word.
+    void workerReplies_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("word");
+        using R = PasswordCreateController::Reply;
+        QTest::newRow("empty") << QString() << int(R::Failed) << QString();
+        QTest::newRow("unknown word") << u"-1 abuot"_s << int(R::UnknownWord) << u"abuot"_s;
+        QTest::newRow("-1 inside a record") << u"{\"walletAddress\":\"N-1 x\"}"_s << int(R::Record) << QString();
+        QTest::newRow("-1 without blank") << u"-1x"_s << int(R::Record) << QString();
+    }
+
+    void workerReplies()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, kind);
+        QFETCH(QString, word);
+        QCOMPARE(int(PasswordCreateController::classify(reply)), kind);
+        if (!word.isEmpty())
+            QCOMPARE(PasswordCreateController::unknownWord(reply), word);
+    }
+
+    void restoreText_data()
+    {
+        QTest::addColumn<QVariant>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("importText");
+        const QString twelve = u"a b c d e f g h i j k l"_s;
+        QTest::newRow("12 words") << QVariant() << twelve << twelve << true << twelve;
+        QTest::newRow("15 words cut to 12") << QVariant(0) << twelve + u" m n o"_s << twelve << true << twelve;
+        QTest::newRow("lines and doubles") << QVariant() << u"a\nb  c d e f g h i j k\tl "_s
+                                           << u"a\nb  c d e f g h i j k\tl "_s << true << twelve;
+        QTest::newRow("11 words") << QVariant() << u"a b c d e f g h i j k"_s << u"a b c d e f g h i j k"_s << false
+                                  << u"a b c d e f g h i j k"_s;
+        QTest::newRow("blank") << QVariant() << u"   "_s << u"   "_s << false << QString();
+        QTest::newRow("key") << QVariant(1) << u" 0xA "_s << u" 0xA "_s << true << u"0xA"_s;
+        QTest::newRow("key by name") << QVariant(u"WalletImportType.privateKey"_s) << u"0x"_s << u"0x"_s << false
+                                     << u"0x"_s;
+        QTest::newRow("key with capital X") << QVariant(1) << u"0XAB"_s << u"0XAB"_s << false << u"0XAB"_s;
+    }
+
+    void restoreText()
+    {
+        QFETCH(QVariant, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, valid);
+        QFETCH(QString, importText);
+        auto *form = make<WalletImportController>({{u"importType"_s, kind}});
+        QCOMPARE(form->wordsHandle(typed), kept);
+        QCOMPARE(form->textValid(), valid);
+        QCOMPARE(form->importText(), importText);
+        QVERIFY(!form->nextEnabled());   // no name yet
+        form->setName(u"n"_s);
+        QCOMPARE(form->nextEnabled(), valid);
+    }
+
+    void restoreSalt()
+    {
+        auto *form = make<WalletImportController>();
+        form->wordsHandle(u"a b c d e f g h i j k l"_s);
+        form->setName(u"n"_s);
+        form->changeBoxSelected();
+        QVERIFY(!form->nextEnabled());
+        form->setSaltRepeat(u"x y"_s);
+        QVERIFY(!form->saltMismatch());
+        form->setSalt(u"x z"_s);
+        QVERIFY(form->saltMismatch());
+        form->setSalt(u"x y"_s);
+        QVERIFY(form->nextEnabled());
+        form->changeBoxSelected();
+        QVERIFY(form->saltText().isEmpty());
+        QVERIFY(form->nextEnabled());
+    }
+
+    void watchAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("enabled");
+        const QString good = u"N"_s + QString(33, u'a');
+        QTest::newRow("34 characters") << good << false << true;
+        QTest::newRow("blanks around") << u" "_s + good + u" "_s << false << true;
+        QTest::newRow("33 characters") << good.left(33) << true << false;
+        QTest::newRow("35 characters") << good + u"a"_s << true << false;
+        QTest::newRow("other letter") << u"M"_s + good.mid(1) << true << false;
+        QTest::newRow("empty") << QString() << false << false;
+    }
+
+    void watchAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, error);
+        QFETCH(bool, enabled);
+        auto *form = make<WalletObserveController>();
+        form->setName(u"w"_s);
+        form->setAddress(address);
+        QCOMPARE(form->addressError(), error);
+        QCOMPARE(form->addEnabled(), enabled);
+    }
+};
+
+QTEST_MAIN(tst_WalletCreateForms)
+
+#include "tst_wallet_create_forms.moc"

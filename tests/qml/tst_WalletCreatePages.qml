@@ -1,0 +1,103 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Shell
+
+// The wallet forms driven as a user does: typing into the fields and
+// tapping the buttons of the real pages on the route stage.
+TestCase {
+    id: test
+    name: "WalletCreatePages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    // The stage on the window itself: a TestCase is not a visible item.
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        Navigator.replaceAll("/mainHome")
+    }
+
+    // No page of these forms outlives its test.
+    function cleanup() {
+        Navigator.replaceAll("/mainHome")
+        wait(Navigator.transitionDuration * 2)
+    }
+
+    function typeInto(item, text) {
+        item.forceActiveFocus()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function open(route, args) {
+        verify(Navigator.push(route, args || {}))
+        wait(Navigator.transitionDuration * 2)
+        return Navigator.topPage()
+    }
+
+    function test_nameThenPassword() {
+        let page = open("/walletCreate")
+        const next = findChild(page, "nextButton")
+        verify(!next.enabled)
+        typeInto(findChild(findChild(page, "nameField"), "input"), "Savings")
+        verify(next.enabled)
+
+        // A salt typed once only keeps the button disabled.
+        mouseClick(findChild(page, "saltToggle"))
+        verify(page.controller.saltSelected)
+        typeInto(findChild(findChild(page, "saltField"), "input"), "Ab 1-")
+        compare(findChild(findChild(page, "saltField"), "input").text, "Ab1")
+        verify(!next.enabled)
+        mouseClick(findChild(page, "saltToggle"))
+        verify(next.enabled)
+
+        mouseClick(next)
+        compare(Navigator.current, "/passwordCreate")
+        wait(Navigator.transitionDuration * 2)
+        page = Navigator.topPage()
+        const add = findChild(page, "addButton")
+        typeInto(findChild(findChild(page, "passwordField"), "input"), "short")
+        verify(page.controller.ruleError)
+        verify(!add.enabled)
+        const password = findChild(findChild(page, "passwordField"), "input")
+        password.selectAll()
+        typeInto(password, "Corvid2024")
+        verify(!page.controller.ruleError)
+        typeInto(findChild(findChild(page, "repeatField"), "input"), "Corvid2024")
+        verify(add.enabled)
+    }
+
+    function test_restoreWordsAreCutToTwelve() {
+        const page = open("/walletImport", {importType: 0})
+        const area = findChild(findChild(page, "restoreField"), "area")
+        typeInto(area, "a b c d e f g h i j k l m n")
+        compare(area.text, "a b c d e f g h i j k l")
+        verify(page.controller.textValid)
+        const next = findChild(page, "nextButton")
+        verify(!next.enabled)
+        typeInto(findChild(findChild(page, "nameField"), "input"), "Old")
+        verify(next.enabled)
+    }
+
+    function test_watchAddressIsChecked() {
+        const page = open("/walletObserve")
+        const area = findChild(findChild(page, "addressField"), "area")
+        typeInto(area, "N123")
+        verify(page.controller.addressError)
+        verify(!findChild(page, "addButton").enabled)
+    }
+
+    function test_successPageCannotBeLeftBack() {
+        open("/successCreatePage", {isFromRestore: true})
+        keyClick(Qt.Key_Escape)
+        wait(Navigator.transitionDuration)
+        compare(Navigator.current, "/successCreatePage")
+        compare(findChild(Navigator.topPage(), "successText").text, Tr.t("import_success"))
+    }
+}
