@@ -158,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 991 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 990 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 987
+        QTest::newRow("en_US") << "en_US" << 994 << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << 993 << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK" << 990
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 989
+        QTest::newRow("ja_JP") << "ja_JP" << 992
                                << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 989
+        QTest::newRow("ko_KR") << "ko_KR" << 992
                                << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
@@ -195,11 +195,11 @@ private slots:
         for (const LocaleTexts &entry : LocalService::keys())
             for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
                 all.insert(it.key());
-        QCOMPARE(all.size(), 992);
+        QCOMPARE(all.size(), 995);
 
         const QStringList getters = StringRes::keys();
-        QCOMPARE(getters.size(), 663);
-        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 663);
+        QCOMPARE(getters.size(), 666);
+        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 666);
         const auto en = realMaps().value("en_US");
         QStringList notInEnglish;
         for (const QString &key : getters)

@@ -5,29 +5,13 @@
 #include "net/apis.h"
 #include "net/current_wallet.h"
 #include "net_test_support.h"
+#include "test_wallets.h"
 
 #include <limits>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-struct TestWallet
-{
-    QString address;
-    QString privateKeyHex;
-};
-
-// Public BIP-39 vectors, so the keys are known to anyone: test use only.
-TestWallet walletOf(const char *words)
-{
-    const Json record = Json::parse(Wallet::generateWithWords(QString::fromLatin1(words), {}).toStdString());
-    return {QString::fromStdString(record["walletAddress"].get<std::string>()),
-            QString::fromStdString(record["privateKey"].get<std::string>())};
-}
-
-constexpr qint64 kCoin = 1000000000;
-constexpr qint64 kGas = 1000000;   // the devnet's fee of instance 1
 
 QString signTransfer(const TestWallet &from, const QString &to, qint64 value, qint64 height, qint64 gas = kGas)
 {
@@ -102,10 +86,9 @@ private slots:
     {
         QString error;
         QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
-        m_alice = walletOf("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
-                           "abandon about");
-        m_bob = walletOf("legal winner thank year wave sausage worth useful legal winner thank yellow");
-        m_carol = walletOf("letter advice cage absurd amount doctor acoustic avoid letter advice cage above");
+        m_alice = TestWallet::alice();
+        m_bob = TestWallet::bob();
+        m_carol = TestWallet::carol();
         m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", m_alice.address.toStdString()},
                                                          {"units", 10 * kCoin}});
     }
@@ -232,6 +215,56 @@ private slots:
             [&] { return Apis::getTxDetailInfo(1, answer.error().txHash); });
         QVERIFY(detail.ok() && detail.value());
         QCOMPARE(broadcast(mail).error().message, QStringLiteral("transaction %1 is already known").arg(answer.error().txHash));
+    }
+
+    // How a sent transfer settles while a wallet polls the explorer for it.
+    void settlementByPolls_data()
+    {
+        QTest::addColumn<qint64>("afterPolls");
+        QTest::addColumn<int>("pendingLookups");   // lookups answering status 0 first
+        QTest::addColumn<bool>("settles");
+        QTest::newRow("on the first poll") << qint64(1) << 0 << true;
+        QTest::newRow("on the third poll") << qint64(3) << 2 << true;
+        QTest::newRow("never, not even with blocks") << qint64(-1) << 4 << false;
+    }
+
+    void settlementByPolls()
+    {
+        QFETCH(qint64, afterPolls);
+        QFETCH(int, pendingLookups);
+        QFETCH(bool, settles);
+        QVERIFY(!m_devnet.admin(QStringLiteral("/admin/settlement"), {{"afterPolls", afterPolls}}).contains("error"));
+        const QString before = balance(m_bob);
+        const auto answer = broadcast(signTransfer(m_alice, m_bob.address, kCoin / 100, height(m_alice) + 1));
+        QVERIFY(answer.ok() && answer.value().isAccepted());
+        const QString txHash = txHashOf(answer.value());
+        const auto lookUp = [&] { return run<GetTxListContent>([&] { return Apis::txHashDetail(txHash); }); };
+
+        for (int i = 0; i < pendingLookups; ++i) {
+            const auto row = lookUp();
+            QVERIFY(row.ok());
+            QCOMPARE(row.value().status, std::optional<qint64>(0));
+            QCOMPARE(row.value().blockHeight, std::optional<qint64>());
+            advance();
+        }
+        const auto last = lookUp();
+        QVERIFY(last.ok());
+        QCOMPARE(last.value().status, std::optional<qint64>(settles ? 1 : 0));
+        QCOMPARE(last.value().eventStatus, std::optional<qint64>(settles ? 1 : 0));
+        QCOMPARE(balance(m_bob) != before, settles);
+        QCOMPARE(transfers(m_bob, 2).value(0).hash == std::optional<QString>(txHash), settles);
+
+        // Back to blocks: a held transfer settles with the next one.
+        QVERIFY(!m_devnet.admin(QStringLiteral("/admin/settlement"), {{"afterPolls", 0}}).contains("error"));
+        advance();
+        QCOMPARE(lookUp().value().status, std::optional<qint64>(1));
+    }
+
+    void badSettlementIsRefused()
+    {
+        for (const Json &polls : {Json(-2), Json(10001), Json("x")})
+            QVERIFY(m_devnet.admin(QStringLiteral("/admin/settlement"), {{"afterPolls", polls}}).contains("error"));
+        QVERIFY(m_devnet.adminGet(QStringLiteral("/admin/state")).value("settleAfterPolls", Json()) == Json(0));
     }
 
     void answerWithoutHashIsNotAccepted()

@@ -423,7 +423,7 @@ void Devnet::routeScan(Service &scan)
         return Answer::ok(m_ledger.txPage(*page, *instance, *token, int(*tab), textParam(r, "address")));
     });
     route(scan, "GET", "/api/v1/tx/detail", [this](const httplib::Request &r) -> Answer {
-        const Json row = m_ledger.txRow(textParam(r, "hash"));
+        const Json row = m_ledger.lookUpTx(textParam(r, "hash"));
         return row.is_null() ? Answer::refuse("transaction not found") : Answer::ok(row);
     });
     route(scan, "GET", "/api/v1/getLastBlockHeight",
@@ -545,6 +545,15 @@ void Devnet::routeAdmin(Service &admin)
                         return m_ledger.state();
                     });
                 });
+    server.Post("/admin/settlement", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const auto polls = Amounts::wholeNumber(JsonKinds::member(b, "afterPolls"));
+            if (!polls)
+                throw std::runtime_error("\"afterPolls\" must be a whole number");
+            m_ledger.setSettleAfterPolls(*polls);
+            return m_ledger.state();
+        });
+    });
     server.Post("/admin/fault", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
             std::string error;

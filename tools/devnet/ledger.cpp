@@ -86,6 +86,7 @@ void Ledger::loadFixture(const Json &fixture)
     auto rows = m_rows;
     auto blockHeight = m_blockHeight;
     auto confirmDelay = m_confirmDelay;
+    auto settleAfterPolls = m_settleAfterPolls;
     if (fixture.contains("tokens")) {
         tokens.clear();
         for (const Json &t : fixture["tokens"])
@@ -118,6 +119,8 @@ void Ledger::loadFixture(const Json &fixture)
         blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
     if (fixture.contains("confirmDelayMs"))
         confirmDelay = checkedConfirmDelay(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
+    if (fixture.contains("settleAfterPolls"))
+        settleAfterPolls = checkedSettleAfterPolls(integerOf(fixture["settleAfterPolls"], "settleAfterPolls"));
 
     m_tokens = std::move(tokens);
     m_instances = std::move(instances);
@@ -127,6 +130,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_rows = std::move(rows);
     m_blockHeight = blockHeight;
     m_confirmDelay = confirmDelay;
+    m_settleAfterPolls = settleAfterPolls;
     if (fixture.contains("prices"))
         m_prices = fixture["prices"];
     if (fixture.contains("version"))
@@ -140,6 +144,21 @@ std::chrono::milliseconds Ledger::checkedConfirmDelay(std::int64_t ms)
     if (ms < 0 || ms > maxConfirmDelayMs)
         throw std::runtime_error("the confirmation delay must be 0 to " + std::to_string(maxConfirmDelayMs) + " ms");
     return std::chrono::milliseconds(ms);
+}
+
+std::int64_t Ledger::checkedSettleAfterPolls(std::int64_t polls)
+{
+    if (polls < settleNever || polls > maxBlocksPerCall)
+        throw std::runtime_error("\"settleAfterPolls\" must be -1 (never), 0 (by blocks) or 1 to "
+                                 + std::to_string(maxBlocksPerCall));
+    return polls;
+}
+
+void Ledger::setSettleAfterPolls(std::int64_t polls)
+{
+    const std::int64_t checked = checkedSettleAfterPolls(polls);
+    std::lock_guard lock(m_mutex);
+    m_settleAfterPolls = checked;
 }
 
 void Ledger::setConfirmDelay(std::int64_t ms)
@@ -467,13 +486,31 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
             {"empty", count == 0}};
 }
 
-Json Ledger::txRow(const std::string &hash) const
+Json Ledger::lookUpTx(const std::string &hash)
 {
     std::lock_guard lock(m_mutex);
-    for (const Json &row : m_rows)
-        if (row.value("hash", Json()) == Json(hash))
-            return row;
-    return nullptr;
+    const auto found = m_txs.find(hash);
+    if (found == m_txs.end() || found->second.applied) {
+        for (const Json &row : m_rows)
+            if (row.value("hash", Json()) == Json(hash))
+                return row;
+        return nullptr;
+    }
+    TxEntry &entry = found->second;
+    ++entry.lookups;
+    if (m_settleAfterPolls > 0 && entry.lookups >= m_settleAfterPolls) {
+        ++m_blockHeight;
+        apply(entry);
+        std::erase(m_pendingOrder, hash);
+        return m_rows.back();
+    }
+    Json pending = rowOf(entry);
+    pending["status"] = 0;
+    pending["eventStatus"] = 0;
+    pending["statusName"] = "Pending";
+    pending["blockHeight"] = nullptr;
+    pending["confirmations"] = 0;
+    return pending;
 }
 
 std::int64_t Ledger::blockHeight() const
@@ -538,7 +575,7 @@ std::int64_t Ledger::produceBlocks(std::int64_t count)
         std::vector<std::string> waiting;
         for (const std::string &hash : m_pendingOrder) {
             TxEntry &entry = m_txs[hash];
-            if (now - entry.acceptedAt >= m_confirmDelay)
+            if (m_settleAfterPolls == 0 && now - entry.acceptedAt >= m_confirmDelay)
                 apply(entry);
             else
                 waiting.push_back(hash);
@@ -554,5 +591,6 @@ Json Ledger::state() const
     return {{"blockHeight", m_blockHeight},
             {"pending", m_pendingOrder.size()},
             {"transactions", m_txs.size()},
-            {"confirmDelayMs", m_confirmDelay.count()}};
+            {"confirmDelayMs", m_confirmDelay.count()},
+            {"settleAfterPolls", m_settleAfterPolls}};
 }

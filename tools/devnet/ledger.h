@@ -50,6 +50,11 @@ public:
     // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
     void setConfirmDelay(std::int64_t ms);
     static std::chrono::milliseconds checkedConfirmDelay(std::int64_t ms);
+    // How pending transactions settle: 0 by blocks after the confirmation
+    // delay; n > 0 on the n-th explorer lookup of their hash (a wallet's
+    // polling); settleNever keeps them pending for good. Throws outside these.
+    void setSettleAfterPolls(std::int64_t polls);
+    static constexpr std::int64_t settleNever = -1;
     static constexpr std::int64_t maxConfirmDelayMs = 24 * 3600 * 1000;
 
     // Node API
@@ -66,7 +71,10 @@ public:
     Json allBalances(const std::vector<std::string> &addresses) const;
     Json txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
                 const std::string &address) const;
-    Json txRow(const std::string &hash) const;   // null when unknown
+    // The explorer's answer for a hash: the settled row, a pending one
+    // (status 0) when the chain holds it but has not settled it, null when
+    // unknown. Counts the lookups of pending hashes for settleAfterPolls.
+    Json lookUpTx(const std::string &hash);
     std::int64_t blockHeight() const;
     Json basicData() const;
 
@@ -109,6 +117,7 @@ private:
         std::chrono::steady_clock::time_point acceptedAt;
         bool applied = false;
         std::int64_t blockHeight = 0;
+        std::int64_t lookups = 0;
     };
     using AccountKey = std::tuple<std::int64_t, std::string, std::int64_t>;
 
@@ -121,6 +130,7 @@ private:
     Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
+    static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
 
     mutable std::mutex m_mutex;
     std::vector<TokenInfo> m_tokens;
@@ -133,6 +143,7 @@ private:
     std::vector<Json> m_rows;                        // explorer rows, oldest first
     std::int64_t m_blockHeight = 1;
     std::chrono::milliseconds m_confirmDelay{0};
+    std::int64_t m_settleAfterPolls = 0;
     Json m_prices;
     Json m_version;
     std::string m_notice;

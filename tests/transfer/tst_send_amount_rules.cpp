@@ -1,0 +1,121 @@
+#include "transfer/send_amount_rules.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(SendAmountRules::Typed::Kind)
+
+namespace {
+Decimal dec(const char *text) { return *Decimal::parse(QString::fromLatin1(text)); }
+}
+
+// Typing, "send all" and the refusals, in exact decimals.
+class tst_SendAmountRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typing_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<SendAmountRules::Typed::Kind>("kind");
+        QTest::addColumn<QString>("text");
+        using T = SendAmountRules::Typed;
+        QTest::newRow("no balance clears silently") << "TOVC" << "0.0" << "1" << T::Clear << "";
+        QTest::newRow("empty") << "TOVC" << "5" << " " << T::Clear << "";
+        QTest::newRow("within the balance") << "TOVC" << "1.5" << "1.2" << T::Keep << "";
+        QTest::newRow("over the balance less the fee") << "TOVC" << "1.5" << "2" << T::Replace << "1.49";
+        QTest::newRow("exactly the balance less the fee") << "TOVC" << "1.5" << "1.49" << T::Keep << "";
+        QTest::newRow("balance below the fee") << "TOVC" << "0.005" << "1" << T::ClearNotEnough << "";
+        QTest::newRow("token over its balance") << "DRAV" << "10" << "12" << T::Replace << "10.0";
+        QTest::newRow("token below the fee keeps") << "DRAV" << "0.005" << "0.001" << T::Keep << "";
+        // 0.1 + 0.2 in binary would be 0.30000000000000004.
+        QTest::newRow("exact, no binary rounding") << "TOVC" << "0.31" << "0.3" << T::Keep << "";
+    }
+
+    void typing()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, balance);
+        QFETCH(QString, typed);
+        QFETCH(SendAmountRules::Typed::Kind, kind);
+        QFETCH(QString, text);
+        const SendAmountRules rules(symbol, SendAmountRules::balanceOf(balance), dec("0.01"));
+        const auto result = rules.onTyped(typed);
+        QCOMPARE(result.kind, kind);
+        QCOMPARE(result.text, text);
+    }
+
+    void sendAll_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("written");   // empty: nothing happens
+        QTest::newRow("native less the fee") << "TOVC" << "1.5" << "1.49";
+        QTest::newRow("native below the fee") << "TOVC" << "0.005" << "";
+        QTest::newRow("native zero") << "TOVC" << "0" << "";
+        QTest::newRow("token, all of it") << "DRAV" << "10" << "10";
+        QTest::newRow("token, nine decimals") << "DRAV" << "0.123456789" << "0.123456789";
+    }
+
+    void sendAll()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, balance);
+        QFETCH(QString, written);
+        const SendAmountRules rules(symbol, SendAmountRules::balanceOf(balance), dec("0.01"));
+        QCOMPARE(rules.sendAll().value_or(QString()), written);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("refusal");   // empty: may be sent
+        QTest::newRow("fine") << "TOVC" << "0.01" << "1.49" << "";
+        QTest::newRow("nine decimals") << "TOVC" << "0.01" << "0.000000001" << "";
+        QTest::newRow("zero") << "TOVC" << "0.01" << "0" << "send_amount_invalid";
+        QTest::newRow("zero with decimals") << "TOVC" << "0.01" << "0.000" << "send_amount_invalid";
+        QTest::newRow("negative") << "TOVC" << "0.01" << "-1" << "send_amount_invalid";
+        QTest::newRow("ten decimals") << "TOVC" << "0.01" << "0.0000000001" << "send_amount_invalid";
+        QTest::newRow("not a number") << "TOVC" << "0.01" << "1.2.3" << "send_amount_invalid";
+        QTest::newRow("fee not loaded") << "TOVC" << "0" << "1" << "send_fee_unknown";
+        QTest::newRow("amount and fee over the balance") << "TOVC" << "0.01" << "1.491" << "tovc_not_enough";
+        QTest::newRow("token over its balance") << "DRAV" << "0.01" << "1.6" << "tovc_not_enough";
+        QTest::newRow("token, all of it") << "DRAV" << "0.01" << "1.5" << "";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, fee);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        const SendAmountRules rules(symbol, dec("1.5"), SendAmountRules::balanceOf(fee));
+        QCOMPARE(rules.refusal(amount).value_or(QString()), refusal);
+    }
+
+    void acceptedInput_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digits") << "12" << "12";
+        QTest::newRow("second point cuts") << "12.3.4" << "12.3";
+        QTest::newRow("leading point refused") << ".5" << "";
+        QTest::newRow("letters cut") << "7a8" << "7";
+        QTest::newRow("trailing point kept") << "3." << "3.";
+        QTest::newRow("minus refused") << "-2" << "";
+    }
+
+    void acceptedInput()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        QCOMPARE(SendAmountRules::acceptedInput(entered), kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SendAmountRules)
+#include "tst_send_amount_rules.moc"
