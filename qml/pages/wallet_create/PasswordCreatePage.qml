@@ -1,13 +1,16 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 
 // "/passwordCreate": the wallet password; "add_wallet" makes (or restores)
 // the wallet under the loading overlay.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    readonly property QtObject controller: Controllers.find("PasswordCreateController")
+    // Its route leaves the lookup to the page, so it is not handed in.
+    readonly property PasswordCreateController controller:
+        Controllers.find("PasswordCreateController") as PasswordCreateController
 
     FormHeading { text: Tr.t("input_wallet_password") }
 

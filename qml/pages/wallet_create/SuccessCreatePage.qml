@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 
 // "/successCreatePage" and "/createSuccess": the wallet is made or
 // restored; the only way on is "enter_wallet".
@@ -7,7 +8,7 @@ TovScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property SuccessCreateController controller
 
     title: Tr.t("add_wallet")
     navigationButtonType: TovScaffold.None

@@ -1,12 +1,13 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 
 // "/walletCreate": the new wallet's name and optional salt value.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property WalletCreateController controller
 
     FormHeading { text: Tr.t("add_wallet") }
 

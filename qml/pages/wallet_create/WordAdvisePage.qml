@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 
 // "/wordAdvise": three pages of advice on keeping the words; the button
 // moves on, and on the third page opens the words.
@@ -7,12 +9,12 @@ TovScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property WordAdviseController controller
     readonly property real position: pager.width > 0 ? pager.contentX / pager.width : 0
 
     navigationButtonType: TovScaffold.None
     backgroundColor: "#FFFFFF"
-    onPositionChanged: controller.pageControllerHandle(position)
+    onPositionChanged: page.controller.pageControllerHandle(page.position)
 
     readonly property var advice: [
         {picture: "images/backup_mnemonic_center.svg", title: "mnemonic_word_tips_one_title",
@@ -35,6 +37,8 @@ TovScaffold {
         model: page.advice
 
         delegate: Item {
+            id: card
+            required property var modelData
             width: pager.width
             height: pager.height
 
@@ -47,7 +51,7 @@ TovScaffold {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Ui.w(197)
                     height: Ui.w(197)
-                    asset: modelData.picture
+                    asset: card.modelData.picture
                 }
                 TovText {
                     width: parent.width
@@ -55,7 +59,7 @@ TovScaffold {
                     wrapMode: Text.Wrap
                     size: 21
                     textStyle: TovTextStyle.medium
-                    text: Tr.t(modelData.title)
+                    text: Tr.t(card.modelData.title)
                 }
                 TovText {
                     width: parent.width
@@ -63,7 +67,7 @@ TovScaffold {
                     wrapMode: Text.Wrap
                     size: 15
                     color: TovColors.secondaryText
-                    text: Tr.t(modelData.content)
+                    text: Tr.t(card.modelData.content)
                 }
             }
         }
@@ -105,10 +109,12 @@ TovScaffold {
             Repeater {
                 model: 3
                 Rectangle {
+                    id: dot
+                    required property int index
                     width: Ui.w(8)
                     height: width
                     radius: width / 2
-                    color: Math.round(page.position) === index ? TovColors.mainBlue : TovColors.line
+                    color: Math.round(page.position) === dot.index ? TovColors.mainBlue : TovColors.line
                 }
             }
         }

@@ -5,8 +5,9 @@ import Corvid.Kit
 Rectangle {
     id: chip
 
-    property int number
-    property string word
+    // Filled from the word model's roles.
+    required property int number
+    required property string word
 
     width: row.implicitWidth + 2 * Ui.w(12)
     height: Ui.h(36)

@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 
 // "/wordConfirm": the shuffled words tapped back into their order; "next"
 // stores the wallet once the order is right.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property WordConfirmController controller
 
     Item {
         width: parent.width
@@ -54,14 +56,17 @@ FormPage {
             Repeater {
                 model: page.controller.chips
                 Rectangle {
-                    objectName: "chip_" + model.word
+                    id: chip
+                    required property string word
+                    required property bool marked
+                    objectName: "chip_" + word
                     width: chipText.implicitWidth + 2 * Ui.w(12)
                     height: Ui.h(34)
                     radius: Ui.r(5)
                     color: TovColors.mainBlue
-                    TovText { id: chipText; anchors.centerIn: parent; text: model.word; size: 16; color: "#FFFFFF" }
+                    TovText { id: chipText; anchors.centerIn: parent; text: chip.word; size: 16; color: "#FFFFFF" }
                     SvgImage {
-                        visible: model.marked
+                        visible: chip.marked
                         anchors { right: parent.right; top: parent.top; margins: -Ui.w(4) }
                         width: Ui.w(14)
                         height: Ui.w(14)
@@ -70,7 +75,7 @@ FormPage {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: page.controller.selectWord(model.word)
+                        onClicked: page.controller.selectWord(chip.word)
                     }
                 }
             }
@@ -86,20 +91,23 @@ FormPage {
         Repeater {
             model: page.controller.shuffled
             Rectangle {
-                objectName: "word_" + model.word
+                id: choice
+                required property string word
+                required property bool marked
+                objectName: "word_" + word
                 width: wordText.implicitWidth + 2 * Ui.w(12)
                 height: Ui.h(34)
                 radius: Ui.r(5)
                 color: "#FFFFFF"
                 border.width: Math.max(1, Ui.r(1))
                 border.color: TovColors.line
-                opacity: model.marked ? 0.23 : 1
-                TovText { id: wordText; anchors.centerIn: parent; text: model.word; size: 16 }
+                opacity: choice.marked ? 0.23 : 1
+                TovText { id: wordText; anchors.centerIn: parent; text: choice.word; size: 16 }
                 MouseArea {
                     anchors.fill: parent
-                    enabled: !model.marked
+                    enabled: !choice.marked
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.controller.selectWord(model.word)
+                    onClicked: page.controller.selectWord(choice.word)
                 }
             }
         }

@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+import Corvid.WalletCreate
 import Corvid.Services
 
 // "/wordSave": the words, numbered, to be written down by hand.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property WordSaveController controller
 
     FormHeading { text: Tr.t(page.controller.isFromBackup ? "view_mnemonicword" : "backup_mnemonicword") }
     TovText {
@@ -26,7 +28,7 @@ FormPage {
         spacing: Ui.w(10)
         Repeater {
             model: page.controller.words
-            WordChip { number: model.number; word: model.word }
+            WordChip {}
         }
     }
 
@@ -35,12 +37,14 @@ FormPage {
     Repeater {
         model: ["backup_mnemonicword_tips2", "backup_mnemonicword_tips3"]
         Row {
+            id: tip
+            required property string modelData
             width: parent.width
             spacing: Ui.w(8)
             TovText { id: bullet; text: "\u2022"; size: 15; color: TovColors.secondaryText }
             TovText {
                 width: parent.width - bullet.width - parent.spacing
-                text: Tr.t(modelData)
+                text: Tr.t(tip.modelData)
                 size: 15
                 color: TovColors.secondaryText
                 wrapMode: Text.Wrap

@@ -2,15 +2,18 @@ import QtQuick
 import Corvid.Kit
 import Corvid.Services
 import Corvid.WalletCreate
+import Corvid.WalletImport
 
 // "/walletImport": the words (and salt value) or the private key of an
 // existing wallet, and its name.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    readonly property QtObject controller: Controllers.find("WalletImportController")
-    readonly property bool byWords: controller.importType === 0
+    // Its route leaves the lookup to the page, so it is not handed in.
+    readonly property WalletImportController controller:
+        Controllers.find("WalletImportController") as WalletImportController
+    readonly property bool byWords: page.controller.importType === 0
 
     Connections {
         target: page.controller

@@ -1,13 +1,14 @@
 import QtQuick
 import Corvid.Kit
 import Corvid.WalletCreate
+import Corvid.WalletImport
 
 // "/walletObserve": an address to follow without a key, and its name.
-FormPage {
+FormScaffold {
     id: page
 
     property string routeName
-    property QtObject controller
+    required property WalletObserveController controller
 
     Item {
         width: parent.width
