@@ -54,7 +54,10 @@ TestCase {
         typeInto(findChild(findChild(page, "saltField"), "input"), "Ab 1-")
         compare(findChild(findChild(page, "saltField"), "input").text, "Ab1")
         verify(!next.enabled)
+        // Let the salt row settle before the toggle is tapped again.
+        wait(50)
         mouseClick(findChild(page, "saltToggle"))
+        tryVerify(() => !page.controller.saltSelected)
         verify(next.enabled)
 
         mouseClick(next)
