@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -10,7 +11,7 @@ TovScaffold {
 
     property string routeName
     property var routeArguments: ({})
-    property QtObject controller: null
+    required property GuideSelectController controller
     property bool isFromSetting: false
 
     title: Tr.t("wallet_select")
@@ -28,7 +29,7 @@ TovScaffold {
     ]
     property var drawer: null
 
-    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() })
+    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
 
     Connections {
         target: page.controller
@@ -62,10 +63,15 @@ TovScaffold {
                 model: page.controller ? page.controller.drawerRows(page.drawerIndex) : []
 
                 Tapped {
-                    objectName: "drawerRow" + index
+                    id: drawerRow
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "drawerRow" + drawerRow.index
                     width: rowColumn.width
                     height: Ui.h(84)
-                    onTap: page.choose(index, modelData.closesDrawer)
+                    onTap: page.choose(drawerRow.index, drawerRow.modelData.closesDrawer)
 
                     Item {
                         width: rowColumn.width
@@ -76,7 +82,7 @@ TovScaffold {
                             anchors { left: parent.left; leftMargin: Ui.w(20); verticalCenter: parent.verticalCenter }
                             width: Ui.w(36)
                             height: Ui.w(36)
-                            asset: modelData.icon
+                            asset: drawerRow.modelData.icon
                         }
                         Column {
                             anchors { left: rowIcon.right; leftMargin: Ui.w(14); right: rowArrow.left; rightMargin: Ui.w(10)
@@ -89,7 +95,7 @@ TovScaffold {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Ui.sp(13)
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.titleKey)
+                                text: Tr.t(drawerRow.modelData.titleKey)
                                 size: 20
                                 font.weight: Font.Medium
                             }
@@ -98,7 +104,7 @@ TovScaffold {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.subtitleKey)
+                                text: Tr.t(drawerRow.modelData.subtitleKey)
                                 size: 14
                                 color: "#8A93A0"
                             }
@@ -160,10 +166,15 @@ TovScaffold {
                 model: page.tiles
 
                 Tapped {
-                    objectName: "guideTile" + index
+                    id: tile
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "guideTile" + tile.index
                     width: choiceColumn.width
                     height: Ui.h(96)
-                    onTap: page.openDrawer(index)
+                    onTap: page.openDrawer(tile.index)
 
                     Rectangle {
                         width: choiceColumn.width
@@ -178,7 +189,7 @@ TovScaffold {
                             anchors { left: parent.left; leftMargin: Ui.w(14); verticalCenter: parent.verticalCenter }
                             width: Ui.w(58)
                             height: Ui.w(58)
-                            asset: modelData.picture
+                            asset: tile.modelData.picture
                             smooth: true
                         }
                         Column {
@@ -193,7 +204,7 @@ TovScaffold {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Ui.sp(14)
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.title)
+                                text: Tr.t(tile.modelData.title)
                                 size: 21
                                 font.weight: Font.Medium
                             }
@@ -202,7 +213,7 @@ TovScaffold {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.subtitle)
+                                text: Tr.t(tile.modelData.subtitle)
                                 size: 15
                                 color: "#8A93A0"
                             }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFuture>
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -82,7 +83,7 @@ void UpgradeManger::appCheckVersionUpgrade()
         emit finished();
         return;
     }
-    Apis::getAppVersionCheckPC(this, [this](NetResult<CheckVersionDataEntity> answer) {
+    Apis::getAppVersionCheckPC().then(this, [this](NetResult<CheckVersionDataEntity> answer) {
         // A failed read is toasted by the HTTP client.
         if (answer.ok())
             keepRecord(answer.value());
@@ -96,9 +97,9 @@ void UpgradeManger::checkUpdate()
 {
     m_installed = getAppPackInfo();
     using Answer = NetResult<CheckVersionDataEntity>;
-    LoadingView::singleton()->wrap<Answer>(
-            this, [this](std::function<void(Answer)> done) { Apis::getAppVersionCheckPC(this, std::move(done)); },
-            [this](Answer answer) {
+    LoadingView::singleton()
+            ->wrap<Answer>(std::function<QFuture<Answer>()>([] { return Apis::getAppVersionCheckPC(); }))
+            .then(this, [this](Answer answer) {
                 if (!answer.ok()) {
                     emit finished();
                     return;
