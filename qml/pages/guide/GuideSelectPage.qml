@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Guide
 
 // The first-run choice: add, restore or import a wallet. Each tile opens a
 // drawer whose rows open the wallet screens. Shown through "/guideSelect" it

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Guide
 
 // Three introduction pages the user swipes or steps through; the button
 // says "NEXT", then "GET START" on the last page (neither is translated).

@@ -1,7 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Main
+
+// The tab components are made by Loaders in a context of their own (Qt 6.4
+// refuses bound components there), so they reach the page's ids unqualified.
+// qmllint disable unqualified
 
 // The main page: the selected tab above a bar of four (wallet, market,
 // ecology, settings). Going back never leaves it. Only the selected tab's

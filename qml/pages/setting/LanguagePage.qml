@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Setting
 
 // The language choice: six rows with a tick on the chosen one; a tap
 // switches the whole application at once. From the welcome pages the title
