@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Guide
 
 // The first-run choice: add, restore or import a wallet. Each tile opens a
 // drawer whose rows open the wallet screens. Shown through "/guideSelect" it
@@ -10,7 +12,7 @@ TovScaffold {
 
     property string routeName
     property var routeArguments: ({})
-    property QtObject controller: null
+    required property GuideSelectController controller
     property bool isFromSetting: false
 
     title: Tr.t("wallet_select")
@@ -28,7 +30,7 @@ TovScaffold {
     ]
     property var drawer: null
 
-    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() })
+    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
 
     Connections {
         target: page.controller
@@ -62,10 +64,15 @@ TovScaffold {
                 model: page.controller ? page.controller.drawerRows(page.drawerIndex) : []
 
                 Tapped {
-                    objectName: "drawerRow" + index
+                    id: drawerRow
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "drawerRow" + drawerRow.index
                     width: rowColumn.width
                     height: Ui.h(84)
-                    onTap: page.choose(index, modelData.closesDrawer)
+                    onTap: page.choose(drawerRow.index, drawerRow.modelData.closesDrawer)
 
                     Item {
                         width: rowColumn.width
@@ -76,7 +83,7 @@ TovScaffold {
                             anchors { left: parent.left; leftMargin: Ui.w(20); verticalCenter: parent.verticalCenter }
                             width: Ui.w(36)
                             height: Ui.w(36)
-                            asset: modelData.icon
+                            asset: drawerRow.modelData.icon
                         }
                         Column {
                             anchors { left: rowIcon.right; leftMargin: Ui.w(14); right: rowArrow.left; rightMargin: Ui.w(10)
@@ -89,7 +96,7 @@ TovScaffold {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Ui.sp(13)
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.titleKey)
+                                text: Tr.t(drawerRow.modelData.titleKey)
                                 size: 20
                                 font.weight: Font.Medium
                             }
@@ -98,7 +105,7 @@ TovScaffold {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.subtitleKey)
+                                text: Tr.t(drawerRow.modelData.subtitleKey)
                                 size: 14
                                 color: "#8A93A0"
                             }
@@ -160,10 +167,15 @@ TovScaffold {
                 model: page.tiles
 
                 Tapped {
-                    objectName: "guideTile" + index
+                    id: tile
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "guideTile" + tile.index
                     width: choiceColumn.width
                     height: Ui.h(96)
-                    onTap: page.openDrawer(index)
+                    onTap: page.openDrawer(tile.index)
 
                     Rectangle {
                         width: choiceColumn.width
@@ -178,7 +190,7 @@ TovScaffold {
                             anchors { left: parent.left; leftMargin: Ui.w(14); verticalCenter: parent.verticalCenter }
                             width: Ui.w(58)
                             height: Ui.w(58)
-                            asset: modelData.picture
+                            asset: tile.modelData.picture
                             smooth: true
                         }
                         Column {
@@ -193,7 +205,7 @@ TovScaffold {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Ui.sp(14)
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.title)
+                                text: Tr.t(tile.modelData.title)
                                 size: 21
                                 font.weight: Font.Medium
                             }
@@ -202,7 +214,7 @@ TovScaffold {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                text: Tr.t(modelData.subtitle)
+                                text: Tr.t(tile.modelData.subtitle)
                                 size: 15
                                 color: "#8A93A0"
                             }

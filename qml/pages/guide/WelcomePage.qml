@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Guide
 
 // Three introduction pages the user swipes or steps through; the button
 // says "NEXT", then "GET START" on the last page (neither is translated).
@@ -10,7 +12,7 @@ TovScaffold {
     property string routeName
     property var routeArguments: ({})
     // Looked up: the route table has this page find its controller.
-    readonly property QtObject controller: Controllers.find("WelcomeController")
+    readonly property WelcomeController controller: Controllers.find("WelcomeController") as WelcomeController
 
     navigationButtonType: TovScaffold.None
     backgroundColor: "#FFFFFF"
@@ -57,6 +59,9 @@ TovScaffold {
 
         delegate: Flickable {
             id: scroller
+
+            required property int index
+
             width: pager.width
             height: pager.height
             contentWidth: width
@@ -70,11 +75,11 @@ TovScaffold {
 
                 Item { width: 1; height: Ui.h(page.gaps[0]) }
                 AssetImage {
-                    objectName: "welcomePicture" + index
+                    objectName: "welcomePicture" + scroller.index
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(Ui.w(414), parent.width)
                     height: width * 331 / 414
-                    asset: page.pictures[index].picture
+                    asset: page.pictures[scroller.index].picture
                     smooth: true
                 }
                 Item { width: 1; height: Ui.h(page.gaps[1]) }
@@ -83,11 +88,11 @@ TovScaffold {
                     spacing: Ui.w(13)
 
                     TovText {
-                        objectName: "welcomeTitle" + index
+                        objectName: "welcomeTitle" + scroller.index
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, introduction.width - Ui.w(46) - Ui.w(41))
                         elide: Text.ElideRight
-                        text: Tr.t("welcome_title" + (index + 1))
+                        text: Tr.t("welcome_title" + (scroller.index + 1))
                         size: 25
                         font.weight: Font.Bold
                     }
@@ -95,18 +100,18 @@ TovScaffold {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Ui.w(28)
                         height: Ui.w(25)
-                        asset: page.pictures[index].icon
+                        asset: page.pictures[scroller.index].icon
                         smooth: true
                     }
                 }
                 Item { width: 1; height: Ui.h(page.gaps[2]) }
                 TovText {
-                    objectName: "welcomeSubtitle" + index
+                    objectName: "welcomeSubtitle" + scroller.index
                     x: Ui.w(23)
                     width: parent.width - 2 * Ui.w(23)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Tr.t("welcome_subtitle" + (index + 1))
+                    text: Tr.t("welcome_subtitle" + (scroller.index + 1))
                     size: 15
                     color: "#30304B"
                 }

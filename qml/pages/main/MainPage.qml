@@ -1,6 +1,11 @@
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Main
+
+// The tab components are made by Loaders in a context of their own (Qt 6.4
+// refuses bound components there), so they reach the page's ids unqualified.
+// qmllint disable unqualified
 
 // The main page: the selected tab above a bar of four (wallet, market,
 // ecology, settings). Going back never leaves it. Only the selected tab's
@@ -10,7 +15,7 @@ TovScaffold {
 
     property string routeName
     property var routeArguments: ({})
-    property QtObject controller: null
+    required property MainController controller
 
     showAppBar: false
     navigationButtonType: TovScaffold.None
@@ -20,7 +25,7 @@ TovScaffold {
     readonly property int selectedIndex: controller ? controller.selectedIndex : 0
     readonly property var tab: controller ? controller.tabs[selectedIndex] : null
 
-    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() })
+    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
 
     Connections {
         target: page.controller
@@ -39,10 +44,15 @@ TovScaffold {
     Component {
         id: realTab
         Loader {
+            id: tabLoader
+
+            // Untyped: the tab screens are of several types.
+            readonly property var screen: item
+
             source: page.tab.page
             onLoaded: {
-                if (item.controller !== undefined)
-                    item.controller = page.controller.tabController(page.selectedIndex)
+                if (tabLoader.screen.controller !== undefined)
+                    tabLoader.screen.controller = page.controller.tabController(page.selectedIndex)
             }
         }
     }
@@ -90,13 +100,18 @@ TovScaffold {
                 model: page.controller ? page.controller.tabs : []
 
                 MouseArea {
-                    objectName: "tabItem" + index
+                    id: tabItem
+
+                    required property int index
+                    required property var modelData
+
+                    objectName: "tabItem" + tabItem.index
                     width: bar.width / 4
                     height: bar.height
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: page.controller.selectIndex(index)
+                    onClicked: page.controller.selectIndex(tabItem.index)
 
-                    readonly property bool selected: index === page.selectedIndex
+                    readonly property bool selected: tabItem.index === page.selectedIndex
 
                     Column {
                         anchors.centerIn: parent
@@ -106,17 +121,17 @@ TovScaffold {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: Ui.w(24)
                             height: Ui.w(24)
-                            asset: parent.parent.selected ? modelData.selectedIcon : modelData.icon
+                            asset: tabItem.selected ? tabItem.modelData.selectedIcon : tabItem.modelData.icon
                         }
                         TovText {
-                            objectName: "tabLabel" + index
+                            objectName: "tabLabel" + tabItem.index
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: Math.min(implicitWidth, bar.width / 4 - Ui.w(4))
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            text: Tr.t(modelData.labelKey)
+                            text: Tr.t(tabItem.modelData.labelKey)
                             size: 11
-                            color: parent.parent.selected ? "#016EFF" : "#AAB8C7"
+                            color: tabItem.selected ? "#016EFF" : "#AAB8C7"
                         }
                     }
                 }

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import Corvid.Setting
 
 // The language choice: six rows with a tick on the chosen one; a tap
 // switches the whole application at once. From the welcome pages the title
@@ -10,7 +12,7 @@ TovScaffold {
 
     property string routeName
     property var routeArguments: ({})
-    property QtObject controller: null
+    required property LanguageSettingController controller
 
     readonly property var ticks: controller ? [controller.isFollowSystem, controller.isEnglish,
                                                controller.isSimplifiedChinese, controller.isTraditionalChinese,
@@ -50,35 +52,40 @@ TovScaffold {
                 model: page.controller ? page.controller.rowTexts : []
 
                 Tapped {
-                    objectName: "languageRow" + index
+                    id: row
+
+                    required property int index
+                    required property string modelData
+
+                    objectName: "languageRow" + row.index
                     width: rows.width
                     height: Ui.h(56)
-                    onTap: page.controller.switchLanguage(index)
+                    onTap: page.controller.switchLanguage(row.index)
 
                     Item {
                         width: rows.width
                         height: Ui.h(56)
 
                         TovText {
-                            objectName: "languageText" + index
+                            objectName: "languageText" + row.index
                             anchors { left: parent.left; leftMargin: Ui.w(16); right: tick.left; rightMargin: Ui.w(8)
                                       verticalCenter: parent.verticalCenter }
                             elide: Text.ElideRight
                             // Only the first row is translated; the others name their language.
-                            text: index === 0 ? Tr.t(modelData) : modelData
+                            text: row.index === 0 ? Tr.t(row.modelData) : row.modelData
                             size: 17
                         }
                         SvgImage {
                             id: tick
-                            objectName: "tick" + index
+                            objectName: "tick" + row.index
                             anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
                             width: Ui.w(22)
                             height: Ui.w(22)
                             asset: "images/tick_selected.svg"
-                            opacity: page.ticks[index] ? 1 : 0
+                            opacity: page.ticks[row.index] ? 1 : 0
                         }
                         Rectangle {
-                            visible: index < 5
+                            visible: row.index < 5
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                                       leftMargin: Ui.w(16); rightMargin: Ui.w(16) }
                             height: 1
