@@ -169,10 +169,23 @@ endfunction()
 
 # corvid_page_test(<name> SOURCES ... [LIBS ...])
 # A screen test: a QtTest against the area's library with the shared page
-# fixture (tests/pages/page_fixture.h) and the local chain.
+# fixture (tests/pages/page_fixture.h: the route table and the QML pages of
+# the shell) and the local chain. ENV, TIMEOUT and WRAPPER as for
+# corvid_add_test.
 function(corvid_page_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  corvid_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} corvid_state corvid_devnet_launcher)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
+  set(extra)
+  if(ARG_TIMEOUT)
+    list(APPEND extra TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(ARG_WRAPPER)
+    list(APPEND extra WRAPPER ${ARG_WRAPPER})
+  endif()
+  if(ARG_ENV)
+    list(APPEND extra ENV ${ARG_ENV})
+  endif()
+  corvid_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} corvid_shell corvid_state corvid_devnet_launcher
+    ${extra})
 endfunction()
 
 # corvid_qml_lint_tests()

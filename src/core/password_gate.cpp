@@ -1,5 +1,6 @@
 #include "core/password_gate.h"
 
+#include "core/async.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
 
@@ -17,7 +18,7 @@ QFuture<T> orOnCancel(QFuture<T> future, T fallback)
 
 }
 
-PasswordGate::PasswordGate(Dialogs dialogs, BiometricPromptTexts promptTexts, QObject *parent)
+PasswordGate::PasswordGate(Dialogs dialogs, PromptTexts promptTexts, QObject *parent)
     : QObject(parent), m_dialogs(std::move(dialogs)), m_promptTexts(std::move(promptTexts))
 {
 }
@@ -45,7 +46,7 @@ QFuture<std::optional<QString>> PasswordGate::obtain(const WalletSecrets &wallet
 void PasswordGate::tryBiometric()
 {
     const quint64 generation = m_generation;
-    orOnCancel(WalletPwdUtil::authenticate(m_promptTexts), false).then(this, [this, generation](bool verified) {
+    Async::on(this, orOnCancel(WalletPwdUtil::authenticate(m_promptTexts ? m_promptTexts() : BiometricPromptTexts{}), false)).then([this, generation](bool verified) {
         if (generation != m_generation)
             return;
         if (!verified) {
@@ -53,7 +54,7 @@ void PasswordGate::tryBiometric()
             return;
         }
         const BiometricEntity pair{m_wallet.biometricEncrypt, m_wallet.biometricIV};
-        orOnCancel(WalletPwdUtil::decryptBiometricData(pair), QString()).then(this, [this, generation](QString password) {
+        Async::on(this, orOnCancel(WalletPwdUtil::decryptBiometricData(pair), QString())).then([this, generation](QString password) {
             if (generation != m_generation)
                 return;
             // A kept password that no longer opens the wallet (changed,
@@ -71,7 +72,7 @@ void PasswordGate::askPassword()
 {
     const quint64 generation = m_generation;
     auto entered = orOnCancel(m_dialogs.askPassword(), std::optional<QString>());
-    entered.then(this, [this, generation](std::optional<QString> entry) {
+    Async::on(this, entered).then([this, generation](std::optional<QString> entry) {
         if (generation == m_generation)
             checkEntry(entry);
         if (entry)
@@ -93,7 +94,7 @@ void PasswordGate::checkEntry(const std::optional<QString> &entry)
     QTimer::singleShot(kRetryDelayMs, this, [this, generation] {
         if (generation != m_generation)
             return;
-        orOnCancel(m_dialogs.askRetry(), false).then(this, [this, generation](bool again) {
+        Async::on(this, orOnCancel(m_dialogs.askRetry(), false)).then([this, generation](bool again) {
             if (generation != m_generation)
                 return;
             if (again)

@@ -28,7 +28,11 @@ public:
         std::function<QFuture<bool>()> askRetry;
     };
 
-    PasswordGate(Dialogs dialogs, BiometricPromptTexts promptTexts, QObject *parent = nullptr);
+    // The biometric prompt's texts, read at each prompt so that they follow
+    // a language switch.
+    using PromptTexts = std::function<BiometricPromptTexts()>;
+
+    PasswordGate(Dialogs dialogs, PromptTexts promptTexts, QObject *parent = nullptr);
     ~PasswordGate() override;
 
     // The wallet password, or nothing when the user gave up. One request at
@@ -45,7 +49,7 @@ private:
     void finish(const std::optional<QString> &password);
 
     Dialogs m_dialogs;
-    BiometricPromptTexts m_promptTexts;
+    PromptTexts m_promptTexts;
     WalletSecrets m_wallet;
     std::unique_ptr<QPromise<std::optional<QString>>> m_promise;
     quint64 m_generation = 0; // drops answers that belong to an earlier request

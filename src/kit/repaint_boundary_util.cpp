@@ -1,6 +1,7 @@
 #include "kit/repaint_boundary_util.h"
 
 #include "app/string_res.h"
+#include "core/async.h"
 #include "kit/cpp_owned.h"
 #include "platform/desktop_folder.h"
 #include "ui/toast_util.h"
@@ -56,8 +57,8 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
         // Encoding and writing the picture stay off the UI thread.
         const QString path = QDir(DesktopFolder::path()).filePath(
                 QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
-        QtConcurrent::run(&writePng, grab->image(), path)
-                .then(const_cast<QObject *>(context), [done](const QString &written) { done(announce(written)); });
+        Async::on(const_cast<QObject *>(context), QtConcurrent::run(&writePng, grab->image(), path))
+                .then([done](const QString &written) { done(announce(written)); });
     });
 }
 

@@ -26,8 +26,8 @@
 
 // One asynchronous operation per service endpoint. Each returns a future
 // that finishes on the calling thread with its record or a NetError; a
-// caller chains it with .then(context, ...), which drops the continuation
-// once the context is destroyed. Failures are written to the debug log and
+// caller chains it with Async::on(context, future).then(...), which drops
+// the rest of the chain once the context is destroyed. Failures are written to the debug log and
 // passed on unchanged; only HttpUtil's own toasts show
 // ("service_connection_error" for failed reads), except where noted.
 class Apis

@@ -62,8 +62,10 @@ void AppShell::wireServices(QQmlEngine *engine)
 {
     m_passwords = std::make_unique<PasswordGate>(
         KitPasswordDialogs::make(engine),
-        BiometricPromptTexts{StringRes::take_biometrics_verify_identity(), StringRes::please_press_fingerprint(),
-                             StringRes::start_verification()});
+        [] {
+            return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
+                                        StringRes::please_press_fingerprint(), StringRes::start_verification()};
+        });
     connect(&m_busy, &BusyState::busyChanged, this, [](bool busy) {
         if (busy)
             LoadingOverlay::show();

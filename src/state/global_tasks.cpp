@@ -4,6 +4,7 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
+#include "core/async.h"
 #include "net/apis.h"
 #include "net/models/wallet_instance_item_data_entity.h"
 #include "state/config.h"
@@ -228,18 +229,18 @@ QFuture<bool> GlobalTasks::queryCurrentNode()
 QFuture<bool> GlobalTasks::initInstanceList()
 {
     const quint64 generation = endpointGeneration();
-    return Apis::getInstanceList().then(QCoreApplication::instance(),
-                                        [generation](NetResult<WalletInstanceListEntity> result) {
-                                            if (!result.ok())
-                                                return false;
-                                            if (generation != endpointGeneration()) {
-                                                qCDebug(lcStartup)
-                                                    << "Instance list of a network no longer active dropped";
-                                                return false;
-                                            }
-                                            const QList<InstanceList> &server = result.value().data;
-                                            return server.isEmpty() || storeInstances(server);
-                                        });
+    return Async::on(QCoreApplication::instance(), Apis::getInstanceList())
+        .then([generation](NetResult<WalletInstanceListEntity> result) {
+            if (!result.ok())
+                return false;
+            if (generation != endpointGeneration()) {
+                qCDebug(lcStartup) << "Instance list of a network no longer active dropped";
+                return false;
+            }
+            const QList<InstanceList> &server = result.value().data;
+            return server.isEmpty() || storeInstances(server);
+        })
+        .future();
 }
 
 StoreResult<void> GlobalTasks::initCurrentWallet()
@@ -263,18 +264,19 @@ StoreResult<void> GlobalTasks::delDbAndShowShimmer()
 
 QFuture<bool> GlobalTasks::appMigrateCheck()
 {
-    return Apis::appMigrateCheck().then(QCoreApplication::instance(),
-                                        [](NetResult<std::optional<QString>> result) {
-                                            if (!result.ok() || !result.value())
-                                                return result.ok();
-                                            if (const auto notice = ServerNotice::fromText(*result.value())) {
-                                                if (noticePresenter())
-                                                    noticePresenter()(*notice);
-                                                else
-                                                    qCWarning(lcStartup) << "No dialog to show the server notice";
-                                            }
-                                            return true;
-                                        });
+    return Async::on(QCoreApplication::instance(), Apis::appMigrateCheck())
+        .then([](NetResult<std::optional<QString>> result) {
+            if (!result.ok() || !result.value())
+                return result.ok();
+            if (const auto notice = ServerNotice::fromText(*result.value())) {
+                if (noticePresenter())
+                    noticePresenter()(*notice);
+                else
+                    qCWarning(lcStartup) << "No dialog to show the server notice";
+            }
+            return true;
+        })
+        .future();
 }
 
 void GlobalTasks::setNoticePresenter(NoticePresenter presenter)

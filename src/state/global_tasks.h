@@ -16,7 +16,7 @@
 //
 // The store answers synchronously; the service calls answer later on the UI
 // thread. A task's future finishes once, with whether the task completed
-// (callers chain it with .then(context, ...)). An instance list that arrives
+// (callers chain it with Async::on(context, ...)). An instance list that arrives
 // after the endpoint bases changed again belongs to a network no longer
 // active and is dropped (false); the newer reload completes instead.
 class GlobalTasks

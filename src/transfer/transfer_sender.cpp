@@ -1,6 +1,7 @@
 #include "transfer/transfer_sender.h"
 
 #include "core/amount.h"
+#include "core/async.h"
 #include "core/sign/chain_sign.h"
 #include "net/apis.h"
 #include "net/models/broadcast_mail_tx_body.h"
@@ -33,8 +34,8 @@ TransferSender::TransferSender(DBUtil &store, std::function<QDateTime()> now, QO
 
 void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Done done)
 {
-    Apis::getUsedTokenBalanceDetail(order.instance, order.from)
-        .then(this, [this, order, key = std::move(privateKeyHex), done](NetResult<GetUsedTokenBalanceDetailEntity> result) mutable {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(order.instance, order.from))
+        .then([this, order, key = std::move(privateKeyHex), done](NetResult<GetUsedTokenBalanceDetailEntity> result) mutable {
             TransferOutcome outcome;
             const auto rows = result.ok() ? result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())
                                           : QList<GetUsedTokenBalanceDetailEntity::Datum>();
@@ -69,8 +70,8 @@ void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Don
 
 void TransferSender::fetchHeight(const TransferOrder &order, QString key, Done done)
 {
-    Apis::getInstanceTxHeight(order.instance, order.from, order.token)
-        .then(this, [this, order, key = std::move(key), done](NetResult<qint64> height) mutable {
+    Async::on(this, Apis::getInstanceTxHeight(order.instance, order.from, order.token))
+        .then([this, order, key = std::move(key), done](NetResult<qint64> height) mutable {
                                   if (!height.ok()) {
                                       wipe(key);
                                       done(failed(QStringLiteral("height: ") + height.error().message));
@@ -96,7 +97,7 @@ void TransferSender::signAndBroadcast(const TransferOrder &order, QString key, q
         return;
     }
     wipe(key);
-    Apis::broadcastMailTx(order.instance, mail).then(this, [this, order, done](NetResult<BroadcastMailTxEntity> answer) {
+    Async::on(this, Apis::broadcastMailTx(order.instance, mail)).then([this, order, done](NetResult<BroadcastMailTxEntity> answer) {
         if (!answer.ok()) {
             if (answer.error().kind == NetError::Kind::Unknown) {
                 TransferOutcome lost;

@@ -73,10 +73,16 @@ private slots:
         enableBiometrics(kPassword);
         m_prompt.answers = {true};
         ScriptedDialogs script;
-        PasswordGate gate(script.dialogs(), {"reason", "hint", "title"});
+        // The texts are read at each prompt (they follow a language switch).
+        BiometricPromptTexts texts{"reason", "hint", "title"};
+        PasswordGate gate(script.dialogs(), [&texts] { return texts; });
         QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
         QCOMPARE(script.passwordDialogs, 0);
         QCOMPARE(m_prompt.lastTexts.reason, QString("reason"));
+        texts.reason = "Grund";
+        m_prompt.answers = {true};
+        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
+        QCOMPARE(m_prompt.lastTexts.reason, QString("Grund"));
     }
 
     // Biometric unlock that fails in any way falls back to the dialog.

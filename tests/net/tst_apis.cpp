@@ -1,4 +1,5 @@
 #include "app/global_define.h"
+#include "core/async.h"
 #include "devnet_process.h"
 #include "net/apis.h"
 #include "net/http_util.h"
@@ -273,7 +274,9 @@ private slots:
         auto *screen = new QObject;
         bool called = false;
         ToastRecorder toasts;
-        Apis::broadcastMailTx(1, kBadMail).then(screen, [&called](NetResult<BroadcastMailTxEntity>) { called = true; });
+        Async::on(screen, Apis::broadcastMailTx(1, kBadMail)).then([&called](NetResult<BroadcastMailTxEntity>) {
+            called = true;
+        });
         delete screen;
         QTRY_COMPARE(toasts.texts(), QStringList{"Request failed"});
         QVERIFY(!called);

@@ -11,6 +11,13 @@
 //   f.passwordEntries << CoreFixture::kPassword;
 //   send->submit();
 //   QTRY_VERIFY(!f.busy.isBusy());
+//
+// Screens that lead to other screens run on the real route table instead:
+// f.openRoute<MainController>("/mainHome") opens the route through
+// f.navigator(), whose pages are plain objects holding what the navigator
+// hands them (no window); after f.useQmlPages() they are the application's
+// QML pages on f.engine(). A test uses open() or the navigator, not both.
+// A fixture made per test function gives each its own settings and store.
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
@@ -23,22 +30,47 @@
 #include "fakes/recording_notifier.h"
 #include "fakes/scripted_biometric_prompt.h"
 #include "net/http_util.h"
+#include "shell/app_shell.h"
+#include "shell/qml_page_factory.h"
+#include "shell/route_pages.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "support/core_fixture.h"
 #include "ui/navigation/busy_state.h"
 #include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
 #include "ui/navigation/page_services.h"
+#include "ui/themes.h"
 
 #include <QList>
+#include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 #include <optional>
+
+// Route pages as plain objects holding the properties the navigator gives.
+class ObjectPages : public PageFactory
+{
+public:
+    QObject *createPage(const RouteEntry &entry, const QVariantMap &properties) override
+    {
+        auto *page = new QObject;
+        page->setObjectName(entry.page);
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            page->setProperty(it.key().toLatin1().constData(), it.value());
+        // A page that looks its controller up does so while it is made.
+        if (entry.pageLooksUp)
+            page->setProperty("controller", QVariant::fromValue(ControllerRegistry::instance()->find(entry.controller)));
+        return page;
+    }
+};
 
 class PageFixture
 {
 public:
     PageFixture()
-        : passwords(scriptedDialogs(), BiometricPromptTexts{})
+        : passwords(scriptedDialogs(), {})
     {
         services = PageServices{.store = &DBUtil::instance(),
                                 .session = Session::instance(),
@@ -51,12 +83,18 @@ public:
 
     ~PageFixture()
     {
+        // The pages before the controllers they bind to, both before the
+        // engine and the store.
+        m_navigator.reset();
+        m_pages.reset();
         WalletPwdUtil::setSecretStore(nullptr);
         WalletPwdUtil::setBiometricPrompt(nullptr);
+        DBUtil::instance().close();
     }
 
-    // Once per test case. withChain false skips the local chain (screens
-    // that make no service call).
+    // Once per fixture. withChain false skips the local chain (screens that
+    // make no service call): every service base then points where nothing
+    // listens, so a call fails at once and nothing leaves the machine.
     bool start(QString *error, bool withChain = true)
     {
         if (!dir.isValid() || !CoreFixture::prepare()) {
@@ -68,10 +106,18 @@ public:
         Translator::instance().install(1); // English
         HttpUtil::init();
         GlobalDefine::reset();
+        if (!withChain) {
+            const QString closed = DevnetProcess::closedBase();
+            GlobalDefine::setCurrentNodeUrl(closed);
+            GlobalDefine::setCurrentScanUrl(closed);
+            GlobalDefine::setCurrentServiceUrl(closed);
+            GlobalDefine::setCurrentDomainUrl(closed);
+        }
         if (!GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini")))) {
             *error = QStringLiteral("settings did not open");
             return false;
         }
+        DBUtil::instance().close();
         const auto opened = DBUtil::instance().init(dir.filePath(QStringLiteral("documents")));
         if (!opened) {
             *error = opened.error().detail;
@@ -80,6 +126,16 @@ public:
         WalletPwdUtil::setSecretStore(&secrets);
         WalletPwdUtil::setBiometricPrompt(&biometrics);
         return true;
+    }
+
+    // start() without the chain; a failure is logged.
+    bool startWithoutChain()
+    {
+        QString error;
+        if (start(&error, false))
+            return true;
+        qWarning().noquote() << "fixture:" << error;
+        return false;
     }
 
     // The controller as the registry makes it for a route opened with these
@@ -93,6 +149,78 @@ public:
         m_route = ++m_nextRoute;
         registry.setCurrentRoute(m_route, arguments);
         return registry.find<Controller>();
+    }
+
+    // The application's QML pages (on engine(), with the stored theme)
+    // instead of plain objects; before the first use of the navigator.
+    void useQmlPages()
+    {
+        Q_ASSERT(!m_navigator);
+        m_engine = std::make_unique<QQmlEngine>();
+        AppShell::prepareEngine(m_engine.get());
+        Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
+        m_pages = std::make_unique<QmlPageFactory>(m_engine.get());
+        navigator(); // the QML singleton is the navigator made last
+    }
+    QQmlEngine *engine() const { return m_engine.get(); }
+
+    // The navigator over the real route table, made at the first call.
+    Navigator &navigator()
+    {
+        if (!m_navigator) {
+            if (!m_pages)
+                m_pages = std::make_unique<ObjectPages>();
+            m_navigator = std::make_unique<Navigator>(&registry, m_pages.get());
+            m_navigator->setRoutes(m_table.routes(), [table = m_table](ControllerRegistry &r) { table.bind(r); });
+        }
+        return *m_navigator;
+    }
+
+    // Opens the route as the only one and hands back its page's controller.
+    template<typename Controller>
+    Controller *openRoute(const QString &route, const QVariantMap &arguments = {})
+    {
+        if (!navigator().replaceAll(route, arguments))
+            return nullptr;
+        return qobject_cast<Controller *>(m_navigator->topPage()->property("controller").value<QObject *>());
+    }
+
+    template<typename Controller>
+    Controller *controller()
+    {
+        return registry.find<Controller>();
+    }
+
+    // Waits until the named route is on top.
+    bool waitFor(const QString &route, int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor([&] { return navigator().current() == route; }, timeoutMs);
+    }
+
+    // The closing slides are over; removed routes' controllers are closed.
+    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    static QList<CreateWalletEntity> wallets()
+    {
+        auto all = DBUtil::instance().findAllCreateWalletEntity();
+        return all ? *all : QList<CreateWalletEntity>{};
+    }
+
+    static QList<WalletGroupEntity> groups()
+    {
+        auto all = DBUtil::instance().findAllWalletGroupEntity();
+        return all ? *all : QList<WalletGroupEntity>{};
+    }
+
+    // Empties the store of wallets and groups.
+    static bool clearWallets()
+    {
+        DBUtil &db = DBUtil::instance();
+        for (const CreateWalletEntity &wallet : wallets()) {
+            if (!db.deleteWalletById(wallet.id))
+                return false;
+        }
+        return bool(db.deleteGroupAll());
     }
 
     // The password dialog's answers, in order (nullopt: cancelled); when
@@ -111,6 +239,12 @@ public:
     BusyState busy;
     PasswordGate passwords;
     PageServices services;
+
+private:
+    // Declared before the registry: it outlives the controllers and pages.
+    std::unique_ptr<QQmlEngine> m_engine;
+
+public:
     ControllerRegistry registry;
 
 private:
@@ -128,4 +262,7 @@ private:
 
     quint64 m_route = ControllerRegistry::NoRoute;
     quint64 m_nextRoute = 0;
+    RouteTable m_table = RoutePages::table();
+    std::unique_ptr<PageFactory> m_pages;
+    std::unique_ptr<Navigator> m_navigator;
 };

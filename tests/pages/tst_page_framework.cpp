@@ -3,7 +3,7 @@
 // controller, tickets that drop overtaken answers, the busy scope, the
 // session's change signals and the record list model.
 
-#include "app/async.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "net/apis.h"
 #include "pages/page_fixture.h"
@@ -12,6 +12,9 @@
 #include "net/models/wallet_instance_list_entity.h"
 
 #include <QAbstractItemModelTester>
+#include <QSemaphore>
+#include <QThread>
+#include <QtConcurrent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,44 +34,56 @@ public:
     {
         const BusyHold busy = holdBusy();
         const Ticket ticket = takeTicket();
-        services()
-            .passwords->obtain(wallet)
-            .then(this,
-                  [wallet](std::optional<QString> password) {
-                      if (!password)
-                          return QtFuture::makeReadyFuture(std::optional<QString>());
-                      return WalletPwdUtil::getDecryptPriKey(wallet, *password).then([](QString key) {
-                          return std::optional<QString>(key);
-                      });
-                  })
+        Async::on(this, services().passwords->obtain(wallet))
+            .then([wallet](std::optional<QString> password) {
+                if (!password)
+                    return QtFuture::makeReadyFuture(std::optional<QString>());
+                return WalletPwdUtil::getDecryptPriKey(wallet, *password).then([](QString key) {
+                    return std::optional<QString>(key);
+                });
+            })
             .unwrap()
-            .then(this,
-                  [this](std::optional<QString> key) {
-                      keyLength = key ? int(key->size()) : 0;
-                      return key ? Apis::getGas(1) : Async::cancelled<NetResult<qint64>>();
-                  })
+            .then([this](std::optional<QString> key) {
+                keyLength = key ? int(key->size()) : 0;
+                return key ? Apis::getGas(1) : Async::cancelled<NetResult<qint64>>();
+            })
             .unwrap()
-            .then(this,
-                  [this, busy, ticket](NetResult<qint64> answer) {
-                      if (!ticket.isCurrent())
-                          return;
-                      gas = answer.ok() ? answer.value() : -1;
-                  })
-            .onFailed(this, [this, busy](const CoreError &error) {
-                services().notifier->toast(error.message());
-            });
+            .then([this, busy, ticket](NetResult<qint64> answer) {
+                if (!ticket.isCurrent())
+                    return;
+                gas = answer.ok() ? answer.value() : -1;
+            })
+            .onFailed([this, busy](const CoreError &error) { services().notifier->toast(error.message()); });
     }
 
     // A reload whose answers may arrive out of order.
     void reload(int lane, QFuture<int> answer)
     {
         const Ticket ticket = takeTicket(lane);
-        answer.then(this, [this, ticket](int value) {
+        Async::on(this, answer).then([this, ticket](int value) {
             if (ticket.isCurrent())
                 shown << value;
         });
     }
 
+    // Work whose answer comes later, maybe from a worker thread; a negative
+    // answer fails. What runs for it is written to `log`, which outlives it.
+    QFuture<void> work(QFuture<int> answer)
+    {
+        const BusyHold busy = holdBusy();
+        return Async::on(this, answer)
+            .then([this, log = log, busy](int value) {
+                *log << (QThread::currentThread() == thread() ? u"then, UI thread"_s : u"then, other thread"_s);
+                if (value < 0)
+                    throw CoreError(u"negative"_s);
+                return value;
+            })
+            .then([log = log, busy](int) { *log << u"second"_s; })
+            .onFailed([log = log, busy](const CoreError &) { *log << u"failed"_s; })
+            .future();
+    }
+
+    std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
     int keyLength = -1;
     qint64 gas = 0;
     QList<int> shown;
@@ -173,6 +188,76 @@ private slots:
         delete probe.data();
         QTRY_VERIFY(!f.busy.isBusy());
         f.chain.clearFaults();
+    }
+
+    // Each step runs on the UI thread, also after an answer from a worker;
+    // a failure skips to onFailed; the overlay goes at the end.
+    void chainStepsRunOnTheUiThread_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fromWorker");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("answer on the UI thread") << 5 << false << QStringList{"then, UI thread", "second"};
+        QTest::newRow("answer from a worker") << 5 << true << QStringList{"then, UI thread", "second"};
+        QTest::newRow("failure") << -1 << true << QStringList{"then, UI thread", "failed"};
+    }
+
+    void chainStepsRunOnTheUiThread()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, fromWorker);
+        QFETCH(QStringList, log);
+        auto *probe = f.open<ProbeController>();
+        Later later;
+        const QFuture<void> done = probe->work(fromWorker ? QtConcurrent::run([answer] {
+            QThread::msleep(20);
+            return answer;
+        })
+                                                          : later.future());
+        if (!fromWorker)
+            later.give(answer);
+        QTRY_VERIFY(done.isFinished());
+        QVERIFY(!done.isCanceled());
+        QCOMPARE(*probe->log, log);
+        QTRY_VERIFY(!f.busy.isBusy());
+    }
+
+    // The controller goes before its continuation ran. Qt 6.4 asserts in a
+    // debug build when a continuation's context is gone; this test is built
+    // with Qt's assertions on: nothing fails, no step runs, the chain ends
+    // cancelled and the overlay goes.
+    void goneControllerCancelsTheRest_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fromWorker");
+        QTest::newRow("answer on the UI thread") << 5 << false;
+        QTest::newRow("answer from a worker") << 5 << true;
+        QTest::newRow("failure from a worker") << -1 << true;
+    }
+
+    void goneControllerCancelsTheRest()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, fromWorker);
+        QPointer<ProbeController> probe = f.open<ProbeController>();
+        const std::shared_ptr<QStringList> log = probe->log;
+        Later later;
+        QSemaphore release;
+        const QFuture<void> done = probe->work(fromWorker ? QtConcurrent::run([answer, &release] {
+            release.acquire();
+            return answer;
+        })
+                                                          : later.future());
+        QVERIFY(f.busy.isBusy());
+        delete probe.data();
+        if (fromWorker)
+            release.release();
+        else
+            later.give(answer);
+        QTRY_VERIFY(done.isFinished());
+        QVERIFY(done.isCanceled());
+        QVERIFY2(log->isEmpty(), qPrintable(log->join(u", "_s)));
+        QTRY_VERIFY(!f.busy.isBusy());
     }
 
     void overtakenAnswersAreDropped()

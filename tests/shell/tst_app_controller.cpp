@@ -2,6 +2,10 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/sp_util.h"
+#include "app/translator.h"
+#include "core/password_gate.h"
+#include "core/wallet_pwd_util.h"
+#include "fakes/scripted_biometric_prompt.h"
 #include "kit/network_choice.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
@@ -82,6 +86,39 @@ private slots:
         QCOMPARE(GlobalDefine::currentScanUrl(), kelnet.scanUrl);
         QCOMPARE(GlobalDefine::currentDomainUrl(), kelnet.domainUrl);
         DBUtil::instance().close();
+    }
+
+    // The shell's password gate words the biometric prompt in the language
+    // in effect when it asks, not in the one of the start.
+    void biometricPromptFollowsTheLanguage()
+    {
+        QTemporaryDir home;
+        QVERIFY(GlobalDataSp::init(home.filePath(u"settings.ini"_s)));
+        GlobalDataSp::putLanguage(1);
+        ScriptedBiometricPrompt prompt;
+        prompt.abandon = true;
+        WalletPwdUtil::setBiometricPrompt(&prompt);
+        WalletSecrets wallet;
+        wallet.isNoPwd = true;
+        {
+            QQmlEngine engine;
+            AppShell shell(&engine);
+            const QList<BiometricPromptTexts> expected{
+                {u"Use biometrics to verify your identity"_s, u"Please touch the fingerprint sensor"_s,
+                 u"Start verification"_s},
+                {u"生体認証で本人確認を行います"_s, u"指紋センサーに触れてください"_s, u"認証を開始"_s}};
+            const QList<int> languages{1, 4};
+            for (int i = 0; i < languages.size(); ++i) {
+                Translator::instance().applyLanguage(languages.at(i));
+                shell.services().passwords->obtain(wallet);
+                QTRY_COMPARE(prompt.prompts, i + 1);
+                QCOMPARE(prompt.lastTexts.reason, expected.at(i).reason);
+                QCOMPARE(prompt.lastTexts.hint, expected.at(i).hint);
+                QCOMPARE(prompt.lastTexts.title, expected.at(i).title);
+            }
+        }
+        WalletPwdUtil::setBiometricPrompt(nullptr);
+        Translator::instance().applyLanguage(1);
     }
 
     void versionCheckOnStartAndEachReturn()

@@ -44,7 +44,8 @@ struct RootView
     {
         if (!shell->start(&engine))
             qFatal("the root view did not load");
-        QTest::qWaitForWindowExposed(window());
+        if (!QTest::qWaitForWindowExposed(window()))
+            qWarning("the root view was not exposed");
     }
     ~RootView() { shell.reset(); }
 
@@ -69,8 +70,18 @@ struct RootView
     QQuickItem *item(const QString &name, QObject *page = nullptr) const
     {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] { return (found = find(qobject_cast<QQuickItem *>(page ? page : top()), name)); }, 5000);
+        if (!QTest::qWaitFor([&] { return (found = find(qobject_cast<QQuickItem *>(page ? page : top()), name)); },
+                             5000))
+            qWarning().noquote() << "no item" << name << "on" << (page ? page : top());
         return found;
+    }
+
+    // A property of the named item; invalid (so a comparison fails rather
+    // than the test crashing) when there is no such item.
+    QVariant read(const QString &name, const char *property, QObject *page = nullptr) const
+    {
+        QQuickItem *found = item(name, page);
+        return found ? found->property(property) : QVariant();
     }
 
     // A tap on the item's centre once it has slid into the window; Tapped
@@ -174,24 +185,28 @@ private slots:
     void init() { freshInstall(); }
 
     // The start-up choice, each row a new installation: which route, and no
-    // wallet is ever deleted on the way.
+    // wallet is ever deleted on the way, also not by the first-run choice.
     void firstRoute_data()
     {
         QTest::addColumn<bool>("welcomeFinished");
         QTest::addColumn<QString>("stored");   // "name+": backed up, "name-": words never confirmed
+        QTest::addColumn<bool>("throughChoice"); // the first-run choice runs between the starts
         QTest::addColumn<QString>("route");
 
-        QTest::newRow("new install") << false << "" << "/WelcomePage";
-        QTest::newRow("new install over old wallets") << false << "A+" << "/WelcomePage";
-        QTest::newRow("welcome finished, no wallet") << true << "" << "/guideSelect";
-        QTest::newRow("a backed-up wallet") << true << "A+" << "/mainHome";
-        QTest::newRow("backed-up wallets") << true << "A+,B+" << "/mainHome";
+        QTest::newRow("new install") << false << "" << false << "/WelcomePage";
+        QTest::newRow("new install over old wallets") << false << "A+" << false << "/WelcomePage";
+        QTest::newRow("welcome finished, no wallet") << true << "" << false << "/guideSelect";
+        QTest::newRow("a backed-up wallet") << true << "A+" << false << "/mainHome";
+        QTest::newRow("backed-up wallets") << true << "A+,B+" << false << "/mainHome";
+        QTest::newRow("an unconfirmed wallet") << true << "A-" << true << "/mainHome";
+        QTest::newRow("unconfirmed beside backed up") << true << "A+,B-" << true << "/mainHome";
     }
 
     void firstRoute()
     {
         QFETCH(bool, welcomeFinished);
         QFETCH(QString, stored);
+        QFETCH(bool, throughChoice);
         QFETCH(QString, route);
 
         if (welcomeFinished)
@@ -201,20 +216,42 @@ private slots:
             wallets << wallet(item.left(1), u"17000000000%1"_s.arg(wallets.size()), item.endsWith(u'+'), false);
         VERIFY_STORED(DBUtil::instance().batchPutAllWalletEntity(wallets));
 
-        // Two starts choose alike and keep every wallet.
-        for (int start = 0; start < 2; ++start) {
+        // Two starts choose alike and keep every wallet; so does a third
+        // after the first-run choice sent the user to a wallet screen and back.
+        const auto startsAndKeepsAll = [&] {
             const auto chosen = Config::getIsInitApp();
             QVERIFY2(chosen.ok(), qPrintable(chosen.error().detail));
             QCOMPARE(*chosen, route);
             QCOMPARE(STORED(DBUtil::instance().findAllCreateWalletEntity()).size(), wallets.size());
+        };
+        for (int start = 0; start < 2; ++start) {
+            startsAndKeepsAll();
+            if (QTest::currentTestFailed())
+                return;
         }
+        if (!throughChoice)
+            return;
+        GlobalDataSp::putIsNetSelected();
+        {
+            RootView view;
+            view.startAt(u"/guideSelect"_s);
+            auto *choice = qobject_cast<GuideSelectController *>(view.top()->property("controller").value<QObject *>());
+            QVERIFY(choice);
+            QTest::qWait(Navigator::TransitionMs * 2);
+            QVERIFY(choice->choose(GuideSelectController::AddDrawer, 0, false));
+            QTRY_COMPARE(view.navigator()->current(), u"/walletCreate"_s);
+            QTest::qWait(Navigator::TransitionMs * 2);
+            view.navigator()->back();
+            QTRY_COMPARE(view.navigator()->stack(), QStringList{u"/guideSelect"_s});
+            QTest::qWait(Navigator::TransitionMs * 2);
+        }
+        startsAndKeepsAll();
     }
 
     // NEXT, NEXT, GET START; 日本語 re-translates the open page at once;
     // Save leads to the first-run choice.
     void welcomeToLanguageToChoice()
     {
-        QSKIP("Crashes since main was merged in (a page item not found); tst_FirstRunPages.qml drives this path");
         GlobalDataSp::putLanguage(1);
         Translator::instance().applyLanguage(1);
         RootView view;
@@ -225,7 +262,7 @@ private slots:
         QCOMPARE(button->property("text").toString(), u"NEXT"_s);
 
         view.tap(button);
-        QTRY_COMPARE(view.item(u"pager"_s, welcome)->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(view.read(u"pager"_s, "currentIndex", welcome).toInt(), 1);
         QTest::qWait(350);
         view.tap(button);
         QTRY_COMPARE(button->property("text").toString(), u"GET START"_s);
@@ -238,18 +275,25 @@ private slots:
 
         QObject *languagePage = view.top();
         QQuickItem *title = view.item(u"titleText"_s, languagePage);
+        QVERIFY(title);
         QCOMPARE(title->property("text").toString(), u"Language"_s);
         QTest::qWait(Navigator::TransitionMs * 2);
         view.tap(view.item(u"languageRow4"_s, languagePage));
         QCOMPARE(title->property("text").toString(), u"言語"_s);
-        QCOMPARE(view.item(u"tick4"_s, languagePage)->opacity(), 1.0);
-        QCOMPARE(view.item(u"tick1"_s, languagePage)->opacity(), 0.0);
+        QCOMPARE(view.read(u"tick4"_s, "opacity", languagePage).toDouble(), 1.0);
+        QCOMPARE(view.read(u"tick1"_s, "opacity", languagePage).toDouble(), 0.0);
         QCOMPARE(GlobalDataSp::getLanguage(), 4);
 
+        // The choice asks for a network on its first frame, which may come
+        // before this test looks: its page is the one opened first, not the
+        // one on top.
+        QSignalSpy opened(view.navigator(), &Navigator::pageOpened);
         view.tap(view.item(u"saveButton"_s, languagePage));
         QTRY_COMPARE(view.navigator()->stack().value(0), u"/guideSelect"_s);
-        QObject *choice = view.navigator()->topPage();
-        QCOMPARE(view.item(u"titleText"_s, choice)->property("text").toString(), u"ウォレットを選択"_s);
+        QVERIFY(!opened.isEmpty());
+        QObject *choice = opened.first().at(1).value<QObject *>();
+        QVERIFY(QString::fromLatin1(choice->metaObject()->className()).startsWith(u"GuideSelectPage"_s));
+        QCOMPARE(view.read(u"titleText"_s, "text", choice).toString(), u"ウォレットを選択"_s);
         // No network was chosen yet: the choice asks for one at once.
         QTRY_COMPARE(view.navigator()->stack().size(), 2);
         QVERIFY(QString::fromLatin1(view.top()->metaObject()->className()).startsWith(u"SelectNetDialog"_s));
@@ -317,10 +361,10 @@ private slots:
         QVERIFY(main);
         view.tap(view.item(u"tabItem3"_s));
         QCOMPARE(main->selectedIndex(), 3);
-        QCOMPARE(view.item(u"tabPlaceholderTitle"_s, mainPage)->property("text").toString(), StringRes::my_profile());
+        QCOMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::my_profile());
         NoticeUtil::send(EnumNoticeEventType::walletPageShow);
         QCOMPARE(main->selectedIndex(), 0);
-        QTRY_COMPARE(view.item(u"tabPlaceholderTitle"_s, mainPage)->property("text").toString(), StringRes::wallet());
+        QTRY_COMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::wallet());
     }
 
     // Installed 1.0.9: an announced 110 shows the dialog, 109 does not (and
@@ -336,7 +380,7 @@ private slots:
         QTRY_COMPARE(view.navigator()->stack(), (QStringList{u"/mainHome"_s, u"upgrade_dialog"_s}));
         QObject *dialog = view.top();
         QCOMPARE(dialog->property("versionNumberDesc").toString(), u"1.1.0"_s);
-        QVERIFY(view.item(u"closePicture"_s, dialog)->isVisible());
+        QVERIFY(view.read(u"closePicture"_s, "visible", dialog).toBool());
 
         AppController *app = view.shell->appController();
         for (int round = 0; round < 2; ++round) {
@@ -386,7 +430,7 @@ private slots:
         view.startAt(u"/mainHome"_s);
         QTRY_COMPARE(view.navigator()->current(), u"upgrade_dialog"_s);
         QObject *dialog = view.top();
-        QVERIFY(!view.item(u"closePicture"_s, dialog)->isVisible());
+        QVERIFY(!view.read(u"closePicture"_s, "visible", dialog).toBool());
         QTest::qWait(Navigator::TransitionMs * 2);
         QTest::keyClick(view.window(), Qt::Key_Escape);
         QTest::qWait(200);

@@ -1,6 +1,7 @@
 #include "pages/main/upgrade_manger.h"
 
 #include "app/string_res.h"
+#include "core/async.h"
 #include "kit/services/dialogs.h"
 #include "net/apis.h"
 #include "net/http_util.h"
@@ -82,7 +83,7 @@ void UpgradeManger::appCheckVersionUpgrade()
         emit finished();
         return;
     }
-    Apis::getAppVersionCheckPC().then(this, [this](NetResult<CheckVersionDataEntity> answer) {
+    Async::on(this, Apis::getAppVersionCheckPC()).then([this](NetResult<CheckVersionDataEntity> answer) {
         // A failed read is toasted by the HTTP client.
         if (answer.ok())
             keepRecord(answer.value());
@@ -96,9 +97,8 @@ void UpgradeManger::checkUpdate()
 {
     m_installed = getAppPackInfo();
     using Answer = NetResult<CheckVersionDataEntity>;
-    LoadingView::singleton()
-            ->wrap<Answer>([] { return Apis::getAppVersionCheckPC(); })
-            .then(this, [this](Answer answer) {
+    Async::on(this, LoadingView::singleton()->wrap<Answer>([] { return Apis::getAppVersionCheckPC(); }))
+            .then([this](Answer answer) {
                 if (!answer.ok()) {
                     emit finished();
                     return;

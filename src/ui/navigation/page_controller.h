@@ -15,8 +15,8 @@
 // runs onClose() once. Constructors take no arguments and never touch QML
 // types.
 //
-// Asynchronous work chains futures with .then(this, ...), so nothing runs
-// for a controller that is gone; takeTicket() drops answers a newer request
+// Asynchronous work chains futures with Async::on(this, future).then(...),
+// so nothing runs for a controller that is gone; takeTicket() drops answers a newer request
 // has overtaken, holdBusy() keeps the loading overlay up while it is held.
 class PageController : public QObject
 {

@@ -5,7 +5,8 @@
 #include "app/global_define.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
-#include "pages/screen_fixture.h"
+#include "pages/page_fixture.h"
+#include "store/store_fixture.h"
 #include "state/config.h"
 
 #include <QSignalSpy>
@@ -37,8 +38,9 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, button);
 
-        ScreenFixture screens;
-        auto *welcome = screens.open<WelcomeController>(u"/WelcomePage"_s);
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        auto *welcome = screens.openRoute<WelcomeController>(u"/WelcomePage"_s);
         QVERIFY(welcome);
         for (const qreal position : positions)
             welcome->pageControllerHandle(position);
@@ -71,10 +73,11 @@ private slots:
         QFETCH(QStringList, stack);
         QFETCH(QVariantMap, arguments);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         if (welcomeFinished)
             GlobalDataSp::putIsAppInit();
-        auto *welcome = screens.open<WelcomeController>(u"/WelcomePage"_s);
+        auto *welcome = screens.openRoute<WelcomeController>(u"/WelcomePage"_s);
         welcome->pageControllerHandle(page);
         QSignalSpy animated(welcome, &WelcomeController::animateToPage);
 
@@ -82,8 +85,8 @@ private slots:
         QCOMPARE(animated.size(), animatesTo < 0 ? 0 : 1);
         if (animatesTo >= 0)
             QCOMPARE(animated.at(0).at(0).toInt(), animatesTo);
-        QCOMPARE(screens.navigator.stack(), stack);
-        QCOMPARE(screens.navigator.arguments(), arguments);
+        QCOMPARE(screens.navigator().stack(), stack);
+        QCOMPARE(screens.navigator().arguments(), arguments);
         // Reaching the last page stores that the welcome pages were seen.
         QCOMPARE(GlobalDataSp::getIsAppInit(), welcomeFinished || page == 2);
     }
@@ -121,13 +124,14 @@ private slots:
         QFETCH(QVariantMap, arguments);
         QFETCH(bool, fromGuide);
 
-        ScreenFixture screens;
-        auto *choice = screens.open<GuideSelectController>(u"/guideSelect"_s);
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        auto *choice = screens.openRoute<GuideSelectController>(u"/guideSelect"_s);
         QVERIFY(choice);
         GlobalDefine::setIsFromGuide(!fromGuide);
         QVERIFY(choice->choose(drawer, row, isFromSetting));
-        QCOMPARE(screens.navigator.current(), route);
-        QCOMPARE(screens.navigator.arguments(), arguments);
+        QCOMPARE(screens.navigator().current(), route);
+        QCOMPARE(screens.navigator().arguments(), arguments);
         QCOMPARE(GlobalDefine::isFromGuide(), fromGuide);
         // Only the data-file row leaves its drawer open.
         QCOMPARE(GuideSelectController::drawerRows(drawer).at(row).toMap().value(u"closesDrawer"_s).toBool(),
@@ -153,7 +157,8 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(QString, current);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         DBUtil &db = DBUtil::instance();
         QList<CreateWalletEntity> wallets;
         for (const QString &name : {u"A"_s, u"B"_s, u"C"_s}) {
@@ -165,9 +170,9 @@ private slots:
         }
         VERIFY_STORED(db.batchPutAllWalletEntity(wallets));
 
-        auto *choice = screens.open<GuideSelectController>(u"/guideSelect"_s);
+        auto *choice = screens.openRoute<GuideSelectController>(u"/guideSelect"_s);
         QVERIFY(choice->choose(0, 0, false));
-        screens.navigator.back();
+        screens.navigator().back();
         QTRY_COMPARE(Config::currentWalletEntity().name, current);
 
         QCOMPARE(columnOf(STORED(db.findAllCreateWalletEntity()), &CreateWalletEntity::name),
@@ -196,10 +201,11 @@ private slots:
         QFETCH(bool, closedFirst);
         QFETCH(int, prompts);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         if (netSelected)
             GlobalDataSp::putIsNetSelected();
-        auto *choice = screens.open<GuideSelectController>(u"/guideSelect"_s);
+        auto *choice = screens.openRoute<GuideSelectController>(u"/guideSelect"_s);
         QSignalSpy prompted(choice, &GuideSelectController::netSelectRequested);
         if (closedFirst) {
             // The first frame comes after the screen was closed, before it is gone.
@@ -211,8 +217,8 @@ private slots:
                             shown = true;
                         }
                     });
-            screens.navigator.replaceAll(u"/mainHome"_s);
-            ScreenFixture::settle();
+            screens.navigator().replaceAll(u"/mainHome"_s);
+            PageFixture::settle();
             QVERIFY(shown);
         } else {
             choice->firstFrameShown();

@@ -5,7 +5,8 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "pages/main/main_controller.h"
-#include "pages/screen_fixture.h"
+#include "pages/page_fixture.h"
+#include "store/store_fixture.h"
 
 #include <QSignalSpy>
 
@@ -18,8 +19,9 @@ class tst_MainController : public QObject
 private slots:
     void fourTabsWithTheirControllers()
     {
-        ScreenFixture screens;
-        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        auto *main = screens.openRoute<MainController>(u"/mainHome"_s);
         QVERIFY(main);
         const QVariantList tabs = main->tabs();
         QCOMPARE(tabs.size(), 4);
@@ -56,8 +58,9 @@ private slots:
         QFETCH(bool, byNotice);
         QFETCH(int, notices);
 
-        ScreenFixture screens;
-        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        auto *main = screens.openRoute<MainController>(u"/mainHome"_s);
         main->selectIndex(shown);
         QCOMPARE(main->selectedIndex(), shown);
         NoticeCounter homeReloads(EnumNoticeEventType::walletPageShow);
@@ -86,17 +89,18 @@ private slots:
         QFETCH(QString, top);
         QFETCH(int, sheets);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         GlobalDefine::setReopenWalletSelectSheet(sheetWanted);
-        auto *main = screens.open<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
+        auto *main = screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
         QSignalSpy sheet(main, &MainController::walletSelectSheetRequested);
         QVERIFY(main->toSelectWalletPage());
-        QCOMPARE(screens.navigator.current(), u"/mainHome"_s);   // not before 100 ms
+        QCOMPARE(screens.navigator().current(), u"/mainHome"_s);   // not before 100 ms
         QTest::qWait(150);
-        QCOMPARE(screens.navigator.current(), top);
+        QCOMPARE(screens.navigator().current(), top);
         QCOMPARE(sheet.size(), sheets);
         if (!sheetWanted)
-            QCOMPARE(screens.navigator.arguments(), (QVariantMap{{u"isFromMine"_s, true}}));
+            QCOMPARE(screens.navigator().arguments(), (QVariantMap{{u"isFromMine"_s, true}}));
         QVERIFY(!GlobalDefine::reopenWalletSelectSheet());
     }
 
@@ -114,10 +118,11 @@ private slots:
         QFETCH(bool, netSelected);
         QFETCH(int, prompts);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         if (netSelected)
             GlobalDataSp::putIsNetSelected();
-        auto *main = screens.open<MainController>(u"/mainHome"_s);
+        auto *main = screens.openRoute<MainController>(u"/mainHome"_s);
         QSignalSpy prompted(main, &MainController::netSelectRequested);
         main->firstFrameShown();
         QCOMPARE(prompted.size(), prompts);

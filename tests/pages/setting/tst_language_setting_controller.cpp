@@ -3,7 +3,8 @@
 // and from the welcome pages "Save" leads on.
 
 #include "app/translator.h"
-#include "pages/screen_fixture.h"
+#include "pages/page_fixture.h"
+#include "store/store_fixture.h"
 #include "pages/setting/language_setting_controller.h"
 
 #include <QSignalSpy>
@@ -62,10 +63,11 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, ticked);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         if (stored >= 0)
             GlobalDataSp::putLanguage(stored);
-        auto *language = screens.open<LanguageSettingController>(u"/language"_s);
+        auto *language = screens.openRoute<LanguageSettingController>(u"/language"_s);
         QCOMPARE(language->selectedIndex(), ticked);
         const QList<bool> flags{language->isFollowSystem(),      language->isEnglish(),
                                 language->isSimplifiedChinese(), language->isTraditionalChinese(),
@@ -104,7 +106,8 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(QStringList, renamed);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         DBUtil &db = DBUtil::instance();
         QList<qint64> ids;
         for (const QString &name : groups) {
@@ -118,7 +121,7 @@ private slots:
         }
         GlobalDataSp::putLanguage(from);
         Translator::instance().applyLanguage(from);
-        auto *language = screens.open<LanguageSettingController>(
+        auto *language = screens.openRoute<LanguageSettingController>(
                 u"/language"_s, fromWelcome ? QVariantMap{{u"fromWelcome"_s, true}} : QVariantMap{});
         QSignalSpy flipped(language, &LanguageSettingController::languageChangedChanged);
         NoticeCounter walletNameQueries(EnumNoticeEventType::queryWalletName);
@@ -161,20 +164,21 @@ private slots:
         QFETCH(bool, walletSelected);
         QFETCH(QStringList, stack);
 
-        ScreenFixture screens;
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
         if (walletSelected) {
             CreateWalletEntity wallet = makeWallet(u"Nselected"_s);
             wallet.isSelect = true;
             VERIFY_STORED(db().putOneCreateWalletEntity(wallet));
         }
-        screens.navigator.replaceAll(fromWelcome ? u"/WelcomePage"_s : u"/generalSetting"_s);
-        QVERIFY(screens.navigator.open(u"/language"_s,
+        screens.navigator().replaceAll(fromWelcome ? u"/WelcomePage"_s : u"/generalSetting"_s);
+        QVERIFY(screens.navigator().open(u"/language"_s,
                                        fromWelcome ? QVariantMap{{u"fromWelcome"_s, true}} : QVariantMap{}));
         auto *language = qobject_cast<LanguageSettingController *>(
-                screens.navigator.topPage()->property("controller").value<QObject *>());
+                screens.navigator().topPage()->property("controller").value<QObject *>());
         QCOMPARE(language->fromWelcome(), fromWelcome);
         language->saveAction();
-        QCOMPARE(screens.navigator.stack(), stack);
+        QCOMPARE(screens.navigator().stack(), stack);
     }
 
 private:

@@ -1,4 +1,8 @@
-#include "wallet_flow_fixture.h"
+#include "pages/page_fixture.h"
+
+#include "ui/toast_util.h"
+
+#include <QSignalSpy>
 
 #include "core/aes_util.h"
 #include "core/core_error.h"
@@ -6,8 +10,8 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/password_create_controller.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/success_create_controller.h"
+#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
@@ -24,7 +28,7 @@ class tst_WalletLifecycle : public QObject
 {
     Q_OBJECT
 
-    WalletFlowFixture m_app;
+    PageFixture m_app;
     std::unique_ptr<QSignalSpy> m_toasts;
 
     QString lastToast() const { return m_toasts->isEmpty() ? QString() : m_toasts->last().first().toString(); }
@@ -38,7 +42,7 @@ class tst_WalletLifecycle : public QObject
     // From the name step to the words page; the words shown there.
     QStringList createUpToWords(const QString &name)
     {
-        m_app.navigator()->push(u"/walletCreate"_s);
+        m_app.navigator().push(u"/walletCreate"_s);
         auto *create = m_app.controller<WalletCreateController>();
         create->setName(name);
         create->nextAction();
@@ -66,7 +70,7 @@ class tst_WalletLifecycle : public QObject
     // The restore screen up to the stored wallet (or the failure toast).
     void restore(int kind, const QString &input, const QString &salt, const QString &name = u"Restored"_s)
     {
-        m_app.navigator()->push(u"/walletImport"_s, {{u"importType"_s, kind}});
+        m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, kind}});
         auto *import = m_app.controller<WalletImportController>();
         import->wordsHandle(input);
         import->setName(name);
@@ -89,15 +93,20 @@ class tst_WalletLifecycle : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare());
+        QVERIFY(m_app.startWithoutChain());
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
+        m_app.useQmlPages();
         m_toasts = std::make_unique<QSignalSpy>(ToastUtil::instance(), &ToastUtil::toastRequested);
     }
 
-    void cleanupTestCase() { m_app.finish(); }
-
     void init()
     {
-        m_app.reset();
+        // Each test starts from an empty store and the main page.
+        QVERIFY(m_app.clearWallets());
+        GlobalDefine::setIsFromGuide(true);
+        m_app.navigator().replaceAll(u"/mainHome"_s);
+        PageFixture::settle();
         m_toasts->clear();
     }
 
@@ -146,7 +155,7 @@ private slots:
 
         m_app.controller<SuccessCreateController>()->nextAction();
         QVERIFY(m_app.waitFor(u"/mainHome"_s));
-        QCOMPARE(m_app.navigator()->stack(), QStringList{u"/mainHome"_s});
+        QCOMPARE(m_app.navigator().stack(), QStringList{u"/mainHome"_s});
     }
 
     void wrongWordInConfirmationStoresNothing()
@@ -165,7 +174,7 @@ private slots:
         QCOMPARE(confirm->chips()->count(), 12);
         QVERIFY(!confirm->allCorrect());
         confirm->nextAction();
-        QCOMPARE(m_app.navigator()->current(), u"/wordConfirm"_s);
+        QCOMPARE(m_app.navigator().current(), u"/wordConfirm"_s);
         QVERIFY(m_app.wallets().isEmpty());
         QVERIFY(m_app.groups().isEmpty());
         // A chosen word is taken back by its chip and can be chosen again.
@@ -179,9 +188,9 @@ private slots:
         QCOMPARE(createUpToWords(u"Third"_s).size(), 12);
         auto *save = m_app.controller<WordSaveController>();
         QPointer<WordSaveController> watched(save);
-        m_app.navigator()->back();
-        m_app.navigator()->back();
-        m_app.navigator()->back();
+        m_app.navigator().back();
+        m_app.navigator().back();
+        m_app.navigator().back();
         QVERIFY(m_app.waitFor(u"/walletCreate"_s));
         QTest::qWait(Navigator::TransitionMs * 2);
         // The words page's controller is closed and its words are gone.
@@ -203,7 +212,7 @@ private slots:
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(stored).ok());
 
         const auto backup = std::make_shared<const WalletBackup>(words, stored);
-        m_app.navigator()->push(u"/wordSave"_s, {{u"isFromBackup"_s, false},
+        m_app.navigator().push(u"/wordSave"_s, {{u"isFromBackup"_s, false},
                                                  {u"mnemonic"_s, WalletBackups::toArgument(backup)}});
         m_app.controller<WordSaveController>()->backupedAction();
         QVERIFY(m_app.waitFor(u"/wordConfirm"_s));
@@ -246,7 +255,7 @@ private slots:
         QFETCH(bool, byKey);
         restore(kind, input, salt);
         QVERIFY(m_app.waitFor(u"/successCreatePage"_s));
-        QCOMPARE(m_app.navigator()->stack(), QStringList{u"/successCreatePage"_s});
+        QCOMPARE(m_app.navigator().stack(), QStringList{u"/successCreatePage"_s});
         const QList<CreateWalletEntity> stored = m_app.wallets();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().walletAddress, expected);
@@ -266,7 +275,7 @@ private slots:
         GlobalDefine::setIsFromGuide(false);
         restore(1, u"0x"_s + recordOf(CoreFixture::kMnemonic).privateKey, {}, u"Again"_s);
         QCOMPARE(lastToast(), text("import_fail"));
-        QCOMPARE(m_app.navigator()->current(), u"/passwordCreate"_s);
+        QCOMPARE(m_app.navigator().current(), u"/passwordCreate"_s);
         QCOMPARE(m_app.wallets().size(), 1);
         QCOMPARE(m_app.wallets().first().name, before.first().name);
         QCOMPARE(m_app.groups().size(), 1);
@@ -284,7 +293,7 @@ private slots:
 
     void mistypedWordAsksBeforeGoingOn()
     {
-        m_app.navigator()->push(u"/walletImport"_s, {{u"importType"_s, u"WalletImportType.word"_s}});
+        m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, u"WalletImportType.word"_s}});
         auto *import = m_app.controller<WalletImportController>();
         QSignalSpy warning(import, &WalletImportController::checksumWarning);
         // "about" mistyped as "abandon": every word is a list word.
@@ -293,14 +302,14 @@ private slots:
         import->nextAction();
         QCOMPARE(warning.size(), 1);
         // The page asks in a warning dialog on top of it; the user goes on.
-        QCOMPARE(m_app.navigator()->stack().size(), 3);
-        QCOMPARE(m_app.navigator()->stack().at(1), u"/walletImport"_s);
-        QVERIFY(m_app.navigator()->current().isEmpty());
-        m_app.navigator()->back(true);
+        QCOMPARE(m_app.navigator().stack().size(), 3);
+        QCOMPARE(m_app.navigator().stack().at(1), u"/walletImport"_s);
+        QVERIFY(m_app.navigator().current().isEmpty());
+        m_app.navigator().back(true);
         QVERIFY(m_app.waitFor(u"/passwordCreate"_s));
 
         // Right words go on without asking.
-        m_app.navigator()->back();
+        m_app.navigator().back();
         QVERIFY(m_app.waitFor(u"/walletImport"_s));
         import->wordsHandle(CoreFixture::kMnemonic);
         import->nextAction();
@@ -311,7 +320,7 @@ private slots:
     void watchOnlyAtFirstRun()
     {
         const QString address = recordOf(CoreFixture::kMnemonic).walletAddress;
-        m_app.navigator()->push(u"/walletObserve"_s);
+        m_app.navigator().push(u"/walletObserve"_s);
         auto *observe = m_app.controller<WalletObserveController>();
         observe->setAddress(u" "_s + address + u"\n"_s);
         observe->setName(u"Watched"_s);
@@ -336,7 +345,7 @@ private slots:
         QVERIFY(!WalletPwdUtil::checkWalletPwd(wallet.secrets(), CoreFixture::kPassword));
 
         // The same address again: refused, nothing written.
-        m_app.navigator()->push(u"/walletObserve"_s);
+        m_app.navigator().push(u"/walletObserve"_s);
         observe = m_app.controller<WalletObserveController>();
         observe->setAddress(address);
         observe->setName(u"Again"_s);

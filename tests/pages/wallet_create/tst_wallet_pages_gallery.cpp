@@ -1,4 +1,4 @@
-#include "wallet_flow_fixture.h"
+#include "pages/page_fixture.h"
 
 #include "core/mnemonic_generator.h"
 #include "pages/wallet_create/password_create_controller.h"
@@ -26,7 +26,7 @@ class tst_WalletPagesGallery : public QObject
     static constexpr int WindowWidth = 406;
     static constexpr int WindowHeight = 884;
 
-    WalletFlowFixture m_app;
+    PageFixture m_app;
     QQuickView *m_view = nullptr;
     QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
 
@@ -34,7 +34,7 @@ class tst_WalletPagesGallery : public QObject
     void shoot(const QString &name, const QString &route, const QVariantMap &arguments,
                const std::function<void()> &arrange = {})
     {
-        QVERIFY(m_app.navigator()->replaceAll(route, arguments));
+        QVERIFY(m_app.navigator().replaceAll(route, arguments));
         QTest::qWait(Navigator::TransitionMs * 2);
         if (arrange)
             arrange();
@@ -43,7 +43,7 @@ class tst_WalletPagesGallery : public QObject
         const QImage shot = m_view->grabWindow();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(WindowWidth, WindowHeight));
         QVERIFY(shot.save(m_artifacts.filePath(name + u".png"_s)));
-        auto *page = qobject_cast<QQuickItem *>(m_app.navigator()->topPage());
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         QVERIFY(page);
         const QStringList problems = LayoutCheck::problemsIn(page, WindowWidth);
         if (!problems.isEmpty())
@@ -53,7 +53,10 @@ class tst_WalletPagesGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare());
+        QVERIFY(m_app.startWithoutChain());
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
+        m_app.useQmlPages();
         QVERIFY(m_artifacts.mkpath(u"."_s));
         m_view = new QQuickView(m_app.engine(), nullptr);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
@@ -67,7 +70,6 @@ private slots:
     void cleanupTestCase()
     {
         delete m_view;
-        m_app.finish();
     }
 
     void walletCreate()
