@@ -1,5 +1,7 @@
 #include "app/deploy_config.h"
 
+#include "core/json/qt_json.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,7 +104,7 @@ QStringList baseProblems(const QJsonObject &config)
     const QJsonValue networks = config.value(QStringLiteral("networks"));
     if (!networks.isObject())
         problems << QStringLiteral("\"networks\" must be an object, found %1").arg(QLatin1String(kindOf(networks)));
-    for (const QString name : {QStringLiteral("Mainnet"), QStringLiteral("Kelnet")}) {
+    for (const QString &name : {QStringLiteral("Mainnet"), QStringLiteral("Kelnet")}) {
         const QString prefix = QStringLiteral("networks.") + name;
         const QJsonValue network = networks.toObject().value(name);
         if (networks.isObject() && !network.isObject()) {
@@ -143,13 +145,19 @@ bool DeployConfig::loadFile(const QString &path, QString *error)
         return fail(QStringLiteral("is not valid JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!doc.isObject())
         return fail(QStringLiteral("must be a JSON object, found %1").arg(QLatin1String(doc.isArray() ? "a list" : "a single value")));
+    // Qt's reader above gives the error messages; the values come from the
+    // exact reader, which keeps a text's leading U+FEFF.
+    QString exactError;
+    const std::optional<QJsonObject> config = QtJson::parseObject(*content, &exactError);
+    if (!config)
+        return fail(QStringLiteral("is not valid JSON: ") + exactError);
     // Without the IV no stored secret opens, and every password would read as
     // wrong: refuse the file at start instead.
-    if (doc.object().value(QStringLiteral("aesIv")).toString().toUtf8().size() != 16)
+    if (config->value(QStringLiteral("aesIv")).toString().toUtf8().size() != 16)
         return fail(QStringLiteral("\"aesIv\" must be a text of 16 bytes (16 ASCII characters)"));
-    if (const QStringList problems = baseProblems(doc.object()); !problems.isEmpty())
+    if (const QStringList problems = baseProblems(*config); !problems.isEmpty())
         return fail(problems.join(QStringLiteral("; ")));
-    storage() = doc.object();
+    storage() = *config;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "app/sp_util.h"
 
+#include "core/json/qt_json.h"
 #include "core/owner_only.h"
 
-#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +19,11 @@ bool SpUtil::init(const QString &path)
     if (file.isEmpty())
         file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("settings.ini"));
     // The settings are the user's alone: a new folder 0700, a new file 0600
-    // (QSettings keeps the mode of the file it rewrites).
+    // (QSettings keeps the mode of the file it rewrites). Earlier builds left
+    // the file 0644; only that exact mode is tightened, any other is the user's.
     OwnerOnly::makePath(QFileInfo(file).absolutePath());
     OwnerOnly::ensureFile(file);
+    OwnerOnly::tightenEarlierMode(file, 0644);
     m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     return m_settings->status() == QSettings::NoError;
 }
@@ -82,8 +84,5 @@ std::optional<QJsonObject> SpUtil::getObject(const QString &key) const
     const QString text = getString(key);
     if (text.isEmpty())
         return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return QtJson::parseObject(text.toUtf8());
 }

@@ -14,4 +14,9 @@ bool makePath(const QString &dir);
 // as it is. False when the file neither exists nor can be created.
 bool ensureFile(const QString &path);
 
+// Tightens a regular file whose mode is exactly earlierMode (what an earlier
+// build gave its files) to 0600; any other mode was chosen by the user and
+// stays. False only when such a file could not be changed.
+bool tightenEarlierMode(const QString &path, unsigned earlierMode);
+
 }

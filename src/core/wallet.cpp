@@ -3,11 +3,11 @@
 #include "core/bip44.h"
 #include "core/bytes_util.h"
 #include "core/json/json_encoder.h"
+#include "core/json/qt_json.h"
 #include "core/key.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace Wallet {
@@ -124,11 +124,11 @@ WalletRecord::~WalletRecord()
 std::optional<WalletRecord> WalletRecord::parse(const QString &json)
 {
     QByteArray utf8 = json.toUtf8();
-    const QJsonDocument doc = QJsonDocument::fromJson(utf8);
+    const std::optional<QJsonObject> parsed = QtJson::parseObject(utf8);
     SecureWipe::wipe(utf8);
-    if (!doc.isObject())
+    if (!parsed)
         return std::nullopt;
-    const QJsonObject object = doc.object();
+    const QJsonObject &object = *parsed;
     WalletRecord record;
     record.mnemonic = object.value(QStringLiteral("mnemonic")).toString();
     record.privateKey = object.value(QStringLiteral("privateKey")).toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/json_tree.h"
 #include "core/utf8_text.h"
 
 #include <nlohmann/json.hpp>
@@ -264,10 +265,9 @@ Json write(const R &record)
     return object;
 }
 
-// Decodes JSON text from outside; discarded when it is not JSON or nests
-// more than kMaxDepth lists and objects (copying or writing such a value
-// would overflow the stack).
-inline constexpr int kMaxDepth = 512;
+// Decodes JSON text from outside (JsonTree::parse): discarded when it is not
+// JSON or nests more than kMaxDepth lists and objects.
+inline constexpr int kMaxDepth = JsonTree::kMaxDepth;
 Json parse(const std::string &text);
 
 // Decodes JSON text that must hold an object; throws JsonTypeError otherwise.

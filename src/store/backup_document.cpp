@@ -1,5 +1,6 @@
 #include "store/backup_document.h"
 
+#include "core/json/json_tree.h"
 #include "store/record_json.h"
 
 #include <limits>
@@ -13,13 +14,11 @@ std::optional<qint64> BackupDocument::invertWalletType(qint64 walletType)
 
 std::optional<nlohmann::ordered_json> BackupDocument::parseForMerge(QByteArrayView text)
 {
-    using Json = nlohmann::ordered_json;
-    const auto mergeMembersOnly = [](int depth, Json::parse_event_t event, Json &parsed) {
-        if (depth == 1 && event == Json::parse_event_t::key)
-            return parsed == "createWalletData" || parsed == "walletGroupData";
-        return true;
+    const auto mergeMembersOnly = [](const std::string &key) {
+        return key == "createWalletData" || key == "walletGroupData";
     };
-    Json document = Json::parse(text.begin(), text.end(), mergeMembersOnly, false);
+    nlohmann::ordered_json document =
+        JsonTree::parse(std::string_view(text.data(), size_t(text.size())), mergeMembersOnly);
     if (document.is_discarded())
         return std::nullopt;
     return document;

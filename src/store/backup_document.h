@@ -29,7 +29,8 @@ public:
     // The back-up text decoded as the merge needs it: the whole text is
     // checked as JSON, but of the top-level members only the wallets and the
     // groups are built (the other collections, sent-transfer records
-    // included, can be most of a large file). Empty when it is not JSON.
+    // included, can be most of a large file). Empty when it is not JSON or
+    // nests deeper than JsonTree::kMaxDepth.
     static std::optional<nlohmann::ordered_json> parseForMerge(QByteArrayView text);
 
     // Checks the whole document before anything is written: both lists must

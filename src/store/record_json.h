@@ -7,6 +7,9 @@
 
 #include <QList>
 
+#include <string_view>
+#include <unordered_map>
+
 // JSON of stored records: one member per field under the field's name, in
 // declaration order. Integers stay exact 64-bit values.
 namespace RecordJson {
@@ -48,11 +51,19 @@ bool fromJson(const nlohmann::ordered_json &row, T &record, QString *error)
         *error = QStringLiteral("a row is not an object");
         return false;
     }
-    for (const FieldSpec<T> &field : T::schema().fields) {
-        const auto it = row.find(field.name);
-        if (it == row.end())
+    // Each member of the row finds its field in one look-up (a search of
+    // the row for every field costs fields x members per row).
+    static const std::unordered_map<std::string_view, const FieldSpec<T> *> fieldByName = [] {
+        std::unordered_map<std::string_view, const FieldSpec<T> *> map;
+        for (const FieldSpec<T> &field : T::schema().fields)
+            map.emplace(field.name, &field);
+        return map;
+    }();
+    for (const auto &[name, value] : row.items()) {
+        const auto known = fieldByName.find(name);
+        if (known == fieldByName.end())
             continue;
-        const nlohmann::ordered_json &value = *it;
+        const FieldSpec<T> &field = *known->second;
         bool valid = false;
         std::visit([&](auto member) {
             using V = std::remove_cvref_t<decltype(record.*member)>;

@@ -61,7 +61,9 @@ public:
                 continue;
             values << RecordFields::value(record, field);
         }
-        QSqlQuery &query = m_session.run(isNew ? TableSql::insert(table()) : TableSql::upsert(table()), values);
+        static const QString insertSql = TableSql::insert(table());
+        static const QString upsertSql = TableSql::upsert(table());
+        QSqlQuery &query = m_session.run(isNew ? insertSql : upsertSql, values);
         if (isNew)
             record.id = query.lastInsertId().toLongLong();
         query.finish();

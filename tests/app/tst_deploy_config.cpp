@@ -68,6 +68,23 @@ private slots:
         QCOMPARE(DeployConfig::dappServiceUrl(), QString("http://127.0.0.1:5"));
     }
 
+    // Qt's own JSON reader drops a leading U+FEFF from every text it reads.
+    void keepsALeadingByteOrderMark()
+    {
+        QTemporaryDir dir;
+        QJsonObject config = goodConfig();
+        const QString bom(QChar(0xFEFF));
+        setAt(config, {"aesIv"}, bom + "0123456789abc");   // 16 bytes of UTF-8
+        setAt(config, {"networks", "Kelnet", "name"}, bom + "Kel");
+        const QString path = write(dir, QJsonDocument(config).toJson());
+
+        QString error;
+        QVERIFY2(DeployConfig::loadFile(path, &error), qPrintable(error));
+        QCOMPARE(DeployConfig::aesIv(), (bom + "0123456789abc").toUtf8());
+        QCOMPARE(DeployConfig::json().value("networks").toObject().value("Kelnet").toObject().value("name").toString(),
+                 bom + "Kel");
+    }
+
     void theShippedConfigurationLoads()
     {
         QString error;

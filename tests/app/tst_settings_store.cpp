@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(CurrencySelectEntity)
 
@@ -85,6 +87,33 @@ private slots:
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
         QCOMPARE(QFile::permissions(QFileInfo(file).absolutePath()) & others, QFileDevice::Permissions());
+    }
+
+    // Earlier builds wrote the file 0644: that mode is tightened at start,
+    // any other mode is the user's choice and kept.
+    void earlierModeIsTightened_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0644 of earlier builds") << 0644 << 0600;
+        QTest::newRow("0640 set by the user") << 0640 << 0640;
+        QTest::newRow("0664 set by the user") << 0664 << 0664;
+        QTest::newRow("0400 read-only") << 0400 << 0400;
+    }
+
+    void earlierModeIsTightened()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, expected);
+        GlobalDataSp::putLanguage(2);
+        const QByteArray file = QFile::encodeName(SpUtil::instance().fileName());
+        SpUtil::instance().close();
+        QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+        QVERIFY(GlobalDataSp::init() || expected == 0400);
+        struct stat info{};
+        QCOMPARE(::stat(file.constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 07777), expected);
+        QCOMPARE(GlobalDataSp::getLanguage(), 2);
     }
 
     void defaults_data()
@@ -266,6 +295,14 @@ private slots:
         QCOMPARE(object->value("a").toString(), QString("x"));
         const auto converted = SpUtil::instance().getObj<int>("obj", [](const QJsonObject &o) { return o.value("b").toInt(); });
         QCOMPARE(converted, std::optional<int>(1));
+
+        // A text that begins with U+FEFF, written as the character or as an escape.
+        const QString bom(QChar(0xFEFF));
+        SpUtil::instance().putObjectText("obj", "{\"raw\":\"" + bom + "x\",\"escaped\":\"\\ufeffy\"}");
+        const auto withBom = SpUtil::instance().getObject("obj");
+        QVERIFY(withBom);
+        QCOMPARE(withBom->value("raw").toString(), bom + "x");
+        QCOMPARE(withBom->value("escaped").toString(), bom + "y");
     }
 };
 

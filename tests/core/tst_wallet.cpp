@@ -145,6 +145,21 @@ private slots:
         QVERIFY(!object.value("walletAddress").toString().isEmpty());
     }
 
+    // Qt's own JSON reader drops a leading U+FEFF from every text it reads.
+    void parseKeepsALeadingByteOrderMark()
+    {
+        const QString words = QChar(0xFEFF) + QStringLiteral("a b c d e f g h i j k l");
+        const QString record = Wallet::generateWithWords(words, QString());
+        const std::optional<Wallet::WalletRecord> parsed = Wallet::WalletRecord::parse(record);
+        QVERIFY(parsed);
+        QCOMPARE(parsed->mnemonic, words);
+
+        const auto escaped = Wallet::WalletRecord::parse(R"({"publicKey":"\ufeffp","walletAddress":"\ufeffw"})");
+        QVERIFY(escaped);
+        QCOMPARE(escaped->publicKey, QChar(0xFEFF) + QStringLiteral("p"));
+        QCOMPARE(escaped->walletAddress, QChar(0xFEFF) + QStringLiteral("w"));
+    }
+
     void parseRefusesOtherText()
     {
         QVERIFY(!Wallet::WalletRecord::parse(QString()));

@@ -267,6 +267,33 @@ private slots:
         QVERIFY(m_devnet.adminGet(QStringLiteral("/admin/state")).value("settleAfterPolls", Json()) == Json(0));
     }
 
+    // Like the faucet, a transfer never takes a balance past 64 bits, counting
+    // what is still pending towards it.
+    void transferThatWouldOverflowTheReceiverIsRefused()
+    {
+        const std::string carol = m_carol.address.toStdString();
+        const auto faucet = [&](qint64 units) {
+            return m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", carol}, {"units", units}});
+        };
+        QVERIFY(!faucet(std::numeric_limits<qint64>::max() - 5).contains("error"));
+
+        const auto first = broadcast(signTransfer(m_alice, m_carol.address, 3, height(m_alice) + 1));
+        QVERIFY(first.ok() && first.value().isAccepted());
+        const qint64 before = height(m_alice);
+        const auto second = broadcast(signTransfer(m_alice, m_carol.address, 3, before + 1));
+        QVERIFY(!second.ok());
+        QCOMPARE(second.error().kind, NetError::Kind::Refused);
+        QVERIFY2(second.error().message.startsWith("the receiver's balance would exceed"),
+                 qPrintable(second.error().message));
+        QCOMPARE(height(m_alice), before);
+        QVERIFY(faucet(3).contains("error"));
+
+        QVERIFY(!faucet(2).contains("error"));
+        advance();
+        QCOMPARE(balance(m_carol), QStringLiteral("9223372036.854775807"));
+        QVERIFY(faucet(1).contains("error"));
+    }
+
     void answerWithoutHashIsNotAccepted()
     {
         m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("missingHash"));

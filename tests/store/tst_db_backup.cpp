@@ -235,6 +235,17 @@ private slots:
         QVERIFY(!BackupDocument::parseForMerge(text.left(text.size() - 1)));
         QVERIFY(!BackupDocument::parseForMerge(QByteArray(text).replace("\"walletTransRecordData\":[", "\"walletTransRecordData\":[,")));
         QVERIFY(!BackupDocument::parseForMerge(QByteArray()));
+
+        // Nesting is limited in the members it does not keep too; within the
+        // limit, their values are passed over whatever their shape.
+        const auto nested = [](int depth) {
+            return "{\"bookMarkData\":" + QByteArray(depth, '[') + "{\"a\":[1,\"x\",{}]}" + QByteArray(depth, ']')
+                   + ",\"walletGroupData\":[],\"nodeEntityData\":7,\"createWalletData\":[]}";
+        };
+        QVERIFY(!BackupDocument::parseForMerge(nested(600)));
+        const auto passed = BackupDocument::parseForMerge(nested(100));
+        QVERIFY(passed);
+        QCOMPARE(passed->dump(), std::string(R"({"walletGroupData":[],"createWalletData":[]})"));
     }
 
     void exportToAFileThatCannotBeWrittenFails()

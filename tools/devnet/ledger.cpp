@@ -82,6 +82,7 @@ void Ledger::loadFixture(const Json &fixture)
     auto instances = m_instances;
     auto balances = m_balances;
     auto reserved = m_reserved;
+    auto incoming = m_incoming;
     auto heights = m_heights;
     auto rows = m_rows;
     auto blockHeight = m_blockHeight;
@@ -103,6 +104,7 @@ void Ledger::loadFixture(const Json &fixture)
     if (fixture.contains("balances")) {
         balances.clear();
         reserved.clear();
+        incoming.clear();
         for (const Json &b : fixture["balances"])
             balances[{integerOf(b.value("instance", Json()), "instance"), textOf(b, "address"),
                       integerOf(b.value("token", Json()), "token")}] = integerOf(b.value("units", Json()), "units");
@@ -126,6 +128,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_instances = std::move(instances);
     m_balances = std::move(balances);
     m_reserved = std::move(reserved);
+    m_incoming = std::move(incoming);
     m_heights = std::move(heights);
     m_rows = std::move(rows);
     m_blockHeight = blockHeight;
@@ -202,6 +205,17 @@ std::int64_t Ledger::available(const AccountKey &key) const
 {
     const auto it = m_reserved.find(key);
     return balanceOf(key) - (it == m_reserved.end() ? 0 : it->second);
+}
+
+// What key can still receive before its balance, with every pending receipt
+// arrived, would leave the 64-bit range.
+std::int64_t Ledger::room(const AccountKey &key) const
+{
+    const std::int64_t balance = std::max<std::int64_t>(balanceOf(key), 0);
+    const auto it = m_incoming.find(key);
+    const std::int64_t incoming = it == m_incoming.end() ? 0 : std::max<std::int64_t>(it->second, 0);
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - balance;
+    return room > incoming ? room - incoming : 0;
 }
 
 std::optional<std::int64_t> Ledger::gas(std::int64_t instance) const
@@ -301,10 +315,17 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     if (tx.token != native && available(tokenKey) < tx.value)
         return "insufficient funds: " + tokenSymbol(tx.token) + " available "
                + Amounts::coinText(available(tokenKey)) + ", needed " + Amounts::coinText(tx.value);
+    // A transfer to oneself takes from the balance what it gives back.
+    const AccountKey receiverKey{tx.instance, tx.to, tx.token};
+    const bool receives = isAccount(tx.to) && receiverKey != tokenKey;
+    if (receives && tx.value > room(receiverKey))
+        return "the receiver's balance would exceed the largest amount the chain holds";
 
     m_reserved[nativeKey] += nativeNeed;
     if (tx.token != native)
         m_reserved[tokenKey] += tx.value;
+    if (receives)
+        m_incoming[receiverKey] += tx.value;
     m_heights[heightKey] = expected;
     m_txs[tx.hash] = TxEntry{tx, Clock::now(), false, 0};
     m_pendingOrder.push_back(tx.hash);
@@ -324,8 +345,11 @@ void Ledger::apply(TxEntry &entry)
         m_balances[tokenKey] -= tx.value;
         m_reserved[tokenKey] -= tx.value;
     }
+    const AccountKey receiverKey{tx.instance, tx.to, tx.token};
     if (isAccount(tx.to))
-        m_balances[{tx.instance, tx.to, tx.token}] += tx.value;
+        m_balances[receiverKey] += tx.value;
+    if (isAccount(tx.to) && receiverKey != tokenKey)
+        m_incoming[receiverKey] -= tx.value;
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
     m_rows.push_back(rowOf(entry));
@@ -557,10 +581,10 @@ std::string Ledger::notice() const
 bool Ledger::credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units)
 {
     std::lock_guard lock(m_mutex);
-    std::int64_t &balance = m_balances[{instance, address, token}];
-    if (units < 0 || balance > std::numeric_limits<std::int64_t>::max() - units)
+    const AccountKey key{instance, address, token};
+    if (units < 0 || units > room(key))
         return false;
-    balance += units;
+    m_balances[key] += units;
     return true;
 }
 

@@ -84,7 +84,8 @@ public:
     std::string notice() const;
 
     // Administration
-    // False, crediting nothing, when the balance would leave the 64-bit range.
+    // False, crediting nothing, when the balance would leave the 64-bit range
+    // (pending receipts counted as arrived).
     bool credit(std::int64_t instance, const std::string &address, std::int64_t token, std::int64_t units);
     // Produces blocks; the first applies every pending transaction whose
     // confirmation delay has passed. Returns the new height. A count outside
@@ -127,6 +128,7 @@ private:
     std::string tokenSymbol(std::int64_t id) const;
     std::int64_t balanceOf(const AccountKey &key) const;
     std::int64_t available(const AccountKey &key) const;
+    std::int64_t room(const AccountKey &key) const;
     Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
@@ -137,6 +139,7 @@ private:
     std::vector<InstanceInfo> m_instances;
     std::map<AccountKey, std::int64_t> m_balances;
     std::map<AccountKey, std::int64_t> m_reserved;   // spends of pending transactions
+    std::map<AccountKey, std::int64_t> m_incoming;   // receipts of pending transactions
     std::map<AccountKey, std::int64_t> m_heights;
     std::map<std::string, TxEntry> m_txs;
     std::vector<std::string> m_pendingOrder;

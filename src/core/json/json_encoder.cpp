@@ -2,6 +2,7 @@
 
 #include "core/core_error.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,47 +18,65 @@ const QString kNotEncodableError =
 
 const char kHexDigits[] = "0123456789abcdef";
 
-void appendUnicodeEscape(QString &out, char16_t unit)
-{
-    out += QLatin1String("\\u");
-    for (int shift = 12; shift >= 0; shift -= 4)
-        out += QLatin1Char(kHexDigits[(unit >> shift) & 0xf]);
-}
+// What a unit below 0x80 becomes: 0 unchanged, 'u' as \uxxxx, any other
+// letter as that two-character escape.
+constexpr std::array<char, 0x80> kAsciiEscapes = [] {
+    std::array<char, 0x80> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[size_t(c)] = 'u';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['\b'] = 'b';
+    table['\t'] = 't';
+    table['\n'] = 'n';
+    table['\f'] = 'f';
+    table['\r'] = 'r';
+    return table;
+}();
 
 bool needsEscape(char16_t c)
 {
-    return c < 0x20 || c == u'"' || c == u'\\' || QChar::isSurrogate(c);
+    return c < 0x80 ? kAsciiEscapes[c] != 0 : QChar::isSurrogate(c);
 }
 
+// Whether the surrogate s[i] is half of a valid pair, which stays as it is.
+bool inPair(const char16_t *s, qsizetype i, qsizetype n)
+{
+    if (QChar::isHighSurrogate(s[i]))
+        return i + 1 < n && QChar::isLowSurrogate(s[i + 1]);
+    return i > 0 && QChar::isHighSurrogate(s[i - 1]);
+}
+
+// One pass over the text, written in place into room for the longest
+// result (every unit as \uxxxx), then cut to size: escaped texts (a JSON text
+// inside a JSON text) have an escape every few characters, and appending each
+// run and each escape on its own costs more than the escaping. The texts
+// quoted here are small (transactions, mails, records).
 void appendQuoted(QString &out, const QString &text)
 {
-    out += QLatin1Char('"');
     const char16_t *s = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
-    qsizetype runStart = 0; // characters written unchanged are appended in runs
+    const qsizetype start = out.size();
+    out.resize(start + 6 * n + 2);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data()) + start;
+    char16_t *d = begin;
+    *d++ = u'"';
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
-        if (!needsEscape(c))
-            continue;
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            ++i; // a valid pair stays as it is
+        if (!needsEscape(c) || (c >= 0x80 && inPair(s, i, n))) {
+            *d++ = c;
             continue;
         }
-        out.append(QStringView(s + runStart, i - runStart));
-        runStart = i + 1;
-        switch (c) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        default: appendUnicodeEscape(out, c); break; // other controls, unpaired surrogates
+        *d++ = u'\\';
+        const char letter = c < 0x80 ? kAsciiEscapes[c] : 'u';
+        *d++ = char16_t(letter);
+        if (letter == 'u') {
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *d++ = char16_t(kHexDigits[(c >> shift) & 0xf]);
         }
     }
-    out.append(QStringView(s + runStart, n - runStart));
-    out += QLatin1Char('"');
+    *d++ = u'"';
+    out.resize(start + (d - begin));
 }
 
 // The short text of a value inside an error message.
@@ -206,7 +225,6 @@ QString JsonEncoder::convert(const JsonValue &value) const
 QString JsonEncoder::quote(const QString &text)
 {
     QString out;
-    out.reserve(text.size() + 2);
     appendQuoted(out, text);
     return out;
 }

@@ -62,7 +62,7 @@ QString signTxSendToken(const QString &from, const BigInteger &gas, const QStrin
                           txHeight, TxInputData::newEmptyInputData(), TxOutputService::newOutput(),
                           TxInputData::newEmptyInputData(), context, options.remarks.value_or(QString()),
                           time.toMSecsSinceEpoch(), key);
-    return Mail::newMail(tx.toJson()).toJson();
+    return Mail::newMailJson(tx.toJson());
 }
 
 TxContext newTransferContext(qint64 referrerInstance, std::optional<qint64> crossToInstance,

@@ -20,16 +20,40 @@ Mail Mail::newMailOfType(const QString &body, MailType type)
     return mail;
 }
 
+QString Mail::newMailJson(const QString &body)
+{
+    Mail mail;
+    mail.body = body;
+    mail.setConditionInstance(0).setConditionBlock(0).setMailStatus(MailStatus::PENDING).setCause(QString());
+    const QString quotedBody = JsonEncoder::quote(body);
+    mail.hash = hashOf(mail.hashStringWith(quotedBody));
+    return mail.jsonWith(quotedBody);
+}
+
+QString Mail::hashStringWith(const QString &quotedBody) const
+{
+    QString text;
+    text.reserve(quotedBody.size() + 96);
+    text += QLatin1String("Mail{, mailType=") + nameOf(mailType) + QLatin1String(", body=");
+    text += quotedBody;
+    text += QLatin1String(", conditionInstance=") + QString::number(conditionInstance);
+    text += QLatin1String(", conditionBlock=") + QString::number(conditionBlock) + u'}';
+    return text;
+}
+
 QString Mail::toHashString() const
 {
-    return QLatin1String("Mail{, mailType=") + nameOf(mailType) + QLatin1String(", body=")
-           + JsonEncoder::quote(body) + QLatin1String(", conditionInstance=") + QString::number(conditionInstance)
-           + QLatin1String(", conditionBlock=") + QString::number(conditionBlock) + u'}';
+    return hashStringWith(JsonEncoder::quote(body));
+}
+
+QString Mail::hashOf(const QString &hashString)
+{
+    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(BytesUtil::black2b256(hashString.toUtf8()));
 }
 
 QString Mail::toHash() const
 {
-    return QLatin1String("0x") + BytesUtil::convertDataToHexStr(BytesUtil::black2b256(toHashString().toUtf8()));
+    return hashOf(toHashString());
 }
 
 JsonValue Mail::toJsonValue() const
@@ -46,9 +70,27 @@ JsonValue Mail::toJsonValue() const
     };
 }
 
+// The members of toJsonValue(), in its order, written directly so that a
+// body quoted once serves the hash text too.
+QString Mail::jsonWith(const QString &quotedBody) const
+{
+    QString json;
+    json.reserve(quotedBody.size() + 256);
+    json += QLatin1String("{\"hash\":") + JsonEncoder::quote(hash);
+    json += QLatin1String(",\"mailType\":") + JsonEncoder::quote(nameOf(mailType));
+    json += QLatin1String(",\"body\":");
+    json += quotedBody;
+    json += QLatin1String(",\"conditionInstance\":") + QString::number(conditionInstance);
+    json += QLatin1String(",\"conditionBlock\":") + QString::number(conditionBlock);
+    json += QLatin1String(",\"mailStatus\":") + JsonEncoder::quote(nameOf(mailStatus));
+    json += QLatin1String(",\"cause\":") + JsonEncoder::quote(cause);
+    json += QLatin1String(",\"markBlockHeight\":") + QString::number(markBlockHeight) + u'}';
+    return json;
+}
+
 QString Mail::toJson() const
 {
-    return JsonEncoder::standard().convert(toJsonValue());
+    return jsonWith(JsonEncoder::quote(body));
 }
 
 Mail Mail::fromJson(const JsonValue &json)

@@ -22,6 +22,9 @@ struct Mail
     // A pending mail of type MSG_SEND_TX with this body, hashed.
     static Mail newMail(const QString &body);
     static Mail newMailOfType(const QString &body, MailType type);
+    // newMail(body).toJson(), with the body quoted once for both the hash
+    // text and the JSON text (a transaction body is most of a mail).
+    static QString newMailJson(const QString &body);
 
     Mail &setMailType(MailType type)
     {
@@ -63,4 +66,10 @@ struct Mail
     static Mail fromJson(const JsonValue &json);
 
     QString toString() const;
+
+private:
+    // The texts above, given the body already quoted as a JSON string.
+    QString hashStringWith(const QString &quotedBody) const;
+    QString jsonWith(const QString &quotedBody) const;
+    static QString hashOf(const QString &hashString);
 };

@@ -108,6 +108,14 @@ private slots:
         QTest::newRow("text lone low surrogate") << JsonValue(QString(QChar(0xDC00))) << "\"\\udc00\"";
         QTest::newRow("text high surrogate, then a letter")
             << JsonValue(QString(QChar(0xD83D)) + u'a') << "\"\\ud83da\"";
+        QTest::newRow("text lone high, then a pair")
+            << JsonValue(QString(QChar(0xD800)) + QChar(0xD83D) + QChar(0xDE00) + u'a')
+            << QString("\"\\ud800") + QChar(0xD83D) + QChar(0xDE00) + "a\"";
+        QTest::newRow("text pair, then a lone low")
+            << JsonValue(QString(QChar(0xD83D)) + QChar(0xDE00) + QChar(0xDC00) + u'"')
+            << QString("\"") + QChar(0xD83D) + QChar(0xDE00) + "\\udc00\\\"\"";
+        QTest::newRow("text escapes between runs")
+            << JsonValue("{\"a\":\"\\\"\"}\x01z") << "\"{\\\"a\\\":\\\"\\\\\\\"\\\"}\\u0001z\"";
         QTest::newRow("text surrogate pair") << JsonValue(QString::fromUtf8("\xF0\x9F\x98\x80"))
                                               << QString::fromUtf8("\"\xF0\x9F\x98\x80\"");
         QTest::newRow("text solidus, DEL, non-ASCII") << JsonValue(QString::fromUtf8("/\x7f\xC3\xA9\xE4\xB8\xAD"))
