@@ -51,7 +51,12 @@ bool await(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Si
 void BM_HomeReload20Tokens(benchmark::State &state)
 {
     auto *home = g_shell->registry()->find<WalletHomeController>();
-    if (!home || !await(home, &WalletHomeController::refreshFinished)) {
+    if (!home) {
+        state.SkipWithError("no home");
+        return;
+    }
+    home->refreshDataAction();   // the first reload, untimed
+    if (!await(home, &WalletHomeController::refreshFinished)) {
         state.SkipWithError("the home did not load");
         return;
     }
