@@ -4,7 +4,7 @@
 // reads, groups, cards) to the first frame that shows the list, offscreen.
 
 #include "app/global_data_sp.h"
-#include "app/navigation/controller_registry.h"
+#include "ui/navigation/controller_registry.h"
 #include "app/translator.h"
 #include "devnet_process.h"
 #include "net/http_util.h"

@@ -1,6 +1,6 @@
 #include "pages/wallet_home/coin_search_controller.h"
 
-#include "app/loading_view.h"
+#include "ui/loading_view.h"
 #include "net/apis.h"
 #include "pages/wallet_home/instance_page.h"
 #include "state/wallet_list_item.h"

@@ -1,6 +1,6 @@
 #include "pages/wallet_home/instance_page.h"
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "net/urls.h"
 
 using namespace Qt::StringLiterals;

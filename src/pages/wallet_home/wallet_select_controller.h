@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "pages/wallet_home/wallet_card_row.h"
 #include "state/record_list_model.h"
