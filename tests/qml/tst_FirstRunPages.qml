@@ -86,7 +86,7 @@ TestCase {
         verify(Navigator.replaceAll("/mainHome"))
         const main = Navigator.topPage()
         compare(main.controller.selectedIndex, 0)
-        compare(find(main, "tabPlaceholderTitle").text, Tr.t("wallet"))
+        verify(find(main, "pinnedBar") !== null)   // the wallet home
         tap("tabItem2")
         compare(main.controller.selectedIndex, 2)
         tryCompare(find(main, "tabPlaceholderTitle"), "text", Tr.t("ecology"))

@@ -28,7 +28,9 @@ TestCase {
 
     function init() {
         root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
-        verify(Navigator.replaceAll("/mainHome"))
+        // A base page that calls no service: the main page's wallet tab
+        // loads balances, whose failures here would be toasts too.
+        verify(Navigator.replaceAll("/WelcomePage"))
         results = []
         toasts.clear()
     }
@@ -55,7 +57,7 @@ TestCase {
     function closedWith(dialog, result) {
         tryCompare(test, "results", [result])
         verify(!Dialogs.isOpen(dialog))
-        compare(Navigator.current, "/mainHome")
+        compare(Navigator.current, "/WelcomePage")
     }
 
     function test_customDialogLeftClosesWithFalse() {

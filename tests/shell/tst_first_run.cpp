@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::my_profile());
         NoticeUtil::send(EnumNoticeEventType::walletPageShow);
         QCOMPARE(main->selectedIndex(), 0);
-        QTRY_COMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::wallet());
+        QTRY_VERIFY(view.item(u"pinnedBar"_s, mainPage));   // the wallet home
     }
 
     // Installed 1.0.9: an announced 110 shows the dialog, 109 does not (and

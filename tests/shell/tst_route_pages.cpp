@@ -1,7 +1,9 @@
 // The route table against the page files: a built route has its page and
-// its real controller, every page file is reached by a route, and only
+// its real controller, every page file is reached by a route (or a tab of
+// the main page), and only
 // routes marked not built fall back to the placeholder.
 
+#include "pages/main/main_controller.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
@@ -39,6 +41,13 @@ private slots:
         for (const RouteEntry &entry : RoutePages::routes()) {
             areas.insert(area(entry.page));
             routed.insert(entry.page);
+        }
+        // The main page's tabs name their screens' pages too.
+        const MainController main;
+        for (const QVariant &tab : main.tabs()) {
+            const QString url = tab.toMap().value(u"page"_s).toUrl().toString();
+            if (!url.isEmpty())
+                routed.insert(url.section(u'/', -2).chopped(4));
         }
         int pages = 0;
         for (const QString &name : areas) {

@@ -32,7 +32,10 @@ private slots:
             QCOMPARE(tabs.at(i).toMap().value(u"labelKey"_s).toString(), labels.at(i));
             QObject *controller = main->tabController(i);
             QVERIFY(controller);
-            QCOMPARE(controller->property("typeName").toString(), controllers.at(i));
+            // A stand-in names its type; a built screen's controller is of it.
+            const QVariant standIn = controller->property("typeName");
+            QCOMPARE(standIn.isValid() ? standIn.toString() : QString::fromLatin1(controller->metaObject()->className()),
+                     controllers.at(i));
         }
         QCOMPARE(main->selectedIndex(), 0);
         QVERIFY(!main->toSelectWalletPage());

@@ -1,0 +1,21 @@
+import QtQuick
+import Corvid.Kit
+
+// A page whose title area is a search bar: back, then the bar; the text
+// goes to `searchChanged` on every change.
+TovScaffold {
+    id: page
+
+    signal searchChanged(string text)
+
+    appBarColor: "#FFFFFF"
+    backgroundColor: "#FFFFFF"
+
+    titleView: TovSearchBar {
+        objectName: "searchBar"
+        width: page.width - Ui.w(60)
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        hintText: Tr.t("discovery_search_hint")
+        onTextChanged: page.searchChanged(text)
+    }
+}

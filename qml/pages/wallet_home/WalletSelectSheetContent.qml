@@ -1,0 +1,40 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletHome
+
+// The wallet switcher as a bottom sheet (switch mode): a white box of 0.6
+// window heights with rounded top corners; a pick or the close icon ends it.
+DialogFrame {
+    id: sheet
+
+    required property WalletSelectController controller
+
+    barrierDismissible: true
+    bottomSheet: true
+
+    Connections {
+        target: sheet.controller
+        function onCloseSheetRequested() { sheet.close(true) }
+    }
+
+    Rectangle {
+        objectName: "sheetBox"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: sheet.height * 0.6
+        radius: Ui.r(16)
+        color: "#FFFFFF"
+
+        // Square lower corners: only the top ones are round.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.radius
+            color: "#FFFFFF"
+        }
+
+        WalletSelectView {
+            anchors { fill: parent; topMargin: Ui.h(14) }
+            controller: sheet.controller
+            onCloseRequested: sheet.close(undefined)
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "pages/wallet_home/coin_search_controller.h"
+
+#include "ui/loading_view.h"
+#include "net/apis.h"
+#include "pages/wallet_home/instance_page.h"
+#include "state/wallet_list_item.h"
+
+CoinSearchController::CoinSearchController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+void CoinSearchController::onInit()
+{
+    LoadingView::singleton()
+            ->wrap<NetResult<GetTokenListEntity>>([] { return Apis::getTokenList(); })
+            .then(this, [this](const NetResult<GetTokenListEntity> &answer) {
+                if (!answer.ok())
+                    return;   // the client has told the user; the list stays empty
+                m_tokens = answer.value().data;
+                // Whatever was typed meanwhile: the whole list until the next change.
+                m_shown.setRecords(m_tokens);
+            });
+}
+
+void CoinSearchController::setSearchText(const QString &text)
+{
+    if (text == m_field)
+        return;
+    m_field = text;
+    emit searchTextChanged();
+    searchTextChange();
+}
+
+void CoinSearchController::searchTextChange()
+{
+    const QString query = searchText().toUpper();
+    if (query.isEmpty()) {
+        m_shown.setRecords(m_tokens);
+        return;
+    }
+    QList<GetTokenListDatum> rows;
+    for (const GetTokenListDatum &token : std::as_const(m_tokens)) {
+        if (token.name.value_or(QString()).toUpper().contains(query)
+            || token.symbol.value_or(QString()).toUpper().contains(query))
+            rows << token;
+    }
+    m_shown.setRecords(rows);
+}
+
+QString CoinSearchController::tokenImg(const QString &symbol) const
+{
+    return WalletListItem::tokenImgFor(symbol);
+}
+
+void CoinSearchController::openExplorer(int row)
+{
+    if (row < 0 || row >= m_shown.count())
+        return;
+    InstancePage::open(m_shown.at(row).instanceId.value_or(0));
+}

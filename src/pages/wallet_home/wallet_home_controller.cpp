@@ -1,0 +1,322 @@
+#include "pages/wallet_home/wallet_home_controller.h"
+
+#include "ui/common_utils.h"
+#include "ui/double_extension.h"
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "app/string_res.h"
+#include "kit/string_extension.h"
+#include "net/apis.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "store/db_util.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 NativeInstanceId = 1;
+
+QString currencySymbol()
+{
+    const QString symbol = GlobalDataSp::getCurrencySelect().currencySymbol;
+    return symbol.isEmpty() ? u"$"_s : symbol;
+}
+
+}
+
+WalletHomeController::WalletHomeController(QObject *parent)
+    : PageController(parent)
+{
+    connect(&m_assets, &RecordListModelBase::countChanged, this, &WalletHomeController::assetCountChanged);
+}
+
+void WalletHomeController::onInit()
+{
+    NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
+        if (GlobalDefine::clearHomeOnShow())
+            clearRows();
+        setLoaded(false);
+        refreshDataAction();
+    });
+    // A transfer just went out: its balances are different now.
+    NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this,
+                            [this](const QVariant &) { refreshDataAction(); });
+    initCurrentWalletInfo();
+}
+
+QString WalletHomeController::walletName() const
+{
+    if (m_wallet.walletType == 0)
+        return m_wallet.name + u" ["_s + StringRes::watch_wallet() + u"]"_s;
+    return m_wallet.name;
+}
+
+QString WalletHomeController::shortAddress() const
+{
+    return StringExtension::trimFromMiddle(m_wallet.walletAddress);
+}
+
+QString WalletHomeController::totalText() const
+{
+    const bool known = m_balancesKnown && (m_pricesKnown || m_assets.count() == 0);
+    if (!known)
+        return CommonUtils::noValueText();
+    return currencySymbol() + DoubleExtension::toPrice(m_totalValue);
+}
+
+QString WalletHomeController::fiatText(double price, bool known) const
+{
+    if (!known || !m_balancesKnown)
+        return CommonUtils::noValueText();
+    return currencySymbol() + DoubleExtension::toPrice(price);
+}
+
+double WalletHomeController::getPrice(const QList<InstancePriceDatum> &prices, const QString &tokenName,
+                                      double balance)
+{
+    const auto row = std::find_if(prices.cbegin(), prices.cend(),
+                                  [&](const InstancePriceDatum &p) { return p.coinName == tokenName; });
+    if (row == prices.cend())
+        return 0.0;
+    return balance * row->coinPrice.value_or(0.0) * GlobalDataSp::getCurrencySelect().currencyRate;
+}
+
+void WalletHomeController::clearRows()
+{
+    m_assets.setRecords({});
+    m_totalValue = 0.0;
+    emit totalChanged();
+    setLoaded(false);
+}
+
+void WalletHomeController::setLoaded(bool loaded)
+{
+    if (m_isLoaded == loaded)
+        return;
+    m_isLoaded = loaded;
+    emit isLoadedChanged();
+}
+
+void WalletHomeController::initCurrentWalletInfo()
+{
+    GlobalDefine::setClearHomeOnShow(false);
+    DBUtil *store = services().store;
+    Session *session = services().session;
+    if (!store || !session)
+        return;   // made without services (a route check): nothing to load
+    if (auto current = store->getCurrentInstance(); current && !current->isEmpty()) {
+        const InstanceListEntity instance = current->first();
+        if (instance.symbol != m_currentSymbol) {
+            clearRows();
+            m_currentSymbol = instance.symbol;
+            emit currentSymbolChanged();
+        }
+        session->setInstance(instance);
+    }
+    if (auto selected = store->getCreateWalletSelected(); selected && !selected->isEmpty()) {
+        const CreateWalletEntity wallet = selected->first();
+        if (wallet.id != m_wallet.id)
+            clearRows();
+        m_wallet = wallet;
+        GlobalDefine::setSelectedWalletId(wallet.id);
+        session->setWallet(wallet);
+        emit walletChanged();
+    }
+
+    // The wallet and instance this reload is for: a newer reload takes the
+    // next ticket, and this one's answers are dropped.
+    const Ticket ticket = takeTicket(ReloadLane);
+    const QString address = session->walletAddress();
+    const qint64 instanceId = session->instanceId();
+    Apis::getPrice().then(this, [this, ticket, address, instanceId](const NetResult<WalletInstancePriceEntity> &prices) {
+        if (!ticket.isCurrent())
+            return;
+        m_pricesKnown = prices.ok();
+        if (prices.ok()) {
+            m_priceEntity = prices.value();
+            GlobalLists::setAllInstancePriceList(m_priceEntity.data.value_or(QList<InstancePriceDatum>{}));
+        }
+        initNetData(ticket, address, instanceId);
+    });
+}
+
+void WalletHomeController::initNetData(const Ticket &ticket, const QString &address, qint64 instanceId)
+{
+    Apis::getUsedTokenBalanceDetail(instanceId, address)
+            .then(this, [this, ticket, address, instanceId](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+                const Session *session = services().session;
+                if (!ticket.isCurrent() || session->walletAddress() != address || session->instanceId() != instanceId)
+                    return;
+                setLoaded(true);
+                applyBalances(answer.ok() ? answer.value() : GetUsedTokenBalanceDetailEntity{});
+                emit refreshFinished();
+            });
+}
+
+void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &answer)
+{
+    if (!answer.isKnown()) {
+        // The rows stay (they are this wallet's), their values unknown.
+        m_balancesKnown = false;
+        emit totalChanged();
+        return;
+    }
+    const auto stored = services().store->findAllInstanceList();
+    const QList<InstanceListEntity> instances = stored ? *stored : QList<InstanceListEntity>{};
+    const QList<InstancePriceDatum> &prices = GlobalLists::allInstancePriceList();
+    QList<WalletListItem> rows;
+    double total = 0.0;
+    for (const GetUsedTokenBalanceDetailEntity::Datum &datum : *answer.data) {
+        bool number = false;
+        const double balance = datum.tokenBalance.value_or(u"0.0"_s).toDouble(&number);
+        if (!number)
+            return;   // the rows and the total keep their last values
+        const QString name = datum.tokenName.value_or(QString());
+        WalletListItem item;
+        const auto instance = std::find_if(instances.cbegin(), instances.cend(),
+                                           [&](const InstanceListEntity &i) { return i.symbol == name; });
+        item.instanceId = instance == instances.cend() ? 0 : instance->instanceId;
+        item.tokenId = datum.tokenId.value_or(QString());
+        item.symbol = name;
+        item.tokenImg = WalletListItem::tokenImgFor(name);
+        item.tokenBalance = DoubleExtension::toAsset(balance);
+        item.priceKnown = m_pricesKnown;
+        item.price = m_pricesKnown ? getPrice(prices, name, balance) : 0.0;
+        total += item.price;
+        rows << item;
+    }
+    m_balancesKnown = true;
+    m_totalValue = total;
+    m_assets.setRecords(rows);
+    emit totalChanged();
+}
+
+void WalletHomeController::changeSensitive()
+{
+    m_isSensitive = !m_isSensitive;
+    emit isSensitiveChanged();
+}
+
+void WalletHomeController::updateSelectIndex(int index)
+{
+    if (index < 0 || index > 1 || index == m_tabIndex)
+        return;
+    m_tabIndex = index;
+    emit tabIndexChanged();
+}
+
+void WalletHomeController::handleScroll(double offset, double barHeight)
+{
+    const double opacity = barHeight > 0 ? std::clamp(offset / barHeight, 0.0, 1.0) : 0.0;
+    if (qFuzzyCompare(opacity + 1.0, m_headerOpacity + 1.0))
+        return;
+    m_headerOpacity = opacity;
+    emit headerOpacityChanged();
+}
+
+void WalletHomeController::copyName() const
+{
+    CommonUtils::copy(m_wallet.name);
+}
+
+void WalletHomeController::copyAddress() const
+{
+    CommonUtils::copy(m_wallet.walletAddress);
+}
+
+void WalletHomeController::openWalletSelect()
+{
+    emit walletSelectSheetRequested();
+}
+
+void WalletHomeController::openNodeSearch()
+{
+    if (Navigator *navigator = Navigator::instance())
+        navigator->open(u"/nodeSearch"_s);
+}
+
+void WalletHomeController::openCoinSearch()
+{
+    openThenReload(u"/coinSearch"_s);
+}
+
+void WalletHomeController::openScan()
+{
+    GlobalDefine::gotoScanFunc();
+}
+
+void WalletHomeController::openManage()
+{
+    openThenReload(u"/walletManage"_s);
+}
+
+void WalletHomeController::receive()
+{
+    openThenReload(u"/walletReceive"_s);
+}
+
+void WalletHomeController::share()
+{
+    if (Navigator *navigator = Navigator::instance())
+        navigator->open(u"/shareDownload"_s);
+}
+
+void WalletHomeController::openThenReload(const QString &route, const QVariantMap &arguments)
+{
+    // The transfer list may be opened again on top of itself.
+    const bool again = route == u"/walletTransaction"_s;
+    Navigator *navigator = Navigator::instance();
+    if (!navigator)
+        return;
+    const auto reload = [this](const QVariant &) { refreshDataAction(); };
+    if (again)
+        navigator->push(route, arguments, this, reload);
+    else
+        navigator->open(route, arguments, this, reload);
+}
+
+void WalletHomeController::openAsset(int row)
+{
+    if (row < 0 || row >= m_assets.count())
+        return;
+    openThenReload(u"/walletTransaction"_s, {{u"model"_s, m_assets.at(row).toVariantMap()}});
+}
+
+void WalletHomeController::send()
+{
+    if (Navigator *navigator = Navigator::instance())
+        navigator->open(u"/walletSend"_s, {{u"fromWalletMainPage"_s, true}}, this,
+                        [this](const QVariant &pending) { afterSend(pending); });
+}
+
+void WalletHomeController::afterSend(const QVariant &pending)
+{
+    if (!pending.isValid() || pending.isNull()) {
+        refreshDataAction();
+        return;
+    }
+    const QList<WalletListItem> &rows = m_assets.records();
+    const auto native = std::find_if(rows.cbegin(), rows.cend(),
+                                     [](const WalletListItem &item) { return item.instanceId == NativeInstanceId; });
+    if (native == rows.cend())
+        return;
+    openThenReload(u"/walletTransaction"_s, {{u"model"_s, native->toVariantMap()},
+                                             {u"confirmingTxItem"_s, pending},
+                                             {u"fromWalletMainPage"_s, true}});
+}
+
+void WalletHomeController::crossInstance()
+{
+    // The cross-instance screen's own result handling lives with that screen;
+    // here a return without a transfer reloads.
+    if (Navigator *navigator = Navigator::instance())
+        navigator->open(u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, this, [this](const QVariant &pending) {
+            if (!pending.isValid() || pending.isNull())
+                refreshDataAction();
+        });
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// The wallet home's world: the page fixture (store, settings, the local
+// chain) with the TOVC and MUVO instances stored and wallets in groups.
+
+#include "app/notice_util.h"
+#include "net/test_wallets.h"
+#include "pages/page_fixture.h"
+#include "state/global_lists.h"
+#include "store/db_util.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Valid addresses of the chain's form ("N" and 33 letters or digits).
+inline QString addressNo(int n)
+{
+    return u"N"_s + QString::number(n).rightJustified(33, u'7');
+}
+
+struct HomeWorld
+{
+    PageFixture f;
+
+    bool start(QString *error)
+    {
+        if (!f.start(error))
+            return false;
+        GlobalDataSp::putIsNetSelected();
+        return true;
+    }
+
+    // Before each test: an empty store with the two instances, TOVC current.
+    void reset()
+    {
+        DBUtil &db = DBUtil::instance();
+        if (auto all = db.findAllCreateWalletEntity()) {
+            for (const CreateWalletEntity &wallet : *all)
+                QVERIFY(db.deleteWalletById(wallet.id));
+        }
+        QVERIFY(db.deleteGroupAll());
+        QList<InstanceListEntity> instances;
+        InstanceListEntity tovc;
+        tovc.symbol = u"TOVC"_s;
+        tovc.name = u"TOVC"_s;
+        tovc.appName = u"Core chain"_s;
+        tovc.instanceId = 1;
+        tovc.tokenId = 1;
+        tovc.isCurrent = true;
+        InstanceListEntity muvo = tovc;
+        muvo.symbol = u"MUVO"_s;
+        muvo.name = u"MUVO"_s;
+        muvo.appName = u"Muvo app"_s;
+        muvo.instanceId = 2;
+        muvo.tokenId = 2;
+        muvo.isCurrent = false;
+        instances << tovc << muvo;
+        QVERIFY(db.replaceInstanceList(instances));
+        Session::instance()->setInstance(tovc);
+        GlobalDefine::setNativeTokenId(1);   // as the network reload sets it
+        Session::instance()->setWallet(CreateWalletEntity{});
+        GlobalLists::setAllInstancePriceList({});
+        f.chain.clearFaults();
+        f.chain.clearRequests();
+        f.notifier.toasts.clear();
+    }
+
+    // A wallet stored in the group, selected when asked.
+    CreateWalletEntity addWallet(int n, const QString &group = u"Default"_s, bool select = false,
+                                 qint64 walletType = 1)
+    {
+        CreateWalletEntity wallet;
+        wallet.name = u"Wallet "_s + QString::number(n);
+        wallet.walletAddress = addressNo(n);
+        wallet.walletType = walletType;
+        const auto added = DBUtil::instance().addWalletInGroup(wallet, group, select, QString::number(1000 + n));
+        if (!added || !*added)
+            qWarning("wallet %d not stored", n);
+        return wallet;
+    }
+
+    void fund(const QString &address, qint64 units, int instance = 1, int token = 1)
+    {
+        f.chain.admin(u"/admin/faucet"_s,
+                      {{"address", address.toStdString()}, {"units", units}, {"instance", instance}, {"token", token}});
+    }
+};
+
+// The names (and the address of walletSelectWebView) of the notices sent, in order.
+class NoticeLog
+{
+public:
+    NoticeLog()
+    {
+        for (EnumNoticeEventType event : {EnumNoticeEventType::walletSelectWebView, EnumNoticeEventType::walletPageShow,
+                                          EnumNoticeEventType::queryWalletName}) {
+            NoticeUtil::addListener(event, &m_context, [this, event](const QVariant &payload) {
+                QString entry = NoticeUtil::toString(event);
+                if (!payload.toString().isEmpty())
+                    entry += u" "_s + payload.toString();
+                entries << entry;
+            });
+        }
+    }
+    QStringList entries;
+
+private:
+    QObject m_context;
+};

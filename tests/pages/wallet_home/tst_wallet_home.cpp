@@ -1,0 +1,254 @@
+// The wallet home against the local chain: the token rows with their fiat
+// values, a reload after a send, overtaken reloads, failed fetches shown as
+// unknown, and the instance picker and token search around it.
+
+#include "home_fixture.h"
+#include "net/apis.h"
+#include "pages/wallet_home/coin_search_controller.h"
+#include "pages/wallet_home/node_search_controller.h"
+#include "pages/wallet_home/wallet_home_controller.h"
+#include "transfer/transfer_sender.h"
+
+#include <QSignalSpy>
+
+class tst_WalletHome : public QObject
+{
+    Q_OBJECT
+
+    HomeWorld m_world;
+    PageFixture &f = m_world.f;
+    int m_serial = 100;   // the chain keeps its balances: each data row takes new addresses
+
+    // The home opened on the stored selection; waits for its first rows.
+    WalletHomeController *openHome()
+    {
+        auto *home = f.open<WalletHomeController>();
+        if (home && !QTest::qWaitFor([home] { return home->isLoaded(); }, 10000))
+            return nullptr;
+        return home;
+    }
+
+    static const WalletListItem *row(const WalletHomeController *home, const QString &symbol)
+    {
+        for (const WalletListItem &item : home->assets())
+            if (item.symbol == symbol)
+                return &item;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_world.start(&error), qPrintable(error));
+    }
+
+    void init() { m_world.reset(); }
+
+    void showsTokenRowsWithFiatValues()
+    {
+        const CreateWalletEntity wallet = m_world.addWallet(1, u"Default"_s, true);
+        m_world.fund(wallet.walletAddress, 10 * kCoin);
+        m_world.fund(wallet.walletAddress, 3 * kCoin, 1, 2);
+        auto *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->walletName(), u"Wallet 1"_s);
+        QCOMPARE(home->currentSymbol(), u"TOVC"_s);
+        const WalletListItem *tovc = row(home, u"TOVC"_s);
+        QVERIFY(tovc);
+        QCOMPARE(tovc->tokenBalance, u"10.0000"_s);
+        QCOMPARE(tovc->instanceId, qint64(1));
+        QCOMPARE(tovc->tokenImg, u"assets/images/tovc_icon.png"_s);
+        QCOMPARE(tovc->price, 5.0);   // 10 TOVC at 0.5 USD
+        QCOMPARE(home->fiatText(tovc->price, tovc->priceKnown), u"$5.00"_s);
+        const WalletListItem *muvo = row(home, u"MUVO"_s);
+        QVERIFY(muvo);
+        QCOMPARE(muvo->instanceId, qint64(2));
+        QCOMPARE(muvo->price, 6.0);   // 3 MUVO at 2 USD
+        QCOMPARE(home->totalText(), u"$11.00"_s);
+        // The reload keeps the price list the other screens read.
+        QCOMPARE(GlobalLists::allInstancePriceList().size(), qsizetype(2));
+        QCOMPARE(GlobalDefine::selectedWalletId(), wallet.id);
+    }
+
+    void hidingAndTheWatchSuffix()
+    {
+        m_world.addWallet(2, u"Default"_s, true, 0);
+        auto *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->walletName(), u"Wallet 2 [Watch]"_s);
+        QCOMPARE(home->shortAddress(), addressNo(2).left(9) + u"..."_s + addressNo(2).right(9));
+        QSignalSpy changed(home, &WalletHomeController::isSensitiveChanged);
+        home->changeSensitive();
+        QVERIFY(home->isSensitive());
+        home->changeSensitive();
+        QVERIFY(!home->isSensitive());
+        QCOMPARE(changed.count(), 2);
+        home->handleScroll(200, 56);
+        QCOMPARE(home->headerOpacity(), 1.0);
+        home->handleScroll(0, 56);
+        QCOMPARE(home->headerOpacity(), 0.0);
+    }
+
+    // The send road announces a broadcast transfer; the home reloads its balances.
+    void refreshesAfterASend()
+    {
+        const TestWallet alice = TestWallet::alice();
+        CreateWalletEntity wallet;
+        wallet.name = u"Alice"_s;
+        wallet.walletAddress = alice.address;
+        QVERIFY(DBUtil::instance().addWalletInGroup(wallet, u"Default"_s, true, u"1"_s).value());
+        m_world.fund(alice.address, 10 * kCoin);
+        auto *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(row(home, u"TOVC"_s)->tokenBalance, u"10.0000"_s);
+
+        TransferOrder order;
+        order.instanceSymbol = u"TOVC"_s;
+        order.symbol = u"TOVC"_s;
+        order.from = alice.address;
+        order.to = addressNo(9);
+        order.amount = *Decimal::parse(u"2"_s);
+        order.gas = 1000000;
+        TransferSender sender(DBUtil::instance(), [] { return QDateTime::currentDateTime(); });
+        std::optional<TransferOutcome> outcome;
+        sender.send(order, alice.privateKeyHex, [&](const TransferOutcome &out) { outcome = out; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 15000);
+        QCOMPARE(outcome->kind, TransferOutcome::Kind::Sent);
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+
+        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, QVariantMap{{u"hash"_s, outcome->hash}});
+        QTRY_COMPARE_WITH_TIMEOUT(row(home, u"TOVC"_s)->tokenBalance, u"7.9990"_s, 10000);
+        QCOMPARE(home->totalText(), u"$3.99"_s);   // 7.999 x 0.5, cut to cents
+    }
+
+    // A send page that closes with its pending row opens the native coin's
+    // transfer list; closing with nothing reloads.
+    void afterTheSendPage()
+    {
+        m_world.addWallet(3, u"Default"_s, true);
+        m_world.fund(addressNo(3), kCoin);
+        auto *home = openHome();
+        QVERIFY(home);
+        f.chain.clearRequests();
+        home->afterSend(QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(f.chain.requests().size() >= 2, 10000);   // prices and balances again
+    }
+
+    // An overtaken reload (another wallet, another instance) drops its answer.
+    void staleReloadIsDropped_data()
+    {
+        QTest::addColumn<QString>("slowEndpoint");
+        QTest::addColumn<bool>("switchInstance");
+
+        QTest::newRow("wallet switch, slow prices") << u"/api/v1/getPrice"_s << false;
+        QTest::newRow("wallet switch, slow balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << false;
+        QTest::newRow("instance switch, slow balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << true;
+    }
+
+    void staleReloadIsDropped()
+    {
+        QFETCH(QString, slowEndpoint);
+        QFETCH(bool, switchInstance);
+
+        const CreateWalletEntity first = m_world.addWallet(++m_serial, u"Default"_s, true);
+        const CreateWalletEntity second = m_world.addWallet(++m_serial);
+        m_world.fund(first.walletAddress, 40 * kCoin);
+        m_world.fund(second.walletAddress, 50 * kCoin);
+        m_world.fund(first.walletAddress, 60 * kCoin, 2, 2);
+
+        f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        auto *home = f.open<WalletHomeController>();   // its reload waits on the slow answer
+        QTest::qWait(200);
+        if (switchInstance) {
+            QVERIFY(DBUtil::instance().updateInstanceIsSelectedExceptId(2));
+        } else {
+            QVERIFY(DBUtil::instance().selectWalletById(second.id));
+        }
+        NoticeUtil::send(EnumNoticeEventType::walletPageShow);
+        const QString expected = switchInstance ? u"60.0000"_s : u"50.0000"_s;
+        const QString symbol = switchInstance ? u"MUVO"_s : u"TOVC"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(row(home, symbol) && row(home, symbol)->tokenBalance == expected, 10000);
+        // The slow answer (the first wallet in the first instance) comes later and is dropped.
+        QTest::qWait(1800);
+        QVERIFY(row(home, symbol));
+        QCOMPARE(row(home, symbol)->tokenBalance, expected);
+        QCOMPARE(home->currentSymbol(), switchInstance ? u"MUVO"_s : u"TOVC"_s);
+    }
+
+    // A failed fetch leaves its values unknown: "--", never 0.
+    void failedFetchShowsUnknown_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("rowFiat");
+        QTest::addColumn<bool>("balancesKnown");
+
+        QTest::newRow("prices") << u"/api/v1/getPrice"_s << u"--"_s << u"--"_s << true;
+        QTest::newRow("balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"--"_s << u"--"_s << false;
+    }
+
+    void failedFetchShowsUnknown()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, total);
+        QFETCH(QString, rowFiat);
+        QFETCH(bool, balancesKnown);
+
+        const CreateWalletEntity wallet = m_world.addWallet(++m_serial, u"Default"_s, true);
+        m_world.fund(wallet.walletAddress, 8 * kCoin);
+        auto *home = openHome();
+        QVERIFY(home);
+        QCOMPARE(home->totalText(), u"$4.00"_s);
+
+        f.chain.fault(endpoint, u"http500"_s);
+        QSignalSpy finished(home, &WalletHomeController::refreshFinished);
+        home->refreshDataAction();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(home->totalText(), total);
+        QCOMPARE(home->balancesKnown(), balancesKnown);
+        QVERIFY(row(home, u"TOVC"_s));   // this wallet's rows stay on screen
+        const WalletListItem *tovc = row(home, u"TOVC"_s);
+        QCOMPARE(home->fiatText(tovc->price, tovc->priceKnown), rowFiat);
+
+        f.chain.clearFaults();
+        home->refreshDataAction();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(home->totalText(), u"$4.00"_s);
+    }
+
+    void instancePicker()
+    {
+        m_world.addWallet(7, u"Default"_s, true);
+        auto *picker = f.open<NodeSearchController>();
+        QCOMPARE(picker->shown().size(), qsizetype(2));
+        QCOMPARE(picker->selectIndex(), 0);
+        picker->setSearchText(u"  muvo "_s);
+        QCOMPARE(picker->shown().size(), qsizetype(1));
+        QCOMPARE(picker->selectIndex(), 0);   // the highlight keeps its position
+        picker->setSearchText(u"   "_s);
+        QCOMPARE(picker->shown().size(), qsizetype(2));
+        NoticeLog log;
+        picker->changeSelectIndex(1);
+        QCOMPARE(Session::instance()->instanceId(), qint64(2));
+        QCOMPARE(DBUtil::instance().getCurrentInstance()->first().symbol, u"MUVO"_s);
+        QTRY_COMPARE(log.entries, QStringList{u"EnumNoticeEventType.walletPageShow"_s});
+    }
+
+    void tokenSearch()
+    {
+        auto *search = f.open<CoinSearchController>();
+        QTRY_COMPARE_WITH_TIMEOUT(search->shown().size(), qsizetype(3), 10000);
+        search->setSearchText(u"tov"_s);
+        QCOMPARE(search->shown().size(), qsizetype(1));
+        QCOMPARE(search->shown().first().symbol.value(), u"TOVC"_s);
+        search->setSearchText(u"  "_s);
+        QCOMPARE(search->shown().size(), qsizetype(3));
+        QCOMPARE(search->tokenImg(u"DRAV"_s), u"assets/images/drav_icon.png"_s);
+        QCOMPARE(search->tokenImg(u"drav"_s), u"assets/images/other_icon.png"_s);
+    }
+};
+
+QTEST_MAIN(tst_WalletHome)
+
+#include "tst_wallet_home.moc"

@@ -1,0 +1,156 @@
+// The wallet switcher against the local chain: groups and their wallets,
+// where each list starts, the balances of the selected tab, and a pick's
+// store writes and notices.
+
+#include "home_fixture.h"
+#include "pages/wallet_home/wallet_home_controller.h"
+#include "pages/wallet_home/wallet_select_controller.h"
+
+#include <QSignalSpy>
+
+class tst_WalletSelect : public QObject
+{
+    Q_OBJECT
+
+    HomeWorld m_world;
+    PageFixture &f = m_world.f;
+
+    WalletSelectController *openSwitcher(bool fromMine)
+    {
+        auto *switcher = f.open<WalletSelectController>({{u"isFromMine"_s, fromMine}});
+        if (fromMine)
+            switcher->initGroupWalletInfo();
+        else
+            switcher->prepareSheet();
+        return switcher;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_world.start(&error), qPrintable(error));
+    }
+
+    void init() { m_world.reset(); }
+
+    void groupsAndBalances()
+    {
+        for (int n = 1; n <= 3; ++n) {
+            m_world.addWallet(n, u"Alpha"_s, n == 2);
+            m_world.fund(addressNo(n), n * kCoin);
+        }
+        m_world.addWallet(4, u"Beta"_s, false, 0);
+        GlobalLists::setAllInstancePriceList({{u"TOVC"_s, 1.0, {}, {}}, {u"TOVC"_s, 2.0, {}, {}}});
+        Session::instance()->setWallet(DBUtil::instance().getCreateWalletSelected()->first());
+        f.chain.clearRequests();
+
+        auto *switcher = openSwitcher(false);
+        QCOMPARE(switcher->groupNames(), (QStringList{u"Alpha"_s, u"Beta"_s}));
+        QCOMPARE(switcher->selectIndex(), 0);
+        // Newest first.
+        QCOMPARE(switcher->cardsOf(0).first().walletAddress, addressNo(3));
+        QCOMPARE(switcher->cardsOf(1).first().name, u"Wallet 4 [Watch]"_s);
+        // Unknown until the answer: "--", never 0.
+        QCOMPARE(switcher->cardsOf(1).first().amountText, u"--"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+        const QList<WalletCardRow> cards = switcher->cardsOf(0);
+        QCOMPARE(cards.at(0).amountText, u"3.0000"_s);
+        QCOMPARE(cards.at(0).priceText, u"6.00"_s);   // the last TOVC price row wins
+        QCOMPARE(cards.at(2).amountText, u"1.0000"_s);
+        // One request carries the tab's addresses, separated by commas.
+        const Json request = f.chain.lastRequest();
+        QVERIFY2(QString::fromStdString(request.dump()).contains(
+                         addressNo(3) + u"%2C"_s + addressNo(2) + u"%2C"_s + addressNo(1))
+                         || QString::fromStdString(request.dump())
+                                    .contains(addressNo(3) + u","_s + addressNo(2) + u","_s + addressNo(1)),
+                 request.dump().c_str());
+
+        switcher->updateSelectIndex(1);
+        QCOMPARE(switcher->selectIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(1).first().known, 10000);
+        QCOMPARE(switcher->cardsOf(1).first().amountText, u"0.0000"_s);
+    }
+
+    // The current wallet's card first in view; the third-last when it is
+    // among the last three; 0 for two wallets or in settings mode.
+    void firstCardInView_data()
+    {
+        QTest::addColumn<int>("wallets");
+        QTest::addColumn<int>("current");   // position, newest first
+        QTest::addColumn<bool>("fromMine");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("first of six") << 6 << 0 << false << 0;
+        QTest::newRow("second of six") << 6 << 1 << false << 1;
+        QTest::newRow("among the last three") << 6 << 4 << false << 3;
+        QTest::newRow("two wallets") << 2 << 1 << false << 0;
+        QTest::newRow("settings mode") << 6 << 2 << true << 0;
+    }
+
+    void firstCardInView()
+    {
+        QFETCH(int, wallets);
+        QFETCH(int, current);
+        QFETCH(bool, fromMine);
+        QFETCH(int, expected);
+
+        QList<CreateWalletEntity> stored;
+        for (int n = 1; n <= wallets; ++n)
+            stored.prepend(m_world.addWallet(10 + n, u"Alpha"_s));
+        m_world.addWallet(30, u"Beta"_s);
+        Session::instance()->setWallet(stored.at(current));
+        auto *switcher = openSwitcher(fromMine);
+        QCOMPARE(switcher->initialPositions().value(0).toInt(), expected);
+        QCOMPARE(switcher->initialPositions().value(1).toInt(), 0);
+    }
+
+    void currentGroupIsPreselected()
+    {
+        m_world.addWallet(1, u"Alpha"_s);
+        const CreateWalletEntity beta = m_world.addWallet(2, u"Beta"_s, true);
+        Session::instance()->setWallet(beta);
+        QCOMPARE(openSwitcher(false)->selectIndex(), 1);
+        // Settings mode starts from the first group.
+        QCOMPARE(openSwitcher(true)->selectIndex(), 0);
+    }
+
+    // A pick writes the selection, makes the wallet current, announces it
+    // (browser, home, wallet name, in that order) and closes the sheet; the
+    // home then shows the picked wallet.
+    void pickingAWalletAnnouncesIt()
+    {
+        // Addresses no other test funds: the chain keeps its balances.
+        const CreateWalletEntity first = m_world.addWallet(41, u"Alpha"_s, true);
+        const CreateWalletEntity second = m_world.addWallet(42, u"Alpha"_s);
+        m_world.fund(second.walletAddress, 9 * kCoin);
+        auto *home = f.open<WalletHomeController>();
+        QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded(), 10000);
+        QCOMPARE(home->currentWallet().id, first.id);
+        // The switcher lives beside the home, as under the main page.
+        f.registry.lazyPut<WalletSelectController>();
+        auto *switcher = f.registry.find<WalletSelectController>();
+        switcher->prepareSheet();
+        QSignalSpy closed(switcher, &WalletSelectController::closeSheetRequested);
+        NoticeLog log;
+
+        QCOMPARE(switcher->cardsOf(0).first().id, second.id);
+        switcher->tapWallet(0, 0);
+
+        QCOMPARE(log.entries, (QStringList{u"EnumNoticeEventType.walletSelectWebView "_s + second.walletAddress,
+                                           u"EnumNoticeEventType.walletPageShow"_s,
+                                           u"EnumNoticeEventType.queryWalletName"_s}));
+        QCOMPARE(closed.count(), 1);
+        const auto selected = DBUtil::instance().getCreateWalletSelected();
+        QCOMPARE(selected->size(), qsizetype(1));
+        QCOMPARE(selected->first().id, second.id);
+        QCOMPARE(Session::instance()->walletId(), second.id);
+        QCOMPARE(GlobalDefine::selectedWalletId(), second.id);
+        QTRY_COMPARE_WITH_TIMEOUT(home->totalText(), u"$4.50"_s, 10000);
+        QCOMPARE(home->currentWallet().id, second.id);
+    }
+};
+
+QTEST_MAIN(tst_WalletSelect)
+
+#include "tst_wallet_select.moc"
