@@ -42,6 +42,8 @@ TovScaffold {
     }
 
     Flickable {
+        // Under the open sheet the form is hidden: the sheet is the page then.
+        visible: !sheet.shown
         anchors.fill: parent
         contentHeight: form.implicitHeight + Ui.h(40)
         clip: true

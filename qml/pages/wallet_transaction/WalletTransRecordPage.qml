@@ -70,14 +70,15 @@ TovScaffold {
                             color: TovColors.secondaryText
                             elide: Text.ElideRight
                         }
-                        Tapped {
-                            anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right; top: parent.top; bottom: parent.bottom }
-                            onTap: if (line.modelData.copy) page.controller.copy(line.modelData.value)
-                            OverFlowText {
-                                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                                horizontalAlignment: Text.AlignRight
-                                text: line.modelData.value
-                                size: 13
+                        OverFlowText {
+                            anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
+                            horizontalAlignment: Text.AlignRight
+                            text: line.modelData.value
+                            size: 13
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: line.modelData.copy
+                                onClicked: page.controller.copy(line.modelData.value)
                             }
                         }
                         Rectangle {

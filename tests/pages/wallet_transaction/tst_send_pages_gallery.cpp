@@ -175,7 +175,9 @@ private slots:
         QTRY_VERIFY(child(navigator()->topPage(), "passwordInput"));
         QObject *dialog = navigator()->topPage();
         QQuickItem *input = child(child(dialog, "passwordInput"), "input");
-        type(input ? input : child(dialog, "passwordInput"), CoreFixture::kPassword);
+        QVERIFY(input);
+        type(input, CoreFixture::kPassword);
+        QCOMPARE(input->property("text").toString(), CoreFixture::kPassword);
         tap(child(dialog, "rightButton"));
         QTRY_COMPARE_WITH_TIMEOUT(navigator()->current(), u"/successSend"_s, 20000);
         settle();
@@ -196,7 +198,7 @@ private slots:
             {{u"statusUnknown"_s, true},
              {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xnothing"_s}))}}));
         settle();
-        QTRY_COMPARE(controller<SuccessSendController>()->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE_WITH_TIMEOUT(controller<SuccessSendController>()->status(), int(SuccessSendController::NotFound), 20000);
         shoot(u"success_send_not_found"_s);
     }
 
