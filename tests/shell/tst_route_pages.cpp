@@ -4,6 +4,7 @@
 
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/placeholder_controller.h"
+#include "pages/page_fixture.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
@@ -55,7 +56,11 @@ private slots:
     void builtControllersAreReal()
     {
         const RouteTable table = RoutePages::table();
-        ControllerRegistry registry;
+        // Controllers start with the services the application gives them.
+        PageFixture fixture;
+        QString error;
+        QVERIFY2(fixture.start(&error, false), qPrintable(error));
+        ControllerRegistry &registry = fixture.registry;
         table.bind(registry);
         QCOMPARE(registry.registeredTypes(), table.controllerTypes());
         for (const RouteEntry &entry : table.routes()) {

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 
 // A label on the left and its value on the right, shimmering while the
 // value is still loading; a tap on the value runs `tapped`.

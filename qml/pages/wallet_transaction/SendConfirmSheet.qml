@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // The send's confirmation sheet: what goes where and for what fee, fixed

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // "/successSend": the broadcast went out (or, when its answer was lost, what

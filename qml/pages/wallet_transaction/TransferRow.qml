@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // One transfer: direction icon, hash and time, signed amount or "pending".

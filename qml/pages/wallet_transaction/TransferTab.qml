@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // One tab of the transfer list: loads its first page when first shown,

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // "/walletTransactionDetail": one transfer, as listed and as the node keeps it.

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.WalletTransaction
 
 // "/walletTransaction": a token's balance and its transfers in four tabs;

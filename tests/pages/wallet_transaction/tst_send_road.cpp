@@ -87,6 +87,27 @@ private slots:
         QVERIFY(!send->isNextEnabled());
     }
 
+    // Two loads overlap (an instance switch while the first is slow): the
+    // earlier answer, arriving last, is dropped.
+    void staleFeeIsDropped()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        Session *session = w.f.services.session;
+        const InstanceListEntity tovc = session->instanceRecord();
+        InstanceListEntity muvo = tovc;
+        muvo.instanceId = 2;
+        muvo.symbol = u"MUVO"_s;
+        w.f.chain.fault(u"tx.getGas"_s, u"delay"_s, {{"delayMs", 800}, {"times", 1}});
+        emit session->instanceChanged();   // slow: instance 1's fee
+        session->setInstance(muvo);        // fast: instance 2's fee
+        QTRY_COMPARE(send->feeText(), u"0.002"_s);
+        QTest::qWait(1200);
+        QCOMPARE(send->feeText(), u"0.002"_s);
+        session->setInstance(tovc);
+        QTRY_COMPARE(send->feeText(), u"0.001"_s);
+    }
+
     void addressEnablesNext_data()
     {
         QTest::addColumn<QString>("address");
