@@ -2,12 +2,12 @@
 // its real controller, every page file is reached by a route, and only
 // routes marked not built fall back to the placeholder.
 
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/placeholder_controller.h"
 #include "pages/page_fixture.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/placeholder_controller.h"
 
 #include <QDirIterator>
 #include <QSet>

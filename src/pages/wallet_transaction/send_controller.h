@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 #include "core/decimal.h"
 #include "net/models/get_tx_list_content.h"
 #include "store/entities/create_wallet_entity.h"

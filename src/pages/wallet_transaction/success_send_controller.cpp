@@ -1,8 +1,8 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 
 #include "app/clock.h"
-#include "app/common_utils.h"
-#include "app/navigation/navigator.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "net/apis.h"
 

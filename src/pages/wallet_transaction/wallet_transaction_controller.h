@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "state/record_list_model.h"
 

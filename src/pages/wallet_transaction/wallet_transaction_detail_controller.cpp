@@ -1,8 +1,8 @@
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 
 #include "app/clock.h"
-#include "app/common_utils.h"
-#include "app/navigation/navigator.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
 #include "app/number_text.h"
 #include "net/apis.h"
 #include "net/urls.h"

@@ -4,7 +4,7 @@
 // route table on a navigator whose pages are plain objects, and a stored,
 // selected wallet of a public test vector holding coins on the chain.
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "core/wallet.h"

@@ -8,7 +8,7 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/translator.h"
 #include "core/wallet.h"
 #include "devnet_process.h"
