@@ -42,11 +42,11 @@ TestCase {
 
     function test_placeholderNamesItsRouteAndController() {
         createTemporaryObject(stageComponent, test)
-        verify(Navigator.replaceAll("/walletSend", {tokenId: 7}))
+        verify(Navigator.replaceAll("/shareDownload", {tokenId: 7}))
         const page = Navigator.topPage()
-        compare(page.routeName, "/walletSend")
-        compare(page.pageType, "SendPage")
-        compare(page.controller.typeName, "SendController")
+        compare(page.routeName, "/shareDownload")
+        compare(page.pageType, "ShareDownloadPage")
+        compare(page.controller.typeName, "ShareDownloadController")
         compare(page.routeArguments.tokenId, 7)
         // A page that looks its controller up gets it the same way.
         verify(Navigator.open("/addressBook"))

@@ -4,6 +4,7 @@
 // routes marked not built fall back to the placeholder.
 
 #include "pages/main/main_controller.h"
+#include "pages/page_fixture.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
@@ -64,7 +65,11 @@ private slots:
     void builtControllersAreReal()
     {
         const RouteTable table = RoutePages::table();
-        ControllerRegistry registry;
+        // Controllers start with the services the application gives them.
+        PageFixture fixture;
+        QString error;
+        QVERIFY2(fixture.start(&error, false), qPrintable(error));
+        ControllerRegistry &registry = fixture.registry;
         table.bind(registry);
         QCOMPARE(registry.registeredTypes(), table.controllerTypes());
         for (const RouteEntry &entry : table.routes()) {

@@ -85,6 +85,7 @@ void Ledger::loadFixture(const Json &fixture)
     auto incoming = m_incoming;
     auto heights = m_heights;
     auto rows = m_rows;
+    auto details = m_fixtureDetails;
     auto blockHeight = m_blockHeight;
     auto confirmDelay = m_confirmDelay;
     auto settleAfterPolls = m_settleAfterPolls;
@@ -117,6 +118,14 @@ void Ledger::loadFixture(const Json &fixture)
     }
     if (fixture.contains("transfers"))
         rows.assign(fixture["transfers"].begin(), fixture["transfers"].end());
+    if (fixture.contains("txDetails")) {
+        details.clear();
+        for (const Json &d : fixture["txDetails"]) {
+            if (!d.is_object())
+                throw std::runtime_error("\"txDetails\" must hold node records (objects with a \"hash\")");
+            details[textOf(d, "hash")] = d;
+        }
+    }
     if (fixture.contains("blockHeight"))
         blockHeight = integerOf(fixture["blockHeight"], "blockHeight");
     if (fixture.contains("confirmDelayMs"))
@@ -131,6 +140,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_incoming = std::move(incoming);
     m_heights = std::move(heights);
     m_rows = std::move(rows);
+    m_fixtureDetails = std::move(details);
     m_blockHeight = blockHeight;
     m_confirmDelay = confirmDelay;
     m_settleAfterPolls = settleAfterPolls;
@@ -236,7 +246,14 @@ Json Ledger::txDetail(std::int64_t instance, const std::string &hash) const
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_txs.find(hash);
-    if (it == m_txs.end() || !it->second.applied || it->second.tx.instance != instance)
+    if (it == m_txs.end()) {
+        // A transfer the fixture made up: its record as the fixture gives it.
+        const auto given = m_fixtureDetails.find(hash);
+        if (given == m_fixtureDetails.end() || given->second.value("instance", Json(instance)) != Json(instance))
+            return nullptr;
+        return given->second;
+    }
+    if (!it->second.applied || it->second.tx.instance != instance)
         return nullptr;
     const TxEntry &entry = it->second;
     Json detail = Json::object();

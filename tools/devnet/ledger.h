@@ -144,6 +144,7 @@ private:
     std::map<std::string, TxEntry> m_txs;
     std::vector<std::string> m_pendingOrder;
     std::vector<Json> m_rows;                        // explorer rows, oldest first
+    std::map<std::string, Json> m_fixtureDetails;    // node records of fixture transfers, by hash
     std::int64_t m_blockHeight = 1;
     std::chrono::milliseconds m_confirmDelay{0};
     std::int64_t m_settleAfterPolls = 0;

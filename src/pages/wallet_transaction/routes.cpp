@@ -1,21 +1,21 @@
 #include "pages/areas.h"
 
+#include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_trans_record_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::walletTransaction(RouteTable &table)
 {
-    table.notBuilt({.name = u"/walletSend"_s, .page = u"WalletTransaction/SendPage"_s},
-                   u"SendController"_s);
-    table.notBuilt({.name = u"/successSend"_s, .page = u"WalletTransaction/SuccessSendPage"_s},
-                   u"SuccessSendController"_s);
-    table.notBuilt({.name = u"/walletTransaction"_s, .page = u"WalletTransaction/WalletTransactionPage"_s},
-                   u"WalletTransactionController"_s);
-    table.notBuilt({.name = u"/walletTransRecord"_s, .page = u"WalletTransaction/WalletTransRecordPage"_s},
-                   u"WalletTransRecordController"_s);
-    table.notBuilt({.name = u"/walletTransactionDetail"_s, .page = u"WalletTransaction/WalletTransactionDetailPage"_s},
-                   u"WalletTransactionDetailController"_s);
+    table.add<SendController>({.name = u"/walletSend"_s, .page = u"WalletTransaction/SendPage"_s});
+    table.add<SuccessSendController>({.name = u"/successSend"_s, .page = u"WalletTransaction/SuccessSendPage"_s});
+    table.add<WalletTransactionController>({.name = u"/walletTransaction"_s, .page = u"WalletTransaction/WalletTransactionPage"_s});
+    table.add<WalletTransRecordController>({.name = u"/walletTransRecord"_s, .page = u"WalletTransaction/WalletTransRecordPage"_s});
+    table.add<WalletTransactionDetailController>({.name = u"/walletTransactionDetail"_s, .page = u"WalletTransaction/WalletTransactionDetailPage"_s});
     table.notBuilt({.name = u"/walletReceive"_s, .page = u"WalletTransaction/ReceivePage"_s},
                    u"ReceiveController"_s);
     table.notBuilt({.name = u"/addressBook"_s, .page = u"WalletTransaction/AddressBookPage"_s, .pageLooksUp = true},

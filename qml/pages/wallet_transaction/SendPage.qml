@@ -1,0 +1,206 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+import Corvid.WalletTransaction
+
+// "/walletSend": receiver, amount and remark, the fee and the balance; "next"
+// opens the confirmation sheet, whose "complete" starts the send.
+TovScaffold {
+    id: page
+
+    property string routeName
+    required property SendController controller
+
+    title: Tr.t("send")
+    backgroundColor: "#FFFFFF"
+    onBack: Navigator.back()
+
+    actions: [
+        Tapped {
+            objectName: "addressBookButton"
+            width: Ui.w(40)
+            height: Ui.h(40)
+            onTap: page.controller.addressBookAction()
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/notebook.svg" }
+        }
+    ]
+
+    Connections {
+        target: page.controller
+        function onAmountReplaced(text) { amountField.text = text }
+        function onFieldsCleared() {
+            addressField.text = ""
+            amountField.text = ""
+            remarkField.text = ""
+        }
+        function onBroadcastFailed() {
+            Dialogs.show("WalletCommonDialog", {
+                type: WalletCommonDialog.Fail, title: Tr.t("broadcast_transaction_failed"),
+                leftText: Tr.t("close"), rightText: Tr.t("operate_again")
+            })
+        }
+    }
+
+    Flickable {
+        // Under the open sheet the form is hidden: the sheet is the page then.
+        visible: !sheet.shown
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + Ui.h(40)
+        clip: true
+
+        Column {
+            id: form
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(20) }
+            spacing: Ui.h(14)
+
+            Item {
+                width: parent.width
+                height: Ui.h(32)
+                TovText {
+                    objectName: "heading"
+                    anchors { left: parent.left; right: badge.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
+                    text: page.controller.symbol + " " + Tr.t("send")
+                    size: 18
+                    textStyle: TovTextStyle.medium
+                    elide: Text.ElideRight
+                }
+                Rectangle {
+                    id: badge
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: badgeText.implicitWidth + Ui.w(16)
+                    height: Ui.h(24)
+                    radius: height / 2
+                    color: "#E3F0FD"
+                    TovText {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: Session.instanceSymbol + " " + Tr.t("instance_label")
+                        size: 12
+                        color: TovColors.mainBlue
+                    }
+                }
+            }
+
+            TovNormalTextField {
+                id: addressField
+                objectName: "addressField"
+                width: parent.width
+                title: Tr.t("receivables_address")
+                hintText: Tr.t("please_intput_transfer_address", [page.controller.symbol])
+                showScan: true
+                onScan: page.controller.scanAction()
+                onChanged: text => page.controller.setAddress(text)
+            }
+            TovText {
+                objectName: "addressError"
+                visible: page.controller.isAddressError
+                width: parent.width
+                text: Tr.t("receiving_address_incorrect")
+                color: TovColors.warning
+                size: 12
+                wrapMode: Text.Wrap
+            }
+
+            TovText { text: Tr.t("quantity"); textStyle: TovTextStyle.t1; size: 15 }
+            Item {
+                width: parent.width
+                height: Ui.h(44)
+                KitTextField {
+                    id: amountField
+                    objectName: "amountField"
+                    anchors { left: parent.left; right: fiatRow.left; rightMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
+                    hintText: "0.0000"
+                    fontSize: 18
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    onEdited: text => page.controller.setAmount(text)
+                }
+                Row {
+                    id: fiatRow
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: Ui.w(4)
+                    TovText { text: page.controller.symbol + " ≈"; size: 14 }
+                    TovText {
+                        objectName: "amountFiat"
+                        width: Math.min(implicitWidth, Ui.w(90))
+                        text: page.controller.amountFiat
+                        size: 14
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 8
+                    }
+                    TovText { text: page.controller.currencyName; size: 14; color: TovColors.hint }
+                }
+                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#ECECEC" }
+            }
+
+            Item {
+                width: parent.width
+                height: Ui.h(28)
+                TovText {
+                    objectName: "available"
+                    anchors { left: parent.left; right: sendAll.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
+                    text: Tr.t("available") + " " + page.controller.balanceText + " " + page.controller.symbol
+                    size: 13
+                    color: TovColors.hint
+                    elide: Text.ElideRight
+                }
+                Tapped {
+                    id: sendAll
+                    objectName: "sendAllButton"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: sendAllText.implicitWidth + Ui.w(20)
+                    height: Ui.h(26)
+                    onTap: page.controller.allBtnAction()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: "#E3F0FD"
+                        TovText { id: sendAllText; anchors.centerIn: parent; text: Tr.t("send_all"); size: 12; color: TovColors.mainBlue }
+                    }
+                }
+            }
+
+            TovNormalTextField {
+                id: remarkField
+                objectName: "remarkField"
+                width: parent.width
+                title: Tr.t("remark")
+                hintText: Tr.t("descript")
+                onChanged: text => page.controller.setRemark(text)
+            }
+
+            Column {
+                objectName: "feeBlock"
+                visible: page.controller.feeLoaded
+                width: parent.width
+                spacing: Ui.h(6)
+                TovText { text: Tr.t("miners_fees"); textStyle: TovTextStyle.t1; size: 15 }
+                TovText {
+                    objectName: "feeText"
+                    text: page.controller.feeText + " TOVC\n" + page.controller.currencySymbol + " " + page.controller.feeFiatText
+                    size: 13
+                    color: TovColors.hint
+                }
+            }
+
+            Item { width: 1; height: Ui.h(10) }
+
+            TovFlatButton {
+                objectName: "nextButton"
+                width: parent.width
+                height: Ui.h(45)
+                text: Tr.t("next")
+                enabled: page.controller.isNextEnabled
+                onTap: {
+                    page.forceActiveFocus()
+                    sheet.open()
+                }
+            }
+        }
+    }
+
+    SendConfirmSheet {
+        id: sheet
+        anchors.fill: parent
+        controller: page.controller
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletTransaction
+
+// "/successSend": the broadcast went out (or, when its answer was lost, what
+// the chain knows of it); on to the list, back to send, or copy the hash.
+TovScaffold {
+    id: page
+
+    property string routeName
+    required property SuccessSendController controller
+
+    readonly property bool sent: controller.status === SuccessSendController.Sent
+
+    title: Tr.t("status_info")
+    backgroundColor: "#FFFFFF"
+    onBack: Navigator.back()
+    // Only the title bar's back button leaves this page.
+    willPop: () => false
+
+    Column {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(20); topMargin: Ui.h(50) }
+        spacing: Ui.h(20)
+
+        SvgImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Ui.w(110)
+            height: Ui.w(110)
+            asset: page.sent ? "images/success.svg" : "images/wallet_ic_common_warn.svg"
+        }
+        TovText {
+            objectName: "statusText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            size: 16
+            text: {
+                switch (page.controller.status) {
+                case SuccessSendController.Checking: return Tr.t("status_unknown") + "\n" + Tr.t("status_unknown_checking")
+                case SuccessSendController.Unknown: return Tr.t("status_unknown")
+                case SuccessSendController.NotFound: return Tr.t("status_unknown_not_found")
+                default: return Tr.t("broadcast_success_tips")
+                }
+            }
+        }
+        Item { width: 1; height: Ui.h(10) }
+        TovFlatButton {
+            objectName: "mainButton"
+            visible: page.sent
+            width: parent.width
+            height: Ui.h(45)
+            text: Tr.t(page.controller.mainLabelKey)
+            onTap: page.controller.mainAction()
+        }
+        TovFlatButton {
+            objectName: "lookUpButton"
+            visible: page.controller.status === SuccessSendController.Unknown
+            width: parent.width
+            height: Ui.h(45)
+            text: Tr.t("status_unknown_check_again")
+            onTap: page.controller.lookUp()
+        }
+        TovFlatButton {
+            objectName: "resendButton"
+            visible: page.controller.status === SuccessSendController.NotFound
+            width: parent.width
+            height: Ui.h(45)
+            text: Tr.t("operate_again")
+            onTap: page.controller.resendAction()
+        }
+        TovFlatButton {
+            objectName: "continueButton"
+            visible: page.sent
+            width: parent.width
+            height: Ui.h(45)
+            type: TovFlatButton.Border
+            text: Tr.t("continue_sending")
+            onTap: page.controller.continueAction()
+        }
+        TovFlatButton {
+            objectName: "copyHashButton"
+            width: parent.width
+            height: Ui.h(45)
+            type: TovFlatButton.Border
+            text: Tr.t("copy_hash")
+            onTap: page.controller.copyHash()
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletTransaction
+
+// One transfer: direction icon, hash and time, signed amount or "pending".
+Tapped {
+    id: row
+
+    required property WalletTransactionController controller
+    required property int tab
+    required property int index
+    required property var hash
+    required property var txTime
+    required property var status
+    required property var amountText
+    // Re-read when the row's record changes (a pending row settles).
+    readonly property var look: controller.rowLook(tab, index, [status, hash, amountText])
+
+    height: Ui.h(68)
+    onTap: controller.openDetail(tab, index)
+
+    Item {
+        anchors.fill: parent
+        SvgImage {
+            id: icon
+            anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
+            width: Ui.w(34)
+            height: Ui.w(34)
+            asset: row.look.icon || "images/icon_transaction_out.svg"
+        }
+        Column {
+            anchors { left: icon.right; leftMargin: Ui.w(10); right: side.left; rightMargin: Ui.w(10); verticalCenter: parent.verticalCenter }
+            spacing: Ui.h(4)
+            OverFlowText { width: parent.width; text: row.hash || ""; size: 14 }
+            TovText { text: row.txTime || ""; size: 12; color: TovColors.secondaryText }
+        }
+        Item {
+            id: side
+            anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
+            width: Math.min(Ui.w(120), Math.max(amount.implicitWidth, badge.width))
+            height: Ui.h(26)
+            TovText {
+                id: amount
+                objectName: "amount"
+                visible: !row.look.pending
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitWidth, parent.width)
+                horizontalAlignment: Text.AlignRight
+                text: row.look.amount || ""
+                size: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                color: row.look.colorKey === "green" ? "#1DCA62" : row.look.colorKey === "blue" ? TovColors.mainBlue : TovColors.warning
+            }
+            Rectangle {
+                id: badge
+                objectName: "pendingBadge"
+                visible: row.look.pending === true
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: badgeText.implicitWidth + Ui.w(14)
+                height: Ui.h(22)
+                radius: height / 2
+                color: "transparent"
+                border.color: TovColors.warning
+                TovText { id: badgeText; anchors.centerIn: parent; text: Tr.t("pending"); size: 11; color: TovColors.warning }
+            }
+        }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Ui.w(16) } height: 1; color: TovColors.line }
+    }
+}

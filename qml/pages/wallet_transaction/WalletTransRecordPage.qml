@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletTransaction
+
+// "/walletTransRecord": what this device sent for the wallet and token.
+TovScaffold {
+    id: page
+
+    property string routeName
+    required property WalletTransRecordController controller
+
+    title: Tr.t("transaction_record")
+    backgroundColor: "#FFFFFF"
+    onBack: Navigator.back()
+
+    TovEmptyWidget {
+        objectName: "emptyView"
+        visible: list.count === 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        topSpace: page.width / 5
+    }
+
+    ListView {
+        id: list
+        objectName: "recordList"
+        anchors { fill: parent; margins: Ui.w(16) }
+        spacing: Ui.h(16)
+        clip: true
+        model: page.controller.records
+        delegate: Rectangle {
+            id: card
+            required property int index
+            required property string instanceName
+            required property string tokenName
+            required property string walletAddress
+            required property var tansType
+            required property string hash
+            required property string txTime
+
+            width: list.width
+            height: rows.implicitHeight + Ui.h(16)
+            radius: Ui.r(8)
+            color: "#F7F7F7"
+            Column {
+                id: rows
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(12); topMargin: Ui.h(8) }
+                Repeater {
+                    model: [
+                        {label: "serial_number", value: String(card.index + 1), copy: false},
+                        {label: "instance_label", value: card.instanceName, copy: false},
+                        {label: "token_label", value: card.tokenName, copy: false},
+                        {label: "wallet", value: card.walletAddress, copy: true},
+                        {label: "transaction_type", value: page.controller.kindName(card.tansType), copy: false},
+                        {label: "hash", value: card.hash, copy: true},
+                        {label: "tx_time", value: card.txTime, copy: false}
+                    ]
+                    delegate: Item {
+                        id: line
+                        required property var modelData
+                        required property int index
+                        width: rows.width
+                        height: Ui.h(36)
+                        TovText {
+                            id: label
+                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                            width: Ui.w(110)
+                            text: Tr.t(line.modelData.label)
+                            size: 13
+                            color: TovColors.secondaryText
+                            elide: Text.ElideRight
+                        }
+                        OverFlowText {
+                            anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
+                            horizontalAlignment: Text.AlignRight
+                            text: line.modelData.value
+                            size: 13
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: line.modelData.copy
+                                onClicked: page.controller.copy(line.modelData.value)
+                            }
+                        }
+                        Rectangle {
+                            visible: line.index < 6
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: 1
+                            color: TovColors.line
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

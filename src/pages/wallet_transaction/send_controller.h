@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+#include "core/decimal.h"
+#include "net/models/get_tx_list_content.h"
+#include "store/entities/create_wallet_entity.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class TransferSender;
+struct TransferOutcome;
+
+// "/walletSend": sends the native coin or a token of the current instance to
+// one address. The amount rules live in SendAmountRules and the service steps
+// after the password in TransferSender; this class holds the form's state,
+// loads the fee and the balance, and runs the road from "complete" to the
+// result page.
+class SendController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the controller registry")
+    Q_PROPERTY(QString symbol READ symbol CONSTANT)
+    Q_PROPERTY(QString addressText READ addressText NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(QString remarkText READ remarkText NOTIFY changed)
+    Q_PROPERTY(QString amountFiat READ amountFiat NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
+    Q_PROPERTY(bool feeLoaded READ feeLoaded NOTIFY changed)
+    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY changed)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+    Q_PROPERTY(QString currencyName READ currencyName CONSTANT)
+    Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY changed)
+    Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY changed)
+    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY changed)
+
+public:
+    // Answers that may overtake each other.
+    enum Lane { FeeLane = 1, BalanceLane };
+
+    SendController();
+    ~SendController() override;
+
+    QString symbol() const { return m_symbol; }
+    QString addressText() const { return m_address.trimmed(); }
+    QString amountText() const { return m_amount; }
+    QString remarkText() const { return m_remark; }
+    QString amountFiat() const { return m_amountFiat; }
+    QString balanceText() const { return m_balanceText; }
+    QString feeText() const;
+    bool feeLoaded() const { return m_gas > 0; }
+    QString feeFiatText() const { return m_feeFiatText; }
+    QString currencySymbol() const;
+    QString currencyName() const;
+    QString payingAddress() const { return m_wallet.walletAddress; }
+    bool isNextEnabled() const { return m_nextEnabled; }
+    bool isAddressError() const { return m_addressError; }
+    qint64 tokenId() const { return m_tokenId; }
+    qint64 gas() const { return m_gas; }
+
+    // The fields' edits. The amount keeps only what the amount pattern
+    // accepts and follows the amount rules; amountReplaced tells the page
+    // when the field must show another text.
+    Q_INVOKABLE void setAddress(const QString &text);
+    Q_INVOKABLE void setAmount(const QString &text);
+    Q_INVOKABLE void setRemark(const QString &text);
+    Q_INVOKABLE void allBtnAction();
+    Q_INVOKABLE void scanAction();
+    // Opens the address book; a picked address fills the receiver.
+    Q_INVOKABLE void addressBookAction();
+    // "complete" on the confirmation sheet.
+    Q_INVOKABLE void submitAction();
+
+signals:
+    void changed();
+    void amountReplaced(const QString &text);
+    // The fields were emptied (after the result page closed).
+    void fieldsCleared();
+    // The node answered without a hash: the page shows the failure dialog.
+    void broadcastFailed();
+
+protected:
+    void onInit() override;
+
+private:
+    void loadFeeAndBalance();
+    void loadBalance();
+    void applyBalanceRows(const QString &balance);
+    void checkNext();
+    void transAction(const QString &password);
+    void finishSend(const TransferOutcome &outcome);
+    void clearFields();
+    Decimal fee() const;
+
+    QString m_symbol = QStringLiteral("TOVC");
+    qint64 m_tokenId = 0;
+    bool m_fromWalletMainPage = false;
+    double m_coinPrice = 0;
+
+    CreateWalletEntity m_wallet;
+    QString m_address;
+    QString m_amount;
+    QString m_remark;
+    QString m_amountFiat = QStringLiteral("0.00");
+    QString m_balanceText = QStringLiteral("0.0");
+    qint64 m_gas = 0;
+    QString m_feeFiatText = QStringLiteral("0");
+    bool m_nextEnabled = false;
+    bool m_addressError = false;
+    TransferSender *m_sender = nullptr;
+};

@@ -1,0 +1,101 @@
+#include "pages/wallet_transaction/success_send_controller.h"
+
+#include "app/clock.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "net/apis.h"
+
+using namespace Qt::StringLiterals;
+
+void SuccessSendController::onInit()
+{
+    const QVariantMap args = arguments();
+    m_fromWalletMainPage = args.value(u"fromWalletMainPage"_s).toBool();
+    m_fromWalletCrossPage = args.value(u"fromWalletCrossPage"_s).toBool();
+    m_fromWalletVotePage = args.value(u"fromWalletVotePage"_s).toBool();
+    m_isLock = args.value(u"isLock"_s).toBool();
+    m_isVote = args.value(u"isVote"_s).toBool();
+    m_isApply = args.value(u"isApply"_s).toBool();
+    m_row = args.value(u"txListContent"_s).value<GetTxListContent>();
+    if (args.value(u"statusUnknown"_s).toBool())
+        lookUp();
+}
+
+QString SuccessSendController::mainLabelKey() const
+{
+    if (m_isLock)
+        return u"lockup_list"_s;
+    if (m_isVote)
+        return u"my_vote"_s;
+    if (m_isApply)
+        return u"my_candidate"_s;
+    return u"transaction_list"_s;
+}
+
+void SuccessSendController::setStatus(Status status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void SuccessSendController::lookUp()
+{
+    if (m_status == Checking)
+        return;
+    setStatus(Checking);
+    lookUpOnce(kLookUps);
+}
+
+void SuccessSendController::lookUpOnce(int left)
+{
+    Apis::txHashDetail(hash()).then(this, [this, left](NetResult<GetTxListContent> found) {
+        if (found.ok()) {
+            setStatus(Sent);
+        } else if (found.error().kind != NetError::Kind::Refused) {
+            setStatus(Unknown);    // still no answer: sending again could pay twice
+        } else if (left > 1) {
+            services().clock->after(kLookUpDelayMs, this, [this, left] { lookUpOnce(left - 1); });
+        } else {
+            setStatus(NotFound);   // the explorer kept answering that it has no such transfer
+        }
+    });
+}
+
+void SuccessSendController::mainAction()
+{
+    Navigator *navigator = Navigator::instance();
+    if (m_fromWalletVotePage) {
+        navigator->back();
+        return;
+    }
+    const QVariant row = QVariant::fromValue(m_row);
+    NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, row);
+    if (m_fromWalletMainPage) {
+        navigator->back(row);
+        navigator->back(row);
+        return;
+    }
+    navigator->backUntil(u"/walletTransaction"_s);
+}
+
+void SuccessSendController::continueAction()
+{
+    Navigator *navigator = Navigator::instance();
+    navigator->back();
+    if (m_fromWalletCrossPage)
+        navigator->back();
+}
+
+void SuccessSendController::copyHash()
+{
+    CommonUtils::copy(hash());
+}
+
+void SuccessSendController::resendAction()
+{
+    if (m_status == NotFound)
+        Navigator::instance()->back(u"resend"_s);
+}

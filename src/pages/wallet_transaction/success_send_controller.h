@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+#include "net/models/get_tx_list_content.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// "/successSend": the page after a broadcast. Its arguments decide the main
+// button's label and where each button leads. With "statusUnknown" (the
+// node's answer was lost) it first looks the hash up: a transfer the chain
+// knows shows as sent, and only one the chain does not know is offered to
+// be sent again.
+class SuccessSendController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the controller registry")
+    Q_PROPERTY(QString mainLabelKey READ mainLabelKey CONSTANT)
+    Q_PROPERTY(QString hash READ hash CONSTANT)
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+
+public:
+    // A transfer whose answer was lost may still be on its way to the chain:
+    // "not found" counts only after this many lookups, 2 s apart.
+    static constexpr int kLookUps = 5;
+    static constexpr int kLookUpDelayMs = 2000;
+
+    enum Status { Sent, Checking, Unknown, NotFound };
+    Q_ENUM(Status)
+
+    QString mainLabelKey() const;
+    QString hash() const { return m_row.hash.value_or(QString()); }
+    int status() const { return m_status; }
+    const GetTxListContent &row() const { return m_row; }
+
+    Q_INVOKABLE void mainAction();
+    Q_INVOKABLE void continueAction();
+    Q_INVOKABLE void copyHash();
+    // Status unknown: ask the chain again.
+    Q_INVOKABLE void lookUp();
+    // Not found on the chain: back to the send page with its fields kept.
+    Q_INVOKABLE void resendAction();
+
+signals:
+    void statusChanged();
+
+protected:
+    void onInit() override;
+
+private:
+    void setStatus(Status status);
+    void lookUpOnce(int left);
+
+    bool m_fromWalletMainPage = false;
+    bool m_fromWalletCrossPage = false;
+    bool m_fromWalletVotePage = false;
+    bool m_isLock = false;
+    bool m_isVote = false;
+    bool m_isApply = false;
+    GetTxListContent m_row;
+    Status m_status = Sent;
+};

@@ -1,0 +1,30 @@
+#include "pages/wallet_transaction/wallet_trans_record_controller.h"
+
+#include "ui/common_utils.h"
+#include "app/global_define.h"
+#include "store/db_util.h"
+
+using namespace Qt::StringLiterals;
+
+WalletTransRecordController::WalletTransRecordController()
+    : m_records(std::make_unique<RecordListModel<WalletTransRecordEntity>>())
+{
+}
+
+void WalletTransRecordController::onInit()
+{
+    const QString address = arguments().value(u"walletAddress"_s).toString();
+    const qint64 token = arguments().value(u"tokenId"_s).toLongLong();
+    if (const auto found = services().store->findTransRecordByWalletAndToken(address, token))
+        m_records->setRecords(*found);
+}
+
+QString WalletTransRecordController::kindName(qint64 tansType) const
+{
+    return GlobalDefine::getTxName(tansType);
+}
+
+void WalletTransRecordController::copy(const QString &text) const
+{
+    CommonUtils::copy(text);
+}

@@ -1,0 +1,296 @@
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
+
+#include "app/clock.h"
+#include "ui/double_extension.h"
+#include "app/global_data_sp.h"
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "app/translator.h"
+#include "net/apis.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "transfer/pending_polling.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isSettledOk(const GetTxListContent &row)
+{
+    return row.eventStatus.value_or(0) == 1 && row.status.value_or(0) == 1;
+}
+
+}
+
+WalletTransactionController::WalletTransactionController()
+{
+    for (auto &list : m_lists)
+        list = std::make_unique<RecordListModel<GetTxListContent>>();
+}
+
+WalletTransactionController::~WalletTransactionController() = default;
+
+void WalletTransactionController::onInit()
+{
+    const QVariantMap args = arguments();
+    const QVariantMap model = args.value(u"model"_s).toMap();
+    m_symbol = model.value(u"symbol"_s).toString();
+    m_tokenImg = model.value(u"tokenImg"_s).toString();
+    m_tokenIdText = model.value(u"tokenId"_s).toString();
+    bool isNumber = false;
+    const qint64 token = m_tokenIdText.toLongLong(&isNumber);
+    if (isNumber)
+        m_tokenId = token;
+    m_fromWalletMainPage = args.value(u"fromWalletMainPage"_s).toBool();
+    m_fromWalletCrossPage = args.value(u"fromWalletCrossPage"_s).toBool();
+    m_instanceId = args.value(u"instanceId"_s).toLongLong();
+    m_balanceText = model.value(u"tokenBalance"_s, u"0.0000"_s).toString();
+    m_fiatText = DoubleExtension::toPrice(model.value(u"price"_s).toDouble());
+    if (m_fromWalletMainPage && !m_fromWalletCrossPage) {
+        m_symbol = u"TOVC"_s;
+        m_tokenImg = u"images/tovc_icon.svg"_s;
+    }
+
+    m_polling = new PendingPolling(
+        [this](const QString &hash, PendingPolling::Found found) {
+            Apis::txHashDetail(hash).then(this, [found](NetResult<GetTxListContent> record) {
+                found(record.ok() ? std::optional(record.value()) : std::nullopt);
+            });
+        },
+        [this](int delayMs, std::function<void()> due) { services().clock->after(delayMs, this, std::move(due)); },
+        [this] { return services().clock->now().toMSecsSinceEpoch(); }, this);
+    connect(m_polling, &PendingPolling::settled, this, &WalletTransactionController::settled);
+    connect(m_polling, &PendingPolling::gaveUp, this, &WalletTransactionController::gaveUp);
+
+    m_confirming = args.value(u"confirmingTxItem"_s).value<GetTxListContent>();
+    handleConfirmData();
+    NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &row) {
+        m_confirming = row.value<GetTxListContent>();
+    });
+}
+
+void WalletTransactionController::onClose()
+{
+    // Only this list's own listener goes (with this object): dropping every
+    // listener of the event would also silence the next list, already open
+    // while this one slides out, and any long-lived screen listening to it.
+    m_polling->stop();
+}
+
+QString WalletTransactionController::currencySymbol() const
+{
+    return GlobalDataSp::getCurrencySelect().currencySymbol;
+}
+
+QStringList WalletTransactionController::tabTitles() const
+{
+    return {u"all"_s, u"transfer_out"_s, u"transfer_in"_s, u"tab_failure"_s};
+}
+
+QVariantList WalletTransactionController::tabLoaded() const
+{
+    return {m_tabLoaded[0], m_tabLoaded[1], m_tabLoaded[2], m_tabLoaded[3]};
+}
+
+QVariantList WalletTransactionController::hasMore() const
+{
+    return {m_hasMore[0], m_hasMore[1], m_hasMore[2], m_hasMore[3]};
+}
+
+bool WalletTransactionController::isPolling() const
+{
+    return m_polling && m_polling->isWatching();
+}
+
+QAbstractItemModel *WalletTransactionController::list(int tab) const
+{
+    return tab >= 0 && tab < kTabs ? m_lists.at(std::size_t(tab)).get() : nullptr;
+}
+
+qint64 WalletTransactionController::listInstance() const
+{
+    return m_fromWalletCrossPage ? m_instanceId : services().session->instanceId();
+}
+
+QString WalletTransactionController::walletAddress() const
+{
+    return services().session->walletAddress();
+}
+
+QVariantMap WalletTransactionController::rowLook(int tab, int index, const QVariant &) const
+{
+    if (tab < 0 || tab >= kTabs || index < 0 || index >= rows(tab).count())
+        return {};
+    const GetTxListContent &row = rows(tab).at(index);
+    const bool fromMe = row.fromAddress == walletAddress();
+    if (row.status.value_or(0) == -1)
+        return {{u"icon"_s, u"images/icon_transaction_out.svg"_s}, {u"amount"_s, QString()},
+                {u"colorKey"_s, u"red"_s}, {u"pending"_s, true}};
+    QString icon;
+    if (!isSettledOk(row))
+        icon = u"images/wallet_ic_common_fail.svg"_s;
+    else if (fromMe && tab != 2)
+        icon = u"images/icon_transaction_out.svg"_s;
+    else
+        icon = u"images/icon_transaction_in.svg"_s;
+    const QString sign = fromMe && tab != 2 ? u"-"_s : u"+"_s;
+    const double amount = row.amountText.value_or(u"0"_s).toDouble();
+    QString color = u"red"_s;
+    if (isSettledOk(row)) {
+        const bool sent = row.txDetailType == GetTxListContent::Sent;
+        if (row.txDetailType == GetTxListContent::Received || (sent && tab == 2))
+            color = u"green"_s;
+        else if (sent)
+            color = u"blue"_s;
+    }
+    return {{u"icon"_s, icon}, {u"amount"_s, sign + DoubleExtension::toAsset(amount)}, {u"colorKey"_s, color},
+            {u"pending"_s, false}};
+}
+
+void WalletTransactionController::refreshData(int tab)
+{
+    if (tab < 0 || tab >= kTabs)
+        return;
+    if (m_balanceText != u"0.0"_s && m_tabLoaded[std::size_t(tab)])
+        loadHeaderBalance();
+    initData(tab);
+}
+
+void WalletTransactionController::initData(int tab)
+{
+    if (!m_tokenId)
+        return;
+    m_pageNums[std::size_t(tab)] = 1;
+    const Ticket ticket = takeTicket(tab);
+    Apis::getTxList(1, listInstance(), *m_tokenId, tab, walletAddress())
+        .then(this, [this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
+            if (!ticket.isCurrent() || !page.ok())
+                return;
+            const auto t = std::size_t(tab);
+            m_tabLoaded[t] = true;
+            rows(tab).setRecords(page.value().content);
+            if (m_fromWalletMainPage) {
+                // Only the first load after an opening that brought a pending row.
+                const auto &content = page.value().content;
+                if (!content.isEmpty() && content.first().hash.value_or(QString()) != m_confirming.hash.value_or(QString()))
+                    showPending();
+                m_fromWalletMainPage = false;
+                loadHeaderBalance();
+            }
+            m_hasMore[t] = m_pageNums[t] < page.value().totalPages.value_or(0);
+            emit pagesChanged();
+        });
+}
+
+void WalletTransactionController::loadData(int tab)
+{
+    if (!m_tokenId || tab < 0 || tab >= kTabs)
+        return;
+    const auto t = std::size_t(tab);
+    const qint64 pageNum = ++m_pageNums[t];
+    const Ticket ticket = takeTicket(tab);
+    Apis::getTxList(pageNum, listInstance(), *m_tokenId, tab, walletAddress())
+        .then(this, [this, tab, t, ticket](NetResult<WalletGetTxListEntity> page) {
+            if (!ticket.isCurrent() || !page.ok())
+                return;
+            rows(tab).append(page.value().content);
+            m_hasMore[t] = m_pageNums[t] < page.value().totalPages.value_or(0);
+            emit pagesChanged();
+        });
+}
+
+void WalletTransactionController::handleConfirmData()
+{
+    if (m_confirming.hash.value_or(QString()).isEmpty() || m_fromWalletMainPage)
+        return;
+    showPending();
+}
+
+void WalletTransactionController::showPending()
+{
+    if (m_confirming.hash.value_or(QString()).isEmpty())
+        return;
+    m_confirming.instanceSymbol = m_symbol;
+    rows(0).insert(0, m_confirming);
+    m_followedHash = *m_confirming.hash;
+    m_polling->start(m_followedHash);
+}
+
+bool WalletTransactionController::topIsFollowed() const
+{
+    // The broadcast body carries a block height of 0 while pending, so the
+    // height cannot tell the pending row from the explorer's rows: its
+    // status and hash can.
+    const auto &all = rows(0);
+    return all.count() > 0 && all.at(0).status.value_or(0) == -1
+           && all.at(0).hash.value_or(QString()) == m_followedHash;
+}
+
+void WalletTransactionController::settled(const GetTxListContent &record)
+{
+    m_confirming = GetTxListContent();
+    if (topIsFollowed()) {
+        rows(0).replace(0, record);
+        loadHeaderBalance();
+    }
+}
+
+void WalletTransactionController::gaveUp()
+{
+    if (topIsFollowed())
+        rows(0).remove(0);
+}
+
+void WalletTransactionController::loadHeaderBalance()
+{
+    const Ticket ticket = takeTicket(kTabs);
+    Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress())
+        .then(this, [this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
+            if (!ticket.isCurrent() || !result.ok())
+                return;
+            for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())) {
+                if (row.tokenName != m_symbol)
+                    continue;
+                const double balance = row.tokenBalance.value_or(u"0"_s).toDouble();
+                m_balanceText = DoubleExtension::toAsset(balance);
+                const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
+                for (const InstancePriceDatum &price : GlobalLists::allInstancePriceList())
+                    if (price.coinName == row.tokenName)
+                        m_fiatText = DoubleExtension::toPrice(balance * rate * price.coinPrice.value_or(0));
+                emit headerChanged();
+                return;
+            }
+        });
+}
+
+void WalletTransactionController::openDetail(int tab, int index)
+{
+    if (tab < 0 || tab >= kTabs || index < 0 || index >= rows(tab).count())
+        return;
+    const GetTxListContent &row = rows(tab).at(index);
+    if (row.status.value_or(0) == -1)
+        return;
+    Navigator::instance()->open(u"/walletTransactionDetail"_s, {{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(row)}});
+}
+
+void WalletTransactionController::sendAction()
+{
+    if (!m_tokenId)
+        return;
+    Navigator::instance()->open(u"/walletSend"_s, {{u"symbol"_s, m_symbol}, {u"tokenId"_s, *m_tokenId}}, this,
+                                [this](const QVariant &) { handleConfirmData(); });
+}
+
+void WalletTransactionController::receiveAction()
+{
+    Navigator::instance()->open(u"/walletReceive"_s, {{u"symbol"_s, m_symbol}}, this,
+                                [this](const QVariant &) { refreshData(0); });
+}
+
+void WalletTransactionController::recordsAction()
+{
+    if (!m_tokenId)
+        return;
+    Navigator::instance()->open(u"/walletTransRecord"_s,
+                                {{u"walletAddress"_s, walletAddress()}, {u"tokenId"_s, *m_tokenId}});
+}

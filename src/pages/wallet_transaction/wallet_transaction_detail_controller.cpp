@@ -1,0 +1,173 @@
+#include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+
+#include "app/clock.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+#include "app/number_text.h"
+#include "net/apis.h"
+#include "net/urls.h"
+#include "state/session.h"
+
+using namespace Qt::StringLiterals;
+
+void WalletTransactionDetailController::onInit()
+{
+    m_tab = arguments().value(u"tab"_s).toInt();
+    m_model = arguments().value(u"model"_s).value<GetTxListContent>();
+    m_causeTitle = m_model.cause.value_or(QString()).section(u'.', 0, 0);
+    getTxDetailInfo();
+}
+
+void WalletTransactionDetailController::getTxDetailInfo()
+{
+    // A failed transfer shows its cause at once; its record is not shown.
+    if (hasCause())
+        setLoaded();
+    Apis::getTxDetailInfo(m_model.instance.value_or(0), hash())
+        .then(this, [this](NetResult<std::optional<Json>> answer) {
+            // A failed request leaves the placeholders: nothing here is known.
+            if (!answer.ok())
+                return;
+            if (answer.value()) {
+                try {
+                    m_record = WalletTxDetailEntity::fromJson(*answer.value());
+                } catch (const JsonTypeError &) {
+                    return;
+                }
+            }
+            services().clock->after(kShowDelayMs, this, [this] {
+                setLoaded();
+            });
+        });
+}
+
+void WalletTransactionDetailController::setLoaded()
+{
+    m_loaded = true;
+    emit loadedChanged();
+}
+
+QString WalletTransactionDetailController::titleKey() const
+{
+    const qint64 status = m_model.eventStatus.value_or(1);
+    if (status == 1 || status == 2)
+        return u"success"_s;
+    if (status == 3)
+        return u"confirming"_s;
+    return u"tab_failure"_s;
+}
+
+QString WalletTransactionDetailController::titleIcon() const
+{
+    const QString key = titleKey();
+    if (key == u"success"_s)
+        return u"images/wallet_ic_common_success.svg"_s;
+    if (key == u"confirming"_s)
+        return u"images/wallet_ic_common_warn.svg"_s;
+    return u"images/wallet_ic_common_fail.svg"_s;
+}
+
+bool WalletTransactionDetailController::titleDark() const
+{
+    return m_model.txDetailType == GetTxListContent::Received || m_model.txDetailType == GetTxListContent::Sent;
+}
+
+QString WalletTransactionDetailController::amountLine() const
+{
+    const bool fromMe = fromAddress() == services().session->walletAddress() && m_model.fromAddress;
+    const QString sign = fromMe && m_tab != 2 ? u"-"_s : u"+"_s;
+    return sign + CommonUtils::formatNumDetail(m_model.amountText.value_or(QString())) + u' '
+           + m_model.tokenSymbol.value_or(QString());
+}
+
+QString WalletTransactionDetailController::explorerLink() const
+{
+    return Urls::getTxDetailQrCodeUrl() + hash();
+}
+
+QString WalletTransactionDetailController::blockHeightText() const
+{
+    const qint64 height = m_record.blockHeight.value_or(0);
+    return height == 0 ? u"-"_s : QString::number(height);
+}
+
+QString WalletTransactionDetailController::statusKey() const
+{
+    if (!m_record.eventStatus)
+        return u"tab_failure"_s;
+    switch (*m_record.eventStatus) {
+    case 0:
+        return u"wait_deal"_s;
+    case 1:
+        return u"success"_s;
+    default:
+        return u"tab_failure"_s;
+    }
+}
+
+QString WalletTransactionDetailController::eventTypeText() const
+{
+    const QString context = m_record.context.value_or(QString());
+    if (context.isEmpty())
+        return u"-"_s;
+    // A context that is no object, or names no event type, shows "-".
+    const Json parsed = Json::parse(context.toStdString(), nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("eventType") || !parsed["eventType"].is_string())
+        return u"-"_s;
+    return QString::fromStdString(parsed["eventType"].get<std::string>());
+}
+
+QString WalletTransactionDetailController::eventInfoText() const
+{
+    const QString info = m_record.eventInfo.value_or(QString());
+    return info.isEmpty() ? u"-"_s : info;
+}
+
+QString WalletTransactionDetailController::feeText() const
+{
+    return NumberText::shortestFixed(double(m_record.gas.value_or(0)) / 1e9) + u" TOVC"_s;
+}
+
+QString WalletTransactionDetailController::remarkText() const
+{
+    const QString remark = m_record.remarks.value_or(QString());
+    return remark.isEmpty() ? u"-"_s : remark;
+}
+
+QString WalletTransactionDetailController::rawText() const
+{
+    if (m_record.context.value_or(QString()).isEmpty())
+        return {};
+    return CommonUtils::prettyJsonString(QString::fromStdString(m_record.toJson().dump())).value_or(QString());
+}
+
+void WalletTransactionDetailController::copy(const QString &what) const
+{
+    QString text;
+    if (what == u"from"_s)
+        text = fromAddress();
+    else if (what == u"to"_s)
+        text = toAddress();
+    else if (what == u"hash"_s)
+        text = hash();
+    else if (what == u"blockHeight"_s)
+        text = QString::number(m_record.blockHeight.value_or(0));
+    else if (what == u"eventInfo"_s || what == u"remark"_s) {
+        text = (what == u"remark"_s ? m_record.remarks : m_record.eventInfo).value_or(QString());
+        if (text.isEmpty())
+            return;
+    } else if (what == u"raw"_s)
+        text = QString::fromStdString(m_record.toJson().dump());
+    else if (what == u"cause"_s)
+        text = cause();
+    else if (what == u"link"_s)
+        text = explorerLink();
+    else
+        return;
+    CommonUtils::copy(text);
+}
+
+void WalletTransactionDetailController::openExplorer() const
+{
+    Navigator::instance()->open(u"/web_view"_s, {{u"url"_s, explorerLink()}});
+}

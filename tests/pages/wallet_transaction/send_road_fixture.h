@@ -1,0 +1,141 @@
+#pragma once
+
+// The send road's world: the page fixture's services and chain, the real
+// route table on a navigator whose pages are plain objects, and a stored,
+// selected wallet of a public test vector holding coins on the chain.
+
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "app/translator.h"
+#include "core/wallet.h"
+#include "net/current_wallet.h"
+#include "pages/page_fixture.h"
+#include "pages/wallet_create/new_wallet.h"
+#include "pages/wallet_create/wallet_flow.h"
+#include "shell/route_pages.h"
+
+#include <QTest>
+
+class ObjectPageFactory : public PageFactory
+{
+public:
+    QObject *createPage(const RouteEntry &entry, const QVariantMap &properties) override
+    {
+        auto *page = new QObject;
+        page->setObjectName(entry.page);
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            page->setProperty(it.key().toLatin1().constData(), it.value());
+        return page;
+    }
+};
+
+class SendRoadFixture
+{
+public:
+    static constexpr qint64 kCoin = 1000000000;
+    static inline const QString kAliceWords = QStringLiteral(
+        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+    static inline const QString kBobWords =
+        QStringLiteral("legal winner thank year wave sausage worth useful legal winner thank yellow");
+
+    PageFixture f;
+    RouteTable table = RoutePages::table();
+    ObjectPageFactory pages;
+    Navigator navigator{&f.registry, &pages};
+    CreateWalletEntity alice;
+    QString bobAddress;
+
+    bool start(QString *error)
+    {
+        if (!f.start(error))
+            return false;
+        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
+        alice = storedWallet(kAliceWords, QStringLiteral("Alice"));
+        bobAddress = addressOf(kBobWords);
+        if (alice.walletAddress.isEmpty()) {
+            *error = QStringLiteral("the test wallet was not stored");
+            return false;
+        }
+        f.services.session->setWallet(alice);
+        CurrentWallet::setAddressSource([this] { return f.services.session->walletAddress(); });
+        InstanceListEntity tovc;
+        tovc.instanceId = 1;
+        tovc.tokenId = 1;
+        tovc.symbol = QStringLiteral("TOVC");
+        f.services.session->setInstance(tovc);
+        GlobalDefine::setNativeTokenId(1);
+        return true;
+    }
+
+    static QString addressOf(const QString &words)
+    {
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, {}));
+        return record ? record->walletAddress : QString();
+    }
+
+    static CreateWalletEntity storedWallet(const QString &words, const QString &name)
+    {
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, {}));
+        if (!record)
+            return {};
+        CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, {}, true, true);
+        if (!WalletFlow::addWallet(wallet, true))
+            return {};
+        return wallet;
+    }
+
+    // Opens a route over whatever is open and gives its controller.
+    template<typename T>
+    T *open(const QString &route, const QVariantMap &arguments = {})
+    {
+        if (!navigator.open(route, arguments))
+            return nullptr;
+        return top<T>();
+    }
+    template<typename T>
+    T *top()
+    {
+        QObject *page = navigator.topPage();
+        return page ? qobject_cast<T *>(page->property("controller").value<QObject *>()) : nullptr;
+    }
+    // Starts from an empty stack with this route.
+    template<typename T>
+    T *openAlone(const QString &route, const QVariantMap &arguments = {})
+    {
+        if (!navigator.replaceAll(route, arguments))
+            return nullptr;
+        settle();
+        return top<T>();
+    }
+    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    // The paths of the chain's requests since the last clear ("module.method"
+    // for the node's merged API), in order.
+    QStringList paths() const
+    {
+        QStringList list;
+        for (const Json &request : f.chain.requests()) {
+            std::string target = request.value("target", std::string());
+            const auto module = target.find("module=");
+            const auto method = target.find("method=");
+            if (module != std::string::npos && method != std::string::npos) {
+                auto value = [&](std::size_t at) {
+                    const std::string rest = target.substr(at);
+                    return rest.substr(rest.find('=') + 1, rest.find('&') - rest.find('=') - 1);
+                };
+                list << QString::fromStdString(value(module) + "." + value(method));
+            } else {
+                list << QString::fromStdString(target.substr(0, target.find('?')));
+            }
+        }
+        return list;
+    }
+
+    qsizetype records() const
+    {
+        const auto found = DBUtil::instance().findTransRecordByWalletAndToken(alice.walletAddress, 1);
+        return found ? found->size() : -1;
+    }
+
+    static QString text(const char *key) { return Translator::instance().translate(QString::fromLatin1(key)); }
+};

@@ -1,0 +1,398 @@
+// The send road against the local chain through the real routes and
+// controllers: the form's rules, the refusals before the password, the
+// password gate, the service steps and the one broadcast, the result page,
+// the pending row on the transfer list until the chain settles it (or 60 s
+// on the fake clock pass), and every failure on the way.
+
+#include "send_road_fixture.h"
+
+#include "net/http_util.h"
+#include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "transfer/send_amount_rules.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class tst_SendRoad : public QObject
+{
+    Q_OBJECT
+
+    SendRoadFixture w;
+    int notices = 0;
+
+    // The send page over the TOVC list, with fee and balance loaded.
+    SendController *openSend(WalletTransactionController **list = nullptr)
+    {
+        auto *transactions = w.openAlone<WalletTransactionController>(
+            u"/walletTransaction"_s,
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"0.0"_s}}}});
+        if (list)
+            *list = transactions;
+        if (!transactions)
+            return nullptr;
+        transactions->sendAction();
+        auto *send = w.top<SendController>();
+        if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"0.0"_s; }, 10000))
+            return nullptr;
+        return send;
+    }
+
+    void fill(SendController *send, const QString &amount)
+    {
+        send->setAddress(w.bobAddress);
+        send->setAmount(amount);
+        send->setRemark(u"lunch"_s);
+    }
+
+    // Sends and waits until the overlay is gone.
+    void submit(SendController *send, std::optional<QString> password = CoreFixture::kPassword)
+    {
+        w.f.passwordEntries = {password};
+        w.f.chain.clearRequests();
+        send->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy() && w.f.passwordEntries.isEmpty(), 15000);
+        QTest::qWait(50);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+        w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+        NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &) { ++notices; });
+    }
+
+    void init()
+    {
+        w.f.chain.clearFaults();
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
+        w.f.notifier.toasts.clear();
+        w.f.passwordPrompts = 0;
+        notices = 0;
+        HttpUtil::setTimeout(30s);
+    }
+
+    void feeAndBalanceShown()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        QCOMPARE(send->feeText(), u"0.001"_s);
+        QVERIFY(SendAmountRules::balanceOf(send->balanceText()) > Decimal(0));
+        QCOMPARE(send->payingAddress(), w.alice.walletAddress);
+        QVERIFY(!send->isNextEnabled());
+    }
+
+    // Two loads overlap (an instance switch while the first is slow): the
+    // earlier answer, arriving last, is dropped.
+    void staleFeeIsDropped()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        Session *session = w.f.services.session;
+        const InstanceListEntity tovc = session->instanceRecord();
+        InstanceListEntity muvo = tovc;
+        muvo.instanceId = 2;
+        muvo.symbol = u"MUVO"_s;
+        w.f.chain.fault(u"tx.getGas"_s, u"delay"_s, {{"delayMs", 800}, {"times", 1}});
+        emit session->instanceChanged();   // slow: instance 1's fee
+        session->setInstance(muvo);        // fast: instance 2's fee
+        QTRY_COMPARE(send->feeText(), u"0.002"_s);
+        QTest::qWait(1200);
+        QCOMPARE(send->feeText(), u"0.002"_s);
+        session->setInstance(tovc);
+        QTRY_COMPARE(send->feeText(), u"0.001"_s);
+    }
+
+    void addressEnablesNext_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("next");
+        const QString n33 = u"N"_s + QString(33, u'a');
+        QTest::newRow("N and 33") << n33 << false << true;
+        QTest::newRow("blanks around") << u"  "_s + n33 + u" "_s << false << true;
+        QTest::newRow("32 after N") << n33.chopped(1) << true << false;
+        QTest::newRow("34 after N") << n33 + u"a"_s << true << false;
+        QTest::newRow("other first letter") << u"M"_s + QString(33, u'a') << true << false;
+        QTest::newRow("other character") << n33.chopped(1) + u"-"_s << true << false;
+        QTest::newRow("empty") << QString() << false << false;
+    }
+
+    void addressEnablesNext()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, error);
+        QFETCH(bool, next);
+        SendController *send = openSend();
+        QVERIFY(send);
+        send->setAmount(u"1"_s);
+        send->setAddress(address);
+        QCOMPARE(send->isAddressError(), error);
+        QCOMPARE(send->isNextEnabled(), next);
+    }
+
+    void amountFollowsTheRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");   // "max": the balance less the fee
+        QTest::addColumn<bool>("next");
+        QTest::newRow("within") << u"1.5"_s << u"1.5"_s << true;
+        QTest::newRow("above the balance") << u"100000"_s << u"max"_s << true;
+        QTest::newRow("two points") << u"1.2.3"_s << u"1.2"_s << true;
+        QTest::newRow("leading point") << u".5"_s << QString() << false;
+        QTest::newRow("letters") << u"abc"_s << QString() << false;
+        QTest::newRow("send all") << u"all"_s << u"max"_s << true;
+    }
+
+    void amountFollowsTheRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, next);
+        SendController *send = openSend();
+        QVERIFY(send);
+        send->setAddress(w.bobAddress);
+        QSignalSpy replaced(send, &SendController::amountReplaced);
+        if (typed == u"all"_s)
+            send->allBtnAction();
+        else
+            send->setAmount(typed);
+        const Decimal max = SendAmountRules::balanceOf(send->balanceText()) - Decimal(BigInteger(send->gas()), 9);
+        const QString expected = shown == u"max"_s ? max.toString() : shown;
+        QCOMPARE(Decimal::parse(send->amountText()).value_or(Decimal(-1)), Decimal::parse(expected).value_or(Decimal(-1)));
+        QCOMPARE(send->isNextEnabled(), next);
+        if (typed != shown && typed != u"all"_s)
+            QVERIFY(!replaced.isEmpty());
+    }
+
+    // Refused before anyone is asked for a password, and nothing is sent.
+    void refusedBeforeThePassword_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("gasFails");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("zero") << u"0"_s << false << u"send_amount_invalid"_s;
+        QTest::newRow("ten decimals") << u"0.0000000001"_s << false << u"send_amount_invalid"_s;
+        QTest::newRow("fee never came") << u"1"_s << true << u"send_fee_unknown"_s;
+    }
+
+    void refusedBeforeThePassword()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, gasFails);
+        QFETCH(QString, toast);
+        SendController *send = openSend();
+        QVERIFY(send);
+        if (gasFails) {
+            // The gas load fails on a switch of instance: the fee is gone.
+            w.f.chain.fault(u"tx.getGas"_s, u"refuse"_s);
+            emit w.f.services.session->instanceChanged();
+            QTRY_VERIFY(!send->feeLoaded());
+            QVERIFY(!send->isNextEnabled());
+        }
+        fill(send, amount);
+        // A typed text the rules keep as it is.
+        QCOMPARE(send->amountText(), amount);
+        w.f.chain.clearRequests();
+        send->submitAction();
+        QTest::qWait(100);
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text(toast.toLatin1().constData())});
+        QVERIFY(w.paths().isEmpty());
+    }
+
+    void wrongPasswordStops()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"1"_s);
+        submit(send, u"Wrong-password-1"_s);
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(w.paths().isEmpty());
+        QCOMPARE(w.top<SendController>(), send);
+        QCOMPARE(send->amountText(), u"1"_s);
+    }
+
+    // The whole road: list, send, result, back to the list with the pending
+    // row on top, replaced by the chain's record once it settles.
+    void sendsAndSettles()
+    {
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 2}});
+        WalletTransactionController *list = nullptr;
+        SendController *send = openSend(&list);
+        QVERIFY(send && list);
+        const qsizetype before = w.records();
+        fill(send, u"1.25"_s);
+        QVERIFY(send->isNextEnabled());
+        submit(send);
+        QCOMPARE(w.paths(), QStringList({u"/api/v1/getUsedTokenBalanceDetail"_s, u"account.getTxHeight"_s,
+                                         u"/broadcast/mail/tx/v2"_s}));
+        QCOMPARE(w.records(), before + 1);
+        QCOMPARE(notices, 1);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(result->mainLabelKey(), u"transaction_list"_s);
+        const QString hash = result->hash();
+        QVERIFY(!hash.isEmpty());
+        const auto stored = DBUtil::instance().findTransRecordByWalletAndToken(w.alice.walletAddress, 1)->first();
+        QCOMPARE(stored.hash, hash);
+        QCOMPARE(stored.tansType, qint64(1));
+
+        // The chain took exactly what was typed.
+        const Json mail = w.f.chain.lastRequest();
+        QVERIFY(mail.dump().find("lunch") != std::string::npos);
+
+        result->mainAction();
+        w.settle();
+        QCOMPARE(w.navigator.current(), u"/walletTransaction"_s);
+        QCOMPARE(list->rows(0).count() >= 1, true);
+        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
+        QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+        QVERIFY(list->rowLook(0, 0).value(u"pending"_s).toBool());
+        QVERIFY(list->isPolling());
+
+        // First lookup answered pending; the second one 2 s later settles it.
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        w.f.clock.advance(2000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->rows(0).at(0).status, std::optional<qint64>(1), 10000);
+        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
+        QVERIFY(!list->isPolling());
+        // What the chain applied: value, remark, one height up, a transfer.
+        const GetTxListContent &settled = list->rows(0).at(0);
+        QCOMPARE(settled.amountText, std::optional<QString>(u"1.25"_s));
+        QCOMPARE(settled.remarks, std::optional<QString>(u"lunch"_s));
+        QCOMPARE(settled.toAddress, std::optional<QString>(w.bobAddress));
+        QVERIFY(settled.eventType == Json("TOKEN_TRANSFER"));
+        QCOMPARE(list->rowLook(0, 0).value(u"amount"_s).toString(), u"-1.2500"_s);
+    }
+
+    void pendingRowDroppedAfterAMinute()
+    {
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", -1}});
+        WalletTransactionController *list = nullptr;
+        SendController *send = openSend(&list);
+        QVERIFY(send && list);
+        fill(send, u"0.5"_s);
+        submit(send);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        w.top<SuccessSendController>()->mainAction();
+        w.settle();
+        QVERIFY(list->rows(0).count() >= 1);
+        QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+        // A failed lookup does not end the watch either.
+        w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s, {{"times", 3}});
+        for (int second = 0; second < 60; second += 2) {
+            QTRY_COMPARE_WITH_TIMEOUT(w.f.clock.waiting(), 1, 10000);
+            w.f.clock.advance(2000);
+        }
+        QTRY_VERIFY(!list->isPolling());
+        QVERIFY(list->rows(0).count() == 0 || list->rows(0).at(0).status != std::optional<qint64>(-1));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("toast");         // empty: none of ours
+        QTest::addColumn<bool>("failedDialog");
+        QTest::addColumn<int>("broadcasts");
+        QTest::newRow("no balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"refuse"_s
+                                     << u"tovc_not_enough_web"_s << false << 0;
+        QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << false << 0;
+        QTest::newRow("broadcast refused") << u"/broadcast/mail/tx/v2"_s << u"refuse"_s << QString() << false << 1;
+        QTest::newRow("answer without hash") << u"/broadcast/mail/tx/v2"_s << u"missingHash"_s << QString() << true << 1;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, fault);
+        QFETCH(QString, toast);
+        QFETCH(bool, failedDialog);
+        QFETCH(int, broadcasts);
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.1"_s);
+        const qsizetype before = w.records();
+        QSignalSpy failed(send, &SendController::broadcastFailed);
+        if (fault == u"drain"_s)
+            w.f.chain.admin(u"/admin/fixture"_s, {{"balances", Json::array({{{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
+                                                                             {"token", 1}, {"units", 500000}}})}});
+        else
+            w.f.chain.fault(endpoint, fault);
+        submit(send);
+        QCOMPARE(w.paths().count(u"/broadcast/mail/tx/v2"_s), broadcasts);
+        QCOMPARE(w.records(), before);
+        QCOMPARE(notices, 0);
+        QCOMPARE(failed.size(), failedDialog ? 1 : 0);
+        QCOMPARE(w.navigator.current(), u"/walletSend"_s);
+        if (!toast.isEmpty())
+            QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text(toast.toLatin1().constData())),
+                     qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QVERIFY(!w.f.busy.isBusy());
+        // The fields keep what was typed.
+        QCOMPARE(send->amountText(), u"0.1"_s);
+        if (fault == u"drain"_s)
+            w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+    }
+
+    // The answer is lost: the result page says so and looks the hash up; the
+    // chain did take it, so no resend is offered.
+    void noAnswerLooksTheHashUp()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.2"_s);
+        const qsizetype before = w.records();
+        HttpUtil::setTimeout(500ms);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        submit(send);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        QVERIFY(!result->hash().isEmpty());
+        HttpUtil::setTimeout(30s);
+        // The chain takes it only once the delayed request is through: the
+        // first lookups miss it, a later one finds it.
+        QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
+        for (int i = 0; i < SuccessSendController::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
+            QTest::qWait(1200);
+            w.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+            QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
+        }
+        QCOMPARE(result->status(), int(SuccessSendController::Sent));
+        QCOMPARE(w.records(), before);
+        QVERIFY(!w.f.busy.isBusy());
+    }
+
+    void unknownHashOffersAResend()
+    {
+        auto *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.3"_s);
+        QVariant result;
+        auto *page = w.open<SuccessSendController>(
+            u"/successSend"_s,
+            {{u"statusUnknown"_s, true},
+             {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xnothing"_s}))}});
+        QVERIFY(page);
+        for (int i = 1; i < SuccessSendController::kLookUps; ++i) {
+            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            QCOMPARE(page->status(), int(SuccessSendController::Checking));
+            w.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+        }
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        page->resendAction();
+        w.settle();
+        QCOMPARE(w.navigator.current(), u"/walletSend"_s);
+    }
+};
+
+QTEST_MAIN(tst_SendRoad)
+#include "tst_send_road.moc"

@@ -1,0 +1,215 @@
+// The transfer detail for settled, pending and failed transfers of a chain
+// fixture, the transfer list's rows and pages, the result page's buttons and
+// the local send records.
+
+#include "send_road_fixture.h"
+
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_trans_record_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *kOther = "Nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
+Json row(const std::string &hash, const std::string &from, const std::string &to, Json eventStatus, Json cause)
+{
+    return {{"instance", 1}, {"token", 1}, {"status", 1}, {"eventStatus", eventStatus}, {"cause", cause},
+            {"hash", hash}, {"fromAddress", from}, {"toAddress", to}, {"amountText", "1.500000000"},
+            {"tokenSymbol", "TOVC"}, {"txTime", "03/04/2026 10:11:12"}, {"blockHeight", 7}};
+}
+
+}
+
+class tst_TransactionPages : public QObject
+{
+    Q_OBJECT
+
+    SendRoadFixture w;
+
+    GetTxListContent listed(const Json &json) { return GetTxListContent::fromJson(json); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+        const std::string me = w.alice.walletAddress.toStdString();
+        Json transfers = Json::array();
+        // 23 transfers received, so "all" has three pages.
+        for (int i = 0; i < 23; ++i)
+            transfers.push_back(row("0xpage" + std::to_string(i), kOther, me, 1, nullptr));
+        transfers.push_back(row("0xsettled", me, kOther, 1, nullptr));
+        const Json context = Json({{"eventType", "TOKEN_TRANSFER"}}).dump();
+        const Json details = Json::array(
+            {{{"instance", 1}, {"hash", "0xsettled"}, {"from", me}, {"to", kOther}, {"value", 1500000000},
+              {"gas", 1000000}, {"context", context}, {"remarks", "rent"}, {"status", 1}, {"eventStatus", 1},
+              {"eventInfo", "ok"}, {"blockHeight", 7}},
+             {{"instance", 1}, {"hash", "0xpending"}, {"from", me}, {"to", kOther}, {"gas", 1000000},
+              {"context", ""}, {"status", 0}, {"eventStatus", 0}, {"blockHeight", nullptr}}});
+        w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", transfers}, {"txDetails", details}});
+    }
+
+    void detailShowsTitlesAndStatuses_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<int>("eventStatus");   // the listed row's
+        QTest::addColumn<QString>("cause");     // "-": none
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("status");    // both status rows
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("settled, all") << "0xsettled" << 1 << "-" << 0 << "success" << "success" << "7" << "0.001 TOVC"
+                                      << "-1.5 TOVC";
+        QTest::newRow("settled, received tab") << "0xsettled" << 1 << "-" << 2 << "success" << "success" << "7"
+                                               << "0.001 TOVC" << "+1.5 TOVC";
+        QTest::newRow("pending") << "0xpending" << 3 << "-" << 0 << "confirming" << "wait_deal" << "-" << "0.001 TOVC"
+                                 << "-1.5 TOVC";
+        QTest::newRow("failed") << "0xfailed" << 4 << "gas too low.retry later" << 3 << "tab_failure"
+                                << "tab_failure" << "-" << "0.0 TOVC" << "-1.5 TOVC";
+    }
+
+    void detailShowsTitlesAndStatuses()
+    {
+        QFETCH(QString, hash);
+        QFETCH(int, eventStatus);
+        QFETCH(QString, cause);
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        QFETCH(QString, status);
+        QFETCH(QString, height);
+        QFETCH(QString, fee);
+        QFETCH(QString, amount);
+        const GetTxListContent model = listed(row(hash.toStdString(), w.alice.walletAddress.toStdString(), kOther,
+                                                  eventStatus, cause == u"-"_s ? Json() : Json(cause.toStdString())));
+        auto *detail = w.f.open<WalletTransactionDetailController>({{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(model)}});
+        QCOMPARE(detail->titleKey(), title);
+        QCOMPARE(detail->amountLine(), amount);
+        if (cause != u"-"_s) {
+            // A failed transfer is ready at once and shows its cause up to the first point.
+            QVERIFY(detail->isLoaded());
+            QCOMPARE(detail->causeTitle(), u"gas too low"_s);
+            return;
+        }
+        QVERIFY(!detail->isLoaded());
+        QTest::qWait(300);   // the record arrives; it shows 500 ms (fake clock) later
+        QVERIFY(!detail->isLoaded());
+        w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
+        QTRY_VERIFY(detail->isLoaded());
+        QCOMPARE(detail->statusKey(), status);
+        QCOMPARE(detail->blockHeightText(), height);
+        QCOMPARE(detail->feeText(), fee);
+        if (hash == u"0xsettled"_s) {
+            QCOMPARE(detail->eventTypeText(), u"TOKEN_TRANSFER"_s);
+            QCOMPARE(detail->remarkText(), u"rent"_s);
+            QVERIFY(detail->rawText().contains(u"\"remarks\": \"rent\""_s));
+        } else {
+            QCOMPARE(detail->eventTypeText(), u"-"_s);
+            QVERIFY(detail->rawText().isEmpty());
+        }
+        QVERIFY(detail->explorerLink().endsWith(u"/tx/detail?hash="_s + hash));
+    }
+
+    void unknownRecordShowsEmptyValues()
+    {
+        const GetTxListContent model = listed(row("0xnobody", kOther, w.alice.walletAddress.toStdString(), Json(), Json()));
+        auto *detail = w.f.open<WalletTransactionDetailController>({{u"model"_s, QVariant::fromValue(model)}});
+        QCOMPARE(detail->titleKey(), u"success"_s);   // no eventStatus counts as 1
+        QCOMPARE(detail->amountLine(), u"+1.5 TOVC"_s);
+        QTest::qWait(300);
+        w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
+        QTRY_VERIFY(detail->isLoaded());
+        QCOMPARE(detail->statusKey(), u"tab_failure"_s);
+        QCOMPARE(detail->blockHeightText(), u"-"_s);
+        QCOMPARE(detail->feeText(), u"0.0 TOVC"_s);
+        QCOMPARE(detail->remarkText(), u"-"_s);
+    }
+
+    void listPagesAndRows()
+    {
+        auto *list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"3.0"_s}}}});
+        QCOMPARE(list->balanceText(), u"3.0"_s);
+        list->refreshData(0);
+        QTRY_COMPARE(list->rows(0).count(), 10);
+        QVERIFY(list->hasMore().at(0).toBool());
+        // Newest first: the wallet's own send tops "all", "-" and blue there, "+" and green on "received".
+        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(u"0xsettled"_s));
+        QCOMPARE(list->rowLook(0, 0).value(u"amount"_s).toString(), u"-1.5000"_s);
+        QCOMPARE(list->rowLook(0, 0).value(u"colorKey"_s).toString(), u"blue"_s);
+        QCOMPARE(list->rowLook(0, 1).value(u"amount"_s).toString(), u"+1.5000"_s);
+        QCOMPARE(list->rowLook(0, 1).value(u"colorKey"_s).toString(), u"green"_s);
+        list->loadData(0);
+        QTRY_COMPARE(list->rows(0).count(), 20);
+        list->loadData(0);
+        QTRY_COMPARE(list->rows(0).count(), 24);
+        QVERIFY(!list->hasMore().at(0).toBool());
+        QCOMPARE(list->pageNums().at(0), 3);
+        // A pull starts again at page 1.
+        list->refreshData(0);
+        QTRY_COMPARE(list->rows(0).count(), 10);
+        QCOMPARE(list->pageNums().at(0), 1);
+        // "sent" holds the one send, on one page.
+        list->refreshData(1);
+        QTRY_COMPARE(list->rows(1).count(), 1);
+        QVERIFY(!list->hasMore().at(1).toBool());
+    }
+
+    void resultPageButtons_data()
+    {
+        QTest::addColumn<QVariantMap>("flags");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("send") << QVariantMap{} << "transaction_list";
+        QTest::newRow("lock and vote") << QVariantMap{{u"isLock"_s, true}, {u"isVote"_s, true}} << "lockup_list";
+        QTest::newRow("vote") << QVariantMap{{u"isVote"_s, true}} << "my_vote";
+        QTest::newRow("apply") << QVariantMap{{u"isApply"_s, true}} << "my_candidate";
+    }
+
+    void resultPageButtons()
+    {
+        QFETCH(QVariantMap, flags);
+        QFETCH(QString, label);
+        auto *page = w.f.open<SuccessSendController>(flags);
+        QCOMPARE(page->mainLabelKey(), label);
+        QCOMPARE(page->status(), int(SuccessSendController::Sent));
+    }
+
+    // Records of this wallet and token only, newest first by their time
+    // (December 2024 before January 2025 is older), whatever their text order.
+    void sendRecordsNewestFirst()
+    {
+        DBUtil &db = DBUtil::instance();
+        const auto put = [&](const QString &address, qint64 token, const QString &time, qint64 kind) {
+            WalletTransRecordEntity record;
+            record.walletAddress = address;
+            record.tokenId = token;
+            record.tokenName = u"TOVC"_s;
+            record.instanceName = u"TOVC"_s;
+            record.hash = u"0x"_s + time;
+            record.txTime = time;
+            record.tansType = kind;
+            QVERIFY(db.putOneTransRecordEntity(record));
+        };
+        const QString me = u"Ncccccccccccccccccccccccccccccccccc"_s;
+        put(me, 1, u"12/31/2024 10:00:00"_s, 1);
+        put(me, 1, u"01/02/2025 09:00:00"_s, 14);
+        put(me, 2, u"06/01/2025 09:00:00"_s, 1);
+        put(QString::fromLatin1(kOther), 1, u"06/01/2025 09:00:00"_s, 1);
+        auto *records = w.f.open<WalletTransRecordController>({{u"walletAddress"_s, me}, {u"tokenId"_s, 1}});
+        const auto &list = records->recordList();
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.at(0).txTime, u"01/02/2025 09:00:00"_s);
+        QCOMPARE(list.at(1).txTime, u"12/31/2024 10:00:00"_s);
+        QCOMPARE(records->kindName(14), records->kindName(1));
+    }
+};
+
+QTEST_MAIN(tst_TransactionPages)
+#include "tst_transaction_pages.moc"
