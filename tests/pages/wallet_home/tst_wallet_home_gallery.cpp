@@ -1,7 +1,5 @@
-#include "../wallet_create/wallet_flow_fixture.h"
+#include "pages/page_fixture.h"
 
-#include "devnet_process.h"
-#include "net/http_util.h"
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
@@ -25,15 +23,14 @@ class tst_WalletHomeGallery : public QObject
     static constexpr int WindowWidth = 406;
     static constexpr int WindowHeight = 884;
 
-    WalletFlowFixture m_app;
-    DevnetProcess m_chain;
+    PageFixture m_app;
     QQuickView *m_view = nullptr;
     QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
 
     void shoot(const QString &name)
     {
         QTest::qWait(400);
-        PageShot::take(m_view, m_app.navigator()->topPage(), m_artifacts, name, QSize(WindowWidth, WindowHeight));
+        PageShot::take(m_view, m_app.navigator().topPage(), m_artifacts, name, QSize(WindowWidth, WindowHeight));
     }
 
     void store()
@@ -58,11 +55,11 @@ class tst_WalletHomeGallery : public QObject
             wallet.walletType = n == 5 ? 0 : 1;
             wallet.walletAddress = u"N"_s + QString::number(n).rightJustified(33, u'4');
             QVERIFY(db.addWalletInGroup(wallet, n < 4 ? u"Savings"_s : u"Trading"_s, n == 2, QString::number(n)).value());
-            m_chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()},
+            m_app.chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()},
                                                {"units", std::int64_t(n) * 1234567890}});
         }
         const QString home = u"N"_s + QString::number(2).rightJustified(33, u'4');
-        m_chain.admin(u"/admin/faucet"_s,
+        m_app.chain.admin(u"/admin/faucet"_s,
                       {{"address", home.toStdString()}, {"units", 420000000000}, {"instance", 1}, {"token", 2}});
     }
 
@@ -70,10 +67,11 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(m_chain.start(&error) && m_chain.applyConfiguration(&error), qPrintable(error));
-        HttpUtil::init();
+        QVERIFY2(m_app.start(&error), qPrintable(error));
         GlobalDefine::setNativeTokenId(1);   // as the network reload sets it
-        QVERIFY(m_app.prepare());
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
+        m_app.useQmlPages();
         store();
         QVERIFY(m_artifacts.mkpath(u"."_s));
         m_view = new QQuickView(m_app.engine(), nullptr);
@@ -88,12 +86,11 @@ private slots:
     void cleanupTestCase()
     {
         delete m_view;
-        m_app.finish();
     }
 
     void home()
     {
-        QVERIFY(m_app.navigator()->replaceAll(u"/mainHome"_s));
+        QVERIFY(m_app.navigator().replaceAll(u"/mainHome"_s));
         QTest::qWait(Navigator::TransitionMs * 2);
         auto *home = m_app.controller<WalletHomeController>();
         QVERIFY(home);
@@ -110,33 +107,33 @@ private slots:
         auto *home = m_app.controller<WalletHomeController>();
         QVERIFY(home);
         home->openWalletSelect();
-        QTRY_VERIFY(m_app.navigator()->hasDialog());
+        QTRY_VERIFY(m_app.navigator().hasDialog());
         auto *switcher = m_app.controller<WalletSelectController>();
         QTRY_VERIFY_WITH_TIMEOUT(switcher && !switcher->cardsOf(0).isEmpty() && switcher->cardsOf(0).first().known,
                                  10000);
         shoot(u"wallet_select_sheet"_s);
-        m_app.navigator()->back();
+        m_app.navigator().back();
         QTest::qWait(Navigator::TransitionMs * 2);
     }
 
     void tokenSearch()
     {
-        QVERIFY(m_app.navigator()->open(u"/coinSearch"_s));
+        QVERIFY(m_app.navigator().open(u"/coinSearch"_s));
         QTest::qWait(Navigator::TransitionMs * 2);
         auto *search = m_app.controller<CoinSearchController>();
         QVERIFY(search);
         QTRY_COMPARE_WITH_TIMEOUT(search->shown().size(), qsizetype(3), 10000);
         shoot(u"coin_search"_s);
-        m_app.navigator()->back();
+        m_app.navigator().back();
     }
 
     void instancePicker()
     {
         QTest::qWait(Navigator::TransitionMs * 2);
-        QVERIFY(m_app.navigator()->open(u"/nodeSearch"_s));
+        QVERIFY(m_app.navigator().open(u"/nodeSearch"_s));
         QTest::qWait(Navigator::TransitionMs * 2);
         shoot(u"node_search"_s);
-        m_app.navigator()->back();
+        m_app.navigator().back();
     }
 
     void switcherPage()
@@ -146,7 +143,7 @@ private slots:
         QVERIFY(switcher);
         switcher->setIsFromMine(true);
         switcher->initGroupWalletInfo();
-        QVERIFY(m_app.navigator()->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}}));
+        QVERIFY(m_app.navigator().open(u"/walletSelect"_s, {{u"isFromMine"_s, true}}));
         QTest::qWait(Navigator::TransitionMs * 2);
         QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
         shoot(u"wallet_select_page"_s);
