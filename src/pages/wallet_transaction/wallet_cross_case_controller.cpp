@@ -2,10 +2,10 @@
 
 #include "app/async.h"
 #include "app/clock.h"
-#include "app/common_utils.h"
-#include "app/double_extension.h"
+#include "ui/common_utils.h"
+#include "ui/double_extension.h"
 #include "app/global_data_sp.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"

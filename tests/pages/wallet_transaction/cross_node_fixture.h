@@ -5,7 +5,7 @@
 // wallet made from public test words (its password is CoreFixture's), the
 // two instances of the local chain stored, and helpers that read the chain.
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "core/aes_util.h"
 #include "core/wallet.h"
 #include "net/apis.h"
