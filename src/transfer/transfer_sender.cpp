@@ -19,6 +19,11 @@ TransferOutcome failed(QString message)
     return outcome;
 }
 
+QString receiver(const TransferOrder &order)
+{
+    return order.isCrossOut() ? QString(TransferOrder::kCrossOutReceiver) : order.to;
+}
+
 void wipe(QString &secret)
 {
     secret.fill(QLatin1Char('0'));
@@ -46,12 +51,21 @@ void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Don
                 return;
             }
             Decimal native(0);
+            std::optional<Decimal> token;
             for (const auto &row : rows) {
                 const QString name = row.tokenName.value_or(QString());
-                if (name == order.symbol)
+                if (name == order.symbol) {
                     outcome.balanceText = row.tokenBalance.value_or(QString());
+                    token = SendAmountRules::balanceOf(outcome.balanceText);
+                }
                 if (name == QLatin1String("TOVC"))
                     native = SendAmountRules::balanceOf(row.tokenBalance.value_or(QString()));
+            }
+            if (order.isCrossOut() && (!token || *token <= Decimal(0) || order.amount > *token)) {
+                wipe(key);
+                outcome.kind = !token || *token <= Decimal(0) ? TransferOutcome::NoToken : TransferOutcome::AboveBalance;
+                done(outcome);
+                return;
             }
             const Decimal fee(BigInteger(order.gas), 9);
             const Decimal need = order.symbol == QLatin1String("TOVC") ? order.amount + fee : fee;
@@ -70,7 +84,8 @@ void TransferSender::send(const TransferOrder &order, QString privateKeyHex, Don
 
 void TransferSender::fetchHeight(const TransferOrder &order, QString key, Done done)
 {
-    Async::on(this, Apis::getInstanceTxHeight(order.instance, order.from, order.token))
+    constexpr qint64 nativeToken = 1;
+    Async::on(this, Apis::getInstanceTxHeight(order.instance, order.from, order.isCrossOut() ? nativeToken : order.token))
         .then([this, order, key = std::move(key), done](NetResult<qint64> height) mutable {
                                   if (!height.ok()) {
                                       wipe(key);
@@ -86,18 +101,23 @@ void TransferSender::signAndBroadcast(const TransferOrder &order, QString key, q
     QString mail;
     try {
         ChainSign::SendOptions options;
-        options.txType = TxType::TRANSFER;
+        options.txType = order.isCrossOut() ? TxType::TRANSFER_CROSS_OUT : TxType::TRANSFER;
         options.remarks = order.remarks;
+        if (order.isCrossOut()) {
+            options.instance = order.instance;
+            options.toInstance = order.crossToInstance;
+        }
         mail = ChainSign::signTxSendToken(order.from, BigInteger(order.gas), key, order.instance, m_now(),
-                                          GasFeeUtil::convertToTovcByDecimal(order.amount).integerPart(), order.to,
-                                          order.token, height, options);
+                                          GasFeeUtil::convertToTovcByDecimal(order.amount).integerPart(),
+                                          receiver(order), order.token, height, options);
     } catch (const std::exception &error) {
         wipe(key);
         done(failed(QStringLiteral("signing: ") + QString::fromUtf8(error.what())));
         return;
     }
     wipe(key);
-    Async::on(this, Apis::broadcastMailTx(order.instance, mail)).then([this, order, done](NetResult<BroadcastMailTxEntity> answer) {
+    Async::on(this, Apis::broadcastMailTx(order.isCrossOut() ? 0 : order.instance, mail))
+        .then([this, order, done](NetResult<BroadcastMailTxEntity> answer) {
         if (!answer.ok()) {
             if (answer.error().kind == NetError::Kind::Unknown) {
                 TransferOutcome lost;
@@ -125,7 +145,7 @@ void TransferSender::finish(const TransferOrder &order, const QString &answerBod
     try {
         const BroadcastMailTxBody body = BroadcastMailTxBody::fromRawJson(answerBody);
         const double fee = Decimal(BigInteger(order.gas), 9).toDouble();
-        outcome.pending = body.pendingRow(order.from, order.to, order.amount.toDouble(), fee);
+        outcome.pending = body.pendingRow(order.from, receiver(order), order.amount.toDouble(), fee);
     } catch (const std::exception &error) {
         done(failed(QStringLiteral("broadcast body: ") + QString::fromUtf8(error.what())));
         return;
@@ -137,7 +157,7 @@ void TransferSender::finish(const TransferOrder &order, const QString &answerBod
     record.tokenName = order.symbol;
     record.tokenId = order.token;
     record.walletAddress = order.from;
-    record.tansType = 1;
+    record.tansType = order.isCrossOut() ? 2 : 1;
     record.hash = outcome.hash;
     record.txTime = outcome.pending.txTime.value_or(QString());
     const auto stored = m_store.putOneTransRecordEntity(record);

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class DBUtil;
 
@@ -22,6 +23,14 @@ struct TransferOrder
     Decimal amount;           // whole coins
     qint64 gas = 0;           // 10^-9 TOVC
     QString remarks;
+    // Set for a transfer to the same address on another instance: the
+    // receiver is then kCrossOutReceiver, the mail goes out under instance
+    // 0, the height counts on the native coin, the token's own fresh
+    // balance is checked too and the local record is of kind 2.
+    std::optional<qint64> crossToInstance;
+
+    static constexpr QLatin1StringView kCrossOutReceiver{"TRANSFER_CROSS_OUT"};
+    bool isCrossOut() const { return crossToInstance.has_value(); }
 };
 
 struct TransferOutcome
@@ -31,6 +40,8 @@ struct TransferOutcome
         NoAnswer,        // the answer was lost; `hash` may still land
         NoBalances,      // "tovc_not_enough_web"
         NotEnough,       // "tovc_not_enough"
+        NoToken,         // cross-instance: the token is not held, "token_than_hint"
+        AboveBalance,    // cross-instance: more than the token's balance, "cross_amount_than_hint"
         NoHash,          // the node answered without a hash: not sent
         Failed,          // refused, transport failure, bad body, signing or store failure
     };

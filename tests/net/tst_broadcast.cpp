@@ -294,6 +294,49 @@ private slots:
         QVERIFY(faucet(1).contains("error"));
     }
 
+    // What the chain refuses of transfers that name another instance; the
+    // sound ones are taken end to end by the cross-instance page's tests.
+    void badCrossTransfersAreRefused_data()
+    {
+        QTest::addColumn<int>("txType");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint64>("toInstance");
+        QTest::addColumn<qint64>("formInstance");
+        QTest::addColumn<QString>("refusal");
+        const int cross = int(TxType::TRANSFER_CROSS_OUT);
+        const int plain = int(TxType::TRANSFER);
+        QTest::newRow("to its own instance") << cross << "TRANSFER_CROSS_OUT" << qint64(1) << qint64(0)
+                                             << "a cross-instance transfer cannot go to its own instance 1";
+        QTest::newRow("to an unknown instance") << cross << "TRANSFER_CROSS_OUT" << qint64(9) << qint64(0)
+                                                << "a cross-instance transfer needs a known \"crossToInstance\"";
+        QTest::newRow("to an account") << cross << m_bob.address << qint64(2) << qint64(0)
+                                       << "a cross-instance transfer goes to \"TRANSFER_CROSS_OUT\"";
+        QTest::newRow("receiver word on a plain transfer") << plain << "TRANSFER_CROSS_OUT" << qint64(2) << qint64(1)
+                                                           << "the receiver \"TRANSFER_CROSS_OUT\" takes cross-instance";
+        QTest::newRow("plain transfer under instance 0") << plain << m_bob.address << qint64(1) << qint64(0)
+                                                         << "form instance 0 is not the transaction's instance 1";
+    }
+
+    void badCrossTransfersAreRefused()
+    {
+        QFETCH(int, txType);
+        QFETCH(QString, to);
+        QFETCH(qint64, toInstance);
+        QFETCH(qint64, formInstance);
+        QFETCH(QString, refusal);
+        ChainSign::SendOptions options;
+        options.txType = TxType(txType);
+        options.instance = 1;
+        options.toInstance = toInstance;
+        const qint64 next = height(m_alice) + 1;
+        const QString mail = ChainSign::signTxSendToken(m_alice.address, kGas, m_alice.privateKeyHex, 1,
+                                                        QDateTime::currentDateTimeUtc(), kCoin, to, 1, next, options);
+        const auto answer = broadcast(mail, formInstance);
+        QVERIFY(!answer.ok());
+        QVERIFY2(answer.error().message.startsWith(refusal), qPrintable(answer.error().message));
+        QCOMPARE(height(m_alice), next - 1);
+    }
+
     void answerWithoutHashIsNotAccepted()
     {
         m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("missingHash"));

@@ -43,10 +43,24 @@ std::int64_t nowMillis()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+constexpr std::int64_t kCrossOutType = 13;
+constexpr const char *kCrossOutReceiver = "TRANSFER_CROSS_OUT";
+
 // Receivers that name an instance operation rather than an account.
 bool isAccount(const std::string &to)
 {
-    return to != "INSTANCE" && to != "TRANSFER_CROSS_OUT";
+    return to != "INSTANCE" && to != kCrossOutReceiver;
+}
+
+// The instance a cross-instance transfer moves its value to, from its
+// context; nothing when the context does not name one.
+std::optional<std::int64_t> crossTarget(const ChainTx &tx)
+{
+    const Json context = JsonRecord::parse(tx.context);
+    if (!context.is_object() || !context.contains("crossToInstance"))
+        return std::nullopt;
+    const Json &target = context["crossToInstance"];
+    return target.is_number_integer() ? std::optional(target.get<std::int64_t>()) : std::nullopt;
 }
 
 }
@@ -315,8 +329,10 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "value and gas together are out of range";
     if (tx.gas < instance->gas)
         return "gas " + std::to_string(tx.gas) + " is below the instance's fee " + std::to_string(instance->gas);
+    if (const auto refusal = crossRefusal(tx))
+        return refusal;
 
-    const AccountKey heightKey{tx.instance, tx.from, tx.token};
+    const AccountKey heightKey = this->heightKey(tx);
     const std::int64_t expected = (m_heights.count(heightKey) ? m_heights[heightKey] : 0) + 1;
     if (tx.txHeight != expected)
         return "transaction height " + std::to_string(tx.txHeight) + " is not the next height "
@@ -349,6 +365,29 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     return std::nullopt;
 }
 
+std::optional<std::string> Ledger::crossRefusal(const ChainTx &tx) const
+{
+    if (tx.txType != kCrossOutType) {
+        if (tx.to == kCrossOutReceiver)
+            return std::string("the receiver \"") + kCrossOutReceiver + "\" takes cross-instance transfers only";
+        return std::nullopt;
+    }
+    if (tx.to != kCrossOutReceiver)
+        return std::string("a cross-instance transfer goes to \"") + kCrossOutReceiver + "\", not " + tx.to;
+    const auto target = crossTarget(tx);
+    if (!target || !instanceById(*target))
+        return std::string("a cross-instance transfer needs a known \"crossToInstance\"");
+    if (*target == tx.instance)
+        return "a cross-instance transfer cannot go to its own instance " + std::to_string(tx.instance);
+    return std::nullopt;
+}
+
+Ledger::AccountKey Ledger::heightKey(const ChainTx &tx) const
+{
+    // A cross-instance transfer counts its height on the native coin, whichever token it moves.
+    return {tx.instance, tx.from, tx.txType == kCrossOutType ? nativeToken() : tx.token};
+}
+
 void Ledger::apply(TxEntry &entry)
 {
     const ChainTx &tx = entry.tx;
@@ -367,6 +406,8 @@ void Ledger::apply(TxEntry &entry)
         m_balances[receiverKey] += tx.value;
     if (isAccount(tx.to) && receiverKey != tokenKey)
         m_incoming[receiverKey] -= tx.value;
+    if (tx.txType == kCrossOutType)
+        m_balances[{*crossTarget(tx), tx.from, tx.token}] += tx.value;   // checked when accepted
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
     m_rows.push_back(rowOf(entry));
@@ -425,7 +466,7 @@ Json Ledger::rowOf(const TxEntry &entry) const
                 {"instanceSymbol", instance ? Json(instance->symbol) : Json()},
                 {"tokenSymbol", tokenSymbol(tx.token)},
                 {"statusName", "Success"},
-                {"txTypeName", tx.txType == 13 ? "Cross-instance transfer" : "Transfer"},
+                {"txTypeName", tx.txType == kCrossOutType ? "Cross-instance transfer" : "Transfer"},
                 {"gasTypeName", tokenSymbol(nativeToken())},
                 {"crossToInstanceSymbol", symbolOfInstance(crossTo)},
                 {"referrerInstanceSymbol", symbolOfInstance(referrer)}};

@@ -37,7 +37,9 @@ struct ChainTx
 // token), transaction heights, blocks and transactions. Accepted
 // transactions stay pending until a block is produced after their
 // confirmation delay; then they move the funds and become visible to the
-// node's detail and the explorer's lists. Thread-safe.
+// node's detail and the explorer's lists. A cross-instance transfer out
+// (type 13 to "TRANSFER_CROSS_OUT") leaves its instance and, once settled,
+// reaches the same address on the context's "crossToInstance". Thread-safe.
 class Ledger
 {
 public:
@@ -130,6 +132,10 @@ private:
     std::int64_t available(const AccountKey &key) const;
     std::int64_t room(const AccountKey &key) const;
     Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
+    // Why a transaction that moves value to another instance, or names its
+    // receiver word, is refused; nothing for a sound one or a plain transfer.
+    std::optional<std::string> crossRefusal(const ChainTx &tx) const;
+    AccountKey heightKey(const ChainTx &tx) const;
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);

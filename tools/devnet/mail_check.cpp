@@ -66,7 +66,9 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
             throw Refused{"transaction: the signing key does not belong to the sender address"};
         if (!ChainSign::verifyTx(tx))
             throw Refused{"transaction: the sender signature is not valid"};
-        if (tx.instance != *formInstance)
+        // Cross-instance transfers are sent under instance 0, which routes them.
+        const bool routed = *formInstance == 0 && tx.txType == int(TxType::TRANSFER_CROSS_OUT);
+        if (tx.instance != *formInstance && !routed)
             throw Refused{"form instance " + instanceText + " is not the transaction's instance "
                           + std::to_string(tx.instance)};
 

@@ -15,7 +15,7 @@ struct MailCheck
     // Checks the form fields of a broadcast: the mail's members and their
     // kinds, its hash, the transaction's members, its hash, the Ed25519
     // sender signature, that the signing key is the sender's address, and
-    // that the form's instance is the transaction's. Funds and height are
-    // the ledger's to check.
+    // that the form's instance is the transaction's (0 for a cross-instance
+    // transfer out). Funds and height are the ledger's to check.
     static MailCheck check(const std::string &mailText, const std::string &instanceText);
 };

@@ -2,6 +2,7 @@
 
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_cross_case_controller.h"
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
@@ -24,8 +25,7 @@ void Areas::walletTransaction(RouteTable &table)
                    u"AddAddressController"_s);
     table.notBuilt({.name = u"/editAddress"_s, .page = u"WalletTransaction/EditAddressPage"_s, .pageLooksUp = true},
                    u"EditAddressController"_s);
-    table.notBuilt({.name = u"/crossNode"_s, .page = u"WalletTransaction/CrossNodePage"_s},
-                   u"WalletCrossCaseController"_s);
+    table.add<WalletCrossCaseController>({.name = u"/crossNode"_s, .page = u"WalletTransaction/CrossNodePage"_s});
     table.notBuilt({.name = u"/shareDownload"_s, .page = u"WalletTransaction/ShareDownloadPage"_s},
                    u"ShareDownloadController"_s);
 }

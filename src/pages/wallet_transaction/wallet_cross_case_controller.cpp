@@ -1,0 +1,398 @@
+#include "pages/wallet_transaction/wallet_cross_case_controller.h"
+
+#include "app/async.h"
+#include "app/clock.h"
+#include "ui/common_utils.h"
+#include "ui/double_extension.h"
+#include "app/global_data_sp.h"
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "core/core_error.h"
+#include "core/password_gate.h"
+#include "core/wallet_pwd_util.h"
+#include "net/apis.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "store/db_util.h"
+#include "transfer/send_amount_rules.h"
+#include "transfer/transfer_sender.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<WalletCrossItemModel> kPlaceholder{WalletCrossItemModel{}};
+
+// The instance id inside an instance entry's token description, or nothing.
+std::optional<qint64> instanceIdOf(const WalletCrossInstanceListEntity &entry)
+{
+    const Json data = JsonRecord::parse(entry.data.value_or(QString()).toStdString());
+    if (!data.is_object() || !data.contains("instanceId") || !data["instanceId"].is_number_integer())
+        return std::nullopt;
+    return data["instanceId"].get<qint64>();
+}
+
+}
+
+WalletCrossCaseController::WalletCrossCaseController() = default;
+WalletCrossCaseController::~WalletCrossCaseController() = default;
+
+void WalletCrossCaseController::onInit()
+{
+    for (auto *list : {&m_comeInstances, &m_comeTokens, &m_targetInstances, &m_targetTokens})
+        list->setRecords(kPlaceholder);
+    m_sender = new TransferSender(*services().store, [this] { return services().clock->now(); }, this);
+    getInstanceList();
+}
+
+void WalletCrossCaseController::onClose()
+{
+    for (auto *menu : {&m_popComeLeft, &m_popComeRight, &m_popTargetLeft, &m_popTargetRight})
+        menu->hide();
+}
+
+void WalletCrossCaseController::getInstanceList()
+{
+    const Ticket ticket = takeTicket(InstanceLane);
+    Apis::getCrossInstanceList().then(this, [this, ticket](NetResult<QList<WalletCrossInstanceListEntity>> answer) {
+        if (!ticket.isCurrent() || !answer.ok() || answer.value().isEmpty())
+            return;
+        const QString current = services().session->instanceSymbol();
+        QList<WalletCrossItemModel> come;
+        QList<WalletCrossItemModel> target;
+        for (const WalletCrossInstanceListEntity &entry : answer.value()) {
+            const auto id = instanceIdOf(entry);
+            if (!id)
+                return;   // a list we cannot read whole is not offered
+            WalletCrossItemModel row{entry.symbol.value_or(QString()), false, *id};
+            target << row;
+            row.isSelected = row.label == current;
+            come << row;
+        }
+        m_comeInstances.setRecords(come);
+        m_targetInstances.setRecords(target);
+        m_comeLeft = current;
+        m_comeInstanceSymbol = current;
+        const auto stored = services().store->getInstanceBySymbol(current);
+        if (stored && !stored->isEmpty()) {
+            const qint64 id = stored->first().instanceId;
+            m_comeInstanceId = QString::number(id);
+            getInstanceBalance(id, Come);
+            getInstanceGasFee(id);
+        }
+        updateSubmitBtnValid();
+    });
+}
+
+void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
+{
+    const Ticket ticket = takeTicket(side == Come ? ComeBalanceLane : TargetBalanceLane);
+    Apis::getUsedTokenBalanceDetail(instanceId, services().session->walletAddress())
+        .then(this, [this, ticket, side](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
+            // An answer for an instance no longer chosen is dropped.
+            if (!ticket.isCurrent())
+                return;
+            const auto rows = answer.ok() ? answer.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())
+                                          : QList<GetUsedTokenBalanceDetailEntity::Datum>();
+            QList<WalletCrossItemModel> items;
+            QList<TokenRow> tokens;
+            for (const auto &row : rows) {
+                TokenRow token{row.tokenId.value_or(QString()), row.tokenName.value_or(QString()),
+                               row.tokenBalance.value_or(u"0"_s)};
+                const double balance = SendAmountRules::balanceOf(token.balance).toDouble();
+                items << WalletCrossItemModel{token.name + u':' + DoubleExtension::toAsset(balance), false, token.id.toLongLong()};
+                tokens << token;
+            }
+            if (side == Come) {
+                const auto stored = services().store->findAllInstanceList();
+                m_assetList.clear();
+                for (const TokenRow &token : tokens) {
+                    qint64 instance = 0;
+                    for (const InstanceListEntity &entry : stored ? *stored : QList<InstanceListEntity>()) {
+                        if (entry.symbol == token.name) {
+                            instance = entry.instanceId;
+                            break;
+                        }
+                    }
+                    const double balance = SendAmountRules::balanceOf(token.balance).toDouble();
+                    const QVariantMap asset{{u"instanceId"_s, QVariant(instance)},
+                                            {u"tokenId"_s, QVariant(token.id)},
+                                            {u"symbol"_s, QVariant(token.name)},
+                                            {u"tokenImg"_s, QVariant(tokenImage(token.name))},
+                                            {u"tokenBalance"_s, QVariant(DoubleExtension::toAsset(balance))},
+                                            {u"price"_s, QVariant(priceOf(token.name, balance))}};
+                    m_assetList << asset;
+                }
+                if (!items.isEmpty()) {
+                    m_comeTokens.setRecords(items);
+                    m_comeTokenRows = tokens;
+                    chooseComeToken(0);
+                }
+            } else if (!items.isEmpty()) {
+                items.first().isSelected = true;
+                m_targetTokens.setRecords(items);
+                m_targetRight = items.first().label;
+            }
+            updateSubmitBtnValid();
+        });
+}
+
+void WalletCrossCaseController::getInstanceGasFee(qint64 instanceId)
+{
+    m_gasLoaded = false;
+    m_gas = 0;
+    emit changed();
+    const Ticket ticket = takeTicket(GasLane);
+    Apis::getInstanceGasFee(instanceId).then(this, [this, ticket](NetResult<qint64> answer) {
+        if (!ticket.isCurrent() || !answer.ok())
+            return;
+        m_gas = answer.value();
+        m_gasLoaded = true;
+        emit changed();
+    });
+}
+
+QList<WalletCrossItemModel> WalletCrossCaseController::selected(QList<WalletCrossItemModel> rows, int index)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].isSelected = i == index;
+    return rows;
+}
+
+void WalletCrossCaseController::chooseComeToken(int index)
+{
+    const TokenRow &token = m_comeTokenRows.at(index);
+    m_comeRight = m_comeTokens.at(index).label;
+    m_comeTokenName = token.name;
+    m_comeTokenBalance = SendAmountRules::balanceOf(token.balance);
+    m_comeTokenId = token.id;
+    m_tokenInstanceId = balanceInstanceId();
+    m_comeTokens.setRecords(selected(m_comeTokens.records(), index));
+}
+
+QString WalletCrossCaseController::balanceInstanceId() const
+{
+    const auto stored = services().store->getInstanceBySymbol(m_comeTokenName);
+    return stored && !stored->isEmpty() ? QString::number(stored->first().instanceId) : u"0"_s;
+}
+
+void WalletCrossCaseController::updateComeLeft(int index)
+{
+    m_popComeLeft.hide();
+    if (index < 0 || index >= m_comeInstances.count() || m_comeInstances.at(index).isPlaceholder())
+        return;
+    const WalletCrossItemModel row = m_comeInstances.at(index);
+    // The old instance's token must not be sent from the new one.
+    m_comeTokens.setRecords(kPlaceholder);
+    m_comeTokenRows.clear();
+    m_comeRight.clear();
+    m_comeTokenName.clear();
+    m_comeTokenId.clear();
+    m_comeTokenBalance = Decimal(0);
+    m_tokenInstanceId.clear();
+    m_comeLeft = row.label;
+    m_comeInstanceSymbol = row.label;
+    m_comeInstanceId = QString::number(row.itemId);
+    m_comeInstances.setRecords(selected(m_comeInstances.records(), index));
+    getInstanceBalance(row.itemId, Come);
+    getInstanceGasFee(row.itemId);
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::updateComeRight(int index)
+{
+    m_popComeRight.hide();
+    if (index < 0 || index >= m_comeTokenRows.size() || m_comeTokens.at(index).isPlaceholder())
+        return;
+    chooseComeToken(index);
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::updateTargetLeft(int index)
+{
+    m_popTargetLeft.hide();
+    if (index < 0 || index >= m_targetInstances.count() || m_targetInstances.at(index).isPlaceholder())
+        return;
+    const WalletCrossItemModel row = m_targetInstances.at(index);
+    m_targetTokens.setRecords(kPlaceholder);
+    m_targetRight.clear();
+    m_targetLeft = row.label;
+    m_targetInstanceId = QString::number(row.itemId);
+    m_targetInstances.setRecords(selected(m_targetInstances.records(), index));
+    getInstanceBalance(row.itemId, Target);
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::updateTargetRight(int index)
+{
+    m_popTargetRight.hide();
+    if (index < 0 || index >= m_targetTokens.count() || m_targetTokens.at(index).isPlaceholder())
+        return;
+    m_targetRight = m_targetTokens.at(index).label;
+    m_targetTokens.setRecords(selected(m_targetTokens.records(), index));
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::updateSubmitBtnValid()
+{
+    m_submitBtnValid = !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
+                       && !m_amount.isEmpty();
+    emit changed();
+}
+
+Decimal WalletCrossCaseController::fee() const
+{
+    return Decimal(BigInteger(m_gas), 9);
+}
+
+QString WalletCrossCaseController::gasFeeText() const
+{
+    return CommonUtils::formatNum(9, gasFee()) + u" TOVC"_s;
+}
+
+void WalletCrossCaseController::setAmount(const QString &text)
+{
+    QString amount = SendAmountRules::acceptedInput(text);
+    if (!amount.isEmpty()) {
+        const SendAmountRules rules(m_comeTokenName, m_comeTokenBalance, fee());
+        const SendAmountRules::Typed typed = rules.onTyped(amount);
+        if (typed.kind == SendAmountRules::Typed::ClearNotEnough)
+            toast(u"tovc_not_enough"_s);
+        if (typed.kind == SendAmountRules::Typed::Clear || typed.kind == SendAmountRules::Typed::ClearNotEnough)
+            amount.clear();
+        else if (typed.kind == SendAmountRules::Typed::Replace)
+            amount = typed.text;
+    }
+    m_amount = amount;
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::clickAllSendBtn()
+{
+    if (m_comeRight.isEmpty()) {
+        m_amount.clear();
+    } else if (const auto all = SendAmountRules(m_comeTokenName, m_comeTokenBalance, fee()).sendAll()) {
+        m_amount = *all;
+    }
+    updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::submitAction()
+{
+    if (m_comeLeft == m_targetLeft) {
+        toast(u"cross_instance_select_error"_s);
+        return;
+    }
+    if (!m_submitBtnValid)
+        return;
+    const SendAmountRules rules(m_comeTokenName, m_comeTokenBalance, fee());
+    if (auto refused = rules.refusal(m_amount)) {
+        // For a token the shortfall is in the token itself.
+        toast(*refused == u"tovc_not_enough"_s && !rules.isNative() ? u"cross_amount_than_hint"_s : *refused);
+        return;
+    }
+    const CreateWalletEntity wallet = services().session->wallet();
+    TransferOrder order;
+    order.instance = m_comeInstanceId.toLongLong();
+    order.instanceSymbol = m_comeInstanceSymbol;
+    order.token = m_comeTokenId.toLongLong();
+    order.symbol = m_comeTokenName;
+    order.from = wallet.walletAddress;
+    order.amount = *Decimal::parse(m_amount.trimmed());
+    order.crossToInstance = m_targetInstanceId.toLongLong();
+    const qint64 tokenInstance = m_tokenInstanceId.toLongLong();
+
+    const BusyHold busy = holdBusy();
+    const WalletSecrets secrets = wallet.secrets();
+    services()
+        .passwords->obtain(secrets)
+        .then(this,
+              [secrets](std::optional<QString> password) {
+                  if (!password)
+                      return Async::cancelled<QString>();
+                  return WalletPwdUtil::getDecryptPriKey(secrets, *password);
+              })
+        .unwrap()
+        .then(this, [this, order, tokenInstance, busy](QString key) { sendOrder(order, tokenInstance, key, busy); })
+        .onFailed(this, [this, busy](const CoreError &error) { services().notifier->toast(error.message()); });
+}
+
+void WalletCrossCaseController::sendOrder(TransferOrder order, qint64 tokenInstance, QString key,
+                                          const BusyHold &busy)
+{
+    const Ticket ticket = takeTicket(SubmitLane);
+    // The fee the checks and the transaction use is the one of this moment.
+    Apis::getGas(order.instance)
+        .then(this, [this, order, tokenInstance, key, busy, ticket](NetResult<qint64> gas) mutable {
+            if (!gas.ok()) {
+                key.fill(u'0');
+                return;   // the client told the user
+            }
+            order.gas = gas.value();
+            m_sender->send(order, std::move(key), [this, order, tokenInstance, busy, ticket](const TransferOutcome &outcome) {
+                if (ticket.isCurrent())
+                    finish(order, tokenInstance, outcome);
+            });
+        });
+}
+
+void WalletCrossCaseController::finish(const TransferOrder &order, qint64 tokenInstance,
+                                       const TransferOutcome &outcome)
+{
+    switch (outcome.kind) {
+    case TransferOutcome::Sent: {
+        GetTxListContent row = outcome.pending;
+        row.crossToInstance = order.instance;
+        row.instance = tokenInstance;
+        const QVariant pending = QVariant::fromValue(row);
+        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, pending);
+        if (Navigator *navigator = Navigator::instance())
+            navigator->open(u"/successSend"_s, {{u"fromWalletMainPage"_s, true},
+                                                {u"txListContent"_s, pending},
+                                                {u"fromWalletCrossPage"_s, true}});
+        return;
+    }
+    case TransferOutcome::NoAnswer:
+        // It may still land: not a failure, and nothing to resend blindly.
+        toast(u"status_unknown"_s);
+        return;
+    case TransferOutcome::NoBalances: toast(u"tovc_not_enough_web"_s); return;
+    case TransferOutcome::NotEnough: toast(u"tovc_not_enough"_s); return;
+    case TransferOutcome::NoToken: toast(u"token_than_hint"_s); return;
+    case TransferOutcome::AboveBalance: toast(u"cross_amount_than_hint"_s); return;
+    case TransferOutcome::NoHash: toast(u"broadcast_transaction_failed"_s); return;
+    case TransferOutcome::Failed:
+        // A refused broadcast was toasted by the client; the rest goes to the log.
+        qWarning() << "cross-instance transfer failed:" << outcome.message;
+        return;
+    }
+}
+
+void WalletCrossCaseController::toast(const QString &key)
+{
+    services().notifier->toast(Translator::instance().translate(key));
+}
+
+double WalletCrossCaseController::priceOf(const QString &tokenName, double amount)
+{
+    const InstancePriceDatum *match = nullptr;
+    for (const InstancePriceDatum &row : GlobalLists::allInstancePriceList()) {
+        if (row.coinName != tokenName)
+            continue;
+        if (match)
+            return 0.0;   // two rows: which one holds is unknown
+        match = &row;
+    }
+    return match ? amount * match->coinPrice.value_or(0.0) * GlobalDataSp::getCurrencySelect().currencyRate : 0.0;
+}
+
+QString WalletCrossCaseController::tokenImage(const QString &tokenName)
+{
+    static const QStringList own{u"TOVC"_s, u"DRAV"_s, u"MUVO"_s, u"SOVA"_s, u"NIXO"_s};
+    return own.contains(tokenName) ? u"images/tokens/"_s + tokenName.toLower() + u".png"_s
+                                   : u"images/tokens/common.png"_s;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+#include "core/decimal.h"
+#include "kit/popup_menu_controller.h"
+#include "pages/wallet_transaction/wallet_cross_item_model.h"
+#include "state/record_list_model.h"
+
+#include <QAbstractListModel>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class TransferSender;
+struct TransferOutcome;
+struct TransferOrder;
+
+// "/crossNode": moves one token the current wallet holds on one instance
+// (the "come" side) to the same wallet on another instance (the "target"
+// side). Each side has an instance picker (left) and a token picker
+// (right); the from side starts on the current instance. Submit checks
+// the choice and the amount, asks the password and hands the transfer to
+// TransferSender; a sent one is announced and opens the result page.
+class WalletCrossCaseController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the controller registry")
+    Q_PROPERTY(QAbstractListModel *comeInstanceList READ comeInstanceList CONSTANT)
+    Q_PROPERTY(QAbstractListModel *comeTokenList READ comeTokenList CONSTANT)
+    Q_PROPERTY(QAbstractListModel *targetInstanceList READ targetInstanceList CONSTANT)
+    Q_PROPERTY(QAbstractListModel *targetTokenList READ targetTokenList CONSTANT)
+    // The pickers' menus (PopupMenuController, a type of the kit's module).
+    Q_PROPERTY(QObject *popCtrlComeLeft READ popCtrlComeLeft CONSTANT)
+    Q_PROPERTY(QObject *popCtrlComeRight READ popCtrlComeRight CONSTANT)
+    Q_PROPERTY(QObject *popCtrlTargetLeft READ popCtrlTargetLeft CONSTANT)
+    Q_PROPERTY(QObject *popCtrlTargetRight READ popCtrlTargetRight CONSTANT)
+    Q_PROPERTY(QString tfCtrlComeLeft READ tfCtrlComeLeft NOTIFY changed)
+    Q_PROPERTY(QString tfCtrlComeRight READ tfCtrlComeRight NOTIFY changed)
+    Q_PROPERTY(QString tfCtrlTargetLeft READ tfCtrlTargetLeft NOTIFY changed)
+    Q_PROPERTY(QString tfCtrlTargetRight READ tfCtrlTargetRight NOTIFY changed)
+    Q_PROPERTY(QString tfCtrlCrossNum READ tfCtrlCrossNum NOTIFY changed)
+    Q_PROPERTY(QString comeInstanceSymbol READ comeInstanceSymbol NOTIFY changed)
+    Q_PROPERTY(QString comeInstanceId READ comeInstanceId NOTIFY changed)
+    Q_PROPERTY(QString targetInstanceId READ targetInstanceId NOTIFY changed)
+    Q_PROPERTY(QString comeTokenId READ comeTokenId NOTIFY changed)
+    Q_PROPERTY(QString comeTokenName READ comeTokenName NOTIFY changed)
+    Q_PROPERTY(QString tokenInstanceId READ tokenInstanceId NOTIFY changed)
+    Q_PROPERTY(double comeTokenBalance READ comeTokenBalance NOTIFY changed)
+    Q_PROPERTY(double gasFee READ gasFee NOTIFY changed)
+    Q_PROPERTY(QString gasFeeText READ gasFeeText NOTIFY changed)
+    Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY changed)
+    Q_PROPERTY(bool submitBtnValid READ submitBtnValid NOTIFY changed)
+    Q_PROPERTY(QVariantList assetList READ assetList NOTIFY changed)
+
+public:
+    enum Side { Come = 1, Target = 2 };
+
+    WalletCrossCaseController();
+    ~WalletCrossCaseController() override;
+
+    QAbstractListModel *comeInstanceList() { return &m_comeInstances; }
+    QAbstractListModel *comeTokenList() { return &m_comeTokens; }
+    QAbstractListModel *targetInstanceList() { return &m_targetInstances; }
+    QAbstractListModel *targetTokenList() { return &m_targetTokens; }
+    PopupMenuController *popCtrlComeLeft() { return &m_popComeLeft; }
+    PopupMenuController *popCtrlComeRight() { return &m_popComeRight; }
+    PopupMenuController *popCtrlTargetLeft() { return &m_popTargetLeft; }
+    PopupMenuController *popCtrlTargetRight() { return &m_popTargetRight; }
+    QString tfCtrlComeLeft() const { return m_comeLeft; }
+    QString tfCtrlComeRight() const { return m_comeRight; }
+    QString tfCtrlTargetLeft() const { return m_targetLeft; }
+    QString tfCtrlTargetRight() const { return m_targetRight; }
+    QString tfCtrlCrossNum() const { return m_amount; }
+    QString comeInstanceSymbol() const { return m_comeInstanceSymbol; }
+    QString comeInstanceId() const { return m_comeInstanceId; }
+    QString targetInstanceId() const { return m_targetInstanceId; }
+    QString comeTokenId() const { return m_comeTokenId; }
+    QString comeTokenName() const { return m_comeTokenName; }
+    QString tokenInstanceId() const { return m_tokenInstanceId; }
+    double comeTokenBalance() const { return m_comeTokenBalance.toDouble(); }
+    double gasFee() const { return fee().toDouble(); }
+    QString gasFeeText() const;
+    bool gasLoaded() const { return m_gasLoaded; }
+    bool submitBtnValid() const { return m_submitBtnValid; }
+    QVariantList assetList() const { return m_assetList; }
+
+    // Picks of the four pickers, by row index.
+    Q_INVOKABLE void updateComeLeft(int index);
+    Q_INVOKABLE void updateComeRight(int index);
+    Q_INVOKABLE void updateTargetLeft(int index);
+    Q_INVOKABLE void updateTargetRight(int index);
+    // What the user typed into the amount field; the field shows
+    // tfCtrlCrossNum afterwards.
+    Q_INVOKABLE void setAmount(const QString &text);
+    Q_INVOKABLE void clickAllSendBtn();
+    Q_INVOKABLE void submitAction();
+
+    // Loads the wallet's balances on an instance into a side's token picker.
+    void getInstanceBalance(qint64 instanceId, int side);
+    void getInstanceGasFee(qint64 instanceId);
+    void updateSubmitBtnValid();
+
+    // The fiat value of an amount: only when exactly one price row names the token.
+    static double priceOf(const QString &tokenName, double amount);
+    static QString tokenImage(const QString &tokenName);
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    struct TokenRow
+    {
+        QString id;
+        QString name;
+        QString balance;   // as the explorer writes it
+    };
+
+    enum Lane { InstanceLane, ComeBalanceLane, TargetBalanceLane, GasLane, SubmitLane };
+
+    void getInstanceList();
+    static QList<WalletCrossItemModel> selected(QList<WalletCrossItemModel> rows, int index);
+    void chooseComeToken(int index);
+    QString balanceInstanceId() const;
+    Decimal fee() const;
+    // tokenInstance: the stored instance named like the token, for the pending row.
+    void sendOrder(TransferOrder order, qint64 tokenInstance, QString key, const BusyHold &busy);
+    void finish(const TransferOrder &order, qint64 tokenInstance, const TransferOutcome &outcome);
+    void toast(const QString &key);
+
+    RecordListModel<WalletCrossItemModel> m_comeInstances;
+    RecordListModel<WalletCrossItemModel> m_comeTokens;
+    RecordListModel<WalletCrossItemModel> m_targetInstances;
+    RecordListModel<WalletCrossItemModel> m_targetTokens;
+    PopupMenuController m_popComeLeft;
+    PopupMenuController m_popComeRight;
+    PopupMenuController m_popTargetLeft;
+    PopupMenuController m_popTargetRight;
+    QList<TokenRow> m_comeTokenRows;   // parallel to m_comeTokens
+
+    QString m_comeLeft;
+    QString m_comeRight;
+    QString m_targetLeft;
+    QString m_targetRight;
+    QString m_amount;
+    QString m_comeInstanceSymbol;
+    QString m_comeInstanceId;
+    QString m_targetInstanceId;
+    QString m_comeTokenId;
+    QString m_comeTokenName;
+    QString m_tokenInstanceId;
+    Decimal m_comeTokenBalance;
+    qint64 m_gas = 0;   // 10^-9 TOVC
+    bool m_gasLoaded = false;
+    bool m_submitBtnValid = false;
+    QVariantList m_assetList;
+    TransferSender *m_sender = nullptr;
+};

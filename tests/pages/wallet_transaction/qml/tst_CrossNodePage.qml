@@ -1,0 +1,113 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Shell
+
+// The cross-instance page as a user walks it: the from side loads from the
+// current instance, the to instance is picked from its menu, the amount is
+// typed (only its leading number stays) or sent whole, and submit asks the
+// password and lands on the result page.
+TestCase {
+    id: test
+    name: "CrossNodePage"
+    when: windowShown
+    width: 406
+    height: 884
+
+    SignalSpy {
+        id: toasts
+        target: ToastUtil
+        signalName: "toastRequested"
+    }
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+    }
+
+    function typeInto(item, text) {
+        item.forceActiveFocus()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function openPage() {
+        verify(Navigator.replaceAll("/crossNode"))
+        wait(Navigator.transitionDuration * 2)
+        const page = Navigator.topPage()
+        tryVerify(() => page.controller.gasLoaded && page.controller.comeTokenName === "TOVC", 10000)
+        return page
+    }
+
+    function pick(page, pickerName, row) {
+        const picker = findChild(page, pickerName)
+        // Apart from the last tap, so the two are not one double click.
+        wait(500)
+        mouseClick(picker)
+        verify(picker.controller.showing)
+        tryVerify(() => picker.menuLayer !== null)
+        let item = null
+        tryVerify(() => (item = findChild(picker.menuLayer, "crossRow" + row)) !== null)
+        mouseClick(item)
+        verify(!picker.controller.showing)
+        verify(picker.menuLayer === null)
+    }
+
+    function test_mainPath() {
+        const page = openPage()
+        const c = page.controller
+        compare(findChild(findChild(page, "comeLeftPicker"), "pickerBox").text, "TOVC")
+        compare(findChild(page, "gasText").text, "0.001000000 TOVC")
+        verify(!findChild(page, "gasPlaceholder").visible)
+        const submit = findChild(page, "submitButton")
+        verify(!submit.enabled)
+
+        // The placeholder of the to-token menu only closes it.
+        pick(page, "targetRightPicker", 0)
+        compare(c.tfCtrlTargetRight, "")
+
+        pick(page, "targetLeftPicker", 1)
+        compare(c.tfCtrlTargetLeft, "MUVO")
+        compare(c.targetInstanceId, "2")
+        tryCompare(findChild(findChild(page, "targetRightPicker"), "pickerBox"), "text", "TOVC:1.0000")
+
+        const amount = findChild(findChild(page, "amountField"), "input")
+        typeInto(amount, "2.5.x")
+        compare(amount.text, "2.5")
+        compare(c.tfCtrlCrossNum, "2.5")
+        compare(findChild(page, "amountSuffix").text, "TOVC")
+        verify(submit.enabled)
+
+        mouseClick(findChild(page, "sendAllChip"))
+        tryCompare(amount, "text", "9.999")
+        amount.selectAll()
+        typeInto(amount, "1.25")
+        compare(c.tfCtrlCrossNum, "1.25")
+
+        mouseClick(submit)
+        let dialog = null
+        tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 5000)
+        tryVerify(() => dialog.field.activeFocus)
+        typeInto(dialog.field, testPassword)
+        mouseClick(findChild(Navigator.topPage(), "rightButton"))
+        tryCompare(Navigator, "current", "/successSend", 20000)
+    }
+
+    // The same instance on both sides is refused before any password.
+    function test_sameInstanceIsRefused() {
+        const page = openPage()
+        pick(page, "targetLeftPicker", 0)
+        typeInto(findChild(findChild(page, "amountField"), "input"), "1")
+        toasts.clear()
+        mouseClick(findChild(page, "submitButton"))
+        tryCompare(toasts, "count", 1)
+        compare(toasts.signalArguments[0][0], I18n.t("cross_instance_select_error"))
+        wait(Navigator.transitionDuration * 2)
+        compare(Navigator.current, "/crossNode")
+    }
+}

@@ -1,0 +1,288 @@
+// The cross-instance transfer through its route and real controller against
+// the local chain: what the chain receives and settles, the checks that stop
+// a transfer (with the toast each shows), and what an answer without a hash
+// or no answer at all leaves behind.
+
+#include "cross_node_fixture.h"
+
+#include "app/notice_util.h"
+#include "net/http_util.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class tst_CrossNode : public QObject
+{
+    Q_OBJECT
+
+    CrossNodeFixture m_app;
+    QList<GetTxListContent> m_announced;
+
+    // Picks the row with this label start in one of the controller's lists.
+    static int rowOf(QAbstractListModel *list, const QString &labelStart)
+    {
+        for (int i = 0; i < list->rowCount(); ++i)
+            if (list->data(list->index(i), Qt::UserRole).toString().startsWith(labelStart))
+                return i;
+        return -1;
+    }
+
+    // The page with the from instance, token and to instance chosen and the amount typed.
+    WalletCrossCaseController *fill(const QString &from, const QString &token, const QString &to,
+                                    const QString &amount)
+    {
+        WalletCrossCaseController *cross = m_app.openPage();
+        if (!cross)
+            return nullptr;
+        if (cross->tfCtrlComeLeft() != from) {
+            cross->updateComeLeft(rowOf(cross->comeInstanceList(), from));
+            if (!QTest::qWaitFor([&] { return cross->gasLoaded() && cross->comeTokenList()->rowCount() > 1; }, 10000))
+                return nullptr;
+        }
+        cross->updateComeRight(rowOf(cross->comeTokenList(), token + u':'));
+        cross->updateTargetLeft(rowOf(cross->targetInstanceList(), to));
+        cross->setAmount(amount);
+        return cross;
+    }
+
+    static Json bodyOf(const Json &broadcast)
+    {
+        const Json mail = JsonRecord::parse(broadcast["form"].value("mail", std::string()));
+        return JsonRecord::parse(mail.value("body", std::string()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &row) {
+            m_announced << row.value<GetTxListContent>();
+        });
+    }
+
+    void init()
+    {
+        m_app.fund(10 * kCoin(), 1 * kCoin(), 5 * kCoin());
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries.clear();
+        m_app.f.passwordPrompts = 0;
+        m_announced.clear();
+        HttpUtil::setTimeout(30s);
+    }
+
+    static qint64 kCoin() { return CrossNodeFixture::kCoin; }
+
+    void pageLoadsTheCurrentInstance()
+    {
+        WalletCrossCaseController *cross = m_app.openPage();
+        QVERIFY(cross);
+        QCOMPARE(cross->tfCtrlComeLeft(), u"TOVC"_s);
+        QCOMPARE(cross->comeInstanceId(), u"1"_s);
+        QCOMPARE(cross->comeTokenName(), u"TOVC"_s);
+        QCOMPARE(cross->tfCtrlComeRight(), u"TOVC:10.0000"_s);
+        QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
+        QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
+        QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
+        QVERIFY(!cross->submitBtnValid());
+
+        // The amount keeps its leading number only, and never more than can go.
+        cross->setAmount(u"12.5.3x"_s);
+        QCOMPARE(cross->tfCtrlCrossNum(), u"9.999"_s);
+        cross->setAmount(u"1.5.3x"_s);
+        QCOMPARE(cross->tfCtrlCrossNum(), u"1.5"_s);
+        cross->setAmount(u".5"_s);
+        QCOMPARE(cross->tfCtrlCrossNum(), QString());
+        cross->clickAllSendBtn();
+        QCOMPARE(cross->tfCtrlCrossNum(), u"9.999"_s);
+        QVERIFY(!cross->submitBtnValid());   // no to instance yet
+        cross->updateTargetLeft(1);
+        QVERIFY(cross->submitBtnValid());     // the to token is not needed
+        QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
+    }
+
+    // Sent, announced, recorded; the chain takes it as a cross-instance
+    // transfer and moves the value once it settles.
+    void crossesAndSettles_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint64>("fromInstance");
+        QTest::addColumn<qint64>("toInstance");
+        QTest::addColumn<qint64>("tokenId");
+        QTest::addColumn<QString>("fromAfter");   // the token's balance on the from instance once settled
+        QTest::addColumn<QString>("toAfter");
+        QTest::newRow("native coin, 1 to 2") << "TOVC" << "TOVC" << "MUVO" << qint64(1) << qint64(2) << qint64(1)
+                                             << "7.499" << "3.5";
+        QTest::newRow("token, 2 to 1") << "MUVO" << "MUVO" << "TOVC" << qint64(2) << qint64(1) << qint64(2)
+                                       << "2.5" << "2.5";
+    }
+
+    void crossesAndSettles()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, token);
+        QFETCH(QString, to);
+        QFETCH(qint64, fromInstance);
+        QFETCH(qint64, toInstance);
+        QFETCH(qint64, tokenId);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, toAfter);
+
+        const QString address = m_app.wallet.walletAddress;
+        const qint64 height = [&] {
+            auto f = Apis::getInstanceTxHeight(fromInstance, address, 1);
+            return QTest::qWaitFor([&] { return f.isFinished(); }, 10000) ? f.result().value() : -1;
+        }();
+        const QString fromBefore = m_app.balance(fromInstance, token);
+        const QString toBefore = m_app.balance(toInstance, token);
+        const qsizetype records = m_app.records(tokenId);
+
+        WalletCrossCaseController *cross = fill(from, token, to, u"2.5"_s);
+        QVERIFY(cross);
+        QVERIFY(cross->submitBtnValid());
+        m_app.f.chain.clearRequests();
+        m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+
+        // Exactly one broadcast, under instance 0, of a cross-instance transfer out.
+        const QList<Json> sent = m_app.broadcasts();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0]["form"].value("instance", std::string()), std::string("0"));
+        const Json tx = bodyOf(sent[0]);
+        QCOMPARE(tx.value("txType", 0), 13);
+        QCOMPARE(tx.value("to", std::string()), std::string("TRANSFER_CROSS_OUT"));
+        QCOMPARE(QString::fromStdString(tx.value("from", std::string())), address);
+        QCOMPARE(tx.value("instance", qint64(0)), fromInstance);
+        QCOMPARE(tx.value("token", qint64(0)), tokenId);
+        QCOMPARE(tx.value("value", qint64(0)), 2500000000);
+        QCOMPARE(tx.value("txHeight", qint64(0)), height + 1);   // counted on the native coin
+        const Json context = JsonRecord::parse(tx.value("context", std::string()));
+        QCOMPARE(context.value("referrerInstance", qint64(0)), fromInstance);
+        QCOMPARE(context.value("crossToInstance", qint64(0)), toInstance);
+
+        // One pending row, announced and handed to the result page.
+        QCOMPARE(m_announced.size(), 1);
+        const GetTxListContent &row = m_announced.first();
+        QCOMPARE(row.status, std::optional<qint64>(-1));
+        QCOMPARE(row.toAddress, std::optional<QString>(u"TRANSFER_CROSS_OUT"_s));
+        QCOMPARE(row.amount, std::optional<double>(2.5));
+        QCOMPARE(row.crossToInstance, std::optional<qint64>(fromInstance));
+        QCOMPARE(row.instance, std::optional<qint64>(tokenId));   // the stored instance named like the token
+        const QVariantMap arguments = m_app.navigator->topPage()->property("routeArguments").toMap();
+        QCOMPARE(arguments.value(u"fromWalletCrossPage"_s).toBool(), true);
+        QCOMPARE(arguments.value(u"txListContent"_s).value<GetTxListContent>().hash, row.hash);
+
+        // The local record names the instance the coins came from.
+        QCOMPARE(m_app.records(tokenId), records + 1);
+        const WalletTransRecordEntity record
+            = DBUtil::instance().findTransRecordByWalletAndToken(address, tokenId).value().first();
+        QCOMPARE(record.tansType, qint64(2));
+        QCOMPARE(record.instanceId, fromInstance);
+        QCOMPARE(record.instanceName, from);
+        QCOMPARE(record.hash, row.hash.value_or(QString()));
+
+        // Pending: nothing moved yet; the first explorer lookup settles it.
+        QCOMPARE(m_app.balance(toInstance, token), toBefore);
+        auto lookup = Apis::txHashDetail(record.hash);
+        QTRY_VERIFY(lookup.isFinished());
+        QVERIFY(lookup.result().ok());
+        QCOMPARE(lookup.result().value().status, std::optional<qint64>(1));
+        QCOMPARE(m_app.balance(fromInstance, token), fromAfter);
+        QCOMPARE(m_app.balance(toInstance, token), toAfter);
+        QVERIFY(m_app.balance(fromInstance, token) != fromBefore);
+    }
+
+    // Each check that stops a transfer, with its toast; none leaves a
+    // record, an announcement, the result page or the overlay behind.
+    void checkToasts_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("fault");        // "endpoint kind", applied after the page loaded
+        QTest::addColumn<QList<qint64>>("fresh");  // balances the chain holds at submit: TOVC 1, TOVC 2, MUVO 2
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("broadcasts");
+
+        const QList<qint64> same;
+        const qint64 c = kCoin();
+        // Before the password.
+        QTest::newRow("same instance") << "TOVC" << "TOVC" << "TOVC" << "1" << "" << same
+                                       << "cross_instance_select_error" << 0 << 0;
+        QTest::newRow("amount 0") << "TOVC" << "TOVC" << "MUVO" << "0" << "" << same << "send_amount_invalid" << 0 << 0;
+        QTest::newRow("ten decimals") << "TOVC" << "TOVC" << "MUVO" << "0.0000000001" << "" << same
+                                      << "send_amount_invalid" << 0 << 0;
+        // After the password, on the fresh balances.
+        QTest::newRow("no balances") << "TOVC" << "TOVC" << "MUVO" << "1" << "/api/v1/getUsedTokenBalanceDetail refuse"
+                                     << same << "tovc_not_enough_web" << 1 << 0;
+        QTest::newRow("token gone") << "MUVO" << "MUVO" << "TOVC" << "1" << "" << QList<qint64>{10 * c, 1 * c, 0}
+                                    << "token_than_hint" << 1 << 0;
+        QTest::newRow("more than the token") << "MUVO" << "MUVO" << "TOVC" << "3" << ""
+                                             << QList<qint64>{10 * c, 1 * c, 2 * c} << "cross_amount_than_hint" << 1 << 0;
+        QTest::newRow("native coin: amount and fee") << "TOVC" << "TOVC" << "MUVO" << "5" << ""
+                                                     << QList<qint64>{5 * c, 1 * c, 5 * c} << "tovc_not_enough" << 1 << 0;
+        QTest::newRow("token: no native coin for the fee") << "MUVO" << "MUVO" << "TOVC" << "1" << ""
+                                                           << QList<qint64>{10 * c, 0, 5 * c} << "tovc_not_enough" << 1 << 0;
+        // The broadcast.
+        QTest::newRow("answer without hash") << "TOVC" << "TOVC" << "MUVO" << "1" << "/broadcast/mail/tx/v2 missingHash"
+                                             << same << "broadcast_transaction_failed" << 1 << 1;
+        QTest::newRow("no answer") << "TOVC" << "TOVC" << "MUVO" << "1" << "/broadcast/mail/tx/v2 delay" << same
+                                   << "status_unknown" << 1 << 1;
+    }
+
+    void checkToasts()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, token);
+        QFETCH(QString, to);
+        QFETCH(QString, amount);
+        QFETCH(QString, fault);
+        QFETCH(QList<qint64>, fresh);
+        QFETCH(QString, toast);
+        QFETCH(int, prompts);
+        QFETCH(int, broadcasts);
+
+        WalletCrossCaseController *cross = fill(from, token, to, amount);
+        QVERIFY(cross);
+        if (cross->tfCtrlCrossNum() != amount)   // typing keeps what is typed here
+            QFAIL(qPrintable(u"amount became "_s + cross->tfCtrlCrossNum()));
+        const qsizetype records = m_app.records(1) + m_app.records(2);
+        if (!fresh.isEmpty())
+            m_app.fund(fresh[0], fresh[1], fresh[2]);
+        if (!fault.isEmpty()) {
+            const QStringList parts = fault.split(u' ');
+            if (parts[1] == u"delay"_s) {
+                HttpUtil::setTimeout(500ms);
+                m_app.f.chain.fault(parts[0], parts[1], {{"delayMs", 1500}, {"times", 1}});
+            } else {
+                m_app.f.chain.fault(parts[0], parts[1]);
+            }
+        }
+        m_app.f.chain.clearRequests();
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.notifier.toasts.contains(Translator::instance().translate(toast)), 10000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, prompts);
+        QCOMPARE(m_app.broadcasts().size(), broadcasts);
+        QCOMPARE(m_app.records(1) + m_app.records(2), records);
+        QVERIFY(m_announced.isEmpty());
+        QTest::qWait(Navigator::TransitionMs);
+        QCOMPARE(m_app.navigator->current(), u"/crossNode"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_CrossNode)
+#include "tst_cross_node.moc"
