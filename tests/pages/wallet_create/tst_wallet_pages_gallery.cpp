@@ -7,7 +7,7 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
-#include "support/layout_check.h"
+#include "pages/page_shots.h"
 
 #include <QDir>
 #include <functional>
@@ -39,15 +39,8 @@ class tst_WalletPagesGallery : public QObject
         if (arrange)
             arrange();
         QTest::qWait(300);
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
-        const QImage shot = m_view->grabWindow();
-        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(WindowWidth, WindowHeight));
-        QVERIFY(shot.save(m_artifacts.filePath(name + u".png"_s)));
-        auto *page = qobject_cast<QQuickItem *>(m_app.navigator()->topPage());
-        QVERIFY(page);
-        const QStringList problems = LayoutCheck::problemsIn(page, WindowWidth);
-        if (!problems.isEmpty())
-            QFAIL(qPrintable(name + u":\n"_s + problems.join(u'\n')));
+        QCOMPARE(m_view->size(), QSize(WindowWidth, WindowHeight));
+        PageShots::check(m_view, qobject_cast<QQuickItem *>(m_app.navigator()->topPage()), m_artifacts, name);
     }
 
 private slots:
