@@ -4,9 +4,12 @@
 
 #include "app/navigation/controller_registry.h"
 #include "app/navigation/placeholder_controller.h"
+#include "app/toast_util.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
+#include "state/session.h"
+#include "store/db_util.h"
 
 #include <QDirIterator>
 #include <QSet>
@@ -56,6 +59,11 @@ private slots:
     {
         const RouteTable table = RoutePages::table();
         ControllerRegistry registry;
+        // Controllers start with the services the application hands them
+        // (the store stays closed here: its reads fail, and are told so).
+        ToastNotifier notifier;
+        registry.setServices(PageServices{.store = &DBUtil::instance(), .session = Session::instance(),
+                                          .notifier = &notifier});
         table.bind(registry);
         QCOMPARE(registry.registeredTypes(), table.controllerTypes());
         for (const RouteEntry &entry : table.routes()) {

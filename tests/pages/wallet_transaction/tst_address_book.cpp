@@ -202,6 +202,40 @@ private slots:
         QCOMPARE(book->entries().first().address, kBob);
     }
 
+    // A write the store cannot do is told, and the form keeps its texts.
+    void failedWritesAreTold()
+    {
+        const qint64 id = store(u"Alice"_s, kAlice);
+        WalletAddressEntity entry = stored().first();
+        QVERIFY(f.openForResult(u"/editAddress"_s, {{u"isEdit"_s, true},
+                                                    {u"walletAddressEntity"_s, QVariant::fromValue(entry)}}));
+        auto *edit = f.top<EditAddressController>();
+        QVERIFY(f.navigator.open(u"/addAddress"_s));
+        auto *add = f.top<AddAddressController>();
+        add->setAddress(kBob);
+        add->setName(u"Bob"_s);
+
+        DBUtil::instance().close();
+        add->submitAction();
+        QCOMPARE(f.notifier.toasts.last(), StringRes::add_failed());
+        QCOMPARE(f.navigator.current(), u"/addAddress"_s);
+        QCOMPARE(add->address(), kBob);
+        f.navigator.back();
+        RoutedFixture::settle();
+        edit->setName(u"Alice B"_s);
+        edit->submitAction();
+        QCOMPARE(f.notifier.toasts.last(), StringRes::edit_failed());
+        QCOMPARE(f.navigator.current(), u"/editAddress"_s);
+        edit->deleteAction();
+        QCOMPARE(f.notifier.toasts.last(), StringRes::delete_failed());
+        QCOMPARE(f.navigator.current(), u"/editAddress"_s);
+
+        QVERIFY(DBUtil::instance().init(f.dir.filePath(u"documents"_s)));
+        QCOMPARE(stored().size(), 1);
+        QCOMPARE(stored().first().id, id);
+        QCOMPARE(stored().first().name, u"Alice"_s);
+    }
+
     void deleteChecksThenDeletesTheStoredEntry()
     {
         const qint64 keep = store(u"Keep"_s, kBob);
