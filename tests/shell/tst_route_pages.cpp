@@ -2,14 +2,14 @@
 // its real controller, every page file is reached by a route, and only
 // routes marked not built fall back to the placeholder.
 
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/placeholder_controller.h"
-#include "app/toast_util.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/placeholder_controller.h"
+#include "ui/toast_util.h"
 
 #include <QDirIterator>
 #include <QSet>

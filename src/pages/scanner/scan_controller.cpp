@@ -1,6 +1,6 @@
 #include "pages/scanner/scan_controller.h"
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "pages/scanner/qr_decoder.h"

@@ -1,8 +1,8 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

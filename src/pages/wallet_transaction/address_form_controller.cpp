@@ -1,7 +1,7 @@
 #include "pages/wallet_transaction/address_form_controller.h"
 
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "core/wallet_pwd_util.h"

@@ -1,6 +1,6 @@
 #include "pages/wallet_transaction/edit_address_controller.h"
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/string_res.h"
 #include "store/db_util.h"
 

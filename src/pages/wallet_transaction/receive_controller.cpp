@@ -1,6 +1,6 @@
 #include "pages/wallet_transaction/receive_controller.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "state/session.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "pages/wallet_transaction/share_download_controller.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/translator.h"
 #include "net/urls.h"
 #include "state/session.h"

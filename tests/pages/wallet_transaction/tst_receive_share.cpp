@@ -2,7 +2,7 @@
 // links (current wallet and instance, as they are when the page opens),
 // the amount that changes no code, the pictures by locale and the arrows.
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/translator.h"
 #include "net/urls.h"
 #include "pages/page_fixture.h"

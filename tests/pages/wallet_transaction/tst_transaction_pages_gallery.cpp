@@ -1,8 +1,8 @@
 #include "pages/wallet_create/wallet_flow_fixture.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
+#include "ui/toast_util.h"
 #include "pages/scanner/qr_decoder.h"
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"
