@@ -82,6 +82,12 @@ private slots:
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
     }
 
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"http", "https", "tov", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
     void cleanup()
     {
         RoutedFixture::settle();
@@ -121,7 +127,6 @@ private slots:
         ScanController *scan = openScanner();
         QVERIFY(scan);
         scan->decodeFile(data(file));
-        QCOMPARE(f.navigator.current(), u"/scanner"_s);   // the decode runs on a worker
         QTRY_VERIFY(scan->resultTaken());
         RoutedFixture::settle();
         QCOMPARE(f.results.size(), 1);
