@@ -1,4 +1,5 @@
 import QtQuick
+import Corvid.Kit
 
 // Marks the view that RepaintBoundaryUtil.captureImage() saves. Only one view
 // is marked at a time: the latest one made.

@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(all.size(), 998);
 
         const QStringList getters = StringRes::keys();
-        QCOMPARE(getters.size(), 666);
-        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 666);
+        QCOMPARE(getters.size(), 668);
+        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 668);
         const auto en = realMaps().value("en_US");
         QStringList notInEnglish;
         for (const QString &key : getters)

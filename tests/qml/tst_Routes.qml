@@ -49,8 +49,8 @@ TestCase {
         compare(page.controller.typeName, "ShareDownloadController")
         compare(page.routeArguments.tokenId, 7)
         // A page that looks its controller up gets it the same way.
-        verify(Navigator.open("/addressBook"))
-        compare(Navigator.topPage().controller.typeName, "AddressBookController")
+        verify(Navigator.open("/walletGroup"))
+        compare(Navigator.topPage().controller.typeName, "WalletGroupController")
         verify(Controllers.isRegistered("WalletSettingController"))
     }
 

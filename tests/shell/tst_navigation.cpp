@@ -128,7 +128,7 @@ private slots:
     void bindingRegistersLazily()
     {
         Fixture f;
-        QCOMPARE(f.registry.registeredTypes().size(), 75);
+        QCOMPARE(f.registry.registeredTypes().size(), 76);
         QCOMPARE(f.registry.registeredTypes().first(), u"WelcomeController"_s);
         QCOMPARE(f.registry.registeredTypes().last(), u"ChainHomologyTotalController"_s);
         QVERIFY(f.created.isEmpty());
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(f.closed, closed);
         // Closed types are registered again by the next binding, and only once.
         f.bind(f.registry);
-        QCOMPARE(f.registry.registeredTypes().size(), 75);
+        QCOMPARE(f.registry.registeredTypes().size(), 76);
         QCOMPARE(f.created, created);
     }
 

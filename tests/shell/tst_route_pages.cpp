@@ -8,8 +8,11 @@
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
+#include "state/session.h"
+#include "store/db_util.h"
 #include "ui/navigation/controller_registry.h"
 #include "ui/navigation/placeholder_controller.h"
+#include "ui/toast_util.h"
 
 #include <QDirIterator>
 #include <QSet>

@@ -1,10 +1,11 @@
 #include "pages/areas.h"
 
+#include "pages/scanner/scan_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::scanner(RouteTable &table)
 {
-    table.notBuilt({.name = u"/scanner"_s, .page = u"Scanner/ScanPage"_s});
+    table.add<ScanController>({.name = ScanController::RouteName, .page = u"Scanner/ScanPage"_s});
 }

@@ -1,6 +1,11 @@
 #include "pages/areas.h"
 
+#include "pages/wallet_transaction/add_address_controller.h"
+#include "pages/wallet_transaction/address_book_controller.h"
+#include "pages/wallet_transaction/edit_address_controller.h"
+#include "pages/wallet_transaction/receive_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/share_download_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
@@ -17,15 +22,10 @@ void Areas::walletTransaction(RouteTable &table)
     table.add<WalletTransactionController>({.name = u"/walletTransaction"_s, .page = u"WalletTransaction/WalletTransactionPage"_s});
     table.add<WalletTransRecordController>({.name = u"/walletTransRecord"_s, .page = u"WalletTransaction/WalletTransRecordPage"_s});
     table.add<WalletTransactionDetailController>({.name = u"/walletTransactionDetail"_s, .page = u"WalletTransaction/WalletTransactionDetailPage"_s});
-    table.notBuilt({.name = u"/walletReceive"_s, .page = u"WalletTransaction/ReceivePage"_s},
-                   u"ReceiveController"_s);
-    table.notBuilt({.name = u"/addressBook"_s, .page = u"WalletTransaction/AddressBookPage"_s, .pageLooksUp = true},
-                   u"AddressBookController"_s);
-    table.notBuilt({.name = u"/addAddress"_s, .page = u"WalletTransaction/AddAddressPage"_s, .pageLooksUp = true},
-                   u"AddAddressController"_s);
-    table.notBuilt({.name = u"/editAddress"_s, .page = u"WalletTransaction/EditAddressPage"_s, .pageLooksUp = true},
-                   u"EditAddressController"_s);
+    table.add<ReceiveController>({.name = u"/walletReceive"_s, .page = u"WalletTransaction/ReceivePage"_s});
+    table.add<AddressBookController>({.name = u"/addressBook"_s, .page = u"WalletTransaction/AddressBookPage"_s, .pageLooksUp = true});
+    table.add<AddAddressController>({.name = u"/addAddress"_s, .page = u"WalletTransaction/AddAddressPage"_s, .pageLooksUp = true});
+    table.add<EditAddressController>({.name = u"/editAddress"_s, .page = u"WalletTransaction/EditAddressPage"_s, .pageLooksUp = true});
     table.add<WalletCrossCaseController>({.name = u"/crossNode"_s, .page = u"WalletTransaction/CrossNodePage"_s});
-    table.notBuilt({.name = u"/shareDownload"_s, .page = u"WalletTransaction/ShareDownloadPage"_s},
-                   u"ShareDownloadController"_s);
+    table.add<ShareDownloadController>({.name = u"/shareDownload"_s, .page = u"WalletTransaction/ShareDownloadPage"_s});
 }

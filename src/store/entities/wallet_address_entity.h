@@ -3,6 +3,7 @@
 #include "store/record_schema.h"
 
 #include <nlohmann/json_fwd.hpp>
+#include <QMetaType>
 
 // An address-book entry.
 struct WalletAddressEntity
@@ -15,3 +16,5 @@ struct WalletAddressEntity
     static const RecordSchema<WalletAddressEntity> &schema();
     nlohmann::ordered_json toJson() const;
 };
+
+Q_DECLARE_METATYPE(WalletAddressEntity)

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvid.Kit
+import Corvid.WalletTransaction
+
+// "/addressBook": the stored addresses, newest first. Picking (the send
+// page's button) hands a tapped address back; managing (the settings)
+// offers copy and edit.
+TovScaffold {
+    id: page
+
+    property string routeName
+    readonly property AddressBookController controller:
+        Controllers.find("AddressBookController") as AddressBookController
+
+    title: Tr.t("address_book")
+    onBack: Navigator.back()
+    actions: [
+        Tapped {
+            objectName: "addButton"
+            width: Ui.w(28)
+            height: Ui.w(28)
+            onTap: page.controller.addAction()
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/add_new.svg" }
+        }
+    ]
+
+    function tapEntry(row) {
+        if (!page.controller.fromMine) {
+            page.controller.pickEntry(row)
+            return
+        }
+        TovDialogs.showModelBottomSheet([Tr.t("copy_address"), Tr.t("edit")], index => {
+            if (index === 0)
+                page.controller.copyAddress(row)
+            else if (index === 1)
+                page.controller.editEntry(row)
+        })
+    }
+
+    TovEmptyWidget {
+        objectName: "emptyView"
+        visible: page.controller.entryCount === 0
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Ui.h(812) / 5 }
+    }
+
+    ListView {
+        id: list
+        objectName: "addressList"
+        anchors.fill: parent
+        visible: page.controller.entryCount > 0
+        clip: true
+        topMargin: Ui.h(12)
+        bottomMargin: Ui.h(12)
+        spacing: Ui.h(12)
+        model: page.controller.addressList
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Tapped {
+            id: card
+            required property int index
+            required property string name
+            required property string address
+            required property string des
+
+            objectName: "entry" + index
+            x: Ui.w(15)
+            width: list.width - 2 * Ui.w(15)
+            height: box.height
+            onTap: page.tapEntry(card.index)
+
+            TovShadowContainer {
+                id: box
+                width: parent.width
+                height: row.height + 2 * Ui.h(14)
+
+                Row {
+                    id: row
+                    x: Ui.w(14)
+                    y: Ui.h(14)
+                    width: parent.width - 2 * Ui.w(14)
+                    spacing: Ui.w(12)
+
+                    AssetImage {
+                        width: Ui.w(36)
+                        height: Ui.w(36)
+                        smooth: true
+                        asset: "images/address_book.png"
+                    }
+
+                    Column {
+                        width: row.width - Ui.w(48)
+                        spacing: Ui.h(4)
+
+                        TovText {
+                            width: parent.width
+                            text: card.name
+                            size: 16
+                            font.weight: Font.Medium
+                            wrapMode: Text.Wrap
+                        }
+                        OverFlowText {
+                            width: parent.width
+                            text: card.address
+                            size: 13
+                            color: TovColors.secondaryText
+                        }
+                        TovText {
+                            visible: card.des.length > 0
+                            width: parent.width
+                            text: card.des
+                            size: 12
+                            color: TovColors.hint
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "pages/wallet_transaction/address_form_controller.h"
+
+#include "app/global_define.h"
+#include "ui/navigation/navigator.h"
+#include "app/notifier.h"
+#include "app/string_res.h"
+#include "core/wallet_pwd_util.h"
+#include "store/db_util.h"
+
+using namespace Qt::StringLiterals;
+
+void AddressFormController::onInit()
+{
+    m_isEdit = arguments().value(u"isEdit"_s).toBool();
+    const QVariant given = arguments().value(u"walletAddressEntity"_s);
+    if (given.canConvert<WalletAddressEntity>())
+        m_entity = given.value<WalletAddressEntity>();
+    if (m_isEdit) {
+        m_address = m_entity.address;
+        m_name = m_entity.name;
+        m_des = m_entity.des;
+        emit fieldsChanged();
+    }
+    editHandle();
+}
+
+void AddressFormController::setAddress(const QString &text)
+{
+    m_address = text;
+    editHandle();
+}
+
+void AddressFormController::setName(const QString &text)
+{
+    m_name = text;
+    editHandle();
+}
+
+void AddressFormController::setDes(const QString &text)
+{
+    m_des = text;
+    editHandle();
+}
+
+void AddressFormController::addressTfChanged(const QString &text)
+{
+    m_address = text;
+    emit fieldsChanged();
+    editHandle();
+}
+
+void AddressFormController::scanAction()
+{
+    GlobalDefine::gotoScanFunc();
+}
+
+bool AddressFormController::hasValidAddress() const
+{
+    return WalletPwdUtil::isValidWalletAddress(addressText());
+}
+
+void AddressFormController::editHandle()
+{
+    // Blanks alone count as a wrong address; an empty field does not, the
+    // save refuses it instead.
+    m_isAddressError = !m_address.isEmpty() && !hasValidAddress();
+    m_isCanSave = !m_isAddressError && !nameText().isEmpty();
+    emit flagsChanged();
+}
+
+void AddressFormController::toast(const QString &text) const
+{
+    services().notifier->toast(text);
+}
+
+void AddressFormController::submitAction()
+{
+    if (!hasValidAddress()) {
+        toast(StringRes::address_format_incorrect());
+        return;
+    }
+    save();
+}
+
+void AddressFormController::save()
+{
+    WalletAddressEntity entry;
+    entry.address = addressText();
+    entry.name = nameText();
+    entry.des = desText();
+    DBUtil *store = services().store;
+    if (m_isEdit) {
+        entry.id = m_entity.id;
+        if (!store->updateWalletAddressEntityById(entry, m_entity.id)) {
+            toast(StringRes::edit_failed());
+            return;
+        }
+        Navigator::instance()->back(QVariant::fromValue(entry));
+        return;
+    }
+    const auto added = store->putOneWalletAddressEntity(entry);
+    if (!added || *added == 0) {
+        toast(StringRes::add_failed());
+        return;
+    }
+    toast(StringRes::add_success());
+    Navigator::instance()->back();
+}

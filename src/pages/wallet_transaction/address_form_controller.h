@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+#include "store/entities/wallet_address_entity.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// What the add and the edit form of an address-book entry share: the three
+// fields, the two flags and the save of a checked entry. Opened with
+// {"isEdit": true, "walletAddressEntity": entry} either form edits that entry.
+class AddressFormController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a base of the form controllers")
+    Q_PROPERTY(QString address READ address NOTIFY fieldsChanged)
+    Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
+    Q_PROPERTY(QString des READ des NOTIFY fieldsChanged)
+    Q_PROPERTY(bool isEdit READ isEdit CONSTANT)
+    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY flagsChanged)
+    Q_PROPERTY(bool isCanSave READ isCanSave NOTIFY flagsChanged)
+
+public:
+    QString address() const { return m_address; }
+    QString name() const { return m_name; }
+    QString des() const { return m_des; }
+    bool isEdit() const { return m_isEdit; }
+    bool isAddressError() const { return m_isAddressError; }
+    bool isCanSave() const { return m_isCanSave; }
+    const WalletAddressEntity &walletAddressEntity() const { return m_entity; }
+
+    // The field texts as stored and checked: without outer blanks.
+    QString addressText() const { return m_address.trimmed(); }
+    QString nameText() const { return m_name.trimmed(); }
+    QString desText() const { return m_des.trimmed(); }
+
+    Q_INVOKABLE void setAddress(const QString &text);
+    Q_INVOKABLE void setName(const QString &text);
+    Q_INVOKABLE void setDes(const QString &text);
+    // A text from elsewhere (a scan) into the address field.
+    Q_INVOKABLE void addressTfChanged(const QString &text);
+    // The scan icon of the address field.
+    Q_INVOKABLE void scanAction();
+    // Save: the address must be a wallet address.
+    Q_INVOKABLE virtual void submitAction();
+
+signals:
+    void fieldsChanged();
+    void flagsChanged();
+
+protected:
+    void onInit() override;
+    // Stores the checked fields: updates the edited entry and closes with
+    // it, or adds a new entry and closes with nothing. A failed write is
+    // told and keeps the form open with its texts.
+    void save();
+    void toast(const QString &text) const;
+    bool hasValidAddress() const;
+
+private:
+    void editHandle();
+
+    bool m_isEdit = false;
+    WalletAddressEntity m_entity;
+    QString m_address;
+    QString m_name;
+    QString m_des;
+    bool m_isAddressError = false;
+    bool m_isCanSave = false;
+};

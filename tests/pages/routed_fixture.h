@@ -1,0 +1,48 @@
+#pragma once
+
+// The page fixture with the real route table on a navigator whose pages are
+// plain objects: controllers open, close and hand results back as in the
+// application, with the fixture's services.
+//
+//   RoutedFixture f;                      // f.start(&error, false)
+//   f.openForResult(u"/addressBook"_s);   // the opener's result lands in f.result
+//   auto *book = f.top<AddressBookController>();
+
+#include "pages/page_fixture.h"
+#include "pages/screen_fixture.h"
+
+#include <QTest>
+
+class RoutedFixture : public PageFixture
+{
+public:
+    RoutedFixture()
+    {
+        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
+        // Any page under the routes opened here, so they can close.
+        navigator.pushPage(new QObject);
+    }
+
+    // Opens the route over the base page and records what it closes with.
+    bool openForResult(const QString &route, const QVariantMap &arguments = {})
+    {
+        results.clear();
+        return navigator.open(route, arguments, &opener, [this](const QVariant &value) { results << value; });
+    }
+
+    // The controller of the page on top.
+    template<typename T>
+    T *top() const
+    {
+        return qobject_cast<T *>(navigator.topPage()->property("controller").value<QObject *>());
+    }
+
+    // The closing slides are over; closed routes' results have arrived.
+    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    RouteTable table = RoutePages::table();
+    ObjectPages pages;
+    Navigator navigator{&registry, &pages};
+    QObject opener;
+    QVariantList results;
+};

@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Shell
+
+// The address book by taps on the real pages: add an entry, pick it (the
+// list closes), then manage it: the sheet's edit opens the filled form,
+// a new name is saved and shown, and the entry is deleted after the
+// question.
+TestCase {
+    id: test
+    name: "AddressBookPages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    readonly property string alice: "N1234567890abcdefghijABCDEFGHIJxyz"
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        Navigator.replaceAll("/mainHome")
+    }
+
+    function cleanup() {
+        Navigator.replaceAll("/mainHome")
+        wait(Navigator.transitionDuration * 2)
+    }
+
+    function find(name) {
+        let target = null
+        tryVerify(() => {
+            target = findChild(Navigator.topPage(), name)
+            return target !== null && target.visible
+        }, 3000, name)
+        return target
+    }
+
+    function tap(name) {
+        const target = find(name)
+        wait(Navigator.transitionDuration * 2)   // slid in
+        mouseClick(target)
+        wait(150)   // Tapped answers 100 ms after the tap
+    }
+
+    function typeInto(fieldName, text) {
+        const input = findChild(find(fieldName), "input")
+        input.forceActiveFocus()
+        input.selectAll()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function showsText(item, text) {
+        if (!item)
+            return false
+        if (item.text === text)
+            return true
+        for (let i = 0; i < item.children.length; ++i) {
+            if (showsText(item.children[i], text))
+                return true
+        }
+        return false
+    }
+
+    function open(route, args) {
+        verify(Navigator.push(route, args || {}))
+        wait(Navigator.transitionDuration * 2)
+        return Navigator.topPage()
+    }
+
+    function test_addPickEditDelete() {
+        let book = open("/addressBook")
+        verify(find("emptyView").visible)
+
+        tap("addButton")
+        tryCompare(Navigator, "current", "/addAddress")
+        const save = find("saveButton")
+        typeInto("addressField", "N123")
+        verify(Navigator.topPage().controller.isAddressError)
+        verify(!save.enabled)
+        typeInto("addressField", test.alice)
+        typeInto("nameField", "Alice")
+        typeInto("desField", "Rent")
+        verify(save.enabled)
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/addressBook")
+        wait(Navigator.transitionDuration * 2)
+        compare(book.controller.entryCount, 1)
+        verify(!findChild(book, "emptyView").visible)
+
+        // Picking: a tap closes the list.
+        tap("entry0")
+        tryCompare(Navigator, "current", "/mainHome")
+
+        // Managing: the sheet's "edit" opens the filled form.
+        book = open("/addressBook", {fromMine: true})
+        tap("entry0")
+        tryVerify(() => findChild(Navigator.topPage(), "sheetItem1") !== null)
+        tap("sheetItem1")
+        tryCompare(Navigator, "current", "/editAddress")
+        compare(findChild(find("addressField"), "input").text, test.alice)
+        compare(findChild(find("nameField"), "input").text, "Alice")
+        typeInto("nameField", "Alice B")
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/addressBook")
+        wait(Navigator.transitionDuration * 2)
+        verify(showsText(findChild(book, "entry0"), "Alice B"))
+
+        // Delete after the question.
+        tap("entry0")
+        tryVerify(() => findChild(Navigator.topPage(), "sheetItem1") !== null)
+        tap("sheetItem1")
+        tryCompare(Navigator, "current", "/editAddress")
+        tap("deleteButton")
+        tryVerify(() => findChild(Navigator.topPage(), "rightButton") !== null)
+        tap("rightButton")
+        tryCompare(Navigator, "current", "/addressBook")
+        wait(Navigator.transitionDuration * 2)
+        compare(book.controller.entryCount, 0)
+        verify(find("emptyView").visible)
+    }
+}
