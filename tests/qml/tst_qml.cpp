@@ -1,6 +1,7 @@
 #include "app/global_data_sp.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
+#include "store/db_util.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,6 +20,9 @@ public slots:
         GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini")));
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();
+        // A store of its own, for the pages that keep wallets.
+        if (!DBUtil::instance().init(m_settings.filePath(QStringLiteral("store"))))
+            qFatal("the test store did not open");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
