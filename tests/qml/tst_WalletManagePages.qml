@@ -42,7 +42,7 @@ TestCase {
 
     function test_renameThenDeleteTheLastWallet() {
         let page = open("/walletObserve")
-        typeInto(findChild(findChild(page, "addressField"), "area"), "N1234567890123456789012345678901234")
+        typeInto(findChild(findChild(page, "addressField"), "area"), "N123456789012345678901234567890123")
         typeInto(findChild(findChild(page, "nameField"), "input"), "Watcher")
         mouseClick(findChild(page, "addButton"))
         tryCompare(Navigator, "current", "/mainHome")
@@ -63,9 +63,15 @@ TestCase {
         tryCompare(page.controller, "walletName", "Renamed")
         tryCompare(findChild(findChild(page, "nameRow"), "subtitle"), "text", "Renamed")
 
-        mouseClick(findChild(page, "deleteButton"))
+        const deleteButton = findChild(page, "deleteButton")
+        tryVerify(() => Navigator.topPage() === page)
+        // The name's toast goes first: it lies over the middle of the window.
+        wait(2600)
+        mouseClick(deleteButton)
+        tryVerify(() => Navigator.topPage() !== page)
         wait(Navigator.transitionDuration * 2)
         dialog = Navigator.topPage()
+        verify(findChild(dialog, "deleteCard"))
         mouseClick(findChild(dialog, "deleteConfirmButton"))
         tryCompare(Navigator, "current", "/guideSelect")
         compare(Navigator.stack.length, 1)
