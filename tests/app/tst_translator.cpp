@@ -158,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 994 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 993 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 990
+        QTest::newRow("en_US") << "en_US" << 995 << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << 994 << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK" << 991
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 992
+        QTest::newRow("ja_JP") << "ja_JP" << 993
                                << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 992
+        QTest::newRow("ko_KR") << "ko_KR" << 993
                                << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
@@ -195,7 +195,7 @@ private slots:
         for (const LocaleTexts &entry : LocalService::keys())
             for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
                 all.insert(it.key());
-        QCOMPARE(all.size(), 995);
+        QCOMPARE(all.size(), 996);
 
         const QStringList getters = StringRes::keys();
         QCOMPARE(getters.size(), 666);
@@ -209,7 +209,7 @@ private slots:
         int withoutGetter = 0;
         for (const QString &key : std::as_const(all))
             withoutGetter += getters.contains(key) ? 0 : 1;
-        QCOMPARE(withoutGetter, 329);
+        QCOMPARE(withoutGetter, 330);
     }
 
     void keySpelling()

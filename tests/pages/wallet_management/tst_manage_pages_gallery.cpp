@@ -6,7 +6,7 @@
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
-#include "support/layout_check.h"
+#include "pages/wallet_create/pages_view.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -23,26 +23,10 @@ class tst_ManagePagesGallery : public QObject
 {
     Q_OBJECT
 
-    static constexpr int WindowWidth = 406;
-    static constexpr int WindowHeight = 884;
-
     WalletFlowFixture m_app;
-    QQuickView *m_view = nullptr;
-    QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
+    PagesView *m_view = nullptr;
 
-    void photograph(const QString &name)
-    {
-        QTest::qWait(300);
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
-        const QImage shot = m_view->grabWindow();
-        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(WindowWidth, WindowHeight));
-        QVERIFY(shot.save(m_artifacts.filePath(name + u".png"_s)));
-        auto *page = qobject_cast<QQuickItem *>(m_app.navigator()->topPage());
-        QVERIFY(page);
-        const QStringList problems = LayoutCheck::problemsIn(page, WindowWidth);
-        if (!problems.isEmpty())
-            QFAIL(qPrintable(name + u":\n"_s + problems.join(u'\n')));
-    }
+    void photograph(const QString &name) { m_view->photograph(m_app.navigator(), name); }
 
     void shoot(const QString &name, const QString &route, const QVariantMap &arguments = {},
                const std::function<void()> &arrange = {})
@@ -68,14 +52,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_app.prepare());
-        QVERIFY(m_artifacts.mkpath(u"."_s));
-        m_view = new QQuickView(m_app.engine(), nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(CORVID_SOURCE_DIR "/tests/pages/wallet_create/PagesStage.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        m_view->resize(WindowWidth, WindowHeight);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_view = new PagesView;
+        m_view->show(m_app.engine(), QStringLiteral(CORVID_PAGES_ARTIFACTS));
 
         store(u"Travel money"_s, MnemonicGenerator::getWords(), false);
         CreateWalletEntity wallet = store(u"Savings"_s, CoreFixture::kMnemonic, true);

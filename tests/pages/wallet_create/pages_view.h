@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/navigation/navigator.h"
+#include "support/layout_check.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+// The route stage (PagesStage.qml) in a window at the opening size
+// (406 x 884), where the top route is photographed into a folder and checked:
+// no text or picture leaves the window, overlaps another or is cut.
+class PagesView
+{
+public:
+    static constexpr int WindowWidth = 406;
+    static constexpr int WindowHeight = 884;
+
+    ~PagesView() { delete m_view; }
+
+    void show(QQmlEngine *engine, const QString &artifacts)
+    {
+        m_artifacts = QDir(artifacts);
+        QVERIFY(m_artifacts.mkpath(QStringLiteral(".")));
+        m_view = new QQuickView(engine, nullptr);
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(CORVID_SOURCE_DIR "/tests/pages/wallet_create/PagesStage.qml")));
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_view->resize(WindowWidth, WindowHeight);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    }
+
+    // Photographs what the navigator shows on top and checks it.
+    void photograph(Navigator *navigator, const QString &name)
+    {
+        QTest::qWait(300);
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        const QImage shot = m_view->grabWindow();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(WindowWidth, WindowHeight));
+        QVERIFY(shot.save(m_artifacts.filePath(name + QStringLiteral(".png"))));
+        auto *page = qobject_cast<QQuickItem *>(navigator->topPage());
+        QVERIFY(page);
+        const QStringList problems = LayoutCheck::problemsIn(page, WindowWidth);
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(name + QStringLiteral(":\n") + problems.join(u'\n')));
+    }
+
+private:
+    QQuickView *m_view = nullptr;
+    QDir m_artifacts;
+};
