@@ -5,11 +5,11 @@
 // time to the window's first frame is given beside it.
 
 #include "app/global_data_sp.h"
-#include "app/navigation/navigator.h"
 #include "devnet_process.h"
 #include "shell/app_shell.h"
 #include "shell/app_start.h"
 #include "store/db_util.h"
+#include "ui/navigation/navigator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -142,7 +142,7 @@ function(corvid_page_area area)
     URI Corvid.${camel}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/src/pages/${area}
     QML_DIR ${PROJECT_SOURCE_DIR}/qml/pages/${area}
-    LIBS corvid_kit corvid_state corvid_app corvid_core ${ARG_LIBS})
+    LIBS corvid_kit corvid_state corvid_ui corvid_app corvid_core ${ARG_LIBS})
 endfunction()
 
 # corvid_qml_imports(<name>)

@@ -3,8 +3,8 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
+#include "app/notifier.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 
 namespace {
@@ -137,5 +137,5 @@ QString GlobalDefine::getTxName(qint64 kind)
 
 void GlobalDefine::gotoScanFunc()
 {
-    ToastUtil::showToast(StringRes::feature_limited());
+    Notifier::post(StringRes::feature_limited());
 }

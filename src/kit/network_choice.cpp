@@ -1,9 +1,9 @@
 #include "kit/network_choice.h"
 
 #include "app/global_data_sp.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "kit/cpp_owned.h"
+#include "ui/toast_util.h"
 
 
 NetworkChoice *NetworkChoice::instance()

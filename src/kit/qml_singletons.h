@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/i18n.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
-#include "app/toast_util.h"
 #include "kit/cpp_owned.h"
 #include "state/session.h"
+#include "ui/i18n.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QtQml/qqml.h>
 

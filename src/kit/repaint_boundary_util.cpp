@@ -1,9 +1,9 @@
 #include "kit/repaint_boundary_util.h"
 
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "kit/cpp_owned.h"
 #include "platform/desktop_folder.h"
+#include "ui/toast_util.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "net/apis.h"
 
+#include "app/notifier.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/urls.h"
@@ -54,7 +54,7 @@ QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance,
             error.txHash = txHashOfMail(mail);
             return error;
         }
-        ToastUtil::showToast(StringRes::failure());
+        Notifier::post(StringRes::failure());
         return error;
     };
     const FormData form{{{QStringLiteral("mail"), mail}, {QStringLiteral("instance"), text(instance)}}};

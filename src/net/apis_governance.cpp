@@ -4,8 +4,8 @@
 #include "net/apis.h"
 
 #include "app/deploy_config.h"
+#include "app/notifier.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "net/apis_support.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
@@ -171,7 +171,7 @@ QFuture<NetResult<NodeServerEntity>> Apis::getMergeMinerList(qint64 tab, qint64 
     const auto toastFailure = [](NetResult<NodeServerEntity> result) -> NetResult<NodeServerEntity> {
         if (result.ok())
             return result;
-        ToastUtil::showToast(StringRes::service_connection_error());
+        Notifier::post(StringRes::service_connection_error());
         return result.error();
     };
     HttpUtil::get(Urls::getMergeMinerList(),

@@ -1,8 +1,8 @@
 #include "net/http_util.h"
 
 #include "app/deploy_config.h"
+#include "app/notifier.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "net/api_response.h"
 #include "net/lang_header.h"
 #include "net/net_log.h"
@@ -180,12 +180,12 @@ private:
         }
         if (!response.flag) {
             if (isPost() && m_showErrorToast)
-                ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
+                Notifier::post(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
             complete(NetError{NetError::Kind::Refused, response.message, false, {}});
             return;
         }
         if (isPost() && m_showSuccessToast)
-            ToastUtil::showToast(response.message.isEmpty() ? StringRes::operation_success() : response.message);
+            Notifier::post(response.message.isEmpty() ? StringRes::operation_success() : response.message);
         complete(std::move(response.data));
     }
 
@@ -202,7 +202,7 @@ private:
         qCDebug(lcNet).noquote() << line;
 
         if (m_showErrorToast)
-            ToastUtil::showToast(StringRes::service_connection_error());
+            Notifier::post(StringRes::service_connection_error());
         const bool answerLost = m_requestSent && status <= 0;
         complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
                           answerLost, {}});
@@ -211,7 +211,7 @@ private:
     void failOther(const QString &error)
     {
         if (m_showErrorToast)
-            ToastUtil::showToast(StringRes::service_connection_error());
+            Notifier::post(StringRes::service_connection_error());
         complete(NetError{NetError::Kind::Unreadable, error, false, {}});
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_sizing.h"
+#include "ui/window_sizing.h"
 
 #include <optional>
 

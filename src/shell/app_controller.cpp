@@ -1,10 +1,10 @@
 #include "shell/app_controller.h"
 
-#include "app/common_utils.h"
 #include "app/global_data_sp.h"
-#include "app/themes.h"
 #include "app/translator.h"
 #include "state/server_notice.h"
+#include "ui/common_utils.h"
+#include "ui/themes.h"
 
 #include <QGuiApplication>
 

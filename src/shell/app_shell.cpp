@@ -1,13 +1,9 @@
 #include "shell/app_shell.h"
 
 #include "app/global_data_sp.h"
-#include "app/loading_overlay.h"
 #include "app/string_res.h"
-#include "core/password_gate.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
-#include "app/themes.h"
 #include "app/translator.h"
+#include "core/password_gate.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
 #include "pages/main/upgrade_manger.h"
@@ -20,6 +16,10 @@
 #include "state/global_tasks.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "ui/loading_overlay.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "ui/themes.h"
 
 #include <QQmlApplicationEngine>
 #include <QPointer>
@@ -49,6 +49,8 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
 AppShell::~AppShell()
 {
     GlobalTasks::setNoticePresenter({});
+    if (Notifier::shared() == &m_notifier)
+        Notifier::setShared(nullptr);
     // The window first (its bindings read the root controller), then the
     // pages, then the controllers they bound to.
     delete m_window;
@@ -75,6 +77,8 @@ void AppShell::wireServices(QQmlEngine *engine)
                               .clock = &m_clock,
                               .busy = &m_busy};
     m_registry->setServices(m_services);
+    // The service client and the data tasks toast through the same notifier.
+    Notifier::setShared(&m_notifier);
 }
 
 void AppShell::prepareEngine(QQmlEngine *engine)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/clock.h"
-#include "app/navigation/busy_state.h"
-#include "app/navigation/page_services.h"
-#include "app/toast_util.h"
+#include "ui/navigation/busy_state.h"
+#include "ui/navigation/page_services.h"
+#include "ui/toast_util.h"
 
 #include <QObject>
 #include <QPointer>

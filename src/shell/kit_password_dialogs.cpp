@@ -1,9 +1,9 @@
 #include "shell/kit_password_dialogs.h"
 
-#include "app/navigation/navigator.h"
 #include "app/string_res.h"
 #include "kit/cpp_owned.h"
 #include "kit/services/dialogs.h"
+#include "ui/navigation/navigator.h"
 
 #include <QJSEngine>
 #include <QPointer>

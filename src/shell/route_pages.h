@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/route_table.h"
+#include "ui/navigation/route_table.h"
 
 #include <QList>
 

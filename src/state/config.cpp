@@ -1,8 +1,8 @@
 #include "state/config.h"
 
-#include "app/window_sizing.h"
-#include "state/session.h"
 #include "platform/screen_metrics_reader.h"
+#include "state/session.h"
+#include "ui/window_sizing.h"
 
 #include <QGuiApplication>
 #include <QRect>

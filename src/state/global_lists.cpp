@@ -1,6 +1,6 @@
 #include "state/global_lists.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 
 #include <algorithm>
 

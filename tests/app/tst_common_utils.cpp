@@ -1,10 +1,10 @@
-#include "app/string_res.h"
-#include "app/common_utils.h"
 #include "app/deploy_config.h"
-#include "app/theme_color.h"
-#include "app/themes.h"
-#include "app/toast_util.h"
+#include "app/string_res.h"
 #include "app/translator.h"
+#include "ui/common_utils.h"
+#include "ui/theme_color.h"
+#include "ui/themes.h"
+#include "ui/toast_util.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

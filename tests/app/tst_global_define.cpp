@@ -3,8 +3,8 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
+#include "fakes/recording_notifier.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -166,10 +166,10 @@ private slots:
     void scanIsNotOffered()
     {
         Translator::instance().setLocale("en_US");
-        QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
+        RecordingNotifier notifier;
+        SharedNotifierScope scope(&notifier);
         GlobalDefine::gotoScanFunc();
-        QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QString("This feature is limited"));
+        QCOMPARE(notifier.toasts, QStringList{"This feature is limited"});
     }
 
 private:

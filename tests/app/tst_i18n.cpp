@@ -1,5 +1,5 @@
-#include "app/i18n.h"
 #include "app/translator.h"
+#include "ui/i18n.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "app/loading_overlay.h"
-#include "app/loading_view.h"
+#include "ui/loading_overlay.h"
+#include "ui/loading_view.h"
 
 #include <QFutureWatcher>
 #include <QPromise>

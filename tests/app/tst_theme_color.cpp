@@ -1,5 +1,5 @@
-#include "app/theme_color.h"
-#include "app/themes.h"
+#include "ui/theme_color.h"
+#include "ui/themes.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>

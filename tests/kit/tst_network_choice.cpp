@@ -1,7 +1,7 @@
 #include "app/global_data_sp.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "kit/network_choice.h"
+#include "ui/toast_util.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "kit/repaint_boundary_util.h"
 #include "platform/desktop_folder.h"
+#include "ui/toast_util.h"
 
 #include <QDir>
 #include <QImage>

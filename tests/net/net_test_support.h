@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "devnet_process.h"
+#include "fakes/recording_notifier.h"
 #include "net/http_util.h"
 #include "net/net_result.h"
 
@@ -65,19 +65,13 @@ std::optional<NetResult<T>> awaitResult(QFuture<NetResult<T>> future, int timeou
     return future.result();
 }
 
-// The toasts shown while it lives.
+// The toasts the service client shows while it lives.
 class ToastRecorder
 {
 public:
-    ToastRecorder() : m_spy(ToastUtil::instance(), &ToastUtil::toastRequested) {}
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const QList<QVariant> &call : m_spy)
-            list << call.at(0).toString();
-        return list;
-    }
+    QStringList texts() const { return m_notifier.toasts; }
 
 private:
-    QSignalSpy m_spy;
+    RecordingNotifier m_notifier;
+    SharedNotifierScope m_scope{&m_notifier};
 };

@@ -14,9 +14,6 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/busy_state.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/page_services.h"
 #include "app/translator.h"
 #include "core/password_gate.h"
 #include "core/wallet_pwd_util.h"
@@ -29,6 +26,9 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "support/core_fixture.h"
+#include "ui/navigation/busy_state.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/page_services.h"
 
 #include <QList>
 #include <QTemporaryDir>

@@ -8,11 +8,11 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "devnet_process.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
 #include "shell/route_pages.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,13 +2,13 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/sp_util.h"
-#include "app/theme_color.h"
-#include "app/themes.h"
-#include "shell/app_controller.h"
 #include "kit/network_choice.h"
+#include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
+#include "ui/theme_color.h"
+#include "ui/themes.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>

@@ -5,10 +5,8 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "devnet_process.h"
 #include "net/http_util.h"
@@ -20,6 +18,8 @@
 #include "state/config.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>

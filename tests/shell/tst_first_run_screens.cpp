@@ -5,12 +5,12 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "app/translator.h"
 #include "devnet_process.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/layout_check.h"
+#include "ui/navigation/navigator.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

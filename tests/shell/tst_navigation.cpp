@@ -1,7 +1,7 @@
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
-#include "app/navigation/placeholder_controller.h"
 #include "shell/route_pages.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/placeholder_controller.h"
 
 #include <QPointer>
 #include <QSet>

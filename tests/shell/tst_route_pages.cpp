@@ -2,11 +2,11 @@
 // its real controller, every page file is reached by a route, and only
 // routes marked not built fall back to the placeholder.
 
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/placeholder_controller.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/placeholder_controller.h"
 
 #include <QDirIterator>
 #include <QSet>

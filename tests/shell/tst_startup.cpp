@@ -6,7 +6,6 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "app/string_res.h"
 #include "devnet_process.h"
 #include "net/current_wallet.h"
@@ -17,6 +16,7 @@
 #include "state/global_tasks.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
+#include "ui/navigation/navigator.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "state/config.h"
 
-#include "app/window_sizing.h"
 #include "platform/screen_metrics_reader.h"
+#include "ui/window_sizing.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/common_utils.h"
 #include "app/global_data_sp.h"
-#include "app/loading_overlay.h"
-#include "app/loading_view.h"
-#include "app/theme_color.h"
-#include "app/themes.h"
 #include "kit/cpp_owned.h"
+#include "ui/common_utils.h"
+#include "ui/loading_overlay.h"
+#include "ui/loading_view.h"
+#include "ui/theme_color.h"
+#include "ui/themes.h"
 
 #include <QtQml/qqml.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "state/config.h"
 #include "store/db_util.h"
+#include "ui/navigation/navigator.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "pages/guide/welcome_controller.h"
 
 #include "app/global_data_sp.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "pages/main/upgrade_manger.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 
 #include <QObject>
 #include <QString>

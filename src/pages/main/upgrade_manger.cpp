@@ -1,12 +1,12 @@
 #include "pages/main/upgrade_manger.h"
 
-#include "app/loading_view.h"
-#include "app/navigation/navigator.h"
 #include "app/string_res.h"
-#include "app/toast_util.h"
 #include "kit/services/dialogs.h"
 #include "net/apis.h"
 #include "net/http_util.h"
+#include "ui/loading_view.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

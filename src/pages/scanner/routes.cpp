@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

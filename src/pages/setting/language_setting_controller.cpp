@@ -2,10 +2,10 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "store/db_util.h"
+#include "ui/navigation/navigator.h"
 
 #include <QLoggingCategory>
 

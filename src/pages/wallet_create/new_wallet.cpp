@@ -1,7 +1,7 @@
 #include "pages/wallet_create/new_wallet.h"
 
-#include "app/common_utils.h"
 #include "core/aes_util.h"
+#include "ui/common_utils.h"
 
 namespace NewWallet {
 

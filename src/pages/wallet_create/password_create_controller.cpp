@@ -1,9 +1,6 @@
 #include "pages/wallet_create/password_create_controller.h"
 
 #include "app/global_define.h"
-#include "app/loading_overlay.h"
-#include "app/navigation/navigator.h"
-#include "app/toast_util.h"
 #include "core/core_error.h"
 #include "core/create_wallet_util.h"
 #include "core/mnemonic_generator.h"
@@ -13,6 +10,9 @@
 #include "pages/wallet_create/new_wallet.h"
 #include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/wallet_flow.h"
+#include "ui/loading_overlay.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QFutureWatcher>
 #include <QLoggingCategory>

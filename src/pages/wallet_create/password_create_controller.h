@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
+#include "ui/navigation/page_controller.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_create/success_create_controller.h"
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
 #include "pages/wallet_create/word_save_controller.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "pages/wallet_create/wallet_flow.h"
 
-#include "app/common_utils.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "state/config.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #include "pages/wallet_create/word_advise_controller.h"
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "core/secure_wipe.h"
 #include "pages/wallet_create/wallet_flow.h"
+#include "ui/navigation/navigator.h"
 
 #include <QRandomGenerator>
 

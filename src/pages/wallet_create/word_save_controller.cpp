@@ -1,6 +1,6 @@
 #include "pages/wallet_create/word_save_controller.h"
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 
 using namespace Qt::StringLiterals;
 

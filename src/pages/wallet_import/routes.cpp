@@ -1,11 +1,11 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_import/import_json_controller.h"
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "pages/wallet_import/wallet_import_controller.h"
 
-#include "app/navigation/navigator.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
+#include "ui/navigation/navigator.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "pages/wallet_import/wallet_merge.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "store/db_util.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_services.h"
+#include "ui/navigation/page_services.h"
 #include "store/backup_document.h"
 
 #include <QByteArray>

@@ -2,10 +2,10 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/new_wallet.h"
 #include "pages/wallet_create/wallet_flow.h"
+#include "ui/navigation/navigator.h"
 
 #include <QScopeGuard>
 

@@ -1,6 +1,6 @@
 #include "pages/wallet_management/backup_files.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "core/wallet_pwd_util.h"
 #include "platform/desktop_folder.h"
 

@@ -1,7 +1,7 @@
 #include "pages/wallet_management/export_data_controller.h"
 
 #include "app/clock.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/aes_util.h"

@@ -1,7 +1,7 @@
 #include "pages/wallet_management/export_json_controller.h"
 
 #include "app/clock.h"
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "pages/wallet_management/backup_files.h"

@@ -1,6 +1,6 @@
 #include "pages/wallet_management/key_backup_controller.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "core/secure_wipe.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "pages/wallet_management/miner_address_controller.h"
 
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 #include "app/global_define.h"
 #include "store/db_util.h"
 

@@ -1,12 +1,12 @@
 #include "pages/areas.h"
 
-#include "app/navigation/route_table.h"
 #include "pages/wallet_management/biometri_payment_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
 #include "pages/wallet_management/export_json_controller.h"
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
+#include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 

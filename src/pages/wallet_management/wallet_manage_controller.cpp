@@ -1,10 +1,10 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
 #include "app/async.h"
-#include "app/double_extension.h"
+#include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"

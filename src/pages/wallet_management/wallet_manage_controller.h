@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "support/layout_check.h"
 
 #include <QDir>

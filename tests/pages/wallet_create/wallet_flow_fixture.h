@@ -2,13 +2,13 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/navigator.h"
-#include "app/toast_util.h"
 #include "app/translator.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/core_fixture.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "ui/toast_util.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>

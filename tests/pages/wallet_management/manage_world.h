@@ -7,7 +7,7 @@
 // (USERPROFILE) for the back-up files.
 
 #include "app/global_define.h"
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 #include "core/mnemonic_generator.h"
 #include "core/wallet.h"
 #include "pages/page_fixture.h"

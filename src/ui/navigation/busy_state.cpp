@@ -1,4 +1,4 @@
-#include "app/navigation/busy_state.h"
+#include "ui/navigation/busy_state.h"
 
 void BusyState::acquire()
 {

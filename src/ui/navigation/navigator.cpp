@@ -1,6 +1,6 @@
-#include "app/navigation/navigator.h"
+#include "ui/navigation/navigator.h"
 
-#include "app/navigation/controller_registry.h"
+#include "ui/navigation/controller_registry.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/busy_state.h"
-#include "app/navigation/page_services.h"
+#include "ui/navigation/busy_state.h"
+#include "ui/navigation/page_services.h"
 
 #include <QHash>
 #include <QObject>

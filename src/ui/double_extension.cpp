@@ -1,7 +1,7 @@
-#include "app/double_extension.h"
+#include "ui/double_extension.h"
 
-#include "app/common_utils.h"
 #include "app/number_text.h"
+#include "ui/common_utils.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "app/theme_color.h"
+#include "ui/theme_color.h"
 
-#include "app/themes.h"
+#include "ui/themes.h"
 
 #include <QDebug>
 #include <QMetaEnum>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigation/controller_registry.h"
-#include "app/navigation/route_entry.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/route_entry.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "app/common_utils.h"
+#include "ui/common_utils.h"
 
-#include "app/string_res.h"
 #include "app/deploy_config.h"
 #include "app/number_text.h"
-#include "app/toast_util.h"
+#include "app/string_res.h"
+#include "ui/toast_util.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/colors_key.h"
+#include "ui/colors_key.h"
 
 #include <QMetaEnum>
 

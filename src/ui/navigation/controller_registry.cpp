@@ -1,4 +1,4 @@
-#include "app/navigation/controller_registry.h"
+#include "ui/navigation/controller_registry.h"
 
 #include <QDebug>
 

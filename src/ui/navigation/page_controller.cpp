@@ -1,4 +1,4 @@
-#include "app/navigation/page_controller.h"
+#include "ui/navigation/page_controller.h"
 
 PageController::PageController(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "app/loading_overlay.h"
+#include "ui/loading_overlay.h"
 
 LoadingOverlay *LoadingOverlay::instance()
 {

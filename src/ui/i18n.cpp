@@ -1,4 +1,4 @@
-#include "app/i18n.h"
+#include "ui/i18n.h"
 
 #include "app/translator.h"
 

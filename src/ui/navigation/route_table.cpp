@@ -1,6 +1,6 @@
-#include "app/navigation/route_table.h"
+#include "ui/navigation/route_table.h"
 
-#include "app/navigation/placeholder_controller.h"
+#include "ui/navigation/placeholder_controller.h"
 
 void RouteTable::notBuilt(const RouteSpec &spec, const QString &controller)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colors_key.h"
+#include "ui/colors_key.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/themes.h"
+#include "ui/themes.h"
 
 namespace {
 

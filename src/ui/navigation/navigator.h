@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/route_entry.h"
+#include "ui/navigation/route_entry.h"
 
 #include <QHash>
 #include <QList>

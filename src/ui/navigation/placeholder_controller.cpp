@@ -1,4 +1,4 @@
-#include "app/navigation/placeholder_controller.h"
+#include "ui/navigation/placeholder_controller.h"
 
 PlaceholderController::PlaceholderController(QString typeName, QObject *parent)
     : PageController(parent)

@@ -1,4 +1,4 @@
-#include "app/loading_view.h"
+#include "ui/loading_view.h"
 
 LoadingView *LoadingView::singleton()
 {

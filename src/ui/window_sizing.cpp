@@ -1,4 +1,4 @@
-#include "app/window_sizing.h"
+#include "ui/window_sizing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/toast_util.h"
+#include "ui/toast_util.h"
 
-#include "app/theme_color.h"
+#include "ui/theme_color.h"
 
 ToastUtil *ToastUtil::instance()
 {
