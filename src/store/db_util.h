@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/biometric_entity.h"
+#include "store/backup_document.h"
 #include "store/entities/book_mark_entity.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/ecology_my_fav_entity.h"
@@ -22,6 +23,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 template<typename T> class Filter;
 class QIODevice;
@@ -74,6 +76,10 @@ public:
     StoreResult<qint64> putOneCreateWalletEntity(CreateWalletEntity &wallet);
     StoreResult<QList<qint64>> batchPutAllWalletEntity(QList<CreateWalletEntity> &wallets);
     bool deleteWalletById(qint64 id);
+    // Deletes the wallet and, in the same transaction, either every group
+    // (no wallet is left: nothing is returned) or makes the wallet with the
+    // highest id the only selected one, recounts the groups and returns it.
+    StoreResult<std::optional<CreateWalletEntity>> deleteWalletAndSelectNext(qint64 id);
     StoreResult<void> batchUpdateIsSelected();
     StoreResult<void> updateIsSelectedById(qint64 id);
     // batchUpdateIsSelected and updateIsSelectedById as one transaction.
@@ -108,6 +114,12 @@ public:
     StoreResult<void> exportToFile(QIODevice &out);
     StoreResult<QString> exportToFile();
     StoreResult<void> importByData(const nlohmann::ordered_json &document);
+    // The merge itself, in one transaction: the groups whose names are new,
+    // then the wallets whose addresses are new (each once, in the group of
+    // its name, made when missing), then every group recounted. Neither the
+    // password-free flag nor the biometric pair is taken. Returns how many
+    // wallets were added.
+    StoreResult<int> mergeWalletsAndGroups(const BackupDocument::Merge &file);
 
     // Chain instances.
     StoreResult<QList<InstanceListEntity>> findAllInstanceList();

@@ -16,6 +16,15 @@
 using Wallet = CreateWalletEntity;
 using Group = WalletGroupEntity;
 
+// The biometric pair opens only with this machine's protected entry, so it
+// never leaves the machine and never arrives from another one.
+static void forgetBiometricPair(Wallet &wallet)
+{
+    wallet.isNoPwd = false;
+    wallet.biometricEncrypt.clear();
+    wallet.biometricIV.clear();
+}
+
 // One member of the document: every row of the collection, in id order,
 // each one read, adjusted and written before the next is read.
 template<typename T, typename Adjust>
@@ -42,6 +51,7 @@ StoreResult<void> DBUtil::exportToFile(QIODevice &out)
         JsonStreamWriter json(out);
         json.beginObject();
         writeCollection<Wallet>(json, session, "createWalletData", [](Wallet &wallet) {
+            forgetBiometricPair(wallet);
             const auto written = BackupDocument::invertWalletType(wallet.walletType);
             if (!written)
                 throw StoreError::database(QStringLiteral("a wallet type does not fit the back-up document"));
@@ -104,7 +114,8 @@ static QHash<QString, qint64> mergeGroups(WriteTransaction &txn, const QList<Gro
 
 // Adds the file's wallets whose addresses are new, each in the local group of
 // its group's name (made when there is none), at most one of them selected.
-static void mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &file, QHash<QString, qint64> &groupIdByName)
+// A wallet repeated in the file is added once. Returns how many were added.
+static int mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &file, QHash<QString, qint64> &groupIdByName)
 {
     Repository<Wallet> wallets(txn.session());
     const QList<Wallet> stored = wallets.select();
@@ -120,10 +131,12 @@ static void mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &fil
             fileGroupNames.insert(group.id, group.groupName);
     }
     bool selectionTaken = !stored.isEmpty();
+    int added = 0;
     for (Wallet wallet : file.wallets) {
         if (addresses.contains(wallet.walletAddress))
             continue;
         addresses.insert(wallet.walletAddress);
+        forgetBiometricPair(wallet);
 
         const QString groupName = fileGroupNames.value(wallet.groupId, wallet.groupName);
         auto local = groupIdByName.find(groupName);
@@ -144,7 +157,9 @@ static void mergeWallets(WriteTransaction &txn, const BackupDocument::Merge &fil
             wallet.id = kAutoIncrementId;
         wallets.put(wallet);
         usedIds.insert(wallet.id);
+        ++added;
     }
+    return added;
 }
 
 StoreResult<void> DBUtil::importByData(const nlohmann::ordered_json &document)
@@ -152,9 +167,19 @@ StoreResult<void> DBUtil::importByData(const nlohmann::ordered_json &document)
     const auto file = BackupDocument::readMerge(document);
     if (!file)
         return file.error();
+    if (auto merged = mergeWalletsAndGroups(*file); !merged)
+        return merged.error();
+    return {};
+}
+
+StoreResult<int> DBUtil::mergeWalletsAndGroups(const BackupDocument::Merge &file)
+{
     return write([&](WriteTransaction &txn) {
-        QHash<QString, qint64> groupIdByName = mergeGroups(txn, file->groups);
-        mergeWallets(txn, *file, groupIdByName);
+        QHash<QString, qint64> groupIdByName = mergeGroups(txn, file.groups);
+        const int added = mergeWallets(txn, file, groupIdByName);
         recountGroups(txn);
+        if (added > 0)
+            txn.notice(EnumNoticeEventType::walletSelectRefresh);
+        return added;
     });
 }

@@ -72,6 +72,27 @@ bool DBUtil::deleteWalletById(qint64 id)
     return deleteWhere(Filter<Wallet>().equal(&Wallet::id, id));
 }
 
+StoreResult<std::optional<CreateWalletEntity>> DBUtil::deleteWalletAndSelectNext(qint64 id)
+{
+    return write([&](WriteTransaction &txn) -> std::optional<Wallet> {
+        Repository<Wallet> wallets(txn.session());
+        wallets.remove(Filter<Wallet>().equal(&Wallet::id, id));
+        txn.notice(EnumNoticeEventType::walletSelectRefresh);
+        const QList<Wallet> highestFirst =
+                wallets.select(Filter<Wallet>().orderBy(&Wallet::id, SortOrder::Descending));
+        if (highestFirst.isEmpty()) {
+            Repository<Group>(txn.session()).remove({});
+            return std::nullopt;
+        }
+        clearSelection(txn);
+        markSelected(txn, highestFirst.first().id);
+        recountGroups(txn);
+        Wallet next = highestFirst.first();
+        next.isSelect = true;
+        return next;
+    });
+}
+
 void DBUtil::clearSelection(WriteTransaction &txn)
 {
     Repository<Wallet> wallets(txn.session());

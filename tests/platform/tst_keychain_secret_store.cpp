@@ -2,6 +2,10 @@
 #include "core/wallet_pwd_util.h"
 #include "platform/keychain_secret_store.h"
 
+#include "core/wallet.h"
+#include "pages/page_fixture.h"
+#include "pages/wallet_create/new_wallet.h"
+#include "pages/wallet_management/biometri_payment_controller.h"
 #include "support/core_fixture.h"
 
 #include <QTest>
@@ -54,6 +58,38 @@ private slots:
         } else {
             QVERIFY(!pair); // switching on fails; nothing is kept unprotected
         }
+        WalletPwdUtil::setSecretStore(nullptr);
+    }
+
+    // The setting screen switches password-free payment on and off with the
+    // desktop keyring: the entry is made, then removed with the pair.
+    void paymentSettingThroughTheKeyring()
+    {
+        if (!keyringExpected())
+            QSKIP("no keyring in this run");
+        PageFixture f;
+        QString error;
+        QVERIFY2(f.start(&error, false), qPrintable(error));
+        KeychainSecretStore store(QStringLiteral("Corvid test"));
+        WalletPwdUtil::setSecretStore(&store);
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(kMnemonic, QString()));
+        CreateWalletEntity wallet = NewWallet::fromRecord(*record, QStringLiteral("Savings"), kPassword, QString(),
+                                                          true, false);
+        QVERIFY(f.services.store->addWalletInGroup(wallet, QStringLiteral("Default"), true, QStringLiteral("1")).ok());
+        GlobalDefine::setSelectedWalletId(wallet.id);
+
+        auto *setting = f.open<BiometriPaymentController>();
+        QTRY_VERIFY(setting->biometricsAvailable());
+        f.passwordEntries << kPassword;
+        setting->changeOpenStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(setting->switchOn(), 20000);
+        const QString entry = setting->wallet().biometricIV;
+        QVERIFY(await(store.readSecret(entry)).has_value());
+
+        f.passwordEntries << kPassword;
+        setting->changeOpenStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(!setting->switchOn(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!await(store.readSecret(entry)).has_value(), 20000);
         WalletPwdUtil::setSecretStore(nullptr);
     }
 

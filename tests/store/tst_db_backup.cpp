@@ -314,6 +314,74 @@ private slots:
         QCOMPARE(exported(store.db), before);
     }
 
+    // The biometric pair opens only with the protected entry of the machine
+    // that made it: it is never written into a back-up nor taken from one.
+    void biometricPairNeverTravels()
+    {
+        TempStore source;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nfree"));
+        wallet.isNoPwd = true;
+        wallet.biometricEncrypt = QStringLiteral("cipher");
+        wallet.biometricIV = QStringLiteral("0b3f3a52-8f1c-4a57-9d7e-1f2a3b4c5d6e");
+        STORED(source.db.putOneCreateWalletEntity(wallet));
+        const Json doc = parse(exported(source.db));
+        QCOMPARE(doc["createWalletData"][0]["isNoPwd"].get<bool>(), false);
+        QCOMPARE(doc["createWalletData"][0]["biometricEncrypt"].get<std::string>(), "");
+        QCOMPARE(doc["createWalletData"][0]["biometricIV"].get<std::string>(), "");
+
+        // An older file that still carries them.
+        Json wallets = Json::array({walletRow(3, "Nold", 1, "G")});
+        wallets[0]["isNoPwd"] = true;
+        wallets[0]["biometricEncrypt"] = "cipher";
+        wallets[0]["biometricIV"] = "key text";
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(document(wallets, Json::array({groupRow(1, "G")}))));
+        const CreateWalletEntity back = STORED(target.db.getCreateWalletByAddress(QStringLiteral("Nold"))).first();
+        QVERIFY(!back.isNoPwd);
+        QVERIFY(back.biometricEncrypt.isEmpty());
+        QVERIFY(back.biometricIV.isEmpty());
+    }
+
+    // A file that repeats an address or a group name adds each once, and the
+    // counts are those of the stored wallets, not the file's.
+    void repeatsInsideTheFileAreAddedOnce()
+    {
+        TempStore store;
+        Json wallets = Json::array({walletRow(10, "Na", 1, "G"), walletRow(11, "Na", 2, "G"), walletRow(12, "Nb", 2, "G")});
+        Json groups = Json::array({groupRow(1, "G", 40), groupRow(2, "G", 40)});
+        VERIFY_STORED(store.db.importByData(document(wallets, groups)));
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 2);
+        const auto stored = STORED(store.db.findAllWalletGroupEntity());
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().walletCount, 2);
+    }
+
+    void deletingSelectsTheHighestIdOrClearsTheGroups()
+    {
+        TempStore store;
+        WalletGroupEntity group = makeGroup(QStringLiteral("G"), 3);
+        STORED(store.db.putOneWalletGroupEntity(group));
+        QList<CreateWalletEntity> wallets{makeWallet(QStringLiteral("N1")), makeWallet(QStringLiteral("N2")),
+                                          makeWallet(QStringLiteral("N3"))};
+        for (auto &wallet : wallets)
+            wallet.groupId = group.id;
+        wallets[0].isSelect = true;
+        STORED(store.db.batchPutAllWalletEntity(wallets));
+
+        auto next = STORED(store.db.deleteWalletAndSelectNext(wallets[2].id));
+        QVERIFY(next.has_value());
+        QCOMPARE(next->id, wallets[1].id);
+        const auto selected = STORED(store.db.getCreateWalletSelected());
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().id, wallets[1].id);
+        QCOMPARE(STORED(store.db.findAllWalletGroupEntity()).first().walletCount, 2);
+
+        QVERIFY(STORED(store.db.deleteWalletAndSelectNext(wallets[1].id)).has_value());
+        QVERIFY(!STORED(store.db.deleteWalletAndSelectNext(wallets[0].id)).has_value());
+        QVERIFY(STORED(store.db.findAllCreateWalletEntity()).isEmpty());
+        QVERIFY(STORED(store.db.findAllWalletGroupEntity()).isEmpty());
+    }
+
     void mergeIntoEmptyStoreKeepsOneSelection()
     {
         TempStore store;

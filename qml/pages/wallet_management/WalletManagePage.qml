@@ -1,0 +1,148 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+import Corvid.WalletManagement
+
+// "/walletManage": one wallet's card and what can be done with it.
+TovScaffold {
+    id: page
+
+    property string routeName
+    required property WalletManageController controller
+
+    title: Tr.t("wallet_manage")
+    backgroundColor: TovColors.field
+    onBack: page.controller.leave()
+
+    function rename() {
+        TovDialogs.showTovInputDialog(Tr.t("cancel"), Tr.t("backuped"), page.controller.walletName,
+                                      Tr.t("please_intput_new_name"), text => page.controller.changeWalletName(text),
+                                      Tr.t("edit_name"))
+    }
+
+    function chooseGroup() {
+        TovDialogs.showTovPullDialog(Tr.t("cancel"), Tr.t("backuped"), page.controller.groupName,
+                                     page.controller.groupNames, name => page.controller.chooseGroupName(name),
+                                     () => page.controller.updateGroupName(), Tr.t("set_group"))
+    }
+
+    function confirmDelete() {
+        Dialogs.open(deleteCard, {}, result => { if (result === true) page.controller.deleteWalletFunc() })
+    }
+
+    Connections {
+        target: page.controller
+        function onGroupMoved() {
+            Dialogs.show("WalletCommonDialog", {type: WalletCommonDialog.Success, title: Tr.t("grouping_set_successfully"),
+                                                message: "", singleButton: true, leftText: Tr.t("close")})
+        }
+    }
+
+    Component {
+        id: deleteCard
+        DeleteWalletDialog {}
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + Ui.h(40)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: Ui.w(15)
+            y: Ui.h(10)
+            width: flick.width - 2 * Ui.w(15)
+            spacing: Ui.h(12)
+
+            WalletCard {
+                objectName: "walletCard"
+                width: parent.width
+                isFromMine: true
+                walletName: page.controller.walletName
+                            + (page.controller.watchOnly ? " [" + Tr.t("watch_wallet") + "]" : "")
+                walletType: page.controller.walletType
+                walletId: page.controller.walletId
+                amount: page.controller.balanceText
+                price: page.controller.fiatText
+                prefix: "≈ "
+                walletAddress: page.controller.walletAddress
+            }
+
+            ManageSection {
+                width: parent.width
+                ManageRow {
+                    objectName: "nameRow"
+                    title: Tr.t("please_input_wallet_name")
+                    subtitle: page.controller.walletName
+                    isLast: page.controller.watchOnly
+                    onTap: page.rename()
+                }
+                ManageRow {
+                    objectName: "minerRow"
+                    visible: !page.controller.watchOnly
+                    title: Tr.t("miner_address")
+                    onTap: page.controller.openMinerAddress()
+                }
+                ManageRow {
+                    objectName: "freePaymentRow"
+                    visible: !page.controller.watchOnly
+                    title: Tr.t("free_payment")
+                    isLast: true
+                    onTap: page.controller.openFreePayment()
+                }
+            }
+
+            ManageSection {
+                width: parent.width
+                ManageRow {
+                    objectName: "groupRow"
+                    title: Tr.t("set_group")
+                    subtitle: page.controller.groupName
+                    isLast: true
+                    onTap: page.chooseGroup()
+                }
+            }
+
+            ManageSection {
+                width: parent.width
+                visible: !page.controller.watchOnly
+                ManageRow {
+                    objectName: "keyRow"
+                    title: Tr.t("backup_personal_key")
+                    isLast: page.controller.isByKey
+                    onTap: page.controller.backupKeyAction()
+                }
+                ManageRow {
+                    objectName: "mnemonicRow"
+                    visible: !page.controller.isByKey
+                    title: Tr.t("backup_mnemonicword")
+                    mark: page.controller.isBackUp ? "" : Tr.t("not_backed_up")
+                    isLast: true
+                    onTap: page.controller.backupMnemonicAction()
+                }
+            }
+
+            Item { width: 1; height: Ui.h(8) }
+
+            TovFlatButton {
+                objectName: "intoWalletButton"
+                visible: page.controller.fromMineSelect
+                width: parent.width
+                height: Ui.h(45)
+                text: Tr.t("into_wallet")
+                onTap: page.controller.intoWallet()
+            }
+            TovFlatButton {
+                objectName: "deleteButton"
+                width: parent.width
+                height: Ui.h(45)
+                color: TovColors.warning
+                text: Tr.t("delete_wallet")
+                onTap: page.confirmDelete()
+            }
+        }
+    }
+}

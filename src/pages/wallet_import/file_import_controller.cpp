@@ -1,0 +1,32 @@
+#include "pages/wallet_import/file_import_controller.h"
+
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "pages/wallet_management/backup_files.h"
+
+using namespace Qt::StringLiterals;
+
+void FileImportController::pickFileAction()
+{
+    m_pickedFile.clear();
+    emit pickedFileChanged();
+    emit pickFileRequested();
+}
+
+void FileImportController::filePicked(const QUrl &url)
+{
+    if (url.isLocalFile())
+        setPickedFile(url.toLocalFile());
+}
+
+void FileImportController::setPickedFile(const QString &path)
+{
+    m_pickedFile = path;
+    m_shownFileName = BackupFiles::shownName(path);
+    emit pickedFileChanged();
+}
+
+void FileImportController::toast(const QString &key)
+{
+    services().notifier->toast(Translator::instance().translate(key));
+}

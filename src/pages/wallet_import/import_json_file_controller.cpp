@@ -1,0 +1,25 @@
+#include "pages/wallet_import/import_json_file_controller.h"
+
+#include "pages/wallet_import/wallet_merge.h"
+#include "pages/wallet_management/backup_files.h"
+
+using namespace Qt::StringLiterals;
+
+void ImportJsonFileController::nextAction()
+{
+    if (m_importing)
+        return;
+    if (pickedFile().isEmpty()) {
+        toast(u"select_data_file"_s);
+        return;
+    }
+    m_importing = true;
+    const BusyHold busy = holdBusy();
+    const QString path = pickedFile();
+    auto read = [path](QString *error) { return BackupFiles::readAtMost(path, MaxJsonFileBytes, error); };
+    WalletMerge::run(this, services().store, WalletMerge::jsonDecoder(read))
+        .then(this, [this, busy](WalletMerge::Outcome outcome) {
+            m_importing = false;
+            WalletMerge::announce(services(), outcome);
+        });
+}

@@ -1,0 +1,75 @@
+#include "pages/wallet_import/wallet_merge.h"
+
+#include "ui/common_utils.h"
+#include "app/global_define.h"
+#include "ui/navigation/navigator.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "store/db_util.h"
+#include "store/import_json_entity.h"
+
+#include <QLoggingCategory>
+#include <QtConcurrent>
+
+Q_LOGGING_CATEGORY(lcWalletMerge, "corvid.pages.walletmerge")
+
+using namespace Qt::StringLiterals;
+
+namespace WalletMerge {
+
+Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames, const QString &defaultName,
+                         const QString &now)
+{
+    const auto entity = ImportJsonEntity::parse(text);
+    if (!entity)
+        return {std::nullopt, entity.error().detail};
+    if (entity->wallet.isEmpty())
+        return {BackupDocument::Merge{}, {}, true};
+    BackupDocument::Merge merge;
+    entity->toMerge([&](const QString &name) { return defaultNames.contains(name) ? defaultName : name; },
+                    [&](const QString &name) { return defaultNames.contains(name); }, now, merge.groups,
+                    merge.wallets);
+    return {std::move(merge), {}, false};
+}
+
+QFuture<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
+{
+    return QtConcurrent::run(std::move(decode)).then(context, [store](const Decoded &decoded) {
+        if (!decoded.merge) {
+            qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
+            return Outcome::Failed;
+        }
+        if (decoded.empty)
+            return Outcome::Nothing;
+        const auto merged = store->mergeWalletsAndGroups(*decoded.merge);
+        if (!merged) {
+            qCWarning(lcWalletMerge).noquote() << "the import could not be stored:" << merged.error().detail;
+            return Outcome::Failed;
+        }
+        return Outcome::Imported;
+    });
+}
+
+std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QString *error)> read)
+{
+    const QStringList defaultNames = GlobalDefine::defaultGroupNameList();
+    const QString defaultName = GlobalDefine::getDefaultGroupName();
+    const QString now = QString::number(CommonUtils::getDateNow());
+    return [read = std::move(read), defaultNames, defaultName, now]() -> Decoded {
+        QString error;
+        const std::optional<QByteArray> text = read(&error);
+        if (!text)
+            return {std::nullopt, error};
+        return decodeJsonExport(*text, defaultNames, defaultName, now);
+    };
+}
+
+void announce(const PageServices &services, Outcome outcome)
+{
+    if (outcome == Outcome::Failed)
+        services.notifier->toast(Translator::instance().translate(u"import_fail"_s));
+    else if (outcome == Outcome::Imported)
+        Navigator::instance()->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/navigation/page_services.h"
+#include "store/backup_document.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The import screens' common road: the text is read and decoded on a worker
+// into the wallets and groups to merge, then merged on the UI thread in one
+// transaction (a failure leaves the store as it was).
+namespace WalletMerge {
+
+struct Decoded
+{
+    std::optional<BackupDocument::Merge> merge; // nothing: failed (error says why)
+    QString error;
+    bool empty = false;                         // a JSON export without groups: nothing to do
+};
+
+// A JSON wallet export: default group names become the current language's
+// default name; an empty list decodes to an empty merge.
+Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames, const QString &defaultName,
+                         const QString &now);
+
+enum class Outcome { Nothing, Imported, Failed };
+
+// Runs decode on a worker, then merges. Nothing when there was nothing to
+// merge; Failed (logged) when decoding or the store failed.
+QFuture<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
+
+// A JSON export text from the user (a field or a file's bytes): the
+// decoding with the current default group names and time.
+std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QString *error)> read);
+
+// Tells the user: "import_fail", or the success page in its restore form.
+void announce(const PageServices &services, Outcome outcome);
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Where back-up and export files go and how they are written and read.
+namespace BackupFiles {
+
+// "<Desktop>/Corvid/Backups" (not created here).
+QString folder();
+// The local date and time as 17 digits: year, month, day, hour, minute,
+// second and milliseconds.
+QString timeDigits(const QDateTime &time);
+// folder() + "/" + prefix + timeDigits(time) + suffix.
+QString pathFor(const QString &prefix, const QDateTime &time, const QString &suffix);
+
+// Writes the whole file or nothing: the folder is made (0700) when missing,
+// the bytes go to a temporary file that replaces the target (mode 0600) only
+// once all of them are on disk. "" when written, else why not (for the log).
+QString writeAtomically(const QString &path, const QByteArray &bytes);
+
+// The file's bytes, or nothing (and *error set) when it cannot be read or
+// is larger than maxBytes.
+std::optional<QByteArray> readAtMost(const QString &path, qint64 maxBytes, QString *error);
+
+// The part of a path after its last "/" (the whole path without one).
+QString shownName(const QString &path);
+
+// Whether the trimmed key may key a data back-up: the wallet password rule,
+// in ASCII (so it is keyed exactly as other installations key it).
+bool isUsableKey(const QString &trimmedKey);
+
+// Shares a written file the desktop way: opens its folder and puts its path
+// on the clipboard.
+void share(const QString &path);
+
+}

@@ -1,0 +1,93 @@
+#include "pages/wallet_management/export_data_controller.h"
+
+#include "app/clock.h"
+#include "ui/navigation/navigator.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "core/aes_util.h"
+#include "core/core_error.h"
+#include "core/secure_wipe.h"
+#include "core/wallet_pwd_util.h"
+#include "pages/wallet_management/backup_files.h"
+#include "store/db_util.h"
+
+#include <QLoggingCategory>
+#include <QtConcurrent>
+
+Q_LOGGING_CATEGORY(lcExportData, "corvid.pages.exportdata")
+
+using namespace Qt::StringLiterals;
+
+void ExportDataController::onClose()
+{
+    SecureWipe::wipe(m_key);
+}
+
+void ExportDataController::setKey(const QString &text)
+{
+    SecureWipe::wipe(m_key);
+    m_key = text.left(MaxKeyLength);
+    const bool ready = !pwdText().isEmpty();
+    if (ready != m_ready) {
+        m_ready = ready;
+        emit readyChanged();
+    }
+}
+
+// Encrypts and writes on a worker: "" when written, else why not.
+static QString encryptAndWrite(QString document, QString keyText, const QString &path)
+{
+    QString failure;
+    try {
+        const QString cipher = AESUtil::aesEncrypt(document, keyText);
+        failure = BackupFiles::writeAtomically(path, cipher.toUtf8());
+    } catch (const CoreError &error) {
+        failure = error.message();
+    }
+    SecureWipe::wipe(document);
+    SecureWipe::wipe(keyText);
+    return failure;
+}
+
+void ExportDataController::exportAction()
+{
+    if (m_exporting)
+        return;
+    const QString key = pwdText();
+    Translator &tr = Translator::instance();
+    if (!BackupFiles::isUsableKey(key)) {
+        services().notifier->toast(tr.translate(u"password_consists"_s));
+        return;
+    }
+    const auto document = services().store->exportToFile();
+    if (!document) {
+        qCWarning(lcExportData).noquote() << "reading the store failed:" << document.error().detail;
+        services().notifier->toast(tr.translate(u"data_export_error_no_file"_s));
+        return;
+    }
+    m_exporting = true;
+    const QString path = BackupFiles::pathFor(u"corvid-v2-data-backup-"_s, services().clock->now(), u".tov"_s);
+    const BusyHold busy = holdBusy();
+    QtConcurrent::run(encryptAndWrite, *document, WalletPwdUtil::generateAESKey(key), path)
+        .then(this, [this, busy, path](const QString &failure) {
+            m_exporting = false;
+            if (!failure.isEmpty()) {
+                qCWarning(lcExportData).noquote() << "writing the back-up failed:" << failure;
+                services().notifier->toast(Translator::instance().translate(u"data_export_error_no_file"_s));
+                return;
+            }
+            m_writtenPath = path;
+            emit exported();
+        });
+}
+
+void ExportDataController::shareAction()
+{
+    if (!m_writtenPath.isEmpty())
+        BackupFiles::share(m_writtenPath);
+}
+
+void ExportDataController::openExportJson()
+{
+    Navigator::instance()->open(u"/exportJson"_s);
+}

@@ -1,0 +1,272 @@
+#include "pages/wallet_management/wallet_manage_controller.h"
+
+#include "app/async.h"
+#include "ui/double_extension.h"
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "ui/navigation/navigator.h"
+#include "app/notice_util.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "core/aes_util.h"
+#include "core/core_error.h"
+#include "core/password_gate.h"
+#include "core/secure_wipe.h"
+#include "core/wallet_pwd_util.h"
+#include "net/apis.h"
+#include "pages/wallet_create/wallet_backup.h"
+#include "state/config.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "store/db_util.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWalletManage, "corvid.pages.walletmanage")
+
+using namespace Qt::StringLiterals;
+
+void WalletManageController::onInit()
+{
+    if (!services().store)
+        return;   // made without services (the route checks)
+    m_fromMineSelect = arguments().value(u"fromMineSelect"_s).toBool();
+    initCurrentWalletInfo();
+    fetchBalance();
+}
+
+void WalletManageController::toast(const QString &key)
+{
+    services().notifier->toast(Translator::instance().translate(key));
+}
+
+void WalletManageController::initCurrentWalletInfo()
+{
+    DBUtil &store = *services().store;
+    if (auto found = store.getCreateWalletById(GlobalDefine::selectedWalletId()); found && !found->isEmpty()) {
+        m_wallet = found->first();
+        m_chosenGroupName = m_wallet.groupName;
+    }
+    if (auto groups = store.findAllWalletGroupEntity()) {
+        m_groups = *groups;
+        m_groupNames.clear();
+        for (const WalletGroupEntity &group : m_groups)
+            m_groupNames << group.groupName;
+    }
+    if (auto wallets = store.findAllCreateWalletEntity()) {
+        m_walletNames.clear();
+        for (const CreateWalletEntity &wallet : *wallets)
+            m_walletNames << wallet.name;
+    }
+    emit walletChanged();
+    emit chosenGroupNameChanged();
+}
+
+void WalletManageController::fetchBalance()
+{
+    if (m_wallet.walletAddress.isEmpty())
+        return;
+    Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress)
+        .then(this, [this](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+            if (!answer.ok() || !answer.value().data)
+                return;
+            const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
+            for (const auto &row : *answer.value().data) {
+                if (row.tokenName != u"TOVC"_s)
+                    continue;
+                const double balance = row.tokenBalance.value_or(u"0.0"_s).toDouble();
+                m_balanceText = DoubleExtension::toAsset(balance);
+                for (const InstancePriceDatum &price : GlobalLists::allInstancePriceList()) {
+                    if (price.coinName == u"TOVC"_s)
+                        m_fiatText = DoubleExtension::toPrice(balance * rate * price.coinPrice.value_or(0.0));
+                }
+            }
+            emit balanceChanged();
+        });
+}
+
+void WalletManageController::changeWalletName(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (m_walletNames.contains(text)) {
+        toast(u"wallet_already_exists"_s);
+        return;
+    }
+    if (auto renamed = services().store->updateWalletNameById(m_wallet.id, text); !renamed) {
+        qCWarning(lcWalletManage).noquote() << "renaming failed:" << renamed.error().detail;
+        toast(u"edit_failed"_s);
+        return;
+    }
+    toast(u"wallet_modified_successfully"_s);
+    if (Config::currentWalletEntity().id == m_wallet.id) {
+        CreateWalletEntity current = Config::currentWalletEntity();
+        current.name = text;
+        Config::setCurrentWalletEntity(current);
+    }
+    initCurrentWalletInfo();
+    NoticeUtil::send(EnumNoticeEventType::queryWalletName);
+}
+
+void WalletManageController::chooseGroupName(const QString &name)
+{
+    if (name == m_chosenGroupName)
+        return;
+    m_chosenGroupName = name;
+    emit chosenGroupNameChanged();
+}
+
+void WalletManageController::updateGroupName()
+{
+    if (m_chosenGroupName == m_wallet.groupName)
+        return;
+    DBUtil &store = *services().store;
+    const auto members = store.getCreateWalletByGroupName(m_chosenGroupName);
+    if (!members) {
+        toast(u"operation_failed"_s);
+        return;
+    }
+    if (members->size() >= MaxWalletsInGroup) {
+        services().notifier->toast(Translator::instance().translate(u"max_number_wallets_in_group"_s)
+                                   + u"\uFF1A"_s + QString::number(MaxWalletsInGroup));
+        return;
+    }
+    qint64 groupId = 0;
+    for (const WalletGroupEntity &group : m_groups) {
+        if (group.groupName == m_chosenGroupName) {
+            groupId = group.id;
+            break;
+        }
+    }
+    if (auto moved = store.updateGroupNameByWalletId(m_wallet.id, groupId, m_chosenGroupName); !moved) {
+        qCWarning(lcWalletManage).noquote() << "moving the wallet failed:" << moved.error().detail;
+        toast(u"operation_failed"_s);
+        return;
+    }
+    initCurrentWalletInfo();
+    emit groupMoved();
+}
+
+void WalletManageController::openMinerAddress()
+{
+    Navigator::instance()->open(u"/minerAddress"_s);
+}
+
+void WalletManageController::openFreePayment()
+{
+    Navigator::instance()->open(u"/biometricPaymentSetting"_s);
+}
+
+QFuture<std::optional<QString>> WalletManageController::unlock()
+{
+    // The stored row, not the copy loaded earlier: password-free payment
+    // may have been switched since.
+    CreateWalletEntity wallet = m_wallet;
+    if (auto found = services().store->getCreateWalletById(m_wallet.id); found && found->size() == 1)
+        wallet = found->first();
+    return services().passwords->obtain(wallet.secrets());
+}
+
+void WalletManageController::backupKeyAction()
+{
+    if (watchOnly())
+        return;
+    const WalletSecrets secrets = m_wallet.secrets();
+    auto busy = std::make_shared<BusyHold>();
+    unlock()
+        .then(this, [this, secrets, busy](std::optional<QString> password) {
+            if (!password)
+                return Async::cancelled<QString>();
+            *busy = holdBusy();
+            QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(secrets, *password);
+            SecureWipe::wipe(*password);
+            return key;
+        })
+        .unwrap()
+        .then(this, [this, busy](QString key) {
+            busy->reset();
+            Navigator::instance()->open(u"/backupKey"_s, {{u"privateKey"_s, key}}, this,
+                                        [this](const QVariant &) { initCurrentWalletInfo(); });
+            SecureWipe::wipe(key);
+        })
+        .onFailed(this, [this, busy](const CoreError &error) {
+            busy->reset();
+            services().notifier->toast(error.message());
+        });
+}
+
+void WalletManageController::backupMnemonicAction()
+{
+    if (watchOnly() || isByKey())
+        return;
+    const CreateWalletEntity wallet = m_wallet;
+    unlock().then(this, [this, wallet](std::optional<QString> password) {
+        if (!password)
+            return;
+        QByteArray key = AESUtil::toMd5(*password);
+        SecureWipe::wipe(*password);
+        QString words = AESUtil::aesCbcDecrypt(wallet.mnemonic, key);
+        SecureWipe::wipe(key);
+        const auto backup = std::make_shared<const WalletBackup>(words, wallet);
+        SecureWipe::wipe(words);
+        Navigator::instance()->open(u"/wordAdvise"_s,
+                                    {{u"isFromBackup"_s, wallet.isBackUp},
+                                     {u"mnemonic"_s, WalletBackups::toArgument(backup)}},
+                                    this, [this](const QVariant &) { initCurrentWalletInfo(); });
+    });
+}
+
+void WalletManageController::deleteWalletFunc()
+{
+    if (m_wallet.id == kAutoIncrementId)
+        return;
+    if (watchOnly()) {
+        deleteNow();
+        return;
+    }
+    unlock().then(this, [this](std::optional<QString> password) {
+        if (!password)
+            return;
+        SecureWipe::wipe(*password);
+        deleteNow();
+    });
+}
+
+void WalletManageController::deleteNow()
+{
+    DBUtil &store = *services().store;
+    CreateWalletEntity wallet = m_wallet;
+    if (auto found = store.getCreateWalletById(m_wallet.id); found && found->size() == 1)
+        wallet = found->first();
+    const auto next = store.deleteWalletAndSelectNext(wallet.id);
+    if (!next) {
+        qCWarning(lcWalletManage).noquote() << "deleting the wallet failed:" << next.error().detail;
+        toast(u"delete_failed"_s);
+        return;
+    }
+    if (!wallet.biometricIV.isEmpty()) {
+        WalletPwdUtil::removeBiometricData({wallet.biometricEncrypt, wallet.biometricIV}).then([](bool removed) {
+            if (!removed)
+                qCWarning(lcWalletManage) << "the deleted wallet's protected entry could not be removed";
+        });
+    }
+    NoticeUtil::send(EnumNoticeEventType::queryWalletName);
+    if (!next->has_value()) {
+        Config::setCurrentWalletEntity(CreateWalletEntity{});
+        Navigator::instance()->replaceAll(u"/guideSelect"_s);
+        return;
+    }
+    Config::setCurrentWalletEntity(**next);
+    GlobalDefine::setSelectedWalletId((*next)->id);
+    Navigator::instance()->back();
+}
+
+void WalletManageController::intoWallet()
+{
+    Navigator::instance()->back(true);
+}
+
+void WalletManageController::leave()
+{
+    Navigator::instance()->back(false);
+}

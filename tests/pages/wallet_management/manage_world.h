@@ -1,0 +1,115 @@
+#pragma once
+
+// The management and back-up screens' world: the page fixture's services and
+// fakes (the local chain, in-memory secret store, scripted biometric prompt
+// and password answers, recording notifier) over the real route table, with
+// a fresh store and stack for each test and a Desktop of its own
+// (USERPROFILE) for the back-up files.
+
+#include "app/global_define.h"
+#include "ui/navigation/navigator.h"
+#include "core/mnemonic_generator.h"
+#include "core/wallet.h"
+#include "pages/page_fixture.h"
+#include "pages/screen_fixture.h"
+#include "pages/wallet_create/new_wallet.h"
+#include "state/config.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ManageWorld
+{
+public:
+    bool start(QString *error, bool withChain = true)
+    {
+        qputenv("USERPROFILE", profile.path().toLocal8Bit());
+        return f.start(error, withChain);
+    }
+
+    // A new store and stack; the scripted answers and toasts are emptied.
+    void fresh()
+    {
+        screens.reset();
+        screens = std::make_unique<ScreenFixture>();
+        screens->registry.setServices(f.services);
+        f.notifier.toasts.clear();
+        f.passwordEntries.clear();
+        f.retryAnswers.clear();
+        f.passwordPrompts = 0;
+        f.secrets.entries.clear();
+        f.biometrics.available = true;
+        f.biometrics.answers.clear();
+        f.biometrics.prompts = 0;
+        GlobalDefine::setSelectedWalletId(0);
+        Config::setCurrentWalletEntity(CreateWalletEntity{});
+        navigator().replaceAll(QStringLiteral("/mainHome"));
+        ScreenFixture::settle();
+    }
+
+    Navigator &navigator() { return screens->navigator; }
+    DBUtil &store() { return DBUtil::instance(); }
+
+    // Opens the route over the current stack and hands back its controller.
+    template<typename T>
+    T *open(const QString &route, const QVariantMap &arguments = {})
+    {
+        if (!navigator().open(route, arguments))
+            return nullptr;
+        return qobject_cast<T *>(navigator().topPage()->property("controller").value<QObject *>());
+    }
+
+    template<typename T>
+    T *top()
+    {
+        return qobject_cast<T *>(navigator().topPage()->property("controller").value<QObject *>());
+    }
+
+    // Stores a wallet of these words under the fixture's password in the
+    // group, selected (and current) when asked.
+    CreateWalletEntity addWallet(const QString &name, const QString &words = MnemonicGenerator::getWords(),
+                                 const QString &groupName = QStringLiteral("Default"), bool select = true)
+    {
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
+        CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, QString(), true, false);
+        return store(wallet, groupName, select);
+    }
+
+    CreateWalletEntity addWatchOnly(const QString &address, const QString &name, bool select = true)
+    {
+        CreateWalletEntity wallet = NewWallet::watchOnly(address, name, select);
+        return store(wallet, QStringLiteral("Default"), select);
+    }
+
+    CreateWalletEntity store(CreateWalletEntity &wallet, const QString &groupName, bool select)
+    {
+        const auto added = DBUtil::instance().addWalletInGroup(wallet, groupName, select, QStringLiteral("1700000000000"));
+        if (!added || !*added)
+            qFatal("the wallet was not stored");
+        if (select) {
+            GlobalDefine::setSelectedWalletId(wallet.id);
+            Config::setCurrentWalletEntity(wallet);
+        }
+        return wallet;
+    }
+
+    CreateWalletEntity stored(qint64 id)
+    {
+        const auto found = DBUtil::instance().getCreateWalletById(id);
+        return found && found->size() == 1 ? found->first() : CreateWalletEntity{};
+    }
+
+    // The whole store as its back-up text: equal texts, equal stores.
+    QString snapshot()
+    {
+        const auto text = DBUtil::instance().exportToFile();
+        return text ? *text : QString();
+    }
+
+    QString toastText(const QString &key) { return Translator::instance().translate(key); }
+
+    QTemporaryDir profile;
+    PageFixture f;
+    std::unique_ptr<ScreenFixture> screens;
+};

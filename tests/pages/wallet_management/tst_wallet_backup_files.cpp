@@ -1,0 +1,458 @@
+// The files that carry wallets between installations: the JSON wallet
+// export (golden text), its import from text and from a file (a table of
+// good and refused inputs, the store unchanged on every refusal), and the
+// encrypted data back-up (".tov") written and read back.
+
+#include "manage_world.h"
+
+#include "core/aes_util.h"
+#include "core/wallet_pwd_util.h"
+#include "pages/wallet_import/import_data_controller.h"
+#include "pages/wallet_import/import_json_controller.h"
+#include "pages/wallet_import/import_json_file_controller.h"
+#include "pages/wallet_management/backup_files.h"
+#include "pages/wallet_management/export_data_controller.h"
+#include "pages/wallet_management/export_json_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+class tst_WalletBackupFiles : public QObject
+{
+    Q_OBJECT
+
+    ManageWorld w;
+
+    QDir backups() const { return QDir(w.profile.filePath(u"Desktop/Corvid/Backups"_s)); }
+
+    static CreateWalletEntity row(const QString &name, const QString &address, const WalletGroupEntity &group,
+                                  const QString &addTime)
+    {
+        CreateWalletEntity wallet;
+        wallet.name = name;
+        wallet.walletAddress = address;
+        wallet.minerAddress = u"M"_s + address;
+        wallet.mnemonic = u"mnemonic-cipher-"_s + address;
+        wallet.privateKey = u"key-cipher-"_s + address;
+        wallet.publicKey = u"public-cipher-"_s + address;
+        wallet.groupId = group.id;
+        wallet.groupName = group.groupName;
+        wallet.addTime = addTime;
+        return wallet;
+    }
+
+    // Three groups (one empty), an ordinary, a key-made and a watch-only
+    // wallet, and one whose group is gone. Secrets are stand-in texts: the
+    // export copies them and decrypts nothing.
+    void fillFixtureStore()
+    {
+        WalletGroupEntity main{.groupName = u"Default"_s, .addTime = u"1700000000000"_s, .isDefault = true};
+        WalletGroupEntity watch{.groupName = u"观察 \"quoted\""_s, .addTime = u"1700000000001"_s};
+        WalletGroupEntity empty{.groupName = u"Empty"_s, .addTime = u"1700000000002"_s};
+        STORED(w.store().putOneWalletGroupEntity(main));
+        STORED(w.store().putOneWalletGroupEntity(watch));
+        STORED(w.store().putOneWalletGroupEntity(empty));
+        QList<CreateWalletEntity> wallets{row(u"Savings"_s, u"Naaa"_s, main, u"1700000000100"_s),
+                                          row(u"By key"_s, u"Nbbb"_s, main, u"1700000000200"_s),
+                                          row(u"Watch"_s, u"Nccc"_s, watch, u"1700000000300"_s),
+                                          row(u"Orphan"_s, u"Nddd"_s, main, u"1700000000400"_s)};
+        wallets[0].keySalt = u"salt-cipher"_s;
+        wallets[0].isSelect = true;
+        wallets[0].isMainWallet = true;
+        wallets[0].isNoPwd = true;
+        wallets[0].biometricEncrypt = u"pair"_s;
+        wallets[1].isByKey = true;
+        wallets[1].mnemonic.clear();
+        wallets[2].walletType = 0;
+        wallets[2].mnemonic.clear();
+        wallets[2].privateKey.clear();
+        wallets[3].groupId = 99;
+        STORED(w.store().batchPutAllWalletEntity(wallets));
+    }
+
+    QString exportedJson()
+    {
+        auto *exporter = w.open<ExportJsonController>(u"/exportJson"_s);
+        return exporter ? exporter->exportText() : QString();
+    }
+
+    // Runs one import from text and waits for it to end.
+    void importText(const QString &text)
+    {
+        auto *import = w.open<ImportJsonController>(u"/walletImportJson"_s);
+        QVERIFY(import);
+        import->tfHandle(text);
+        import->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+    }
+
+    void importFile(const QString &path)
+    {
+        auto *import = w.open<ImportJsonFileController>(u"/walletImportJsonFile"_s);
+        QVERIFY(import);
+        import->setPickedFile(path);
+        import->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = QDir(w.profile.path()).filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("the test file was not written");
+        return path;
+    }
+
+    static QString groupsText(const QString &walletData, const QString &groupName = u"Default"_s)
+    {
+        return uR"([{"groupName":"%1","id":1,"walletCount":9,"walletData":[%2]}])"_s.arg(groupName, walletData);
+    }
+
+    // One wallet entry; extra members go at the end (none repeats a member).
+    static QString datum(const QString &address, const QString &extra = {}, int isByKey = 0, int walletType = 0)
+    {
+        return uR"({"IsByKey":%3,"address":"%1","name":"w %1","originalData":"cipher-%1","walletType":%4%2})"_s
+            .arg(address, extra).arg(isByKey).arg(walletType);
+    }
+
+    ExportDataController *exportData(const QString &key)
+    {
+        auto *exporter = w.open<ExportDataController>(u"/exportData"_s);
+        exporter->setKey(key);
+        return exporter;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error, false), qPrintable(error));
+    }
+
+    void init()
+    {
+        w.fresh();
+        QDir(w.profile.filePath(u"Desktop"_s)).removeRecursively();
+    }
+
+    void jsonExportMatchesItsGoldenText()
+    {
+        fillFixtureStore();
+        const QString text = exportedJson();
+        QFile golden(QStringLiteral(GOLDEN_EXPORT));
+        if (!golden.open(QIODevice::ReadOnly)) {
+            // A new golden text is written beside the build for review.
+            QFile made(QDir::current().filePath(u"golden_export.json"_s));
+            QVERIFY(made.open(QIODevice::WriteOnly) && made.write(text.toUtf8() + '\n') > 0);
+            QFAIL("no golden text yet: review golden_export.json in the working folder and copy it");
+        }
+        QCOMPARE(text, QString::fromUtf8(golden.readAll()).trimmed());
+    }
+
+    void emptyStoreExportsAnEmptyList()
+    {
+        QCOMPARE(exportedJson(), u"[]"_s);
+    }
+
+    void jsonSaveWritesAnOwnerOnlyFile()
+    {
+        fillFixtureStore();
+        auto *exporter = w.open<ExportJsonController>(u"/exportJson"_s);
+        exporter->saveAction();
+        const QStringList files = backups().entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(u"^corvid-v2-export-\\d{17}\\.json$"_s).match(files.first()).hasMatch());
+        QFile file(backups().filePath(files.first()));
+        QCOMPARE(file.permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);   // 0600
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), exporter->exportText());
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"saved_to"_s) + u"\n "_s + w.toastText(u"desktop"_s)
+                                                  + u":Corvid/Backups"_s});
+    }
+
+    void exportedTextImportsIntoAnotherStore()
+    {
+        fillFixtureStore();
+        const QString text = exportedJson();
+        w.fresh();
+        importText(text);
+        QCOMPARE(w.navigator().current(), u"/successCreatePage"_s);
+        const auto wallets = *w.store().findAllCreateWalletEntity();
+        QCOMPARE(wallets.size(), 3);
+        for (const CreateWalletEntity &wallet : wallets) {
+            QVERIFY(wallet.isBackUp);
+            QVERIFY(!wallet.isSelect);
+            QVERIFY(!wallet.isNoPwd);
+            QVERIFY(wallet.biometricEncrypt.isEmpty());
+        }
+        // The same text again adds nothing and still ends on the success page.
+        const QString before = w.snapshot();
+        importText(text);
+        QCOMPARE(w.snapshot(), before);
+    }
+
+    void jsonImport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");      // "imported", "nothing" or "refused"
+        QTest::addColumn<QStringList>("wallets");  // address:type:byKey:group, newest first by address
+        QTest::addColumn<QStringList>("groups");   // name:count:isDefault
+
+        const QString byKey = datum(u"Nkey"_s, uR"(,"id":2)"_s, 1);
+        const QString watch = datum(u"Nwatch"_s, uR"(,"id":1,"isSelect":true)"_s, 0, 1);
+        QTest::newRow("flags and watch-only type")
+            << groupsText(byKey + u","_s + watch) << "imported"
+            << QStringList{u"Nkey:1:1:Default"_s, u"Nwatch:0:0:Default"_s} << QStringList{u"Default:2:1"_s};
+        QTest::newRow("an address twice in the file")
+            << groupsText(datum(u"Na"_s) + u","_s + datum(u"Na"_s)) << "imported"
+            << QStringList{u"Na:1:0:Default"_s} << QStringList{u"Default:1:1"_s};
+        QTest::newRow("default names in two languages")
+            << uR"([{"groupName":"默认","walletData":[%1]},{"groupName":"Default","walletData":[%2]}])"_s.arg(
+                   datum(u"Na"_s), datum(u"Nb"_s))
+            << "imported" << QStringList{u"Na:1:0:Default"_s, u"Nb:1:0:Default"_s} << QStringList{u"Default:2:1"_s};
+        QTest::newRow("empty list") << "[]" << "nothing" << QStringList{} << QStringList{};
+        QTest::newRow("null") << "null" << "nothing" << QStringList{} << QStringList{};
+        QTest::newRow("not JSON") << "[{" << "refused" << QStringList{} << QStringList{};
+        QTest::newRow("truncated") << groupsText(datum(u"Na"_s)).chopped(7) << "refused" << QStringList{} << QStringList{};
+        QTest::newRow("an object, not a list") << groupsText(datum(u"Na"_s)).mid(1).chopped(1) << "refused"
+                                               << QStringList{} << QStringList{};
+        QTest::newRow("IsByKey as a boolean") << groupsText(uR"({"IsByKey":true,"address":"Na"})"_s) << "refused"
+                                              << QStringList{} << QStringList{};
+        QTest::newRow("id with a fraction") << groupsText(datum(u"Na"_s, uR"(,"id":3.0)"_s)) << "refused"
+                                            << QStringList{} << QStringList{};
+        QTest::newRow("a good group, then a bad one")
+            << uR"([{"groupName":"A","walletData":[%1]},{"groupName":"B","walletData":[7]}])"_s.arg(datum(u"Na"_s))
+            << "refused" << QStringList{} << QStringList{};
+        QTest::newRow("text spliced into the wrapper")
+            << uR"([], "wallet": [{"groupName":"X"}])"_s << "refused" << QStringList{} << QStringList{};
+    }
+
+    void jsonImport()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, wallets);
+        QFETCH(QStringList, groups);
+
+        // A wallet already stored is kept as it is and never doubled.
+        w.addWatchOnly(u"Nstored"_s, u"Stored"_s);
+        const QString before = w.snapshot();
+        for (const bool fromFile : {false, true}) {
+            w.f.notifier.toasts.clear();
+            if (fromFile)
+                importFile(writeFile(u"export.json"_s, text.toUtf8()));
+            else
+                importText(text);
+            if (outcome != u"imported"_s) {
+                QCOMPARE(w.snapshot(), before);
+                QCOMPARE(w.f.notifier.toasts,
+                         outcome == u"refused"_s ? QStringList{w.toastText(u"import_fail"_s)} : QStringList{});
+                QVERIFY(w.navigator().current() != u"/successCreatePage"_s);
+                continue;
+            }
+            QCOMPARE(w.navigator().current(), u"/successCreatePage"_s);
+            QStringList stored;
+            const QList<CreateWalletEntity> all = *w.store().findAllCreateWalletEntity();
+            for (const CreateWalletEntity &wallet : all) {
+                if (wallet.walletAddress == u"Nstored"_s)
+                    continue;
+                stored << u"%1:%2:%3:%4"_s.arg(wallet.walletAddress).arg(wallet.walletType).arg(int(wallet.isByKey))
+                              .arg(wallet.groupName);
+                QVERIFY(!wallet.isSelect);
+                QCOMPARE(wallet.isByKey ? wallet.privateKey : wallet.mnemonic, u"cipher-"_s + wallet.walletAddress);
+            }
+            stored.sort();
+            QCOMPARE(stored, wallets);
+            QStringList storedGroups;
+            const QList<WalletGroupEntity> allGroups = *w.store().findAllWalletGroupEntity();
+            for (const WalletGroupEntity &group : allGroups) {
+                // The stored wallet's own group counts it too.
+                const qint64 others = group.groupName == u"Default"_s ? group.walletCount - 1 : group.walletCount;
+                storedGroups << u"%1:%2:%3"_s.arg(group.groupName).arg(others).arg(int(group.isDefault));
+            }
+            QCOMPARE(storedGroups, groups);
+            // The file import of the same text finds every wallet stored.
+            w.navigator().back();
+            ScreenFixture::settle();
+        }
+    }
+
+    void fileImportRefusals_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("no file picked") << "none";
+        QTest::newRow("a file that is not there") << "missing";
+        QTest::newRow("a file of 50 MB") << "huge";
+    }
+
+    void fileImportRefusals()
+    {
+        QFETCH(QString, what);
+        w.addWatchOnly(u"Nstored"_s, u"Stored"_s);
+        const QString before = w.snapshot();
+        auto *import = w.open<ImportJsonFileController>(u"/walletImportJsonFile"_s);
+        if (what == u"missing"_s) {
+            import->setPickedFile(w.profile.filePath(u"gone.json"_s));
+        } else if (what == u"huge"_s) {
+            // A valid export padded with blanks past the limit.
+            QByteArray text = groupsText(datum(u"Na"_s)).toUtf8();
+            text.append(QByteArray(50 * 1000 * 1000, ' '));
+            import->setPickedFile(writeFile(u"huge.json"_s, text));
+        }
+        import->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.notifier.toasts,
+                 QStringList{w.toastText(what == u"none"_s ? u"select_data_file"_s : u"import_fail"_s)});
+        QCOMPARE(w.snapshot(), before);
+        QCOMPARE(w.navigator().current(), u"/walletImportJsonFile"_s);
+    }
+
+    void pickingAgainDropsTheEarlierFile()
+    {
+        auto *import = w.open<ImportDataController>(u"/walletImportData"_s);
+        QSignalSpy asked(import, &FileImportController::pickFileRequested);
+        import->setKey(u"Abcdefg1"_s);
+        import->filePicked(QUrl::fromLocalFile(u"/somewhere/backup.tov"_s));
+        QCOMPARE(import->shownFileName(), u"backup.tov"_s);
+        QVERIFY(import->ready());
+        import->pickFileAction();   // the dialog is then cancelled
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(import->pickedFile().isEmpty());
+        import->nextAction();
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"select_data_file"_s)});
+    }
+
+    void backupKeyRule_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("7 characters") << "Abcde12" << false;
+        QTest::newRow("no digit") << "Abcdefgh" << false;
+        QTest::newRow("no small letter") << "ABCDEFG1" << false;
+        QTest::newRow("no capital") << "abcdefg1" << false;
+        QTest::newRow("not ASCII") << "Abcdefg1é" << false;
+        QTest::newRow("8, blanks around") << "  Abcdefg1  " << true;
+        QTest::newRow("20") << "Abcdefghijklmnopqr12" << true;
+    }
+
+    void backupKeyRule()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, accepted);
+        auto *exporter = exportData(key);
+        QVERIFY(exporter->ready());
+        exporter->exportAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(backups().entryList(QDir::Files).size(), accepted ? 1 : 0);
+        if (!accepted)
+            QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"password_consists"_s)});
+        auto *import = w.open<ImportDataController>(u"/walletImportData"_s);
+        import->setPickedFile(w.profile.filePath(u"any.tov"_s));
+        import->setKey(key);
+        w.f.notifier.toasts.clear();
+        import->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.notifier.toasts.contains(w.toastText(u"password_consists"_s)), !accepted);
+    }
+
+    void backupFileRoundTrip()
+    {
+        w.addWallet(u"Savings"_s);
+        w.addWatchOnly(u"N1234567890123456789012345678901234"_s, u"Watch"_s, false);
+        WalletAddressEntity friendEntry;
+        friendEntry.address = u"Nfriend"_s;
+        STORED(w.store().putOneWalletAddressEntity(friendEntry));
+        const QString document = *w.store().exportToFile();
+
+        auto *exporter = exportData(u" Abcdefg1 "_s);
+        QSignalSpy exported(exporter, &ExportDataController::exported);
+        exporter->exportAction();
+        QTRY_COMPARE(exported.size(), 1);
+        const QStringList files = backups().entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(u"^corvid-v2-data-backup-\\d{17}\\.tov$"_s).match(files.first()).hasMatch());
+        QCOMPARE(backups().filePath(files.first()), exporter->writtenPath());
+        QFile file(exporter->writtenPath());
+        QCOMPARE(file.permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);   // 0600
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(QRegularExpression(u"^[A-Za-z0-9+/]+=*$"_s).match(QString::fromLatin1(content)).hasMatch());
+        // Keyed as every installation keys it: the key padded with "/" to 24.
+        QCOMPARE(AESUtil::aesDecrypt(QString::fromLatin1(content), u"Abcdefg1////////////////"_s), document);
+        const QString backupPath = exporter->writtenPath();
+        const QString source = w.snapshot();
+
+        // A wrong key changes nothing.
+        w.fresh();
+        w.addWatchOnly(u"Nlocal"_s, u"Local"_s);
+        const QString local = w.snapshot();
+        auto *import = w.open<ImportDataController>(u"/walletImportData"_s);
+        import->setPickedFile(backupPath);
+        import->setKey(u"Abcdefg2"_s);
+        import->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"import_fail"_s)});
+        QCOMPARE(w.snapshot(), local);
+
+        // The right key restores the wallets and groups.
+        w.fresh();
+        import = w.open<ImportDataController>(u"/walletImportData"_s);
+        import->setPickedFile(backupPath);
+        import->setKey(u"Abcdefg1"_s);
+        import->nextAction();
+        QTRY_COMPARE(w.navigator().current(), u"/successCreatePage"_s);
+        const QString restored = w.snapshot();
+        const auto member = [](const QString &text, const char *name) {
+            return QString::fromStdString(nlohmann::ordered_json::parse(text.toStdString())[name].dump());
+        };
+        QCOMPARE(member(restored, "createWalletData"), member(source, "createWalletData"));
+        QCOMPARE(member(restored, "walletGroupData"), member(source, "walletGroupData"));
+    }
+
+    // A folder that cannot be made: the user is told and no file is left.
+    void writeFailureIsShownAndLeavesNoFile()
+    {
+        w.addWallet(u"Savings"_s);
+        QVERIFY(QDir().mkpath(w.profile.filePath(u"Desktop"_s)));
+        writeFile(u"Desktop/Corvid"_s, "a file where the folder belongs");
+        auto *exporter = exportData(u"Abcdefg1"_s);
+        QSignalSpy exported(exporter, &ExportDataController::exported);
+        exporter->exportAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(exported.size(), 0);
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"data_export_error_no_file"_s)});
+        QVERIFY(!backups().exists());
+
+        w.f.notifier.toasts.clear();
+        w.open<ExportJsonController>(u"/exportJson"_s)->saveAction();
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"data_export_error_no_file"_s)});
+    }
+
+    void partialWriteLeavesTheOldFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not hold for the superuser");
+        const QString path = w.profile.filePath(u"Desktop/Corvid/Backups/kept.json"_s);
+        QCOMPARE(BackupFiles::writeAtomically(path, "first"), QString());
+        // A folder in the temporary file's place: the write cannot finish.
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!BackupFiles::writeAtomically(path, "second").isEmpty());
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("first"));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{u"kept.json"_s});
+    }
+};
+
+QTEST_MAIN(tst_WalletBackupFiles)
+
+#include "tst_wallet_backup_files.moc"

@@ -1,0 +1,386 @@
+// Wallet management and its sub-screens through the real route table: rename,
+// the group limit, the key and words back-up behind the password gate,
+// delete, the miner address and password-free payment.
+
+#include "manage_world.h"
+
+#include "core/aes_util.h"
+#include "core/wallet_pwd_util.h"
+#include "pages/wallet_create/wallet_backup.h"
+#include "pages/wallet_create/word_advise_controller.h"
+#include "pages/wallet_management/biometri_payment_controller.h"
+#include "pages/wallet_management/key_backup_controller.h"
+#include "pages/wallet_management/miner_address_controller.h"
+#include "pages/wallet_management/wallet_manage_controller.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+class tst_WalletManagement : public QObject
+{
+    Q_OBJECT
+
+    ManageWorld w;
+
+    WalletManageController *openManage(const QVariantMap &arguments = {})
+    {
+        auto *manage = w.open<WalletManageController>(u"/walletManage"_s, arguments);
+        if (!manage)
+            qFatal("/walletManage did not open");
+        return manage;
+    }
+
+    // The key the wallet's password yields, as the back-up page must show it.
+    static QString keyOf(const CreateWalletEntity &wallet)
+    {
+        return CoreFixture::await(WalletPwdUtil::getDecryptPriKey(wallet.secrets(), CoreFixture::kPassword));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+    }
+
+    void init() { w.fresh(); }
+
+    void loadsTheSelectedWalletAndItsBalance()
+    {
+        InstanceListEntity tovc;
+        tovc.instanceId = 1;
+        tovc.tokenId = 1;
+        tovc.symbol = u"TOVC"_s;
+        Config::setCurrentInstance(tovc);
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        w.addWallet(u"Other"_s, MnemonicGenerator::getWords(), u"Trips"_s, false);
+        auto *manage = openManage({{u"fromMineSelect"_s, true}});
+        QCOMPARE(manage->walletName(), u"Savings"_s);
+        QCOMPARE(manage->walletId(), wallet.id);
+        QCOMPARE(manage->walletAddress(), wallet.walletAddress);
+        QCOMPARE(manage->groupNames(), (QStringList{u"Default"_s, u"Trips"_s}));
+        QVERIFY(manage->fromMineSelect());
+        QCOMPARE(manage->balanceText(), u"0.0000"_s);
+        QCOMPARE(manage->fiatText(), u"0.00"_s);
+        // The balance is read once, when the screen opens.
+        w.f.chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()}, {"units", "12345678900"}});
+        w.navigator().back();
+        ScreenFixture::settle();
+        auto *again = openManage();
+        QTRY_COMPARE_WITH_TIMEOUT(again->balanceText(), u"12.3456"_s, 10000);
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("unchanged") << "Savings" << "wallet_already_exists" << "Savings";
+        QTest::newRow("another wallet's name") << "Other" << "wallet_already_exists" << "Savings";
+        QTest::newRow("new, blanks kept") << " Holiday " << "wallet_modified_successfully" << " Holiday ";
+    }
+
+    void rename()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, toast);
+        QFETCH(QString, stored);
+
+        w.addWallet(u"Other"_s, MnemonicGenerator::getWords(), u"Default"_s, false);
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        auto *manage = openManage();
+        manage->changeWalletName(typed);
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(toast)});
+        QCOMPARE(w.stored(wallet.id).name, stored);
+        QCOMPARE(manage->walletName(), stored);
+    }
+
+    void groupHoldsAtMostAHundred_data()
+    {
+        QTest::addColumn<int>("inTarget");
+        QTest::addColumn<bool>("moved");
+
+        QTest::newRow("99: accepted") << 99 << true;
+        QTest::newRow("100: refused") << 100 << false;
+    }
+
+    void groupHoldsAtMostAHundred()
+    {
+        QFETCH(int, inTarget);
+        QFETCH(bool, moved);
+
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        WalletGroupEntity full;
+        full.groupName = u"Full"_s;
+        STORED(w.store().putOneWalletGroupEntity(full));
+        QList<CreateWalletEntity> members;
+        for (int i = 0; i < inTarget; ++i) {
+            CreateWalletEntity member;
+            member.name = u"m%1"_s.arg(i);
+            member.walletAddress = u"Nmember%1"_s.arg(i);
+            member.groupId = full.id;
+            member.groupName = full.groupName;
+            members << member;
+        }
+        STORED(w.store().batchPutAllWalletEntity(members));
+
+        auto *manage = openManage();
+        QSignalSpy dialog(manage, &WalletManageController::groupMoved);
+        manage->chooseGroupName(u"Full"_s);
+        manage->updateGroupName();
+        const CreateWalletEntity after = w.stored(wallet.id);
+        QCOMPARE(after.groupName == u"Full"_s, moved);
+        QCOMPARE(dialog.size(), moved ? 1 : 0);
+        if (!moved)
+            QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"max_number_wallets_in_group"_s) + u"\uFF1A100"_s});
+        else
+            QCOMPARE(after.groupId, full.id);
+    }
+
+    void choosingTheOwnGroupDoesNothing()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        auto *manage = openManage();
+        QSignalSpy dialog(manage, &WalletManageController::groupMoved);
+        manage->chooseGroupName(wallet.groupName);
+        manage->updateGroupName();
+        QCOMPARE(dialog.size(), 0);
+        QVERIFY(w.f.notifier.toasts.isEmpty());
+    }
+
+    void keyBackupShowsTheUnlockedKey()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        auto *manage = openManage();
+        w.f.passwordEntries << CoreFixture::kPassword;
+        manage->backupKeyAction();
+        QTRY_COMPARE(w.navigator().current(), u"/backupKey"_s);
+        auto *backup = w.top<KeyBackupController>();
+        QVERIFY(backup);
+        QCOMPARE(backup->shownKeyText(), u"0x"_s + keyOf(wallet));
+        QVERIFY(!w.f.busy.isBusy());
+
+        backup->copyAction();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"0x"_s + keyOf(wallet));
+    }
+
+    void keyBackupRefusesAWrongPassword()
+    {
+        w.addWallet(u"Savings"_s);
+        auto *manage = openManage();
+        w.f.passwordEntries << u"Wrong2024pass"_s;
+        manage->backupKeyAction();
+        QTRY_COMPARE(w.f.passwordPrompts, 1);
+        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QCOMPARE(w.navigator().current(), u"/walletManage"_s);
+        QVERIFY(!w.f.busy.isBusy());
+    }
+
+    // A kept password that no longer opens the wallet is not used: the
+    // password dialog is asked instead.
+    void keptPasswordFailingFallsBackToTheDialog()
+    {
+        CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        const auto pair = CoreFixture::await(WalletPwdUtil::encryptBiometricData(u"Stale2020pass"_s));
+        QVERIFY(pair);
+        QVERIFY(w.store().updateWalletNoPwdById(*pair, wallet.id, true));
+        auto *manage = openManage();
+        w.f.biometrics.answers << true;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        manage->backupKeyAction();
+        QTRY_COMPARE(w.navigator().current(), u"/backupKey"_s);
+        QCOMPARE(w.f.biometrics.prompts, 1);
+        QCOMPARE(w.f.passwordPrompts, 1);
+    }
+
+    void mnemonicBackupHandsOnTheWords()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s, CoreFixture::kMnemonic);
+        auto *manage = openManage();
+        QVERIFY(manage->isBackUp());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        manage->backupMnemonicAction();
+        QTRY_COMPARE(w.navigator().current(), u"/wordAdvise"_s);
+        auto *advise = w.top<WordAdviseController>();
+        QVERIFY(advise->isFromBackup());
+        const QVariantMap arguments = advise->arguments();
+        const WalletBackupRef backup = WalletBackups::from(arguments.value(u"mnemonic"_s));
+        QVERIFY(backup);
+        QCOMPARE(backup->words().join(u' '), CoreFixture::kMnemonic);
+        QCOMPARE(backup->wallet().id, wallet.id);
+    }
+
+    void neverBackedUpWalletIsMarked()
+    {
+        CreateWalletEntity wallet = w.addWallet(u"From a DApp"_s);
+        wallet.isBackUp = false;
+        STORED(w.store().putOneCreateWalletEntity(wallet));
+        auto *manage = openManage();
+        QVERIFY(!manage->isBackUp());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        manage->backupMnemonicAction();
+        QTRY_COMPARE(w.navigator().current(), u"/wordAdvise"_s);
+        QVERIFY(!w.top<WordAdviseController>()->isFromBackup());
+    }
+
+    void deleteWallet_data()
+    {
+        QTest::addColumn<bool>("watchOnly");
+        QTest::addColumn<QList<std::optional<QString>>>("entries");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("prompts");
+
+        using Entries = QList<std::optional<QString>>;
+        QTest::newRow("watch-only: no password") << true << Entries{} << true << 0;
+        QTest::newRow("password given") << false << Entries{CoreFixture::kPassword} << true << 1;
+        QTest::newRow("dialog cancelled") << false << Entries{std::nullopt} << false << 1;
+        QTest::newRow("wrong password") << false << Entries{u"Wrong2024pass"_s} << false << 1;
+    }
+
+    void deleteWallet()
+    {
+        QFETCH(bool, watchOnly);
+        QFETCH(QList<std::optional<QString>>, entries);
+        QFETCH(bool, deleted);
+        QFETCH(int, prompts);
+
+        const CreateWalletEntity first = w.addWallet(u"First"_s, MnemonicGenerator::getWords(), u"Default"_s, false);
+        const CreateWalletEntity doomed = watchOnly ? w.addWatchOnly(u"N1234567890123456789012345678901234"_s, u"Watch"_s)
+                                                    : w.addWallet(u"Doomed"_s);
+        w.addWallet(u"Last"_s, MnemonicGenerator::getWords(), u"Default"_s, false);
+        const CreateWalletEntity highest = w.stored(doomed.id + 1);
+        GlobalDefine::setSelectedWalletId(doomed.id);
+
+        auto *manage = openManage();
+        w.f.passwordEntries = entries;
+        manage->deleteWalletFunc();
+        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QCOMPARE(w.f.passwordPrompts, prompts);
+        QCOMPARE(w.stored(doomed.id).id == doomed.id, !deleted);
+        if (deleted) {
+            QTRY_COMPARE(w.navigator().current(), u"/mainHome"_s);
+            const auto selected = *w.store().getCreateWalletSelected();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(selected.first().id, highest.id);
+            QCOMPARE(Config::currentWalletEntity().id, highest.id);
+            QCOMPARE(w.store().findAllWalletGroupEntity()->first().walletCount, 2);
+        } else {
+            QCOMPARE(w.navigator().current(), u"/walletManage"_s);
+        }
+        Q_UNUSED(first)
+    }
+
+    void deletingTheLastWalletEndsOnTheFirstRunChoice()
+    {
+        CreateWalletEntity wallet = w.addWallet(u"Only"_s);
+        const auto pair = CoreFixture::await(WalletPwdUtil::encryptBiometricData(CoreFixture::kPassword));
+        QVERIFY(pair);
+        QVERIFY(w.store().updateWalletNoPwdById(*pair, wallet.id, true));
+        QCOMPARE(w.f.secrets.entries.size(), 1);
+        auto *manage = openManage();
+        w.f.biometrics.answers << true;
+        manage->deleteWalletFunc();
+        QTRY_COMPARE(w.navigator().current(), u"/guideSelect"_s);
+        QCOMPARE(w.navigator().stack(), QStringList{u"/guideSelect"_s});
+        QVERIFY(w.store().findAllCreateWalletEntity()->isEmpty());
+        QVERIFY(w.store().findAllWalletGroupEntity()->isEmpty());
+        // The protected entry went with the wallet.
+        QTRY_VERIFY(w.f.secrets.entries.isEmpty());
+    }
+
+    void minerAddressOfTheSelectedWallet()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        auto *miner = w.open<MinerAddressController>(u"/minerAddress"_s);
+        QVERIFY(miner);
+        QCOMPARE(miner->minerAddress(), wallet.minerAddress);
+        QVERIFY(!miner->minerAddress().isEmpty());
+        miner->copyAction();
+        QCOMPARE(QGuiApplication::clipboard()->text(), wallet.minerAddress);
+
+        w.navigator().back();
+        ScreenFixture::settle();
+        GlobalDefine::setSelectedWalletId(wallet.id + 100);
+        miner = w.open<MinerAddressController>(u"/minerAddress"_s);
+        QVERIFY(miner);
+        QCOMPARE(miner->minerAddress(), QString());
+    }
+
+    void keyPageWithoutAKeyShowsThePrefixOnly()
+    {
+        QCOMPARE(w.open<KeyBackupController>(u"/backupKey"_s)->shownKeyText(), u"0x"_s);
+    }
+
+    // On: a new protected entry and the pair; off: both gone, with the
+    // password alone (no reader needed).
+    void passwordFreePaymentOnAndOff()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        auto *setting = w.open<BiometriPaymentController>(u"/biometricPaymentSetting"_s);
+        QTRY_VERIFY(setting->biometricsAvailable());
+        QVERIFY(!setting->switchOn());
+
+        w.f.passwordEntries << CoreFixture::kPassword;
+        setting->changeOpenStatus();
+        QTRY_VERIFY(setting->switchOn());
+        CreateWalletEntity on = w.stored(wallet.id);
+        QVERIFY(on.isNoPwd);
+        QCOMPARE(w.f.secrets.entries.size(), 1);
+        QCOMPARE(w.f.secrets.entries.keys().first(), on.biometricIV);
+        QCOMPARE(CoreFixture::await(WalletPwdUtil::decryptBiometricData({on.biometricEncrypt, on.biometricIV})),
+                 CoreFixture::kPassword);
+        QCOMPARE(w.f.notifier.toasts.last(), w.toastText(u"successful_operation"_s));
+        QCOMPARE(Config::currentWalletEntity().isNoPwd, true);
+
+        // The reader is gone: switching off still works, by password only.
+        w.f.biometrics.available = false;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        setting->changeOpenStatus();
+        QTRY_VERIFY(!setting->switchOn());
+        const CreateWalletEntity off = w.stored(wallet.id);
+        QVERIFY(!off.isNoPwd);
+        QVERIFY(off.biometricEncrypt.isEmpty() && off.biometricIV.isEmpty());
+        QTRY_VERIFY(w.f.secrets.entries.isEmpty());
+        QCOMPARE(w.f.biometrics.prompts, 0);
+    }
+
+    void passwordFreePaymentRefusals_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::addColumn<QList<std::optional<QString>>>("entries");
+        QTest::addColumn<QString>("toast");
+
+        using Entries = QList<std::optional<QString>>;
+        QTest::newRow("no reader") << false << Entries{CoreFixture::kPassword} << "biometric_no_support";
+        QTest::newRow("dialog cancelled") << true << Entries{std::nullopt} << "";
+        QTest::newRow("wrong password") << true << Entries{u"Wrong2024pass"_s} << "";
+    }
+
+    void passwordFreePaymentRefusals()
+    {
+        QFETCH(bool, reader);
+        QFETCH(QList<std::optional<QString>>, entries);
+        QFETCH(QString, toast);
+
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        w.f.biometrics.available = reader;
+        auto *setting = w.open<BiometriPaymentController>(u"/biometricPaymentSetting"_s);
+        QTest::qWait(50);
+        w.f.passwordEntries = entries;
+        setting->changeOpenStatus();
+        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QVERIFY(!setting->switchOn());
+        QVERIFY(!w.stored(wallet.id).isNoPwd);
+        QVERIFY(w.f.secrets.entries.isEmpty());
+        QCOMPARE(w.f.notifier.toasts, toast.isEmpty() ? QStringList{} : QStringList{w.toastText(toast)});
+        QVERIFY(!w.f.busy.isBusy());
+    }
+};
+
+QTEST_MAIN(tst_WalletManagement)
+
+#include "tst_wallet_management.moc"

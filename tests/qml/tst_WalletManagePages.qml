@@ -1,0 +1,79 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Shell
+
+// Wallet management's main path as a user takes it: a watched address is
+// added, renamed through the name row's dialog, and deleted through the
+// confirmation card, which as the last wallet ends on the first-run choice.
+TestCase {
+    id: test
+    name: "WalletManagePages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        Navigator.replaceAll("/mainHome")
+    }
+
+    function cleanup() {
+        Navigator.replaceAll("/mainHome")
+        wait(Navigator.transitionDuration * 2)
+    }
+
+    function typeInto(item, text) {
+        item.forceActiveFocus()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function open(route, args) {
+        verify(Navigator.push(route, args || {}))
+        wait(Navigator.transitionDuration * 2)
+        return Navigator.topPage()
+    }
+
+    function test_renameThenDeleteTheLastWallet() {
+        let page = open("/walletObserve")
+        typeInto(findChild(findChild(page, "addressField"), "area"), "N123456789012345678901234567890123")
+        typeInto(findChild(findChild(page, "nameField"), "input"), "Watcher")
+        mouseClick(findChild(page, "addButton"))
+        tryCompare(Navigator, "current", "/mainHome")
+
+        page = open("/walletManage")
+        compare(page.controller.walletName, "Watcher")
+        verify(page.controller.watchOnly)
+        // A watched address has no key rows.
+        verify(!findChild(page, "keyRow").visible)
+
+        mouseClick(findChild(page, "nameRow"))
+        wait(Navigator.transitionDuration * 2)
+        let dialog = Navigator.topPage()
+        const input = findChild(dialog, "input")
+        input.selectAll()
+        typeInto(input, "Renamed")
+        mouseClick(findChild(dialog, "confirmButton"))
+        tryCompare(page.controller, "walletName", "Renamed")
+        tryCompare(findChild(findChild(page, "nameRow"), "subtitle"), "text", "Renamed")
+
+        const deleteButton = findChild(page, "deleteButton")
+        tryVerify(() => Navigator.topPage() === page)
+        // The name's toast goes first: it lies over the middle of the window.
+        wait(2600)
+        mouseClick(deleteButton)
+        tryVerify(() => Navigator.topPage() !== page)
+        wait(Navigator.transitionDuration * 2)
+        dialog = Navigator.topPage()
+        verify(findChild(dialog, "deleteCard"))
+        mouseClick(findChild(dialog, "deleteConfirmButton"))
+        tryCompare(Navigator, "current", "/guideSelect")
+        compare(Navigator.stack.length, 1)
+    }
+}
