@@ -6,10 +6,10 @@
 #include "core/async.h"
 #include "core/core_error.h"
 #include "net/apis.h"
+#include "net/models/wallet_instance_list_entity.h"
 #include "pages/page_fixture.h"
 #include "state/record_list_model.h"
 #include "store/entities/create_wallet_entity.h"
-#include "net/models/wallet_instance_list_entity.h"
 
 #include <QAbstractItemModelTester>
 #include <QSemaphore>

@@ -1,9 +1,9 @@
 #include "pages/wallet_management/biometri_payment_controller.h"
 
-#include "app/async.h"
 #include "app/global_define.h"
 #include "app/notifier.h"
 #include "app/translator.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "core/password_gate.h"
 #include "core/secure_wipe.h"

@@ -1,14 +1,12 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
-#include "app/async.h"
-#include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/aes_util.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "core/password_gate.h"
 #include "core/secure_wipe.h"
@@ -19,6 +17,8 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
 
 #include <QLoggingCategory>
 

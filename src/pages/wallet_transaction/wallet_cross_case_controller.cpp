@@ -1,14 +1,11 @@
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 
-#include "app/async.h"
 #include "app/clock.h"
-#include "ui/common_utils.h"
-#include "ui/double_extension.h"
 #include "app/global_data_sp.h"
-#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "core/password_gate.h"
 #include "core/wallet_pwd_util.h"
@@ -18,6 +15,9 @@
 #include "store/db_util.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/transfer_sender.h"
+#include "ui/common_utils.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
 
 #include <QDebug>
 
