@@ -9,7 +9,6 @@
 //   auto *book = f.top<AddressBookController>();
 
 #include "pages/page_fixture.h"
-#include "pages/screen_fixture.h"
 
 #include <QTest>
 
@@ -18,31 +17,27 @@ class RoutedFixture : public PageFixture
 public:
     RoutedFixture()
     {
-        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
         // Any page under the routes opened here, so they can close.
-        navigator.pushPage(new QObject);
+        navigator().pushPage(new QObject);
     }
 
     // Opens the route over the base page and records what it closes with.
     bool openForResult(const QString &route, const QVariantMap &arguments = {})
     {
         results.clear();
-        return navigator.open(route, arguments, &opener, [this](const QVariant &value) { results << value; });
+        return navigator().open(route, arguments, &opener, [this](const QVariant &value) { results << value; });
     }
 
     // The controller of the page on top.
     template<typename T>
-    T *top() const
+    T *top()
     {
-        return qobject_cast<T *>(navigator.topPage()->property("controller").value<QObject *>());
+        return qobject_cast<T *>(navigator().topPage()->property("controller").value<QObject *>());
     }
 
     // The closing slides are over; closed routes' results have arrived.
     static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
 
-    RouteTable table = RoutePages::table();
-    ObjectPages pages;
-    Navigator navigator{&registry, &pages};
     QObject opener;
     QVariantList results;
 };

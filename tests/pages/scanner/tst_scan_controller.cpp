@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(f.results.size(), 1);
         QCOMPARE(f.results.first(), result);
         QCOMPARE(f.notifier.toasts, toasts);
-        QCOMPARE(f.navigator.current(), QString());
+        QCOMPARE(f.navigator().current(), QString());
     }
 
     void onlyTheFirstResultCounts()
@@ -159,7 +159,7 @@ private slots:
         sink.setVideoFrame(frameOf(QString()));
         QTest::qWait(300);
         QVERIFY(!scan->resultTaken());
-        QCOMPARE(f.navigator.current(), u"/scanner"_s);
+        QCOMPARE(f.navigator().current(), u"/scanner"_s);
         sink.setVideoFrame(frameOf(u"tov://app/vote"_s));
         QTRY_VERIFY(scan->resultTaken());
         RoutedFixture::settle();
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(scan);
         // A decode that ends after the page closed is ignored.
         scan->decodeFile(data(u"words_qr.png"_s));
-        f.navigator.back();
+        f.navigator().back();
         QTest::qWait(500);
         QCOMPARE(f.results.size(), 1);
         QVERIFY(!f.results.first().isValid());

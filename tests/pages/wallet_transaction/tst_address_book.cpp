@@ -58,7 +58,7 @@ private slots:
     {
         clearBook();
         f.notifier.toasts.clear();
-        f.navigator.backUntil([](const QString &route) { return route.isEmpty(); });
+        f.navigator().backUntil([](const QString &route) { return route.isEmpty(); });
         RoutedFixture::settle();
     }
 
@@ -111,14 +111,14 @@ private slots:
         QVERIFY(form->isCanSave());
         form->submitAction();
         QCOMPARE(f.notifier.toasts, QStringList{StringRes::address_format_incorrect()});
-        QCOMPARE(f.navigator.current(), u"/addAddress"_s);
+        QCOMPARE(f.navigator().current(), u"/addAddress"_s);
         QVERIFY(stored().isEmpty());
 
         form->addressTfChanged(u"  "_s + kAlice);
         form->setDes(u" rent "_s);
         form->submitAction();
         QCOMPARE(f.notifier.toasts.last(), StringRes::add_success());
-        QCOMPARE(f.navigator.current(), u"/addressBook"_s);
+        QCOMPARE(f.navigator().current(), u"/addressBook"_s);
         RoutedFixture::settle();
         // The list reloads when the form closes.
         QCOMPARE(book->entries().size(), 1);
@@ -149,11 +149,11 @@ private slots:
         book->pickEntry(1);
         RoutedFixture::settle();
         QCOMPARE(f.results, QVariantList{kAlice});
-        QCOMPARE(f.navigator.current(), QString());
+        QCOMPARE(f.navigator().current(), QString());
 
         // Back returns nothing.
         QVERIFY(f.openForResult(u"/addressBook"_s));
-        f.navigator.back();
+        f.navigator().back();
         RoutedFixture::settle();
         QCOMPARE(f.results.size(), 1);
         QVERIFY(!f.results.first().isValid());
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(f.notifier.toasts, QStringList{});   // copy toasts through the shell's toast, not the notifier
 
         book->editEntry(0);
-        QCOMPARE(f.navigator.current(), u"/editAddress"_s);
+        QCOMPARE(f.navigator().current(), u"/editAddress"_s);
         auto *edit = f.top<EditAddressController>();
         QVERIFY(edit && edit->isEdit());
         QCOMPARE(edit->address(), kAlice);
@@ -192,7 +192,7 @@ private slots:
         edit->submitAction();
         QCOMPARE(f.notifier.toasts.size(), toasts);   // an update is not toasted
         RoutedFixture::settle();
-        QCOMPARE(f.navigator.current(), u"/addressBook"_s);
+        QCOMPARE(f.navigator().current(), u"/addressBook"_s);
         const QList<WalletAddressEntity> now = stored();
         QCOMPARE(now.size(), 1);
         QCOMPARE(now.first().id, id);
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(f.openForResult(u"/editAddress"_s, {{u"isEdit"_s, true},
                                                     {u"walletAddressEntity"_s, QVariant::fromValue(entry)}}));
         auto *edit = f.top<EditAddressController>();
-        QVERIFY(f.navigator.open(u"/addAddress"_s));
+        QVERIFY(f.navigator().open(u"/addAddress"_s));
         auto *add = f.top<AddAddressController>();
         add->setAddress(kBob);
         add->setName(u"Bob"_s);
@@ -218,17 +218,17 @@ private slots:
         DBUtil::instance().close();
         add->submitAction();
         QCOMPARE(f.notifier.toasts.last(), StringRes::add_failed());
-        QCOMPARE(f.navigator.current(), u"/addAddress"_s);
+        QCOMPARE(f.navigator().current(), u"/addAddress"_s);
         QCOMPARE(add->address(), kBob);
-        f.navigator.back();
+        f.navigator().back();
         RoutedFixture::settle();
         edit->setName(u"Alice B"_s);
         edit->submitAction();
         QCOMPARE(f.notifier.toasts.last(), StringRes::edit_failed());
-        QCOMPARE(f.navigator.current(), u"/editAddress"_s);
+        QCOMPARE(f.navigator().current(), u"/editAddress"_s);
         edit->deleteAction();
         QCOMPARE(f.notifier.toasts.last(), StringRes::delete_failed());
-        QCOMPARE(f.navigator.current(), u"/editAddress"_s);
+        QCOMPARE(f.navigator().current(), u"/editAddress"_s);
 
         QVERIFY(DBUtil::instance().init(f.dir.filePath(u"documents"_s)));
         QCOMPARE(stored().size(), 1);
