@@ -7,17 +7,42 @@
 // (USERPROFILE) for the back-up files.
 
 #include "app/global_define.h"
-#include "ui/navigation/navigator.h"
 #include "core/mnemonic_generator.h"
 #include "core/wallet.h"
 #include "pages/page_fixture.h"
-#include "pages/screen_fixture.h"
 #include "pages/wallet_create/new_wallet.h"
 #include "state/config.h"
+#include "ui/navigation/navigator.h"
 
 #include <QTemporaryDir>
 
 #include <memory>
+
+// A fresh settings file, store and stack over the real route table.
+struct FreshStack
+{
+    QTemporaryDir dir;
+    RouteTable table = RoutePages::table();
+    ControllerRegistry registry;
+    ObjectPages pages;
+    Navigator navigator{&registry, &pages};
+
+    FreshStack()
+    {
+        if (!GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini"))))
+            qFatal("settings did not open");
+        DBUtil &db = DBUtil::instance();
+        db.close();
+        if (const auto opened = db.init(dir.filePath(QStringLiteral("Documents"))); !opened)
+            qFatal("store did not open: %s", qPrintable(opened.error().detail));
+        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
+        // The main page's upgrade check reaches nothing.
+        GlobalDefine::setCurrentDomainUrl(DevnetProcess::closedBase());
+    }
+    ~FreshStack() { DBUtil::instance().close(); }
+
+    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+};
 
 class ManageWorld
 {
@@ -32,7 +57,7 @@ public:
     void fresh()
     {
         screens.reset();
-        screens = std::make_unique<ScreenFixture>();
+        screens = std::make_unique<FreshStack>();
         screens->registry.setServices(f.services);
         f.notifier.toasts.clear();
         f.passwordEntries.clear();
@@ -45,7 +70,7 @@ public:
         GlobalDefine::setSelectedWalletId(0);
         Config::setCurrentWalletEntity(CreateWalletEntity{});
         navigator().replaceAll(QStringLiteral("/mainHome"));
-        ScreenFixture::settle();
+        FreshStack::settle();
     }
 
     Navigator &navigator() { return screens->navigator; }
@@ -111,5 +136,5 @@ public:
 
     QTemporaryDir profile;
     PageFixture f;
-    std::unique_ptr<ScreenFixture> screens;
+    std::unique_ptr<FreshStack> screens;
 };

@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(storedGroups, groups);
             // The file import of the same text finds every wallet stored.
             w.navigator().back();
-            ScreenFixture::settle();
+            FreshStack::settle();
         }
     }
 

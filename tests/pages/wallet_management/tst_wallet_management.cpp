@@ -68,7 +68,7 @@ private slots:
         // The balance is read once, when the screen opens.
         w.f.chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()}, {"units", "12345678900"}});
         w.navigator().back();
-        ScreenFixture::settle();
+        FreshStack::settle();
         auto *again = openManage();
         QTRY_COMPARE_WITH_TIMEOUT(again->balanceText(), u"12.3456"_s, 10000);
     }
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), wallet.minerAddress);
 
         w.navigator().back();
-        ScreenFixture::settle();
+        FreshStack::settle();
         GlobalDefine::setSelectedWalletId(wallet.id + 100);
         miner = w.open<MinerAddressController>(u"/minerAddress"_s);
         QVERIFY(miner);

@@ -5,15 +5,14 @@
 // wallet made from public test words (its password is CoreFixture's), the
 // two instances of the local chain stored, and helpers that read the chain.
 
-#include "ui/navigation/navigator.h"
 #include "core/aes_util.h"
 #include "core/wallet.h"
 #include "net/apis.h"
 #include "net/current_wallet.h"
 #include "pages/page_fixture.h"
-#include "pages/screen_fixture.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 #include "shell/route_pages.h"
+#include "ui/navigation/navigator.h"
 
 #include <QTest>
 
