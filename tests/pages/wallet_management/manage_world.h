@@ -12,6 +12,7 @@
 #include "pages/page_fixture.h"
 #include "pages/wallet_create/new_wallet.h"
 #include "state/config.h"
+#include "store/store_fixture.h"
 #include "ui/navigation/navigator.h"
 
 #include <QTemporaryDir>
