@@ -1,13 +1,13 @@
-#include "pages/wallet_create/wallet_flow_fixture.h"
+#include "pages/page_fixture.h"
 
-#include "ui/common_utils.h"
 #include "app/string_res.h"
-#include "ui/toast_util.h"
 #include "pages/scanner/qr_decoder.h"
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"
 #include "state/session.h"
 #include "support/page_shot.h"
+#include "ui/common_utils.h"
+#include "ui/toast_util.h"
 
 #include <QDir>
 #include <QPainter>
@@ -55,12 +55,12 @@ class tst_TransactionPagesGallery : public QObject
     static constexpr int WindowWidth = 406;
     static constexpr int WindowHeight = 884;
 
-    WalletFlowFixture m_app;
+    PageFixture m_app;
     QQuickView *m_view = nullptr;
     QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
     QTemporaryDir m_profile;
 
-    QQuickItem *topItem() const { return qobject_cast<QQuickItem *>(m_app.navigator()->topPage()); }
+    QQuickItem *topItem() { return qobject_cast<QQuickItem *>(m_app.navigator().topPage()); }
 
     // Photographs the window and checks the item on top.
     void check(const QString &name)
@@ -73,8 +73,8 @@ class tst_TransactionPagesGallery : public QObject
     void shoot(const QString &name, const QString &route, const QVariantMap &arguments = {},
                const std::function<void()> &arrange = {})
     {
-        QVERIFY(m_app.navigator()->replaceAll(u"/mainHome"_s));
-        QVERIFY(m_app.navigator()->push(route, arguments));
+        QVERIFY(m_app.navigator().replaceAll(u"/mainHome"_s));
+        QVERIFY(m_app.navigator().push(route, arguments));
         QTest::qWait(Navigator::TransitionMs * 2);
         if (arrange)
             arrange();
@@ -90,7 +90,10 @@ class tst_TransactionPagesGallery : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.prepare());
+        QVERIFY(m_app.startWithoutChain());
+        // A network was chosen: no prompt covers the pages under test.
+        GlobalDataSp::putIsNetSelected();
+        m_app.useQmlPages();
         QVERIFY(m_artifacts.mkpath(u"."_s));
         CreateWalletEntity wallet;
         wallet.id = 1;
@@ -114,7 +117,6 @@ private slots:
     void cleanupTestCase()
     {
         delete m_view;
-        m_app.finish();
     }
 
     void addressBook()
