@@ -158,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 997 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 996 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 993
+        QTest::newRow("en_US") << "en_US" << 999 << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << 998 << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK" << 995
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 995
+        QTest::newRow("ja_JP") << "ja_JP" << 997
                                << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 995
+        QTest::newRow("ko_KR") << "ko_KR" << 997
                                << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
@@ -195,7 +195,7 @@ private slots:
         for (const LocaleTexts &entry : LocalService::keys())
             for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
                 all.insert(it.key());
-        QCOMPARE(all.size(), 998);
+        QCOMPARE(all.size(), 1000);
 
         const QStringList getters = StringRes::keys();
         QCOMPARE(getters.size(), 668);
