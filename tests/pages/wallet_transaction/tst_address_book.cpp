@@ -7,6 +7,7 @@
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/address_book_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"
+#include "pages/wallet_transaction/send_controller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -157,6 +158,23 @@ private slots:
         RoutedFixture::settle();
         QCOMPARE(f.results.size(), 1);
         QVERIFY(!f.results.first().isValid());
+    }
+
+    // The send page's book button: the picked address lands in its field.
+    void pickedAddressFillsTheSendPage()
+    {
+        store(u"Alice"_s, kAlice);
+        QVERIFY(f.openForResult(u"/walletSend"_s));
+        auto *send = f.top<SendController>();
+        QVERIFY(send);
+        send->addressBookAction();
+        RoutedFixture::settle();
+        auto *book = f.top<AddressBookController>();
+        QVERIFY(book);
+        book->pickEntry(0);
+        RoutedFixture::settle();
+        QCOMPARE(f.navigator().current(), u"/walletSend"_s);
+        QCOMPARE(send->addressText(), kAlice);
     }
 
     void manageCopiesAndEdits()
