@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
@@ -53,7 +54,7 @@ void WalletTransactionController::onInit()
 
     m_polling = new PendingPolling(
         [this](const QString &hash, PendingPolling::Found found) {
-            Apis::txHashDetail(hash).then(this, [found](NetResult<GetTxListContent> record) {
+            Async::on(this, Apis::txHashDetail(hash)).then([found](NetResult<GetTxListContent> record) {
                 found(record.ok() ? std::optional(record.value()) : std::nullopt);
             });
         },
@@ -162,8 +163,8 @@ void WalletTransactionController::initData(int tab)
         return;
     m_pageNums[std::size_t(tab)] = 1;
     const Ticket ticket = takeTicket(tab);
-    Apis::getTxList(1, listInstance(), *m_tokenId, tab, walletAddress())
-        .then(this, [this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
+    Async::on(this, Apis::getTxList(1, listInstance(), *m_tokenId, tab, walletAddress()))
+        .then([this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
             if (!ticket.isCurrent() || !page.ok())
                 return;
             const auto t = std::size_t(tab);
@@ -189,8 +190,8 @@ void WalletTransactionController::loadData(int tab)
     const auto t = std::size_t(tab);
     const qint64 pageNum = ++m_pageNums[t];
     const Ticket ticket = takeTicket(tab);
-    Apis::getTxList(pageNum, listInstance(), *m_tokenId, tab, walletAddress())
-        .then(this, [this, tab, t, ticket](NetResult<WalletGetTxListEntity> page) {
+    Async::on(this, Apis::getTxList(pageNum, listInstance(), *m_tokenId, tab, walletAddress()))
+        .then([this, tab, t, ticket](NetResult<WalletGetTxListEntity> page) {
             if (!ticket.isCurrent() || !page.ok())
                 return;
             rows(tab).append(page.value().content);
@@ -244,8 +245,8 @@ void WalletTransactionController::gaveUp()
 void WalletTransactionController::loadHeaderBalance()
 {
     const Ticket ticket = takeTicket(kTabs);
-    Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress())
-        .then(this, [this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress()))
+        .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!ticket.isCurrent() || !result.ok())
                 return;
             for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())) {
