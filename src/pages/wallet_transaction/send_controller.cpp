@@ -270,6 +270,13 @@ void SendController::finishSend(const TransferOutcome &outcome)
     case TransferOutcome::NotEnough:
         toastKey(services(), u"tovc_not_enough"_s);
         return;
+    // Found by the cross-instance checks only; said the same way should a send meet them.
+    case TransferOutcome::NoToken:
+        toastKey(services(), u"token_than_hint"_s);
+        return;
+    case TransferOutcome::AboveBalance:
+        toastKey(services(), u"cross_amount_than_hint"_s);
+        return;
     case TransferOutcome::NoHash:
         emit broadcastFailed();
         return;
