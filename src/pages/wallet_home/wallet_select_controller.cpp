@@ -152,7 +152,8 @@ void WalletSelectController::initGroupWalletInfo()
 
     m_cards.clear();
     for (const QList<CreateWalletEntity> &list : std::as_const(m_groupWallets)) {
-        auto model = std::make_unique<RecordListModel<WalletCardRow>>();
+        // Parented, so QML leaves it to us when walletsOf hands it out.
+        auto model = std::make_unique<RecordListModel<WalletCardRow>>(this);
         QList<WalletCardRow> cards;
         cards.reserve(list.size());
         for (const CreateWalletEntity &wallet : list)

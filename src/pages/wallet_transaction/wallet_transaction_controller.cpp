@@ -24,8 +24,9 @@ bool isSettledOk(const GetTxListContent &row)
 
 WalletTransactionController::WalletTransactionController()
 {
+    // Parented, so QML leaves them to us when list() hands them out.
     for (auto &list : m_lists)
-        list = std::make_unique<RecordListModel<GetTxListContent>>();
+        list = std::make_unique<RecordListModel<GetTxListContent>>(this);
 }
 
 WalletTransactionController::~WalletTransactionController() = default;
