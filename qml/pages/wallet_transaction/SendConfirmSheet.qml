@@ -88,7 +88,8 @@ Item {
                     height: Math.max(label.implicitHeight, value.implicitHeight) + Ui.h(8)
                     TovText {
                         id: label
-                        width: Ui.w(100)
+                        // Narrow enough that an address fits on one line.
+                        width: Ui.w(84)
                         text: Tr.t(row.modelData.label)
                         size: 13
                         color: TovColors.secondaryText

@@ -173,8 +173,10 @@ void WalletTransactionController::initData(int tab)
             rows(tab).setRecords(page.value().content);
             if (m_fromWalletMainPage) {
                 // Only the first load after an opening that brought a pending row.
+                // An empty first page shows it too: a wallet's first send
+                // otherwise vanishes from the list until it settles.
                 const auto &content = page.value().content;
-                if (!content.isEmpty() && content.first().hash.value_or(QString()) != m_confirming.hash.value_or(QString()))
+                if (content.isEmpty() || content.first().hash.value_or(QString()) != m_confirming.hash.value_or(QString()))
                     showPending();
                 m_fromWalletMainPage = false;
                 loadHeaderBalance();
