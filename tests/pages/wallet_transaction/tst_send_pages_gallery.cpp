@@ -180,10 +180,14 @@ private slots:
         shoot(u"send"_s);
 
         tap(child(page, "nextButton"));
-        QTRY_VERIFY(child(page, "confirmSheet")->isVisible());
+        // The sheet is a dialog over the whole window, the title bar included.
+        QTRY_VERIFY(navigator()->topPage() != page && child(navigator()->topPage(), "confirmSheet"));
+        QObject *sheet = navigator()->topPage();
+        QCOMPARE(child(sheet, "sheetAmount")->property("text").toString(), u"1.5 TOVC"_s);
+        settle();
         shoot(u"send_confirm"_s);
 
-        tap(child(page, "completeButton"));
+        tap(child(sheet, "completeButton"));
         QTRY_VERIFY(child(navigator()->topPage(), "passwordInput"));
         QObject *dialog = navigator()->topPage();
         QQuickItem *input = child(child(dialog, "passwordInput"), "input");
