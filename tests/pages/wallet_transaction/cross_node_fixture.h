@@ -1,7 +1,7 @@
 #pragma once
 
-// The cross-instance page's world: the shared page fixture with the real
-// route table on a navigator whose pages are plain objects, a current
+// The cross-instance page's world: the shared page fixture with its
+// navigator (the real route table, pages as plain objects), a current
 // wallet made from public test words (its password is CoreFixture's), the
 // two instances of the local chain stored, and helpers that read the chain.
 
@@ -11,7 +11,6 @@
 #include "net/current_wallet.h"
 #include "pages/page_fixture.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
-#include "shell/route_pages.h"
 #include "ui/navigation/navigator.h"
 
 #include <QTest>
@@ -22,9 +21,7 @@ public:
     static constexpr qint64 kCoin = 1000000000;
 
     PageFixture f;
-    RouteTable table = RoutePages::table();
-    ObjectPages pages;
-    std::unique_ptr<Navigator> navigator;
+    Navigator *navigator = nullptr; // the fixture's: the real route table, pages as plain objects
     CreateWalletEntity wallet;
 
     // withNavigator false: the caller brings the application's shell, whose
@@ -33,10 +30,8 @@ public:
     {
         if (!f.start(error))
             return false;
-        if (withNavigator) {
-            navigator = std::make_unique<Navigator>(&f.registry, &pages);
-            navigator->setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
-        }
+        if (withNavigator)
+            navigator = &f.navigator();
 
         wallet.name = QStringLiteral("Cross");
         wallet.walletType = 1;

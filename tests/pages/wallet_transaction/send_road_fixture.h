@@ -1,7 +1,7 @@
 #pragma once
 
-// The send road's world: the page fixture's services and chain, the real
-// route table on a navigator whose pages are plain objects, and a stored,
+// The send road's world: the page fixture's services, chain and navigator
+// (the real route table, pages as plain objects), and a stored,
 // selected wallet of a public test vector holding coins on the chain.
 
 #include "ui/navigation/navigator.h"
@@ -12,22 +12,8 @@
 #include "pages/page_fixture.h"
 #include "pages/wallet_create/new_wallet.h"
 #include "pages/wallet_create/wallet_flow.h"
-#include "shell/route_pages.h"
 
 #include <QTest>
-
-class ObjectPageFactory : public PageFactory
-{
-public:
-    QObject *createPage(const RouteEntry &entry, const QVariantMap &properties) override
-    {
-        auto *page = new QObject;
-        page->setObjectName(entry.page);
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-            page->setProperty(it.key().toLatin1().constData(), it.value());
-        return page;
-    }
-};
 
 class SendRoadFixture
 {
@@ -39,9 +25,7 @@ public:
         QStringLiteral("legal winner thank year wave sausage worth useful legal winner thank yellow");
 
     PageFixture f;
-    RouteTable table = RoutePages::table();
-    ObjectPageFactory pages;
-    Navigator navigator{&f.registry, &pages};
+    Navigator &navigator = f.navigator(); // the real route table, pages as plain objects
     CreateWalletEntity alice;
     QString bobAddress;
 
@@ -49,7 +33,6 @@ public:
     {
         if (!f.start(error))
             return false;
-        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
         alice = storedWallet(kAliceWords, QStringLiteral("Alice"));
         bobAddress = addressOf(kBobWords);
         if (alice.walletAddress.isEmpty()) {
