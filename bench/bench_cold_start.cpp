@@ -1,8 +1,9 @@
-// Cold start of the wallet with 100 stored wallets: from exec to the first
-// frame of the main page ("/mainHome"), offscreen, against the local chain,
-// and the peak memory of that process. Each iteration runs this program
-// again as the wallet (--wallet); the splash page plays in between, so the
-// time to the window's first frame is given beside it.
+// Cold start of the wallet with 100 and with 10,000 stored wallets: from exec
+// to the first frame of the main page ("/mainHome"), offscreen, against the
+// local chain, and the peak memory of that process. Each iteration runs this
+// program again as the wallet (--wallet); the splash page plays in between,
+// so the time to the window's first frame is given beside it. Start-up must
+// not grow with the number of wallets.
 
 #include "app/global_data_sp.h"
 #include "devnet_process.h"
@@ -13,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMap>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -25,9 +28,7 @@
 
 namespace {
 
-constexpr int kWallets = 100;
-
-QString g_home;
+QMap<int, QString> g_homes; // wallet count -> prepared home folder
 QString g_config;
 
 // The wallet, as main starts it, telling its parent when a frame is drawn.
@@ -57,8 +58,9 @@ int runWallet(int argc, char **argv)
 }
 
 // A home folder where the welcome pages were finished, a network chosen and
-// 100 backed-up wallets are stored, one of them selected.
-bool prepareHome(const QString &home)
+// `count` backed-up wallets are stored, the last one selected. Run in a child
+// process (--prepare), as the settings and the store are per process.
+bool prepareHome(const QString &home, int count)
 {
     qputenv("HOME", home.toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
@@ -71,13 +73,13 @@ bool prepareHome(const QString &home)
     if (!db.init())
         return false;
     QList<CreateWalletEntity> wallets;
-    for (int i = 0; i < kWallets; ++i) {
+    for (int i = 0; i < count; ++i) {
         CreateWalletEntity wallet;
         wallet.name = QStringLiteral("Wallet %1").arg(i + 1);
         wallet.walletAddress = QStringLiteral("NBenchWallet%1").arg(i, 22, 10, QLatin1Char('0'));
         wallet.addTime = QString::number(1700000000000 + i * 1000);
         wallet.isBackUp = true;
-        wallet.isSelect = i == kWallets - 1;
+        wallet.isSelect = i == count - 1;
         wallets << wallet;
     }
     const bool stored = db.batchPutAllWalletEntity(wallets).ok();
@@ -92,7 +94,7 @@ void BM_ColdStartToMainPage(benchmark::State &state)
     for (auto _ : state) {
         QProcess wallet;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), g_home);
+        environment.insert(QStringLiteral("HOME"), g_homes.value(int(state.range(0))));
         environment.insert(QStringLiteral("CORVID_CONFIG"), g_config);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
@@ -129,7 +131,7 @@ void BM_ColdStartToMainPage(benchmark::State &state)
     getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024;
 }
-BENCHMARK(BM_ColdStartToMainPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartToMainPage)->Arg(100)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }
 
@@ -141,14 +143,27 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvid"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvid"));
-    QTemporaryDir home;
+    if (argc > 3 && qstrcmp(argv[1], "--prepare") == 0)
+        return prepareHome(QString::fromLocal8Bit(argv[2]), atoi(argv[3])) ? 0 : 1;
+
+    QTemporaryDir homes;
     DevnetProcess devnet;
     QString error;
-    if (!home.isValid() || !prepareHome(home.path()) || !devnet.start(&error)) {
+    if (!homes.isValid() || !devnet.start(&error)) {
         fprintf(stderr, "bench_cold_start: cannot prepare the wallet: %s\n", qPrintable(error));
         return 1;
     }
-    g_home = home.path();
+    for (int count : {100, 10000}) {
+        const QString home = homes.filePath(QString::number(count));
+        QDir().mkpath(home);
+        const int exitCode = QProcess::execute(QCoreApplication::applicationFilePath(),
+                                               {QStringLiteral("--prepare"), home, QString::number(count)});
+        if (exitCode != 0) {
+            fprintf(stderr, "bench_cold_start: cannot store %d wallets\n", count);
+            return 1;
+        }
+        g_homes.insert(count, home);
+    }
     g_config = devnet.configPath();
 
     benchmark::Initialize(&argc, argv);

@@ -116,6 +116,31 @@ public:
         return chain(settled().then(QtFuture::Launch::Sync, std::move(handle)));
     }
 
+    // The handler runs when the chain was cancelled up to here (a step gave
+    // Async::cancelled, the work was cancelled), on the UI thread and only
+    // while the context lives; a result or failure passes it by. Its result
+    // (none for a void chain) goes on down the chain.
+    template<typename Function>
+    Chain<T> onCanceled(Function handler) const
+    {
+        QFuture<T> future = m_future;
+        // A step that takes the whole future sees results and failures, not a
+        // cancellation: that skips to the handler below.
+        auto passed = future.then(Detail::uiAnchor(), [](const QFuture<T> &ended) { return ended; });
+        auto handled = passed.onCanceled(
+                Detail::uiAnchor(), [context = m_context, handler = std::move(handler)]() mutable -> QFuture<T> {
+                    if (!context)
+                        return cancelled<T>();
+                    if constexpr (std::is_void_v<T>) {
+                        handler();
+                        return QtFuture::makeReadyFuture();
+                    } else {
+                        return QtFuture::makeReadyFuture(handler());
+                    }
+                });
+        return chain(handled.unwrap());
+    }
+
     auto unwrap() const
     {
         QFuture<T> future = m_future;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
@@ -70,22 +72,21 @@ QFuture<T> LoadingView::wrap(std::function<QFuture<T>()> task)
             promise->finish();
             return;
         }
-        running
-                .then(this,
-                      [this, promise](QFuture<T> finished) {
-                          dismiss();
-                          try {
-                              if constexpr (std::is_void_v<T>)
-                                  finished.waitForFinished();
-                              else
-                                  promise->addResult(finished.result());
-                          } catch (...) {
-                              promise->setException(std::current_exception());
-                          }
-                          promise->finish();
-                      })
+        Async::on(this, running)
+                .then([this, promise](QFuture<T> finished) {
+                    dismiss();
+                    try {
+                        if constexpr (std::is_void_v<T>)
+                            finished.waitForFinished();
+                        else
+                            promise->addResult(finished.result());
+                    } catch (...) {
+                        promise->setException(std::current_exception());
+                    }
+                    promise->finish();
+                })
                 // A cancelled task skips the step above; the spinner still goes.
-                .onCanceled(this, [this, promise] {
+                .onCanceled([this, promise] {
                     dismiss();
                     promise->future().cancel();
                     promise->finish();

@@ -59,10 +59,10 @@ class tst_Broadcast : public QObject
         return run<qint64>([&] { return Apis::getInstanceTxHeight(1, wallet.address, 1); }).value();
     }
 
-    QString balance(const TestWallet &wallet)
+    QString balance(const TestWallet &wallet, qint64 instance = 1)
     {
         const auto rows = run<GetUsedTokenBalanceDetailEntity>(
-            [&] { return Apis::getUsedTokenBalanceDetail(1, wallet.address); });
+            [&] { return Apis::getUsedTokenBalanceDetail(instance, wallet.address); });
         return rows.value().data->at(0).tokenBalance.value_or(QString());
     }
 
@@ -268,19 +268,42 @@ private slots:
     }
 
     // Like the faucet, a transfer never takes a balance past 64 bits, counting
-    // what is still pending towards it.
+    // what is still pending towards it: the receiver's on the same instance,
+    // the sender's own on the target of a cross-instance transfer.
+    void transferThatWouldOverflowTheReceiverIsRefused_data()
+    {
+        QTest::addColumn<bool>("cross");
+        QTest::newRow("to another account") << false;
+        QTest::newRow("to another instance") << true;
+    }
+
     void transferThatWouldOverflowTheReceiverIsRefused()
     {
-        const std::string carol = m_carol.address.toStdString();
+        QFETCH(bool, cross);
+        const TestWallet &receiver = cross ? m_alice : m_carol;
+        const qint64 instance = cross ? 2 : 1;
         const auto faucet = [&](qint64 units) {
-            return m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", carol}, {"units", units}});
+            return m_devnet.admin(QStringLiteral("/admin/faucet"), {{"address", receiver.address.toStdString()},
+                                                                    {"instance", instance},
+                                                                    {"units", units}});
+        };
+        const auto send = [&](qint64 height) {
+            if (!cross)
+                return broadcast(signTransfer(m_alice, m_carol.address, 3, height));
+            ChainSign::SendOptions options;
+            options.txType = TxType::TRANSFER_CROSS_OUT;
+            options.instance = 1;
+            options.toInstance = 2;
+            return broadcast(ChainSign::signTxSendToken(m_alice.address, kGas, m_alice.privateKeyHex, 1,
+                                                        QDateTime::currentDateTimeUtc(), 3,
+                                                        QStringLiteral("TRANSFER_CROSS_OUT"), 1, height, options));
         };
         QVERIFY(!faucet(std::numeric_limits<qint64>::max() - 5).contains("error"));
 
-        const auto first = broadcast(signTransfer(m_alice, m_carol.address, 3, height(m_alice) + 1));
+        const auto first = send(height(m_alice) + 1);
         QVERIFY(first.ok() && first.value().isAccepted());
         const qint64 before = height(m_alice);
-        const auto second = broadcast(signTransfer(m_alice, m_carol.address, 3, before + 1));
+        const auto second = send(before + 1);
         QVERIFY(!second.ok());
         QCOMPARE(second.error().kind, NetError::Kind::Refused);
         QVERIFY2(second.error().message.startsWith("the receiver's balance would exceed"),
@@ -290,7 +313,7 @@ private slots:
 
         QVERIFY(!faucet(2).contains("error"));
         advance();
-        QCOMPARE(balance(m_carol), QStringLiteral("9223372036.854775807"));
+        QCOMPARE(balance(receiver, instance), QStringLiteral("9223372036.854775807"));
         QVERIFY(faucet(1).contains("error"));
     }
 

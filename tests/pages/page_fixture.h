@@ -17,7 +17,8 @@
 // f.navigator(), whose pages are plain objects holding what the navigator
 // hands them (no window); after f.useQmlPages() they are the application's
 // QML pages on f.engine(). A test uses open() or the navigator, not both.
-// A fixture made per test function gives each its own settings and store.
+// A fixture made per test function gives each its own settings and store;
+// renew() gives the same to each test of a fixture kept for the whole case.
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
@@ -42,6 +43,7 @@
 #include "ui/navigation/page_services.h"
 #include "ui/themes.h"
 
+#include <QDir>
 #include <QList>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -113,16 +115,8 @@ public:
             GlobalDefine::setCurrentServiceUrl(closed);
             GlobalDefine::setCurrentDomainUrl(closed);
         }
-        if (!GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini")))) {
-            *error = QStringLiteral("settings did not open");
+        if (!openStore(dir.path(), error))
             return false;
-        }
-        DBUtil::instance().close();
-        const auto opened = DBUtil::instance().init(dir.filePath(QStringLiteral("documents")));
-        if (!opened) {
-            *error = opened.error().detail;
-            return false;
-        }
         WalletPwdUtil::setSecretStore(&secrets);
         WalletPwdUtil::setBiometricPrompt(&biometrics);
         return true;
@@ -149,6 +143,30 @@ public:
         m_route = ++m_nextRoute;
         registry.setCurrentRoute(m_route, arguments);
         return registry.find<Controller>();
+    }
+
+    // Closes the controller open() made, as leaving its page does (it is
+    // deleted at the next turn of the event loop).
+    void closeOpened()
+    {
+        registry.disposeRoute(m_route);
+        m_route = ControllerRegistry::NoRoute;
+    }
+
+    // A new settings file, store and stack for the next test, every
+    // controller closed; the chain and the fakes stay. False (logged) when
+    // the settings or the store did not open.
+    bool renew()
+    {
+        m_navigator.reset(); // the pages before their controllers
+        registry.closeAll();
+        m_route = ControllerRegistry::NoRoute;
+        const QString folder = dir.filePath(QStringLiteral("run%1").arg(++m_renewals));
+        QString error;
+        if (QDir().mkpath(folder) && openStore(folder, &error))
+            return true;
+        qWarning().noquote() << "fixture:" << error;
+        return false;
     }
 
     // The application's QML pages (on engine(), with the stored theme)
@@ -248,6 +266,22 @@ public:
     ControllerRegistry registry;
 
 private:
+    // The settings file and the store in the folder.
+    static bool openStore(const QString &folder, QString *error)
+    {
+        if (!GlobalDataSp::init(QDir(folder).filePath(QStringLiteral("settings.ini")))) {
+            *error = QStringLiteral("settings did not open");
+            return false;
+        }
+        DBUtil::instance().close();
+        const auto opened = DBUtil::instance().init(QDir(folder).filePath(QStringLiteral("documents")));
+        if (!opened) {
+            *error = opened.error().detail;
+            return false;
+        }
+        return true;
+    }
+
     PasswordGate::Dialogs scriptedDialogs()
     {
         return {[this] {
@@ -262,6 +296,7 @@ private:
 
     quint64 m_route = ControllerRegistry::NoRoute;
     quint64 m_nextRoute = 0;
+    int m_renewals = 0;
     RouteTable m_table = RoutePages::table();
     std::unique_ptr<PageFactory> m_pages;
     std::unique_ptr<Navigator> m_navigator;

@@ -80,6 +80,10 @@ public:
             })
             .then([log = log, busy](int) { *log << u"second"_s; })
             .onFailed([log = log, busy](const CoreError &) { *log << u"failed"_s; })
+            .onCanceled([this, log = log, busy] {
+                *log << (QThread::currentThread() == thread() ? u"cancelled, UI thread"_s
+                                                              : u"cancelled, other thread"_s);
+            })
             .future();
     }
 
@@ -102,6 +106,11 @@ struct Later
     void give(int value)
     {
         promise.addResult(value);
+        promise.finish();
+    }
+    void cancel()
+    {
+        promise.future().cancel();
         promise.finish();
     }
 };
@@ -257,6 +266,40 @@ private slots:
         QTRY_VERIFY(done.isFinished());
         QVERIFY(done.isCanceled());
         QVERIFY2(log->isEmpty(), qPrintable(log->join(u", "_s)));
+        QTRY_VERIFY(!f.busy.isBusy());
+    }
+
+    // Cancelled work skips the steps up to onCanceled, which runs on the UI
+    // thread while the controller lives and ends the chain normally; once
+    // the controller is gone it does not run and the chain ends cancelled.
+    void cancelledWorkReachesOnCanceled_data()
+    {
+        QTest::addColumn<bool>("fromWorker");
+        QTest::addColumn<bool>("closeFirst");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("cancelled on the UI thread") << false << false << QStringList{"cancelled, UI thread"};
+        QTest::newRow("cancelled on a worker") << true << false << QStringList{"cancelled, UI thread"};
+        QTest::newRow("controller gone first") << true << true << QStringList{};
+    }
+
+    void cancelledWorkReachesOnCanceled()
+    {
+        QFETCH(bool, fromWorker);
+        QFETCH(bool, closeFirst);
+        QFETCH(QStringList, log);
+        QPointer<ProbeController> probe = f.open<ProbeController>();
+        const std::shared_ptr<QStringList> written = probe->log;
+        Later later;
+        const QFuture<void> done = probe->work(later.future());
+        if (closeFirst)
+            delete probe.data();
+        if (fromWorker)
+            QtConcurrent::run([&later] { later.cancel(); }).waitForFinished();
+        else
+            later.cancel();
+        QTRY_VERIFY(done.isFinished());
+        QCOMPARE(done.isCanceled(), closeFirst);
+        QCOMPARE(*written, log);
         QTRY_VERIFY(!f.busy.isBusy());
     }
 

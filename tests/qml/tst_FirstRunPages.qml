@@ -81,6 +81,25 @@ TestCase {
         Navigator.back()
     }
 
+    // Shown as the first route the choice cannot be left; opened from the
+    // wallet list it has a back button, and its choices know where they came from.
+    function test_choiceBackButton_data() {
+        return [
+            {tag: "first route", open: () => Navigator.replaceAll("/guideSelect"), back: TovScaffold.None},
+            {tag: "from the wallet list", open: () => Navigator.open("/guideSelect", {isFromSetting: true}), back: TovScaffold.Back}
+        ]
+    }
+
+    function test_choiceBackButton(data) {
+        showRoot()
+        verify(Navigator.replaceAll("/mainHome"))
+        verify(data.open())
+        tryVerify(() => Navigator.topPage() && Navigator.topPage().routeName === "/guideSelect")
+        const choice = Navigator.topPage()
+        compare(choice.navigationButtonType, data.back)
+        compare(choice.isFromSetting, data.back === TovScaffold.Back)
+    }
+
     function test_mainPageTabs() {
         showRoot()
         verify(Navigator.replaceAll("/mainHome"))

@@ -18,10 +18,7 @@ TestCase {
     }
 
     function init() {
-        // Known fault: the transfer list and its neighbours print Qt's
-        // "Component is not ready" once their service calls fail here; every
-        // other warning fails the test.
-        failOnWarning(/^(?!QQmlComponent: Component is not ready$)/)
+        failOnWarning(/.*/)
     }
 
     function test_everyRouteOpens() {

@@ -7,6 +7,7 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
+#include "core/async.h"
 #include "devnet_process.h"
 #include "net/net_test_support.h"
 #include "state/app_migrate_check_data.h"
@@ -233,7 +234,7 @@ private slots:
         wanted.domain = configured(domainOf).domain;
 
         std::optional<bool> done;
-        GlobalTasks::queryCurrentNode().then(this, [&done](bool ok) { done = ok; });
+        Async::on(this, GlobalTasks::queryCurrentNode()).then([&done](bool ok) { done = ok; });
         QCOMPARE(activeBases(), wanted);   // set before anything is fetched
         QVERIFY(QTest::qWaitFor([&done] { return done.has_value(); }, 15000));
         QCOMPARE(activeBases(), wanted);
@@ -367,7 +368,7 @@ private slots:
         QVERIFY(GlobalTasks::initNodeList().ok());
         m_devnet.fault(u"instance.getList"_s, u"delay"_s, {{"delayMs", 800}, {"times", 1}});
         std::optional<bool> first;
-        GlobalTasks::queryCurrentNode().then(this, [&first](bool ok) { first = ok; });
+        Async::on(this, GlobalTasks::queryCurrentNode()).then([&first](bool ok) { first = ok; });
         // The user switches networks while the first list is on its way.
         GlobalDataSp::putCurrentNodeNetwork(u"Mainnet"_s);
         QCOMPARE(reload(), std::optional<bool>(true));

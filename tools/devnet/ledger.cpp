@@ -349,16 +349,16 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "insufficient funds: " + tokenSymbol(tx.token) + " available "
                + Amounts::coinText(available(tokenKey)) + ", needed " + Amounts::coinText(tx.value);
     // A transfer to oneself takes from the balance what it gives back.
-    const AccountKey receiverKey{tx.instance, tx.to, tx.token};
-    const bool receives = isAccount(tx.to) && receiverKey != tokenKey;
-    if (receives && tx.value > room(receiverKey))
+    const auto receiverKey = receiverOf(tx);
+    const bool receives = receiverKey && *receiverKey != tokenKey;
+    if (receives && tx.value > room(*receiverKey))
         return "the receiver's balance would exceed the largest amount the chain holds";
 
     m_reserved[nativeKey] += nativeNeed;
     if (tx.token != native)
         m_reserved[tokenKey] += tx.value;
     if (receives)
-        m_incoming[receiverKey] += tx.value;
+        m_incoming[*receiverKey] += tx.value;
     m_heights[heightKey] = expected;
     m_txs[tx.hash] = TxEntry{tx, Clock::now(), false, 0};
     m_pendingOrder.push_back(tx.hash);
@@ -382,6 +382,16 @@ std::optional<std::string> Ledger::crossRefusal(const ChainTx &tx) const
     return std::nullopt;
 }
 
+std::optional<Ledger::AccountKey> Ledger::receiverOf(const ChainTx &tx) const
+{
+    // A cross-instance transfer credits its sender on the target instance.
+    if (tx.txType == kCrossOutType) {
+        const auto target = crossTarget(tx);
+        return target ? std::optional<AccountKey>({*target, tx.from, tx.token}) : std::nullopt;
+    }
+    return isAccount(tx.to) ? std::optional<AccountKey>({tx.instance, tx.to, tx.token}) : std::nullopt;
+}
+
 Ledger::AccountKey Ledger::heightKey(const ChainTx &tx) const
 {
     // A cross-instance transfer counts its height on the native coin, whichever token it moves.
@@ -401,13 +411,11 @@ void Ledger::apply(TxEntry &entry)
         m_balances[tokenKey] -= tx.value;
         m_reserved[tokenKey] -= tx.value;
     }
-    const AccountKey receiverKey{tx.instance, tx.to, tx.token};
-    if (isAccount(tx.to))
-        m_balances[receiverKey] += tx.value;
-    if (isAccount(tx.to) && receiverKey != tokenKey)
-        m_incoming[receiverKey] -= tx.value;
-    if (tx.txType == kCrossOutType)
-        m_balances[{*crossTarget(tx), tx.from, tx.token}] += tx.value;   // checked when accepted
+    if (const auto receiverKey = receiverOf(tx)) {
+        m_balances[*receiverKey] += tx.value;
+        if (*receiverKey != tokenKey)
+            m_incoming[*receiverKey] -= tx.value;
+    }
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
     m_rows.push_back(rowOf(entry));

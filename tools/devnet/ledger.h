@@ -136,6 +136,8 @@ private:
     // receiver word, is refused; nothing for a sound one or a plain transfer.
     std::optional<std::string> crossRefusal(const ChainTx &tx) const;
     AccountKey heightKey(const ChainTx &tx) const;
+    // The account a transaction credits, if any.
+    std::optional<AccountKey> receiverOf(const ChainTx &tx) const;
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);

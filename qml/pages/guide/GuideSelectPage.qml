@@ -13,7 +13,8 @@ TovScaffold {
     property string routeName
     property var routeArguments: ({})
     required property GuideSelectController controller
-    property bool isFromSetting: false
+    // The wallet list opens this route with {"isFromSetting": true}.
+    readonly property bool isFromSetting: routeArguments.isFromSetting === true
 
     title: Tr.t("wallet_select")
     navigationButtonType: isFromSetting ? TovScaffold.Back : TovScaffold.None

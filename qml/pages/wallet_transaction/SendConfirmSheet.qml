@@ -4,34 +4,20 @@ import Corvid.Kit
 import Corvid.WalletTransaction
 
 // The send's confirmation sheet: what goes where and for what fee, fixed
-// when it opens; "complete" closes it and starts the send.
-Item {
+// when it opens; "complete" closes it and starts the send. Shown over the
+// whole window (Dialogs.open), so nothing behind it takes a tap.
+DialogFrame {
     id: sheet
 
     required property SendController controller
-    property bool shown: false
     // The values as they were when the sheet opened.
-    property string amount
-    property string receiver
-    property string payer
-    property string fee
+    required property string amount
+    required property string receiver
+    required property string payer
+    required property string fee
 
-    function open() {
-        amount = controller.amountText
-        receiver = controller.addressText
-        payer = controller.payingAddress
-        fee = controller.feeText + " TOVC"
-        shown = true
-    }
-
-    visible: shown
-    z: 10
-
-    Rectangle {
-        anchors.fill: parent
-        color: "#66000000"
-        MouseArea { anchors.fill: parent; onClicked: sheet.shown = false }
-    }
+    barrierDismissible: true
+    bottomSheet: true
 
     Rectangle {
         objectName: "confirmSheet"
@@ -60,7 +46,7 @@ Item {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: Ui.w(30)
                     height: Ui.w(30)
-                    onTap: sheet.shown = false
+                    onTap: sheet.close(undefined)
                     SvgImage { anchors.centerIn: parent; width: Ui.w(16); height: Ui.w(16); asset: "images/navi_close.svg" }
                 }
             }
@@ -88,7 +74,8 @@ Item {
                     height: Math.max(label.implicitHeight, value.implicitHeight) + Ui.h(8)
                     TovText {
                         id: label
-                        width: Ui.w(100)
+                        // Narrow enough that an address fits on one line.
+                        width: Ui.w(84)
                         text: Tr.t(row.modelData.label)
                         size: 13
                         color: TovColors.secondaryText
@@ -110,7 +97,7 @@ Item {
                 height: Ui.h(45)
                 text: Tr.t("complete")
                 onTap: {
-                    sheet.shown = false
+                    sheet.close(undefined)
                     sheet.controller.submitAction()
                 }
             }

@@ -42,8 +42,6 @@ TovScaffold {
     }
 
     Flickable {
-        // Under the open sheet the form is hidden: the sheet is the page then.
-        visible: !sheet.shown
         anchors.fill: parent
         contentHeight: form.implicitHeight + Ui.h(40)
         clip: true
@@ -192,15 +190,20 @@ TovScaffold {
                 enabled: page.controller.isNextEnabled
                 onTap: {
                     page.forceActiveFocus()
-                    sheet.open()
+                    Dialogs.open(confirmSheet, {
+                        controller: page.controller,
+                        amount: page.controller.amountText,
+                        receiver: page.controller.addressText,
+                        payer: page.controller.payingAddress,
+                        fee: page.controller.feeText + " TOVC"
+                    })
                 }
             }
         }
     }
 
-    SendConfirmSheet {
-        id: sheet
-        anchors.fill: parent
-        controller: page.controller
+    Component {
+        id: confirmSheet
+        SendConfirmSheet {}
     }
 }

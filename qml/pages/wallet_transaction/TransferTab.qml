@@ -16,7 +16,7 @@ Item {
     onVisibleChanged: if (visible && !loaded) controller.refreshData(tab)
     Component.onCompleted: if (visible) controller.refreshData(tab)
 
-    ListView {
+    TransferListView {
         id: list
         objectName: "transferList" + tabView.tab
         anchors.fill: parent
@@ -31,10 +31,7 @@ Item {
             controller: tabView.controller
             tab: tabView.tab
         }
-        footer: RefreshTextFooter {
-            width: list.width
-            loadState: tabView.more ? RefreshWidget.CanLoading : RefreshWidget.NoMore
-        }
+        loadState: tabView.more ? RefreshWidget.CanLoading : RefreshWidget.NoMore
     }
 
     Column {

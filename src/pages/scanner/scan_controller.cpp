@@ -1,5 +1,6 @@
 #include "pages/scanner/scan_controller.h"
 
+#include "core/async.h"
 #include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
@@ -82,8 +83,8 @@ void ScanController::takeFrame(const QVideoFrame &frame)
     if (!accepting() || m_frameInFlight || !frame.isValid())
         return;
     m_frameInFlight = true;
-    QtConcurrent::run([frame] { return QrDecoder::decode(frame.toImage()); })
-            .then(this, [this](const std::optional<QString> &text) {
+    Async::on(this, QtConcurrent::run([frame] { return QrDecoder::decode(frame.toImage()); }))
+            .then([this](const std::optional<QString> &text) {
                 m_frameInFlight = false;
                 if (text)
                     finish(text);
@@ -94,7 +95,7 @@ void ScanController::decodeFile(const QUrl &file)
 {
     if (!accepting() || !file.isLocalFile())
         return;
-    QrDecoder::decodeFile(file.toLocalFile()).then(this, [this](const std::optional<QString> &text) {
+    Async::on(this, QrDecoder::decodeFile(file.toLocalFile())).then([this](const std::optional<QString> &text) {
         if (!accepting())
             return;
         if (!text)

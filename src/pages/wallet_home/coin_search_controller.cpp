@@ -1,5 +1,6 @@
 #include "pages/wallet_home/coin_search_controller.h"
 
+#include "core/async.h"
 #include "ui/loading_view.h"
 #include "net/apis.h"
 #include "pages/wallet_home/instance_page.h"
@@ -12,9 +13,8 @@ CoinSearchController::CoinSearchController(QObject *parent)
 
 void CoinSearchController::onInit()
 {
-    LoadingView::singleton()
-            ->wrap<NetResult<GetTokenListEntity>>([] { return Apis::getTokenList(); })
-            .then(this, [this](const NetResult<GetTokenListEntity> &answer) {
+    Async::on(this, LoadingView::singleton()->wrap<NetResult<GetTokenListEntity>>([] { return Apis::getTokenList(); }))
+            .then([this](const NetResult<GetTokenListEntity> &answer) {
                 if (!answer.ok())
                     return;   // the client has told the user; the list stays empty
                 m_tokens = answer.value().data;

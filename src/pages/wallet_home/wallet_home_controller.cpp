@@ -1,5 +1,6 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 
+#include "core/async.h"
 #include "ui/common_utils.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
@@ -133,7 +134,7 @@ void WalletHomeController::initCurrentWalletInfo()
     const Ticket ticket = takeTicket(ReloadLane);
     const QString address = session->walletAddress();
     const qint64 instanceId = session->instanceId();
-    Apis::getPrice().then(this, [this, ticket, address, instanceId](const NetResult<WalletInstancePriceEntity> &prices) {
+    Async::on(this, Apis::getPrice()).then([this, ticket, address, instanceId](const NetResult<WalletInstancePriceEntity> &prices) {
         if (!ticket.isCurrent())
             return;
         m_pricesKnown = prices.ok();
@@ -147,8 +148,8 @@ void WalletHomeController::initCurrentWalletInfo()
 
 void WalletHomeController::initNetData(const Ticket &ticket, const QString &address, qint64 instanceId)
 {
-    Apis::getUsedTokenBalanceDetail(instanceId, address)
-            .then(this, [this, ticket, address, instanceId](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(instanceId, address))
+            .then([this, ticket, address, instanceId](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
                 const Session *session = services().session;
                 if (!ticket.isCurrent() || session->walletAddress() != address || session->instanceId() != instanceId)
                     return;

@@ -1,5 +1,6 @@
 #include "pages/wallet_home/wallet_select_controller.h"
 
+#include "core/async.h"
 #include "ui/common_utils.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
@@ -152,7 +153,8 @@ void WalletSelectController::initGroupWalletInfo()
 
     m_cards.clear();
     for (const QList<CreateWalletEntity> &list : std::as_const(m_groupWallets)) {
-        auto model = std::make_unique<RecordListModel<WalletCardRow>>();
+        // Parented, so QML leaves it to us when walletsOf hands it out.
+        auto model = std::make_unique<RecordListModel<WalletCardRow>>(this);
         QList<WalletCardRow> cards;
         cards.reserve(list.size());
         for (const CreateWalletEntity &wallet : list)
@@ -185,8 +187,9 @@ void WalletSelectController::handleTabControllerChange(int checkIndex)
         return;
     // The cards this answer is for: a reload made new ones.
     const QPointer<QObject> cards = walletsOf(tab);
-    Apis::getAccountBalances(services().session->instanceId(), GlobalDefine::nativeTokenId(), addresses.join(u','))
-            .then(this, [this, checkIndex, tab, cards](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+    Async::on(this, Apis::getAccountBalances(services().session->instanceId(), GlobalDefine::nativeTokenId(),
+                                             addresses.join(u',')))
+            .then([this, checkIndex, tab, cards](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
                 if (checkIndex != m_selectIndex || cards.isNull() || cards != walletsOf(tab))
                     return;
                 if (answer.ok() && answer.value().isKnown())

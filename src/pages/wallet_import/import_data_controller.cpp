@@ -86,7 +86,7 @@ void ImportDataController::nextAction()
     const QString path = pickedFile();
     const QString keyText = WalletPwdUtil::generateAESKey(key);
     WalletMerge::run(this, services().store, [path, keyText] { return decodeBackup(path, keyText); })
-        .then(this, [this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
             WalletMerge::announce(services(), outcome);
         });

@@ -20,7 +20,7 @@ void ImportJsonController::nextAction()
     const BusyHold busy = holdBusy();
     const QByteArray text = wordsText().toUtf8();
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder([text](QString *) { return text; }))
-        .then(this, [this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
             WalletMerge::announce(services(), outcome);
         });

@@ -18,7 +18,7 @@ void ImportJsonFileController::nextAction()
     const QString path = pickedFile();
     auto read = [path](QString *error) { return BackupFiles::readAtMost(path, MaxJsonFileBytes, error); };
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder(read))
-        .then(this, [this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
             WalletMerge::announce(services(), outcome);
         });

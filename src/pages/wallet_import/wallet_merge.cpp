@@ -32,9 +32,9 @@ Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames
     return {std::move(merge), {}, false};
 }
 
-QFuture<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
+Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
 {
-    return QtConcurrent::run(std::move(decode)).then(context, [store](const Decoded &decoded) {
+    return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
             return Outcome::Failed;

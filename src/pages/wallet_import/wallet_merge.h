@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "ui/navigation/page_services.h"
 #include "store/backup_document.h"
 
@@ -30,9 +31,10 @@ Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames
 
 enum class Outcome { Nothing, Imported, Failed };
 
-// Runs decode on a worker, then merges. Nothing when there was nothing to
+// Runs decode on a worker, then merges on the UI thread while the context
+// lives (a closed screen merges nothing). Nothing when there was nothing to
 // merge; Failed (logged) when decoding or the store failed.
-QFuture<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
+Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
 
 // A JSON export text from the user (a field or a file's bytes): the
 // decoding with the current default group names and time.

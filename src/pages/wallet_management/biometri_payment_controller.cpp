@@ -27,7 +27,7 @@ void BiometriPaymentController::onInit()
         m_switchOn = m_wallet.isNoPwd;
         emit switchOnChanged();
     }
-    WalletPwdUtil::hasBiometrics().then(this, [this](bool available) {
+    Async::on(this, WalletPwdUtil::hasBiometrics()).then([this](bool available) {
         if (!available)
             qCDebug(lcBiometricPayment) << "hasBiometrics: no reader with an enrolled finger";
         m_available = available;
@@ -55,8 +55,8 @@ void BiometriPaymentController::changeOpenStatus()
     WalletSecrets secrets = m_wallet.secrets();
     secrets.isNoPwd = false;
     auto busy = std::make_shared<BusyHold>();
-    services().passwords->obtain(secrets)
-        .then(this, [this, on, busy](std::optional<QString> password) {
+    Async::on(this, services().passwords->obtain(secrets))
+        .then([this, on, busy](std::optional<QString> password) {
             if (!password)
                 return Async::cancelled<std::optional<BiometricEntity>>();
             *busy = holdBusy();
@@ -67,7 +67,7 @@ void BiometriPaymentController::changeOpenStatus()
             return pair;
         })
         .unwrap()
-        .then(this, [this, on, busy](std::optional<BiometricEntity> pair) {
+        .then([this, on, busy](std::optional<BiometricEntity> pair) {
             m_changing = false;
             busy->reset();
             if (!pair) {
@@ -77,13 +77,13 @@ void BiometriPaymentController::changeOpenStatus()
             }
             store(on, *pair);
         })
-        .onFailed(this, [this, busy](const CoreError &error) {
+        .onFailed([this, busy](const CoreError &error) {
             m_changing = false;
             busy->reset();
             qCWarning(lcBiometricPayment).noquote() << "setting up the pair failed:" << error.message();
             toast(u"operation_failed"_s);
         })
-        .onCanceled(this, [this] { m_changing = false; });
+        .onCanceled([this] { m_changing = false; });
 }
 
 void BiometriPaymentController::store(bool on, const BiometricEntity &pair)
@@ -107,7 +107,7 @@ void BiometriPaymentController::store(bool on, const BiometricEntity &pair)
         Config::setCurrentWalletEntity(current);
     }
     if (!on) {
-        WalletPwdUtil::removeBiometricData(former).then(this, [](bool removed) {
+        Async::on(this, WalletPwdUtil::removeBiometricData(former)).then([](bool removed) {
             if (!removed)
                 qCWarning(lcBiometricPayment) << "the former protected entry could not be removed";
         });

@@ -1,5 +1,6 @@
 #include "pages/wallet_management/export_data_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/navigation/navigator.h"
 #include "app/notifier.h"
@@ -68,8 +69,8 @@ void ExportDataController::exportAction()
     m_exporting = true;
     const QString path = BackupFiles::pathFor(u"corvid-v2-data-backup-"_s, services().clock->now(), u".tov"_s);
     const BusyHold busy = holdBusy();
-    QtConcurrent::run(encryptAndWrite, *document, WalletPwdUtil::generateAESKey(key), path)
-        .then(this, [this, busy, path](const QString &failure) {
+    Async::on(this, QtConcurrent::run(encryptAndWrite, *document, WalletPwdUtil::generateAESKey(key), path))
+        .then([this, busy, path](const QString &failure) {
             m_exporting = false;
             if (!failure.isEmpty()) {
                 qCWarning(lcExportData).noquote() << "writing the back-up failed:" << failure;

@@ -66,8 +66,8 @@ void WalletManageController::fetchBalance()
 {
     if (m_wallet.walletAddress.isEmpty())
         return;
-    Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress)
-        .then(this, [this](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress))
+        .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!answer.ok() || !answer.value().data)
                 return;
             const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
@@ -173,8 +173,8 @@ void WalletManageController::backupKeyAction()
         return;
     const WalletSecrets secrets = m_wallet.secrets();
     auto busy = std::make_shared<BusyHold>();
-    unlock()
-        .then(this, [this, secrets, busy](std::optional<QString> password) {
+    Async::on(this, unlock())
+        .then([this, secrets, busy](std::optional<QString> password) {
             if (!password)
                 return Async::cancelled<QString>();
             *busy = holdBusy();
@@ -183,13 +183,13 @@ void WalletManageController::backupKeyAction()
             return key;
         })
         .unwrap()
-        .then(this, [this, busy](QString key) {
+        .then([this, busy](QString key) {
             busy->reset();
             Navigator::instance()->open(u"/backupKey"_s, {{u"privateKey"_s, key}}, this,
                                         [this](const QVariant &) { initCurrentWalletInfo(); });
             SecureWipe::wipe(key);
         })
-        .onFailed(this, [this, busy](const CoreError &error) {
+        .onFailed([this, busy](const CoreError &error) {
             busy->reset();
             services().notifier->toast(error.message());
         });
@@ -200,7 +200,7 @@ void WalletManageController::backupMnemonicAction()
     if (watchOnly() || isByKey())
         return;
     const CreateWalletEntity wallet = m_wallet;
-    unlock().then(this, [this, wallet](std::optional<QString> password) {
+    Async::on(this, unlock()).then([this, wallet](std::optional<QString> password) {
         if (!password)
             return;
         QByteArray key = AESUtil::toMd5(*password);
@@ -224,7 +224,7 @@ void WalletManageController::deleteWalletFunc()
         deleteNow();
         return;
     }
-    unlock().then(this, [this](std::optional<QString> password) {
+    Async::on(this, unlock()).then([this](std::optional<QString> password) {
         if (!password)
             return;
         SecureWipe::wipe(*password);

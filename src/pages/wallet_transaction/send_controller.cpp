@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/send_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
@@ -81,7 +82,7 @@ void SendController::loadFeeAndBalance()
     else
         m_wallet = services().session->wallet();
     const Ticket ticket = takeTicket(FeeLane);
-    Apis::getGas(services().session->instanceId()).then(this, [this, ticket](NetResult<qint64> gas) {
+    Async::on(this, Apis::getGas(services().session->instanceId())).then([this, ticket](NetResult<qint64> gas) {
         if (!ticket.isCurrent())
             return;
         if (!gas.ok() || gas.value() <= 0) {
@@ -101,8 +102,8 @@ void SendController::loadFeeAndBalance()
 void SendController::loadBalance()
 {
     const Ticket ticket = takeTicket(BalanceLane);
-    Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress)
-        .then(this, [this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress))
+        .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!ticket.isCurrent() || !result.ok())
                 return;
             for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>()))
@@ -204,7 +205,7 @@ void SendController::submitAction()
         toastKey(services(), *refusal);
         return;
     }
-    services().passwords->obtain(m_wallet.secrets()).then(this, [this](std::optional<QString> password) {
+    Async::on(this, services().passwords->obtain(m_wallet.secrets())).then([this](std::optional<QString> password) {
         if (password)
             transAction(*password);
     });
@@ -225,16 +226,15 @@ void SendController::transAction(const QString &password)
     order.remarks = m_remark.trimmed();
     // The fresh balance the send fetches wins over a load still under way.
     const Ticket balanceTicket = takeTicket(BalanceLane);
-    WalletPwdUtil::getDecryptPriKey(m_wallet.secrets(), password)
-        .then(this,
-              [this, order, busy, balanceTicket](QString key) {
-                  m_sender->send(order, std::move(key), [this, busy, balanceTicket](const TransferOutcome &outcome) {
-                      if (!outcome.balanceText.isEmpty() && balanceTicket.isCurrent())
-                          applyBalanceRows(outcome.balanceText);
-                      finishSend(outcome);
-                  });
-              })
-        .onFailed(this, [this, busy](const CoreError &error) {
+    Async::on(this, WalletPwdUtil::getDecryptPriKey(m_wallet.secrets(), password))
+        .then([this, order, busy, balanceTicket](QString key) {
+            m_sender->send(order, std::move(key), [this, busy, balanceTicket](const TransferOutcome &outcome) {
+                if (!outcome.balanceText.isEmpty() && balanceTicket.isCurrent())
+                    applyBalanceRows(outcome.balanceText);
+                finishSend(outcome);
+            });
+        })
+        .onFailed([this, busy](const CoreError &error) {
             services().notifier->toast(error.message());
         });
 }
@@ -269,6 +269,13 @@ void SendController::finishSend(const TransferOutcome &outcome)
         return;
     case TransferOutcome::NotEnough:
         toastKey(services(), u"tovc_not_enough"_s);
+        return;
+    // Found by the cross-instance checks only; said the same way should a send meet them.
+    case TransferOutcome::NoToken:
+        toastKey(services(), u"token_than_hint"_s);
+        return;
+    case TransferOutcome::AboveBalance:
+        toastKey(services(), u"cross_amount_than_hint"_s);
         return;
     case TransferOutcome::NoHash:
         emit broadcastFailed();

@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
@@ -51,7 +52,7 @@ void SuccessSendController::lookUp()
 
 void SuccessSendController::lookUpOnce(int left)
 {
-    Apis::txHashDetail(hash()).then(this, [this, left](NetResult<GetTxListContent> found) {
+    Async::on(this, Apis::txHashDetail(hash())).then([this, left](NetResult<GetTxListContent> found) {
         if (found.ok()) {
             setStatus(Sent);
         } else if (found.error().kind != NetError::Kind::Refused) {

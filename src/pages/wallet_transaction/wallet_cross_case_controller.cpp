@@ -58,7 +58,7 @@ void WalletCrossCaseController::onClose()
 void WalletCrossCaseController::getInstanceList()
 {
     const Ticket ticket = takeTicket(InstanceLane);
-    Apis::getCrossInstanceList().then(this, [this, ticket](NetResult<QList<WalletCrossInstanceListEntity>> answer) {
+    Async::on(this, Apis::getCrossInstanceList()).then([this, ticket](NetResult<QList<WalletCrossInstanceListEntity>> answer) {
         if (!ticket.isCurrent() || !answer.ok() || answer.value().isEmpty())
             return;
         const QString current = services().session->instanceSymbol();
@@ -91,8 +91,8 @@ void WalletCrossCaseController::getInstanceList()
 void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
 {
     const Ticket ticket = takeTicket(side == Come ? ComeBalanceLane : TargetBalanceLane);
-    Apis::getUsedTokenBalanceDetail(instanceId, services().session->walletAddress())
-        .then(this, [this, ticket, side](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(instanceId, services().session->walletAddress()))
+        .then([this, ticket, side](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
             // An answer for an instance no longer chosen is dropped.
             if (!ticket.isCurrent())
                 return;
@@ -147,7 +147,7 @@ void WalletCrossCaseController::getInstanceGasFee(qint64 instanceId)
     m_gas = 0;
     emit changed();
     const Ticket ticket = takeTicket(GasLane);
-    Apis::getInstanceGasFee(instanceId).then(this, [this, ticket](NetResult<qint64> answer) {
+    Async::on(this, Apis::getInstanceGasFee(instanceId)).then([this, ticket](NetResult<qint64> answer) {
         if (!ticket.isCurrent() || !answer.ok())
             return;
         m_gas = answer.value();
@@ -308,17 +308,15 @@ void WalletCrossCaseController::submitAction()
 
     const BusyHold busy = holdBusy();
     const WalletSecrets secrets = wallet.secrets();
-    services()
-        .passwords->obtain(secrets)
-        .then(this,
-              [secrets](std::optional<QString> password) {
-                  if (!password)
-                      return Async::cancelled<QString>();
-                  return WalletPwdUtil::getDecryptPriKey(secrets, *password);
-              })
+    Async::on(this, services().passwords->obtain(secrets))
+        .then([secrets](std::optional<QString> password) {
+            if (!password)
+                return Async::cancelled<QString>();
+            return WalletPwdUtil::getDecryptPriKey(secrets, *password);
+        })
         .unwrap()
-        .then(this, [this, order, tokenInstance, busy](QString key) { sendOrder(order, tokenInstance, key, busy); })
-        .onFailed(this, [this, busy](const CoreError &error) { services().notifier->toast(error.message()); });
+        .then([this, order, tokenInstance, busy](QString key) { sendOrder(order, tokenInstance, key, busy); })
+        .onFailed([this, busy](const CoreError &error) { services().notifier->toast(error.message()); });
 }
 
 void WalletCrossCaseController::sendOrder(TransferOrder order, qint64 tokenInstance, QString key,
@@ -326,8 +324,8 @@ void WalletCrossCaseController::sendOrder(TransferOrder order, qint64 tokenInsta
 {
     const Ticket ticket = takeTicket(SubmitLane);
     // The fee the checks and the transaction use is the one of this moment.
-    Apis::getGas(order.instance)
-        .then(this, [this, order, tokenInstance, key, busy, ticket](NetResult<qint64> gas) mutable {
+    Async::on(this, Apis::getGas(order.instance))
+        .then([this, order, tokenInstance, key, busy, ticket](NetResult<qint64> gas) mutable {
             if (!gas.ok()) {
                 key.fill(u'0');
                 return;   // the client told the user

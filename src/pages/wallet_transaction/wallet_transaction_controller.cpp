@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
@@ -24,8 +25,9 @@ bool isSettledOk(const GetTxListContent &row)
 
 WalletTransactionController::WalletTransactionController()
 {
+    // Parented, so QML leaves them to us when list() hands them out.
     for (auto &list : m_lists)
-        list = std::make_unique<RecordListModel<GetTxListContent>>();
+        list = std::make_unique<RecordListModel<GetTxListContent>>(this);
 }
 
 WalletTransactionController::~WalletTransactionController() = default;
@@ -53,7 +55,7 @@ void WalletTransactionController::onInit()
 
     m_polling = new PendingPolling(
         [this](const QString &hash, PendingPolling::Found found) {
-            Apis::txHashDetail(hash).then(this, [found](NetResult<GetTxListContent> record) {
+            Async::on(this, Apis::txHashDetail(hash)).then([found](NetResult<GetTxListContent> record) {
                 found(record.ok() ? std::optional(record.value()) : std::nullopt);
             });
         },
@@ -162,8 +164,8 @@ void WalletTransactionController::initData(int tab)
         return;
     m_pageNums[std::size_t(tab)] = 1;
     const Ticket ticket = takeTicket(tab);
-    Apis::getTxList(1, listInstance(), *m_tokenId, tab, walletAddress())
-        .then(this, [this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
+    Async::on(this, Apis::getTxList(1, listInstance(), *m_tokenId, tab, walletAddress()))
+        .then([this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
             if (!ticket.isCurrent() || !page.ok())
                 return;
             const auto t = std::size_t(tab);
@@ -171,8 +173,10 @@ void WalletTransactionController::initData(int tab)
             rows(tab).setRecords(page.value().content);
             if (m_fromWalletMainPage) {
                 // Only the first load after an opening that brought a pending row.
+                // An empty first page shows it too: a wallet's first send
+                // otherwise vanishes from the list until it settles.
                 const auto &content = page.value().content;
-                if (!content.isEmpty() && content.first().hash.value_or(QString()) != m_confirming.hash.value_or(QString()))
+                if (content.isEmpty() || content.first().hash.value_or(QString()) != m_confirming.hash.value_or(QString()))
                     showPending();
                 m_fromWalletMainPage = false;
                 loadHeaderBalance();
@@ -189,8 +193,8 @@ void WalletTransactionController::loadData(int tab)
     const auto t = std::size_t(tab);
     const qint64 pageNum = ++m_pageNums[t];
     const Ticket ticket = takeTicket(tab);
-    Apis::getTxList(pageNum, listInstance(), *m_tokenId, tab, walletAddress())
-        .then(this, [this, tab, t, ticket](NetResult<WalletGetTxListEntity> page) {
+    Async::on(this, Apis::getTxList(pageNum, listInstance(), *m_tokenId, tab, walletAddress()))
+        .then([this, tab, t, ticket](NetResult<WalletGetTxListEntity> page) {
             if (!ticket.isCurrent() || !page.ok())
                 return;
             rows(tab).append(page.value().content);
@@ -244,8 +248,8 @@ void WalletTransactionController::gaveUp()
 void WalletTransactionController::loadHeaderBalance()
 {
     const Ticket ticket = takeTicket(kTabs);
-    Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress())
-        .then(this, [this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
+    Async::on(this, Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress()))
+        .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!ticket.isCurrent() || !result.ok())
                 return;
             for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())) {

@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 
+#include "core/async.h"
 #include "app/clock.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
@@ -23,8 +24,8 @@ void WalletTransactionDetailController::getTxDetailInfo()
     // A failed transfer shows its cause at once; its record is not shown.
     if (hasCause())
         setLoaded();
-    Apis::getTxDetailInfo(m_model.instance.value_or(0), hash())
-        .then(this, [this](NetResult<std::optional<Json>> answer) {
+    Async::on(this, Apis::getTxDetailInfo(m_model.instance.value_or(0), hash()))
+        .then([this](NetResult<std::optional<Json>> answer) {
             // A failed request leaves the placeholders: nothing here is known.
             if (!answer.ok())
                 return;

@@ -121,7 +121,7 @@ void ControllerRegistry::disposeRoute(quint64 routeId)
     if (routeId == NoRoute)
         return;
     // Collect first: onClose may look other types up.
-    QList<QPair<QString, QPointer<PageController>>> closing;
+    Closing closing;
     const QStringList order = m_order;
     for (const QString &type : order) {
         auto &generations = m_entries[type];
@@ -138,7 +138,25 @@ void ControllerRegistry::disposeRoute(quint64 routeId)
             m_order.removeOne(type);
         }
     }
-    for (const auto &[type, controller] : std::as_const(closing)) {
+    closeEach(closing);
+}
+
+void ControllerRegistry::closeAll()
+{
+    // Forget first: onClose may look other types up.
+    Closing closing;
+    for (const QString &type : std::as_const(m_order)) {
+        for (const Generation &generation : std::as_const(m_entries[type]))
+            closing.append({type, generation.controller});
+    }
+    m_entries.clear();
+    m_order.clear();
+    closeEach(closing);
+}
+
+void ControllerRegistry::closeEach(const Closing &closing)
+{
+    for (const auto &[type, controller] : closing) {
         if (controller)
             closeController(type, controller);
     }

@@ -68,6 +68,9 @@ public:
     // Undoes markRouteRemoved: the route stays on the stack after all.
     void keepRoute(quint64 routeId);
     void disposeRoute(quint64 routeId);
+    // Closes every controller and forgets every registration, as when the
+    // whole stack goes (a test's next start on fresh state).
+    void closeAll();
 
 signals:
     void controllerCreated(const QString &type, PageController *controller);
@@ -82,6 +85,8 @@ private:
         bool markedForRemoval = false;
     };
 
+    using Closing = QList<QPair<QString, QPointer<PageController>>>;
+    void closeEach(const Closing &closing);
     void closeController(const QString &type, PageController *controller);
 
     // std::list keeps references stable while a factory or an onInit looks

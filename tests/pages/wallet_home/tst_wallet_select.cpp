@@ -5,6 +5,7 @@
 #include "home_fixture.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
+#include "support/qml_ownership.h"
 
 #include <QSignalSpy>
 
@@ -70,6 +71,15 @@ private slots:
         QCOMPARE(switcher->selectIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(1).first().known, 10000);
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"0.0000"_s);
+    }
+
+    // The switcher keeps its group lists while QML shows them.
+    void groupListsStayTheControllers()
+    {
+        m_world.addWallet(1, u"Alpha"_s, true);
+        auto *switcher = openSwitcher(false);
+        QVERIFY(switcher->walletsOf(0));
+        QVERIFY(qmlLeavesReturnedObject(switcher, u"controller.walletsOf(0)"_s));
     }
 
     // The current wallet's card first in view; the third-last when it is

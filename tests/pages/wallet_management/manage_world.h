@@ -3,8 +3,8 @@
 // The management and back-up screens' world: the page fixture's services and
 // fakes (the local chain, in-memory secret store, scripted biometric prompt
 // and password answers, recording notifier) over the real route table, with
-// a fresh store and stack for each test and a Desktop of its own
-// (USERPROFILE) for the back-up files.
+// a fresh store and stack for each test (PageFixture::renew) and a Desktop of
+// its own (USERPROFILE) for the back-up files.
 
 #include "app/global_define.h"
 #include "core/mnemonic_generator.h"
@@ -16,34 +16,6 @@
 #include "ui/navigation/navigator.h"
 
 #include <QTemporaryDir>
-
-#include <memory>
-
-// A fresh settings file, store and stack over the real route table.
-struct FreshStack
-{
-    QTemporaryDir dir;
-    RouteTable table = RoutePages::table();
-    ControllerRegistry registry;
-    ObjectPages pages;
-    Navigator navigator{&registry, &pages};
-
-    FreshStack()
-    {
-        if (!GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini"))))
-            qFatal("settings did not open");
-        DBUtil &db = DBUtil::instance();
-        db.close();
-        if (const auto opened = db.init(dir.filePath(QStringLiteral("Documents"))); !opened)
-            qFatal("store did not open: %s", qPrintable(opened.error().detail));
-        navigator.setRoutes(table.routes(), [this](ControllerRegistry &r) { table.bind(r); });
-        // The main page's upgrade check reaches nothing.
-        GlobalDefine::setCurrentDomainUrl(DevnetProcess::closedBase());
-    }
-    ~FreshStack() { DBUtil::instance().close(); }
-
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
-};
 
 class ManageWorld
 {
@@ -57,9 +29,10 @@ public:
     // A new store and stack; the scripted answers and toasts are emptied.
     void fresh()
     {
-        screens.reset();
-        screens = std::make_unique<FreshStack>();
-        screens->registry.setServices(f.services);
+        if (!f.renew())
+            qFatal("the fresh store did not open");
+        // The main page's upgrade check reaches nothing.
+        GlobalDefine::setCurrentDomainUrl(DevnetProcess::closedBase());
         f.notifier.toasts.clear();
         f.passwordEntries.clear();
         f.retryAnswers.clear();
@@ -71,10 +44,10 @@ public:
         GlobalDefine::setSelectedWalletId(0);
         Config::setCurrentWalletEntity(CreateWalletEntity{});
         navigator().replaceAll(QStringLiteral("/mainHome"));
-        FreshStack::settle();
+        PageFixture::settle();
     }
 
-    Navigator &navigator() { return screens->navigator; }
+    Navigator &navigator() { return f.navigator(); }
     DBUtil &store() { return DBUtil::instance(); }
 
     // Opens the route over the current stack and hands back its controller.
@@ -137,5 +110,4 @@ public:
 
     QTemporaryDir profile;
     PageFixture f;
-    std::unique_ptr<FreshStack> screens;
 };

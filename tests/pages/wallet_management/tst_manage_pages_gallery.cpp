@@ -78,6 +78,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page, "confirmDelete"));
         QTest::qWait(Navigator::TransitionMs * 2);
         photograph(u"wallet_manage_delete"_s);
+        m_app.navigator().back();   // the rename dialog alone over the page
+        QTest::qWait(Navigator::TransitionMs * 2);
+        QCOMPARE(m_app.navigator().topPage(), page);
         QVERIFY(QMetaObject::invokeMethod(page, "rename"));
         QTest::qWait(Navigator::TransitionMs * 2);
         photograph(u"wallet_manage_rename"_s);

@@ -12,9 +12,11 @@
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
+#include "support/held_workers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +70,7 @@ private slots:
         // The balance is read once, when the screen opens.
         w.f.chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()}, {"units", "12345678900"}});
         w.navigator().back();
-        FreshStack::settle();
+        PageFixture::settle();
         auto *again = openManage();
         QTRY_COMPARE_WITH_TIMEOUT(again->balanceText(), u"12.3456"_s, 10000);
     }
@@ -303,7 +305,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), wallet.minerAddress);
 
         w.navigator().back();
-        FreshStack::settle();
+        PageFixture::settle();
         GlobalDefine::setSelectedWalletId(wallet.id + 100);
         miner = w.open<MinerAddressController>(u"/minerAddress"_s);
         QVERIFY(miner);
@@ -378,6 +380,35 @@ private slots:
         QVERIFY(w.f.secrets.entries.isEmpty());
         QCOMPARE(w.f.notifier.toasts, toast.isEmpty() ? QStringList{} : QStringList{w.toastText(toast)});
         QVERIFY(!w.f.busy.isBusy());
+        // A refusal leaves the switch usable.
+        if (reader) {
+            w.f.passwordEntries = {CoreFixture::kPassword};
+            setting->changeOpenStatus();
+            QTRY_VERIFY(setting->switchOn());
+            QVERIFY(w.stored(wallet.id).isNoPwd);
+        }
+    }
+
+    // The management page closes while the key is derived on a worker: when
+    // that ends, no back-up page opens, nothing is told and the overlay goes.
+    // (The page libraries keep Qt's assertions on; a continuation bound to
+    // the page the way Qt 6.4 binds one fails there.)
+    void closedPageOpensNoKeyBackup()
+    {
+        w.addWallet(u"Savings"_s);
+        QPointer<WalletManageController> manage = openManage();
+        {
+            HeldWorkers held;
+            w.f.passwordEntries << CoreFixture::kPassword;
+            manage->backupKeyAction();
+            w.navigator().back();
+            QTRY_VERIFY(!manage);
+            held.drain();
+        }
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        PageFixture::settle();
+        QCOMPARE(w.navigator().current(), u"/mainHome"_s);
+        QCOMPARE(w.f.notifier.toasts, QStringList{});
     }
 };
 

@@ -62,6 +62,18 @@ class tst_SendPagesGallery : public QObject
         return parent ? parent->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
     }
 
+    // Items a view made from its delegates have no object parent: this
+    // walks the visual tree.
+    static QQuickItem *shownItem(QQuickItem *root, const char *name)
+    {
+        if (!root || root->objectName() == QLatin1String(name))
+            return root;
+        for (QQuickItem *item : root->childItems())
+            if (QQuickItem *found = shownItem(item, name))
+                return found;
+        return nullptr;
+    }
+
     void tap(QQuickItem *item)
     {
         QVERIFY(item && item->isVisible());
@@ -168,10 +180,14 @@ private slots:
         shoot(u"send"_s);
 
         tap(child(page, "nextButton"));
-        QTRY_VERIFY(child(page, "confirmSheet")->isVisible());
+        // The sheet is a dialog over the whole window, the title bar included.
+        QTRY_VERIFY(navigator()->topPage() != page && child(navigator()->topPage(), "confirmSheet"));
+        QObject *sheet = navigator()->topPage();
+        QCOMPARE(child(sheet, "sheetAmount")->property("text").toString(), u"1.5 TOVC"_s);
+        settle();
         shoot(u"send_confirm"_s);
 
-        tap(child(page, "completeButton"));
+        tap(child(sheet, "completeButton"));
         QTRY_VERIFY(child(navigator()->topPage(), "passwordInput"));
         QObject *dialog = navigator()->topPage();
         QQuickItem *input = child(child(dialog, "passwordInput"), "input");
@@ -188,6 +204,12 @@ private slots:
         QCOMPARE(navigator()->current(), u"/walletTransaction"_s);
         QTRY_VERIFY(list->rows(0).count() > 0);
         QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+        // The list ends with its load-more footer, in the tab's state.
+        QQuickItem *rows = shownItem(top(), "transferList0");
+        QVERIFY(rows && rows->isVisible());
+        auto *footer = rows->property("footerItem").value<QQuickItem *>();
+        QVERIFY(footer);
+        QCOMPARE(footer->property("loadState"), rows->property("loadState"));
         shoot(u"transaction_list_pending"_s);
     }
 

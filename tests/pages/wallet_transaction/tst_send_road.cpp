@@ -7,11 +7,14 @@
 #include "send_road_fixture.h"
 
 #include "net/http_util.h"
+#include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "support/held_workers.h"
 #include "transfer/send_amount_rules.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +42,23 @@ class tst_SendRoad : public QObject
         if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"0.0"_s; }, 10000))
             return nullptr;
         return send;
+    }
+
+    // The pending row sits on top of "all" and is followed; the chain
+    // answers the first lookup with pending and settles at the second, 2 s
+    // later: the row becomes the chain's record.
+    void pendingRowSettles(WalletTransactionController *list, const QString &hash)
+    {
+        QVERIFY(list->rows(0).count() >= 1);
+        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
+        QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+        QVERIFY(list->rowLook(0, 0).value(u"pending"_s).toBool());
+        QVERIFY(list->isPolling());
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        w.f.clock.advance(2000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->rows(0).at(0).status, std::optional<qint64>(1), 10000);
+        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
+        QVERIFY(!list->isPolling());
     }
 
     void fill(SendController *send, const QString &amount)
@@ -218,6 +238,32 @@ private slots:
         QCOMPARE(send->amountText(), u"1"_s);
     }
 
+    // The send page closes while the key is derived on a worker: when that
+    // ends nothing is sent, recorded or told and the overlay goes. (The page
+    // libraries keep Qt's assertions on; a continuation bound to the page
+    // the way Qt 6.4 binds one fails there.)
+    void closedSendPageSendsNothing()
+    {
+        QPointer<SendController> send = openSend();
+        QVERIFY(send);
+        fill(send, u"1"_s);
+        const qsizetype before = w.records();
+        w.f.passwordEntries = {CoreFixture::kPassword};
+        HeldWorkers held;
+        w.f.chain.clearRequests();
+        send->submitAction();
+        w.navigator.back();
+        QTRY_VERIFY(!send);
+        held.drain();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QTest::qWait(300);
+        QVERIFY(!w.paths().contains(u"account.getTxHeight"_s));
+        QVERIFY(!w.paths().contains(u"/broadcast/mail/tx/v2"_s));
+        QCOMPARE(w.records(), before);
+        QCOMPARE(notices, 0);
+        QCOMPARE(w.f.notifier.toasts, QStringList{});
+    }
+
     // The whole road: list, send, result, back to the list with the pending
     // row on top, replaced by the chain's record once it settles.
     void sendsAndSettles()
@@ -251,18 +297,9 @@ private slots:
         result->mainAction();
         w.settle();
         QCOMPARE(w.navigator.current(), u"/walletTransaction"_s);
-        QCOMPARE(list->rows(0).count() >= 1, true);
-        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
-        QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
-        QVERIFY(list->rowLook(0, 0).value(u"pending"_s).toBool());
-        QVERIFY(list->isPolling());
-
-        // First lookup answered pending; the second one 2 s later settles it.
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
-        w.f.clock.advance(2000);
-        QTRY_COMPARE_WITH_TIMEOUT(list->rows(0).at(0).status, std::optional<qint64>(1), 10000);
-        QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
-        QVERIFY(!list->isPolling());
+        pendingRowSettles(list, hash);
+        if (QTest::currentTestFailed())
+            return;
         // What the chain applied: value, remark, one height up, a transfer.
         const GetTxListContent &settled = list->rows(0).at(0);
         QCOMPARE(settled.amountText, std::optional<QString>(u"1.25"_s));
@@ -270,6 +307,45 @@ private slots:
         QCOMPARE(settled.toAddress, std::optional<QString>(w.bobAddress));
         QVERIFY(settled.eventType == Json("TOKEN_TRANSFER"));
         QCOMPARE(list->rowLook(0, 0).value(u"amount"_s).toString(), u"-1.2500"_s);
+    }
+
+    // Sent from the wallet home: the home opens the list with the pending
+    // row, on top even when the list's first page is empty, until it settles.
+    void sendFromTheHomeOntoAnEmptyList()
+    {
+        InstanceListEntity tovc = w.f.services.session->instanceRecord();
+        tovc.isCurrent = true;
+        QList<InstanceListEntity> instances{tovc};
+        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
+        w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array()}});
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 2}});
+        QVERIFY(w.navigator.replaceAll(u"/mainHome"_s));
+        w.settle();
+        auto *home = w.f.registry.find<WalletHomeController>();
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && !home->assets().isEmpty(), 10000);
+
+        home->send();
+        auto *send = w.top<SendController>();
+        QVERIFY(send);
+        QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"0.0"_s, 10000);
+        fill(send, u"0.75"_s);
+        submit(send);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        const QString hash = result->hash();
+        result->mainAction();
+        w.settle();
+        QCOMPARE(w.navigator.current(), u"/walletTransaction"_s);
+        auto *list = w.top<WalletTransactionController>();
+        QVERIFY(list);
+        list->refreshData(0);   // as the tab does when first shown
+        QTRY_VERIFY_WITH_TIMEOUT(list->tabLoaded().value(0).toBool(), 10000);
+        QCOMPARE(list->rows(0).count(), 1);
+        pendingRowSettles(list, hash);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(list->rows(0).at(0).amountText, std::optional<QString>(u"0.75"_s));
     }
 
     void pendingRowDroppedAfterAMinute()

@@ -8,6 +8,7 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "support/qml_ownership.h"
 
 #include <QSignalSpy>
 
@@ -160,6 +161,8 @@ private slots:
         list->refreshData(1);
         QTRY_COMPARE(list->rows(1).count(), 1);
         QVERIFY(!list->hasMore().at(1).toBool());
+        // The tabs' lists stay the controller's while QML shows them.
+        QVERIFY(qmlLeavesReturnedObject(list, u"controller.list(0)"_s));
     }
 
     void resultPageButtons_data()
