@@ -316,15 +316,20 @@ private slots:
         QTRY_COMPARE(probe->shown, (QList<int>{2, 10}));
     }
 
+    // The answer comes after the route closed, while the controller still
+    // lives (it is deleted later): the ticket, not the deletion, drops it.
     void closedControllerTicketsAreStale()
     {
-        auto *probe = f.open<ProbeController>();
+        QPointer<ProbeController> probe = f.open<ProbeController>();
         Later answer;
         probe->reload(0, answer.future());
         f.open<ProbeController>(); // the first one's route is gone
+        QVERIFY(probe && probe->isClosed());
         answer.give(1);
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // continuations, no deletions
+        QVERIFY2(probe, "deleted before the answer was seen");
         QVERIFY(probe->shown.isEmpty());
+        QTRY_VERIFY(!probe);
     }
 
     void sessionAnnouncesEachSwitch()
