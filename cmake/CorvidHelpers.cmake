@@ -36,6 +36,19 @@ function(corvid_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
 endfunction()
 
+# corvid_test_renders_windows(<test>...)
+# Tests that render Qt Quick windows. Qt Quick's renderers leak inside Qt and
+# Mesa with no frame of ours (textures of cached pictures under the software
+# scene graph; Mesa's driver, unloaded before the leak check, under xvfb), and
+# LeakSanitizer cannot tell those apart by name without hiding leaks of ours.
+# In a CORVID_SANITIZE build these tests run without the leak check; ASan's
+# other checks and UBSan stay on. Other builds are unchanged.
+function(corvid_test_renders_windows)
+  if(CORVID_SANITIZE)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
+endfunction()
+
 # A globbed file added to an existing build changes a target's file list
 # without touching anything its automoc step depends on, so a new Q_OBJECT
 # header would never be moc'ed. Drop automoc's time stamp whenever the list
