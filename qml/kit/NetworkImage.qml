@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // A network image of a fixed size. While loading it shows `loading` (or a
@@ -55,11 +54,20 @@ Item {
     }
 
     Loader {
+        id: loadingLoader
         anchors.centerIn: parent
         width: Ui.w(15)
         height: Ui.w(15)
         active: view.status === Image.Loading
         sourceComponent: view.loading ? view.loading : ringComponent
+    }
+    // The ring follows the download from here: a Loader makes its item in a
+    // context of its own, which the ring's component does not reach into.
+    Binding {
+        target: loadingLoader.item
+        property: "value"
+        value: image.progress > 0 && image.progress < 1 ? image.progress : -1
+        when: loadingLoader.item !== null && loadingLoader.sourceComponent === ringComponent
     }
 
     Loader {
@@ -69,10 +77,9 @@ Item {
         sourceComponent: view.error
     }
 
+    // Not a bound component: Qt 6.4 refuses to make one in a Loader's context.
     Component {
         id: ringComponent
-        ProgressRing {
-            value: image.progress > 0 && image.progress < 1 ? image.progress : -1
-        }
+        ProgressRing { objectName: "loadingRing" }
     }
 }

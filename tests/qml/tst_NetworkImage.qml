@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 
-// A network image that cannot be loaded is tried three times, 100 ms apart,
-// then shows its error view (or nothing).
+// A network image that cannot be loaded shows its loading ring, is tried
+// three times, 100 ms apart, then shows its error view (or nothing).
 TestCase {
     id: test
     name: "NetworkImage"
@@ -33,6 +33,8 @@ TestCase {
         const view = createTemporaryObject(imageComponent, test,
                                            {source: "file:///nonexistent/logo.png", error: data.error})
         compare(view.status, Image.Loading)
+        // The ring shows while the attempts last.
+        tryVerify(() => findChild(view, "loadingRing") !== null, 1000, "the loading ring")
         tryCompare(view, "status", Image.Error, 2000)
         compare(view.tries, 3)
         compare(findChild(view, "errorView") !== null, data.errorShown)

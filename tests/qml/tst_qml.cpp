@@ -3,13 +3,18 @@
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQuickTest>
 
-// Each test file gets a fresh engine with the app's shell on it; the shell
-// goes with the engine. Settings live in a temporary folder.
+// Each test file gets a fresh engine with the app's shell on it. The shell
+// (with the pages its navigator still holds) goes with the file's window,
+// before the engine drops its singletons, which those pages' bindings read.
+// Settings live in a temporary folder.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -28,6 +33,14 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         auto *shell = new AppShell(engine, engine);
+        // The file's window is made after this call; once it runs, tie the shell to it.
+        QTimer::singleShot(0, shell, [shell, engine] {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                auto *view = qobject_cast<QQuickView *>(window);
+                if (view && view->engine() == engine)
+                    QObject::connect(view, &QObject::destroyed, shell, [shell] { delete shell; });
+            }
+        });
         engine->rootContext()->setContextProperty(QStringLiteral("testAppController"),
                                                   shell->appController());
         engine->rootContext()->setContextProperty(QStringLiteral("testDataDir"),
