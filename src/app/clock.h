@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // The time of day as the controllers see it, and their delays; tests set
 // the time and run the delays themselves.
@@ -18,6 +21,17 @@ public:
     virtual void after(int ms, const QObject *context, std::function<void()> due)
     {
         QTimer::singleShot(ms, context, std::move(due));
+    }
+    // The same as a future: it finishes after `ms`, and is cancelled when
+    // `context` goes first. Chain it with Async::on like any other step.
+    QFuture<void> delay(int ms, const QObject *context)
+    {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> future = promise->future();
+        // A promise dropped unfinished (the context went) cancels its future.
+        after(ms, context, [promise] { promise->finish(); });
+        return future;
     }
 };
 

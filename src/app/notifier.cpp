@@ -1,5 +1,7 @@
 #include "app/notifier.h"
 
+#include "app/translator.h"
+
 #include <atomic>
 
 namespace {
@@ -22,4 +24,9 @@ void Notifier::post(const QString &text)
         return;
     if (Notifier *notifier = g_shared.load())
         notifier->toast(text);
+}
+
+void Notifier::toastKey(const QString &key)
+{
+    toast(Translator::instance().translate(key));
 }

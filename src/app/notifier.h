@@ -11,6 +11,8 @@ class Notifier
 public:
     virtual ~Notifier() = default;
     virtual void toast(const QString &text) = 0;
+    // The text of a translation key in the language in effect.
+    void toastKey(const QString &key);
 
     // The process-wide notifier; null until one is set.
     static Notifier *shared();

@@ -34,7 +34,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_navigator(std::make_unique<Navigator>(m_registry.get(), m_pageFactory.get()))
     , m_appController(std::make_unique<AppController>())
 {
-    m_appController->setVersionCheck([controller = m_appController.get()] { UpgradeManger::start(controller); });
+    m_appController->setVersionCheck([navigator = m_navigator.get(), controller = m_appController.get()] { UpgradeManger::start(navigator, controller); });
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
@@ -77,7 +77,10 @@ void AppShell::wireServices(QQmlEngine *engine)
                               .notifier = &m_notifier,
                               .passwords = m_passwords.get(),
                               .clock = &m_clock,
-                              .busy = &m_busy};
+                              .busy = &m_busy,
+                              .navigator = m_navigator.get(),
+                              .registry = m_registry.get(),
+                              .translator = &Translator::instance()};
     m_registry->setServices(m_services);
     // The service client and the data tasks toast through the same notifier.
     Notifier::setShared(&m_notifier);

@@ -79,7 +79,9 @@ public:
                                 .notifier = &notifier,
                                 .passwords = &passwords,
                                 .clock = &clock,
-                                .busy = &busy};
+                                .busy = &busy,
+                                .registry = &registry,
+                                .translator = &Translator::instance()};
         registry.setServices(services);
     }
 
@@ -137,6 +139,7 @@ public:
     template<typename Controller>
     Controller *open(const QVariantMap &arguments = {})
     {
+        navigator();
         if (m_route != ControllerRegistry::NoRoute)
             registry.disposeRoute(m_route);
         registry.lazyPut<Controller>();
@@ -159,6 +162,8 @@ public:
     bool renew()
     {
         m_navigator.reset(); // the pages before their controllers
+        services.navigator = nullptr;
+        registry.setServices(services);
         registry.closeAll();
         m_route = ControllerRegistry::NoRoute;
         const QString folder = dir.filePath(QStringLiteral("run%1").arg(++m_renewals));
@@ -173,7 +178,7 @@ public:
     // instead of plain objects; before the first use of the navigator.
     void useQmlPages()
     {
-        Q_ASSERT(!m_navigator);
+        m_navigator.reset();
         m_engine = std::make_unique<QQmlEngine>();
         AppShell::prepareEngine(m_engine.get());
         Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
@@ -190,6 +195,9 @@ public:
                 m_pages = std::make_unique<ObjectPages>();
             m_navigator = std::make_unique<Navigator>(&registry, m_pages.get());
             m_navigator->setRoutes(m_table.routes(), [table = m_table](ControllerRegistry &r) { table.bind(r); });
+            // Controllers made from now on open their screens on it.
+            services.navigator = m_navigator.get();
+            registry.setServices(services);
         }
         return *m_navigator;
     }

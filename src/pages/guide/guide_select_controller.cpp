@@ -86,7 +86,7 @@ bool GuideSelectController::choose(int drawer, int row, bool isFromSetting)
     const Row &chosen = rows.at(row);
     GlobalDefine::setIsFromGuide(chosen.fromGuide == FromGuide::UnlessFromSetting && !isFromSetting);
     // A flow that ends by replacing the whole stack never comes back here.
-    return Navigator::instance()->open(QString::fromLatin1(chosen.route), argumentsOf(drawer, row, isFromSetting),
+    return services().navigator->open(QString::fromLatin1(chosen.route), argumentsOf(drawer, row, isFromSetting),
                                        this, [this](const QVariant &) { didPopNext(); });
 }
 
@@ -103,7 +103,7 @@ void GuideSelectController::selectNetAction()
 
 void GuideSelectController::didPopNext()
 {
-    DBUtil &db = DBUtil::instance();
+    DBUtil &db = *services().store;
     const auto selected = db.getCreateWalletSelected();
     if (!selected) {
         qCWarning(lcGuide).noquote() << "Selected wallet not read:" << selected.error().detail;

@@ -35,9 +35,9 @@ void WelcomeController::startBtnAction()
         return;
     }
     if (GlobalDataSp::getIsAppInit()) {
-        Navigator::instance()->replaceAll(u"/guideSelect"_s);
+        services().navigator->replaceAll(u"/guideSelect"_s);
         return;
     }
     GlobalDataSp::putIsAppInit();
-    Navigator::instance()->open(u"/language"_s, {{u"fromWelcome"_s, true}});
+    services().navigator->open(u"/language"_s, {{u"fromWelcome"_s, true}});
 }

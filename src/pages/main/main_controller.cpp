@@ -8,7 +8,8 @@
 #include "ui/navigation/navigator.h"
 
 #include <QFile>
-#include <QTimer>
+#include "app/clock.h"
+#include "core/async.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,19 +70,19 @@ QObject *MainController::tabController(int index) const
 
 void MainController::onInit()
 {
-    UpgradeManger::start(this);
+    UpgradeManger::start(services().navigator, this);
     NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
         if (m_selectedIndex != WalletTab)
             selectIndex(WalletTab);
     });
     m_toSelectWalletPage = arguments().value(u"toSelectWalletPage"_s).toBool();
     // The tab screens' controllers live as long as the main page.
-    if (ControllerRegistry *registry = ControllerRegistry::instance()) {
+    if (ControllerRegistry *registry = services().registry) {
         for (const Tab &tab : kTabs)
             m_tabControllers.append(registry->find(QString::fromLatin1(tab.controller)));
     }
     if (m_toSelectWalletPage)
-        QTimer::singleShot(kWalletSwitcherDelayMs, this, &MainController::openWalletSwitcher);
+        Async::on(this, services().clock->delay(kWalletSwitcherDelayMs, this)).then([this] { openWalletSwitcher(); });
 }
 
 void MainController::openWalletSwitcher()
@@ -89,13 +90,13 @@ void MainController::openWalletSwitcher()
     if (GlobalDefine::reopenWalletSelectSheet()) {
         emit walletSelectSheetRequested();
     } else {
-        QObject *switcher = ControllerRegistry::instance()->find(u"WalletSelectController"_s);
+        QObject *switcher = services().registry->find(u"WalletSelectController"_s);
         if (switcher) {
             switcher->setProperty("isFromMine", true);
             if (switcher->metaObject()->indexOfMethod("initGroupWalletInfo()") >= 0)
                 QMetaObject::invokeMethod(switcher, "initGroupWalletInfo");
         }
-        Navigator::instance()->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
+        services().navigator->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
     }
     GlobalDefine::setReopenWalletSelectSheet(false);
 }

@@ -19,14 +19,14 @@
 
 using namespace Qt::StringLiterals;
 
-UpgradeManger::UpgradeManger(QObject *parent)
-    : QObject(parent)
+UpgradeManger::UpgradeManger(Navigator *navigator, QObject *parent)
+    : QObject(parent), m_navigator(navigator)
 {
 }
 
-void UpgradeManger::start(QObject *context)
+void UpgradeManger::start(Navigator *navigator, QObject *context)
 {
-    auto *manager = new UpgradeManger(context);
+    auto *manager = new UpgradeManger(navigator, context);
     connect(manager, &UpgradeManger::finished, manager, &QObject::deleteLater);
     manager->appCheckVersionUpgrade();
 }
@@ -70,7 +70,7 @@ void UpgradeManger::keepRecord(const CheckVersionDataEntity &record)
 
 void UpgradeManger::appCheckVersionUpgrade()
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = m_navigator;
     const QString route = navigator ? navigator->current() : QString();
     if (!navigator || navigator->stack().isEmpty() || route == u"/splashPage" || navigator->hasDialog()
         || m_dialogShown) {
@@ -88,7 +88,7 @@ void UpgradeManger::appCheckVersionUpgrade()
         if (answer.ok())
             keepRecord(answer.value());
         // Meanwhile another dialog may have come up.
-        if (!canUpdateApp() || Navigator::instance()->hasDialog() || !showDialog())
+        if (!canUpdateApp() || (!m_navigator || m_navigator->hasDialog()) || !showDialog())
             emit finished();
     });
 }
@@ -115,7 +115,7 @@ void UpgradeManger::checkUpdate()
 
 bool UpgradeManger::showDialog()
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = m_navigator;
     QObject *top = navigator ? navigator->topPage() : nullptr;
     QQmlEngine *engine = top ? qmlEngine(top) : nullptr;
     if (!engine)
@@ -161,7 +161,7 @@ void UpgradeManger::update()
 
 void UpgradeManger::closeUpdate(QObject *)
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = m_navigator;
     if (navigator && m_dialog && navigator->topPage() == m_dialog)
         navigator->back();
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class Navigator;
+
 // Compares the installed version with the newest one the web site announces
 // and, when that is newer, shows the kit's upgrade dialog under the route
 // name "upgrade_dialog". One manager serves one check and its dialog; start()
@@ -18,10 +20,10 @@ class UpgradeManger : public QObject
 public:
     static constexpr const char *DialogRoute = "upgrade_dialog";
 
-    explicit UpgradeManger(QObject *parent = nullptr);
+    UpgradeManger(Navigator *navigator, QObject *parent);
 
     // The automatic check on a new manager owned by `context`.
-    static void start(QObject *context);
+    static void start(Navigator *navigator, QObject *context);
 
     // "2.1.3" reads as 213; nothing when the text is not digits and dots.
     static std::optional<qint64> versionNumberOf(const QString &version);
@@ -54,6 +56,7 @@ private:
     void keepRecord(const CheckVersionDataEntity &record);
     bool showDialog();
 
+    QPointer<Navigator> m_navigator;
     QString m_installed;
     std::optional<CheckVersionDataEntity> m_record;
     QPointer<QObject> m_dialog;

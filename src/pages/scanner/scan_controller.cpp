@@ -108,7 +108,7 @@ bool ScanController::accepting() const
 {
     // The page may be sliding out already (back was pressed): its route is
     // gone, and closing "the top page" would close the opener instead.
-    return !m_resultTaken && !isClosed() && Navigator::instance()->current() == RouteName;
+    return !m_resultTaken && !isClosed() && services().navigator->current() == RouteName;
 }
 
 void ScanController::finish(const std::optional<QString> &text)
@@ -119,7 +119,7 @@ void ScanController::finish(const std::optional<QString> &text)
     emit resultTakenChanged();
     if (m_camera)
         m_camera->stop();
-    Navigator::instance()->back(text ? QVariant(*text) : QVariant());
+    services().navigator->back(text ? QVariant(*text) : QVariant());
 }
 
 void ScanController::onClose()

@@ -57,8 +57,8 @@ void LanguageSettingController::initLanguageSetting()
 
 qint64 LanguageSettingController::lastDefaultGroupId() const
 {
-    const auto groups = DBUtil::instance().getGroupExitByName(
-            defaultGroupName(m_selected, Translator::instance().locale()));
+    const auto groups = services().store->getGroupExitByName(
+            defaultGroupName(m_selected, services().translator->locale()));
     if (!groups) {
         qCWarning(lcLanguage).noquote() << "Default group not read:" << groups.error().detail;
         return -1;
@@ -70,8 +70,8 @@ void LanguageSettingController::setCurrentDefaultGroupName(qint64 groupId) const
 {
     if (groupId <= 0)
         return;   // no single default group to follow the language
-    const QString name = defaultGroupName(m_selected, Translator::instance().locale());
-    if (const auto renamed = DBUtil::instance().updateGroupNameById(groupId, name); !renamed)
+    const QString name = defaultGroupName(m_selected, services().translator->locale());
+    if (const auto renamed = services().store->updateGroupNameById(groupId, name); !renamed)
         qCWarning(lcLanguage).noquote() << "Default group not renamed:" << renamed.error().detail;
 }
 
@@ -86,7 +86,7 @@ void LanguageSettingController::switchLanguage(int index)
         return;   // the stored choice takes effect at the next start
     m_selected = index;
     emit selectionChanged();
-    Translator::instance().applyLanguage(index);
+    services().translator->applyLanguage(index);
     setCurrentDefaultGroupName(groupId);
     m_languageChanged = !m_languageChanged;
     emit languageChangedChanged();
@@ -95,12 +95,12 @@ void LanguageSettingController::switchLanguage(int index)
 
 void LanguageSettingController::saveAction()
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     if (!m_fromWelcome) {
         navigator->back();
         return;
     }
-    const auto selected = DBUtil::instance().getCreateWalletSelected();
+    const auto selected = services().store->getCreateWalletSelected();
     const bool hasWallet = selected && !selected->isEmpty();
     navigator->replaceAll(hasWallet ? u"/mainHome"_s : u"/guideSelect"_s);
 }

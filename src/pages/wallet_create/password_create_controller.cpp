@@ -1,5 +1,8 @@
 #include "pages/wallet_create/password_create_controller.h"
 
+#include "app/notifier.h"
+#include "app/translator.h"
+
 #include "app/global_define.h"
 #include "core/core_error.h"
 #include "core/create_wallet_util.h"
@@ -168,21 +171,21 @@ void PasswordCreateController::onReply(const QString &reply, QString password)
     CreateWalletEntity wallet;
     try {
         wallet = NewWallet::fromRecord(*record, m_name, password, m_salt, m_isFromRestore,
-                                       !WalletFlow::hasStoredWallets());
+                                       !WalletFlow::hasStoredWallets(*services().store));
     } catch (const CoreError &error) {
         qCWarning(lcPasswordCreate).noquote() << "encrypting the wallet failed:" << error.message();
         fail(u"create_wallet_fail"_s);
         return;
     }
     if (m_isFromRestore) {
-        StoreResult<bool> added = WalletFlow::addWallet(wallet, true);
+        StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, true);
         if (!added || !*added) {
             fail(u"import_fail"_s);
             return;
         }
     }
     m_pending = wallet;
-    WalletFlow::markCurrentInstance();
+    WalletFlow::markCurrentInstance(*services().store);
     succeed(record->mnemonic);
 }
 
@@ -190,7 +193,7 @@ void PasswordCreateController::fail(const QString &toastKey, const QString &suff
 {
     LoadingOverlay::dismiss();
     setBusy(false);
-    ToastUtil::showToast(WalletFlow::text(toastKey) + suffix);
+    services().notifier->toast(services().translator->translate(toastKey) + suffix);
     emit finished(false);
 }
 
@@ -205,14 +208,14 @@ void PasswordCreateController::succeed(const QString &mnemonic)
         LoadingOverlay::dismiss();
         setBusy(false);
         emit finished(true);
-        Navigator *navigator = Navigator::instance();
+        Navigator *navigator = services().navigator;
         if (!m_isFromRestore) {
             navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
         } else if (GlobalDefine::isFromGuide()) {
             navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
         } else {
-            WalletFlow::toast(u"import_success"_s);
-            WalletFlow::enterMainPage();
+            WalletFlow::toast(services(), u"import_success"_s);
+            WalletFlow::enterMainPage(services());
         }
     });
 }

@@ -13,11 +13,11 @@ void SuccessCreateController::onInit()
 
 void SuccessCreateController::nextAction()
 {
-    DBUtil &db = DBUtil::instance();
+    DBUtil &db = *services().store;
     auto all = db.findAllCreateWalletEntity();
     auto selected = db.getCreateWalletSelected();
     // Without a selection the newest wallet becomes the selected one.
     if (all && !all->isEmpty() && selected && selected->isEmpty())
-        (void)WalletFlow::selectStoredWallet(all->first());
-    WalletFlow::enterMainPage();
+        (void)WalletFlow::selectStoredWallet(*services().store, all->first());
+    WalletFlow::enterMainPage(services());
 }

@@ -40,7 +40,7 @@ void WalletCreateController::nextAction()
 {
     if (!m_nextEnabled)
         return;
-    Navigator::instance()->open(u"/passwordCreate"_s, {{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}});
+    services().navigator->open(u"/passwordCreate"_s, {{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}});
 }
 
 void WalletCreateController::onClose()

@@ -1,12 +1,12 @@
 #include "pages/wallet_create/wallet_flow.h"
 
 #include "app/global_define.h"
-#include "app/translator.h"
+#include "app/notifier.h"
 #include "state/config.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
-#include "ui/toast_util.h"
+#include "ui/navigation/page_services.h"
 
 #include <QLoggingCategory>
 
@@ -16,14 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace WalletFlow {
 
-QString text(const QString &key)
+void toast(const PageServices &services, const QString &key)
 {
-    return Translator::instance().translate(key);
-}
-
-void toast(const QString &key)
-{
-    ToastUtil::showToast(text(key));
+    services.notifier->toastKey(key);
 }
 
 static void makeCurrent(const CreateWalletEntity &wallet)
@@ -32,11 +27,11 @@ static void makeCurrent(const CreateWalletEntity &wallet)
     GlobalDefine::setSelectedWalletId(wallet.id);
 }
 
-StoreResult<bool> addWallet(CreateWalletEntity &wallet, bool select)
+StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select)
 {
     const QString now = QString::number(CommonUtils::getDateNow());
     StoreResult<bool> added =
-            DBUtil::instance().addWalletInGroup(wallet, GlobalDefine::getDefaultGroupName(), select, now);
+            store.addWalletInGroup(wallet, GlobalDefine::getDefaultGroupName(), select, now);
     if (!added)
         qCWarning(lcWalletFlow).noquote() << "storing the wallet failed:" << added.error().detail;
     else if (*added && select)
@@ -44,9 +39,8 @@ StoreResult<bool> addWallet(CreateWalletEntity &wallet, bool select)
     return added;
 }
 
-StoreResult<void> selectStoredWallet(const CreateWalletEntity &wallet)
+StoreResult<void> selectStoredWallet(DBUtil &db, const CreateWalletEntity &wallet)
 {
-    DBUtil &db = DBUtil::instance();
     CreateWalletEntity stored = wallet;
     stored.isSelect = false;
     if (auto put = db.putOneCreateWalletEntity(stored); !put)
@@ -58,26 +52,25 @@ StoreResult<void> selectStoredWallet(const CreateWalletEntity &wallet)
     return {};
 }
 
-bool hasStoredWallets()
+bool hasStoredWallets(DBUtil &store)
 {
-    auto all = DBUtil::instance().findAllCreateWalletEntity();
+    auto all = store.findAllCreateWalletEntity();
     return all && !all->isEmpty();
 }
 
-void markCurrentInstance()
+void markCurrentInstance(DBUtil &db)
 {
-    DBUtil &db = DBUtil::instance();
     auto current = db.getCurrentInstance();
     const QString symbol = current && !current->isEmpty() ? current->first().symbol : u"TOVC"_s;
     if (auto marked = db.updateInstanceIsSelectedExceptName(symbol); !marked)
         qCWarning(lcWalletFlow).noquote() << "marking the current instance failed:" << marked.error().detail;
 }
 
-void enterMainPage()
+void enterMainPage(const PageServices &services)
 {
-    auto all = DBUtil::instance().findAllCreateWalletEntity();
+    auto all = services.store->findAllCreateWalletEntity();
     const bool several = all && all->size() > 1;
-    Navigator::instance()->replaceAll(u"/mainHome"_s, {{u"toSelectWalletPage"_s, several}});
+    services.navigator->replaceAll(u"/mainHome"_s, {{u"toSelectWalletPage"_s, several}});
 }
 
 }

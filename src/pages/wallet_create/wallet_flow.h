@@ -5,29 +5,30 @@
 
 #include <QString>
 
+class DBUtil;
+struct PageServices;
+
 // The steps the creation, restore and watch-only screens share.
 namespace WalletFlow {
 
-// The text of a translation key in the current language.
-QString text(const QString &key);
-void toast(const QString &key);
+void toast(const PageServices &services, const QString &key);
 
 // Stores a new wallet in the default group (one transaction with the group
 // and its count); with select it becomes the only selected and the current
 // wallet. false when its address is already stored (nothing written).
-StoreResult<bool> addWallet(CreateWalletEntity &wallet, bool select);
+StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select);
 
 // Makes a stored wallet the only selected and the current one.
-StoreResult<void> selectStoredWallet(const CreateWalletEntity &wallet);
+StoreResult<void> selectStoredWallet(DBUtil &store, const CreateWalletEntity &wallet);
 
-bool hasStoredWallets();
+bool hasStoredWallets(DBUtil &store);
 
 // Marks the stored current instance's symbol current again, or the native
 // coin's when none is.
-void markCurrentInstance();
+void markCurrentInstance(DBUtil &store);
 
 // Replaces the stack by the main page, which opens the wallet switcher
 // when more than one wallet is stored.
-void enterMainPage();
+void enterMainPage(const PageServices &services);
 
 }

@@ -30,7 +30,7 @@ void WordAdviseController::pageControllerHandle(qreal position)
 int WordAdviseController::nextAction(qreal position)
 {
     if (std::abs(position - (pageCount() - 1)) < 0.001) {
-        Navigator::instance()->open(u"/wordSave"_s, {{u"isFromBackup"_s, m_isFromBackup},
+        services().navigator->open(u"/wordSave"_s, {{u"isFromBackup"_s, m_isFromBackup},
                                                      {u"mnemonic"_s, WalletBackups::toArgument(m_backup)}});
         return -1;
     }

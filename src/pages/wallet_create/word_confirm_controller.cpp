@@ -45,7 +45,7 @@ void WordConfirmController::selectWord(const QString &word)
         const bool wrong = m_wordList.value(position) != word;
         m_chips.append(word, wrong);
         if (wrong)
-            WalletFlow::toast(u"please_select_mnemonic"_s);
+            WalletFlow::toast(services(), u"please_select_mnemonic"_s);
     }
     m_shuffled.setMarked(m_shuffled.indexOf(word), chosen < 0);
 
@@ -66,25 +66,25 @@ void WordConfirmController::nextAction()
     wallet.isBackUp = true;
     bool stored = false;
     if (m_backup->isStored()) {
-        stored = WalletFlow::selectStoredWallet(wallet).ok();
+        stored = WalletFlow::selectStoredWallet(*services().store, wallet).ok();
     } else {
-        StoreResult<bool> added = WalletFlow::addWallet(wallet, true);
+        StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, true);
         stored = added && *added;
         if (added && !*added) {
             m_storing = false;
-            WalletFlow::toast(u"import_fail"_s);
+            WalletFlow::toast(services(), u"import_fail"_s);
             return;
         }
     }
     if (!stored) {
         m_storing = false;
-        WalletFlow::toast(u"create_wallet_fail"_s);
+        WalletFlow::toast(services(), u"create_wallet_fail"_s);
         return;
     }
     if (GlobalDefine::isFromGuide()) {
-        Navigator::instance()->push(u"/createSuccess"_s);
+        services().navigator->push(u"/createSuccess"_s);
         return;
     }
-    WalletFlow::toast(u"create_wallet_success"_s);
-    WalletFlow::enterMainPage();
+    WalletFlow::toast(services(), u"create_wallet_success"_s);
+    WalletFlow::enterMainPage(services());
 }

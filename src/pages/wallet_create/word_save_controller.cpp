@@ -21,10 +21,10 @@ void WordSaveController::onClose()
 void WordSaveController::backupedAction()
 {
     if (m_isFromBackup) {
-        Navigator::instance()->backUntil(u"/walletManage"_s);
+        services().navigator->backUntil(u"/walletManage"_s);
         return;
     }
-    Navigator::instance()->open(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(m_backup)}});
+    services().navigator->open(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(m_backup)}});
 }
 
 QString WordSaveController::qrText() const

@@ -1,4 +1,5 @@
 #include "pages/wallet_home/coin_search_controller.h"
+#include "ui/navigation/navigator.h"
 
 #include "core/async.h"
 #include "ui/loading_view.h"
@@ -57,5 +58,5 @@ void CoinSearchController::openExplorer(int row)
 {
     if (row < 0 || row >= m_shown.count())
         return;
-    InstancePage::open(m_shown.at(row).instanceId.value_or(0));
+    InstancePage::open(*services().navigator, m_shown.at(row).instanceId.value_or(0));
 }

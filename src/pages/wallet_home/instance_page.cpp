@@ -10,8 +10,7 @@ QString InstancePage::url(qint64 instanceId)
     return Urls::getInstanceListItemUrl() + QString::number(instanceId);
 }
 
-void InstancePage::open(qint64 instanceId)
+void InstancePage::open(Navigator &navigator, qint64 instanceId)
 {
-    if (Navigator *navigator = Navigator::instance())
-        navigator->open(u"/web_view"_s, {{u"url"_s, url(instanceId)}});
+    navigator.open(u"/web_view"_s, {{u"url"_s, url(instanceId)}});
 }

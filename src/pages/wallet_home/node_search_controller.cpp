@@ -6,7 +6,8 @@
 #include "state/session.h"
 #include "store/db_util.h"
 
-#include <QTimer>
+#include "app/clock.h"
+#include "core/async.h"
 
 NodeSearchController::NodeSearchController(QObject *parent)
     : PageController(parent)
@@ -66,10 +67,10 @@ void NodeSearchController::changeSelectIndex(int position)
         return;
     if (const auto current = store->getCurrentInstance(); current && !current->isEmpty())
         services().session->setInstance(current->first());
-    QTimer::singleShot(PickNoticeDelayMs, this, [this] {
+    Async::on(this, services().clock->delay(PickNoticeDelayMs, this)).then([this] {
         NoticeUtil::send(EnumNoticeEventType::walletPageShow);
-        if (Navigator *navigator = Navigator::instance(); navigator && !isClosed())
-            navigator->back();
+        if (!isClosed())
+            services().navigator->back();
     });
 }
 
@@ -77,5 +78,5 @@ void NodeSearchController::openExplorer(int row)
 {
     if (row < 0 || row >= m_shown.count())
         return;
-    InstancePage::open(m_shown.at(row).instanceId);
+    InstancePage::open(*services().navigator, m_shown.at(row).instanceId);
 }

@@ -237,7 +237,7 @@ void WalletHomeController::openWalletSelect()
 
 void WalletHomeController::openNodeSearch()
 {
-    if (Navigator *navigator = Navigator::instance())
+    if (Navigator *navigator = services().navigator)
         navigator->open(u"/nodeSearch"_s);
 }
 
@@ -263,7 +263,7 @@ void WalletHomeController::receive()
 
 void WalletHomeController::share()
 {
-    if (Navigator *navigator = Navigator::instance())
+    if (Navigator *navigator = services().navigator)
         navigator->open(u"/shareDownload"_s);
 }
 
@@ -271,7 +271,7 @@ void WalletHomeController::openThenReload(const QString &route, const QVariantMa
 {
     // The transfer list may be opened again on top of itself.
     const bool again = route == u"/walletTransaction"_s;
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     if (!navigator)
         return;
     const auto reload = [this](const QVariant &) { refreshDataAction(); };
@@ -290,7 +290,7 @@ void WalletHomeController::openAsset(int row)
 
 void WalletHomeController::send()
 {
-    if (Navigator *navigator = Navigator::instance())
+    if (Navigator *navigator = services().navigator)
         navigator->open(u"/walletSend"_s, {{u"fromWalletMainPage"_s, true}}, this,
                         [this](const QVariant &pending) { afterSend(pending); });
 }
@@ -315,7 +315,7 @@ void WalletHomeController::crossInstance()
 {
     // The cross-instance screen's own result handling lives with that screen;
     // here a return without a transfer reloads.
-    if (Navigator *navigator = Navigator::instance())
+    if (Navigator *navigator = services().navigator)
         navigator->open(u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, this, [this](const QVariant &pending) {
             if (!pending.isValid() || pending.isNull())
                 refreshDataAction();

@@ -236,13 +236,13 @@ void WalletSelectController::tapWallet(int tab, int row)
         return;
     }
     GlobalDefine::setSelectedWalletId(wallet.id);
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     if (!navigator)
         return;
     navigator->open(u"/walletManage"_s, {{u"fromMineSelect"_s, true}}, this, [this, wallet](const QVariant &result) {
         if (result.toBool()) {
             selectedWallet(wallet);
-            if (Navigator *nav = Navigator::instance(); nav && nav->current() == u"/walletSelect"_s)
+            if (Navigator *nav = services().navigator; nav && nav->current() == u"/walletSelect"_s)
                 nav->back();
         } else {
             initGroupWalletInfo();
@@ -273,7 +273,7 @@ void WalletSelectController::addWallet()
 {
     GlobalDefine::setReopenWalletSelectSheet(true);
     emit closeSheetRequested();
-    if (Navigator *navigator = Navigator::instance())
+    if (Navigator *navigator = services().navigator)
         navigator->open(u"/guideSelect"_s, {{u"isFromSetting"_s, true}}, this, [this](const QVariant &result) {
             if (result.toBool())
                 initGroupWalletInfo();
@@ -292,7 +292,7 @@ QVariantList WalletSelectController::menuEntries()
 void WalletSelectController::menuAction(int action)
 {
     GlobalDefine::setReopenWalletSelectSheet(false);
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     if (!navigator)
         return;
     const auto reload = [this](const QVariant &) { initGroupWalletInfo(); };

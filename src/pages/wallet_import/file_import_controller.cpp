@@ -28,5 +28,5 @@ void FileImportController::setPickedFile(const QString &path)
 
 void FileImportController::toast(const QString &key)
 {
-    services().notifier->toast(Translator::instance().translate(key));
+    services().notifier->toastKey(key);
 }

@@ -111,7 +111,7 @@ void WalletImportController::continueRestore()
 {
     if (!m_nextEnabled)
         return;
-    Navigator::instance()->open(u"/passwordCreate"_s, {{u"isFromRestore"_s, true},
+    services().navigator->open(u"/passwordCreate"_s, {{u"isFromRestore"_s, true},
                                                        {u"importType"_s, int(m_type)},
                                                        {u"name"_s, nameText()},
                                                        {u"salt"_s, m_salt.value()},
@@ -120,7 +120,7 @@ void WalletImportController::continueRestore()
 
 void WalletImportController::scanAction()
 {
-    Navigator::instance()->open(u"/scanner"_s, {}, this, [this](const QVariant &result) {
+    services().navigator->open(u"/scanner"_s, {}, this, [this](const QVariant &result) {
         if (!result.isValid() || result.isNull())
             return;
         const QString text = wordsHandle(result.toString());

@@ -67,9 +67,9 @@ std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QSt
 void announce(const PageServices &services, Outcome outcome)
 {
     if (outcome == Outcome::Failed)
-        services.notifier->toast(Translator::instance().translate(u"import_fail"_s));
+        services.notifier->toastKey(u"import_fail"_s);
     else if (outcome == Outcome::Imported)
-        Navigator::instance()->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
+        services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
 }
 
 }

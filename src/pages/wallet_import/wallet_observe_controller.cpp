@@ -50,15 +50,15 @@ void WalletObserveController::nextAction()
     m_adding = true;
     auto done = qScopeGuard([this] { m_adding = false; });
 
-    const bool isFirst = !WalletFlow::hasStoredWallets();
+    const bool isFirst = !WalletFlow::hasStoredWallets(*services().store);
     CreateWalletEntity wallet = NewWallet::watchOnly(addressText(), nameText(), isFirst);
-    StoreResult<bool> added = WalletFlow::addWallet(wallet, isFirst);
+    StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, isFirst);
     if (!added || !*added) {
-        WalletFlow::toast(u"import_fail"_s);
+        WalletFlow::toast(services(), u"import_fail"_s);
         return;
     }
-    WalletFlow::toast(u"observation_wallet_successfully"_s);
-    Navigator *navigator = Navigator::instance();
+    WalletFlow::toast(services(), u"observation_wallet_successfully"_s);
+    Navigator *navigator = services().navigator;
     if (m_isFromSetting) {
         navigator->back();
         navigator->back(true);

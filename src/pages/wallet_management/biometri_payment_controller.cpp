@@ -37,7 +37,7 @@ void BiometriPaymentController::onInit()
 
 void BiometriPaymentController::toast(const QString &key)
 {
-    services().notifier->toast(Translator::instance().translate(key));
+    services().notifier->toastKey(key);
 }
 
 void BiometriPaymentController::changeOpenStatus()

@@ -55,7 +55,7 @@ void ExportDataController::exportAction()
     if (m_exporting)
         return;
     const QString key = pwdText();
-    Translator &tr = Translator::instance();
+    Translator &tr = *services().translator;
     if (!BackupFiles::isUsableKey(key)) {
         services().notifier->toast(tr.translate(u"password_consists"_s));
         return;
@@ -74,7 +74,7 @@ void ExportDataController::exportAction()
             m_exporting = false;
             if (!failure.isEmpty()) {
                 qCWarning(lcExportData).noquote() << "writing the back-up failed:" << failure;
-                services().notifier->toast(Translator::instance().translate(u"data_export_error_no_file"_s));
+                services().notifier->toastKey(u"data_export_error_no_file"_s);
                 return;
             }
             m_writtenPath = path;
@@ -90,5 +90,5 @@ void ExportDataController::shareAction()
 
 void ExportDataController::openExportJson()
 {
-    Navigator::instance()->open(u"/exportJson"_s);
+    services().navigator->open(u"/exportJson"_s);
 }

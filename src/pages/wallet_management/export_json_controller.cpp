@@ -55,7 +55,7 @@ void ExportJsonController::copyAction()
 
 void ExportJsonController::saveAction()
 {
-    Translator &tr = Translator::instance();
+    Translator &tr = *services().translator;
     const QString path = BackupFiles::pathFor(u"corvid-v2-export-"_s, services().clock->now(), u".json"_s);
     if (const QString failure = BackupFiles::writeAtomically(path, m_text.toUtf8()); !failure.isEmpty()) {
         qCWarning(lcExportJson).noquote() << "saving the export failed:" << failure;

@@ -37,7 +37,7 @@ void WalletManageController::onInit()
 
 void WalletManageController::toast(const QString &key)
 {
-    services().notifier->toast(Translator::instance().translate(key));
+    services().notifier->toastKey(key);
 }
 
 void WalletManageController::initCurrentWalletInfo()
@@ -127,7 +127,7 @@ void WalletManageController::updateGroupName()
         return;
     }
     if (members->size() >= MaxWalletsInGroup) {
-        services().notifier->toast(Translator::instance().translate(u"max_number_wallets_in_group"_s)
+        services().notifier->toast(services().translator->translate(u"max_number_wallets_in_group"_s)
                                    + u"\uFF1A"_s + QString::number(MaxWalletsInGroup));
         return;
     }
@@ -149,12 +149,12 @@ void WalletManageController::updateGroupName()
 
 void WalletManageController::openMinerAddress()
 {
-    Navigator::instance()->open(u"/minerAddress"_s);
+    services().navigator->open(u"/minerAddress"_s);
 }
 
 void WalletManageController::openFreePayment()
 {
-    Navigator::instance()->open(u"/biometricPaymentSetting"_s);
+    services().navigator->open(u"/biometricPaymentSetting"_s);
 }
 
 QFuture<std::optional<QString>> WalletManageController::unlock()
@@ -185,7 +185,7 @@ void WalletManageController::backupKeyAction()
         .unwrap()
         .then([this, busy](QString key) {
             busy->reset();
-            Navigator::instance()->open(u"/backupKey"_s, {{u"privateKey"_s, key}}, this,
+            services().navigator->open(u"/backupKey"_s, {{u"privateKey"_s, key}}, this,
                                         [this](const QVariant &) { initCurrentWalletInfo(); });
             SecureWipe::wipe(key);
         })
@@ -209,7 +209,7 @@ void WalletManageController::backupMnemonicAction()
         SecureWipe::wipe(key);
         const auto backup = std::make_shared<const WalletBackup>(words, wallet);
         SecureWipe::wipe(words);
-        Navigator::instance()->open(u"/wordAdvise"_s,
+        services().navigator->open(u"/wordAdvise"_s,
                                     {{u"isFromBackup"_s, wallet.isBackUp},
                                      {u"mnemonic"_s, WalletBackups::toArgument(backup)}},
                                     this, [this](const QVariant &) { initCurrentWalletInfo(); });
@@ -253,20 +253,20 @@ void WalletManageController::deleteNow()
     NoticeUtil::send(EnumNoticeEventType::queryWalletName);
     if (!next->has_value()) {
         Config::setCurrentWalletEntity(CreateWalletEntity{});
-        Navigator::instance()->replaceAll(u"/guideSelect"_s);
+        services().navigator->replaceAll(u"/guideSelect"_s);
         return;
     }
     Config::setCurrentWalletEntity(**next);
     GlobalDefine::setSelectedWalletId((*next)->id);
-    Navigator::instance()->back();
+    services().navigator->back();
 }
 
 void WalletManageController::intoWallet()
 {
-    Navigator::instance()->back(true);
+    services().navigator->back(true);
 }
 
 void WalletManageController::leave()
 {
-    Navigator::instance()->back(false);
+    services().navigator->back(false);
 }

@@ -29,7 +29,7 @@ const WalletAddressEntity *AddressBookController::entry(int row) const
 void AddressBookController::pickEntry(int row)
 {
     if (const WalletAddressEntity *picked = entry(row))
-        Navigator::instance()->back(picked->address);
+        services().navigator->back(picked->address);
 }
 
 void AddressBookController::copyAddress(int row)
@@ -44,12 +44,12 @@ void AddressBookController::editEntry(int row)
     if (!picked)
         return;
     // Whatever the form returns, the stored rows may have changed.
-    Navigator::instance()->open(u"/editAddress"_s,
+    services().navigator->open(u"/editAddress"_s,
                                 {{u"isEdit"_s, true}, {u"walletAddressEntity"_s, QVariant::fromValue(*picked)}},
                                 this, [this](const QVariant &) { initDBData(); });
 }
 
 void AddressBookController::addAction()
 {
-    Navigator::instance()->open(u"/addAddress"_s, {}, this, [this](const QVariant &) { initDBData(); });
+    services().navigator->open(u"/addAddress"_s, {}, this, [this](const QVariant &) { initDBData(); });
 }

@@ -95,7 +95,7 @@ void AddressFormController::save()
             toast(StringRes::edit_failed());
             return;
         }
-        Navigator::instance()->back(QVariant::fromValue(entry));
+        services().navigator->back(QVariant::fromValue(entry));
         return;
     }
     const auto added = store->putOneWalletAddressEntity(entry);
@@ -104,5 +104,5 @@ void AddressFormController::save()
         return;
     }
     toast(StringRes::add_success());
-    Navigator::instance()->back();
+    services().navigator->back();
 }

@@ -33,5 +33,5 @@ void EditAddressController::deleteAction()
         return;
     }
     toast(StringRes::delete_success());
-    Navigator::instance()->back();
+    services().navigator->back();
 }

@@ -27,7 +27,7 @@ namespace {
 
 void toastKey(const PageServices &services, const QString &key)
 {
-    services.notifier->toast(Translator::instance().translate(key));
+    services.notifier->toastKey(key);
 }
 
 }
@@ -178,7 +178,7 @@ void SendController::scanAction()
 
 void SendController::addressBookAction()
 {
-    Navigator::instance()->open(u"/addressBook"_s, {}, this, [this](const QVariant &picked) {
+    services().navigator->open(u"/addressBook"_s, {}, this, [this](const QVariant &picked) {
         if (picked.typeId() == QMetaType::QString && !picked.toString().isEmpty())
             setAddress(picked.toString());
     });
@@ -245,7 +245,7 @@ void SendController::finishSend(const TransferOutcome &outcome)
     case TransferOutcome::Sent: {
         const QVariant row = QVariant::fromValue(outcome.pending);
         NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, row);
-        Navigator::instance()->open(u"/successSend"_s,
+        services().navigator->open(u"/successSend"_s,
                                     {{u"fromWalletMainPage"_s, m_fromWalletMainPage}, {u"txListContent"_s, row}},
                                     this, [this](const QVariant &) { clearFields(); });
         return;
@@ -254,7 +254,7 @@ void SendController::finishSend(const TransferOutcome &outcome)
         // Nobody knows yet whether the node took it: the result page looks
         // the hash up and only then offers to send again.
         const QVariant row = QVariant::fromValue(GetTxListContent::fromFields({.hash = outcome.hash}));
-        Navigator::instance()->open(u"/successSend"_s,
+        services().navigator->open(u"/successSend"_s,
                                     {{u"fromWalletMainPage"_s, m_fromWalletMainPage},
                                      {u"statusUnknown"_s, true},
                                      {u"txListContent"_s, row}},

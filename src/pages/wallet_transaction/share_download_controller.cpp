@@ -28,13 +28,13 @@ QStringList ShareDownloadController::picturesFor(const QString &locale)
 
 void ShareDownloadController::updateLanguageShow()
 {
-    m_imageList = picturesFor(Translator::instance().locale());
+    m_imageList = picturesFor(services().translator->locale());
     emit imageListChanged();
 }
 
 void ShareDownloadController::initLanguageListener()
 {
-    connect(&Translator::instance(), &Translator::localeChanged, this, &ShareDownloadController::updateLanguageShow);
+    connect(services().translator, &Translator::localeChanged, this, &ShareDownloadController::updateLanguageShow);
 }
 
 void ShareDownloadController::setCurrent(int index)

@@ -67,7 +67,7 @@ void SuccessSendController::lookUpOnce(int left)
 
 void SuccessSendController::mainAction()
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     if (m_fromWalletVotePage) {
         navigator->back();
         return;
@@ -84,7 +84,7 @@ void SuccessSendController::mainAction()
 
 void SuccessSendController::continueAction()
 {
-    Navigator *navigator = Navigator::instance();
+    Navigator *navigator = services().navigator;
     navigator->back();
     if (m_fromWalletCrossPage)
         navigator->back();
@@ -98,5 +98,5 @@ void SuccessSendController::copyHash()
 void SuccessSendController::resendAction()
 {
     if (m_status == NotFound)
-        Navigator::instance()->back(u"resend"_s);
+        services().navigator->back(u"resend"_s);
 }

@@ -348,7 +348,7 @@ void WalletCrossCaseController::finish(const TransferOrder &order, qint64 tokenI
         row.instance = tokenInstance;
         const QVariant pending = QVariant::fromValue(row);
         NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, pending);
-        if (Navigator *navigator = Navigator::instance())
+        if (Navigator *navigator = services().navigator)
             navigator->open(u"/successSend"_s, {{u"fromWalletMainPage"_s, true},
                                                 {u"txListContent"_s, pending},
                                                 {u"fromWalletCrossPage"_s, true}});
@@ -372,7 +372,7 @@ void WalletCrossCaseController::finish(const TransferOrder &order, qint64 tokenI
 
 void WalletCrossCaseController::toast(const QString &key)
 {
-    services().notifier->toast(Translator::instance().translate(key));
+    services().notifier->toastKey(key);
 }
 
 double WalletCrossCaseController::priceOf(const QString &tokenName, double amount)

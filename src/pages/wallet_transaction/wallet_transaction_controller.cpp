@@ -274,20 +274,20 @@ void WalletTransactionController::openDetail(int tab, int index)
     const GetTxListContent &row = rows(tab).at(index);
     if (row.status.value_or(0) == -1)
         return;
-    Navigator::instance()->open(u"/walletTransactionDetail"_s, {{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(row)}});
+    services().navigator->open(u"/walletTransactionDetail"_s, {{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(row)}});
 }
 
 void WalletTransactionController::sendAction()
 {
     if (!m_tokenId)
         return;
-    Navigator::instance()->open(u"/walletSend"_s, {{u"symbol"_s, m_symbol}, {u"tokenId"_s, *m_tokenId}}, this,
+    services().navigator->open(u"/walletSend"_s, {{u"symbol"_s, m_symbol}, {u"tokenId"_s, *m_tokenId}}, this,
                                 [this](const QVariant &) { handleConfirmData(); });
 }
 
 void WalletTransactionController::receiveAction()
 {
-    Navigator::instance()->open(u"/walletReceive"_s, {{u"symbol"_s, m_symbol}}, this,
+    services().navigator->open(u"/walletReceive"_s, {{u"symbol"_s, m_symbol}}, this,
                                 [this](const QVariant &) { refreshData(0); });
 }
 
@@ -295,6 +295,6 @@ void WalletTransactionController::recordsAction()
 {
     if (!m_tokenId)
         return;
-    Navigator::instance()->open(u"/walletTransRecord"_s,
+    services().navigator->open(u"/walletTransRecord"_s,
                                 {{u"walletAddress"_s, walletAddress()}, {u"tokenId"_s, *m_tokenId}});
 }

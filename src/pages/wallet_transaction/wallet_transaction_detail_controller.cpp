@@ -170,5 +170,5 @@ void WalletTransactionDetailController::copy(const QString &what) const
 
 void WalletTransactionDetailController::openExplorer() const
 {
-    Navigator::instance()->open(u"/web_view"_s, {{u"url"_s, explorerLink()}});
+    services().navigator->open(u"/web_view"_s, {{u"url"_s, explorerLink()}});
 }

@@ -2,10 +2,13 @@
 
 class BusyState;
 class Clock;
+class ControllerRegistry;
 class DBUtil;
+class Navigator;
 class Notifier;
 class PasswordGate;
 class Session;
+class Translator;
 
 // Everything a screen controller works with besides the service calls
 // (Apis, pointed at the active network's bases): one object handed to every
@@ -19,4 +22,7 @@ struct PageServices
     PasswordGate *passwords = nullptr; // asks for a wallet's password
     Clock *clock = nullptr;
     BusyState *busy = nullptr;       // drives the loading overlay
+    Navigator *navigator = nullptr;  // opens and closes screens by route
+    ControllerRegistry *registry = nullptr; // finds the controllers of kept-alive screens
+    Translator *translator = nullptr; // the language in effect and its texts
 };

@@ -98,8 +98,9 @@ private slots:
         auto *main = screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
         QSignalSpy sheet(main, &MainController::walletSelectSheetRequested);
         QVERIFY(main->toSelectWalletPage());
+        screens.clock.advance(99);
         QCOMPARE(screens.navigator().current(), u"/mainHome"_s);   // not before 100 ms
-        QTest::qWait(150);
+        screens.clock.advance(1);
         QCOMPARE(screens.navigator().current(), top);
         QCOMPARE(sheet.size(), sheets);
         if (!sheetWanted)

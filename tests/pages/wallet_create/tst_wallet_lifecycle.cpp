@@ -29,9 +29,7 @@ class tst_WalletLifecycle : public QObject
     Q_OBJECT
 
     PageFixture m_app;
-    std::unique_ptr<QSignalSpy> m_toasts;
-
-    QString lastToast() const { return m_toasts->isEmpty() ? QString() : m_toasts->last().first().toString(); }
+    QString lastToast() const { return m_app.notifier.toasts.isEmpty() ? QString() : m_app.notifier.toasts.last(); }
     static QString text(const char *key) { return Translator::instance().translate(QString::fromLatin1(key)); }
 
     static Wallet::WalletRecord recordOf(const QString &words, const QString &salt = {})
@@ -97,7 +95,6 @@ private slots:
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();
         m_app.useQmlPages();
-        m_toasts = std::make_unique<QSignalSpy>(ToastUtil::instance(), &ToastUtil::toastRequested);
     }
 
     void init()
@@ -107,7 +104,7 @@ private slots:
         GlobalDefine::setIsFromGuide(true);
         m_app.navigator().replaceAll(u"/mainHome"_s);
         PageFixture::settle();
-        m_toasts->clear();
+        m_app.notifier.toasts.clear();
     }
 
     void createBackUpAndConfirm()
@@ -123,7 +120,7 @@ private slots:
         for (const QString &word : words)
             confirm->selectWord(word);
         QVERIFY(confirm->allCorrect());
-        QVERIFY(m_toasts->isEmpty());
+        QVERIFY(m_app.notifier.toasts.isEmpty());
         confirm->nextAction();
         confirm->nextAction();   // ignored: the wallet is stored once
         QVERIFY(m_app.waitFor(u"/createSuccess"_s));

@@ -258,6 +258,7 @@ private slots:
         picker->changeSelectIndex(1);
         QCOMPARE(Session::instance()->instanceId(), qint64(2));
         QCOMPARE(DBUtil::instance().getCurrentInstance()->first().symbol, u"MUVO"_s);
+        f.clock.advance(NodeSearchController::PickNoticeDelayMs);
         QTRY_COMPARE(log.entries, QStringList{u"EnumNoticeEventType.walletPageShow"_s});
     }
 

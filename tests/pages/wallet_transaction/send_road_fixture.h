@@ -62,7 +62,7 @@ public:
         if (!record)
             return {};
         CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, {}, true, true);
-        if (!WalletFlow::addWallet(wallet, true))
+        if (!WalletFlow::addWallet(DBUtil::instance(), wallet, true))
             return {};
         return wallet;
     }

@@ -128,10 +128,14 @@ QString DevnetProcess::closedBase()
 
 quint16 DevnetProcess::freePortRun(int count)
 {
-    // From a random start, so tests running side by side rarely probe the same run.
-    const int start = 20000 + int(QRandomGenerator::global()->bounded(30000));
-    for (int tried = 0; tried < 40000; tried += count) {
-        const quint16 first = quint16(20000 + (start - 20000 + tried) % 40000);
+    // Below Linux's ephemeral range (32768 and up), so that no outgoing
+    // connection of a test running beside takes one of the ports while the
+    // run is reused; from a random start, so such tests rarely probe the same run.
+    constexpr int low = 20000;
+    constexpr int span = 12000;
+    const int start = int(QRandomGenerator::global()->bounded(span));
+    for (int tried = 0; tried < span; tried += count) {
+        const quint16 first = quint16(low + (start + tried) % (span - count));
         bool free = true;
         for (int i = 0; i < count && free; ++i) {
             QTcpServer probe;
