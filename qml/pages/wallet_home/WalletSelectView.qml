@@ -100,13 +100,13 @@ Item {
             Item {
                 id: group
                 required property int index
-                readonly property WalletCardList wallets: view.controller ? view.controller.walletsOf(group.index) : null
+                readonly property WalletGroupCards wallets: view.controller ? view.controller.walletsOf(group.index) : null
                 anchors.fill: parent
                 visible: group.index === view.selected
 
                 TovEmptyWidget {
                     anchors.fill: parent
-                    visible: !group.wallets || group.wallets.count === 0
+                    visible: list.count === 0
                 }
 
                 ListView {
@@ -114,7 +114,7 @@ Item {
                     objectName: "walletList" + group.index
                     anchors.fill: parent
                     clip: true
-                    model: group.wallets
+                    model: group.wallets ? group.wallets.cards : null
                     Component.onCompleted: list.positionViewAtIndex(group.wallets ? group.wallets.initialPosition : 0,
                                                                     ListView.Beginning)
 

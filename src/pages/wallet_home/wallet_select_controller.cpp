@@ -63,7 +63,7 @@ double WalletSelectController::currentWalletId() const
     return m_isFromMine ? -1 : double(services().session->walletId());
 }
 
-WalletCardList *WalletSelectController::walletsOf(int tab) const
+WalletGroupCards *WalletSelectController::walletsOf(int tab) const
 {
     return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab)).get() : nullptr;
 }
@@ -71,7 +71,7 @@ WalletCardList *WalletSelectController::walletsOf(int tab) const
 const QList<WalletCardRow> &WalletSelectController::cardsOf(int tab) const
 {
     static const QList<WalletCardRow> none;
-    return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab))->records() : none;
+    return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab))->cards().records() : none;
 }
 
 void WalletSelectController::prepareSheet()
@@ -153,7 +153,7 @@ void WalletSelectController::initGroupWalletInfo()
         for (const CreateWalletEntity &wallet : list)
             cards << cardOf(wallet);
         // Parented, so QML leaves it to us when walletsOf hands it out.
-        m_cards.push_back(std::make_unique<WalletCardList>(cards, position, this));
+        m_cards.push_back(std::make_unique<WalletGroupCards>(cards, position, this));
     }
     emit groupsChanged();
     handleTabControllerChange(m_selectIndex);
@@ -193,7 +193,7 @@ void WalletSelectController::handleTabControllerChange(int checkIndex)
 void WalletSelectController::applyBalances(int tab, const GetUsedTokenBalanceDetailEntity &answer)
 {
     const double price = nativePrice();
-    auto &model = *m_cards.at(std::size_t(tab));
+    auto &model = m_cards.at(std::size_t(tab))->cards();
     for (int row = 0; row < model.count(); ++row) {
         WalletCardRow card = model.at(row);
         bool found = false;

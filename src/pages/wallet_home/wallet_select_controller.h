@@ -2,7 +2,7 @@
 
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
-#include "pages/wallet_home/wallet_card_list.h"
+#include "pages/wallet_home/wallet_group_cards.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
 
@@ -44,7 +44,7 @@ public:
     const QList<QList<CreateWalletEntity>> &groupWallets() const { return m_groupWallets; }
 
     // The cards of a tab, with the card shown first (null past the last tab).
-    Q_INVOKABLE WalletCardList *walletsOf(int tab) const;
+    Q_INVOKABLE WalletGroupCards *walletsOf(int tab) const;
     const QList<WalletCardRow> &cardsOf(int tab) const;
 
     // Opens switch mode: reloads, then the page shows the sheet.
@@ -86,5 +86,5 @@ private:
     QStringList m_groupNames;
     QList<WalletGroupEntity> m_groups;
     QList<QList<CreateWalletEntity>> m_groupWallets;
-    std::vector<std::unique_ptr<WalletCardList>> m_cards;
+    std::vector<std::unique_ptr<WalletGroupCards>> m_cards;
 };

@@ -18,7 +18,7 @@ WalletTransactionController::WalletTransactionController()
 {
     // Parented, so QML leaves them to us when list() hands them out.
     for (int tab = 0; tab < kTabs; ++tab)
-        m_lists.at(std::size_t(tab)) = std::make_unique<TransferListModel>(tab, [this] { return walletAddress(); }, this);
+        m_lists.at(std::size_t(tab)) = std::make_unique<TransferTabState>(tab, [this] { return walletAddress(); }, this);
 }
 
 WalletTransactionController::~WalletTransactionController() = default;
@@ -85,7 +85,7 @@ bool WalletTransactionController::isPolling() const
     return m_polling && m_polling->isWatching();
 }
 
-TransferListModel *WalletTransactionController::list(int tab) const
+TransferTabState *WalletTransactionController::list(int tab) const
 {
     return tab >= 0 && tab < kTabs ? m_lists.at(std::size_t(tab)).get() : nullptr;
 }
@@ -104,7 +104,7 @@ void WalletTransactionController::refreshData(int tab)
 {
     if (tab < 0 || tab >= kTabs)
         return;
-    if (m_balanceText != u"0.0"_s && rows(tab).isLoaded())
+    if (m_balanceText != u"0.0"_s && list(tab)->isLoaded())
         loadHeaderBalance();
     initData(tab);
 }
@@ -130,7 +130,7 @@ void WalletTransactionController::initData(int tab)
                 m_fromWalletMainPage = false;
                 loadHeaderBalance();
             }
-            rows(tab).pageLoaded(m_pageNums[std::size_t(tab)] < page.value().totalPages.value_or(0));
+            list(tab)->pageLoaded(m_pageNums[std::size_t(tab)] < page.value().totalPages.value_or(0));
         });
 }
 
@@ -146,7 +146,7 @@ void WalletTransactionController::loadData(int tab)
             if (!ticket.isCurrent() || !page.ok())
                 return;
             rows(tab).append(page.value().content);
-            rows(tab).pageLoaded(m_pageNums[t] < page.value().totalPages.value_or(0));
+            list(tab)->pageLoaded(m_pageNums[t] < page.value().totalPages.value_or(0));
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_tx_list_content.h"
-#include "pages/wallet_transaction/transfer_list_model.h"
+#include "pages/wallet_transaction/transfer_tab_state.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -41,9 +41,9 @@ public:
     QList<qint64> pageNums() const { return {m_pageNums.begin(), m_pageNums.end()}; }
     bool isPolling() const;
 
-    // A tab's transfers and its page state (null past the last tab).
-    Q_INVOKABLE TransferListModel *list(int tab) const;
-    TransferListModel &rows(int tab) const { return *m_lists.at(std::size_t(tab)); }
+    // A tab's transfers and its paging (null past the last tab).
+    Q_INVOKABLE TransferTabState *list(int tab) const;
+    RecordListModel<GetTxListContent> &rows(int tab) const { return m_lists.at(std::size_t(tab))->rows(); }
 
     Q_INVOKABLE void refreshData(int tab = 0);
     Q_INVOKABLE void loadData(int tab);
@@ -84,7 +84,7 @@ private:
     GetTxListContent m_confirming;
     QString m_followedHash;   // the pending row on top of "all", while followed
 
-    std::array<std::unique_ptr<TransferListModel>, kTabs> m_lists;
+    std::array<std::unique_ptr<TransferTabState>, kTabs> m_lists;
     std::array<qint64, kTabs> m_pageNums{1, 1, 1, 1};
     PendingPolling *m_polling = nullptr;
 };

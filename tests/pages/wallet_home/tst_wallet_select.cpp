@@ -52,7 +52,7 @@ private slots:
         // Newest first.
         QCOMPARE(switcher->cardsOf(0).first().walletAddress, addressNo(3));
         QCOMPARE(switcher->cardsOf(1).first().name, u"Wallet 4 [Watch]"_s);
-        QCOMPARE(switcher->walletsOf(1)->shown(0, "nameText").toString(), u"Wallet 4 [Watch]"_s);
+        QCOMPARE(switcher->walletsOf(1)->cards().shown(0, "nameText").toString(), u"Wallet 4 [Watch]"_s);
         // Unknown until the answer: "--", never 0.
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"--"_s);
         QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(cards.at(0).amountText, u"3.0000"_s);
         QCOMPARE(cards.at(0).priceText, u"6.00"_s);   // the last TOVC price row wins
         QCOMPARE(cards.at(2).amountText, u"1.0000"_s);
-        QCOMPARE(switcher->walletsOf(0)->shown(0, "amountText").toString(), u"3.0000"_s);
-        QCOMPARE(switcher->walletsOf(0)->shown(0, "priceText").toString(), u"6.00"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "amountText").toString(), u"3.0000"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "priceText").toString(), u"6.00"_s);
         // One request carries the tab's addresses, separated by commas.
         const Json request = f.chain.lastRequest();
         QVERIFY2(QString::fromStdString(request.dump()).contains(

@@ -345,7 +345,7 @@ private slots:
         auto *list = w.top<WalletTransactionController>();
         QVERIFY(list);
         list->refreshData(0);   // as the tab does when first shown
-        QTRY_VERIFY_WITH_TIMEOUT(list->rows(0).isLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->list(0)->isLoaded(), 10000);
         QCOMPARE(list->rows(0).count(), 1);
         pendingRowSettles(list, hash);
         if (QTest::currentTestFailed())

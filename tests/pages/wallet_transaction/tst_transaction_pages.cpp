@@ -141,9 +141,9 @@ private slots:
         QCOMPARE(list->balanceText(), u"3.0"_s);
         list->refreshData(0);
         QTRY_COMPARE(list->rows(0).count(), 10);
-        QVERIFY(list->rows(0).isLoaded());
-        QVERIFY(list->rows(0).hasMore());
-        QVERIFY(!list->rows(1).isLoaded());
+        QVERIFY(list->list(0)->isLoaded());
+        QVERIFY(list->list(0)->hasMore());
+        QVERIFY(!list->list(1)->isLoaded());
         // Newest first: the wallet's own send tops "all", "-" and blue there, "+" and green on "received".
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(u"0xsettled"_s));
         QCOMPARE(list->rows(0).shown(0, "hashText").toString(), u"0xsettled"_s);
@@ -155,7 +155,7 @@ private slots:
         QTRY_COMPARE(list->rows(0).count(), 20);
         list->loadData(0);
         QTRY_COMPARE(list->rows(0).count(), 24);
-        QVERIFY(!list->rows(0).hasMore());
+        QVERIFY(!list->list(0)->hasMore());
         QCOMPARE(list->pageNums().at(0), 3);
         // A pull starts again at page 1.
         list->refreshData(0);
@@ -164,7 +164,7 @@ private slots:
         // "sent" holds the one send, on one page.
         list->refreshData(1);
         QTRY_COMPARE(list->rows(1).count(), 1);
-        QVERIFY(!list->rows(1).hasMore());
+        QVERIFY(!list->list(1)->hasMore());
         // The tabs' lists stay the controller's while QML shows them.
         QVERIFY(qmlLeavesReturnedObject(list, u"controller.list(0)"_s));
     }

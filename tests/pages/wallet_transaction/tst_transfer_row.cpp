@@ -1,6 +1,6 @@
 // What one transfer row shows on each tab: icon, signed amount and its
 // colour, the pending badge; and the tab's list model around it.
-#include "pages/wallet_transaction/transfer_list_model.h"
+#include "pages/wallet_transaction/transfer_tab_state.h"
 #include "pages/wallet_transaction/transfer_row.h"
 
 #include <QAbstractItemModelTester>
@@ -83,26 +83,29 @@ private slots:
         QCOMPARE(row.timeText, QString());
     }
 
-    // The tab's model: roles are the row's, read for the wallet of the
-    // moment; a page marks it loaded; a changed record is one changed row.
-    void tabModel()
+    // A tab: its rows' roles are the row's, for its tab and the wallet;
+    // a page marks it loaded; a changed record is one changed row.
+    void tabState()
     {
-        QString wallet = kMe;
-        TransferListModel model(2, [&wallet] { return wallet; }, nullptr);
+        TransferTabState tab(2, [] { return kMe; }, nullptr);
+        auto &model = tab.rows();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QList<QByteArray> roles = model.roleNames().values();
         for (const char *role : {"iconPath", "hashText", "timeText", "amountText", "amountColorKey", "isPending"})
             QVERIFY2(roles.contains(role), role);
         QVERIFY(!roles.contains("fromAddress"));
 
-        QSignalSpy pages(&model, &TransferListModel::pagesChanged);
-        QVERIFY(!model.isLoaded());
+        QSignalSpy pages(&tab, &TransferTabState::pagesChanged);
+        QVERIFY(!tab.isLoaded());
         model.setRecords({transfer(kMe, u"1"_s, 1, 1, GetTxListContent::Sent)});
-        model.pageLoaded(true);
-        QVERIFY(model.isLoaded());
-        QVERIFY(model.hasMore());
-        model.pageLoaded(true);
+        tab.pageLoaded(true);
+        QVERIFY(tab.isLoaded());
+        QVERIFY(tab.hasMore());
+        tab.pageLoaded(true);
         QCOMPARE(pages.size(), 1);
+        tab.pageLoaded(false);
+        QVERIFY(!tab.hasMore());
+        QCOMPARE(pages.size(), 2);
         QCOMPARE(model.shown(0, "amountText").toString(), u"+1.0000"_s);
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
