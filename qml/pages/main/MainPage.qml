@@ -41,7 +41,7 @@ TovScaffold {
         id: tabPage
         objectName: "tabPage"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        sourceComponent: page.controller && page.controller.selectedPage.toString() !== "" ? realTab : tabPlaceholder
+        sourceComponent: page.controller && page.controller.selectedPageBuilt ? realTab : tabPlaceholder
     }
 
     Component {

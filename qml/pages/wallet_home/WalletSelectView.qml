@@ -54,7 +54,7 @@ Item {
                     view.closeRequested()
                     return
                 }
-                TovDialogs.showModelBottomSheet(WalletSelectController.menuTextKeys().map(key => Tr.t(key)),
+                TovDialogs.showModelBottomSheet(view.controller.menuTexts(),
                                                 index => view.controller.menuAction(index))
             }
             SvgImage {

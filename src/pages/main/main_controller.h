@@ -20,6 +20,7 @@ class MainController : public PageController
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QObject *tabs READ tabs CONSTANT)
     Q_PROPERTY(QUrl selectedPage READ selectedPage NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool selectedPageBuilt READ selectedPageBuilt NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString selectedLabelKey READ selectedLabelKey NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool toSelectWalletPage READ toSelectWalletPage CONSTANT)
 
@@ -49,6 +50,7 @@ public:
     const RecordListModel<int> &tabRows() const { return m_tabs; }
     // The selected tab's page, empty while that screen is not built yet.
     QUrl selectedPage() const;
+    bool selectedPageBuilt() const { return !selectedPage().isEmpty(); }
     QString selectedLabelKey() const;
     // Every tab's page in order, empty for a screen not built yet.
     static QList<QUrl> tabPages();

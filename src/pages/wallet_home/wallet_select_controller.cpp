@@ -9,6 +9,7 @@
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "app/translator.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
 #include "state/session.h"
@@ -273,12 +274,15 @@ void WalletSelectController::addWallet()
         });
 }
 
-QStringList WalletSelectController::menuTextKeys()
+QStringList WalletSelectController::menuTexts() const
 {
     static_assert(CreateWallet == 0 && GroupManagement == 1 && WalletReport == 2 && WalletMigration == 3
                   && BatchCreate == 4);
-    return {u"create_wallet_menu"_s, u"group_management"_s, u"wallet_report"_s, u"wallet_migration"_s,
-            u"batch_create"_s};
+    QStringList texts;
+    for (const QString &key : {u"create_wallet_menu"_s, u"group_management"_s, u"wallet_report"_s,
+                               u"wallet_migration"_s, u"batch_create"_s})
+        texts << services().translator->translate(key);
+    return texts;
 }
 
 void WalletSelectController::menuAction(int action)

@@ -60,8 +60,8 @@ public:
     void selectedWallet(const CreateWalletEntity &wallet);
     // Switch mode's add icon: the creation choice, reloading when it made a wallet.
     Q_INVOKABLE void addWallet();
-    // The settings menu's entries in MenuAction order, as text keys.
-    Q_INVOKABLE static QStringList menuTextKeys();
+    // The settings menu's entries in MenuAction order, in the language in effect.
+    Q_INVOKABLE QStringList menuTexts() const;
     Q_INVOKABLE void menuAction(int action);
 
 signals:

@@ -76,6 +76,20 @@ private slots:
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"0.0000"_s);
     }
 
+    // The settings menu: its texts in MenuAction order, in the language in
+    // effect; an entry's index opens its screen.
+    void settingsMenu()
+    {
+        m_world.addWallet(1, u"Alpha"_s, true);
+        auto *switcher = openSwitcher(true);
+        const QStringList texts = switcher->menuTexts();
+        QCOMPARE(texts.size(), 5);
+        QCOMPARE(texts.at(WalletSelectController::CreateWallet), u"Create wallet"_s);
+        QCOMPARE(texts.at(WalletSelectController::GroupManagement), u"Wallet group"_s);
+        switcher->menuAction(WalletSelectController::WalletMigration);
+        QCOMPARE(f.navigator().current(), u"/exportData"_s);
+    }
+
     // The switcher keeps its group lists while QML shows them.
     void groupListsStayTheControllers()
     {
