@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSet>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -26,8 +27,10 @@ public:
 
     int count() const { return rowCount(); }
     QHash<int, QByteArray> roleNames() const override { return m_roles; }
-    // The role's number, -1 when the records have no such field.
+    // The role's number, -1 when the rows have no such role.
     int role(const QByteArray &name) const { return m_roles.key(name, -1); }
+    // What a row shows under a role, by the role's name.
+    QVariant shown(int row, const QByteArray &name) const { return data(index(row), role(name)); }
 
     // Fields never offered to a view: a delegate would copy them into the
     // JavaScript heap.
@@ -63,6 +66,20 @@ QVariant toVariant(const V &value)
 template<typename T>
 concept StoredRecord = requires { T::schema(); };
 
+// A row as a list shows it: its roles() name what the row shows.
+//   static constexpr auto roles() { return std::make_tuple(field("amountText", &Row::amountText), ...); }
+template<typename T>
+concept ShownRow = requires { T::roles(); };
+
+template<typename T>
+constexpr auto fieldsOf()
+{
+    if constexpr (ShownRow<T>)
+        return T::roles();
+    else
+        return T::jsonFields();
+}
+
 // The records' field names in declaration order.
 template<typename T>
 QList<QByteArray> names()
@@ -72,7 +89,7 @@ QList<QByteArray> names()
         for (const auto &field : T::schema().fields)
             list << QByteArray(field.name);
     } else {
-        std::apply([&](const auto &...field) { ((list << QByteArray(field.key)), ...); }, T::jsonFields());
+        std::apply([&](const auto &...field) { ((list << QByteArray(field.key)), ...); }, fieldsOf<T>());
     }
     return list;
 }
@@ -89,18 +106,23 @@ QVariant value(const T &record, int index)
         int i = 0;
         std::apply([&](const auto &...field) {
             ((i++ == index ? void(result = toVariant(record.*(field.member))) : void()), ...);
-        }, T::jsonFields());
+        }, fieldsOf<T>());
         return result;
     }
 }
 
 }
 
-// A list of records for a list view: one role per field of the record
-// (store records by their schema, service records by their JSON fields),
-// named as the field, secrets left out. Changes are told to the view as
-// inserts, removals and changed rows; only setRecords resets.
+// A list of records for a list view. The controller keeps the records (what
+// it acts on); the view reads roles. A list that a page shows makes each
+// record into a row of what it shows (a struct with roles(), made by a look
+// function: texts already formatted, flags named for what they show); a
+// list without a look has one role per field of the record (store records
+// by their schema, service records by their JSON fields), secrets left out.
+// Changes are told to the view as inserts, removals and changed rows; only
+// setRecords resets.
 //
+//   RecordListModel<GetTxListContent> m_transfers{[this](const GetTxListContent &r) { return TransferRow::of(r, ...); }, this};
 //   RecordListModel<CreateWalletEntity> m_wallets;   // delegate: model.name, model.walletAddress
 template<typename T>
 class RecordListModel : public RecordListModelBase
@@ -109,15 +131,21 @@ public:
     explicit RecordListModel(QObject *parent = nullptr)
         : RecordListModelBase(parent)
     {
-        const QList<QByteArray> all = RecordRoles::names<T>();
-        QList<QByteArray> shown;
-        for (int i = 0; i < all.size(); ++i) {
-            if (!isSecretField(all.at(i))) {
-                shown << all.at(i);
-                m_fieldOfRole << i;
-            }
-        }
-        setRoleNames(shown);
+        useRolesOf<T>([](const T &record, int field) { return RecordRoles::value(record, field); });
+    }
+
+    // The roles are those of the row `look` makes of a record; it runs each
+    // time a view reads a row, so it may read state besides the record
+    // (call relook() when that state changes).
+    template<typename Look>
+        requires std::is_invocable_v<const Look &, const T &>
+    explicit RecordListModel(Look look, QObject *parent = nullptr)
+        : RecordListModelBase(parent)
+    {
+        using Row = std::decay_t<std::invoke_result_t<const Look &, const T &>>;
+        useRolesOf<Row>([look = std::move(look)](const T &record, int field) {
+            return RecordRoles::value(look(record), field);
+        });
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -128,7 +156,7 @@ public:
         if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) || field < 0
             || field >= m_fieldOfRole.size())
             return {};
-        return RecordRoles::value(m_rows.at(index.row()), m_fieldOfRole.at(field));
+        return m_value(m_rows.at(index.row()), m_fieldOfRole.at(field));
     }
 
     const QList<T> &records() const { return m_rows; }
@@ -180,7 +208,31 @@ public:
         emit dataChanged(index(row), index(row));
     }
 
+    // What the rows show changed without their records (balances hidden,
+    // the wallet's values now unknown): every row tells its view.
+    void relook()
+    {
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+    }
+
 private:
+    template<typename Row>
+    void useRolesOf(std::function<QVariant(const T &, int)> value)
+    {
+        const QList<QByteArray> all = RecordRoles::names<Row>();
+        QList<QByteArray> shown;
+        for (int i = 0; i < all.size(); ++i) {
+            if (!isSecretField(all.at(i))) {
+                shown << all.at(i);
+                m_fieldOfRole << i;
+            }
+        }
+        setRoleNames(shown);
+        m_value = std::move(value);
+    }
+
     QList<T> m_rows;
     QList<int> m_fieldOfRole;   // role - Qt::UserRole -> field index
+    std::function<QVariant(const T &, int)> m_value;
 };

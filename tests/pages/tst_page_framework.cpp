@@ -391,6 +391,49 @@ private slots:
         QCOMPARE(model.count(), 1);
     }
 
+    // A list with a look: the roles are the row's, read when the view asks
+    // (so state besides the records counts), and relook() tells the view
+    // every row changed, without a reset.
+    void lookedRowsModel()
+    {
+        struct Shown
+        {
+            QString nameText;
+            bool isLong = false;
+            static constexpr auto roles()
+            {
+                return std::make_tuple(field("nameText", &Shown::nameText), field("isLong", &Shown::isLong));
+            }
+        };
+        QString suffix = u"!"_s;
+        RecordListModel<CreateWalletEntity> model([&suffix](const CreateWalletEntity &wallet) {
+            return Shown{wallet.name + suffix, wallet.name.size() > 3};
+        });
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QList<QByteArray> roles = model.roleNames().values();
+        QCOMPARE(QSet<QByteArray>(roles.cbegin(), roles.cend()), (QSet<QByteArray>{"nameText", "isLong"}));
+        CreateWalletEntity a, b;
+        a.name = u"Ann"_s;
+        b.name = u"Bertha"_s;
+        model.setRecords({a, b});
+        QCOMPARE(model.shown(0, "nameText").toString(), u"Ann!"_s);
+        QCOMPARE(model.shown(1, "isLong").toBool(), true);
+        QVERIFY(!model.shown(0, "name").isValid());   // the record's own fields are not roles
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        suffix = u"?"_s;
+        model.relook();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(model.shown(1, "nameText").toString(), u"Bertha?"_s);
+        model.setRecords({});
+        model.relook();   // nothing to tell
+        QCOMPARE(changed.size(), 1);
+    }
+
     // Service records: roles from the JSON fields, optional values null
     // when absent.
     void serviceRecordModel()

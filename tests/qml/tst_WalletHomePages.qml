@@ -71,4 +71,26 @@ TestCase {
         tap(sheet, "closeButton")
         tryCompare(Navigator, "current", "/mainHome")
     }
+
+    // The switcher page in settings mode: its menu lists the entries in
+    // the language in effect; tapping one opens its screen.
+    function test_settingsMenu() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
+        waitForRendering(root.contentItem)
+        verify(Navigator.replaceAll("/mainHome"))
+        wait(Navigator.transitionDuration * 2)
+        verify(Navigator.open("/walletSelect", {isFromMine: true}))
+        tryCompare(Navigator, "current", "/walletSelect")
+        wait(Navigator.transitionDuration * 2)
+        const page = Navigator.topPage()
+        page.controller.isFromMine = true
+        tap(page, "menuButton")
+        let entry = null
+        tryVerify(() => (entry = find(Navigator.topPage(), "sheetItem4")) !== null, 2000)
+        compare(find(Navigator.topPage(), "sheetItem0").children[0].text, Tr.t("create_wallet_menu"))
+        compare(entry.children[0].text, Tr.t("batch_create"))
+        wait(Navigator.transitionDuration * 2)
+        mouseClick(find(Navigator.topPage(), "sheetItem3"))
+        tryCompare(Navigator, "current", "/exportData")
+    }
 }

@@ -47,9 +47,8 @@ private slots:
             routed.insert(entry.page);
         }
         // The main page's tabs name their screens' pages too.
-        const MainController main;
-        for (const QVariant &tab : main.tabs()) {
-            const QString url = tab.toMap().value(u"page"_s).toUrl().toString();
+        for (const QUrl &page : MainController::tabPages()) {
+            const QString url = page.toString();
             if (!url.isEmpty())
                 routed.insert(url.section(u'/', -2).chopped(4));
         }

@@ -62,18 +62,21 @@ TovScaffold {
             Item { width: 1; height: Ui.h(16) }
 
             Repeater {
-                model: page.controller ? page.controller.drawerRows(page.drawerIndex) : []
+                model: page.controller ? page.controller.drawerRows(page.drawerIndex) : null
 
                 Tapped {
                     id: drawerRow
 
                     required property int index
-                    required property var modelData
+                    required property string iconPath
+                    required property string titleKey
+                    required property string subtitleKey
+                    required property bool closesDrawer
 
                     objectName: "drawerRow" + drawerRow.index
                     width: rowColumn.width
                     height: Ui.h(84)
-                    onTap: page.choose(drawerRow.index, drawerRow.modelData.closesDrawer)
+                    onTap: page.choose(drawerRow.index, drawerRow.closesDrawer)
 
                     Item {
                         width: rowColumn.width
@@ -84,7 +87,7 @@ TovScaffold {
                             anchors { left: parent.left; leftMargin: Ui.w(20); verticalCenter: parent.verticalCenter }
                             width: Ui.w(36)
                             height: Ui.w(36)
-                            asset: drawerRow.modelData.icon
+                            asset: drawerRow.iconPath
                         }
                         Column {
                             anchors { left: rowIcon.right; leftMargin: Ui.w(14); right: rowArrow.left; rightMargin: Ui.w(10)
@@ -97,7 +100,7 @@ TovScaffold {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Ui.sp(13)
                                 elide: Text.ElideRight
-                                text: Tr.t(drawerRow.modelData.titleKey)
+                                text: Tr.t(drawerRow.titleKey)
                                 size: 20
                                 font.weight: Font.Medium
                             }
@@ -106,7 +109,7 @@ TovScaffold {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                text: Tr.t(drawerRow.modelData.subtitleKey)
+                                text: Tr.t(drawerRow.subtitleKey)
                                 size: 14
                                 color: "#8A93A0"
                             }

@@ -24,7 +24,6 @@ TovScaffold {
     willPop: () => false
 
     readonly property int selectedIndex: controller ? controller.selectedIndex : 0
-    readonly property var tab: controller ? controller.tabs[selectedIndex] : null
 
     Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
 
@@ -42,7 +41,7 @@ TovScaffold {
         id: tabPage
         objectName: "tabPage"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        sourceComponent: page.tab && page.tab.page.toString() !== "" ? realTab : tabPlaceholder
+        sourceComponent: page.controller && page.controller.selectedPageBuilt ? realTab : tabPlaceholder
     }
 
     Component {
@@ -53,7 +52,7 @@ TovScaffold {
             // Untyped: the tab screens are of several types.
             readonly property var screen: item
 
-            source: page.tab.page
+            source: page.controller.selectedPage
             onLoaded: {
                 if (tabLoader.screen.controller !== undefined)
                     tabLoader.screen.controller = page.controller.tabController(page.selectedIndex)
@@ -73,7 +72,7 @@ TovScaffold {
                 width: parent.width - Ui.w(48)
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                text: page.tab ? Tr.t(page.tab.labelKey) : ""
+                text: page.controller ? Tr.t(page.controller.selectedLabelKey) : ""
                 size: 22
                 font.weight: Font.Bold
             }
@@ -107,7 +106,9 @@ TovScaffold {
                     id: tabItem
 
                     required property int index
-                    required property var modelData
+                    required property string labelKey
+                    required property string iconPath
+                    required property bool isSelected
 
                     objectName: "tabItem" + tabItem.index
                     width: bar.width / 4
@@ -115,7 +116,7 @@ TovScaffold {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: page.controller.selectIndex(tabItem.index)
 
-                    readonly property bool selected: tabItem.index === page.selectedIndex
+                    readonly property bool selected: tabItem.isSelected
 
                     Column {
                         anchors.centerIn: parent
@@ -125,7 +126,7 @@ TovScaffold {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: Ui.w(24)
                             height: Ui.w(24)
-                            asset: tabItem.selected ? tabItem.modelData.selectedIcon : tabItem.modelData.icon
+                            asset: tabItem.iconPath
                         }
                         TovText {
                             objectName: "tabLabel" + tabItem.index
@@ -133,7 +134,7 @@ TovScaffold {
                             width: Math.min(implicitWidth, bar.width / 4 - Ui.w(4))
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            text: Tr.t(tabItem.modelData.labelKey)
+                            text: Tr.t(tabItem.labelKey)
                             size: 11
                             color: tabItem.selected ? "#016EFF" : "#AAB8C7"
                         }

@@ -2,14 +2,14 @@ import QtQuick
 import Corvid.Kit
 
 // One token row of the wallet home: icon and symbol, then the balance over
-// its fiat value (hidden texts while the balances are hidden).
+// its fiat value, as the controller's rows give them.
 Tapped {
     id: row
 
-    property string iconPath
-    property string title
-    property string balanceText
-    property string fiatText
+    required property string iconPath
+    required property string symbolText
+    required property string balanceText
+    required property string fiatText
 
     implicitHeight: Ui.h(64)
 
@@ -24,7 +24,7 @@ Tapped {
         anchors { left: icon.right; leftMargin: Ui.w(10); right: amounts.left; rightMargin: Ui.w(8)
                   verticalCenter: parent.verticalCenter }
         elide: Text.ElideRight
-        text: row.title
+        text: row.symbolText
         size: 16
         font.weight: Font.DemiBold
         color: TovColors.text

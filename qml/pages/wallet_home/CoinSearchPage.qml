@@ -25,8 +25,9 @@ SearchScaffold {
         delegate: Item {
             id: row
             required property int index
-            required property var symbol
-            required property var name
+            required property string iconPath
+            required property string symbolText
+            required property string nameText
             objectName: "tokenRow" + row.index
             width: list.width
             height: Ui.h(64)
@@ -36,7 +37,7 @@ SearchScaffold {
                 anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
                 width: Ui.w(32)
                 height: Ui.w(32)
-                path: page.controller.tokenImg(row.symbol || "")
+                path: row.iconPath
             }
             Column {
                 anchors { left: icon.right; leftMargin: Ui.w(12); right: view.left; rightMargin: Ui.w(8)
@@ -45,7 +46,7 @@ SearchScaffold {
                 TovText {
                     width: parent.width
                     elide: Text.ElideRight
-                    text: row.symbol || ""
+                    text: row.symbolText
                     size: 16
                     font.weight: Font.DemiBold
                     color: TovColors.text
@@ -53,7 +54,7 @@ SearchScaffold {
                 TovText {
                     width: parent.width
                     elide: Text.ElideRight
-                    text: row.name || ""
+                    text: row.nameText
                     size: 12
                     color: TovColors.secondaryText
                 }

@@ -27,8 +27,8 @@ SearchScaffold {
         delegate: Tapped {
             id: row
             required property int index
-            required property string symbol
-            required property string appName
+            required property string symbolText
+            required property string appNameText
             objectName: "instanceRow" + row.index
             width: list.width
             height: Ui.h(52)
@@ -55,7 +55,7 @@ SearchScaffold {
                     TovText {
                         width: parent.width
                         elide: Text.ElideRight
-                        text: row.symbol
+                        text: row.symbolText
                         size: 15
                         font.weight: Font.DemiBold
                         color: TovColors.text
@@ -63,7 +63,7 @@ SearchScaffold {
                     TovText {
                         width: parent.width
                         elide: Text.ElideRight
-                        text: row.appName
+                        text: row.appNameText
                         size: 12
                         color: TovColors.secondaryText
                     }

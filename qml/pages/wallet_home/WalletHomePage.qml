@@ -215,18 +215,8 @@ Rectangle {
                         AssetRow {
                             id: assetRow
                             required property int index
-                            required property string tokenImg
-                            required property string symbol
-                            required property string tokenBalance
-                            required property double price
-                            required property bool priceKnown
                             objectName: "assetRow" + assetRow.index
                             width: list.width
-                            iconPath: assetRow.tokenImg
-                            title: assetRow.symbol
-                            balanceText: page.hidden ? "*****"
-                                         : (page.controller.balancesKnown ? assetRow.tokenBalance : "--")
-                            fiatText: page.hidden ? "*****" : page.controller.fiatText(assetRow.price, assetRow.priceKnown)
                             onTap: page.controller.openAsset(assetRow.index)
                         }
                     }

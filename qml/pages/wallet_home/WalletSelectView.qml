@@ -54,9 +54,8 @@ Item {
                     view.closeRequested()
                     return
                 }
-                const entries = WalletSelectController.menuEntries()
-                TovDialogs.showModelBottomSheet(entries.map(e => Tr.t(e.textKey)),
-                                                index => view.controller.menuAction(entries[index].value))
+                TovDialogs.showModelBottomSheet(view.controller.menuTexts(),
+                                                index => view.controller.menuAction(index))
             }
             SvgImage {
                 anchors.fill: parent
@@ -101,13 +100,13 @@ Item {
             Item {
                 id: group
                 required property int index
-                readonly property var wallets: view.controller ? view.controller.walletsOf(group.index) : null
+                readonly property WalletGroupCards wallets: view.controller ? view.controller.walletsOf(group.index) : null
                 anchors.fill: parent
                 visible: group.index === view.selected
 
                 TovEmptyWidget {
                     anchors.fill: parent
-                    visible: !group.wallets || group.wallets.count === 0
+                    visible: list.count === 0
                 }
 
                 ListView {
@@ -115,15 +114,15 @@ Item {
                     objectName: "walletList" + group.index
                     anchors.fill: parent
                     clip: true
-                    model: group.wallets
-                    Component.onCompleted: list.positionViewAtIndex(view.controller ? view.controller.initialPositions[group.index] || 0 : 0,
+                    model: group.wallets ? group.wallets.cards : null
+                    Component.onCompleted: list.positionViewAtIndex(group.wallets ? group.wallets.initialPosition : 0,
                                                                     ListView.Beginning)
 
                     delegate: Tapped {
                         id: card
                         required property int index
-                        required property var id
-                        required property string name
+                        required property var walletId
+                        required property string nameText
                         required property int walletType
                         required property string walletAddress
                         required property string amountText
@@ -140,8 +139,8 @@ Item {
                             width: Math.min(parent.width, implicitWidth)
                             isFromMine: view.fromMine
                             currentWalletId: view.controller ? view.controller.currentWalletId : -1
-                            walletId: card.id
-                            walletName: card.name
+                            walletId: card.walletId
+                            walletName: card.nameText
                             walletType: card.walletType
                             amount: card.amountText
                             price: card.priceText

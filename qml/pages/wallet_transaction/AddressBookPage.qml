@@ -59,9 +59,9 @@ TovScaffold {
         delegate: Tapped {
             id: card
             required property int index
-            required property string name
-            required property string address
-            required property string des
+            required property string nameText
+            required property string addressText
+            required property string remarkText
 
             objectName: "entry" + index
             x: Ui.w(15)
@@ -94,21 +94,21 @@ TovScaffold {
 
                         TovText {
                             width: parent.width
-                            text: card.name
+                            text: card.nameText
                             size: 16
                             font.weight: Font.Medium
                             wrapMode: Text.Wrap
                         }
                         OverFlowText {
                             width: parent.width
-                            text: card.address
+                            text: card.addressText
                             size: 13
                             color: TovColors.secondaryText
                         }
                         TovText {
-                            visible: card.des.length > 0
+                            visible: card.remarkText.length > 0
                             width: parent.width
-                            text: card.des
+                            text: card.remarkText
                             size: 12
                             color: TovColors.hint
                             wrapMode: Text.Wrap

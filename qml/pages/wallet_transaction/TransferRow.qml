@@ -9,12 +9,12 @@ Tapped {
     required property WalletTransactionController controller
     required property int tab
     required property int index
-    required property var hash
-    required property var txTime
-    required property var status
-    required property var amountText
-    // Re-read when the row's record changes (a pending row settles).
-    readonly property var look: controller.rowLook(tab, index, [status, hash, amountText])
+    required property string iconPath
+    required property string hashText
+    required property string timeText
+    required property string amountText
+    required property string amountColorKey
+    required property bool isPending
 
     height: Ui.h(68)
     onTap: controller.openDetail(tab, index)
@@ -26,13 +26,13 @@ Tapped {
             anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
             width: Ui.w(34)
             height: Ui.w(34)
-            asset: row.look.icon || "images/icon_transaction_out.svg"
+            asset: row.iconPath
         }
         Column {
             anchors { left: icon.right; leftMargin: Ui.w(10); right: side.left; rightMargin: Ui.w(10); verticalCenter: parent.verticalCenter }
             spacing: Ui.h(4)
-            OverFlowText { width: parent.width; text: row.hash || ""; size: 14 }
-            TovText { text: row.txTime || ""; size: 12; color: TovColors.secondaryText }
+            OverFlowText { width: parent.width; text: row.hashText; size: 14 }
+            TovText { text: row.timeText; size: 12; color: TovColors.secondaryText }
         }
         Item {
             id: side
@@ -42,20 +42,20 @@ Tapped {
             TovText {
                 id: amount
                 objectName: "amount"
-                visible: !row.look.pending
+                visible: !row.isPending
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: Math.min(implicitWidth, parent.width)
                 horizontalAlignment: Text.AlignRight
-                text: row.look.amount || ""
+                text: row.amountText
                 size: 14
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
-                color: row.look.colorKey === "green" ? "#1DCA62" : row.look.colorKey === "blue" ? TovColors.mainBlue : TovColors.warning
+                color: row.amountColorKey === "green" ? "#1DCA62" : row.amountColorKey === "blue" ? TovColors.mainBlue : TovColors.warning
             }
             Rectangle {
                 id: badge
                 objectName: "pendingBadge"
-                visible: row.look.pending === true
+                visible: row.isPending
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: badgeText.implicitWidth + Ui.w(14)
                 height: Ui.h(22)

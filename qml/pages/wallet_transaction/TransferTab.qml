@@ -10,8 +10,9 @@ Item {
 
     required property WalletTransactionController controller
     required property int tab
-    readonly property bool loaded: controller.tabLoaded[tab] === true
-    readonly property bool more: controller.hasMore[tab] === true
+    readonly property TransferTabState state: controller.list(tab)
+    readonly property bool loaded: state.loaded
+    readonly property bool more: state.hasMore
 
     onVisibleChanged: if (visible && !loaded) controller.refreshData(tab)
     Component.onCompleted: if (visible) controller.refreshData(tab)
@@ -21,7 +22,7 @@ Item {
         objectName: "transferList" + tabView.tab
         anchors.fill: parent
         clip: true
-        model: tabView.controller.list(tabView.tab)
+        model: tabView.state.rows
         visible: count > 0
         onAtYEndChanged: if (atYEnd && tabView.more && count > 0) tabView.controller.loadData(tabView.tab)
         onDragEnded: if (contentY < -Ui.h(60)) tabView.controller.refreshData(tabView.tab)

@@ -78,7 +78,7 @@ WalletCrossPopupMenu {
                             objectName: "rowText"
                             anchors { left: parent.left; leftMargin: Ui.w(12); right: tick.left
                                       rightMargin: Ui.w(4); verticalCenter: parent.verticalCenter }
-                            text: label
+                            text: labelText
                             size: 14
                             color: TovColors.key("c_000000_FFFFFF")
                         }

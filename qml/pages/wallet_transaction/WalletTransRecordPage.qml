@@ -31,12 +31,12 @@ TovScaffold {
         delegate: Rectangle {
             id: card
             required property int index
-            required property string instanceName
-            required property string tokenName
-            required property string walletAddress
-            required property var tansType
-            required property string hash
-            required property string txTime
+            required property string instanceText
+            required property string tokenText
+            required property string addressText
+            required property string kindText
+            required property string hashText
+            required property string timeText
 
             width: list.width
             height: rows.implicitHeight + Ui.h(16)
@@ -48,12 +48,12 @@ TovScaffold {
                 Repeater {
                     model: [
                         {label: "serial_number", value: String(card.index + 1), copy: false},
-                        {label: "instance_label", value: card.instanceName, copy: false},
-                        {label: "token_label", value: card.tokenName, copy: false},
-                        {label: "wallet", value: card.walletAddress, copy: true},
-                        {label: "transaction_type", value: page.controller.kindName(card.tansType), copy: false},
-                        {label: "hash", value: card.hash, copy: true},
-                        {label: "tx_time", value: card.txTime, copy: false}
+                        {label: "instance_label", value: card.instanceText, copy: false},
+                        {label: "token_label", value: card.tokenText, copy: false},
+                        {label: "wallet", value: card.addressText, copy: true},
+                        {label: "transaction_type", value: card.kindText, copy: false},
+                        {label: "hash", value: card.hashText, copy: true},
+                        {label: "tx_time", value: card.timeText, copy: false}
                     ]
                     delegate: Item {
                         id: line

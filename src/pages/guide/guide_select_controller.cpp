@@ -7,6 +7,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QLoggingCategory>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -64,18 +65,26 @@ QVariantMap argumentsOf(int drawer, int row, bool isFromSetting)
 GuideSelectController::GuideSelectController(QObject *parent)
     : PageController(parent)
 {
+    for (int drawer = 0; drawer < int(m_drawers.size()); ++drawer) {
+        const QList<Row> &rows = drawers().at(drawer);
+        // Parented, so QML leaves them to us when drawerRows hands them out.
+        auto model = std::make_unique<RecordListModel<int>>([&rows](int position) {
+            const Row &row = rows.at(position);
+            return DrawerRow{QString::fromLatin1(row.icon), QString::fromLatin1(row.titleKey),
+                             QString::fromLatin1(row.subtitleKey), row.closesDrawer};
+        }, this);
+        QList<int> positions(rows.size());
+        std::iota(positions.begin(), positions.end(), 0);
+        model->setRecords(positions);
+        m_drawers.at(std::size_t(drawer)) = std::move(model);
+    }
 }
 
-QVariantList GuideSelectController::drawerRows(int drawer)
+GuideSelectController::~GuideSelectController() = default;
+
+QAbstractItemModel *GuideSelectController::drawerRows(int drawer) const
 {
-    QVariantList rows;
-    for (const Row &row : drawers().value(drawer)) {
-        rows.append(QVariantMap{{u"icon"_s, QString::fromLatin1(row.icon)},
-                                {u"titleKey"_s, QString::fromLatin1(row.titleKey)},
-                                {u"subtitleKey"_s, QString::fromLatin1(row.subtitleKey)},
-                                {u"closesDrawer"_s, row.closesDrawer}});
-    }
-    return rows;
+    return drawer >= 0 && drawer < int(m_drawers.size()) ? m_drawers.at(std::size_t(drawer)).get() : nullptr;
 }
 
 bool GuideSelectController::choose(int drawer, int row, bool isFromSetting)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "state/record_list_model.h"
 #include "ui/navigation/page_controller.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <array>
+#include <memory>
 
 // The first-run choice ("/guideSelect"): three drawers (add, restore, import)
 // whose rows open the wallet screens. It asks for a network on its first
@@ -20,11 +22,28 @@ public:
     enum Drawer { AddDrawer = 0, RestoreDrawer = 1, ImportDrawer = 2 };
     Q_ENUM(Drawer)
 
-    explicit GuideSelectController(QObject *parent = nullptr);
+    // A row of a drawer as it is shown; closesDrawer is false for the
+    // data-file row, which leaves its drawer open.
+    struct DrawerRow
+    {
+        QString iconPath;
+        QString titleKey;
+        QString subtitleKey;
+        bool closesDrawer = true;
 
-    // The rows of a drawer, in order: icon, titleKey, subtitleKey,
-    // closesDrawer (the data-file row leaves its drawer open).
-    Q_INVOKABLE static QVariantList drawerRows(int drawer);
+        static constexpr auto roles()
+        {
+            using R = DrawerRow;
+            return std::make_tuple(field("iconPath", &R::iconPath), field("titleKey", &R::titleKey),
+                                   field("subtitleKey", &R::subtitleKey), field("closesDrawer", &R::closesDrawer));
+        }
+    };
+
+    explicit GuideSelectController(QObject *parent = nullptr);
+    ~GuideSelectController() override;
+
+    // The rows of a drawer (DrawerRow roles), null past the last drawer.
+    Q_INVOKABLE QAbstractItemModel *drawerRows(int drawer) const;
     // Runs a row: sets isFromGuide, opens its screen and, when that screen
     // is closed and this one is uncovered, runs didPopNext. The page closes
     // the drawer first when the row says so. False when nothing opened.
@@ -42,4 +61,7 @@ public:
 signals:
     // The page shows the network picker, closable only by its button.
     void netSelectRequested();
+
+private:
+    std::array<std::unique_ptr<RecordListModel<int>>, 3> m_drawers;   // rows by position
 };

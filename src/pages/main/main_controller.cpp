@@ -41,7 +41,15 @@ constexpr int kWalletSwitcherDelayMs = 100;
 
 MainController::MainController(QObject *parent)
     : PageController(parent)
+    , m_tabs([this](int index) {
+        const Tab &tab = kTabs[index];
+        const bool selected = index == m_selectedIndex;
+        return TabRow{QString::fromLatin1(tab.labelKey), QString::fromLatin1(selected ? tab.selectedIcon : tab.icon),
+                      selected};
+    })
 {
+    m_tabs.setRecords({0, 1, 2, 3});
+    static_assert(std::size(kTabs) == 4);
 }
 
 QUrl MainController::tabPageUrl(const QString &page)
@@ -50,17 +58,22 @@ QUrl MainController::tabPageUrl(const QString &page)
     return QFile::exists(path) ? QUrl(u"qrc"_s + path) : QUrl();
 }
 
-QVariantList MainController::tabs() const
+QList<QUrl> MainController::tabPages()
 {
-    QVariantList list;
-    for (const Tab &tab : kTabs) {
-        list.append(QVariantMap{{u"labelKey"_s, QString::fromLatin1(tab.labelKey)},
-                                {u"icon"_s, QString::fromLatin1(tab.icon)},
-                                {u"selectedIcon"_s, QString::fromLatin1(tab.selectedIcon)},
-                                {u"page"_s, tabPageUrl(QString::fromLatin1(tab.page))},
-                                {u"controllerType"_s, QString::fromLatin1(tab.controller)}});
-    }
-    return list;
+    QList<QUrl> pages;
+    for (const Tab &tab : kTabs)
+        pages << tabPageUrl(QString::fromLatin1(tab.page));
+    return pages;
+}
+
+QUrl MainController::selectedPage() const
+{
+    return tabPageUrl(QString::fromLatin1(kTabs[m_selectedIndex].page));
+}
+
+QString MainController::selectedLabelKey() const
+{
+    return QString::fromLatin1(kTabs[m_selectedIndex].labelKey);
 }
 
 QObject *MainController::tabController(int index) const
@@ -107,6 +120,7 @@ void MainController::selectIndex(int index)
         return;
     if (index != m_selectedIndex) {
         m_selectedIndex = index;
+        m_tabs.relook();
         emit selectedIndexChanged();
     }
     if (index == WalletTab)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "state/record_list_model.h"
 #include "ui/navigation/page_controller.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The main page ("/mainHome"): four tabs (wallet, market, ecology, settings)
@@ -18,18 +18,42 @@ class MainController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QObject *tabs READ tabs CONSTANT)
+    Q_PROPERTY(QUrl selectedPage READ selectedPage NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool selectedPageBuilt READ selectedPageBuilt NOTIFY selectedIndexChanged)
+    Q_PROPERTY(QString selectedLabelKey READ selectedLabelKey NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool toSelectWalletPage READ toSelectWalletPage CONSTANT)
 
 public:
     static constexpr int WalletTab = 0;
 
+    // A tab of the bar as it is shown: its name's key and its icon, the
+    // selected one's icon on the selected tab.
+    struct TabRow
+    {
+        QString labelKey;
+        QString iconPath;
+        bool isSelected = false;
+
+        static constexpr auto roles()
+        {
+            return std::make_tuple(field("labelKey", &TabRow::labelKey), field("iconPath", &TabRow::iconPath),
+                                   field("isSelected", &TabRow::isSelected));
+        }
+    };
+
     explicit MainController(QObject *parent = nullptr);
 
     int selectedIndex() const { return m_selectedIndex; }
-    // One map per tab, in order: labelKey, icon, selectedIcon, page (its QML
-    // page, empty while that screen is not built yet), controllerType.
-    QVariantList tabs() const;
+    // The bar's tabs (TabRow roles), in order.
+    QObject *tabs() { return &m_tabs; }
+    const RecordListModel<int> &tabRows() const { return m_tabs; }
+    // The selected tab's page, empty while that screen is not built yet.
+    QUrl selectedPage() const;
+    bool selectedPageBuilt() const { return !selectedPage().isEmpty(); }
+    QString selectedLabelKey() const;
+    // Every tab's page in order, empty for a screen not built yet.
+    static QList<QUrl> tabPages();
     bool toSelectWalletPage() const { return m_toSelectWalletPage; }
 
     // The controller of a tab, made with the main page and alive as long as it.
@@ -59,5 +83,6 @@ private:
 
     bool m_toSelectWalletPage = false;
     int m_selectedIndex = WalletTab;
+    RecordListModel<int> m_tabs;   // the tabs' positions, shown as TabRow
     QList<QObject *> m_tabControllers;
 };

@@ -7,8 +7,15 @@
 #include "pages/wallet_home/instance_page.h"
 #include "state/wallet_list_item.h"
 
+CoinSearchController::TokenRow CoinSearchController::TokenRow::of(const GetTokenListDatum &token)
+{
+    const QString symbol = token.symbol.value_or(QString());
+    return {WalletListItem::tokenImgFor(symbol), symbol, token.name.value_or(QString())};
+}
+
 CoinSearchController::CoinSearchController(QObject *parent)
     : PageController(parent)
+    , m_shown(&TokenRow::of)
 {
 }
 
@@ -47,11 +54,6 @@ void CoinSearchController::searchTextChange()
             rows << token;
     }
     m_shown.setRecords(rows);
-}
-
-QString CoinSearchController::tokenImg(const QString &symbol) const
-{
-    return WalletListItem::tokenImgFor(symbol);
 }
 
 void CoinSearchController::openExplorer(int row)

@@ -18,15 +18,31 @@ class CoinSearchController : public PageController
     Q_PROPERTY(QObject *showList READ showList CONSTANT)
 
 public:
+    // A token as the list shows it.
+    struct TokenRow
+    {
+        QString iconPath;
+        QString symbolText;
+        QString nameText;
+
+        static constexpr auto roles()
+        {
+            return std::make_tuple(field("iconPath", &TokenRow::iconPath), field("symbolText", &TokenRow::symbolText),
+                                   field("nameText", &TokenRow::nameText));
+        }
+        static TokenRow of(const GetTokenListDatum &token);
+    };
+
     explicit CoinSearchController(QObject *parent = nullptr);
 
     // The field's text without its outer white space.
     QString searchText() const { return m_field.trimmed(); }
     void setSearchText(const QString &text);
+    // The shown tokens (TokenRow roles).
     QObject *showList() { return &m_shown; }
+    const RecordListModel<GetTokenListDatum> &shownRows() const { return m_shown; }
     const QList<GetTokenListDatum> &shown() const { return m_shown.records(); }
 
-    Q_INVOKABLE QString tokenImg(const QString &symbol) const;
     Q_INVOKABLE void openExplorer(int row);
 
 signals:

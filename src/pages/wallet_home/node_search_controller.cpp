@@ -11,6 +11,7 @@
 
 NodeSearchController::NodeSearchController(QObject *parent)
     : PageController(parent)
+    , m_shown(&InstanceRow::of)
 {
 }
 

@@ -22,12 +22,28 @@ public:
     // The pause between the pick and the notice that reloads the home.
     static constexpr int PickNoticeDelayMs = 100;
 
+    // An instance as the list shows it.
+    struct InstanceRow
+    {
+        QString symbolText;
+        QString appNameText;
+
+        static constexpr auto roles()
+        {
+            return std::make_tuple(field("symbolText", &InstanceRow::symbolText),
+                                   field("appNameText", &InstanceRow::appNameText));
+        }
+        static InstanceRow of(const InstanceListEntity &instance) { return {instance.symbol, instance.appName}; }
+    };
+
     explicit NodeSearchController(QObject *parent = nullptr);
 
     QString searchText() const { return m_field.trimmed(); }
     void setSearchText(const QString &text);
     int selectIndex() const { return m_selectIndex; }
+    // The shown instances (InstanceRow roles).
     QObject *showList() { return &m_shown; }
+    const RecordListModel<InstanceListEntity> &shownRows() const { return m_shown; }
     const QList<InstanceListEntity> &shown() const { return m_shown.records(); }
 
     // Makes the shown row's instance current, then (after a pause) tells the

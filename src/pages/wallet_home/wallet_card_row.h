@@ -5,6 +5,7 @@
 // One wallet card of the switcher: the stored wallet's shown fields and its
 // native-coin balance, filled in memory (never stored). `known` is false
 // until a balance answer named the wallet: its texts are "--" then, never 0.
+// A view reads the roles, what the card shows.
 struct WalletCardRow
 {
     qint64 id = 0;
@@ -18,13 +19,11 @@ struct WalletCardRow
     QString amountText;      // 4-decimal asset text, or "--"
     QString priceText;       // 2-decimal price text, or "--"
 
-    static constexpr auto jsonFields()
+    static constexpr auto roles()
     {
         using E = WalletCardRow;
-        return std::make_tuple(field("id", &E::id), field("name", &E::name), field("walletAddress", &E::walletAddress),
-                               field("walletType", &E::walletType), field("groupName", &E::groupName),
-                               field("totalAsset", &E::totalAsset), field("totalPrice", &E::totalPrice),
-                               field("known", &E::known), field("amountText", &E::amountText),
-                               field("priceText", &E::priceText));
+        return std::make_tuple(field("walletId", &E::id), field("nameText", &E::name),
+                               field("walletAddress", &E::walletAddress), field("walletType", &E::walletType),
+                               field("amountText", &E::amountText), field("priceText", &E::priceText));
     }
 };

@@ -32,6 +32,9 @@ QString currencySymbol()
 
 WalletHomeController::WalletHomeController(QObject *parent)
     : PageController(parent)
+    , m_assets([this](const WalletListItem &item) {
+        return AssetRow::of(item, m_isSensitive, m_balancesKnown, currencySymbol());
+    })
 {
     connect(&m_assets, &RecordListModelBase::countChanged, this, &WalletHomeController::assetCountChanged);
 }
@@ -68,13 +71,6 @@ QString WalletHomeController::totalText() const
     if (!known)
         return CommonUtils::noValueText();
     return currencySymbol() + DoubleExtension::toPrice(m_totalValue);
-}
-
-QString WalletHomeController::fiatText(double price, bool known) const
-{
-    if (!known || !m_balancesKnown)
-        return CommonUtils::noValueText();
-    return currencySymbol() + DoubleExtension::toPrice(price);
 }
 
 double WalletHomeController::getPrice(const QList<InstancePriceDatum> &prices, const QString &tokenName,
@@ -164,6 +160,7 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
     if (!answer.isKnown()) {
         // The rows stay (they are this wallet's), their values unknown.
         m_balancesKnown = false;
+        m_assets.relook();
         emit totalChanged();
         return;
     }
@@ -200,6 +197,7 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
 void WalletHomeController::changeSensitive()
 {
     m_isSensitive = !m_isSensitive;
+    m_assets.relook();
     emit isSensitiveChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "net/models/wallet_instance_price_entity.h"
+#include "pages/wallet_home/asset_row.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 #include "store/entities/create_wallet_entity.h"
@@ -38,9 +39,6 @@ class WalletHomeController : public PageController
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
 
 public:
-    // The fiat texts and the total while balances are hidden.
-    static constexpr auto HiddenText = "*****";
-
     explicit WalletHomeController(QObject *parent = nullptr);
 
     bool isSensitive() const { return m_isSensitive; }
@@ -50,7 +48,9 @@ public:
     QString shortAddress() const;
     const CreateWalletEntity &currentWallet() const { return m_wallet; }
     QString currentSymbol() const { return m_currentSymbol; }
+    // The token rows (AssetRow roles).
     QObject *assetList() { return &m_assets; }
+    const RecordListModel<WalletListItem> &assetRows() const { return m_assets; }
     const QList<WalletListItem> &assets() const { return m_assets.records(); }
     int assetCount() const { return m_assets.count(); }
     double totalValue() const { return m_totalValue; }
@@ -61,8 +61,6 @@ public:
     double headerOpacity() const { return m_headerOpacity; }
     int tabIndex() const { return m_tabIndex; }
 
-    // A row's fiat text: currency symbol and two decimals, "--" while unknown.
-    Q_INVOKABLE QString fiatText(double price, bool known) const;
     // The fiat value of a balance of the token: the first price row of its
     // name, in the chosen currency; 0 when no row names it.
     static double getPrice(const QList<InstancePriceDatum> &prices, const QString &tokenName, double balance);
@@ -121,7 +119,7 @@ private:
     CreateWalletEntity m_wallet;
     QString m_currentSymbol = QStringLiteral("TOVC");
     WalletInstancePriceEntity m_priceEntity;
-    RecordListModel<WalletListItem> m_assets;
+    RecordListModel<WalletListItem> m_assets;   // shown as AssetRow
     double m_totalValue = 0.0;
     bool m_isSensitive = false;
     bool m_isLoaded = false;

@@ -9,6 +9,7 @@
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "app/translator.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
 #include "state/session.h"
@@ -63,7 +64,7 @@ double WalletSelectController::currentWalletId() const
     return m_isFromMine ? -1 : double(services().session->walletId());
 }
 
-QObject *WalletSelectController::walletsOf(int tab) const
+WalletGroupCards *WalletSelectController::walletsOf(int tab) const
 {
     return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab)).get() : nullptr;
 }
@@ -71,7 +72,7 @@ QObject *WalletSelectController::walletsOf(int tab) const
 const QList<WalletCardRow> &WalletSelectController::cardsOf(int tab) const
 {
     static const QList<WalletCardRow> none;
-    return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab))->records() : none;
+    return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab))->cards().records() : none;
 }
 
 void WalletSelectController::prepareSheet()
@@ -136,31 +137,24 @@ void WalletSelectController::initGroupWalletInfo()
         m_groupWallets << list;
     }
 
-    // The current wallet's card first in view, or the third-last card when
-    // it is one of the last three.
-    m_initialPositions.clear();
+    m_cards.clear();
     for (int tab = 0; tab < m_groupWallets.size(); ++tab) {
-        int position = 0;
         const QList<CreateWalletEntity> &list = m_groupWallets.at(tab);
+        // The current wallet's card first in view, or the third-last card
+        // when it is one of the last three.
+        int position = 0;
         if (tab == currentTab && list.size() > 2) {
             const auto found = std::find_if(list.cbegin(), list.cend(),
                                             [&](const CreateWalletEntity &w) { return w.id == current.id; });
             if (found != list.cend())
                 position = std::min(int(found - list.cbegin()), int(list.size()) - 3);
         }
-        m_initialPositions << position;
-    }
-
-    m_cards.clear();
-    for (const QList<CreateWalletEntity> &list : std::as_const(m_groupWallets)) {
-        // Parented, so QML leaves it to us when walletsOf hands it out.
-        auto model = std::make_unique<RecordListModel<WalletCardRow>>(this);
         QList<WalletCardRow> cards;
         cards.reserve(list.size());
         for (const CreateWalletEntity &wallet : list)
             cards << cardOf(wallet);
-        model->setRecords(cards);
-        m_cards.push_back(std::move(model));
+        // Parented, so QML leaves it to us when walletsOf hands it out.
+        m_cards.push_back(std::make_unique<WalletGroupCards>(cards, position, this));
     }
     emit groupsChanged();
     handleTabControllerChange(m_selectIndex);
@@ -200,7 +194,7 @@ void WalletSelectController::handleTabControllerChange(int checkIndex)
 void WalletSelectController::applyBalances(int tab, const GetUsedTokenBalanceDetailEntity &answer)
 {
     const double price = nativePrice();
-    auto &model = *m_cards.at(std::size_t(tab));
+    auto &model = m_cards.at(std::size_t(tab))->cards();
     for (int row = 0; row < model.count(); ++row) {
         WalletCardRow card = model.at(row);
         bool found = false;
@@ -280,13 +274,15 @@ void WalletSelectController::addWallet()
         });
 }
 
-QVariantList WalletSelectController::menuEntries()
+QStringList WalletSelectController::menuTexts() const
 {
-    return {QVariantMap{{u"value"_s, CreateWallet}, {u"textKey"_s, u"create_wallet_menu"_s}},
-            QVariantMap{{u"value"_s, GroupManagement}, {u"textKey"_s, u"group_management"_s}},
-            QVariantMap{{u"value"_s, WalletReport}, {u"textKey"_s, u"wallet_report"_s}},
-            QVariantMap{{u"value"_s, WalletMigration}, {u"textKey"_s, u"wallet_migration"_s}},
-            QVariantMap{{u"value"_s, BatchCreate}, {u"textKey"_s, u"batch_create"_s}}};
+    static_assert(CreateWallet == 0 && GroupManagement == 1 && WalletReport == 2 && WalletMigration == 3
+                  && BatchCreate == 4);
+    QStringList texts;
+    for (const QString &key : {u"create_wallet_menu"_s, u"group_management"_s, u"wallet_report"_s,
+                               u"wallet_migration"_s, u"batch_create"_s})
+        texts << services().translator->translate(key);
+    return texts;
 }
 
 void WalletSelectController::menuAction(int action)

@@ -2,13 +2,11 @@
 
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
-#include "pages/wallet_home/wallet_card_row.h"
-#include "state/record_list_model.h"
+#include "pages/wallet_home/wallet_group_cards.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
 
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
@@ -26,7 +24,6 @@ class WalletSelectController : public PageController
     Q_PROPERTY(bool isFromMine READ isFromMine WRITE setIsFromMine NOTIFY isFromMineChanged)
     Q_PROPERTY(int selectIndex READ selectIndex NOTIFY selectIndexChanged)
     Q_PROPERTY(QStringList groupNames READ groupNames NOTIFY groupsChanged)
-    Q_PROPERTY(QVariantList initialPositions READ initialPositions NOTIFY groupsChanged)
     Q_PROPERTY(double currentWalletId READ currentWalletId NOTIFY groupsChanged)
 
 public:
@@ -42,14 +39,12 @@ public:
     void setIsFromMine(bool fromMine);
     int selectIndex() const { return m_selectIndex; }
     QStringList groupNames() const { return m_groupNames; }
-    // Per tab, the card shown first in view when the list opens.
-    QVariantList initialPositions() const { return m_initialPositions; }
     // The glowing card's wallet (switch mode); -1 in settings mode.
     double currentWalletId() const;
     const QList<QList<CreateWalletEntity>> &groupWallets() const { return m_groupWallets; }
 
-    // The cards of a tab (null past the last tab).
-    Q_INVOKABLE QObject *walletsOf(int tab) const;
+    // The cards of a tab, with the card shown first (null past the last tab).
+    Q_INVOKABLE WalletGroupCards *walletsOf(int tab) const;
     const QList<WalletCardRow> &cardsOf(int tab) const;
 
     // Opens switch mode: reloads, then the page shows the sheet.
@@ -65,8 +60,9 @@ public:
     void selectedWallet(const CreateWalletEntity &wallet);
     // Switch mode's add icon: the creation choice, reloading when it made a wallet.
     Q_INVOKABLE void addWallet();
+    // The settings menu's entries in MenuAction order, in the language in effect.
+    Q_INVOKABLE QStringList menuTexts() const;
     Q_INVOKABLE void menuAction(int action);
-    Q_INVOKABLE static QVariantList menuEntries();
 
 signals:
     void isFromMineChanged();
@@ -90,6 +86,5 @@ private:
     QStringList m_groupNames;
     QList<WalletGroupEntity> m_groups;
     QList<QList<CreateWalletEntity>> m_groupWallets;
-    QVariantList m_initialPositions;
-    std::vector<std::unique_ptr<RecordListModel<WalletCardRow>>> m_cards;
+    std::vector<std::unique_ptr<WalletGroupCards>> m_cards;
 };

@@ -6,6 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
+AddressBookController::AddressBookController()
+    : m_addressList(&EntryRow::of)
+{
+}
+
 void AddressBookController::onInit()
 {
     m_fromMine = arguments().value(u"fromMine"_s).toBool();

@@ -20,8 +20,27 @@ class AddressBookController : public PageController
     Q_PROPERTY(int entryCount READ entryCount NOTIFY entriesChanged)
 
 public:
+    // An entry as the list shows it.
+    struct EntryRow
+    {
+        QString nameText;
+        QString addressText;
+        QString remarkText;   // empty when the entry has none
+
+        static constexpr auto roles()
+        {
+            return std::make_tuple(field("nameText", &EntryRow::nameText), field("addressText", &EntryRow::addressText),
+                                   field("remarkText", &EntryRow::remarkText));
+        }
+        static EntryRow of(const WalletAddressEntity &entry) { return {entry.name, entry.address, entry.des}; }
+    };
+
+    AddressBookController();
+
     bool fromMine() const { return m_fromMine; }
+    // The entries (EntryRow roles).
     QAbstractItemModel *addressList() { return &m_addressList; }
+    const RecordListModel<WalletAddressEntity> &entryRows() const { return m_addressList; }
     const QList<WalletAddressEntity> &entries() const { return m_addressList.records(); }
     int entryCount() const { return int(m_addressList.records().size()); }
 

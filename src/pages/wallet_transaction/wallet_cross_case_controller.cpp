@@ -119,12 +119,13 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
                         }
                     }
                     const double balance = SendAmountRules::balanceOf(token.balance).toDouble();
-                    const QVariantMap asset{{u"instanceId"_s, QVariant(instance)},
-                                            {u"tokenId"_s, QVariant(token.id)},
-                                            {u"symbol"_s, QVariant(token.name)},
-                                            {u"tokenImg"_s, QVariant(tokenImage(token.name))},
-                                            {u"tokenBalance"_s, QVariant(DoubleExtension::toAsset(balance))},
-                                            {u"price"_s, QVariant(priceOf(token.name, balance))}};
+                    WalletListItem asset;
+                    asset.instanceId = instance;
+                    asset.tokenId = token.id;
+                    asset.symbol = token.name;
+                    asset.tokenImg = tokenImage(token.name);
+                    asset.tokenBalance = DoubleExtension::toAsset(balance);
+                    asset.price = priceOf(token.name, balance);
                     m_assetList << asset;
                 }
                 if (!items.isEmpty()) {

@@ -5,9 +5,9 @@
 #include "kit/popup_menu_controller.h"
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
 #include "state/record_list_model.h"
+#include "state/wallet_list_item.h"
 
 #include <QAbstractListModel>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class TransferSender;
@@ -50,7 +50,6 @@ class WalletCrossCaseController : public PageController
     Q_PROPERTY(QString gasFeeText READ gasFeeText NOTIFY changed)
     Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY changed)
     Q_PROPERTY(bool submitBtnValid READ submitBtnValid NOTIFY changed)
-    Q_PROPERTY(QVariantList assetList READ assetList NOTIFY changed)
 
 public:
     enum Side { Come = 1, Target = 2 };
@@ -82,7 +81,9 @@ public:
     QString gasFeeText() const;
     bool gasLoaded() const { return m_gasLoaded; }
     bool submitBtnValid() const { return m_submitBtnValid; }
-    QVariantList assetList() const { return m_assetList; }
+    // One row per token the wallet holds on the from instance, for the
+    // opener to find a transfer's token after the page closed.
+    const QList<WalletListItem> &assetList() const { return m_assetList; }
 
     // Picks of the four pickers, by row index.
     Q_INVOKABLE void updateComeLeft(int index);
@@ -156,6 +157,6 @@ private:
     qint64 m_gas = 0;   // 10^-9 TOVC
     bool m_gasLoaded = false;
     bool m_submitBtnValid = false;
-    QVariantList m_assetList;
+    QList<WalletListItem> m_assetList;
     TransferSender *m_sender = nullptr;
 };

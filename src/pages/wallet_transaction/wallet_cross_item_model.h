@@ -6,7 +6,7 @@
 
 // One row of a picker: an instance (its symbol) or a token (its name and
 // balance). The placeholder row has an empty label and id 0; picking it
-// only closes the menu.
+// only closes the menu. A view reads the roles: the text and the tint.
 struct WalletCrossItemModel
 {
     QString label;
@@ -15,10 +15,9 @@ struct WalletCrossItemModel
 
     bool isPlaceholder() const { return label.isEmpty(); }
 
-    static constexpr auto jsonFields()
+    static constexpr auto roles()
     {
         using E = WalletCrossItemModel;
-        return std::make_tuple(field("label", &E::label), field("isSelected", &E::isSelected),
-                               field("itemId", &E::itemId));
+        return std::make_tuple(field("labelText", &E::label), field("isSelected", &E::isSelected));
     }
 };

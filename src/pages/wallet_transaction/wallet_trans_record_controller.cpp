@@ -6,8 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
+WalletTransRecordController::RecordRow WalletTransRecordController::RecordRow::of(const WalletTransRecordEntity &record)
+{
+    return {record.instanceName, record.tokenName, record.walletAddress, GlobalDefine::getTxName(record.tansType),
+            record.hash,         record.txTime};
+}
+
 WalletTransRecordController::WalletTransRecordController()
-    : m_records(std::make_unique<RecordListModel<WalletTransRecordEntity>>())
+    : m_records(std::make_unique<RecordListModel<WalletTransRecordEntity>>(&RecordRow::of))
 {
 }
 
@@ -17,11 +23,6 @@ void WalletTransRecordController::onInit()
     const qint64 token = arguments().value(u"tokenId"_s).toLongLong();
     if (const auto found = services().store->findTransRecordByWalletAndToken(address, token))
         m_records->setRecords(*found);
-}
-
-QString WalletTransRecordController::kindName(qint64 tansType) const
-{
-    return GlobalDefine::getTxName(tansType);
 }
 
 void WalletTransRecordController::copy(const QString &text) const

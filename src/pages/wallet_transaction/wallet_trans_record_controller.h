@@ -16,13 +16,32 @@ class WalletTransRecordController : public PageController
     Q_PROPERTY(QAbstractItemModel *records READ records CONSTANT)
 
 public:
+    // A record's card as it is shown.
+    struct RecordRow
+    {
+        QString instanceText;
+        QString tokenText;
+        QString addressText;
+        QString kindText;   // the kind's name, translated
+        QString hashText;
+        QString timeText;
+
+        static constexpr auto roles()
+        {
+            using R = RecordRow;
+            return std::make_tuple(field("instanceText", &R::instanceText), field("tokenText", &R::tokenText),
+                                   field("addressText", &R::addressText), field("kindText", &R::kindText),
+                                   field("hashText", &R::hashText), field("timeText", &R::timeText));
+        }
+        static RecordRow of(const WalletTransRecordEntity &record);
+    };
+
     WalletTransRecordController();
 
+    // The records, newest first (RecordRow roles).
     QAbstractItemModel *records() const { return m_records.get(); }
     const RecordListModel<WalletTransRecordEntity> &recordList() const { return *m_records; }
 
-    // The kind's shown text (translated).
-    Q_INVOKABLE QString kindName(qint64 tansType) const;
     Q_INVOKABLE void copy(const QString &text) const;
 
 protected:

@@ -14,20 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool isSettledOk(const GetTxListContent &row)
-{
-    return row.eventStatus.value_or(0) == 1 && row.status.value_or(0) == 1;
-}
-
-}
-
 WalletTransactionController::WalletTransactionController()
 {
     // Parented, so QML leaves them to us when list() hands them out.
-    for (auto &list : m_lists)
-        list = std::make_unique<RecordListModel<GetTxListContent>>(this);
+    for (int tab = 0; tab < kTabs; ++tab)
+        m_lists.at(std::size_t(tab)) = std::make_unique<TransferTabState>(tab, [this] { return walletAddress(); }, this);
 }
 
 WalletTransactionController::~WalletTransactionController() = default;
@@ -89,22 +80,12 @@ QStringList WalletTransactionController::tabTitles() const
     return {u"all"_s, u"transfer_out"_s, u"transfer_in"_s, u"tab_failure"_s};
 }
 
-QVariantList WalletTransactionController::tabLoaded() const
-{
-    return {m_tabLoaded[0], m_tabLoaded[1], m_tabLoaded[2], m_tabLoaded[3]};
-}
-
-QVariantList WalletTransactionController::hasMore() const
-{
-    return {m_hasMore[0], m_hasMore[1], m_hasMore[2], m_hasMore[3]};
-}
-
 bool WalletTransactionController::isPolling() const
 {
     return m_polling && m_polling->isWatching();
 }
 
-QAbstractItemModel *WalletTransactionController::list(int tab) const
+TransferTabState *WalletTransactionController::list(int tab) const
 {
     return tab >= 0 && tab < kTabs ? m_lists.at(std::size_t(tab)).get() : nullptr;
 }
@@ -119,41 +100,11 @@ QString WalletTransactionController::walletAddress() const
     return services().session->walletAddress();
 }
 
-QVariantMap WalletTransactionController::rowLook(int tab, int index, const QVariant &) const
-{
-    if (tab < 0 || tab >= kTabs || index < 0 || index >= rows(tab).count())
-        return {};
-    const GetTxListContent &row = rows(tab).at(index);
-    const bool fromMe = row.fromAddress == walletAddress();
-    if (row.status.value_or(0) == -1)
-        return {{u"icon"_s, u"images/icon_transaction_out.svg"_s}, {u"amount"_s, QString()},
-                {u"colorKey"_s, u"red"_s}, {u"pending"_s, true}};
-    QString icon;
-    if (!isSettledOk(row))
-        icon = u"images/wallet_ic_common_fail.svg"_s;
-    else if (fromMe && tab != 2)
-        icon = u"images/icon_transaction_out.svg"_s;
-    else
-        icon = u"images/icon_transaction_in.svg"_s;
-    const QString sign = fromMe && tab != 2 ? u"-"_s : u"+"_s;
-    const double amount = row.amountText.value_or(u"0"_s).toDouble();
-    QString color = u"red"_s;
-    if (isSettledOk(row)) {
-        const bool sent = row.txDetailType == GetTxListContent::Sent;
-        if (row.txDetailType == GetTxListContent::Received || (sent && tab == 2))
-            color = u"green"_s;
-        else if (sent)
-            color = u"blue"_s;
-    }
-    return {{u"icon"_s, icon}, {u"amount"_s, sign + DoubleExtension::toAsset(amount)}, {u"colorKey"_s, color},
-            {u"pending"_s, false}};
-}
-
 void WalletTransactionController::refreshData(int tab)
 {
     if (tab < 0 || tab >= kTabs)
         return;
-    if (m_balanceText != u"0.0"_s && m_tabLoaded[std::size_t(tab)])
+    if (m_balanceText != u"0.0"_s && list(tab)->isLoaded())
         loadHeaderBalance();
     initData(tab);
 }
@@ -168,8 +119,6 @@ void WalletTransactionController::initData(int tab)
         .then([this, tab, ticket](NetResult<WalletGetTxListEntity> page) {
             if (!ticket.isCurrent() || !page.ok())
                 return;
-            const auto t = std::size_t(tab);
-            m_tabLoaded[t] = true;
             rows(tab).setRecords(page.value().content);
             if (m_fromWalletMainPage) {
                 // Only the first load after an opening that brought a pending row.
@@ -181,8 +130,7 @@ void WalletTransactionController::initData(int tab)
                 m_fromWalletMainPage = false;
                 loadHeaderBalance();
             }
-            m_hasMore[t] = m_pageNums[t] < page.value().totalPages.value_or(0);
-            emit pagesChanged();
+            list(tab)->pageLoaded(m_pageNums[std::size_t(tab)] < page.value().totalPages.value_or(0));
         });
 }
 
@@ -198,8 +146,7 @@ void WalletTransactionController::loadData(int tab)
             if (!ticket.isCurrent() || !page.ok())
                 return;
             rows(tab).append(page.value().content);
-            m_hasMore[t] = m_pageNums[t] < page.value().totalPages.value_or(0);
-            emit pagesChanged();
+            list(tab)->pageLoaded(m_pageNums[t] < page.value().totalPages.value_or(0));
         });
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_tx_list_content.h"
-#include "state/record_list_model.h"
+#include "pages/wallet_transaction/transfer_tab_state.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -25,8 +25,6 @@ class WalletTransactionController : public PageController
     Q_PROPERTY(QString fiatText READ fiatText NOTIFY headerChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
-    Q_PROPERTY(QVariantList tabLoaded READ tabLoaded NOTIFY pagesChanged)
-    Q_PROPERTY(QVariantList hasMore READ hasMore NOTIFY pagesChanged)
 
 public:
     static constexpr int kTabs = 4;   // the explorer's tab codes: 0 all, 1 sent, 2 received, 3 failed
@@ -40,18 +38,12 @@ public:
     QString fiatText() const { return m_fiatText; }
     QString currencySymbol() const;
     QStringList tabTitles() const;
-    QVariantList tabLoaded() const;
-    QVariantList hasMore() const;
     QList<qint64> pageNums() const { return {m_pageNums.begin(), m_pageNums.end()}; }
     bool isPolling() const;
 
-    Q_INVOKABLE QAbstractItemModel *list(int tab) const;
-    RecordListModel<GetTxListContent> &rows(int tab) const { return *m_lists.at(std::size_t(tab)); }
-
-    // How a row looks on a tab: "icon", "amount" (sign and amount, empty
-    // for a pending row), "colorKey" and "pending". A view passes the row's
-    // shown values as `seen` so that it asks again when they change.
-    Q_INVOKABLE QVariantMap rowLook(int tab, int row, const QVariant &seen = {}) const;
+    // A tab's transfers and its paging (null past the last tab).
+    Q_INVOKABLE TransferTabState *list(int tab) const;
+    RecordListModel<GetTxListContent> &rows(int tab) const { return m_lists.at(std::size_t(tab))->rows(); }
 
     Q_INVOKABLE void refreshData(int tab = 0);
     Q_INVOKABLE void loadData(int tab);
@@ -65,7 +57,6 @@ public:
 
 signals:
     void headerChanged();
-    void pagesChanged();
 
 protected:
     void onInit() override;
@@ -93,9 +84,7 @@ private:
     GetTxListContent m_confirming;
     QString m_followedHash;   // the pending row on top of "all", while followed
 
-    std::array<std::unique_ptr<RecordListModel<GetTxListContent>>, kTabs> m_lists;
+    std::array<std::unique_ptr<TransferTabState>, kTabs> m_lists;
     std::array<qint64, kTabs> m_pageNums{1, 1, 1, 1};
-    std::array<bool, kTabs> m_tabLoaded{};
-    std::array<bool, kTabs> m_hasMore{};
     PendingPolling *m_polling = nullptr;
 };

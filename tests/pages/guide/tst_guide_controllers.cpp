@@ -8,6 +8,7 @@
 #include "pages/page_fixture.h"
 #include "store/store_fixture.h"
 #include "state/config.h"
+#include "support/qml_ownership.h"
 
 #include <QSignalSpy>
 
@@ -134,8 +135,13 @@ private slots:
         QCOMPARE(screens.navigator().arguments(), arguments);
         QCOMPARE(GlobalDefine::isFromGuide(), fromGuide);
         // Only the data-file row leaves its drawer open.
-        QCOMPARE(GuideSelectController::drawerRows(drawer).at(row).toMap().value(u"closesDrawer"_s).toBool(),
-                 !(drawer == 2 && row == 0));
+        const auto *rows = qobject_cast<RecordListModelBase *>(choice->drawerRows(drawer));
+        QVERIFY(rows);
+        QCOMPARE(rows->shown(row, "closesDrawer").toBool(), !(drawer == 2 && row == 0));
+        QVERIFY(!rows->shown(row, "titleKey").toString().isEmpty());
+        QVERIFY(!choice->drawerRows(3));
+        // The drawers' lists stay the controller's while QML shows them.
+        QVERIFY(qmlLeavesReturnedObject(choice, u"controller.drawerRows(%1)"_s.arg(drawer)));
         // The same screen twice in a row opens once.
         QVERIFY(!choice->choose(drawer, row, isFromSetting));
     }

@@ -23,13 +23,14 @@ private slots:
         QVERIFY(screens.startWithoutChain());
         auto *main = screens.openRoute<MainController>(u"/mainHome"_s);
         QVERIFY(main);
-        const QVariantList tabs = main->tabs();
-        QCOMPARE(tabs.size(), 4);
+        const RecordListModel<int> &tabs = main->tabRows();
+        QCOMPARE(tabs.count(), 4);
         const QStringList labels{u"wallet"_s, u"market"_s, u"ecology"_s, u"my_profile"_s};
         const QStringList controllers{u"WalletHomeController"_s, u"MarkerListController"_s,
                                       u"WalletEcologyController"_s, u"MineController"_s};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(tabs.at(i).toMap().value(u"labelKey"_s).toString(), labels.at(i));
+            QCOMPARE(tabs.shown(i, "labelKey").toString(), labels.at(i));
+            QCOMPARE(tabs.shown(i, "isSelected").toBool(), i == 0);
             QObject *controller = main->tabController(i);
             QVERIFY(controller);
             // A stand-in names its type; a built screen's controller is of it.
@@ -39,6 +40,18 @@ private slots:
         }
         QCOMPARE(main->selectedIndex(), 0);
         QVERIFY(!main->toSelectWalletPage());
+        QCOMPARE(main->selectedPage(), QUrl(u"qrc:/qt/qml/Corvid/WalletHome/WalletHomePage.qml"_s));
+
+        // The bar shows the selected tab's own icon; the rows tell their view.
+        QSignalSpy changed(&tabs, &QAbstractItemModel::dataChanged);
+        main->selectIndex(2);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(tabs.shown(2, "isSelected").toBool(), true);
+        QCOMPARE(tabs.shown(2, "iconPath").toString(), u"images/ecology_bottom_selected.png"_s);
+        QCOMPARE(tabs.shown(0, "isSelected").toBool(), false);
+        QCOMPARE(tabs.shown(0, "iconPath").toString(), u"images/wallet_bottom.svg"_s);
+        QCOMPARE(main->selectedLabelKey(), u"ecology"_s);
+        QCOMPARE(main->selectedPage(), MainController::tabPages().at(2));
     }
 
     void walletTabComesToTheFront_data()

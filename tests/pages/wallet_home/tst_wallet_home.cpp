@@ -37,6 +37,16 @@ class tst_WalletHome : public QObject
         return nullptr;
     }
 
+    // What the token's row shows under a role.
+    static QString shown(const WalletHomeController *home, const QString &symbol, const QByteArray &role)
+    {
+        const auto &rows = home->assetRows();
+        for (int i = 0; i < rows.count(); ++i)
+            if (rows.at(i).symbol == symbol)
+                return rows.shown(i, role).toString();
+        return u"(no row)"_s;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -61,12 +71,23 @@ private slots:
         QCOMPARE(tovc->instanceId, qint64(1));
         QCOMPARE(tovc->tokenImg, u"assets/images/tovc_icon.png"_s);
         QCOMPARE(tovc->price, 5.0);   // 10 TOVC at 0.5 USD
-        QCOMPARE(home->fiatText(tovc->price, tovc->priceKnown), u"$5.00"_s);
+        QCOMPARE(shown(home, u"TOVC"_s, "fiatText"), u"$5.00"_s);
+        QCOMPARE(shown(home, u"TOVC"_s, "balanceText"), u"10.0000"_s);
+        QCOMPARE(shown(home, u"TOVC"_s, "iconPath"), u"assets/images/tovc_icon.png"_s);
         const WalletListItem *muvo = row(home, u"MUVO"_s);
         QVERIFY(muvo);
         QCOMPARE(muvo->instanceId, qint64(2));
         QCOMPARE(muvo->price, 6.0);   // 3 MUVO at 2 USD
         QCOMPARE(home->totalText(), u"$11.00"_s);
+        // The eye hides every row's texts; the rows tell their views.
+        QSignalSpy changed(&home->assetRows(), &QAbstractItemModel::dataChanged);
+        home->changeSensitive();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(shown(home, u"MUVO"_s, "balanceText"), u"*****"_s);
+        QCOMPARE(shown(home, u"MUVO"_s, "fiatText"), u"*****"_s);
+        QCOMPARE(shown(home, u"MUVO"_s, "symbolText"), u"MUVO"_s);
+        home->changeSensitive();
+        QCOMPARE(shown(home, u"MUVO"_s, "fiatText"), u"$6.00"_s);
         // The reload keeps the price list the other screens read.
         QCOMPARE(GlobalLists::allInstancePriceList().size(), qsizetype(2));
         QCOMPARE(GlobalDefine::selectedWalletId(), wallet.id);
@@ -208,10 +229,11 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("rowFiat");
+        QTest::addColumn<QString>("rowBalance");
         QTest::addColumn<bool>("balancesKnown");
 
-        QTest::newRow("prices") << u"/api/v1/getPrice"_s << u"--"_s << u"--"_s << true;
-        QTest::newRow("balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"--"_s << u"--"_s << false;
+        QTest::newRow("prices") << u"/api/v1/getPrice"_s << u"--"_s << u"--"_s << u"8.0000"_s << true;
+        QTest::newRow("balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"--"_s << u"--"_s << u"--"_s << false;
     }
 
     void failedFetchShowsUnknown()
@@ -219,6 +241,7 @@ private slots:
         QFETCH(QString, endpoint);
         QFETCH(QString, total);
         QFETCH(QString, rowFiat);
+        QFETCH(QString, rowBalance);
         QFETCH(bool, balancesKnown);
 
         const CreateWalletEntity wallet = m_world.addWallet(++m_serial, u"Default"_s, true);
@@ -234,8 +257,8 @@ private slots:
         QCOMPARE(home->totalText(), total);
         QCOMPARE(home->balancesKnown(), balancesKnown);
         QVERIFY(row(home, u"TOVC"_s));   // this wallet's rows stay on screen
-        const WalletListItem *tovc = row(home, u"TOVC"_s);
-        QCOMPARE(home->fiatText(tovc->price, tovc->priceKnown), rowFiat);
+        QCOMPARE(shown(home, u"TOVC"_s, "fiatText"), rowFiat);
+        QCOMPARE(shown(home, u"TOVC"_s, "balanceText"), rowBalance);
 
         f.chain.clearFaults();
         home->refreshDataAction();
@@ -251,6 +274,7 @@ private slots:
         QCOMPARE(picker->selectIndex(), 0);
         picker->setSearchText(u"  muvo "_s);
         QCOMPARE(picker->shown().size(), qsizetype(1));
+        QCOMPARE(picker->shownRows().shown(0, "symbolText").toString(), u"MUVO"_s);
         QCOMPARE(picker->selectIndex(), 0);   // the highlight keeps its position
         picker->setSearchText(u"   "_s);
         QCOMPARE(picker->shown().size(), qsizetype(2));
@@ -269,10 +293,10 @@ private slots:
         search->setSearchText(u"tov"_s);
         QCOMPARE(search->shown().size(), qsizetype(1));
         QCOMPARE(search->shown().first().symbol.value(), u"TOVC"_s);
+        QCOMPARE(search->shownRows().shown(0, "symbolText").toString(), u"TOVC"_s);
+        QCOMPARE(search->shownRows().shown(0, "iconPath").toString(), u"assets/images/tovc_icon.png"_s);
         search->setSearchText(u"  "_s);
         QCOMPARE(search->shown().size(), qsizetype(3));
-        QCOMPARE(search->tokenImg(u"DRAV"_s), u"assets/images/drav_icon.png"_s);
-        QCOMPARE(search->tokenImg(u"drav"_s), u"assets/images/other_icon.png"_s);
     }
 };
 

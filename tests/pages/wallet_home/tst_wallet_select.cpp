@@ -52,6 +52,7 @@ private slots:
         // Newest first.
         QCOMPARE(switcher->cardsOf(0).first().walletAddress, addressNo(3));
         QCOMPARE(switcher->cardsOf(1).first().name, u"Wallet 4 [Watch]"_s);
+        QCOMPARE(switcher->walletsOf(1)->cards().shown(0, "nameText").toString(), u"Wallet 4 [Watch]"_s);
         // Unknown until the answer: "--", never 0.
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"--"_s);
         QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
@@ -59,6 +60,8 @@ private slots:
         QCOMPARE(cards.at(0).amountText, u"3.0000"_s);
         QCOMPARE(cards.at(0).priceText, u"6.00"_s);   // the last TOVC price row wins
         QCOMPARE(cards.at(2).amountText, u"1.0000"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "amountText").toString(), u"3.0000"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "priceText").toString(), u"6.00"_s);
         // One request carries the tab's addresses, separated by commas.
         const Json request = f.chain.lastRequest();
         QVERIFY2(QString::fromStdString(request.dump()).contains(
@@ -71,6 +74,20 @@ private slots:
         QCOMPARE(switcher->selectIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(1).first().known, 10000);
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"0.0000"_s);
+    }
+
+    // The settings menu: its texts in MenuAction order, in the language in
+    // effect; an entry's index opens its screen.
+    void settingsMenu()
+    {
+        m_world.addWallet(1, u"Alpha"_s, true);
+        auto *switcher = openSwitcher(true);
+        const QStringList texts = switcher->menuTexts();
+        QCOMPARE(texts.size(), 5);
+        QCOMPARE(texts.at(WalletSelectController::CreateWallet), u"Create wallet"_s);
+        QCOMPARE(texts.at(WalletSelectController::GroupManagement), u"Wallet group"_s);
+        switcher->menuAction(WalletSelectController::WalletMigration);
+        QCOMPARE(f.navigator().current(), u"/exportData"_s);
     }
 
     // The switcher keeps its group lists while QML shows them.
@@ -111,8 +128,8 @@ private slots:
         m_world.addWallet(30, u"Beta"_s);
         Session::instance()->setWallet(stored.at(current));
         auto *switcher = openSwitcher(fromMine);
-        QCOMPARE(switcher->initialPositions().value(0).toInt(), expected);
-        QCOMPARE(switcher->initialPositions().value(1).toInt(), 0);
+        QCOMPARE(switcher->walletsOf(0)->initialPosition(), expected);
+        QCOMPARE(switcher->walletsOf(1)->initialPosition(), 0);
     }
 
     void currentGroupIsPreselected()

@@ -126,6 +126,9 @@ private slots:
         QCOMPARE(book->entries().first().address, kAlice);
         QCOMPARE(book->entries().first().name, u"Alice"_s);
         QCOMPARE(book->entries().first().des, u"rent"_s);
+        QCOMPARE(book->entryRows().shown(0, "nameText").toString(), u"Alice"_s);
+        QCOMPARE(book->entryRows().shown(0, "addressText").toString(), kAlice);
+        QCOMPARE(book->entryRows().shown(0, "remarkText").toString(), u"rent"_s);
 
         // The same address again is a second entry, listed first.
         book->addAction();

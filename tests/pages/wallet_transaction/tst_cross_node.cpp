@@ -24,7 +24,7 @@ class tst_CrossNode : public QObject
     static int rowOf(QAbstractListModel *list, const QString &labelStart)
     {
         for (int i = 0; i < list->rowCount(); ++i)
-            if (list->data(list->index(i), Qt::UserRole).toString().startsWith(labelStart))
+            if (list->data(list->index(i), list->roleNames().key("labelText")).toString().startsWith(labelStart))
                 return i;
         return -1;
     }
@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(cross->comeInstanceId(), u"1"_s);
         QCOMPARE(cross->comeTokenName(), u"TOVC"_s);
         QCOMPARE(cross->tfCtrlComeRight(), u"TOVC:10.0000"_s);
+        // The from picker's rows: the chosen one tinted.
+        const int chosen = rowOf(cross->comeTokenList(), u"TOVC:"_s);
+        const auto *tokens = cross->comeTokenList();
+        QCOMPARE(tokens->data(tokens->index(chosen), tokens->roleNames().key("isSelected")).toBool(), true);
+        // The wallet's assets on the from instance, for the home to open one.
+        QVERIFY(!cross->assetList().isEmpty());
+        QCOMPARE(cross->assetList().first().symbol, u"TOVC"_s);
+        QCOMPARE(cross->assetList().first().tokenBalance, u"10.0000"_s);
+        QCOMPARE(cross->assetList().first().instanceId, qint64(1));
         QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
         QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());

@@ -162,7 +162,7 @@ private slots:
         settle();
         auto *list = controller<WalletTransactionController>();
         QVERIFY(list);
-        QTRY_VERIFY(list->tabLoaded().at(0).toBool());
+        QTRY_VERIFY(list->list(0)->isLoaded());
         shoot(u"transaction_list_empty"_s);
 
         tap(child(top(), "sendButton"));

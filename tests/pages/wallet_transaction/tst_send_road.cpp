@@ -52,11 +52,16 @@ class tst_SendRoad : public QObject
         QVERIFY(list->rows(0).count() >= 1);
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
         QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
-        QVERIFY(list->rowLook(0, 0).value(u"pending"_s).toBool());
+        QVERIFY(list->rows(0).shown(0, "isPending").toBool());
         QVERIFY(list->isPolling());
+        // The view hears of the settled row as a changed row, not a new list.
+        QSignalSpy changed(&list->rows(0), &QAbstractItemModel::dataChanged);
         QTRY_COMPARE(w.f.clock.waiting(), 1);
         w.f.clock.advance(2000);
         QTRY_COMPARE_WITH_TIMEOUT(list->rows(0).at(0).status, std::optional<qint64>(1), 10000);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QVERIFY(!list->rows(0).shown(0, "isPending").toBool());
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
         QVERIFY(!list->isPolling());
     }
@@ -306,7 +311,7 @@ private slots:
         QCOMPARE(settled.remarks, std::optional<QString>(u"lunch"_s));
         QCOMPARE(settled.toAddress, std::optional<QString>(w.bobAddress));
         QVERIFY(settled.eventType == Json("TOKEN_TRANSFER"));
-        QCOMPARE(list->rowLook(0, 0).value(u"amount"_s).toString(), u"-1.2500"_s);
+        QCOMPARE(list->rows(0).shown(0, "amountText").toString(), u"-1.2500"_s);
     }
 
     // Sent from the wallet home: the home opens the list with the pending
@@ -340,7 +345,7 @@ private slots:
         auto *list = w.top<WalletTransactionController>();
         QVERIFY(list);
         list->refreshData(0);   // as the tab does when first shown
-        QTRY_VERIFY_WITH_TIMEOUT(list->tabLoaded().value(0).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->list(0)->isLoaded(), 10000);
         QCOMPARE(list->rows(0).count(), 1);
         pendingRowSettles(list, hash);
         if (QTest::currentTestFailed())

@@ -4,6 +4,7 @@
 
 #include "send_road_fixture.h"
 
+#include "app/global_define.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
@@ -140,18 +141,21 @@ private slots:
         QCOMPARE(list->balanceText(), u"3.0"_s);
         list->refreshData(0);
         QTRY_COMPARE(list->rows(0).count(), 10);
-        QVERIFY(list->hasMore().at(0).toBool());
+        QVERIFY(list->list(0)->isLoaded());
+        QVERIFY(list->list(0)->hasMore());
+        QVERIFY(!list->list(1)->isLoaded());
         // Newest first: the wallet's own send tops "all", "-" and blue there, "+" and green on "received".
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(u"0xsettled"_s));
-        QCOMPARE(list->rowLook(0, 0).value(u"amount"_s).toString(), u"-1.5000"_s);
-        QCOMPARE(list->rowLook(0, 0).value(u"colorKey"_s).toString(), u"blue"_s);
-        QCOMPARE(list->rowLook(0, 1).value(u"amount"_s).toString(), u"+1.5000"_s);
-        QCOMPARE(list->rowLook(0, 1).value(u"colorKey"_s).toString(), u"green"_s);
+        QCOMPARE(list->rows(0).shown(0, "hashText").toString(), u"0xsettled"_s);
+        QCOMPARE(list->rows(0).shown(0, "amountText").toString(), u"-1.5000"_s);
+        QCOMPARE(list->rows(0).shown(0, "amountColorKey").toString(), u"blue"_s);
+        QCOMPARE(list->rows(0).shown(1, "amountText").toString(), u"+1.5000"_s);
+        QCOMPARE(list->rows(0).shown(1, "amountColorKey").toString(), u"green"_s);
         list->loadData(0);
         QTRY_COMPARE(list->rows(0).count(), 20);
         list->loadData(0);
         QTRY_COMPARE(list->rows(0).count(), 24);
-        QVERIFY(!list->hasMore().at(0).toBool());
+        QVERIFY(!list->list(0)->hasMore());
         QCOMPARE(list->pageNums().at(0), 3);
         // A pull starts again at page 1.
         list->refreshData(0);
@@ -160,7 +164,7 @@ private slots:
         // "sent" holds the one send, on one page.
         list->refreshData(1);
         QTRY_COMPARE(list->rows(1).count(), 1);
-        QVERIFY(!list->hasMore().at(1).toBool());
+        QVERIFY(!list->list(1)->hasMore());
         // The tabs' lists stay the controller's while QML shows them.
         QVERIFY(qmlLeavesReturnedObject(list, u"controller.list(0)"_s));
     }
@@ -210,7 +214,11 @@ private slots:
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.at(0).txTime, u"01/02/2025 09:00:00"_s);
         QCOMPARE(list.at(1).txTime, u"12/31/2024 10:00:00"_s);
-        QCOMPARE(records->kindName(14), records->kindName(1));
+        // Kind 14 is named as kind 1.
+        QCOMPARE(list.shown(0, "kindText"), list.shown(1, "kindText"));
+        QCOMPARE(list.shown(1, "kindText").toString(), GlobalDefine::getTxName(1));
+        QCOMPARE(list.shown(0, "hashText").toString(), u"0x01/02/2025 09:00:00"_s);
+        QCOMPARE(list.shown(0, "addressText").toString(), me);
     }
 };
 

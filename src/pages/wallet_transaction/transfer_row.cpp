@@ -1,0 +1,45 @@
+#include "pages/wallet_transaction/transfer_row.h"
+
+#include "ui/double_extension.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ReceivedTab = 2;
+
+bool isSettledOk(const GetTxListContent &transfer)
+{
+    return transfer.eventStatus.value_or(0) == 1 && transfer.status.value_or(0) == 1;
+}
+
+}
+
+TransferRow TransferRow::of(const GetTxListContent &transfer, int tab, const QString &walletAddress)
+{
+    TransferRow row;
+    row.hashText = transfer.hash.value_or(QString());
+    row.timeText = transfer.txTime.value_or(QString());
+    if (transfer.status.value_or(0) == -1) {
+        row.iconPath = u"images/icon_transaction_out.svg"_s;
+        row.amountColorKey = u"red"_s;
+        row.isPending = true;
+        return row;
+    }
+    const bool outgoing = transfer.fromAddress == walletAddress && tab != ReceivedTab;
+    if (!isSettledOk(transfer))
+        row.iconPath = u"images/wallet_ic_common_fail.svg"_s;
+    else
+        row.iconPath = outgoing ? u"images/icon_transaction_out.svg"_s : u"images/icon_transaction_in.svg"_s;
+    const double amount = transfer.amountText.value_or(u"0"_s).toDouble();
+    row.amountText = (outgoing ? u"-"_s : u"+"_s) + DoubleExtension::toAsset(amount);
+    row.amountColorKey = u"red"_s;
+    if (isSettledOk(transfer)) {
+        const bool sent = transfer.txDetailType == GetTxListContent::Sent;
+        if (transfer.txDetailType == GetTxListContent::Received || (sent && tab == ReceivedTab))
+            row.amountColorKey = u"green"_s;
+        else if (sent)
+            row.amountColorKey = u"blue"_s;
+    }
+    return row;
+}
