@@ -110,7 +110,7 @@ private slots:
             const QList<int> languages{1, 4};
             for (int i = 0; i < languages.size(); ++i) {
                 Translator::instance().applyLanguage(languages.at(i));
-                shell.services().passwords->obtain(wallet);
+                shell.services().passwords->obtain(wallet, GatePolicy::send());
                 QTRY_COMPARE(prompt.prompts, i + 1);
                 QCOMPARE(prompt.lastTexts.reason, expected.at(i).reason);
                 QCOMPARE(prompt.lastTexts.hint, expected.at(i).hint);

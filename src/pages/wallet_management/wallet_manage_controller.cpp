@@ -157,14 +157,14 @@ void WalletManageController::openFreePayment()
     services().navigator->open(u"/biometricPaymentSetting"_s);
 }
 
-QFuture<std::optional<QString>> WalletManageController::unlock()
+QFuture<GateResult> WalletManageController::unlock(const GatePolicy &policy)
 {
     // The stored row, not the copy loaded earlier: password-free payment
     // may have been switched since.
     CreateWalletEntity wallet = m_wallet;
     if (auto found = services().store->getCreateWalletById(m_wallet.id); found && found->size() == 1)
         wallet = found->first();
-    return services().passwords->obtain(wallet.secrets());
+    return services().passwords->obtain(wallet.secrets(), policy);
 }
 
 void WalletManageController::backupKeyAction()
@@ -173,13 +173,13 @@ void WalletManageController::backupKeyAction()
         return;
     const WalletSecrets secrets = m_wallet.secrets();
     auto busy = std::make_shared<BusyHold>();
-    Async::on(this, unlock())
-        .then([this, secrets, busy](std::optional<QString> password) {
-            if (!password)
+    Async::on(this, unlock(GatePolicy::walletManagement()))
+        .then([this, secrets, busy](GateResult gate) {
+            if (!gate.opened() || !gate.password)
                 return Async::cancelled<QString>();
             *busy = holdBusy();
-            QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(secrets, *password);
-            SecureWipe::wipe(*password);
+            QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(secrets, *gate.password);
+            SecureWipe::wipe(*gate.password);
             return key;
         })
         .unwrap()
@@ -200,11 +200,11 @@ void WalletManageController::backupMnemonicAction()
     if (watchOnly() || isByKey())
         return;
     const CreateWalletEntity wallet = m_wallet;
-    Async::on(this, unlock()).then([this, wallet](std::optional<QString> password) {
-        if (!password)
+    Async::on(this, unlock(GatePolicy::walletManagement())).then([this, wallet](GateResult gate) {
+        if (!gate.opened() || !gate.password)
             return;
-        QByteArray key = AESUtil::toMd5(*password);
-        SecureWipe::wipe(*password);
+        QByteArray key = AESUtil::toMd5(*gate.password);
+        SecureWipe::wipe(*gate.password);
         QString words = AESUtil::aesCbcDecrypt(wallet.mnemonic, key);
         SecureWipe::wipe(key);
         const auto backup = std::make_shared<const WalletBackup>(words, wallet);
@@ -224,10 +224,12 @@ void WalletManageController::deleteWalletFunc()
         deleteNow();
         return;
     }
-    Async::on(this, unlock()).then([this](std::optional<QString> password) {
-        if (!password)
+    // With password-free payment on, a passed fingerprint alone deletes.
+    Async::on(this, unlock(GatePolicy::walletDelete())).then([this](GateResult gate) {
+        if (!gate.opened())
             return;
-        SecureWipe::wipe(*password);
+        if (gate.password)
+            SecureWipe::wipe(*gate.password);
         deleteNow();
     });
 }
