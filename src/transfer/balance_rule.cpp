@@ -9,28 +9,28 @@ bool BalanceRow::matches(const GetUsedTokenBalanceDetailEntity::Datum &row) cons
     return (!tokenId || row.tokenId == tokenId) && (!tokenName || row.tokenName == tokenName);
 }
 
-BalanceRule &BalanceRule::mustHold(const BalanceRow &row, const QString &refusal)
+BalanceRule &BalanceRule::mustHold(const BalanceRow &row, const Refusal &refusal)
 {
     m_checks.append({row, Decimal(0), false, true, refusal});
     return *this;
 }
 
-BalanceRule &BalanceRule::mustCover(const BalanceRow &row, const Decimal &sum, const QString &refusal)
+BalanceRule &BalanceRule::mustCover(const BalanceRow &row, const Decimal &sum, const Refusal &refusal)
 {
     m_checks.append({row, sum, false, false, refusal});
     return *this;
 }
 
-BalanceRule &BalanceRule::mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const QString &refusal)
+BalanceRule &BalanceRule::mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const Refusal &refusal)
 {
     m_checks.append({row, sum, true, false, refusal});
     return *this;
 }
 
-std::optional<QString> BalanceRule::refusal(const Rows &rows, const std::optional<Decimal> &fee) const
+std::optional<BalanceRule::Refusal> BalanceRule::refusal(const Rows &rows, const std::optional<Decimal> &fee) const
 {
     if (rows.isEmpty())
-        return kNoBalances;
+        return Refusal{kNoBalances, {}};
     for (const Check &check : m_checks) {
         if (check.withFee && !fee)
             continue;

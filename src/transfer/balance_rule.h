@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -29,19 +30,27 @@ class BalanceRule
 public:
     using Rows = QList<GetUsedTokenBalanceDetailEntity::Datum>;
 
+    // A refusal's toast: a translation key and the values its template
+    // takes ("muvo_not_enough" names the token).
+    struct Refusal
+    {
+        QString key;
+        QVariantList args{};
+    };
+
     // The refusal when the balances came without a row (or not at all).
     static inline const QString kNoBalances = QStringLiteral("tovc_not_enough_web");
 
     // The row's balance must be above 0.
-    BalanceRule &mustHold(const BalanceRow &row, const QString &refusal);
+    BalanceRule &mustHold(const BalanceRow &row, const Refusal &refusal);
     // The row's balance must cover the sum.
-    BalanceRule &mustCover(const BalanceRow &row, const Decimal &sum, const QString &refusal);
+    BalanceRule &mustCover(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
     // The row's balance must cover the sum and the fee.
-    BalanceRule &mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const QString &refusal);
+    BalanceRule &mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
 
-    // The key that refuses these rows, or nothing. Without the fee (not
-    // known yet) the checks that need it are left for later.
-    std::optional<QString> refusal(const Rows &rows, const std::optional<Decimal> &fee = std::nullopt) const;
+    // What refuses these rows, or nothing. Without the fee (not known yet)
+    // the checks that need it are left for later.
+    std::optional<Refusal> refusal(const Rows &rows, const std::optional<Decimal> &fee = std::nullopt) const;
     bool needsFee() const;
 
     // The balance a row selector reads from the rows.
@@ -54,7 +63,7 @@ private:
         Decimal sum;
         bool withFee = false;
         bool above = false;   // strictly above the sum
-        QString refusal;
+        Refusal refusal;
     };
 
     QList<Check> m_checks;

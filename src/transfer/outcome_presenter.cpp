@@ -2,6 +2,7 @@
 
 #include "app/notice_util.h"
 #include "app/notifier.h"
+#include "app/translator.h"
 #include "core/async.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/page_controller.h"
@@ -14,7 +15,7 @@ QFuture<QVariant> OutcomePresenter::present(PageController &screen, const Transa
     const PageServices &services = screen.services();
     const OutcomeView view = OutcomeTable::viewOf(outcome, spec);
     if (!view.toastKey.isEmpty())
-        services.notifier->toastKey(view.toastKey);
+        services.notifier->toast(services.translator->translate(view.toastKey, view.toastArgs));
     if (view.dialog)
         services.passwords->showFailure(*view.dialog);   // both buttons only close it
     if (view.announced)

@@ -51,6 +51,7 @@ OutcomeView OutcomeTable::viewOf(const TransactionOutcome &outcome, const Result
     case TransactionOutcome::Refused:
     case TransactionOutcome::Failed:
         view.toastKey = outcome.toastKey;
+        view.toastArgs = outcome.toastArgs;
         break;
     case TransactionOutcome::WrongPassword:
     case TransactionOutcome::Cancelled:

@@ -5,6 +5,7 @@
 #include "transfer/transaction_outcome.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -26,6 +27,7 @@ struct ResultSpec
 struct OutcomeView
 {
     QString toastKey;
+    QVariantList toastArgs;
     std::optional<FailureDialog> dialog;
     std::optional<GetTxListContent> announced;   // sent with "refreshTransListAfterSend"
     QString route;                               // the result page

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -26,9 +27,10 @@ struct TransactionOutcome
     QString hash;                             // Accepted and StatusUnknown
     std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
     TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;
-    // Refused: the check's key. Failed: a key to toast where the service
+    // Refused: the check's toast. Failed: a key to toast where the service
     // client has not already told the user; empty otherwise.
     QString toastKey;
+    QVariantList toastArgs;   // the values the key's template takes
     QString detail;   // Failed: what went wrong, for the log
     // The fresh balances, when they came.
     std::optional<QList<GetUsedTokenBalanceDetailEntity::Datum>> balances;

@@ -6,10 +6,10 @@
 #include "core/async.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
-#include "core/wallet_pwd_util.h"
 #include "net/apis.h"
 #include "net/models/broadcast_mail_tx_body.h"
 #include "store/db_util.h"
+#include "transfer/key_unlock.h"
 #include "ui/navigation/page_controller.h"
 
 #include <QDebug>
@@ -56,17 +56,19 @@ public:
     QFuture<Outcome> start()
     {
         auto self = shared_from_this();
-        return on(m_screen->services().passwords->obtain(m_intent.wallet, m_intent.gate))
-            .then([self](GateResult gate) {
+        return on(KeyUnlock::unlock(*m_screen, m_intent.wallet, m_intent.gate))
+            .then([self](KeyUnlock::Unlocked unlocked) {
                 if (!self->going())
                     return Async::cancelled<Outcome>();
-                if (!gate.opened() || !gate.password)
-                    return QtFuture::makeReadyFuture(
-                        ended(gate.kind == GateResult::WrongPassword ? Outcome::WrongPassword : Outcome::Cancelled));
-                self->m_busy = self->m_screen->holdBusy();
-                return self->unlock(std::move(*gate.password));
+                self->m_busy = std::move(unlocked.busy);
+                self->m_key = std::move(unlocked.key);
+                if (unlocked.gate != GateResult::Opened)
+                    return QtFuture::makeReadyFuture(self->end(ended(
+                        unlocked.gate == GateResult::WrongPassword ? Outcome::WrongPassword : Outcome::Cancelled)));
+                return self->fetchBalances();
             })
             .unwrap()
+            .onFailed([self](const CoreError &error) { return self->end(failed(u"key: "_s + error.message())); })
             .future();
     }
 
@@ -79,21 +81,6 @@ private:
 
     // The screen is still there and open: the trip goes on.
     bool going() const { return m_screen && !m_screen->isClosed(); }
-
-    QFuture<Outcome> unlock(QString password)
-    {
-        auto self = shared_from_this();
-        QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(m_intent.wallet, password);
-        SecureWipe::wipe(password);
-        return on(key)
-            .then([self](QString key) {
-                self->m_key = std::move(key);
-                return self->going() ? self->fetchBalances() : Async::cancelled<Outcome>();
-            })
-            .unwrap()
-            .onFailed([self](const CoreError &error) { return self->end(failed(u"key: "_s + error.message())); })
-            .future();
-    }
 
     QFuture<Outcome> fetchBalances()
     {
@@ -239,10 +226,11 @@ private:
             qWarning().noquote() << "send record not stored:" << stored.error().detail;
     }
 
-    QFuture<Outcome> refuse(const QString &key)
+    QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
     {
         Outcome refused = ended(Outcome::Refused);
-        refused.toastKey = key;
+        refused.toastKey = refusal.key;
+        refused.toastArgs = refusal.args;
         return QtFuture::makeReadyFuture(end(refused));
     }
 

@@ -33,16 +33,16 @@ BalanceRule ruleOf(const QString &kind, const Decimal &amount)
 {
     BalanceRule rule;
     if (kind == u"send native"_s) {
-        rule.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), amount, u"tovc_not_enough"_s);
+        rule.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), amount, {u"tovc_not_enough"_s});
     } else if (kind == u"send token"_s) {
-        rule.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), Decimal(0), u"tovc_not_enough"_s);
+        rule.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), Decimal(0), {u"tovc_not_enough"_s});
     } else {
         const qint64 token = kind == u"cross native"_s ? 1 : 2;
         const BalanceRow sent = BalanceRow::byId(token);
-        rule.mustHold(sent, u"token_than_hint"_s)
-            .mustCover(sent, amount, u"cross_amount_than_hint"_s)
+        rule.mustHold(sent, {u"token_than_hint"_s})
+            .mustCover(sent, amount, {u"cross_amount_than_hint"_s})
             .mustCoverWithFee(token == 1 ? sent : BalanceRow::byId(1), token == 1 ? amount : Decimal(0),
-                              u"tovc_not_enough"_s);
+                              {u"tovc_not_enough"_s});
     }
     return rule;
 }
@@ -101,13 +101,27 @@ private slots:
         QFETCH(QString, refusal);
         const BalanceRule rule = ruleOf(kind, dec(amount));
         const std::optional<Decimal> knownFee = fee.isEmpty() ? std::nullopt : std::optional(dec(fee));
-        QCOMPARE(rule.refusal(rowsOf(rows), knownFee).value_or(QString()), refusal);
+        const auto refused = rule.refusal(rowsOf(rows), knownFee);
+        QCOMPARE(refused ? refused->key : QString(), refusal);
+    }
+
+    // A governance check reads the row by id and name and names the token
+    // in its toast.
+    void refusalNamesTheToken()
+    {
+        BalanceRule rule;
+        rule.mustCover(BalanceRow{u"4"_s, u"SOVA"_s}, Decimal(5), {u"muvo_not_enough"_s, {u"SOVA"_s}});
+        const auto refused = rule.refusal(rowsOf(u"4:SOVA:4.999999999;4:OTHER:9"_s));
+        QVERIFY(refused);
+        QCOMPARE(refused->key, u"muvo_not_enough"_s);
+        QCOMPARE(refused->args, QVariantList{u"SOVA"_s});
+        QVERIFY(!rule.refusal(rowsOf(u"4:SOVA:5"_s)));
     }
 
     void needsFee()
     {
         QVERIFY(ruleOf(u"send native"_s, Decimal(1)).needsFee());
-        QVERIFY(!BalanceRule().mustHold(BalanceRow::byId(2), u"token_than_hint"_s).needsFee());
+        QVERIFY(!BalanceRule().mustHold(BalanceRow::byId(2), {u"token_than_hint"_s}).needsFee());
     }
 };
 

@@ -81,7 +81,8 @@ protected:
 
 private:
     void fetchBalance();
-    // The gate of the wallet loaded now, with the policy of the action.
+    // The wallet loaded now as stored, and its gate with the action's policy.
+    WalletSecrets storedSecrets() const;
     QFuture<GateResult> unlock(const GatePolicy &policy);
     void deleteNow();
     void toast(const QString &key);

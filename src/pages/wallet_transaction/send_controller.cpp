@@ -259,7 +259,7 @@ TransactionIntent SendController::intent() const
     // The native coin pays the amount and the fee; a token's send, the fee.
     const bool native = m_symbol == u"TOVC"_s;
     intent.balances.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), native ? amount : Decimal(0),
-                                     u"tovc_not_enough"_s);
+                                     {u"tovc_not_enough"_s});
     intent.record = TransactionIntent::LocalRecord{1, session->instanceSymbol(), session->instanceId(), m_symbol,
                                                    m_tokenId};
     return intent;

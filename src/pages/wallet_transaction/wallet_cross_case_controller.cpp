@@ -302,10 +302,10 @@ TransactionIntent WalletCrossCaseController::intent(const Decimal &amount) const
     // fetched now, comes out of the native coin.
     const BalanceRow sent = BalanceRow::byId(token);
     const bool native = token == nativeToken;
-    intent.balances.mustHold(sent, u"token_than_hint"_s)
-        .mustCover(sent, amount, u"cross_amount_than_hint"_s)
+    intent.balances.mustHold(sent, {u"token_than_hint"_s})
+        .mustCover(sent, amount, {u"cross_amount_than_hint"_s})
         .mustCoverWithFee(native ? sent : BalanceRow::byId(nativeToken), native ? amount : Decimal(0),
-                          u"tovc_not_enough"_s);
+                          {u"tovc_not_enough"_s});
     // The record names the instance the coins came from; the row, the
     // instance named like the token.
     intent.record = TransactionIntent::LocalRecord{2, m_comeInstanceSymbol, from, m_comeTokenName, token};

@@ -70,6 +70,9 @@ class tst_TransactionRoad : public QObject
             if (targets->data(targets->index(i), Qt::UserRole).toString() == u"MUVO"_s)
                 cross->updateTargetLeft(i);
         cross->setAmount(u"0.5"_s);
+        // The page's own loads are in before anything is counted.
+        if (!QTest::qWaitFor([&] { return !cross->tfCtrlTargetRight().isEmpty(); }, 10000))
+            return nullptr;
         return cross->submitBtnValid() ? cross : nullptr;
     }
 
