@@ -6,6 +6,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The answer of future, or fallback when it ends unanswered (its reader,
@@ -16,6 +20,64 @@ QFuture<T> orOnCancel(QFuture<T> future, T fallback)
     return future.onCanceled([fallback] { return fallback; });
 }
 
+// Finishes after ms, or is cancelled when context goes first.
+QFuture<void> after(int ms, QObject *context)
+{
+    if (ms <= 0)
+        return QtFuture::makeReadyFuture();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QTimer::singleShot(ms, context, [promise] { promise->finish(); });
+    return promise->future();
+}
+
+FailureDialog verificationFailed()
+{
+    return {u"password_verification_failed"_s, u"password_verification_failed_input"_s, u"cancel"_s, {}};
+}
+
+}
+
+GatePolicy GatePolicy::send()
+{
+    return {.failureDialog = verificationFailed(), .failureDelayMs = PasswordGate::kRetryDelayMs};
+}
+
+GatePolicy GatePolicy::retrying()
+{
+    GatePolicy policy = send();
+    policy.failureDialog->rightButton = u"verification_again"_s;
+    return policy;
+}
+
+GatePolicy GatePolicy::walletManagement()
+{
+    return {.failureDialog = FailureDialog{u"password_error"_s, u"password_verification_failed"_s, u"close"_s, {}}};
+}
+
+GatePolicy GatePolicy::walletDelete()
+{
+    GatePolicy policy = walletManagement();
+    policy.biometricPrompts = 2;
+    policy.biometricAlone = true;
+    return policy;
+}
+
+GatePolicy GatePolicy::paymentSetting()
+{
+    GatePolicy policy = walletManagement();
+    policy.biometricPrompts = 0;
+    return policy;
+}
+
+GatePolicy GatePolicy::fullNode()
+{
+    return {.biometricPrompts = 0, .failureToast = u"password_error"_s};
+}
+
+GatePolicy GatePolicy::bridge()
+{
+    return {.biometricPrompts = 1, .failureToast = u"password_error"_s};
 }
 
 PasswordGate::PasswordGate(Dialogs dialogs, PromptTexts promptTexts, QObject *parent)
@@ -25,32 +87,57 @@ PasswordGate::PasswordGate(Dialogs dialogs, PromptTexts promptTexts, QObject *pa
 
 PasswordGate::~PasswordGate()
 {
-    finish(std::nullopt);
+    finish({});
 }
 
-QFuture<std::optional<QString>> PasswordGate::obtain(const WalletSecrets &wallet)
+QFuture<GateResult> PasswordGate::obtain(const WalletSecrets &wallet, const GatePolicy &policy)
 {
-    finish(std::nullopt);
+    finish({});
     ++m_generation;
     m_wallet = wallet;
-    m_promise = std::make_unique<QPromise<std::optional<QString>>>();
+    m_policy = policy;
+    m_promise = std::make_unique<QPromise<GateResult>>();
     m_promise->start();
-    QFuture<std::optional<QString>> future = m_promise->future();
-    if (m_wallet.isNoPwd)
-        tryBiometric();
-    else
-        askPassword();
+    QFuture<GateResult> future = m_promise->future();
+    begin();
     return future;
+}
+
+QFuture<bool> PasswordGate::showFailure(const FailureDialog &dialog) const
+{
+    return m_dialogs.showFailure ? orOnCancel(m_dialogs.showFailure(dialog), false)
+                                 : QtFuture::makeReadyFuture(false);
+}
+
+void PasswordGate::begin()
+{
+    m_promptsLeft = m_wallet.isNoPwd ? std::clamp(m_policy.biometricPrompts, 0, 2) : 0;
+    next();
+}
+
+void PasswordGate::next()
+{
+    if (m_promptsLeft > 0) {
+        --m_promptsLeft;
+        tryBiometric();
+    } else {
+        askPassword();
+    }
 }
 
 void PasswordGate::tryBiometric()
 {
     const quint64 generation = m_generation;
-    Async::on(this, orOnCancel(WalletPwdUtil::authenticate(m_promptTexts ? m_promptTexts() : BiometricPromptTexts{}), false)).then([this, generation](bool verified) {
+    const BiometricPromptTexts texts = m_promptTexts ? m_promptTexts() : BiometricPromptTexts{};
+    Async::on(this, orOnCancel(WalletPwdUtil::authenticate(texts), false)).then([this, generation](bool verified) {
         if (generation != m_generation)
             return;
         if (!verified) {
-            askPassword();
+            next();
+            return;
+        }
+        if (m_policy.biometricAlone) {
+            finish({GateResult::Opened, std::nullopt});
             return;
         }
         const BiometricEntity pair{m_wallet.biometricEncrypt, m_wallet.biometricIV};
@@ -60,7 +147,7 @@ void PasswordGate::tryBiometric()
             // A kept password that no longer opens the wallet (changed,
             // damaged or from another machine) is not used.
             if (!password.isEmpty() && WalletPwdUtil::checkWalletPwd(m_wallet, password))
-                finish(password);
+                finish({GateResult::Opened, password});
             else
                 askPassword();
             SecureWipe::wipe(password);
@@ -82,34 +169,44 @@ void PasswordGate::askPassword()
 
 void PasswordGate::checkEntry(const std::optional<QString> &entry)
 {
-    if (!entry) {
-        finish(std::nullopt);
-        return;
-    }
-    if (WalletPwdUtil::checkWalletPwd(m_wallet, *entry)) {
-        finish(entry);
+    if (!entry)
+        finish({});
+    else if (WalletPwdUtil::checkWalletPwd(m_wallet, *entry))
+        finish({GateResult::Opened, entry});
+    else
+        refuse();
+}
+
+void PasswordGate::refuse()
+{
+    if (!m_policy.failureDialog) {
+        if (!m_policy.failureToast.isEmpty() && m_dialogs.toast)
+            m_dialogs.toast(m_policy.failureToast);
+        finish({GateResult::WrongPassword, std::nullopt});
         return;
     }
     const quint64 generation = m_generation;
-    QTimer::singleShot(kRetryDelayMs, this, [this, generation] {
-        if (generation != m_generation)
-            return;
-        Async::on(this, orOnCancel(m_dialogs.askRetry(), false)).then([this, generation](bool again) {
+    const FailureDialog dialog = *m_policy.failureDialog;
+    Async::on(this, after(m_policy.failureDelayMs, this))
+        .then([this, generation, dialog] {
+            return generation == m_generation ? showFailure(dialog) : Async::cancelled<bool>();
+        })
+        .unwrap()
+        .then([this, generation, dialog](bool again) {
             if (generation != m_generation)
                 return;
-            if (again)
-                askPassword();
+            if (again && !dialog.rightButton.isEmpty())
+                begin();
             else
-                finish(std::nullopt);
+                finish({GateResult::WrongPassword, std::nullopt});
         });
-    });
 }
 
-void PasswordGate::finish(const std::optional<QString> &password)
+void PasswordGate::finish(GateResult result)
 {
     if (!m_promise)
         return;
-    m_promise->addResult(password);
+    m_promise->addResult(result);
     m_promise->finish();
     m_promise.reset();
     ++m_generation;

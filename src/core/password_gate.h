@@ -11,10 +11,66 @@
 #include <memory>
 #include <optional>
 
+// The kit's failure dialog (WalletCommonDialog of the fail kind). Texts are
+// translation keys; without a right button the left one is the only one.
+struct FailureDialog
+{
+    QString title;
+    QString message;
+    QString leftButton;
+    QString rightButton;
+
+    bool operator==(const FailureDialog &) const = default;
+};
+
+// What one gate request does, chosen by the screen that asks: how many
+// biometric prompts a password-free wallet gets before the password dialog,
+// and what a wrong password leads to.
+struct GatePolicy
+{
+    int biometricPrompts = 1;      // 0 to 2
+    bool biometricAlone = false;   // a passed prompt opens by itself; the kept password is not read
+    // A wrong password shows this dialog after failureDelayMs; its right
+    // button, where there is one, runs the whole gate again from its first
+    // prompt. Without a dialog, the toast (a key) and the gate ends.
+    std::optional<FailureDialog> failureDialog{};
+    int failureDelayMs = 0;
+    QString failureToast{};
+
+    // The send screen: one "cancel" button, nothing asks again.
+    static GatePolicy send();
+    // Cross-instance transfer and governance: "verification_again" reruns the gate.
+    static GatePolicy retrying();
+    // Wallet management's unlock (key and words back-up): "password_error".
+    static GatePolicy walletManagement();
+    // Deleting a wallet: a passed prompt alone will do, and a failed first
+    // prompt gets a second one before the dialog.
+    static GatePolicy walletDelete();
+    // The password-free payment switch: always the dialog.
+    static GatePolicy paymentSetting();
+    // Full-node payments: the dialog only, a toast for a wrong password.
+    static GatePolicy fullNode();
+    // The browser's bridge: one prompt, then a toast for a wrong password.
+    static GatePolicy bridge();
+};
+
+// How a gate request ended.
+struct GateResult
+{
+    enum Kind { Opened, Cancelled, WrongPassword };
+
+    Kind kind = Cancelled;
+    // Opened: the password, unless a biometric prompt alone opened the gate.
+    std::optional<QString> password;
+
+    bool opened() const { return kind == Opened; }
+};
+
 // The gate every screen that spends or reveals a wallet's secrets passes:
 // with biometric unlock on, a successful prompt and the kept password (once
-// it proves to open the wallet); otherwise, or when that fails, the password
-// dialog, again after each wrong entry for as long as the user asks.
+// it proves to open the wallet; a kept password that does not goes on to
+// the dialog); otherwise, or when the prompts fail, the password dialog.
+// What a wrong password does is the caller's policy.
 class PasswordGate : public QObject
 {
     Q_OBJECT
@@ -24,8 +80,10 @@ public:
     {
         // The password dialog: the entry, or nothing when cancelled.
         std::function<QFuture<std::optional<QString>>()> askPassword;
-        // The verification-failed dialog: true for "verification_again".
-        std::function<QFuture<bool>()> askRetry;
+        // The failure dialog: true for its right button.
+        std::function<QFuture<bool>(const FailureDialog &dialog)> showFailure;
+        // A toast of a translation key.
+        std::function<void(const QString &key)> toast;
     };
 
     // The biometric prompt's texts, read at each prompt so that they follow
@@ -35,22 +93,30 @@ public:
     PasswordGate(Dialogs dialogs, PromptTexts promptTexts, QObject *parent = nullptr);
     ~PasswordGate() override;
 
-    // The wallet password, or nothing when the user gave up. One request at
-    // a time; a new one cancels the previous.
-    QFuture<std::optional<QString>> obtain(const WalletSecrets &wallet);
+    // One request at a time; a new one ends the previous as cancelled.
+    QFuture<GateResult> obtain(const WalletSecrets &wallet, const GatePolicy &policy);
 
-    // Delay before the verification-failed dialog.
+    // The same failure dialog for what goes wrong after the gate (a
+    // broadcast the node did not take): true for its right button.
+    QFuture<bool> showFailure(const FailureDialog &dialog) const;
+
+    // Delay before the failure dialog of the send and retrying policies.
     static constexpr int kRetryDelayMs = 200;
 
 private:
+    void begin();
+    void next();
     void tryBiometric();
     void askPassword();
     void checkEntry(const std::optional<QString> &entry);
-    void finish(const std::optional<QString> &password);
+    void refuse();
+    void finish(GateResult result);
 
     Dialogs m_dialogs;
     PromptTexts m_promptTexts;
     WalletSecrets m_wallet;
-    std::unique_ptr<QPromise<std::optional<QString>>> m_promise;
+    GatePolicy m_policy;
+    int m_promptsLeft = 0;
+    std::unique_ptr<QPromise<GateResult>> m_promise;
     quint64 m_generation = 0; // drops answers that belong to an earlier request
 };

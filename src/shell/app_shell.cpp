@@ -61,7 +61,7 @@ AppShell::~AppShell()
 void AppShell::wireServices(QQmlEngine *engine)
 {
     m_passwords = std::make_unique<PasswordGate>(
-        KitPasswordDialogs::make(engine),
+        KitPasswordDialogs::make(engine, &m_notifier),
         [] {
             return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
                                         StringRes::please_press_fingerprint(), StringRes::start_verification()};

@@ -1,6 +1,8 @@
 #include "shell/kit_password_dialogs.h"
 
+#include "app/notifier.h"
 #include "app/string_res.h"
+#include "app/translator.h"
 #include "kit/cpp_owned.h"
 #include "kit/services/dialogs.h"
 #include "ui/navigation/navigator.h"
@@ -101,17 +103,22 @@ QFuture<std::optional<QString>> askPassword(QPointer<QQmlEngine> engine)
     return answer.future();
 }
 
-QFuture<bool> askRetry(QPointer<QQmlEngine> engine)
+QFuture<bool> showFailure(QPointer<QQmlEngine> engine, const FailureDialog &failure)
 {
     Answer<bool> answer;
     if (!engine) {
         answer.give(false);
         return answer.future();
     }
-    const QVariantMap properties{{u"type"_s, 1}, // WalletCommonDialog.Fail
-                                 {u"title"_s, StringRes::password_verification_failed()},
-                                 {u"leftText"_s, StringRes::cancel()},
-                                 {u"rightText"_s, StringRes::verification_again()}};
+    const Translator &translator = Translator::instance();
+    QVariantMap properties{{u"type"_s, 1}, // WalletCommonDialog.Fail
+                           {u"title"_s, translator.translate(failure.title)},
+                           {u"message"_s, failure.message.isEmpty() ? QString() : translator.translate(failure.message)},
+                           {u"leftText"_s, translator.translate(failure.leftButton)}};
+    if (failure.rightButton.isEmpty())
+        properties.insert(u"singleButton"_s, true);
+    else
+        properties.insert(u"rightText"_s, translator.translate(failure.rightButton));
     // The right button closes with true; the left one and the close mark do not.
     if (!showKitDialog(engine, u"WalletCommonDialog"_s, properties, nullptr,
                        [answer](const QVariant &result) { answer.give(result.toBool()); },
@@ -119,13 +126,14 @@ QFuture<bool> askRetry(QPointer<QQmlEngine> engine)
         answer.give(false);
     return answer.future();
 }
-
 }
 
-PasswordGate::Dialogs KitPasswordDialogs::make(QQmlEngine *engine)
+PasswordGate::Dialogs KitPasswordDialogs::make(QQmlEngine *engine, Notifier *notifier)
 {
     QPointer<QQmlEngine> guarded(engine);
-    return {[guarded] { return askPassword(guarded); }, [guarded] { return askRetry(guarded); }};
+    return {[guarded] { return askPassword(guarded); },
+            [guarded](const FailureDialog &failure) { return showFailure(guarded, failure); },
+            [notifier](const QString &key) { notifier->toastKey(key); }};
 }
 
 #include "kit_password_dialogs.moc"

@@ -1,7 +1,10 @@
 #include "transfer/pending_polling.h"
 
-PendingPolling::PendingPolling(Lookup lookup, Schedule schedule, Now now, QObject *parent)
-    : QObject(parent), m_lookup(std::move(lookup)), m_schedule(std::move(schedule)), m_now(std::move(now))
+#include "app/clock.h"
+#include "core/async.h"
+#include "net/apis.h"
+
+PendingPolling::PendingPolling(Clock *clock, QObject *parent) : QObject(parent), m_clock(clock)
 {
 }
 
@@ -11,7 +14,7 @@ void PendingPolling::start(const QString &hash)
     if (hash.isEmpty())
         return;
     m_hash = hash;
-    m_startedAt = m_now();
+    m_startedAt = now();
     poll(m_generation);
 }
 
@@ -21,23 +24,31 @@ void PendingPolling::stop()
     m_hash.clear();
 }
 
+qint64 PendingPolling::now() const
+{
+    return m_clock->now().toMSecsSinceEpoch();
+}
+
 void PendingPolling::poll(quint64 generation)
 {
     if (generation != m_generation)
         return;
-    if (m_now() - m_startedAt >= kGiveUpMs) {
+    if (now() - m_startedAt >= kGiveUpMs) {
         stop();
         emit gaveUp();
         return;
     }
-    m_lookup(m_hash, [this, generation](std::optional<GetTxListContent> record) {
-        if (generation != m_generation)
-            return;
-        if (record && record->status.value_or(0) != 0) {
-            stop();
-            emit settled(*record);
-            return;
-        }
-        m_schedule(kPollDelayMs, [this, generation] { poll(generation); });
-    });
+    Async::on(this, Apis::txHashDetail(m_hash))
+        .then([this, generation](NetResult<GetTxListContent> record) {
+            if (generation != m_generation)
+                return Async::cancelled<void>();
+            if (record.ok() && record.value().status.value_or(0) != 0) {
+                stop();
+                emit settled(record.value());
+                return Async::cancelled<void>();
+            }
+            return m_clock->delay(kPollDelayMs, this);
+        })
+        .unwrap()
+        .then([this, generation] { poll(generation); });
 }

@@ -4,28 +4,22 @@
 
 #include <QObject>
 
-#include <functional>
-#include <optional>
+class Clock;
 
-// Watches a sent transfer until the explorer reports it settled: asks for its
-// record 2 s after each answer, failed lookups included (the explorer often
-// does not know a fresh hash yet), for at most 60 s. Time and delays come
-// from outside, so tests run it on a fake clock; the lookup and the schedule
-// must drop their callbacks once this object is gone (use it as the context).
+// Watches a sent transfer until the explorer reports it settled: asks for
+// its record 2 s after each answer, failed lookups included (the explorer
+// often does not know a fresh hash yet), for at most 60 s. Time and delays
+// come from the clock, so tests run it on a fake one; lookups and delays
+// still under way when this object goes do nothing.
 class PendingPolling : public QObject
 {
     Q_OBJECT
 
 public:
-    using Found = std::function<void(std::optional<GetTxListContent>)>;   // nothing: the lookup failed
-    using Lookup = std::function<void(const QString &hash, Found found)>;
-    using Schedule = std::function<void(int delayMs, std::function<void()> due)>;
-    using Now = std::function<qint64()>;   // milliseconds, steady
-
     static constexpr int kPollDelayMs = 2000;
     static constexpr qint64 kGiveUpMs = 60000;
 
-    PendingPolling(Lookup lookup, Schedule schedule, Now now, QObject *parent = nullptr);
+    explicit PendingPolling(Clock *clock, QObject *parent = nullptr);
 
     // Starts watching the hash; watching an earlier one ends.
     void start(const QString &hash);
@@ -41,10 +35,9 @@ signals:
 
 private:
     void poll(quint64 generation);
+    qint64 now() const;
 
-    Lookup m_lookup;
-    Schedule m_schedule;
-    Now m_now;
+    Clock *m_clock;
     QString m_hash;
     qint64 m_startedAt = 0;
     quint64 m_generation = 0;

@@ -62,3 +62,14 @@ Decimal SendAmountRules::balanceOf(const QString &text)
 {
     return Decimal::parse(text.trimmed()).value_or(Decimal(0));
 }
+
+QString SendAmountRules::crossInstanceAll(const QString &tokenId, const Decimal &balance, const Decimal &fee)
+{
+    if (balance - fee < Decimal(0) || balance == Decimal(0))
+        return QStringLiteral("0.0000");
+    const Decimal all = tokenId == QLatin1String("1") ? balance - fee : balance;
+    const QString text = Decimal(all.movePoint(kMaxDecimals).integerPart(), kMaxDecimals).toString();
+    const qsizetype point = text.indexOf(u'.');
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    return text.left(point < 0 ? text.size() : point) + u'.' + fraction.leftJustified(8, u'0');
+}

@@ -35,6 +35,11 @@ public:
     static QString acceptedInput(const QString &entered);
     // The balance text as the balance service writes it; 0 when unreadable.
     static Decimal balanceOf(const QString &text);
+    // What the cross-instance "send all" writes: the balance less the fee
+    // for the native coin (token id "1"), the balance for another token,
+    // cut to nine decimals and written with at least eight ("4.99000000");
+    // "0.0000" for a zero balance or one below the fee, whichever token.
+    static QString crossInstanceAll(const QString &tokenId, const Decimal &balance, const Decimal &fee);
 
     bool isNative() const { return m_symbol == QLatin1String("TOVC"); }
     bool coversFee() const { return m_balance >= m_fee; }

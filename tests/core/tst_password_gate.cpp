@@ -12,18 +12,25 @@
 #include <QTest>
 
 using namespace CoreFixture;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(GateResult::Kind)
 
 namespace {
 
-// The password and failure dialogs, answering from a script.
+using Entries = QList<std::optional<QString>>;
+
+// The password and failure dialogs and the toasts, answering from a script
+// and keeping what was shown.
 struct ScriptedDialogs
 {
-    QList<std::optional<QString>> entries; // nothing = cancel
-    QList<bool> retries;
+    Entries entries;      // nothing = cancel
+    QList<bool> retries;  // true: the failure dialog's right button
     int passwordDialogs = 0;
-    int retryDialogs = 0;
+    QStringList failures; // "title/message/left/right" of each failure dialog
+    QStringList toasts;
     QElapsedTimer sinceEntry;
-    qint64 retryDelay = -1;
+    qint64 failureDelay = -1;
 
     PasswordGate::Dialogs dialogs()
     {
@@ -32,13 +39,37 @@ struct ScriptedDialogs
                     sinceEntry.start();
                     return QtFuture::makeReadyFuture(entries.isEmpty() ? std::nullopt : entries.takeFirst());
                 },
-                [this] {
-                    ++retryDialogs;
-                    retryDelay = sinceEntry.elapsed();
+                [this](const FailureDialog &dialog) {
+                    failureDelay = sinceEntry.elapsed();
+                    failures << QStringList{dialog.title, dialog.message, dialog.leftButton, dialog.rightButton}.join(u'/');
                     return QtFuture::makeReadyFuture(!retries.isEmpty() && retries.takeFirst());
-                }};
+                },
+                [this](const QString &key) { toasts << key; }};
     }
 };
+
+GatePolicy policyNamed(const QString &name)
+{
+    if (name == u"send"_s)
+        return GatePolicy::send();
+    if (name == u"retrying"_s)
+        return GatePolicy::retrying();
+    if (name == u"management"_s)
+        return GatePolicy::walletManagement();
+    if (name == u"delete"_s)
+        return GatePolicy::walletDelete();
+    if (name == u"payment setting"_s)
+        return GatePolicy::paymentSetting();
+    if (name == u"full node"_s)
+        return GatePolicy::fullNode();
+    return GatePolicy::bridge();
+}
+
+const QString kWrong = u"Wrong1pass"_s;
+const QString kSendFailure = u"password_verification_failed/password_verification_failed_input/cancel/"_s;
+const QString kRetryFailure =
+    u"password_verification_failed/password_verification_failed_input/cancel/verification_again"_s;
+const QString kManagementFailure = u"password_error/password_verification_failed/close/"_s;
 
 }
 
@@ -68,7 +99,130 @@ private slots:
         WalletPwdUtil::setBiometricPrompt(nullptr);
     }
 
-    void biometricUnlockNeedsNoDialog()
+    // Each caller's variant: which prompts and dialogs appear, with which
+    // texts, and what the caller gets.
+    void variants_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<QString>("kept");             // the password-free wallet's kept password; empty: off
+        QTest::addColumn<QList<bool>>("prompts");      // the biometric prompt's answers
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QList<bool>>("retries");
+        QTest::addColumn<GateResult::Kind>("result");
+        QTest::addColumn<QString>("password");         // what the caller gets; "-" nothing
+        QTest::addColumn<int>("promptsShown");
+        QTest::addColumn<int>("dialogsShown");
+        QTest::addColumn<QStringList>("failures");
+        QTest::addColumn<QStringList>("toasts");
+
+        const QString right = kPassword;
+        const QString stale = u"Old1password"_s;
+        using B = QList<bool>;
+        using S = QStringList;
+        const auto opened = GateResult::Opened;
+        const auto wrong = GateResult::WrongPassword;
+
+        QTest::newRow("send: biometric ok") << "send" << right << B{true} << Entries{} << B{} << opened << right << 1
+                                            << 0 << S{} << S{};
+        QTest::newRow("send: biometric refused") << "send" << right << B{false} << Entries{right} << B{} << opened
+                                                 << right << 1 << 1 << S{} << S{};
+        QTest::newRow("send: kept password wrong") << "send" << stale << B{true} << Entries{right} << B{} << opened
+                                                   << right << 1 << 1 << S{} << S{};
+        QTest::newRow("send: wrong password, nothing asks again")
+            << "send" << QString() << B{} << Entries{kWrong, right} << B{true} << wrong << "-" << 0 << 1
+            << S{kSendFailure} << S{};
+        QTest::newRow("send: cancelled") << "send" << QString() << B{} << Entries{std::nullopt} << B{}
+                                         << GateResult::Cancelled << "-" << 0 << 1 << S{} << S{};
+
+        QTest::newRow("retrying: wrong, then cancel") << "retrying" << QString() << B{} << Entries{kWrong} << B{false}
+                                                      << wrong << "-" << 0 << 1 << S{kRetryFailure} << S{};
+        QTest::newRow("retrying: wrong, then again") << "retrying" << QString() << B{} << Entries{kWrong, right}
+                                                     << B{true} << opened << right << 0 << 2 << S{kRetryFailure}
+                                                     << S{};
+        // Again runs the whole gate: the biometric prompt comes back first.
+        QTest::newRow("retrying: again starts with the prompt")
+            << "retrying" << right << B{false, true} << Entries{kWrong} << B{true} << opened << right << 2 << 1
+            << S{kRetryFailure} << S{};
+
+        QTest::newRow("management: wrong password") << "management" << QString() << B{} << Entries{kWrong} << B{true}
+                                                    << wrong << "-" << 0 << 1 << S{kManagementFailure} << S{};
+        QTest::newRow("management: kept password wrong") << "management" << stale << B{true} << Entries{right} << B{}
+                                                         << opened << right << 1 << 1 << S{} << S{};
+        QTest::newRow("delete: the prompt alone") << "delete" << stale << B{true} << Entries{} << B{} << opened << "-"
+                                                  << 1 << 0 << S{} << S{};
+        QTest::newRow("delete: a second prompt") << "delete" << right << B{false, true} << Entries{} << B{} << opened
+                                                 << "-" << 2 << 0 << S{} << S{};
+        QTest::newRow("delete: two failed prompts, then the dialog")
+            << "delete" << right << B{false, false} << Entries{right} << B{} << opened << right << 2 << 1 << S{}
+            << S{};
+        QTest::newRow("payment setting: the dialog only") << "payment setting" << right << B{true} << Entries{right}
+                                                          << B{} << opened << right << 0 << 1 << S{} << S{};
+
+        QTest::newRow("full node: no prompt, a toast") << "full node" << right << B{true} << Entries{kWrong, right}
+                                                       << B{} << wrong << "-" << 0 << 1 << S{}
+                                                       << S{"password_error"};
+        QTest::newRow("bridge: one prompt, then a toast") << "bridge" << right << B{false, true}
+                                                          << Entries{kWrong, right} << B{} << wrong << "-" << 1 << 1
+                                                          << S{} << S{"password_error"};
+        QTest::newRow("bridge: biometric ok") << "bridge" << right << B{true} << Entries{} << B{} << opened << right
+                                              << 1 << 0 << S{} << S{};
+    }
+
+    void variants()
+    {
+        QFETCH(QString, policy);
+        QFETCH(QString, kept);
+        QFETCH(QList<bool>, prompts);
+        QFETCH(Entries, entries);
+        QFETCH(QList<bool>, retries);
+        QFETCH(GateResult::Kind, result);
+        QFETCH(QString, password);
+        QFETCH(int, promptsShown);
+        QFETCH(int, dialogsShown);
+        QFETCH(QStringList, failures);
+        QFETCH(QStringList, toasts);
+
+        if (!kept.isEmpty())
+            enableBiometrics(kept);
+        m_prompt.answers = prompts;
+        ScriptedDialogs script;
+        script.entries = entries;
+        script.retries = retries;
+        PasswordGate gate(script.dialogs(), {});
+        const GateResult answer = await(gate.obtain(m_wallet, policyNamed(policy)));
+        QCOMPARE(answer.kind, result);
+        QCOMPARE(answer.password.value_or(u"-"_s), password);
+        QCOMPARE(m_prompt.prompts, promptsShown);
+        QCOMPARE(script.passwordDialogs, dialogsShown);
+        QCOMPARE(script.failures, failures);
+        QCOMPARE(script.toasts, toasts);
+    }
+
+    // The failure dialog of the send and retrying policies comes 200 ms
+    // after the entry; the management one at once.
+    void failureDialogDelay_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::newRow("send") << "send" << PasswordGate::kRetryDelayMs;
+        QTest::newRow("retrying") << "retrying" << PasswordGate::kRetryDelayMs;
+        QTest::newRow("management") << "management" << 0;
+    }
+
+    void failureDialogDelay()
+    {
+        QFETCH(QString, policy);
+        QFETCH(int, atLeastMs);
+        ScriptedDialogs script;
+        script.entries = {kWrong};
+        PasswordGate gate(script.dialogs(), {});
+        QCOMPARE(await(gate.obtain(m_wallet, policyNamed(policy))).kind, GateResult::WrongPassword);
+        QVERIFY(script.failureDelay >= atLeastMs - 5);
+        if (atLeastMs == 0)
+            QVERIFY(script.failureDelay < PasswordGate::kRetryDelayMs);
+    }
+
+    void promptTextsFollowTheLanguage()
     {
         enableBiometrics(kPassword);
         m_prompt.answers = {true};
@@ -76,85 +230,38 @@ private slots:
         // The texts are read at each prompt (they follow a language switch).
         BiometricPromptTexts texts{"reason", "hint", "title"};
         PasswordGate gate(script.dialogs(), [&texts] { return texts; });
-        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
-        QCOMPARE(script.passwordDialogs, 0);
+        QCOMPARE(await(gate.obtain(m_wallet, GatePolicy::send())).password, std::optional<QString>(kPassword));
         QCOMPARE(m_prompt.lastTexts.reason, QString("reason"));
         texts.reason = "Grund";
         m_prompt.answers = {true};
-        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
+        QCOMPARE(await(gate.obtain(m_wallet, GatePolicy::send())).password, std::optional<QString>(kPassword));
         QCOMPARE(m_prompt.lastTexts.reason, QString("Grund"));
     }
 
-    // Biometric unlock that fails in any way falls back to the dialog.
-    void biometricFallsBackToTheDialog_data()
+    void protectedEntryMissingFallsBackToTheDialog()
     {
-        QTest::addColumn<bool>("promptPasses");
-        QTest::addColumn<QString>("keptPassword");
-        QTest::addColumn<bool>("entryRemoved");
-        QTest::newRow("prompt fails") << false << kPassword << false;
-        QTest::newRow("kept password no longer opens the wallet") << true << QString("Old1password") << false;
-        QTest::newRow("protected entry missing") << true << kPassword << true;
-    }
-
-    void biometricFallsBackToTheDialog()
-    {
-        QFETCH(bool, promptPasses);
-        QFETCH(QString, keptPassword);
-        QFETCH(bool, entryRemoved);
-        enableBiometrics(keptPassword);
-        if (entryRemoved)
-            m_store.entries.clear();
-        m_prompt.answers = {promptPasses};
+        enableBiometrics(kPassword);
+        m_store.entries.clear();
+        m_prompt.answers = {true};
         ScriptedDialogs script;
         script.entries = {kPassword};
         PasswordGate gate(script.dialogs(), {});
-        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
-        QCOMPARE(m_prompt.prompts, 1);
+        QCOMPARE(await(gate.obtain(m_wallet, GatePolicy::send())).password, std::optional<QString>(kPassword));
         QCOMPARE(script.passwordDialogs, 1);
-    }
-
-    void wrongEntryOffersAnotherTry()
-    {
-        ScriptedDialogs script;
-        script.entries = {QString("Wrong1pass"), kPassword};
-        script.retries = {true};
-        PasswordGate gate(script.dialogs(), {});
-        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>(kPassword));
-        QCOMPARE(script.passwordDialogs, 2);
-        QCOMPARE(script.retryDialogs, 1);
-        QVERIFY(script.retryDelay >= PasswordGate::kRetryDelayMs - 5);
-        QCOMPARE(m_prompt.prompts, 0); // biometric unlock is off
-    }
-
-    void userGivesUp_data()
-    {
-        QTest::addColumn<QList<std::optional<QString>>>("entries");
-        QTest::newRow("cancels the dialog") << QList<std::optional<QString>>{std::nullopt};
-        QTest::newRow("cancels after a wrong entry") << QList<std::optional<QString>>{QString("Wrong1pass")};
-    }
-
-    void userGivesUp()
-    {
-        QFETCH(QList<std::optional<QString>>, entries);
-        ScriptedDialogs script;
-        script.entries = entries;
-        script.retries = {false};
-        PasswordGate gate(script.dialogs(), {});
-        QCOMPARE(await(gate.obtain(m_wallet)), std::optional<QString>());
     }
 
     void gateGoneMeansCancelled()
     {
         ScriptedDialogs script;
-        script.entries = {QString("Wrong1pass")};
+        script.entries = {kWrong};
         script.retries = {true};
-        QFuture<std::optional<QString>> future;
+        QFuture<GateResult> future;
         {
             PasswordGate gate(script.dialogs(), {});
-            future = gate.obtain(m_wallet);
+            future = gate.obtain(m_wallet, GatePolicy::retrying());
         }
         QVERIFY(future.isFinished());
-        QCOMPARE(future.result(), std::optional<QString>());
+        QCOMPARE(future.result().kind, GateResult::Cancelled);
     }
 
     // A prompt or dialog that goes away without answering counts as failed or
@@ -162,29 +269,29 @@ private slots:
     void unansweredStepsStillEnd_data()
     {
         QTest::addColumn<QString>("unanswered");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("biometric prompt: the dialog follows") << QString("prompt") << true;
-        QTest::newRow("password dialog: cancelled") << QString("password") << false;
-        QTest::newRow("failure dialog: cancelled") << QString("retry") << false;
+        QTest::addColumn<GateResult::Kind>("result");
+        QTest::newRow("biometric prompt: the dialog follows") << QString("prompt") << GateResult::Opened;
+        QTest::newRow("password dialog: cancelled") << QString("password") << GateResult::Cancelled;
+        QTest::newRow("failure dialog: no second try") << QString("retry") << GateResult::WrongPassword;
     }
 
     void unansweredStepsStillEnd()
     {
         QFETCH(QString, unanswered);
-        QFETCH(bool, opened);
+        QFETCH(GateResult::Kind, result);
         enableBiometrics(kPassword);
         m_prompt.abandon = unanswered == "prompt";
         ScriptedDialogs script;
-        script.entries = {unanswered == "retry" ? QString("Wrong1pass") : kPassword};
+        script.entries = {unanswered == "retry" ? kWrong : kPassword};
         PasswordGate::Dialogs dialogs = script.dialogs();
         if (unanswered == "password")
             dialogs.askPassword = [] { return abandonedFuture<std::optional<QString>>(); };
         if (unanswered == "retry")
-            dialogs.askRetry = [] { return abandonedFuture<bool>(); };
+            dialogs.showFailure = [](const FailureDialog &) { return abandonedFuture<bool>(); };
         PasswordGate gate(dialogs, {});
-        const QFuture<std::optional<QString>> future = gate.obtain(m_wallet);
+        const QFuture<GateResult> future = gate.obtain(m_wallet, GatePolicy::retrying());
         QVERIFY(QTest::qWaitFor([&] { return future.isFinished(); }, 2000));
-        QCOMPARE(future.result(), opened ? std::optional<QString>(kPassword) : std::nullopt);
+        QCOMPARE(future.result().kind, result);
     }
 
 private:

@@ -196,16 +196,29 @@ private slots:
         QCOMPARE(height(m_alice), before);
     }
 
+    // The answer comes too late: the node serves the mail after the delay
+    // ("delay"), or has taken it before the answer is lost ("lostAnswer").
+    void lostAnswerCanBeLookedUp_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("takenAtOnce");
+        QTest::newRow("served late") << QStringLiteral("delay") << false;
+        QTest::newRow("served, answer lost") << QStringLiteral("lostAnswer") << true;
+    }
+
     void lostAnswerCanBeLookedUp()
     {
+        QFETCH(QString, fault);
+        QFETCH(bool, takenAtOnce);
         const qint64 next = height(m_alice) + 1;
         HttpUtil::setTimeout(500ms);
-        m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), QStringLiteral("delay"),
-                       {{"delayMs", 1500}, {"times", 1}});
+        m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), fault, {{"delayMs", 1500}, {"times", 1}});
         const QString mail = signTransfer(m_alice, m_bob.address, kCoin / 10, next);
         const auto answer = broadcast(mail);
         QCOMPARE(answer.error().kind, NetError::Kind::Unknown);
         QCOMPARE(answer.error().txHash, Apis::txHashOfMail(mail));
+        if (takenAtOnce)
+            QCOMPARE(height(m_alice), next);
 
         // The node took it after all: once in a block it can be found by hash,
         // and the height moved on, so a resend would be refused.

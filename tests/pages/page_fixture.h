@@ -9,7 +9,7 @@
 //   PageFixture f;                       // in initTestCase: QVERIFY2(f.start(&error), ...)
 //   auto *send = f.open<SendController>({{"tokenId", 1}});
 //   f.passwordEntries << CoreFixture::kPassword;
-//   send->submit();
+//   send->submitAction();
 //   QTRY_VERIFY(!f.busy.isBusy());
 //
 // Screens that lead to other screens run on the real route table instead:
@@ -250,10 +250,13 @@ public:
     }
 
     // The password dialog's answers, in order (nullopt: cancelled); when
-    // none is left the dialog is cancelled. The retry dialog answers from
-    // retryAnswers the same way (false when none is left).
+    // none is left the dialog is cancelled. The failure dialog (the gate's,
+    // and the one for a broadcast without hash) answers from retryAnswers
+    // the same way (true: its right button; false when none is left), and
+    // each one shown is kept, with its texts, in failureDialogs.
     QList<std::optional<QString>> passwordEntries;
     QList<bool> retryAnswers;
+    QList<FailureDialog> failureDialogs;
     int passwordPrompts = 0;
 
     QTemporaryDir dir;
@@ -297,9 +300,11 @@ private:
                     return QtFuture::makeReadyFuture(passwordEntries.isEmpty() ? std::optional<QString>()
                                                                                : passwordEntries.takeFirst());
                 },
-                [this] {
+                [this](const FailureDialog &dialog) {
+                    failureDialogs << dialog;
                     return QtFuture::makeReadyFuture(!retryAnswers.isEmpty() && retryAnswers.takeFirst());
-                }};
+                },
+                [this](const QString &key) { notifier.toastKey(key); }};
     }
 
     quint64 m_route = ControllerRegistry::NoRoute;

@@ -34,11 +34,11 @@ public:
     {
         const BusyHold busy = holdBusy();
         const Ticket ticket = takeTicket();
-        Async::on(this, services().passwords->obtain(wallet))
-            .then([wallet](std::optional<QString> password) {
-                if (!password)
+        Async::on(this, services().passwords->obtain(wallet, GatePolicy::retrying()))
+            .then([wallet](GateResult gate) {
+                if (!gate.password)
                     return QtFuture::makeReadyFuture(std::optional<QString>());
-                return WalletPwdUtil::getDecryptPriKey(wallet, *password).then([](QString key) {
+                return WalletPwdUtil::getDecryptPriKey(wallet, *gate.password).then([](QString key) {
                     return std::optional<QString>(key);
                 });
             })

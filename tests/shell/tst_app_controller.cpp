@@ -11,6 +11,7 @@
 #include "shell/app_shell.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
+#include "ui/navigation/navigator.h"
 #include "ui/theme_color.h"
 #include "ui/themes.h"
 
@@ -110,7 +111,7 @@ private slots:
             const QList<int> languages{1, 4};
             for (int i = 0; i < languages.size(); ++i) {
                 Translator::instance().applyLanguage(languages.at(i));
-                shell.services().passwords->obtain(wallet);
+                shell.services().passwords->obtain(wallet, GatePolicy::send());
                 QTRY_COMPARE(prompt.prompts, i + 1);
                 QCOMPARE(prompt.lastTexts.reason, expected.at(i).reason);
                 QCOMPARE(prompt.lastTexts.hint, expected.at(i).hint);
@@ -119,6 +120,49 @@ private slots:
         }
         WalletPwdUtil::setBiometricPrompt(nullptr);
         Translator::instance().applyLanguage(1);
+    }
+
+    // The shell's failure dialog: the kit's WalletCommonDialog of the fail
+    // kind with the policy's texts, one or two buttons, and the right one's
+    // answer handed back.
+    void failureDialogCarriesThePolicyTexts_data()
+    {
+        QTest::addColumn<QString>("rightButton");
+        QTest::addColumn<QVariant>("closedWith");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("two buttons, the right one") << u"verification_again"_s << QVariant(true) << true;
+        QTest::newRow("two buttons, the left one") << u"verification_again"_s << QVariant(false) << false;
+        QTest::newRow("one button") << QString() << QVariant(false) << false;
+        QTest::newRow("the close mark") << QString() << QVariant() << false;
+    }
+
+    void failureDialogCarriesThePolicyTexts()
+    {
+        QFETCH(QString, rightButton);
+        QFETCH(QVariant, closedWith);
+        QFETCH(bool, answer);
+        QTemporaryDir home;
+        QVERIFY(GlobalDataSp::init(home.filePath(u"settings.ini"_s)));
+        Translator::instance().applyLanguage(1);
+        QQmlEngine engine;
+        AppShell shell(&engine);
+        shell.navigator()->pushPage(new QObject);   // the dialog closes onto something
+        const FailureDialog failure{u"password_verification_failed"_s, u"password_verification_failed_input"_s,
+                                    u"cancel"_s, rightButton};
+        QFuture<bool> closed = shell.services().passwords->showFailure(failure);
+        QObject *dialog = shell.navigator()->topPage();
+        QVERIFY(dialog);
+        const Translator &tr = Translator::instance();
+        QCOMPARE(dialog->property("type").toInt(), 1);   // WalletCommonDialog.Fail
+        QCOMPARE(dialog->property("title").toString(), tr.translate(failure.title));
+        QCOMPARE(dialog->property("message").toString(), tr.translate(failure.message));
+        QCOMPARE(dialog->property("leftText").toString(), tr.translate(u"cancel"_s));
+        QCOMPARE(dialog->property("singleButton").toBool(), rightButton.isEmpty());
+        if (!rightButton.isEmpty())
+            QCOMPARE(dialog->property("rightText").toString(), tr.translate(rightButton));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close", Q_ARG(QVariant, closedWith)));
+        QTRY_VERIFY(closed.isFinished());
+        QCOMPARE(closed.result(), answer);
     }
 
     void versionCheckOnStartAndEachReturn()

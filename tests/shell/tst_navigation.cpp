@@ -308,6 +308,37 @@ private slots:
         QCOMPARE(calls, 0);
     }
 
+    // The future form: the page's result, or cancelled when none can come.
+    void resultAsAFuture_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("closed with a value") << u"back"_s << false;
+        QTest::newRow("stack replaced") << u"replaceAll"_s << true;
+        QTest::newRow("no such route") << u"unknown"_s << true;
+        QTest::newRow("already on top") << u"duplicate"_s << true;
+    }
+
+    void resultAsAFuture()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, cancelled);
+        Fixture f;
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        const QString route = ending == u"unknown"_s ? u"/nowhere"_s
+                              : ending == u"duplicate"_s ? u"/mainHome"_s
+                                                         : u"/walletSelect"_s;
+        QFuture<QVariant> result = f.navigator.openForResult(route, {});
+        if (ending == u"back"_s)
+            f.navigator.back(u"wallet 7"_s);
+        else if (ending == u"replaceAll"_s)
+            QVERIFY(f.navigator.replaceAll(u"/guideSelect"_s));
+        QTRY_VERIFY(result.isFinished());
+        QCOMPARE(result.isCanceled(), cancelled);
+        if (!cancelled)
+            QCOMPARE(result.result(), QVariant(u"wallet 7"_s));
+    }
+
     void routeChangesAreAnnounced()
     {
         Fixture f;

@@ -1,108 +1,133 @@
+#include "core/sign/chain_sign.h"
+#include "fakes/fake_clock.h"
+#include "net/apis.h"
+#include "net/current_wallet.h"
+#include "net_test_support.h"
+#include "test_wallets.h"
 #include "transfer/pending_polling.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
-#include <deque>
+using namespace Qt::StringLiterals;
 
-// Polling a sent transfer on a fake clock: lookups and 2-s delays are
-// answered by the test.
+// Polling a sent transfer against the local chain, on a fake clock: the
+// chain decides when the explorer knows the hash and settles it, the test
+// moves the time.
 class tst_PendingPolling : public QObject
 {
     Q_OBJECT
 
-    struct Harness
-    {
-        qint64 now = 0;
-        QStringList looked;
-        std::deque<PendingPolling::Found> lookups;
-        std::deque<std::function<void()>> due;
-        PendingPolling polling{[this](const QString &hash, PendingPolling::Found found) {
-                                   looked << hash;
-                                   lookups.push_back(std::move(found));
-                               },
-                               [this](int delay, std::function<void()> fn) {
-                                   QCOMPARE(delay, PendingPolling::kPollDelayMs);
-                                   due.push_back(std::move(fn));
-                               },
-                               [this] { return now; }};
+    DevnetProcess m_devnet;
+    TestWallet m_alice;
+    FakeClock m_clock;
 
-        void answer(std::optional<qint64> status)
-        {
-            auto found = std::move(lookups.front());
-            lookups.pop_front();
-            if (status)
-                found(GetTxListContent::fromFields({.status = *status, .hash = QStringLiteral("0x1")}));
-            else
-                found(std::nullopt);
-        }
-        void wait()
-        {
-            now += PendingPolling::kPollDelayMs;
-            auto fn = std::move(due.front());
-            due.pop_front();
-            fn();
-        }
-    };
+    // A transfer the chain holds pending, by its hash.
+    QString sendOne()
+    {
+        const auto height = awaitResult(Apis::getInstanceTxHeight(1, m_alice.address, 1));
+        if (!height || !height->ok())
+            return {};
+        const QString mail = ChainSign::signTxSendToken(m_alice.address, BigInteger(kGas), m_alice.privateKeyHex, 1,
+                                                        QDateTime::currentDateTime(), BigInteger(kCoin / 10),
+                                                        TestWallet::bob().address, 1, height->value() + 1);
+        const auto sent = awaitResult(Apis::broadcastMailTx(1, mail));
+        return sent && sent->ok() ? Apis::txHashOfMail(mail) : QString();
+    }
+
+    int lookups() const
+    {
+        int count = 0;
+        for (const Json &request : m_devnet.requests())
+            count += request.value("path", std::string()) == "/api/v1/tx/detail";
+        return count;
+    }
+
+    // Waits until the watch is between lookups, then moves 2 s on.
+    bool nextPoll()
+    {
+        if (!QTest::qWaitFor([this] { return m_clock.waiting() == 1; }, 10000))
+            return false;
+        m_clock.advance(PendingPolling::kPollDelayMs);
+        return true;
+    }
 
 private slots:
-    void settlesAfterPendingAndFailedLookups()
+    void initTestCase()
     {
-        Harness h;
-        QSignalSpy settled(&h.polling, &PendingPolling::settled);
-        h.polling.start(QStringLiteral("0x1"));
-        h.answer(std::nullopt);   // not known yet: keeps going
-        h.wait();
-        h.answer(0);
-        h.wait();
-        h.answer(1);
-        QCOMPARE(h.looked.size(), 3);
-        QCOMPARE(settled.size(), 1);
-        QVERIFY(!h.polling.isWatching());
-        QVERIFY(h.due.empty());
+        QString error;
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+        m_alice = TestWallet::alice();
+        CurrentWallet::setAddressSource([this] { return m_alice.address; });
+        m_devnet.admin(u"/admin/faucet"_s, {{"address", m_alice.address.toStdString()}, {"units", 10 * kCoin}});
+    }
+
+    void init()
+    {
+        resetServiceTest(m_devnet);
+        m_devnet.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
+    }
+
+    // A failed lookup (the explorer often does not know a fresh hash yet)
+    // and a pending answer keep the watch going; the settled one ends it.
+    void settlesAfterFailedAndPendingLookups()
+    {
+        const QString hash = sendOne();
+        QVERIFY(!hash.isEmpty());
+        m_devnet.admin(u"/admin/settlement"_s, {{"afterPolls", 2}});
+        m_devnet.fault(u"/api/v1/tx/detail"_s, u"http500"_s, {{"times", 1}});
+        m_devnet.clearRequests();
+        PendingPolling polling(&m_clock);
+        QSignalSpy settled(&polling, &PendingPolling::settled);
+        polling.start(hash);
+        QVERIFY(nextPoll());   // failed
+        QVERIFY(nextPoll());   // pending
+        QTRY_COMPARE(settled.size(), 1);
+        QCOMPARE(settled.first().first().value<GetTxListContent>().hash, std::optional<QString>(hash));
+        QCOMPARE(lookups(), 3);
+        QVERIFY(!polling.isWatching());
+        QCOMPARE(m_clock.waiting(), 0);
     }
 
     void givesUpAfterSixtySeconds()
     {
-        Harness h;
-        QSignalSpy gaveUp(&h.polling, &PendingPolling::gaveUp);
-        h.polling.start(QStringLiteral("0x1"));
-        while (gaveUp.isEmpty()) {
-            h.answer(std::nullopt);
-            h.wait();
-        }
-        QCOMPARE(h.now, PendingPolling::kGiveUpMs);
-        QCOMPARE(h.looked.size(), 30);
-        QVERIFY(h.lookups.empty() && h.due.empty());
+        PendingPolling polling(&m_clock);
+        QSignalSpy gaveUp(&polling, &PendingPolling::gaveUp);
+        const QDateTime started = m_clock.now();
+        polling.start(u"0xunknown"_s);
+        while (gaveUp.isEmpty())
+            QVERIFY(nextPoll());
+        QCOMPARE(started.msecsTo(m_clock.now()), PendingPolling::kGiveUpMs);
+        QCOMPARE(lookups(), 30);
+        QVERIFY(!polling.isWatching());
     }
 
+    // The earlier watch's lookup answers after a new start: it is ignored.
     void aNewStartEndsTheEarlierOne()
     {
-        Harness h;
-        QSignalSpy settled(&h.polling, &PendingPolling::settled);
-        QSignalSpy gaveUp(&h.polling, &PendingPolling::gaveUp);
-        h.polling.start(QStringLiteral("0xold"));
-        h.now = 50000;
-        h.polling.start(QStringLiteral("0xnew"));
-        h.answer(1);   // the old lookup answering late is ignored
+        const QString hash = sendOne();
+        QVERIFY(!hash.isEmpty());
+        m_devnet.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
+        m_devnet.fault(u"/api/v1/tx/detail"_s, u"delay"_s, {{"delayMs", 300}, {"times", 1}});
+        PendingPolling polling(&m_clock);
+        QSignalSpy settled(&polling, &PendingPolling::settled);
+        polling.start(hash);
+        polling.start(u"0xunknown"_s);
+        QTRY_COMPARE(lookups(), 2);
+        QTest::qWait(500);   // the delayed, settled answer of the first watch has come
         QCOMPARE(settled.size(), 0);
-        h.answer(0);
-        h.wait();
-        // The new watch has its own 60 s.
-        QCOMPARE(gaveUp.size(), 0);
-        QCOMPARE(h.looked, QStringList({"0xold", "0xnew", "0xnew"}));
+        QVERIFY(polling.isWatching());
     }
 
     void stopSilencesWhatIsUnderWay()
     {
-        Harness h;
-        QSignalSpy settled(&h.polling, &PendingPolling::settled);
-        h.polling.start(QStringLiteral("0x1"));
-        h.answer(0);
-        h.polling.stop();
-        h.wait();
-        QVERIFY(h.lookups.empty());
-        QCOMPARE(settled.size(), 0);
+        PendingPolling polling(&m_clock);
+        polling.start(u"0xunknown"_s);
+        QTRY_COMPARE(m_clock.waiting(), 1);
+        polling.stop();
+        m_clock.advance(PendingPolling::kPollDelayMs);
+        QTest::qWait(100);
+        QCOMPARE(lookups(), 1);
+        QVERIFY(!polling.isWatching());
     }
 };
 

@@ -115,6 +115,34 @@ private slots:
         QFETCH(QString, kept);
         QCOMPARE(SendAmountRules::acceptedInput(entered), kept);
     }
+
+    // The cross-instance "send all": the fee comes off the native coin
+    // only, and a balance the fee does not fit in gives nothing to send.
+    void crossInstanceAll_data()
+    {
+        QTest::addColumn<QString>("tokenId");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("native coin less the fee") << "1" << "5" << "0.01" << "4.99000000";
+        QTest::newRow("another token, all of it") << "2" << "3.5" << "0.01" << "3.50000000";
+        QTest::newRow("nine decimals kept") << "2" << "1.123456789" << "0.001" << "1.123456789";
+        QTest::newRow("zero balance") << "2" << "0" << "0.001" << "0.0000";
+        QTest::newRow("native below the fee") << "1" << "0.0005" << "0.001" << "0.0000";
+        QTest::newRow("token below the fee") << "2" << "0.0005" << "0.001" << "0.0000";
+        QTest::newRow("native, exactly the fee") << "1" << "0.001" << "0.001" << "0.00000000";
+        QTest::newRow("fee not loaded") << "1" << "2" << "0" << "2.00000000";
+    }
+
+    void crossInstanceAll()
+    {
+        QFETCH(QString, tokenId);
+        QFETCH(QString, balance);
+        QFETCH(QString, fee);
+        QFETCH(QString, written);
+        QCOMPARE(SendAmountRules::crossInstanceAll(tokenId, SendAmountRules::balanceOf(balance), SendAmountRules::balanceOf(fee)),
+                 written);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_SendAmountRules)

@@ -314,6 +314,8 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         case Fault::Kind::FlagNotBoolean: envelope["flag"] = a.flag ? "true" : "false"; break;
         case Fault::Kind::NullData: envelope = {{"flag", true}, {"message", "success"}, {"data", nullptr}}; break;
         case Fault::Kind::Message: envelope["message"] = fault->message; break;
+        // Served already: a client that stops waiting first never learns it.
+        case Fault::Kind::LostAnswer: sleepUnlessStopping(fault->delay); break;
         default: break;
         }
     }

@@ -26,6 +26,7 @@ struct Fault
         NullData,         // flag true with data null, whatever the answer was
         Message,          // the normal answer with `message` as its message
         Delay,            // the normal answer after `delay`
+        LostAnswer,       // the request is served at once (a broadcast taken), its answer sent after `delay`
         DeepNesting,      // flag true with data nested 100000 lists deep
     };
 

@@ -33,12 +33,7 @@ TovScaffold {
             amountField.text = ""
             remarkField.text = ""
         }
-        function onBroadcastFailed() {
-            Dialogs.show("WalletCommonDialog", {
-                type: WalletCommonDialog.Fail, title: Tr.t("broadcast_transaction_failed"),
-                leftText: Tr.t("close"), rightText: Tr.t("operate_again")
-            })
-        }
+        function onAddressFilled(text) { addressField.text = text }
     }
 
     Flickable {
@@ -72,7 +67,7 @@ TovScaffold {
                     TovText {
                         id: badgeText
                         anchors.centerIn: parent
-                        text: Session.instanceSymbol + " " + Tr.t("instance_label")
+                        text: page.controller.instanceBadge
                         size: 12
                         color: TovColors.mainBlue
                     }

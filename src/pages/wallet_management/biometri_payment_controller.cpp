@@ -52,18 +52,16 @@ void BiometriPaymentController::changeOpenStatus()
     }
     m_changing = true;
     // Always the password dialog here, never the biometric check.
-    WalletSecrets secrets = m_wallet.secrets();
-    secrets.isNoPwd = false;
     auto busy = std::make_shared<BusyHold>();
-    Async::on(this, services().passwords->obtain(secrets))
-        .then([this, on, busy](std::optional<QString> password) {
-            if (!password)
+    Async::on(this, services().passwords->obtain(m_wallet.secrets(), GatePolicy::paymentSetting()))
+        .then([this, on, busy](GateResult gate) {
+            if (!gate.opened() || !gate.password)
                 return Async::cancelled<std::optional<BiometricEntity>>();
             *busy = holdBusy();
             if (!on)
                 return QtFuture::makeReadyFuture(std::optional<BiometricEntity>(BiometricEntity{}));
-            QFuture<std::optional<BiometricEntity>> pair = WalletPwdUtil::encryptBiometricData(*password);
-            SecureWipe::wipe(*password);
+            QFuture<std::optional<BiometricEntity>> pair = WalletPwdUtil::encryptBiometricData(*gate.password);
+            SecureWipe::wipe(*gate.password);
             return pair;
         })
         .unwrap()

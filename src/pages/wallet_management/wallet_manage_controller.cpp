@@ -17,6 +17,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/key_unlock.h"
 #include "ui/double_extension.h"
 #include "ui/navigation/navigator.h"
 
@@ -157,42 +158,34 @@ void WalletManageController::openFreePayment()
     services().navigator->open(u"/biometricPaymentSetting"_s);
 }
 
-QFuture<std::optional<QString>> WalletManageController::unlock()
+WalletSecrets WalletManageController::storedSecrets() const
 {
     // The stored row, not the copy loaded earlier: password-free payment
     // may have been switched since.
-    CreateWalletEntity wallet = m_wallet;
     if (auto found = services().store->getCreateWalletById(m_wallet.id); found && found->size() == 1)
-        wallet = found->first();
-    return services().passwords->obtain(wallet.secrets());
+        return found->first().secrets();
+    return m_wallet.secrets();
+}
+
+QFuture<GateResult> WalletManageController::unlock(const GatePolicy &policy)
+{
+    return services().passwords->obtain(storedSecrets(), policy);
 }
 
 void WalletManageController::backupKeyAction()
 {
     if (watchOnly())
         return;
-    const WalletSecrets secrets = m_wallet.secrets();
-    auto busy = std::make_shared<BusyHold>();
-    Async::on(this, unlock())
-        .then([this, secrets, busy](std::optional<QString> password) {
-            if (!password)
-                return Async::cancelled<QString>();
-            *busy = holdBusy();
-            QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(secrets, *password);
-            SecureWipe::wipe(*password);
-            return key;
-        })
-        .unwrap()
-        .then([this, busy](QString key) {
-            busy->reset();
-            services().navigator->open(u"/backupKey"_s, {{u"privateKey"_s, key}}, this,
+    Async::on(this, KeyUnlock::unlock(*this, storedSecrets(), GatePolicy::walletManagement()))
+        .then([this](KeyUnlock::Unlocked unlocked) {
+            unlocked.busy.reset();
+            if (unlocked.gate != GateResult::Opened)
+                return;
+            services().navigator->open(u"/backupKey"_s, {{u"privateKey"_s, unlocked.key}}, this,
                                         [this](const QVariant &) { initCurrentWalletInfo(); });
-            SecureWipe::wipe(key);
+            SecureWipe::wipe(unlocked.key);
         })
-        .onFailed([this, busy](const CoreError &error) {
-            busy->reset();
-            services().notifier->toast(error.message());
-        });
+        .onFailed([this](const CoreError &error) { services().notifier->toast(error.message()); });
 }
 
 void WalletManageController::backupMnemonicAction()
@@ -200,11 +193,11 @@ void WalletManageController::backupMnemonicAction()
     if (watchOnly() || isByKey())
         return;
     const CreateWalletEntity wallet = m_wallet;
-    Async::on(this, unlock()).then([this, wallet](std::optional<QString> password) {
-        if (!password)
+    Async::on(this, unlock(GatePolicy::walletManagement())).then([this, wallet](GateResult gate) {
+        if (!gate.opened() || !gate.password)
             return;
-        QByteArray key = AESUtil::toMd5(*password);
-        SecureWipe::wipe(*password);
+        QByteArray key = AESUtil::toMd5(*gate.password);
+        SecureWipe::wipe(*gate.password);
         QString words = AESUtil::aesCbcDecrypt(wallet.mnemonic, key);
         SecureWipe::wipe(key);
         const auto backup = std::make_shared<const WalletBackup>(words, wallet);
@@ -224,10 +217,12 @@ void WalletManageController::deleteWalletFunc()
         deleteNow();
         return;
     }
-    Async::on(this, unlock()).then([this](std::optional<QString> password) {
-        if (!password)
+    // With password-free payment on, a passed fingerprint alone deletes.
+    Async::on(this, unlock(GatePolicy::walletDelete())).then([this](GateResult gate) {
+        if (!gate.opened())
             return;
-        SecureWipe::wipe(*password);
+        if (gate.password)
+            SecureWipe::wipe(*gate.password);
         deleteNow();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/password_gate.h"
 #include "ui/navigation/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
@@ -80,8 +81,9 @@ protected:
 
 private:
     void fetchBalance();
-    // The password of the wallet loaded now, or nothing.
-    QFuture<std::optional<QString>> unlock();
+    // The wallet loaded now as stored, and its gate with the action's policy.
+    WalletSecrets storedSecrets() const;
+    QFuture<GateResult> unlock(const GatePolicy &policy);
     void deleteNow();
     void toast(const QString &key);
 

@@ -1,7 +1,6 @@
 #include "pages/wallet_transaction/send_controller.h"
 
 #include "core/async.h"
-#include "app/clock.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
@@ -9,17 +8,14 @@
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"
-#include "core/core_error.h"
-#include "core/password_gate.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
-#include "transfer/transfer_sender.h"
-
-#include <QDebug>
+#include "transfer/transaction_road.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,14 +41,27 @@ void SendController::onInit()
     for (const InstancePriceDatum &price : GlobalLists::allInstancePriceList())
         if (price.coinName == m_symbol)
             m_coinPrice = price.coinPrice.value_or(0);
-    m_sender = new TransferSender(*services().store, [this] { return services().clock->now().toLocalTime(); }, this);
     if (const QString address = args.value(u"address"_s).toString(); !address.isEmpty())
         setAddress(address);
     // A switch of wallet or instance while the page is open reloads both;
     // the tickets drop whatever the earlier load still brings.
     connect(services().session, &Session::walletChanged, this, &SendController::loadFeeAndBalance);
     connect(services().session, &Session::instanceChanged, this, &SendController::loadFeeAndBalance);
+    connect(services().session, &Session::instanceChanged, this, &SendController::badgeChanged);
+    connect(services().translator, &Translator::localeChanged, this, &SendController::badgeChanged);
     loadFeeAndBalance();
+}
+
+QString SendController::badgeText(const QString &symbol, const QString &locale, const QString &label)
+{
+    const bool unitedStates = locale.section(u'_', 1, 1) == u"US"_s;
+    return symbol + (unitedStates ? u" "_s : QString()) + label;
+}
+
+QString SendController::instanceBadge() const
+{
+    return badgeText(services().session->instanceSymbol(), services().translator->locale(),
+                     services().translator->translate(u"instance_label"_s));
 }
 
 QString SendController::feeText() const
@@ -126,6 +135,12 @@ void SendController::setAddress(const QString &text)
     checkNext();
 }
 
+void SendController::fillAddress(const QString &text)
+{
+    setAddress(text);
+    emit addressFilled(text);
+}
+
 void SendController::setRemark(const QString &text)
 {
     m_remark = text;
@@ -173,14 +188,17 @@ void SendController::allBtnAction()
 
 void SendController::scanAction()
 {
-    GlobalDefine::gotoScanFunc();
+    services().navigator->open(u"/scanner"_s, {}, this, [this](const QVariant &scanned) {
+        if (scanned.typeId() == QMetaType::QString && !scanned.toString().isEmpty())
+            fillAddress(scanned.toString());
+    });
 }
 
 void SendController::addressBookAction()
 {
     services().navigator->open(u"/addressBook"_s, {}, this, [this](const QVariant &picked) {
         if (picked.typeId() == QMetaType::QString && !picked.toString().isEmpty())
-            setAddress(picked.toString());
+            fillAddress(picked.toString());
     });
 }
 
@@ -205,85 +223,46 @@ void SendController::submitAction()
         toastKey(services(), *refusal);
         return;
     }
-    Async::on(this, services().passwords->obtain(m_wallet.secrets())).then([this](std::optional<QString> password) {
-        if (password)
-            transAction(*password);
-    });
-}
-
-void SendController::transAction(const QString &password)
-{
-    const BusyHold busy = holdBusy();
-    TransferOrder order;
-    order.instance = services().session->instanceId();
-    order.instanceSymbol = services().session->instanceSymbol();
-    order.token = m_tokenId;
-    order.symbol = m_symbol;
-    order.from = m_wallet.walletAddress;
-    order.to = addressText();
-    order.amount = Decimal::parse(m_amount.trimmed()).value_or(Decimal(0));
-    order.gas = m_gas;
-    order.remarks = m_remark.trimmed();
-    // The fresh balance the send fetches wins over a load still under way.
+    // The fresh balances the road fetches win over a load still under way.
     const Ticket balanceTicket = takeTicket(BalanceLane);
-    Async::on(this, WalletPwdUtil::getDecryptPriKey(m_wallet.secrets(), password))
-        .then([this, order, busy, balanceTicket](QString key) {
-            m_sender->send(order, std::move(key), [this, busy, balanceTicket](const TransferOutcome &outcome) {
-                if (!outcome.balanceText.isEmpty() && balanceTicket.isCurrent())
-                    applyBalanceRows(outcome.balanceText);
-                finishSend(outcome);
-            });
+    Async::on(this, TransactionRoad::travel(*this, intent()))
+        .then([this, balanceTicket](const TransactionOutcome &outcome) {
+            if (outcome.balances && balanceTicket.isCurrent()) {
+                for (const auto &row : *outcome.balances)
+                    if (row.tokenName == m_symbol)
+                        applyBalanceRows(row.tokenBalance.value_or(QString()));
+            }
+            return OutcomePresenter::present(*this, outcome, ResultSpec::send(m_fromWalletMainPage));
         })
-        .onFailed([this, busy](const CoreError &error) {
-            services().notifier->toast(error.message());
+        .unwrap()
+        .then([this](const QVariant &result) {
+            // A transfer the chain does not know comes back to be sent again.
+            if (result.toString() != u"resend"_s)
+                clearFields();
         });
 }
 
-void SendController::finishSend(const TransferOutcome &outcome)
+TransactionIntent SendController::intent() const
 {
-    switch (outcome.kind) {
-    case TransferOutcome::Sent: {
-        const QVariant row = QVariant::fromValue(outcome.pending);
-        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, row);
-        services().navigator->open(u"/successSend"_s,
-                                    {{u"fromWalletMainPage"_s, m_fromWalletMainPage}, {u"txListContent"_s, row}},
-                                    this, [this](const QVariant &) { clearFields(); });
-        return;
-    }
-    case TransferOutcome::NoAnswer: {
-        // Nobody knows yet whether the node took it: the result page looks
-        // the hash up and only then offers to send again.
-        const QVariant row = QVariant::fromValue(GetTxListContent::fromFields({.hash = outcome.hash}));
-        services().navigator->open(u"/successSend"_s,
-                                    {{u"fromWalletMainPage"_s, m_fromWalletMainPage},
-                                     {u"statusUnknown"_s, true},
-                                     {u"txListContent"_s, row}},
-                                    this, [this](const QVariant &result) {
-                                        if (result.toString() != u"resend"_s)
-                                            clearFields();
-                                    });
-        return;
-    }
-    case TransferOutcome::NoBalances:
-        toastKey(services(), u"tovc_not_enough_web"_s);
-        return;
-    case TransferOutcome::NotEnough:
-        toastKey(services(), u"tovc_not_enough"_s);
-        return;
-    // Found by the cross-instance checks only; said the same way should a send meet them.
-    case TransferOutcome::NoToken:
-        toastKey(services(), u"token_than_hint"_s);
-        return;
-    case TransferOutcome::AboveBalance:
-        toastKey(services(), u"cross_amount_than_hint"_s);
-        return;
-    case TransferOutcome::NoHash:
-        emit broadcastFailed();
-        return;
-    case TransferOutcome::Failed:
-        qWarning().noquote() << "send failed:" << outcome.message;
-        return;
-    }
+    const Decimal amount = Decimal::parse(m_amount.trimmed()).value_or(Decimal(0));
+    const Session *session = services().session;
+    TransactionIntent intent;
+    intent.sign.remarks = m_remark.trimmed();
+    intent.instance = intent.broadcastInstance = session->instanceId();
+    intent.token = intent.heightToken = m_tokenId;
+    intent.sender = m_wallet.walletAddress;
+    intent.receiver = addressText();
+    intent.amount = amount;
+    intent.gas = m_gas;
+    intent.wallet = m_wallet.secrets();
+    intent.gate = GatePolicy::send();
+    // The native coin pays the amount and the fee; a token's send, the fee.
+    const bool native = m_symbol == u"TOVC"_s;
+    intent.balances.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), native ? amount : Decimal(0),
+                                     {u"tovc_not_enough"_s});
+    intent.record = TransactionIntent::LocalRecord{1, session->instanceSymbol(), session->instanceId(), m_symbol,
+                                                   m_tokenId};
+    return intent;
 }
 
 void SendController::clearFields()

@@ -7,14 +7,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-class TransferSender;
-struct TransferOutcome;
+struct TransactionIntent;
 
 // "/walletSend": sends the native coin or a token of the current instance to
-// one address. The amount rules live in SendAmountRules and the service steps
-// after the password in TransferSender; this class holds the form's state,
-// loads the fee and the balance, and runs the road from "complete" to the
-// result page.
+// one address. The amount rules live in SendAmountRules and everything after
+// "complete" on the transaction road; this class holds the form's state,
+// loads the fee and the balance, checks the form and declares the intent.
 class SendController : public PageController
 {
     Q_OBJECT
@@ -34,6 +32,7 @@ class SendController : public PageController
     Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY changed)
     Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY changed)
     Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY changed)
+    Q_PROPERTY(QString instanceBadge READ instanceBadge NOTIFY badgeChanged)
 
 public:
     // Answers that may overtake each other.
@@ -41,6 +40,10 @@ public:
 
     SendController();
     ~SendController() override;
+
+    // The header's badge: the instance's symbol and "instance_label",
+    // a blank between them only in a US locale ("en_US").
+    static QString badgeText(const QString &symbol, const QString &locale, const QString &label);
 
     QString symbol() const { return m_symbol; }
     QString addressText() const { return m_address.trimmed(); }
@@ -56,6 +59,7 @@ public:
     QString payingAddress() const { return m_wallet.walletAddress; }
     bool isNextEnabled() const { return m_nextEnabled; }
     bool isAddressError() const { return m_addressError; }
+    QString instanceBadge() const;
     qint64 tokenId() const { return m_tokenId; }
     qint64 gas() const { return m_gas; }
 
@@ -66,6 +70,7 @@ public:
     Q_INVOKABLE void setAmount(const QString &text);
     Q_INVOKABLE void setRemark(const QString &text);
     Q_INVOKABLE void allBtnAction();
+    // Opens the scanner; the text it reads fills the receiver.
     Q_INVOKABLE void scanAction();
     // Opens the address book; a picked address fills the receiver.
     Q_INVOKABLE void addressBookAction();
@@ -77,8 +82,9 @@ signals:
     void amountReplaced(const QString &text);
     // The fields were emptied (after the result page closed).
     void fieldsCleared();
-    // The node answered without a hash: the page shows the failure dialog.
-    void broadcastFailed();
+    void badgeChanged();
+    // A picked or scanned address fills the receiver's field.
+    void addressFilled(const QString &text);
 
 protected:
     void onInit() override;
@@ -88,8 +94,8 @@ private:
     void loadBalance();
     void applyBalanceRows(const QString &balance);
     void checkNext();
-    void transAction(const QString &password);
-    void finishSend(const TransferOutcome &outcome);
+    void fillAddress(const QString &text);
+    TransactionIntent intent() const;
     void clearFields();
     Decimal fee() const;
 
@@ -108,5 +114,4 @@ private:
     QString m_feeFiatText = QStringLiteral("0");
     bool m_nextEnabled = false;
     bool m_addressError = false;
-    TransferSender *m_sender = nullptr;
 };

@@ -1,25 +1,17 @@
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 
-#include "app/clock.h"
 #include "app/global_data_sp.h"
-#include "app/notice_util.h"
 #include "app/notifier.h"
-#include "app/translator.h"
 #include "core/async.h"
-#include "core/core_error.h"
-#include "core/password_gate.h"
-#include "core/wallet_pwd_util.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
-#include "transfer/transfer_sender.h"
+#include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
 #include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
-
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -45,7 +37,6 @@ void WalletCrossCaseController::onInit()
 {
     for (auto *list : {&m_comeInstances, &m_comeTokens, &m_targetInstances, &m_targetTokens})
         list->setRecords(kPlaceholder);
-    m_sender = new TransferSender(*services().store, [this] { return services().clock->now(); }, this);
     getInstanceList();
 }
 
@@ -257,28 +248,16 @@ QString WalletCrossCaseController::gasFeeText() const
 
 void WalletCrossCaseController::setAmount(const QString &text)
 {
-    QString amount = SendAmountRules::acceptedInput(text);
-    if (!amount.isEmpty()) {
-        const SendAmountRules rules(m_comeTokenName, m_comeTokenBalance, fee());
-        const SendAmountRules::Typed typed = rules.onTyped(amount);
-        if (typed.kind == SendAmountRules::Typed::ClearNotEnough)
-            toast(u"tovc_not_enough"_s);
-        if (typed.kind == SendAmountRules::Typed::Clear || typed.kind == SendAmountRules::Typed::ClearNotEnough)
-            amount.clear();
-        else if (typed.kind == SendAmountRules::Typed::Replace)
-            amount = typed.text;
-    }
-    m_amount = amount;
+    m_amount = SendAmountRules::acceptedInput(text);
     updateSubmitBtnValid();
 }
 
 void WalletCrossCaseController::clickAllSendBtn()
 {
-    if (m_comeRight.isEmpty()) {
+    if (m_comeRight.isEmpty())
         m_amount.clear();
-    } else if (const auto all = SendAmountRules(m_comeTokenName, m_comeTokenBalance, fee()).sendAll()) {
-        m_amount = *all;
-    }
+    else
+        m_amount = SendAmountRules::crossInstanceAll(m_comeTokenId, m_comeTokenBalance, fee());
     updateSubmitBtnValid();
 }
 
@@ -290,85 +269,50 @@ void WalletCrossCaseController::submitAction()
     }
     if (!m_submitBtnValid)
         return;
-    const SendAmountRules rules(m_comeTokenName, m_comeTokenBalance, fee());
-    if (auto refused = rules.refusal(m_amount)) {
-        // For a token the shortfall is in the token itself.
-        toast(*refused == u"tovc_not_enough"_s && !rules.isNative() ? u"cross_amount_than_hint"_s : *refused);
+    // Nothing to move, or below the chain's base unit: refused before the password.
+    const auto amount = Decimal::parse(m_amount.trimmed());
+    if (!amount || *amount <= Decimal(0) || amount->scale() > SendAmountRules::kMaxDecimals) {
+        toast(u"send_amount_invalid"_s);
         return;
     }
+    Async::on(this, TransactionRoad::travel(*this, intent(*amount))).then([this](const TransactionOutcome &outcome) {
+        OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
+    });
+}
+
+TransactionIntent WalletCrossCaseController::intent(const Decimal &amount) const
+{
+    constexpr qint64 nativeToken = 1;
     const CreateWalletEntity wallet = services().session->wallet();
-    TransferOrder order;
-    order.instance = m_comeInstanceId.toLongLong();
-    order.instanceSymbol = m_comeInstanceSymbol;
-    order.token = m_comeTokenId.toLongLong();
-    order.symbol = m_comeTokenName;
-    order.from = wallet.walletAddress;
-    order.amount = *Decimal::parse(m_amount.trimmed());
-    order.crossToInstance = m_targetInstanceId.toLongLong();
-    const qint64 tokenInstance = m_tokenInstanceId.toLongLong();
-
-    const BusyHold busy = holdBusy();
-    const WalletSecrets secrets = wallet.secrets();
-    Async::on(this, services().passwords->obtain(secrets))
-        .then([secrets](std::optional<QString> password) {
-            if (!password)
-                return Async::cancelled<QString>();
-            return WalletPwdUtil::getDecryptPriKey(secrets, *password);
-        })
-        .unwrap()
-        .then([this, order, tokenInstance, busy](QString key) { sendOrder(order, tokenInstance, key, busy); })
-        .onFailed([this, busy](const CoreError &error) { services().notifier->toast(error.message()); });
-}
-
-void WalletCrossCaseController::sendOrder(TransferOrder order, qint64 tokenInstance, QString key,
-                                          const BusyHold &busy)
-{
-    const Ticket ticket = takeTicket(SubmitLane);
-    // The fee the checks and the transaction use is the one of this moment.
-    Async::on(this, Apis::getGas(order.instance))
-        .then([this, order, tokenInstance, key, busy, ticket](NetResult<qint64> gas) mutable {
-            if (!gas.ok()) {
-                key.fill(u'0');
-                return;   // the client told the user
-            }
-            order.gas = gas.value();
-            m_sender->send(order, std::move(key), [this, order, tokenInstance, busy, ticket](const TransferOutcome &outcome) {
-                if (ticket.isCurrent())
-                    finish(order, tokenInstance, outcome);
-            });
-        });
-}
-
-void WalletCrossCaseController::finish(const TransferOrder &order, qint64 tokenInstance,
-                                       const TransferOutcome &outcome)
-{
-    switch (outcome.kind) {
-    case TransferOutcome::Sent: {
-        GetTxListContent row = outcome.pending;
-        row.crossToInstance = order.instance;
-        row.instance = tokenInstance;
-        const QVariant pending = QVariant::fromValue(row);
-        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, pending);
-        if (Navigator *navigator = services().navigator)
-            navigator->open(u"/successSend"_s, {{u"fromWalletMainPage"_s, true},
-                                                {u"txListContent"_s, pending},
-                                                {u"fromWalletCrossPage"_s, true}});
-        return;
-    }
-    case TransferOutcome::NoAnswer:
-        // It may still land: not a failure, and nothing to resend blindly.
-        toast(u"status_unknown"_s);
-        return;
-    case TransferOutcome::NoBalances: toast(u"tovc_not_enough_web"_s); return;
-    case TransferOutcome::NotEnough: toast(u"tovc_not_enough"_s); return;
-    case TransferOutcome::NoToken: toast(u"token_than_hint"_s); return;
-    case TransferOutcome::AboveBalance: toast(u"cross_amount_than_hint"_s); return;
-    case TransferOutcome::NoHash: toast(u"broadcast_transaction_failed"_s); return;
-    case TransferOutcome::Failed:
-        // A refused broadcast was toasted by the client; the rest goes to the log.
-        qWarning() << "cross-instance transfer failed:" << outcome.message;
-        return;
-    }
+    const qint64 from = m_comeInstanceId.toLongLong();
+    const qint64 token = m_comeTokenId.toLongLong();
+    TransactionIntent intent;
+    intent.sign.txType = TxType::TRANSFER_CROSS_OUT;
+    intent.sign.instance = from;
+    intent.sign.toInstance = m_targetInstanceId.toLongLong();
+    intent.instance = from;
+    intent.broadcastInstance = 0;
+    intent.token = token;
+    intent.heightToken = nativeToken;
+    intent.sender = wallet.walletAddress;
+    intent.receiver = TransactionIntent::kCrossOutReceiver;
+    intent.amount = amount;
+    intent.wallet = wallet.secrets();
+    intent.gate = GatePolicy::retrying();
+    // Rows by token id: instances may name their tokens alike. The fee,
+    // fetched now, comes out of the native coin.
+    const BalanceRow sent = BalanceRow::byId(token);
+    const bool native = token == nativeToken;
+    intent.balances.mustHold(sent, {u"token_than_hint"_s})
+        .mustCover(sent, amount, {u"cross_amount_than_hint"_s})
+        .mustCoverWithFee(native ? sent : BalanceRow::byId(nativeToken), native ? amount : Decimal(0),
+                          {u"tovc_not_enough"_s});
+    // The record names the instance the coins came from; the row, the
+    // instance named like the token.
+    intent.record = TransactionIntent::LocalRecord{2, m_comeInstanceSymbol, from, m_comeTokenName, token};
+    intent.rowCrossToInstance = from;
+    intent.rowInstance = m_tokenInstanceId.toLongLong();
+    return intent;
 }
 
 void WalletCrossCaseController::toast(const QString &key)

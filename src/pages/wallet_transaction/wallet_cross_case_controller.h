@@ -10,16 +10,14 @@
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-class TransferSender;
-struct TransferOutcome;
-struct TransferOrder;
+struct TransactionIntent;
 
 // "/crossNode": moves one token the current wallet holds on one instance
 // (the "come" side) to the same wallet on another instance (the "target"
 // side). Each side has an instance picker (left) and a token picker
 // (right); the from side starts on the current instance. Submit checks
-// the choice and the amount, asks the password and hands the transfer to
-// TransferSender; a sent one is announced and opens the result page.
+// the choice and the amount and hands the transfer out to the transaction
+// road, whose checks of the fresh balances refuse what cannot go.
 class WalletCrossCaseController : public PageController
 {
     Q_OBJECT
@@ -90,8 +88,9 @@ public:
     Q_INVOKABLE void updateComeRight(int index);
     Q_INVOKABLE void updateTargetLeft(int index);
     Q_INVOKABLE void updateTargetRight(int index);
-    // What the user typed into the amount field; the field shows
-    // tfCtrlCrossNum afterwards.
+    // What the user typed into the amount field: its leading number is
+    // kept (the field shows tfCtrlCrossNum), the balances are checked at
+    // submit.
     Q_INVOKABLE void setAmount(const QString &text);
     Q_INVOKABLE void clickAllSendBtn();
     Q_INVOKABLE void submitAction();
@@ -120,16 +119,14 @@ private:
         QString balance;   // as the explorer writes it
     };
 
-    enum Lane { InstanceLane, ComeBalanceLane, TargetBalanceLane, GasLane, SubmitLane };
+    enum Lane { InstanceLane, ComeBalanceLane, TargetBalanceLane, GasLane };
 
     void getInstanceList();
     static QList<WalletCrossItemModel> selected(QList<WalletCrossItemModel> rows, int index);
     void chooseComeToken(int index);
     QString balanceInstanceId() const;
     Decimal fee() const;
-    // tokenInstance: the stored instance named like the token, for the pending row.
-    void sendOrder(TransferOrder order, qint64 tokenInstance, QString key, const BusyHold &busy);
-    void finish(const TransferOrder &order, qint64 tokenInstance, const TransferOutcome &outcome);
+    TransactionIntent intent(const Decimal &amount) const;
     void toast(const QString &key);
 
     RecordListModel<WalletCrossItemModel> m_comeInstances;
@@ -158,5 +155,4 @@ private:
     bool m_gasLoaded = false;
     bool m_submitBtnValid = false;
     QList<WalletListItem> m_assetList;
-    TransferSender *m_sender = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 
 #include "core/async.h"
-#include "app/clock.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "ui/navigation/navigator.h"
@@ -44,14 +43,14 @@ void WalletTransactionController::onInit()
         m_tokenImg = u"images/tovc_icon.svg"_s;
     }
 
-    m_polling = new PendingPolling(
-        [this](const QString &hash, PendingPolling::Found found) {
-            Async::on(this, Apis::txHashDetail(hash)).then([found](NetResult<GetTxListContent> record) {
-                found(record.ok() ? std::optional(record.value()) : std::nullopt);
-            });
-        },
-        [this](int delayMs, std::function<void()> due) { services().clock->after(delayMs, this, std::move(due)); },
-        [this] { return services().clock->now().toMSecsSinceEpoch(); }, this);
+    m_polling = new PendingPolling(services().clock, this);
+    // Nothing left on "all" to follow: the watch ends.
+    const auto stopWhenEmpty = [this] {
+        if (rows(0).count() == 0)
+            m_polling->stop();
+    };
+    connect(&rows(0), &QAbstractItemModel::rowsRemoved, this, stopWhenEmpty);
+    connect(&rows(0), &QAbstractItemModel::modelReset, this, stopWhenEmpty);
     connect(m_polling, &PendingPolling::settled, this, &WalletTransactionController::settled);
     connect(m_polling, &PendingPolling::gaveUp, this, &WalletTransactionController::gaveUp);
 
@@ -188,7 +187,9 @@ void WalletTransactionController::settled(const GetTxListContent &record)
 
 void WalletTransactionController::gaveUp()
 {
-    if (topIsFollowed())
+    // A row whose broadcast answer carried a block height (0 included)
+    // stays until the next refresh replaces it.
+    if (topIsFollowed() && !rows(0).at(0).blockHeight)
         rows(0).remove(0);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/navigation/controller_registry.h"
 
 #include <QDebug>
+#include <QPromise>
 #include <QTimer>
 
 #include <algorithm>
@@ -94,6 +95,20 @@ bool Navigator::open(const QString &name, const QVariantMap &arguments, const QO
                      ResultHandler onResult)
 {
     return openNamed(name, arguments, true, context, std::move(onResult));
+}
+
+QFuture<QVariant> Navigator::openForResult(const QString &name, const QVariantMap &arguments)
+{
+    // A handler dropped unrun (a route removed without a result) takes the
+    // promise with it, which cancels the future.
+    auto promise = std::make_shared<QPromise<QVariant>>();
+    promise->start();
+    QFuture<QVariant> future = promise->future();
+    openNamed(name, arguments, true, nullptr, [promise](const QVariant &result) {
+        promise->addResult(result);
+        promise->finish();
+    });
+    return future;
 }
 
 bool Navigator::push(const QString &name, const QVariantMap &arguments)

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/route_entry.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     Q_INVOKABLE bool open(const QString &name, const QVariantMap &arguments = {});
     bool open(const QString &name, const QVariantMap &arguments, const QObject *context,
               ResultHandler onResult);
+    // The same as a future: it finishes with the value the page is closed
+    // with, and is cancelled when the route cannot be opened or is removed
+    // without a result (replaceAll). Chain it with Async::on.
+    QFuture<QVariant> openForResult(const QString &name, const QVariantMap &arguments = {});
     // Opens the named route on top even when it is on top already.
     Q_INVOKABLE bool push(const QString &name, const QVariantMap &arguments = {});
     bool push(const QString &name, const QVariantMap &arguments, const QObject *context,

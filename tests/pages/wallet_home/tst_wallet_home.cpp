@@ -7,7 +7,7 @@
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/node_search_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
-#include "transfer/transfer_sender.h"
+#include "core/sign/chain_sign.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -125,21 +125,17 @@ private slots:
         QVERIFY(home);
         QCOMPARE(row(home, u"TOVC"_s)->tokenBalance, u"10.0000"_s);
 
-        TransferOrder order;
-        order.instanceSymbol = u"TOVC"_s;
-        order.symbol = u"TOVC"_s;
-        order.from = alice.address;
-        order.to = addressNo(9);
-        order.amount = *Decimal::parse(u"2"_s);
-        order.gas = 1000000;
-        TransferSender sender(DBUtil::instance(), [] { return QDateTime::currentDateTime(); });
-        std::optional<TransferOutcome> outcome;
-        sender.send(order, alice.privateKeyHex, [&](const TransferOutcome &out) { outcome = out; });
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 15000);
-        QCOMPARE(outcome->kind, TransferOutcome::Kind::Sent);
+        // 2 TOVC out, as the transaction road sends it.
+        const QString mail = ChainSign::signTxSendToken(alice.address, BigInteger(1000000), alice.privateKeyHex, 1,
+                                                        QDateTime::currentDateTime(), BigInteger(2 * kCoin),
+                                                        addressNo(9), 1, 1);
+        auto sent = Apis::broadcastMailTx(1, mail);
+        QTRY_VERIFY_WITH_TIMEOUT(sent.isFinished(), 15000);
+        QVERIFY(sent.result().ok() && sent.result().value().isAccepted());
         f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
 
-        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, QVariantMap{{u"hash"_s, outcome->hash}});
+        NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend,
+                         QVariantMap{{u"hash"_s, *sent.result().value().hash}});
         QTRY_COMPARE_WITH_TIMEOUT(row(home, u"TOVC"_s)->tokenBalance, u"7.9990"_s, 10000);
         QCOMPARE(home->totalText(), u"$3.99"_s);   // 7.999 x 0.5, cut to cents
     }

@@ -36,6 +36,7 @@ public:
         f.notifier.toasts.clear();
         f.passwordEntries.clear();
         f.retryAnswers.clear();
+        f.failureDialogs.clear();
         f.passwordPrompts = 0;
         f.secrets.entries.clear();
         f.biometrics.available = true;

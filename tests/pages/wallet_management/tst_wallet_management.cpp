@@ -175,9 +175,13 @@ private slots:
         w.addWallet(u"Savings"_s);
         auto *manage = openManage();
         w.f.passwordEntries << u"Wrong2024pass"_s;
+        w.f.retryAnswers << true;   // one closing button: nothing asks again
         manage->backupKeyAction();
-        QTRY_COMPARE(w.f.passwordPrompts, 1);
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first(),
+                 (FailureDialog{u"password_error"_s, u"password_verification_failed"_s, u"close"_s, {}}));
         QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.navigator().current(), u"/walletManage"_s);
         QVERIFY(!w.f.busy.isBusy());
     }
@@ -292,6 +296,53 @@ private slots:
         QVERIFY(w.store().findAllWalletGroupEntity()->isEmpty());
         // The protected entry went with the wallet.
         QTRY_VERIFY(w.f.secrets.entries.isEmpty());
+    }
+
+    // With password-free payment on, a passed fingerprint alone deletes (the
+    // kept password is not even read); a failed first prompt gets a second
+    // one before the password dialog.
+    void deleteWithPasswordFreePayment_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QList<bool>>("prompts");
+        QTest::addColumn<QList<std::optional<QString>>>("entries");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("promptsShown");
+        QTest::addColumn<int>("dialogsShown");
+
+        using Entries = QList<std::optional<QString>>;
+        const QString right = CoreFixture::kPassword;
+        QTest::newRow("the first prompt") << u"Stale2020pass"_s << QList<bool>{true} << Entries{} << true << 1 << 0;
+        QTest::newRow("the second prompt") << right << QList<bool>{false, true} << Entries{} << true << 2 << 0;
+        QTest::newRow("two failed prompts, then the password") << right << QList<bool>{false, false} << Entries{right}
+                                                               << true << 2 << 1;
+        QTest::newRow("two failed prompts, then cancelled") << right << QList<bool>{false, false}
+                                                            << Entries{std::nullopt} << false << 2 << 1;
+    }
+
+    void deleteWithPasswordFreePayment()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QList<bool>, prompts);
+        QFETCH(QList<std::optional<QString>>, entries);
+        QFETCH(bool, deleted);
+        QFETCH(int, promptsShown);
+        QFETCH(int, dialogsShown);
+
+        w.addWallet(u"Stays"_s, MnemonicGenerator::getWords(), u"Default"_s, false);
+        CreateWalletEntity doomed = w.addWallet(u"Doomed"_s);
+        const auto pair = CoreFixture::await(WalletPwdUtil::encryptBiometricData(kept));
+        QVERIFY(pair);
+        QVERIFY(w.store().updateWalletNoPwdById(*pair, doomed.id, true));
+        GlobalDefine::setSelectedWalletId(doomed.id);
+        auto *manage = openManage();
+        w.f.biometrics.answers = prompts;
+        w.f.passwordEntries = entries;
+        manage->deleteWalletFunc();
+        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QCOMPARE(w.f.biometrics.prompts, promptsShown);
+        QCOMPARE(w.f.passwordPrompts, dialogsShown);
+        QCOMPARE(w.stored(doomed.id).id == doomed.id, !deleted);
     }
 
     void minerAddressOfTheSelectedWallet()

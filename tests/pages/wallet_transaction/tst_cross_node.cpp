@@ -1,7 +1,8 @@
 // The cross-instance transfer through its route and real controller against
-// the local chain: what the chain receives and settles, the checks that stop
-// a transfer (with the toast each shows), and what an answer without a hash
-// or no answer at all leaves behind.
+// the local chain: what the chain receives and settles, and the checks that
+// stop a transfer (with the toast each shows). The outcomes it shares with
+// the send page (an answer without a hash, a lost answer) are in
+// tst_transaction_road.
 
 #include "cross_node_fixture.h"
 
@@ -9,6 +10,8 @@
 #include "net/http_util.h"
 
 #include <QSignalSpy>
+#include <QUrl>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -99,15 +102,20 @@ private slots:
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
         QVERIFY(!cross->submitBtnValid());
 
-        // The amount keeps its leading number only, and never more than can go.
+        // The amount keeps its leading number only; the balances are
+        // checked at submit, not while typing.
+        QSignalSpy changed(cross, &WalletCrossCaseController::changed);
         cross->setAmount(u"12.5.3x"_s);
-        QCOMPARE(cross->tfCtrlCrossNum(), u"9.999"_s);
+        QCOMPARE(cross->tfCtrlCrossNum(), u"12.5"_s);
+        QVERIFY(!changed.isEmpty());
         cross->setAmount(u"1.5.3x"_s);
         QCOMPARE(cross->tfCtrlCrossNum(), u"1.5"_s);
         cross->setAmount(u".5"_s);
         QCOMPARE(cross->tfCtrlCrossNum(), QString());
+        QVERIFY(m_app.f.notifier.toasts.isEmpty());
+        // Send all: the balance less the fee, with eight decimals.
         cross->clickAllSendBtn();
-        QCOMPARE(cross->tfCtrlCrossNum(), u"9.999"_s);
+        QCOMPARE(cross->tfCtrlCrossNum(), u"9.99900000"_s);
         QVERIFY(!cross->submitBtnValid());   // no to instance yet
         cross->updateTargetLeft(1);
         QVERIFY(cross->submitBtnValid());     // the to token is not needed
@@ -244,11 +252,6 @@ private slots:
                                                      << QList<qint64>{5 * c, 1 * c, 5 * c} << "tovc_not_enough" << 1 << 0;
         QTest::newRow("token: no native coin for the fee") << "MUVO" << "MUVO" << "TOVC" << "1" << ""
                                                            << QList<qint64>{10 * c, 0, 5 * c} << "tovc_not_enough" << 1 << 0;
-        // The broadcast.
-        QTest::newRow("answer without hash") << "TOVC" << "TOVC" << "MUVO" << "1" << "/broadcast/mail/tx/v2 missingHash"
-                                             << same << "broadcast_transaction_failed" << 1 << 1;
-        QTest::newRow("no answer") << "TOVC" << "TOVC" << "MUVO" << "1" << "/broadcast/mail/tx/v2 delay" << same
-                                   << "status_unknown" << 1 << 1;
     }
 
     void checkToasts()
@@ -272,12 +275,7 @@ private slots:
             m_app.fund(fresh[0], fresh[1], fresh[2]);
         if (!fault.isEmpty()) {
             const QStringList parts = fault.split(u' ');
-            if (parts[1] == u"delay"_s) {
-                HttpUtil::setTimeout(500ms);
-                m_app.f.chain.fault(parts[0], parts[1], {{"delayMs", 1500}, {"times", 1}});
-            } else {
-                m_app.f.chain.fault(parts[0], parts[1]);
-            }
+            m_app.f.chain.fault(parts[0], parts[1]);
         }
         m_app.f.chain.clearRequests();
         m_app.f.passwordEntries << CoreFixture::kPassword;
@@ -290,6 +288,86 @@ private slots:
         QVERIFY(m_announced.isEmpty());
         QTest::qWait(Navigator::TransitionMs);
         QCOMPARE(m_app.navigator->current(), u"/crossNode"_s);
+    }
+
+    // Submit checks run in their order on the fresh balances: the token
+    // first, then its amount, then (with the fee fetched now) the coin
+    // that pays the fee. Several fail here; the first one speaks.
+    void checksInTheirOrder_data()
+    {
+        QTest::addColumn<QList<qint64>>("fresh");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QStringList>("asked");   // what the road asked the chain after the password
+        const qint64 c = kCoin();
+        const QStringList balancesOnly{u"/api/v1/getUsedTokenBalanceDetail"_s};
+        const QStringList withFee{u"/api/v1/getUsedTokenBalanceDetail"_s, u"tx.getGas"_s};
+        QTest::newRow("token gone, no coin for the fee either") << QList<qint64>{10 * c, 1000, 0} << "1"
+                                                                << "token_than_hint" << balancesOnly;
+        QTest::newRow("above the token, no coin for the fee") << QList<qint64>{10 * c, 0, 2 * c} << "3"
+                                                              << "cross_amount_than_hint" << balancesOnly;
+        QTest::newRow("the fee, fetched at submit") << QList<qint64>{10 * c, 1000, 5 * c} << "1" << "tovc_not_enough"
+                                                    << withFee;
+    }
+
+    void checksInTheirOrder()
+    {
+        QFETCH(QList<qint64>, fresh);
+        QFETCH(QString, amount);
+        QFETCH(QString, toast);
+        QFETCH(QStringList, asked);
+        WalletCrossCaseController *cross = fill(u"MUVO"_s, u"MUVO"_s, u"TOVC"_s, amount);
+        QVERIFY(cross);
+        QTRY_VERIFY(!cross->tfCtrlTargetRight().isEmpty());   // the page's own loads are in
+        m_app.fund(fresh[0], fresh[1], fresh[2]);
+        m_app.f.chain.clearRequests();
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{CrossNodeFixture::text(qPrintable(toast))}, 10000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QStringList paths;
+        for (const Json &request : m_app.f.chain.requests()) {
+            const QString target = QString::fromStdString(request.value("target", std::string()));
+            const QUrlQuery query(QUrl(target).query());
+            paths << (query.hasQueryItem(u"module"_s) ? query.queryItemValue(u"module"_s) + u'.' + query.queryItemValue(u"method"_s)
+                                                     : QUrl(target).path());
+        }
+        QCOMPARE(paths, asked);
+    }
+
+    // The fee shown on the page never came: submit fetches it and goes on.
+    void feeNotLoadedIsFetchedAtSubmit()
+    {
+        m_app.f.chain.fault(u"tx.getGas"_s, u"refuse"_s, {{"times", 1}});
+        QVERIFY(m_app.navigator->replaceAll(u"/crossNode"_s));
+        auto *cross = qobject_cast<WalletCrossCaseController *>(
+            m_app.navigator->topPage()->property("controller").value<QObject *>());
+        QVERIFY(cross);
+        QTRY_VERIFY_WITH_TIMEOUT(cross->comeTokenName() == u"TOVC"_s, 10000);
+        QTest::qWait(200);
+        QVERIFY(!cross->gasLoaded());
+        cross->updateTargetLeft(rowOf(cross->targetInstanceList(), u"MUVO"_s));
+        cross->setAmount(u"1"_s);
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        QVERIFY(m_app.f.notifier.toasts.isEmpty());
+    }
+
+    // The fresh balances are read by token id: a token the chain now names
+    // otherwise is still the one chosen on the page.
+    void freshBalancesByTokenId()
+    {
+        WalletCrossCaseController *cross = fill(u"MUVO"_s, u"MUVO"_s, u"TOVC"_s, u"1"_s);
+        QVERIFY(cross);
+        m_app.f.chain.admin(u"/admin/fixture"_s, {{"tokens", Json::array({{{"id", 1}, {"symbol", "TOVC"}},
+                                                                          {{"id", 2}, {"symbol", "XMUV"}}})}});
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        QVERIFY(m_app.f.notifier.toasts.isEmpty());
+        m_app.f.chain.admin(u"/admin/fixture"_s, {{"tokens", Json::array({{{"id", 1}, {"symbol", "TOVC"}},
+                                                                          {{"id", 2}, {"symbol", "MUVO"}}})}});
     }
 };
 

@@ -12,6 +12,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "support/held_workers.h"
+#include "transfer/pending_polling.h"
 #include "transfer/send_amount_rules.h"
 
 #include <QPointer>
@@ -64,6 +65,30 @@ class tst_SendRoad : public QObject
         QVERIFY(!list->rows(0).shown(0, "isPending").toBool());
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
         QVERIFY(!list->isPolling());
+    }
+
+    // Lets the pending row's watch run its 60 s on the fake clock, one
+    // lookup every 2 s.
+    void waitOutTheWatch()
+    {
+        for (int second = 0; second < 60; second += 2) {
+            QVERIFY(QTest::qWaitFor([this] { return w.f.clock.waiting() == 1; }, 10000));
+            w.f.clock.advance(PendingPolling::kPollDelayMs);
+        }
+    }
+
+    // The TOVC list opened with a pending row of an unknown hash on top.
+    WalletTransactionController *openWithPendingRow(std::optional<qint64> blockHeight)
+    {
+        GetTxListContent row = GetTxListContent::fromFields({.status = -1, .hash = u"0xnotknown"_s});
+        row.blockHeight = blockHeight;
+        auto *list = w.openAlone<WalletTransactionController>(
+            u"/walletTransaction"_s,
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"0.0"_s}}},
+             {u"confirmingTxItem"_s, QVariant::fromValue(row)}});
+        if (!list || list->rows(0).count() != 1 || !list->isPolling())
+            return nullptr;
+        return list;
     }
 
     void fill(SendController *send, const QString &amount)
@@ -236,7 +261,13 @@ private slots:
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"1"_s);
+        w.f.failureDialogs.clear();
+        w.f.retryAnswers = {true};   // one button: nothing to try again with
         submit(send, u"Wrong-password-1"_s);
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first(),
+                 (FailureDialog{u"password_verification_failed"_s, u"password_verification_failed_input"_s, u"cancel"_s, {}}));
+        QTest::qWait(100);
         QCOMPARE(w.f.passwordPrompts, 1);
         QVERIFY(w.paths().isEmpty());
         QCOMPARE(w.top<SendController>(), send);
@@ -353,7 +384,9 @@ private slots:
         QCOMPARE(list->rows(0).at(0).amountText, std::optional<QString>(u"0.75"_s));
     }
 
-    void pendingRowDroppedAfterAMinute()
+    // The broadcast's answer carries a block height of 0: its pending row
+    // is still there after a minute, and the watch has ended.
+    void pendingRowOfABroadcastStaysAfterAMinute()
     {
         w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", -1}});
         WalletTransactionController *list = nullptr;
@@ -366,14 +399,93 @@ private slots:
         w.settle();
         QVERIFY(list->rows(0).count() >= 1);
         QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+        QCOMPARE(list->rows(0).at(0).blockHeight, std::optional<qint64>(0));
         // A failed lookup does not end the watch either.
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s, {{"times", 3}});
-        for (int second = 0; second < 60; second += 2) {
-            QTRY_COMPARE_WITH_TIMEOUT(w.f.clock.waiting(), 1, 10000);
-            w.f.clock.advance(2000);
-        }
+        waitOutTheWatch();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(!list->isPolling());
-        QVERIFY(list->rows(0).count() == 0 || list->rows(0).at(0).status != std::optional<qint64>(-1));
+        QCOMPARE(list->rows(0).at(0).status, std::optional<qint64>(-1));
+    }
+
+    // After a minute a pending row goes only when it has no block height.
+    void pendingRowAfterAMinute_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("blockHeight");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("no block height: removed") << std::optional<qint64>() << 0;
+        QTest::newRow("block height 0: stays") << std::optional<qint64>(0) << 1;
+    }
+
+    void pendingRowAfterAMinute()
+    {
+        QFETCH(std::optional<qint64>, blockHeight);
+        QFETCH(int, rowsLeft);
+        WalletTransactionController *list = openWithPendingRow(blockHeight);
+        QVERIFY(list);
+        waitOutTheWatch();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(!list->isPolling());
+        QCOMPARE(list->rows(0).count(), rowsLeft);
+    }
+
+    // A refresh that leaves "all" empty ends the watch.
+    void pollingStopsWithNoRowsLeft()
+    {
+        w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array()}});
+        WalletTransactionController *list = openWithPendingRow(std::nullopt);
+        QVERIFY(list);
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        list->refreshData(0);
+        QTRY_VERIFY(list->tabLoaded().value(0).toBool());
+        QCOMPARE(list->rows(0).count(), 0);
+        QVERIFY(!list->isPolling());
+        w.f.chain.clearRequests();
+        w.f.clock.advance(2000);
+        QTest::qWait(100);
+        QVERIFY(!w.paths().contains(u"/api/v1/tx/detail"_s));
+    }
+
+    // The header's badge: a blank before "instance_label" in a US locale only.
+    void instanceBadge_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("United States") << "en_US" << "TOVC Instance";
+        QTest::newRow("China") << "zh_CN" << "TOVCInstance";
+        QTest::newRow("no country") << "en" << "TOVCInstance";
+    }
+
+    void instanceBadge()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, badge);
+        QCOMPARE(SendController::badgeText(u"TOVC"_s, locale, u"Instance"_s), badge);
+    }
+
+    void instanceBadgeOfTheOpenPage()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        QCOMPARE(w.f.services.translator->locale(), u"en_US"_s);
+        QCOMPARE(send->instanceBadge(), u"TOVC "_s + SendRoadFixture::text("instance_label"));
+    }
+
+    // The scan button opens the scanner; the text it reads fills the receiver.
+    void scanFillsTheReceiver()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        QSignalSpy filled(send, &SendController::addressFilled);
+        send->scanAction();
+        QCOMPARE(w.navigator.current(), u"/scanner"_s);
+        w.navigator.back(w.bobAddress);
+        QTRY_COMPARE(filled.size(), 1);
+        QCOMPARE(filled.first().first().toString(), w.bobAddress);
+        QCOMPARE(send->addressText(), w.bobAddress);
+        QVERIFY(w.f.notifier.toasts.isEmpty());
     }
 
     void failures_data()
@@ -401,7 +513,7 @@ private slots:
         QVERIFY(send);
         fill(send, u"0.1"_s);
         const qsizetype before = w.records();
-        QSignalSpy failed(send, &SendController::broadcastFailed);
+        w.f.failureDialogs.clear();
         if (fault == u"drain"_s)
             w.f.chain.admin(u"/admin/fixture"_s, {{"balances", Json::array({{{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
                                                                              {"token", 1}, {"units", 500000}}})}});
@@ -411,7 +523,10 @@ private slots:
         QCOMPARE(w.paths().count(u"/broadcast/mail/tx/v2"_s), broadcasts);
         QCOMPARE(w.records(), before);
         QCOMPARE(notices, 0);
-        QCOMPARE(failed.size(), failedDialog ? 1 : 0);
+        QCOMPARE(w.f.failureDialogs.size(), failedDialog ? 1 : 0);
+        if (failedDialog)
+            QCOMPARE(w.f.failureDialogs.first(), (FailureDialog{u"broadcast_transaction_failed"_s, {}, u"close"_s,
+                                                                u"operate_again"_s}));
         QCOMPARE(w.navigator.current(), u"/walletSend"_s);
         if (!toast.isEmpty())
             QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text(toast.toLatin1().constData())),

@@ -84,7 +84,7 @@ TestCase {
         verify(submit.enabled)
 
         mouseClick(findChild(page, "sendAllChip"))
-        tryCompare(amount, "text", "9.999")
+        tryCompare(amount, "text", "9.99900000")
         amount.selectAll()
         typeInto(amount, "1.25")
         compare(c.tfCtrlCrossNum, "1.25")

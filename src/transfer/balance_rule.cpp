@@ -1,0 +1,57 @@
+#include "transfer/balance_rule.h"
+
+#include "transfer/send_amount_rules.h"
+
+#include <algorithm>
+
+bool BalanceRow::matches(const GetUsedTokenBalanceDetailEntity::Datum &row) const
+{
+    return (!tokenId || row.tokenId == tokenId) && (!tokenName || row.tokenName == tokenName);
+}
+
+BalanceRule &BalanceRule::mustHold(const BalanceRow &row, const Refusal &refusal)
+{
+    m_checks.append({row, Decimal(0), false, true, refusal});
+    return *this;
+}
+
+BalanceRule &BalanceRule::mustCover(const BalanceRow &row, const Decimal &sum, const Refusal &refusal)
+{
+    m_checks.append({row, sum, false, false, refusal});
+    return *this;
+}
+
+BalanceRule &BalanceRule::mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const Refusal &refusal)
+{
+    m_checks.append({row, sum, true, false, refusal});
+    return *this;
+}
+
+std::optional<BalanceRule::Refusal> BalanceRule::refusal(const Rows &rows, const std::optional<Decimal> &fee) const
+{
+    if (rows.isEmpty())
+        return Refusal{kNoBalances, {}};
+    for (const Check &check : m_checks) {
+        if (check.withFee && !fee)
+            continue;
+        const Decimal balance = balanceOf(rows, check.row);
+        const Decimal sum = check.withFee ? check.sum + *fee : check.sum;
+        if (check.above ? balance <= sum : balance < sum)
+            return check.refusal;
+    }
+    return std::nullopt;
+}
+
+bool BalanceRule::needsFee() const
+{
+    return std::any_of(m_checks.begin(), m_checks.end(), [](const Check &check) { return check.withFee; });
+}
+
+Decimal BalanceRule::balanceOf(const Rows &rows, const BalanceRow &row)
+{
+    Decimal balance(0);
+    for (const auto &candidate : rows)
+        if (row.matches(candidate))
+            balance = SendAmountRules::balanceOf(candidate.tokenBalance.value_or(QStringLiteral("0")));
+    return balance;
+}

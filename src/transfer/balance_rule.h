@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "net/models/get_used_token_balance_detail_entity.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// Which fresh balance row a check reads: the last row whose token id and
+// name match the ones given (an absent balance counts 0; no row, 0).
+struct BalanceRow
+{
+    std::optional<QString> tokenId;
+    std::optional<QString> tokenName;
+
+    static BalanceRow byId(qint64 tokenId) { return {QString::number(tokenId), std::nullopt}; }
+    static BalanceRow byName(const QString &tokenName) { return {std::nullopt, tokenName}; }
+    bool matches(const GetUsedTokenBalanceDetailEntity::Datum &row) const;
+};
+
+// What the fresh balances must cover before a transaction is signed. Each
+// check has the key of the toast that refuses it; they run in the order
+// they were added, and the first that fails refuses the transaction. A
+// balance "covers" a sum when it is at least that sum.
+class BalanceRule
+{
+public:
+    using Rows = QList<GetUsedTokenBalanceDetailEntity::Datum>;
+
+    // A refusal's toast: a translation key and the values its template
+    // takes ("muvo_not_enough" names the token).
+    struct Refusal
+    {
+        QString key;
+        QVariantList args{};
+    };
+
+    // The refusal when the balances came without a row (or not at all).
+    static inline const QString kNoBalances = QStringLiteral("tovc_not_enough_web");
+
+    // The row's balance must be above 0.
+    BalanceRule &mustHold(const BalanceRow &row, const Refusal &refusal);
+    // The row's balance must cover the sum.
+    BalanceRule &mustCover(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
+    // The row's balance must cover the sum and the fee.
+    BalanceRule &mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
+
+    // What refuses these rows, or nothing. Without the fee (not known yet)
+    // the checks that need it are left for later.
+    std::optional<Refusal> refusal(const Rows &rows, const std::optional<Decimal> &fee = std::nullopt) const;
+    bool needsFee() const;
+
+    // The balance a row selector reads from the rows.
+    static Decimal balanceOf(const Rows &rows, const BalanceRow &row);
+
+private:
+    struct Check
+    {
+        BalanceRow row;
+        Decimal sum;
+        bool withFee = false;
+        bool above = false;   // strictly above the sum
+        Refusal refusal;
+    };
+
+    QList<Check> m_checks;
+};

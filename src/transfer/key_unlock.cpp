@@ -1,0 +1,24 @@
+#include "transfer/key_unlock.h"
+
+#include "core/async.h"
+#include "core/secure_wipe.h"
+#include "core/wallet_pwd_util.h"
+
+QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const WalletSecrets &wallet,
+                                                const GatePolicy &policy)
+{
+    PageController *context = &screen;
+    return Async::on(context, screen.services().passwords->obtain(wallet, policy))
+        .then([context, wallet](GateResult gate) {
+            if (!gate.opened() || !gate.password)
+                return QtFuture::makeReadyFuture(Unlocked{gate.kind, {}, {}});
+            PageController::BusyHold busy = context->holdBusy();
+            QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(wallet, *gate.password);
+            SecureWipe::wipe(*gate.password);
+            return Async::on(context, key)
+                .then([busy](QString key) { return Unlocked{GateResult::Opened, std::move(key), busy}; })
+                .future();
+        })
+        .unwrap()
+        .future();
+}

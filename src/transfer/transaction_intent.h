@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/big_integer.h"
+#include "core/decimal.h"
+#include "core/password_gate.h"
+#include "core/sign/chain_sign.h"
+#include "core/wallet_secrets.h"
+#include "transfer/balance_rule.h"
+
+#include <QString>
+
+#include <optional>
+
+// What a screen that signs hands the transaction road: what to sign, whose
+// key, how the password gate asks, what the fresh balances must cover, and
+// what is kept and announced once the node took it. A plain value; the
+// screen fills it from its form.
+struct TransactionIntent
+{
+    // The row a transfer list shows until the explorer settles the transaction.
+    enum class PendingStyle {
+        Full,          // transfers: sender, receiver, amount and fee; announced
+        HashAndTime,   // governance actions: the hash and the time only
+        None,          // the browser's transfer: no row
+    };
+
+    // The local send record, stored once the node took the transaction.
+    struct LocalRecord
+    {
+        qint64 tansType = 1;   // 1 send, 2 cross-instance, others per action
+        QString instanceName;
+        qint64 instanceId = 0;
+        QString tokenName;
+        qint64 tokenId = 0;
+    };
+
+    static constexpr QLatin1StringView kCrossOutReceiver{"TRANSFER_CROSS_OUT"};
+    static constexpr QLatin1StringView kInstanceReceiver{"INSTANCE"};
+
+    // What is signed: tx type, instance type, event type, the referrer
+    // (instance) and cross-target (toInstance) instances, context data and
+    // remarks, each with the core's default when unset.
+    ChainSign::SendOptions sign;
+    qint64 instance = 1;            // the transaction's: its fee, balances and height are read
+    qint64 broadcastInstance = 1;   // the one the broadcast names (0 for a transfer out)
+    qint64 token = 1;
+    qint64 heightToken = 1;         // the token whose height counts
+    QString sender;
+    QString receiver;               // an address, kCrossOutReceiver or kInstanceReceiver
+    Decimal amount;                 // in coins, as typed (the pending row's)
+    std::optional<BigInteger> value;   // base units; unset: the amount's
+    std::optional<qint64> gas;      // base units, when the form holds it; unset: asked for
+
+    WalletSecrets wallet;           // whose key
+    GatePolicy gate;
+    BalanceRule balances;
+    std::optional<LocalRecord> record;
+    PendingStyle pending = PendingStyle::Full;
+    // Set on a full pending row besides what the broadcast gives.
+    std::optional<qint64> rowCrossToInstance;
+    std::optional<qint64> rowInstance;
+};

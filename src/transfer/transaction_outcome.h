@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/models/get_tx_list_content.h"
+#include "net/models/get_used_token_balance_detail_entity.h"
+#include "transfer/transaction_intent.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+// How a trip down the transaction road ended.
+struct TransactionOutcome
+{
+    enum Kind {
+        Accepted,        // the node took it: pending row and local record made
+        StatusUnknown,   // the answer was lost; the hash may still land
+        Refused,         // a balance check refused it (toastKey)
+        NoHash,          // the node answered without a hash: nothing stored
+        WrongPassword,   // the gate ended after a wrong password
+        Cancelled,       // the user gave up at the gate
+        Failed,          // refused broadcast, transport, key, height, signing, unreadable answer
+    };
+
+    Kind kind = Failed;
+    QString hash;                             // Accepted and StatusUnknown
+    std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
+    TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;
+    // Refused: the check's toast. Failed: a key to toast where the service
+    // client has not already told the user; empty otherwise.
+    QString toastKey;
+    QVariantList toastArgs;   // the values the key's template takes
+    QString detail;   // Failed: what went wrong, for the log
+    // The fresh balances, when they came.
+    std::optional<QList<GetUsedTokenBalanceDetailEntity::Datum>> balances;
+};

@@ -1,0 +1,264 @@
+#include "transfer/transaction_road.h"
+
+#include "app/clock.h"
+#include "app/time_util.h"
+#include "core/amount.h"
+#include "core/async.h"
+#include "core/core_error.h"
+#include "core/secure_wipe.h"
+#include "net/apis.h"
+#include "net/models/broadcast_mail_tx_body.h"
+#include "store/db_util.h"
+#include "transfer/key_unlock.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QDebug>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Outcome = TransactionOutcome;
+using Rows = QList<GetUsedTokenBalanceDetailEntity::Datum>;
+
+Outcome ended(Outcome::Kind kind)
+{
+    Outcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+// A failure the user is told about with toastKey, unless the service
+// client already did (a transport failure of a read).
+Outcome failed(const QString &detail, const QString &toastKey = u"operation_fail"_s)
+{
+    Outcome outcome;
+    outcome.detail = detail;
+    outcome.toastKey = toastKey;
+    return outcome;
+}
+
+Outcome failedCall(const char *step, const NetError &error)
+{
+    const QString toast = error.kind == NetError::Kind::Transport ? QString() : u"failure"_s;
+    return failed(QString::fromLatin1(step) + u": "_s + error.message, toast);
+}
+
+// One trip: the intent and what the steps learn on the way. Each step runs
+// on the UI thread for the screen and gives the rest of the trip as a future.
+class Trip : public std::enable_shared_from_this<Trip>
+{
+public:
+    Trip(PageController &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent)) {}
+    ~Trip() { SecureWipe::wipe(m_key); }
+
+    QFuture<Outcome> start()
+    {
+        auto self = shared_from_this();
+        return on(KeyUnlock::unlock(*m_screen, m_intent.wallet, m_intent.gate))
+            .then([self](KeyUnlock::Unlocked unlocked) {
+                if (!self->going())
+                    return Async::cancelled<Outcome>();
+                self->m_busy = std::move(unlocked.busy);
+                self->m_key = std::move(unlocked.key);
+                if (unlocked.gate != GateResult::Opened)
+                    return QtFuture::makeReadyFuture(self->end(ended(
+                        unlocked.gate == GateResult::WrongPassword ? Outcome::WrongPassword : Outcome::Cancelled)));
+                return self->fetchBalances();
+            })
+            .unwrap()
+            .onFailed([self](const CoreError &error) { return self->end(failed(u"key: "_s + error.message())); })
+            .future();
+    }
+
+private:
+    template<typename T>
+    Async::Chain<T> on(QFuture<T> future) const
+    {
+        return Async::on(m_screen, std::move(future));
+    }
+
+    // The screen is still there and open: the trip goes on.
+    bool going() const { return m_screen && !m_screen->isClosed(); }
+
+    QFuture<Outcome> fetchBalances()
+    {
+        auto self = shared_from_this();
+        return on(Apis::getUsedTokenBalanceDetail(m_intent.instance, m_intent.sender))
+            .then([self](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
+                if (!self->going())
+                    return Async::cancelled<Outcome>();
+                self->m_rows = answer.ok() ? answer.value().data.value_or(Rows()) : Rows();
+                if (auto refused = self->m_intent.balances.refusal(*self->m_rows))
+                    return self->refuse(*refused);
+                return self->fetchFee();
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Outcome> fetchFee()
+    {
+        if (m_intent.gas)
+            return checkFee(*m_intent.gas);
+        auto self = shared_from_this();
+        return on(Apis::getGas(m_intent.instance))
+            .then([self](NetResult<qint64> gas) {
+                if (!self->going())
+                    return Async::cancelled<Outcome>();
+                if (!gas.ok())
+                    return QtFuture::makeReadyFuture(self->end(failedCall("gas", gas.error())));
+                return self->checkFee(gas.value());
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Outcome> checkFee(qint64 gas)
+    {
+        m_gas = gas;
+        if (auto refused = m_intent.balances.refusal(*m_rows, fee()))
+            return refuse(*refused);
+        return fetchHeight();
+    }
+
+    QFuture<Outcome> fetchHeight()
+    {
+        auto self = shared_from_this();
+        return on(Apis::getInstanceTxHeight(m_intent.instance, m_intent.sender, m_intent.heightToken))
+            .then([self](NetResult<qint64> height) {
+                if (!self->going())
+                    return Async::cancelled<Outcome>();
+                if (!height.ok())
+                    return QtFuture::makeReadyFuture(self->end(failedCall("height", height.error())));
+                return self->broadcast(height.value() + 1);
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Outcome> broadcast(qint64 height)
+    {
+        QString mail;
+        try {
+            const BigInteger value = m_intent.value.value_or(
+                    GasFeeUtil::convertToTovcByDecimal(m_intent.amount).integerPart());
+            mail = ChainSign::signTxSendToken(m_intent.sender, BigInteger(m_gas), m_key, m_intent.instance,
+                                              m_screen->services().clock->now().toLocalTime(), value,
+                                              m_intent.receiver, m_intent.token, height, m_intent.sign);
+        } catch (const std::exception &error) {
+            SecureWipe::wipe(m_key);
+            return QtFuture::makeReadyFuture(end(failed(u"signing: "_s + QString::fromUtf8(error.what()))));
+        }
+        SecureWipe::wipe(m_key);
+        auto self = shared_from_this();
+        return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
+            .then([self](NetResult<BroadcastMailTxEntity> answer) { return self->answered(answer); })
+            .future();
+    }
+
+    Outcome answered(const NetResult<BroadcastMailTxEntity> &answer)
+    {
+        if (!answer.ok()) {
+            if (answer.error().kind != NetError::Kind::Unknown)
+                return end(failed(u"broadcast: "_s + answer.error().message, {})); // the client said "failure"
+            Outcome lost = ended(Outcome::StatusUnknown);
+            lost.hash = answer.error().txHash;
+            return end(lost);
+        }
+        if (!answer.value().isAccepted())
+            return end(ended(Outcome::NoHash));
+        BroadcastMailTxBody body;
+        try {
+            body = BroadcastMailTxBody::fromRawJson(answer.value().body.value_or(QString()));
+        } catch (const std::exception &error) {
+            // Taken by the node, but with nothing to show or keep.
+            return end(failed(u"broadcast body: "_s + QString::fromUtf8(error.what()), u"failure"_s));
+        }
+        Outcome accepted = ended(Outcome::Accepted);
+        accepted.hash = body.hash.value_or(QString());
+        accepted.pending = pendingRow(body);
+        keepRecord(accepted.hash, TimeUtil::covertTimeStampToStr(body.timestamp.value_or(0)));
+        return end(accepted);
+    }
+
+    std::optional<GetTxListContent> pendingRow(const BroadcastMailTxBody &body) const
+    {
+        switch (m_intent.pending) {
+        case TransactionIntent::PendingStyle::Full: {
+            GetTxListContent row = body.pendingRow(m_intent.sender, m_intent.receiver, m_intent.amount.toDouble(),
+                                                   fee().toDouble());
+            if (m_intent.rowCrossToInstance)
+                row.crossToInstance = m_intent.rowCrossToInstance;
+            if (m_intent.rowInstance)
+                row.instance = m_intent.rowInstance;
+            return row;
+        }
+        case TransactionIntent::PendingStyle::HashAndTime: {
+            GetTxListContent row;
+            row.hash = body.hash;
+            row.txTime = TimeUtil::covertTimeStampToStr(body.timestamp.value_or(0));
+            return row;
+        }
+        case TransactionIntent::PendingStyle::None:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    void keepRecord(const QString &hash, const QString &txTime) const
+    {
+        if (!m_intent.record)
+            return;
+        WalletTransRecordEntity record;
+        record.tansType = m_intent.record->tansType;
+        record.instanceName = m_intent.record->instanceName;
+        record.instanceId = m_intent.record->instanceId;
+        record.tokenName = m_intent.record->tokenName;
+        record.tokenId = m_intent.record->tokenId;
+        record.walletAddress = m_intent.sender;
+        record.hash = hash;
+        record.txTime = txTime;
+        // The transaction is on its way either way: a record that could not
+        // be kept must not hide that (the user would send it again).
+        if (const auto stored = m_screen->services().store->putOneTransRecordEntity(record); !stored)
+            qWarning().noquote() << "send record not stored:" << stored.error().detail;
+    }
+
+    QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
+    {
+        Outcome refused = ended(Outcome::Refused);
+        refused.toastKey = refusal.key;
+        refused.toastArgs = refusal.args;
+        return QtFuture::makeReadyFuture(end(refused));
+    }
+
+    // The outcome with what every one carries; the overlay goes with it.
+    Outcome end(Outcome outcome)
+    {
+        SecureWipe::wipe(m_key);
+        outcome.pendingStyle = m_intent.pending;
+        outcome.balances = m_rows;
+        if (outcome.kind == Outcome::Failed)
+            qWarning().noquote() << "transaction failed:" << outcome.detail;
+        m_busy.reset();
+        return outcome;
+    }
+
+    Decimal fee() const { return Decimal(BigInteger(m_gas), 9); }
+
+    QPointer<PageController> m_screen;
+    TransactionIntent m_intent;
+    PageController::BusyHold m_busy;
+    QString m_key;
+    std::optional<Rows> m_rows;
+    qint64 m_gas = 0;
+};
+
+}
+
+QFuture<TransactionOutcome> TransactionRoad::travel(PageController &screen, TransactionIntent intent)
+{
+    return std::make_shared<Trip>(screen, std::move(intent))->start();
+}

@@ -1,0 +1,275 @@
+// The one transaction road under its two screens, the send page and the
+// cross-instance transfer, against the local chain: every way a trip can
+// end, what the user sees of it (result page and its arguments, toast,
+// dialog), what is kept (local records) and announced (the pending row),
+// and what the chain itself settled. The lost answer and the answer
+// without a hash look the same on both screens.
+
+#include "send_road_fixture.h"
+
+#include "app/notifier.h"
+#include "net/apis.h"
+#include "net/http_util.h"
+#include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_cross_case_controller.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 kCoin = SendRoadFixture::kCoin;
+constexpr qint64 kAmount = kCoin / 2;   // "0.5"
+constexpr qint64 kFee = 1000000;        // the chain's gas on instance 1
+
+const QString kNoHashDialog = u"broadcast_transaction_failed//close/operate_again"_s;
+
+QString textsOf(const FailureDialog &dialog)
+{
+    return QStringList{dialog.title, dialog.message, dialog.leftButton, dialog.rightButton}.join(u'/');
+}
+
+}
+
+class tst_TransactionRoad : public QObject
+{
+    Q_OBJECT
+
+    SendRoadFixture w;
+    std::unique_ptr<SharedNotifierScope> m_clientToasts;
+    QList<GetTxListContent> m_announced;
+
+    void fund(qint64 units)
+    {
+        const std::string alice = w.alice.walletAddress.toStdString();
+        w.f.chain.admin(u"/admin/fixture"_s,
+                        {{"balances", Json::array({{{"instance", 1}, {"address", alice}, {"token", 1}, {"units", units}},
+                                                   {{"instance", 2}, {"address", alice}, {"token", 1}, {"units", kCoin}}})}});
+    }
+
+    // The caller's screen, loaded and filled: 0.5 TOVC to Bob, or to the
+    // same wallet on instance 2.
+    PageController *openFilled(const QString &caller)
+    {
+        if (caller == u"send"_s) {
+            auto *send = w.openAlone<SendController>(u"/walletSend"_s, {{u"tokenId"_s, 1}, {u"symbol"_s, u"TOVC"_s}});
+            if (!send || !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"0.0"_s; }, 10000))
+                return nullptr;
+            send->setAddress(w.bobAddress);
+            send->setAmount(u"0.5"_s);
+            return send;
+        }
+        auto *cross = w.openAlone<WalletCrossCaseController>(u"/crossNode"_s);
+        if (!cross || !QTest::qWaitFor([&] { return cross->gasLoaded() && cross->comeTokenName() == u"TOVC"_s; }, 10000))
+            return nullptr;
+        QAbstractListModel *targets = cross->targetInstanceList();
+        for (int i = 0; i < targets->rowCount(); ++i)
+            if (targets->data(targets->index(i), Qt::UserRole).toString() == u"MUVO"_s)
+                cross->updateTargetLeft(i);
+        cross->setAmount(u"0.5"_s);
+        // The page's own loads are in before anything is counted.
+        if (!QTest::qWaitFor([&] { return !cross->tfCtrlTargetRight().isEmpty(); }, 10000))
+            return nullptr;
+        return cross->submitBtnValid() ? cross : nullptr;
+    }
+
+    static void submit(PageController *screen)
+    {
+        if (auto *send = qobject_cast<SendController *>(screen))
+            send->submitAction();
+        else
+            qobject_cast<WalletCrossCaseController *>(screen)->submitAction();
+    }
+
+    int broadcasts() const { return int(w.paths().count(u"/broadcast/mail/tx/v2"_s)); }
+
+    qsizetype records() const
+    {
+        const auto found = DBUtil::instance().findTransRecordByWalletAndToken(w.alice.walletAddress, 1);
+        return found ? found->size() : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+        InstanceListEntity tovc = w.f.services.session->instanceRecord();
+        tovc.isCurrent = true;
+        InstanceListEntity muvo = tovc;
+        muvo.instanceId = 2;
+        muvo.tokenId = 2;
+        muvo.symbol = u"MUVO"_s;
+        muvo.isCurrent = false;
+        QList<InstanceListEntity> instances{tovc, muvo};
+        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
+        // The service client's own toasts ("Request failed") count too.
+        m_clientToasts = std::make_unique<SharedNotifierScope>(&w.f.notifier);
+        NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this,
+                                [this](const QVariant &row) { m_announced << row.value<GetTxListContent>(); });
+    }
+
+    void cleanupTestCase() { m_clientToasts.reset(); }
+
+    void init()
+    {
+        fund(10 * kCoin);
+        w.f.chain.clearFaults();
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
+        w.f.notifier.toasts.clear();
+        w.f.failureDialogs.clear();
+        w.f.passwordEntries.clear();
+        w.f.retryAnswers.clear();
+        w.f.passwordPrompts = 0;
+        m_announced.clear();
+        HttpUtil::setTimeout(30s);
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("fault");            // on the broadcast
+        QTest::addColumn<std::optional<QString>>("entry");
+        QTest::addColumn<qint64>("units");             // TOVC at submit; 0: as loaded
+        QTest::addColumn<QString>("route");            // the page opened; empty: none
+        QTest::addColumn<bool>("statusUnknown");
+        QTest::addColumn<QStringList>("toasts");       // keys
+        QTest::addColumn<QStringList>("dialogs");      // title/message/left/right
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("notices");
+        QTest::addColumn<int>("broadcastCount");
+        QTest::addColumn<bool>("chainTookIt");
+
+        const std::optional<QString> right = CoreFixture::kPassword;
+        const std::optional<QString> wrong = u"Wrong2024pass"_s;
+        using S = QStringList;
+        for (const QString &caller : {u"send"_s, u"cross"_s}) {
+            const auto row = [&caller](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(caller + u": "_s + QLatin1String(name))) << caller;
+            };
+            const QString wrongDialog = caller == u"send"_s
+                ? u"password_verification_failed/password_verification_failed_input/cancel/"_s
+                : u"password_verification_failed/password_verification_failed_input/cancel/verification_again"_s;
+            row("accepted") << "" << right << qint64(0) << "/successSend" << false << S{} << S{} << 1 << 1 << 1
+                             << true;
+            row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"failure"} << S{} << 0
+                                      << 0 << 1 << false;
+            row("no hash") << "missingHash" << right << qint64(0) << "" << false << S{} << S{kNoHashDialog} << 0 << 0
+                            << 1 << true;
+            row("lost answer") << "lostAnswer" << right << qint64(0) << "/successSend" << true << S{} << S{} << 0
+                                << 0 << 1 << true;
+            row("wrong password") << "" << wrong << qint64(0) << "" << false << S{} << S{wrongDialog} << 0 << 0 << 0
+                                   << false;
+            row("cancelled") << "" << std::optional<QString>() << qint64(0) << "" << false << S{} << S{} << 0 << 0
+                              << 0 << false;
+            row("short by one base unit") << "" << right << kAmount + kFee - 1 << "" << false << S{"tovc_not_enough"}
+                                           << S{} << 0 << 0 << 0 << false;
+            row("equal balance passes") << "" << right << kAmount + kFee << "/successSend" << false << S{} << S{} << 1
+                                         << 1 << 1 << true;
+        }
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, fault);
+        QFETCH(std::optional<QString>, entry);
+        QFETCH(qint64, units);
+        QFETCH(QString, route);
+        QFETCH(bool, statusUnknown);
+        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, records);
+        QFETCH(int, notices);
+        QFETCH(int, broadcastCount);
+        QFETCH(bool, chainTookIt);
+
+        PageController *screen = openFilled(caller);
+        QVERIFY(screen);
+        const QString screenRoute = w.navigator.current();
+        if (units > 0)
+            fund(units);
+        if (fault == u"lostAnswer"_s) {
+            HttpUtil::setTimeout(500ms);
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 1500}, {"times", 1}});
+        } else if (!fault.isEmpty()) {
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault);
+        }
+        const qsizetype recordsBefore = this->records();
+        w.f.chain.clearRequests();
+        w.f.passwordEntries = {entry};
+        QSignalSpy overlay(&w.f.busy, &BusyState::busyChanged);
+        submit(screen);
+
+        // Over once the overlay is down and whatever the outcome shows is there.
+        QTRY_VERIFY(w.f.passwordEntries.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy() && w.navigator.current() == (route.isEmpty() ? screenRoute : route)
+                                     && w.f.notifier.toasts.size() == toasts.size()
+                                     && w.f.failureDialogs.size() == dialogs.size(),
+                                 15000);
+        QTest::qWait(100);
+        // Up once from the gate's end to the outcome, on every path past the gate.
+        QCOMPARE(overlay.size(), entry == CoreFixture::kPassword ? 2 : 0);
+
+        QStringList toastTexts;
+        for (const QString &key : toasts)
+            toastTexts << Translator::instance().translate(key);
+        QCOMPARE(w.f.notifier.toasts, toastTexts);
+        QStringList shown;
+        for (const FailureDialog &dialog : std::as_const(w.f.failureDialogs))
+            shown << textsOf(dialog);
+        QCOMPARE(shown, dialogs);
+        QCOMPARE(this->records() - recordsBefore, records);
+        QCOMPARE(m_announced.size(), notices);
+        QCOMPARE(broadcasts(), broadcastCount);
+        HttpUtil::setTimeout(30s);
+
+        QString hash;
+        if (!route.isEmpty()) {
+            const QVariantMap arguments = w.navigator.arguments();
+            QCOMPARE(arguments.value(u"statusUnknown"_s).toBool(), statusUnknown);
+            QCOMPARE(arguments.value(u"fromWalletMainPage"_s).toBool(), caller == u"cross"_s);
+            QCOMPARE(arguments.value(u"fromWalletCrossPage"_s).toBool(), caller == u"cross"_s);
+            hash = arguments.value(u"txListContent"_s).value<GetTxListContent>().hash.value_or(QString());
+            QVERIFY(hash.startsWith(u"0x"_s));
+            if (notices > 0)
+                QCOMPARE(m_announced.first().hash, std::optional<QString>(hash));
+        } else if (chainTookIt) {
+            // The node took it without saying so: found by the mail's hash.
+            for (const Json &request : w.f.chain.requests())
+                if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                    hash = Apis::txHashOfMail(QString::fromStdString(request["form"].value("mail", std::string())));
+        }
+        if (!chainTookIt)
+            return;
+        // What the chain settled: the receiver and the amount the form held.
+        auto settled = Apis::txHashDetail(hash);
+        QTRY_VERIFY_WITH_TIMEOUT(settled.isFinished(), 10000);
+        const NetResult<GetTxListContent> answer = settled.result();
+        QVERIFY(answer.ok());
+        const GetTxListContent record = answer.value();
+        QCOMPARE(record.status, std::optional<qint64>(1));
+        QCOMPARE(record.amountText, std::optional<QString>(u"0.5"_s));
+        QCOMPARE(record.toAddress, std::optional<QString>(caller == u"send"_s ? w.bobAddress : u"TRANSFER_CROSS_OUT"_s));
+    }
+
+    // Refusals before the road: nothing is asked or sent.
+    void crossRefusesBeforeThePassword()
+    {
+        auto *cross = qobject_cast<WalletCrossCaseController *>(openFilled(u"cross"_s));
+        QVERIFY(cross);
+        cross->setAmount(u"0"_s);
+        w.f.chain.clearRequests();
+        cross->submitAction();
+        QTest::qWait(100);
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.notifier.toasts, QStringList{Translator::instance().translate(u"send_amount_invalid"_s)});
+        QVERIFY(w.paths().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_TransactionRoad)
+#include "tst_transaction_road.moc"
