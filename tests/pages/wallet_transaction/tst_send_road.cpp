@@ -439,7 +439,7 @@ private slots:
         QVERIFY(list);
         QTRY_COMPARE(w.f.clock.waiting(), 1);
         list->refreshData(0);
-        QTRY_VERIFY(list->tabLoaded().value(0).toBool());
+        QTRY_VERIFY(list->list(0)->isLoaded());
         QCOMPARE(list->rows(0).count(), 0);
         QVERIFY(!list->isPolling());
         w.f.chain.clearRequests();
