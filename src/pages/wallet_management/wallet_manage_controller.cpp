@@ -12,13 +12,13 @@
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "state/config.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "ui/double_extension.h"
 #include "ui/navigation/navigator.h"
+#include "wallets/wallet_backup.h"
 
 #include <QLoggingCategory>
 
