@@ -70,7 +70,7 @@ QObject *MainController::tabController(int index) const
 
 void MainController::onInit()
 {
-    UpgradeManger::start(services().navigator, this);
+    UpgradeManger::start(services(), this);
     NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
         if (m_selectedIndex != WalletTab)
             selectIndex(WalletTab);
