@@ -2,7 +2,6 @@ import QtQuick
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Main
-import Corvid.WalletHome
 
 // The tab components are made by Loaders in a context of their own (Qt 6.4
 // refuses bound components there), so they reach the page's ids unqualified.
@@ -32,9 +31,6 @@ TovScaffold {
         target: page.controller
         function onNetSelectRequested() {
             Dialogs.show("SelectNetDialog", {action: () => {}})
-        }
-        function onWalletSelectSheetRequested() {
-            WalletSelectSheet.showWalletSelectSheet()
         }
     }
 

@@ -88,7 +88,9 @@ void MainController::onInit()
 void MainController::openWalletSwitcher()
 {
     if (GlobalDefine::reopenWalletSelectSheet()) {
-        emit walletSelectSheetRequested();
+        // The wallet tab's page shows the sheet its controller asks for.
+        if (QObject *walletTab = tabController(WalletTab))
+            QMetaObject::invokeMethod(walletTab, "openWalletSelect");
     } else {
         QObject *switcher = services().registry->find(u"WalletSelectController"_s);
         if (switcher) {
