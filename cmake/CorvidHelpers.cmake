@@ -3,6 +3,23 @@ function(corvid_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# corvid_refuse_includes(<dir> MATCHING <regex> [EXCEPT <regex>] WHY <text>)
+# Stops the configuration when a .cpp/.h below <dir> has an include line
+# that matches MATCHING and not EXCEPT: a layer that reaches up.
+function(corvid_refuse_includes dir)
+  cmake_parse_arguments(ARG "" "MATCHING;EXCEPT;WHY" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} found REGEX "${ARG_MATCHING}")
+    if(ARG_EXCEPT)
+      list(FILTER found EXCLUDE REGEX "${ARG_EXCEPT}")
+    endif()
+    if(found)
+      message(FATAL_ERROR "${source} ${ARG_WHY}: ${found}")
+    endif()
+  endforeach()
+endfunction()
+
 # corvid_add_library(<name> SOURCES ... [LIBS ...])
 # A static library of one subsystem; its headers are included as "<dir>/<file>.h"
 # relative to src/.

@@ -4,6 +4,10 @@ import Corvid.Services
 
 // The fixed colours the kit and the screens share, and the theme colour of
 // a key: color: TovColors.key("c_000000_FFFFFF") follows a theme switch.
+// Pages hold no colour of their own: where none here fits, a key of the
+// theme tables (ColorsKey, ThemeColor) names its light and dark colour.
+// Surfaces (pages, bars, sheets) are "c_FFFFFF_151A26", cards on them
+// "c_FFFFFF_1F2839"; white stays white on a coloured fill and behind a QR code.
 QtObject {
     readonly property color mainBlue: "#016EFF"      // filled buttons, focus line, links
     readonly property color text: "#30304B"
@@ -13,6 +17,11 @@ QtObject {
     readonly property color disabled: "#D4DFEC"      // disabled button fill
     readonly property color warning: "#FF6C64"
     readonly property color secondaryText: "#78828D"
+
+    // The theme's named keys.
+    readonly property color white: key("white")
+    readonly property color black: key("black")
+    readonly property color transparent: key("transparent")
 
     function key(name) {
         ThemeColor.dark    // a dependency, so bindings follow the theme

@@ -17,6 +17,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "ui/loading_overlay.h"
+#include "ui/loading_view.h"
 #include "ui/navigation/controller_registry.h"
 #include "ui/navigation/navigator.h"
 #include "ui/themes.h"
@@ -34,7 +35,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_navigator(std::make_unique<Navigator>(m_registry.get(), m_pageFactory.get()))
     , m_appController(std::make_unique<AppController>())
 {
-    m_appController->setVersionCheck([navigator = m_navigator.get(), controller = m_appController.get()] { UpgradeManger::start(navigator, controller); });
+    m_appController->setVersionCheck([this] { UpgradeManger::start(m_services, m_appController.get()); });
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
@@ -72,12 +73,14 @@ void AppShell::wireServices(QQmlEngine *engine)
         else
             LoadingOverlay::dismiss();
     });
+    LoadingView::singleton()->follow(&m_loadingView);
     m_services = PageServices{.store = &DBUtil::instance(),
                               .session = Session::instance(),
                               .notifier = &m_notifier,
                               .passwords = m_passwords.get(),
                               .clock = &m_clock,
                               .busy = &m_busy,
+                              .loadingView = &m_loadingView,
                               .navigator = m_navigator.get(),
                               .registry = m_registry.get(),
                               .translator = &Translator::instance()};

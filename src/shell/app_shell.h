@@ -51,6 +51,7 @@ private:
     ToastNotifier m_notifier;
     SystemClock m_clock;
     BusyState m_busy;
+    BusyState m_loadingView;
     std::unique_ptr<PasswordGate> m_passwords;
     PageServices m_services;
     std::unique_ptr<ControllerRegistry> m_registry;

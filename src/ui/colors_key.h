@@ -3,8 +3,8 @@
 #include <QObject>
 
 // The named colours every screen takes from the theme tables. A key named
-// c_<light>_<dark> names its two colours, except where the tables of
-// ThemeColor say otherwise.
+// c_<light>_<dark> names its two colours (RGB, or ARGB with eight digits),
+// except where the tables of ThemeColor say otherwise.
 namespace ColorsKey {
 Q_NAMESPACE
 
@@ -34,10 +34,15 @@ enum Key : int {
     c_F97CA1_005DF8, c_63E998_7F46FF, c_7595FB_C755F7, c_575C60_70FFFFFF,
     c_CCCCCC_101A25, c_60000000_40FFFFFF, c_F0F5FE_000000, c_D7E1EF_000000,
     c_FF6C65_FFFFFF, c_F0F5FE_101A25,
+    // The pages' own colours.
+    transparent, c_FFFFFF_1E1E2A, c_EEF5FF_4B3F8C, c_E6F0FF_1F2839,
+    c_3D8EFF_3D8EFF, c_F5F7FA_101A25, c_EEF0F3_1F2839, c_8A93A0_999999,
+    c_E3E7ED_1F2839, c_14000000_14000000, c_D9FFFFFF_D9FFFFFF, c_33FFFFFF_33FFFFFF,
+    c_0F000000_0F000000, c_80016EFF_80016EFF,
 };
 Q_ENUM_NS(Key)
 
-constexpr int count = int(c_F0F5FE_101A25) + 1;
+constexpr int count = int(c_80016EFF_80016EFF) + 1;
 
 // "ColorsKey.<name>"
 QString toString(Key key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "ui/navigation/busy_state.h"
 
 #include <QFuture>
 #include <QObject>
@@ -30,6 +31,11 @@ public:
     Q_INVOKABLE void show();
     Q_INVOKABLE void dismiss();
     bool isShowing() const { return m_showing; }
+
+    // Shows while `state` is busy, from StartDelayMs after it became so (a
+    // page's own opening, which dismisses the loading views, comes first),
+    // and goes as soon as it is idle.
+    void follow(BusyState *state);
 
     // Runs the task under the spinner; the future carries the task's result,
     // or its exception unchanged, after the spinner is gone. A cancelled task

@@ -115,6 +115,20 @@ const Entry kEntries[] = {
     {ColorsKey::c_D7E1EF_000000,     0xFFD7E1EF, 0xFF000000},
     {ColorsKey::c_FF6C65_FFFFFF,     0xFFFF6C65, 0xFFFFFFFF},
     {ColorsKey::c_F0F5FE_101A25,     0xFFF0F5FE, 0xFF101A25},
+    {ColorsKey::transparent,         0x00000000, 0x00000000},
+    {ColorsKey::c_FFFFFF_1E1E2A,     0xFFFFFFFF, 0xFF1E1E2A},
+    {ColorsKey::c_EEF5FF_4B3F8C,     0xFFEEF5FF, 0xFF4B3F8C},
+    {ColorsKey::c_E6F0FF_1F2839,     0xFFE6F0FF, 0xFF1F2839},
+    {ColorsKey::c_3D8EFF_3D8EFF,     0xFF3D8EFF, 0xFF3D8EFF},
+    {ColorsKey::c_F5F7FA_101A25,     0xFFF5F7FA, 0xFF101A25},
+    {ColorsKey::c_EEF0F3_1F2839,     0xFFEEF0F3, 0xFF1F2839},
+    {ColorsKey::c_8A93A0_999999,     0xFF8A93A0, 0xFF999999},
+    {ColorsKey::c_E3E7ED_1F2839,     0xFFE3E7ED, 0xFF1F2839},
+    {ColorsKey::c_14000000_14000000, 0x14000000, 0x14000000},
+    {ColorsKey::c_D9FFFFFF_D9FFFFFF, 0xD9FFFFFF, 0xD9FFFFFF},
+    {ColorsKey::c_33FFFFFF_33FFFFFF, 0x33FFFFFF, 0x33FFFFFF},
+    {ColorsKey::c_0F000000_0F000000, 0x0F000000, 0x0F000000},
+    {ColorsKey::c_80016EFF_80016EFF, 0x80016EFF, 0x80016EFF},
 };
 static_assert(std::size(kEntries) == ColorsKey::count);
 

@@ -54,6 +54,32 @@ private slots:
         QVERIFY(!view()->isShowing());
     }
 
+    // The screens' hold: shown a moment after the state turns busy (the
+    // route change that opened the page dismisses the views first), gone
+    // once it is idle; a hold let go before that moment shows nothing.
+    void followsABusyState_data()
+    {
+        QTest::addColumn<bool>("releasedAtOnce");
+        QTest::newRow("held") << false;
+        QTest::newRow("let go at once") << true;
+    }
+
+    void followsABusyState()
+    {
+        QFETCH(bool, releasedAtOnce);
+        BusyState state;
+        view()->follow(&state);
+        auto hold = std::make_unique<BusyScope>(&state);
+        view()->dismiss();   // the route change of the page that took the hold
+        if (releasedAtOnce)
+            hold.reset();
+        QVERIFY(!view()->isShowing());
+        QTest::qWait(LoadingView::StartDelayMs + 20);
+        QCOMPARE(view()->isShowing(), !releasedAtOnce);
+        hold.reset();
+        QVERIFY(!view()->isShowing());
+    }
+
     void wrapShowsThenPassesTheResult()
     {
         QPromise<int> work;

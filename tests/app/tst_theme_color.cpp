@@ -19,9 +19,9 @@ private slots:
     void everyKeyHasBothColours()
     {
         const QMetaEnum keys = QMetaEnum::fromType<Key>();
-        QCOMPARE(keys.keyCount(), 98);
-        QCOMPARE(ThemeColor::lightInfo().size(), 98);
-        QCOMPARE(ThemeColor::darkInfo().size(), 98);
+        QCOMPARE(keys.keyCount(), ColorsKey::count);
+        QCOMPARE(ThemeColor::lightInfo().size(), ColorsKey::count);
+        QCOMPARE(ThemeColor::darkInfo().size(), ColorsKey::count);
         for (int i = 0; i < keys.keyCount(); ++i) {
             const auto key = Key(keys.value(i));
             QVERIFY2(ThemeColor::lightInfo().contains(key), keys.key(i));
@@ -37,7 +37,9 @@ private slots:
         QTest::newRow("first") << black << 0 << "ColorsKey.black";
         QTest::newRow("named in the middle") << mineInfoId << 60 << "ColorsKey.mineInfoId";
         QTest::newRow("chat menu") << chatLongMenuBg << 72 << "ColorsKey.chatLongMenuBg";
-        QTest::newRow("last") << c_F0F5FE_101A25 << 97 << "ColorsKey.c_F0F5FE_101A25";
+        QTest::newRow("last of the first tables") << c_F0F5FE_101A25 << 97 << "ColorsKey.c_F0F5FE_101A25";
+        QTest::newRow("first of the pages' own") << transparent << 98 << "ColorsKey.transparent";
+        QTest::newRow("last") << c_80016EFF_80016EFF << ColorsKey::count - 1 << "ColorsKey.c_80016EFF_80016EFF";
     }
 
     void keysKeepTheirOrderAndTextForm()
@@ -49,7 +51,7 @@ private slots:
         QCOMPARE(ColorsKey::toString(key), text);
     }
 
-    // The five named keys and every key whose name does not give its colours.
+    // The six named keys and every key whose name does not give its colours.
     void namedKeysAndExceptions_data()
     {
         QTest::addColumn<Key>("key");
@@ -60,6 +62,7 @@ private slots:
         QTest::newRow("primary") << primary << 0xFF0C71F8u << 0xFF00FD82u;
         QTest::newRow("mineInfoId") << mineInfoId << 0x33FFFFFFu << 0xFF000000u;
         QTest::newRow("chatLongMenuBg") << chatLongMenuBg << 0xFF515356u << 0xFF1F2839u;
+        QTest::newRow("transparent") << transparent << 0x00000000u << 0x00000000u;
         QTest::newRow("c_ECECEC_40FFFFFF") << c_ECECEC_40FFFFFF << 0xFFECECECu << 0x80FFFFFFu;
         QTest::newRow("c_575C60_40FFFFFF") << c_575C60_40FFFFFF << 0xFF575C60u << 0x80FFFFFFu;
         QTest::newRow("c_0C71F8_40FFFFFF") << c_0C71F8_40FFFFFF << 0xFF0C71F8u << 0x80FFFFFFu;
@@ -84,23 +87,35 @@ private slots:
         QCOMPARE(ThemeColor::colorOf(key, true).rgba(), dark);
     }
 
-    // Every other c_ key is the opaque light and dark colour of its name.
+    // Every other c_ key is the light and dark colour of its name: RGB
+    // (opaque), or ARGB with eight digits.
     void otherKeysFollowTheirNames()
     {
-        const QSet<QString> exceptions = {"c_515356_020202", "c_CCCCCC_101A25"};
+        const QSet<QString> exceptions = {
+                "c_515356_020202",   "c_CCCCCC_101A25",   "c_ECECEC_40FFFFFF", "c_575C60_40FFFFFF",
+                "c_0C71F8_40FFFFFF", "c_999999_40FFFFFF", "c_666666_40FFFFFF", "c_000000_40FFFFFF",
+                "c_AAAAAA_40FFFFFF", "c_CCCCCC_40FFFFFF", "c_575C60_70FFFFFF", "c_CCCCCC_60000000",
+                "c_60000000_40FFFFFF"};
+        const auto colourOf = [](const QString &digits) {
+            const QRgb value = digits.toUInt(nullptr, 16);
+            return digits.size() == 6 ? 0xFF000000u | value : value;
+        };
         const QMetaEnum keys = QMetaEnum::fromType<Key>();
         int checked = 0;
         for (int i = 0; i < keys.keyCount(); ++i) {
             const QString name = keys.key(i);
             const QStringList parts = name.split('_');
-            if (parts.size() != 3 || parts[1].size() != 6 || parts[2].size() != 6 || exceptions.contains(name))
+            if (parts.size() != 3 || exceptions.contains(name))
                 continue;
+            QVERIFY2((parts[1].size() == 6 || parts[1].size() == 8) && parts[1].size() == parts[2].size(),
+                     qPrintable(name));
             const auto key = Key(keys.value(i));
-            QCOMPARE(ThemeColor::colorOf(key, false).rgba(), 0xFF000000u | parts[1].toUInt(nullptr, 16));
-            QCOMPARE(ThemeColor::colorOf(key, true).rgba(), 0xFF000000u | parts[2].toUInt(nullptr, 16));
+            QCOMPARE(ThemeColor::colorOf(key, false).rgba(), colourOf(parts[1]));
+            QCOMPARE(ThemeColor::colorOf(key, true).rgba(), colourOf(parts[2]));
             ++checked;
         }
-        QCOMPARE(checked, 98 - 5 - 11 - 2);
+        const int named = 6;
+        QCOMPARE(checked, ColorsKey::count - named - int(exceptions.size()));
     }
 
     void configColorFollowsTheInstalledTheme()

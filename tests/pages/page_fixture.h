@@ -80,6 +80,7 @@ public:
                                 .passwords = &passwords,
                                 .clock = &clock,
                                 .busy = &busy,
+                                .loadingView = &loadingView,
                                 .registry = &registry,
                                 .translator = &Translator::instance()};
         registry.setServices(services);
@@ -266,6 +267,7 @@ public:
     FakeClock clock;
     RecordingNotifier notifier;
     BusyState busy;
+    BusyState loadingView;
     PasswordGate passwords;
     PageServices services;
 

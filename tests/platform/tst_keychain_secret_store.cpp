@@ -4,9 +4,9 @@
 
 #include "core/wallet.h"
 #include "pages/page_fixture.h"
-#include "pages/wallet_create/new_wallet.h"
 #include "pages/wallet_management/biometri_payment_controller.h"
 #include "support/core_fixture.h"
+#include "wallets/new_wallet.h"
 
 #include <QTest>
 

@@ -412,7 +412,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(view.navigator()->stack(), QStringList{u"/mainHome"_s});
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
-        auto *onRequest = new UpgradeManger(view.navigator(), view.top());
+        auto *onRequest = new UpgradeManger(view.shell->services(), view.top());
         onRequest->checkUpdate();
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), StringRes::latest_version());

@@ -19,7 +19,7 @@ TovScaffold {
     title: Tr.t("wallet_select")
     navigationButtonType: isFromSetting ? TovScaffold.Back : TovScaffold.None
     elevation: 0.1
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     // Only the back button or a choice leaves this page.
     willPop: () => false
     onBack: Navigator.back()
@@ -111,7 +111,7 @@ TovScaffold {
                                 elide: Text.ElideRight
                                 text: Tr.t(drawerRow.subtitleKey)
                                 size: 14
-                                color: "#8A93A0"
+                                color: TovColors.key("c_8A93A0_999999")
                             }
                         }
                         SvgImage {
@@ -125,7 +125,7 @@ TovScaffold {
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                                       leftMargin: Ui.w(20); rightMargin: Ui.w(20) }
                             height: 1
-                            color: "#EEF0F3"
+                            color: TovColors.key("c_EEF0F3_1F2839")
                         }
                     }
                 }
@@ -185,9 +185,9 @@ TovScaffold {
                         width: choiceColumn.width
                         height: Ui.h(96)
                         radius: Ui.r(12)
-                        color: "#FFFFFF"
+                        color: TovColors.key("c_FFFFFF_1F2839")
                         border.width: 1
-                        border.color: "#E3E7ED"
+                        border.color: TovColors.key("c_E3E7ED_1F2839")
 
                         AssetImage {
                             id: tilePicture
@@ -220,7 +220,7 @@ TovScaffold {
                                 elide: Text.ElideRight
                                 text: Tr.t(tile.modelData.subtitle)
                                 size: 15
-                                color: "#8A93A0"
+                                color: TovColors.key("c_8A93A0_999999")
                             }
                         }
                         SvgImage {

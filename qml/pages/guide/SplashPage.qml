@@ -17,7 +17,7 @@ Rectangle {
 
     signal animationEnded()
 
-    color: "#FFFFFF"
+    color: TovColors.key("c_FFFFFF_151A26")
 
     function endAnimation() {
         if (animationDone)

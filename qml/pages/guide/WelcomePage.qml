@@ -15,7 +15,7 @@ TovScaffold {
     readonly property WelcomeController controller: Controllers.find("WelcomeController") as WelcomeController
 
     navigationButtonType: TovScaffold.None
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
 
     // Wide windows close the gaps so the pictures stay in view.
     readonly property bool wide: Ui.windowWidth > 440
@@ -113,7 +113,7 @@ TovScaffold {
                     wrapMode: Text.Wrap
                     text: Tr.t("welcome_subtitle" + (scroller.index + 1))
                     size: 15
-                    color: "#30304B"
+                    color: TovColors.text
                 }
                 Item { width: 1; height: Ui.h(24) }
             }

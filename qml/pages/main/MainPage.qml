@@ -2,7 +2,6 @@ import QtQuick
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Main
-import Corvid.WalletHome
 
 // The tab components are made by Loaders in a context of their own (Qt 6.4
 // refuses bound components there), so they reach the page's ids unqualified.
@@ -20,7 +19,7 @@ TovScaffold {
 
     showAppBar: false
     navigationButtonType: TovScaffold.None
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     willPop: () => false
 
     readonly property int selectedIndex: controller ? controller.selectedIndex : 0
@@ -31,9 +30,6 @@ TovScaffold {
         target: page.controller
         function onNetSelectRequested() {
             Dialogs.show("SelectNetDialog", {action: () => {}})
-        }
-        function onWalletSelectSheetRequested() {
-            WalletSelectSheet.showWalletSelectSheet()
         }
     }
 
@@ -65,7 +61,7 @@ TovScaffold {
         id: tabPlaceholder
         Rectangle {
             objectName: "tabPlaceholder"
-            color: "#F5F7FA"
+            color: TovColors.key("c_F5F7FA_101A25")
             TovText {
                 objectName: "tabPlaceholderTitle"
                 anchors.centerIn: parent
@@ -84,15 +80,15 @@ TovScaffold {
         objectName: "bottomBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: Ui.h(64)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_151A26")
 
         // The soft shadow above the bar.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.top }
             height: 6
             gradient: Gradient {
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.06) }
+                GradientStop { position: 0; color: TovColors.transparent }
+                GradientStop { position: 1; color: TovColors.key("c_0F000000_0F000000") }
             }
         }
 
@@ -136,7 +132,7 @@ TovScaffold {
                             elide: Text.ElideRight
                             text: Tr.t(tabItem.labelKey)
                             size: 11
-                            color: tabItem.selected ? "#016EFF" : "#AAB8C7"
+                            color: tabItem.selected ? TovColors.mainBlue : TovColors.hint
                         }
                     }
                 }

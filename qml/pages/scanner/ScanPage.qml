@@ -13,7 +13,7 @@ Rectangle {
     property string routeName
     required property ScanController controller
 
-    color: "#000000"
+    color: TovColors.black
     focus: true
     Keys.onEscapePressed: Navigator.back()
 
@@ -54,7 +54,7 @@ Rectangle {
             anchors.centerIn: parent
             text: Tr.t("poster_tips3")
             textStyle: TovTextStyle.n1
-            color: "#FFFFFF"
+            color: TovColors.white
         }
     }
 
@@ -93,7 +93,7 @@ Rectangle {
         wrapMode: Text.Wrap
         text: Tr.t("scan_qr_tips")
         size: 17
-        color: "#FFFFFF"
+        color: TovColors.white
     }
 
     Row {
@@ -140,7 +140,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 text: button.text
                 size: 13
-                color: "#FFFFFF"
+                color: TovColors.white
             }
         }
     }

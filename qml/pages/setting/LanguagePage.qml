@@ -19,7 +19,7 @@ TovScaffold {
                                                controller.isJapanese, controller.isKorean] : []
 
     title: Tr.t("international_language")
-    backgroundColor: "#F5F7FA"
+    backgroundColor: TovColors.key("c_F5F7FA_101A25")
     onBack: Navigator.back()
 
     actions: [
@@ -89,7 +89,7 @@ TovScaffold {
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                                       leftMargin: Ui.w(16); rightMargin: Ui.w(16) }
                             height: 1
-                            color: "#EEF0F3"
+                            color: TovColors.key("c_EEF0F3_1F2839")
                         }
                     }
                 }

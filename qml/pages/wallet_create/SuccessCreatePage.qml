@@ -12,7 +12,7 @@ TovScaffold {
 
     title: Tr.t("add_wallet")
     navigationButtonType: TovScaffold.None
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     willPop: () => false
 
     Column {

@@ -20,43 +20,13 @@ FormScaffold {
         onChanged: text => page.controller.setName(text)
     }
 
-    SaltCheckRow {
+    SaltFields {
         checked: page.controller.saltSelected
+        mismatch: page.controller.saltMismatch
+        allowed: "[A-Za-z0-9]"
         onToggled: page.controller.changeSaltBoxSelected()
-    }
-
-    Column {
-        width: parent.width
-        visible: page.controller.saltSelected
-        spacing: Ui.h(4)
-        // A cleared box empties both fields.
-        readonly property bool open: page.controller.saltSelected
-        onOpenChanged: if (!open) { salt.text = ""; saltRepeat.text = "" }
-
-        FormLabel { text: Tr.t("set_salt_value"); topPadding: 0 }
-        TovTextField {
-            id: salt
-            objectName: "saltField"
-            width: parent.width
-            showObscureToggle: true
-            hintText: Tr.t("set_salt_value")
-            inputFilter: InputFilter { allowed: "[A-Za-z0-9]" }
-            onChanged: text => page.controller.setSalt(text)
-        }
-        FormLabel { text: Tr.t("repeat_salt_value") }
-        TovTextField {
-            id: saltRepeat
-            objectName: "saltRepeatField"
-            width: parent.width
-            showObscureToggle: true
-            hintText: Tr.t("repeat_salt_value")
-            inputFilter: InputFilter { allowed: "[A-Za-z0-9]" }
-            onChanged: text => page.controller.setSaltRepeat(text)
-        }
-        FormNote {
-            visible: page.controller.saltMismatch
-            text: Tr.t("passwords_inconsistent")
-        }
+        onSaltEdited: text => page.controller.setSalt(text)
+        onRepeatEdited: text => page.controller.setSaltRepeat(text)
     }
 
     Item { width: 1; height: Ui.h(30) }

@@ -13,7 +13,7 @@ TovScaffold {
     readonly property real position: pager.width > 0 ? pager.contentX / pager.width : 0
 
     navigationButtonType: TovScaffold.None
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onPositionChanged: page.controller.pageControllerHandle(page.position)
 
     readonly property var advice: [

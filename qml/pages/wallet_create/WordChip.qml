@@ -12,7 +12,7 @@ Rectangle {
     width: row.implicitWidth + 2 * Ui.w(12)
     height: Ui.h(36)
     radius: Ui.r(5)
-    color: "#FFFFFF"
+    color: TovColors.key("c_FFFFFF_1F2839")
     border.width: Math.max(1, Ui.r(1))
     border.color: TovColors.line
 

@@ -64,7 +64,7 @@ FormScaffold {
                     height: Ui.h(34)
                     radius: Ui.r(5)
                     color: TovColors.mainBlue
-                    TovText { id: chipText; anchors.centerIn: parent; text: chip.word; size: 16; color: "#FFFFFF" }
+                    TovText { id: chipText; anchors.centerIn: parent; text: chip.word; size: 16; color: TovColors.white }
                     SvgImage {
                         visible: chip.marked
                         anchors { right: parent.right; top: parent.top; margins: -Ui.w(4) }
@@ -98,7 +98,7 @@ FormScaffold {
                 width: wordText.implicitWidth + 2 * Ui.w(12)
                 height: Ui.h(34)
                 radius: Ui.r(5)
-                color: "#FFFFFF"
+                color: TovColors.key("c_FFFFFF_1F2839")
                 border.width: Math.max(1, Ui.r(1))
                 border.color: TovColors.line
                 opacity: choice.marked ? 0.23 : 1

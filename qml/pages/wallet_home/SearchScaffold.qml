@@ -8,8 +8,8 @@ TovScaffold {
 
     signal searchChanged(string text)
 
-    appBarColor: "#FFFFFF"
-    backgroundColor: "#FFFFFF"
+    appBarColor: TovColors.key("c_FFFFFF_151A26")
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
 
     titleView: TovSearchBar {
         objectName: "searchBar"

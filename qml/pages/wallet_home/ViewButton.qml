@@ -11,7 +11,7 @@ Tapped {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: "#E6F0FF"
+        color: TovColors.key("c_E6F0FF_1F2839")
     }
     TovText {
         id: label

@@ -45,8 +45,8 @@ Rectangle {
                     width: parent.width
                     height: Ui.h(275)
                     gradient: Gradient {
-                        GradientStop { position: 0; color: "#016EFF" }
-                        GradientStop { position: 1; color: "#3D8EFF" }
+                        GradientStop { position: 0; color: TovColors.mainBlue }
+                        GradientStop { position: 1; color: TovColors.key("c_3D8EFF_3D8EFF") }
                     }
 
                     Item {
@@ -68,7 +68,7 @@ Rectangle {
                                 text: page.controller ? page.controller.walletName : ""
                                 size: 18
                                 font.weight: Font.DemiBold
-                                color: "#FFFFFF"
+                                color: TovColors.white
                             }
                         }
                         Tapped {
@@ -80,7 +80,7 @@ Rectangle {
                             SvgImage {
                                 anchors.fill: parent
                                 asset: page.hidden ? "images/eye_close.svg" : "images/eye_open.svg"
-                                color: "#FFFFFF"
+                                color: TovColors.white
                             }
                         }
                         Tapped {
@@ -106,7 +106,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: page.controller ? page.controller.shortAddress : ""
                             size: 13
-                            color: Qt.rgba(1, 1, 1, 0.85)
+                            color: TovColors.key("c_D9FFFFFF_D9FFFFFF")
                         }
                         SvgImage {
                             anchors { left: addressText.right; leftMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
@@ -124,7 +124,7 @@ Rectangle {
                         text: page.hidden ? "*****" : (page.controller ? page.controller.totalText : "")
                         size: 32
                         font.weight: Font.Bold
-                        color: "#FFFFFF"
+                        color: TovColors.white
                     }
                 }
 
@@ -134,7 +134,7 @@ Rectangle {
                               bottom: parent.bottom }
                     height: Ui.h(96)
                     radius: Ui.r(12)
-                    color: "#FFFFFF"
+                    color: TovColors.key("c_FFFFFF_1F2839")
 
                     Row {
                         anchors { fill: parent; topMargin: Ui.h(14) }
@@ -203,7 +203,7 @@ Rectangle {
             Rectangle {
                 width: parent.width
                 height: Math.max(list.height, scroller.height - page.barHeight - Ui.h(52))
-                color: "#FFFFFF"
+                color: TovColors.key("c_FFFFFF_151A26")
 
                 Column {
                     id: list
@@ -282,14 +282,14 @@ Rectangle {
                 width: badgeText.implicitWidth + Ui.w(36)
                 height: parent.height
                 radius: height / 2
-                color: Qt.rgba(1, 1, 1, 0.2)
+                color: TovColors.key("c_33FFFFFF_33FFFFFF")
                 TovText {
                     id: badgeText
                     anchors { left: parent.left; leftMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
                     text: page.controller ? page.controller.currentSymbol : ""
                     size: 14
                     font.weight: Font.DemiBold
-                    color: "#FFFFFF"
+                    color: TovColors.white
                 }
                 SvgImage {
                     anchors { left: badgeText.right; leftMargin: Ui.w(6); verticalCenter: parent.verticalCenter }

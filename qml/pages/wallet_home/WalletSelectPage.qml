@@ -21,7 +21,7 @@ TovScaffold {
     }
 
     showAppBar: false
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
 
     WalletSelectView {
         width: parent.width

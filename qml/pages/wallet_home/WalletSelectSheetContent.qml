@@ -22,13 +22,13 @@ DialogFrame {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: sheet.height * 0.6
         radius: Ui.r(16)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_151A26")
 
         // Square lower corners: only the top ones are round.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.radius
-            color: "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_151A26")
         }
 
         WalletSelectView {

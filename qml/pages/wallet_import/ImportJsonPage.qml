@@ -20,7 +20,7 @@ TovScaffold {
         size: 15
         text: Tr.t("import_text_restore_wallet")
     }
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     Item {

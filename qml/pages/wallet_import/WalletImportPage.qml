@@ -1,7 +1,6 @@
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
-import Corvid.WalletCreate
 import Corvid.WalletImport
 
 // "/walletImport": the words (and salt value) or the private key of an
@@ -32,23 +31,9 @@ FormScaffold {
         }
     }
 
-    Item {
-        width: parent.width
-        height: heading.implicitHeight
-        FormHeading {
-            id: heading
-            width: parent.width - scan.width - Ui.w(8)
-            text: Tr.t("wallet_restore")
-        }
-        Tapped {
-            id: scan
-            objectName: "scanButton"
-            anchors { right: parent.right; verticalCenter: heading.verticalCenter }
-            width: Ui.w(28)
-            height: Ui.w(28)
-            onTap: page.controller.scanAction()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg" }
-        }
+    ScanHeading {
+        text: Tr.t("wallet_restore")
+        onScan: page.controller.scanAction()
     }
 
     FormLabel { text: Tr.t(page.byWords ? "mnemonicword" : "personal_key") }
@@ -77,42 +62,14 @@ FormScaffold {
         onChanged: text => page.controller.setName(text)
     }
 
-    SaltCheckRow {
-        visible: page.byWords
+    // A key has no passphrase: the box is offered for words only.
+    SaltFields {
+        boxVisible: page.byWords
         checked: page.controller.saltSelected
+        mismatch: page.controller.saltMismatch
         onToggled: page.controller.changeBoxSelected()
-    }
-
-    Column {
-        width: parent.width
-        visible: page.controller.saltSelected
-        spacing: Ui.h(4)
-        // A cleared box empties both fields.
-        readonly property bool open: page.controller.saltSelected
-        onOpenChanged: if (!open) { salt.text = ""; saltRepeat.text = "" }
-
-        FormLabel { text: Tr.t("set_salt_value"); topPadding: 0 }
-        TovTextField {
-            id: salt
-            objectName: "saltField"
-            width: parent.width
-            showObscureToggle: true
-            hintText: Tr.t("set_salt_value")
-            onChanged: text => page.controller.setSalt(text)
-        }
-        FormLabel { text: Tr.t("repeat_salt_value") }
-        TovTextField {
-            id: saltRepeat
-            objectName: "saltRepeatField"
-            width: parent.width
-            showObscureToggle: true
-            hintText: Tr.t("repeat_salt_value")
-            onChanged: text => page.controller.setSaltRepeat(text)
-        }
-        FormNote {
-            visible: page.controller.saltMismatch
-            text: Tr.t("passwords_inconsistent")
-        }
+        onSaltEdited: text => page.controller.setSalt(text)
+        onRepeatEdited: text => page.controller.setSaltRepeat(text)
     }
 
     Item { width: 1; height: Ui.h(30) }

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.WalletCreate
 import Corvid.WalletImport
 
 // "/walletObserve": an address to follow without a key, and its name.
@@ -10,23 +9,9 @@ FormScaffold {
     property string routeName
     required property WalletObserveController controller
 
-    Item {
-        width: parent.width
-        height: heading.implicitHeight
-        FormHeading {
-            id: heading
-            width: parent.width - scan.width - Ui.w(8)
-            text: Tr.t("watch_wallet_desc")
-        }
-        Tapped {
-            id: scan
-            objectName: "scanButton"
-            anchors { right: parent.right; verticalCenter: heading.verticalCenter }
-            width: Ui.w(28)
-            height: Ui.w(28)
-            onTap: page.controller.scanAction()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg" }
-        }
+    ScanHeading {
+        text: Tr.t("watch_wallet_desc")
+        onScan: page.controller.scanAction()
     }
 
     FormLabel { text: Tr.t("wallet_address") }

@@ -16,65 +16,55 @@ TovScaffold {
     backgroundColor: TovColors.field
     onBack: Navigator.back()
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + Ui.h(40)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    ScrollColumn {
+        sideMargin: Ui.w(15)
+        topMargin: Ui.h(24)
+        spacing: Ui.h(18)
 
-        Column {
-            id: column
-            x: Ui.w(15)
-            y: Ui.h(24)
-            width: flick.width - 2 * Ui.w(15)
-            spacing: Ui.h(18)
-
-            SvgImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Ui.w(70)
-                height: Ui.w(70)
-                asset: "images/fingerprint.svg"
+        SvgImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Ui.w(70)
+            height: Ui.w(70)
+            asset: "images/fingerprint.svg"
+        }
+        Rectangle {
+            width: parent.width
+            height: Ui.h(56)
+            radius: Ui.r(10)
+            color: TovColors.key("c_FFFFFF_1F2839")
+            TovText {
+                anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                width: parent.width - toggle.width - Ui.w(45)
+                elide: Text.ElideRight
+                size: 17
+                text: Tr.t("fingerprint_recognition")
             }
-            Rectangle {
-                width: parent.width
-                height: Ui.h(56)
-                radius: Ui.r(10)
-                color: "#FFFFFF"
-                TovText {
-                    anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
-                    width: parent.width - toggle.width - Ui.w(45)
-                    elide: Text.ElideRight
-                    size: 17
-                    text: Tr.t("fingerprint_recognition")
-                }
-                Tapped {
-                    id: toggle
-                    objectName: "paymentSwitch"
-                    readonly property bool on: page.controller ? page.controller.switchOn : false
-                    anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
-                    width: Ui.w(50)
-                    height: Ui.w(30)
-                    onTap: page.controller.changeOpenStatus()
+            Tapped {
+                id: toggle
+                objectName: "paymentSwitch"
+                readonly property bool on: page.controller ? page.controller.switchOn : false
+                anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                width: Ui.w(50)
+                height: Ui.w(30)
+                onTap: page.controller.changeOpenStatus()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: toggle.on ? TovColors.mainBlue : TovColors.disabled
                     Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: toggle.on ? TovColors.mainBlue : TovColors.disabled
-                        Rectangle {
-                            x: toggle.on ? parent.width - width - Ui.w(3) : Ui.w(3)
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.height - Ui.w(6)
-                            height: width
-                            radius: width / 2
-                            color: "#FFFFFF"
-                            Behavior on x { NumberAnimation { duration: 150 } }
-                        }
+                        x: toggle.on ? parent.width - width - Ui.w(3) : Ui.w(3)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.height - Ui.w(6)
+                        height: width
+                        radius: width / 2
+                        color: TovColors.white
+                        Behavior on x { NumberAnimation { duration: 150 } }
                     }
                 }
             }
-            PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title1"); text: Tr.t("free_payment_desc1") }
-            PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title2"); text: Tr.t("free_payment_desc2") }
-            PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title3"); text: Tr.t("free_payment_desc3") }
         }
+        PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title1"); text: Tr.t("free_payment_desc1") }
+        PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title2"); text: Tr.t("free_payment_desc2") }
+        PaymentStatement { width: parent.width; title: Tr.t("free_payment_desc_title3"); text: Tr.t("free_payment_desc3") }
     }
 }

@@ -12,7 +12,7 @@ TovScaffold {
     required property ExportDataController controller
 
     title: Tr.t("data_export")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     Connections {
@@ -29,61 +29,40 @@ TovScaffold {
         }
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + Ui.h(40)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    ScrollColumn {
+        sideMargin: Ui.w(15)
+        topMargin: Ui.h(15)
+        spacing: Ui.h(12)
 
-        Column {
-            id: column
-            x: Ui.w(15)
-            y: Ui.h(15)
-            width: flick.width - 2 * Ui.w(15)
+        TovText { width: parent.width; wrapMode: Text.Wrap; size: 14; text: Tr.t("data_file_export_location") }
+        TovBorderTextField {
+            objectName: "locationField"
+            width: parent.width
+            height: Ui.h(45)
+            enabled: false
+            hintText: Tr.t("desktop") + "/Corvid/Backups"
+        }
+        BackupKeyBlock {
             spacing: Ui.h(12)
-
-            TovText { width: parent.width; wrapMode: Text.Wrap; size: 14; text: Tr.t("data_file_export_location") }
-            TovBorderTextField {
-                objectName: "locationField"
-                width: parent.width
-                height: Ui.h(45)
-                enabled: false
-                hintText: Tr.t("desktop") + "/Corvid/Backups"
-            }
-            TovText { width: parent.width; wrapMode: Text.Wrap; size: 14; text: Tr.t("data_encryption_key") }
-            TovBorderTextField {
-                objectName: "keyField"
-                width: parent.width
-                height: Ui.h(45)
-                obscured: true
-                inputFilter: InputFilter { maxLength: 20 }
-                onChanged: text => page.controller.setKey(text)
-            }
-            TovText {
-                width: parent.width
-                wrapMode: Text.Wrap
-                size: 14
-                color: TovColors.mainBlue
-                text: Tr.t("kind_tips") + "\n" + Tr.t("export_kind_tips_content")
-            }
-            Item { width: 1; height: Ui.h(10) }
-            TovFlatButton {
-                objectName: "exportButton"
-                width: parent.width
-                height: Ui.h(45)
-                enabled: page.controller.ready
-                text: Tr.t("confirm_export")
-                onTap: page.controller.exportAction()
-            }
-            TovFlatButton {
-                objectName: "exportJsonButton"
-                width: parent.width
-                height: Ui.h(45)
-                type: TovFlatButton.Border
-                text: Tr.t("export_json")
-                onTap: page.controller.openExportJson()
-            }
+            tips: Tr.t("export_kind_tips_content")
+            onKeyEdited: text => page.controller.setKey(text)
+        }
+        Item { width: 1; height: Ui.h(10) }
+        TovFlatButton {
+            objectName: "exportButton"
+            width: parent.width
+            height: Ui.h(45)
+            enabled: page.controller.ready
+            text: Tr.t("confirm_export")
+            onTap: page.controller.exportAction()
+        }
+        TovFlatButton {
+            objectName: "exportJsonButton"
+            width: parent.width
+            height: Ui.h(45)
+            type: TovFlatButton.Border
+            text: Tr.t("export_json")
+            onTap: page.controller.openExportJson()
         }
     }
 }

@@ -10,7 +10,7 @@ TovScaffold {
     required property ExportJsonController controller
 
     title: Tr.t("wallet_data")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     Item {

@@ -14,7 +14,7 @@ TovScaffold {
     readonly property string keyText: page.controller ? page.controller.shownKeyText() : ""
 
     title: Tr.t("backup_personal_key")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     Component {
@@ -27,72 +27,62 @@ TovScaffold {
                 anchors.centerIn: parent
                 width: Math.max(Ui.w(80), parent.width - 120)
                 height: width
-                color: "#FFFFFF"
+                color: TovColors.white
                 MouseArea { anchors.fill: parent }
                 QrCodeView { objectName: "keyQr"; anchors.fill: parent; text: frame.text }
             }
         }
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + Ui.h(40)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    ScrollColumn {
+        sideMargin: Ui.w(25)
+        topMargin: Ui.h(20)
+        spacing: Ui.h(16)
 
-        Column {
-            id: column
-            x: Ui.w(25)
-            y: Ui.h(20)
-            width: flick.width - 2 * Ui.w(25)
-            spacing: Ui.h(16)
-
-            SvgImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Ui.w(100)
-                height: Ui.w(100)
-                asset: "images/backup_key.svg"
+        SvgImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Ui.w(100)
+            height: Ui.w(100)
+            asset: "images/backup_key.svg"
+        }
+        KeyTip { width: parent.width; title: Tr.t("backup_keystore_off_save"); tip: Tr.t("backup_keystore_off_save_tips") }
+        KeyTip { width: parent.width; title: Tr.t("backup_keystore_no_network"); tip: Tr.t("backup_keystore_no_network_tips") }
+        KeyTip {
+            width: parent.width
+            title: Tr.t("backup_keystore_management_tool")
+            tip: Tr.t("backup_keystore_management_tool_tips")
+        }
+        Rectangle {
+            objectName: "keyBox"
+            visible: page.keyText !== ""
+            width: parent.width
+            height: keyLabel.implicitHeight + Ui.h(24)
+            radius: Ui.r(6)
+            color: TovColors.field
+            border.color: TovColors.line
+            TovText {
+                id: keyLabel
+                objectName: "keyText"
+                anchors { fill: parent; margins: Ui.w(12) }
+                wrapMode: Text.WrapAnywhere
+                size: 13
+                text: page.keyText
             }
-            KeyTip { width: parent.width; title: Tr.t("backup_keystore_off_save"); tip: Tr.t("backup_keystore_off_save_tips") }
-            KeyTip { width: parent.width; title: Tr.t("backup_keystore_no_network"); tip: Tr.t("backup_keystore_no_network_tips") }
-            KeyTip {
-                width: parent.width
-                title: Tr.t("backup_keystore_management_tool")
-                tip: Tr.t("backup_keystore_management_tool_tips")
-            }
-            Rectangle {
-                objectName: "keyBox"
-                visible: page.keyText !== ""
-                width: parent.width
-                height: keyLabel.implicitHeight + Ui.h(24)
-                radius: Ui.r(6)
-                color: TovColors.field
-                border.color: TovColors.line
-                TovText {
-                    id: keyLabel
-                    objectName: "keyText"
-                    anchors { fill: parent; margins: Ui.w(12) }
-                    wrapMode: Text.WrapAnywhere
-                    size: 13
-                    text: page.keyText
-                }
-            }
-            TovFlatButton {
-                objectName: "copyKeyButton"
-                width: parent.width
-                height: Ui.h(45)
-                text: Tr.t("copy_personal_key")
-                onTap: page.controller.copyAction()
-            }
-            TovFlatButton {
-                objectName: "qrButton"
-                width: parent.width
-                height: Ui.h(45)
-                type: TovFlatButton.Border
-                text: Tr.t("show_qrcode")
-                onTap: Dialogs.open(qrDialog, {text: page.keyText})
-            }
+        }
+        TovFlatButton {
+            objectName: "copyKeyButton"
+            width: parent.width
+            height: Ui.h(45)
+            text: Tr.t("copy_personal_key")
+            onTap: page.controller.copyAction()
+        }
+        TovFlatButton {
+            objectName: "qrButton"
+            width: parent.width
+            height: Ui.h(45)
+            type: TovFlatButton.Border
+            text: Tr.t("show_qrcode")
+            onTap: Dialogs.open(qrDialog, {text: page.keyText})
         }
     }
 }

@@ -40,7 +40,7 @@ Tapped {
                 id: markText
                 anchors.centerIn: parent
                 size: 11
-                color: "#FFFFFF"
+                color: TovColors.key("c_FFFFFF_1F2839")
                 text: row.mark
             }
         }

@@ -7,7 +7,7 @@ Rectangle {
 
     height: column.implicitHeight
     radius: Ui.r(10)
-    color: "#FFFFFF"
+    color: TovColors.key("c_FFFFFF_1F2839")
 
     Column {
         id: column

@@ -27,7 +27,7 @@ TovScaffold {
                 anchors.centerIn: parent
                 width: Ui.w(200)
                 height: Ui.w(200)
-                color: "#FFFFFF"
+                color: TovColors.white
                 QrCodeView {
                     objectName: "minerQr"
                     anchors { fill: parent; margins: Ui.w(8) }

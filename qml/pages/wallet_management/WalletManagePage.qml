@@ -43,106 +43,95 @@ TovScaffold {
         DeleteWalletDialog {}
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + Ui.h(40)
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    ScrollColumn {
+        sideMargin: Ui.w(15)
+        spacing: Ui.h(12)
 
-        Column {
-            id: column
-            x: Ui.w(15)
-            y: Ui.h(10)
-            width: flick.width - 2 * Ui.w(15)
-            spacing: Ui.h(12)
+        WalletCard {
+            objectName: "walletCard"
+            width: parent.width
+            isFromMine: true
+            walletName: page.controller.walletName
+                        + (page.controller.watchOnly ? " [" + Tr.t("watch_wallet") + "]" : "")
+            walletType: page.controller.walletType
+            walletId: page.controller.walletId
+            amount: page.controller.balanceText
+            price: page.controller.fiatText
+            prefix: "≈ "
+            walletAddress: page.controller.walletAddress
+        }
 
-            WalletCard {
-                objectName: "walletCard"
-                width: parent.width
-                isFromMine: true
-                walletName: page.controller.walletName
-                            + (page.controller.watchOnly ? " [" + Tr.t("watch_wallet") + "]" : "")
-                walletType: page.controller.walletType
-                walletId: page.controller.walletId
-                amount: page.controller.balanceText
-                price: page.controller.fiatText
-                prefix: "≈ "
-                walletAddress: page.controller.walletAddress
+        ManageSection {
+            width: parent.width
+            ManageRow {
+                objectName: "nameRow"
+                title: Tr.t("please_input_wallet_name")
+                subtitle: page.controller.walletName
+                isLast: page.controller.watchOnly
+                onTap: page.rename()
             }
-
-            ManageSection {
-                width: parent.width
-                ManageRow {
-                    objectName: "nameRow"
-                    title: Tr.t("please_input_wallet_name")
-                    subtitle: page.controller.walletName
-                    isLast: page.controller.watchOnly
-                    onTap: page.rename()
-                }
-                ManageRow {
-                    objectName: "minerRow"
-                    visible: !page.controller.watchOnly
-                    title: Tr.t("miner_address")
-                    onTap: page.controller.openMinerAddress()
-                }
-                ManageRow {
-                    objectName: "freePaymentRow"
-                    visible: !page.controller.watchOnly
-                    title: Tr.t("free_payment")
-                    isLast: true
-                    onTap: page.controller.openFreePayment()
-                }
-            }
-
-            ManageSection {
-                width: parent.width
-                ManageRow {
-                    objectName: "groupRow"
-                    title: Tr.t("set_group")
-                    subtitle: page.controller.groupName
-                    isLast: true
-                    onTap: page.chooseGroup()
-                }
-            }
-
-            ManageSection {
-                width: parent.width
+            ManageRow {
+                objectName: "minerRow"
                 visible: !page.controller.watchOnly
-                ManageRow {
-                    objectName: "keyRow"
-                    title: Tr.t("backup_personal_key")
-                    isLast: page.controller.isByKey
-                    onTap: page.controller.backupKeyAction()
-                }
-                ManageRow {
-                    objectName: "mnemonicRow"
-                    visible: !page.controller.isByKey
-                    title: Tr.t("backup_mnemonicword")
-                    mark: page.controller.isBackUp ? "" : Tr.t("not_backed_up")
-                    isLast: true
-                    onTap: page.controller.backupMnemonicAction()
-                }
+                title: Tr.t("miner_address")
+                onTap: page.controller.openMinerAddress()
             }
+            ManageRow {
+                objectName: "freePaymentRow"
+                visible: !page.controller.watchOnly
+                title: Tr.t("free_payment")
+                isLast: true
+                onTap: page.controller.openFreePayment()
+            }
+        }
 
-            Item { width: 1; height: Ui.h(8) }
+        ManageSection {
+            width: parent.width
+            ManageRow {
+                objectName: "groupRow"
+                title: Tr.t("set_group")
+                subtitle: page.controller.groupName
+                isLast: true
+                onTap: page.chooseGroup()
+            }
+        }
 
-            TovFlatButton {
-                objectName: "intoWalletButton"
-                visible: page.controller.fromMineSelect
-                width: parent.width
-                height: Ui.h(45)
-                text: Tr.t("into_wallet")
-                onTap: page.controller.intoWallet()
+        ManageSection {
+            width: parent.width
+            visible: !page.controller.watchOnly
+            ManageRow {
+                objectName: "keyRow"
+                title: Tr.t("backup_personal_key")
+                isLast: page.controller.isByKey
+                onTap: page.controller.backupKeyAction()
             }
-            TovFlatButton {
-                objectName: "deleteButton"
-                width: parent.width
-                height: Ui.h(45)
-                color: TovColors.warning
-                text: Tr.t("delete_wallet")
-                onTap: page.confirmDelete()
+            ManageRow {
+                objectName: "mnemonicRow"
+                visible: !page.controller.isByKey
+                title: Tr.t("backup_mnemonicword")
+                mark: page.controller.isBackUp ? "" : Tr.t("not_backed_up")
+                isLast: true
+                onTap: page.controller.backupMnemonicAction()
             }
+        }
+
+        Item { width: 1; height: Ui.h(8) }
+
+        TovFlatButton {
+            objectName: "intoWalletButton"
+            visible: page.controller.fromMineSelect
+            width: parent.width
+            height: Ui.h(45)
+            text: Tr.t("into_wallet")
+            onTap: page.controller.intoWallet()
+        }
+        TovFlatButton {
+            objectName: "deleteButton"
+            width: parent.width
+            height: Ui.h(45)
+            color: TovColors.warning
+            text: Tr.t("delete_wallet")
+            onTap: page.confirmDelete()
         }
     }
 }

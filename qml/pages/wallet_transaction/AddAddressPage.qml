@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.WalletCreate
 import Corvid.WalletTransaction
 
 // "/addAddress": a new entry of the address book.

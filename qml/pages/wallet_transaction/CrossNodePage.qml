@@ -40,7 +40,7 @@ TovScaffold {
             width: parent.width - 2 * Ui.w(15)
             height: column.implicitHeight + 2 * Ui.h(15)
             radius: Ui.r(10)
-            color: ThemeColor.dark ? "#1E1E2A" : "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_1E1E2A")
 
             Column {
                 id: column
@@ -142,7 +142,7 @@ TovScaffold {
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2
-                            color: "#E6F0FF"
+                            color: TovColors.key("c_E6F0FF_1F2839")
                             TovText {
                                 id: chipText
                                 anchors.centerIn: parent
@@ -182,7 +182,7 @@ TovScaffold {
                     height: Ui.h(45)
                     text: Tr.t("submit")
                     enabled: page.controller.submitBtnValid
-                    color: enabled ? undefined : Qt.rgba(1 / 255, 110 / 255, 1, 0.5)
+                    color: enabled ? undefined : TovColors.key("c_80016EFF_80016EFF")
                     onTap: {
                         amount.field.focus = false
                         page.forceActiveFocus()

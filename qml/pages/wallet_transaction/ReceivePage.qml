@@ -44,7 +44,7 @@ TovScaffold {
             anchors.centerIn: parent
             text: Tr.t("receive")
             textStyle: TovTextStyle.n1
-            color: "#FFFFFF"
+            color: TovColors.white
         }
         AssetImage {
             objectName: "helpIcon"
@@ -69,7 +69,7 @@ TovScaffold {
             height: warnIcon.height
             verticalAlignment: Text.AlignVCenter
             text: Tr.t("scan_qr_transfer_tips", [page.controller.symbol])
-            color: "#FFFFFF"
+            color: TovColors.white
             size: 13
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
@@ -117,7 +117,7 @@ TovScaffold {
                         anchors.centerIn: parent
                         width: Ui.w(200)
                         height: Ui.w(200)
-                        color: "#FFFFFF"
+                        color: TovColors.white
                         QrCodeView {
                             objectName: "receiveQr"
                             anchors.fill: parent

@@ -26,7 +26,7 @@ DialogFrame {
                 width: parent.width
                 height: posterColumn.height
                 radius: Ui.r(8)
-                color: "#FFFFFF"
+                color: TovColors.white
                 clip: true
 
                 MouseArea { anchors.fill: parent }
@@ -52,7 +52,7 @@ DialogFrame {
                                 text: dialog.symbol + " " + Tr.t("receive")
                                 size: 18
                                 font.weight: Font.Medium
-                                color: "#FFFFFF"
+                                color: TovColors.white
                             }
                             TovText {
                                 width: parent.width
@@ -60,7 +60,7 @@ DialogFrame {
                                 wrapMode: Text.Wrap
                                 text: Tr.t("scan_qr_transfer", [dialog.symbol])
                                 size: 13
-                                color: "#FFFFFF"
+                                color: TovColors.white
                             }
                         }
                     }
@@ -164,7 +164,7 @@ DialogFrame {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: "#FFFFFF"
+            color: TovColors.white
         }
         SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: round.asset }
     }

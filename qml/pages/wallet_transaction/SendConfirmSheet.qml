@@ -24,7 +24,7 @@ DialogFrame {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: content.implicitHeight + Ui.h(40)
         radius: Ui.r(16)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_151A26")
         MouseArea { anchors.fill: parent }
 
         Column {

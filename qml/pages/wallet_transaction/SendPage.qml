@@ -12,7 +12,7 @@ TovScaffold {
     required property SendController controller
 
     title: Tr.t("send")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     actions: [
@@ -63,7 +63,7 @@ TovScaffold {
                     width: badgeText.implicitWidth + Ui.w(16)
                     height: Ui.h(24)
                     radius: height / 2
-                    color: "#E3F0FD"
+                    color: TovColors.key("c_E3F0FD_101A25")
                     TovText {
                         id: badgeText
                         anchors.centerIn: parent
@@ -122,7 +122,7 @@ TovScaffold {
                     }
                     TovText { text: page.controller.currencyName; size: 14; color: TovColors.hint }
                 }
-                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#ECECEC" }
+                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: TovColors.key("c_ECECEC_1F2839") }
             }
 
             Item {
@@ -146,7 +146,7 @@ TovScaffold {
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: "#E3F0FD"
+                        color: TovColors.key("c_E3F0FD_101A25")
                         TovText { id: sendAllText; anchors.centerIn: parent; text: Tr.t("send_all"); size: 12; color: TovColors.mainBlue }
                     }
                 }

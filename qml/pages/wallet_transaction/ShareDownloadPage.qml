@@ -57,7 +57,7 @@ TovScaffold {
             objectName: "bottomBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: Ui.h(87)
-            color: "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_151A26")
 
             AssetImage {
                 id: logo
@@ -85,7 +85,7 @@ TovScaffold {
                 anchors { right: parent.right; rightMargin: Ui.w(20); verticalCenter: parent.verticalCenter }
                 width: Ui.w(64)
                 height: Ui.w(64)
-                color: "#FFFFFF"
+                color: TovColors.white
                 QrCodeView {
                     objectName: "inviteQr"
                     anchors { fill: parent; margins: Ui.w(2) }
@@ -144,7 +144,7 @@ TovScaffold {
     component WhiteButton: TovFlatButton {
         width: Ui.w(140)
         height: Ui.h(40)
-        color: "#FFFFFF"
+        color: TovColors.white
         textColor: TovColors.mainBlue
         fontSize: 15
     }

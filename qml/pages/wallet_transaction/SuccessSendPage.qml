@@ -13,7 +13,7 @@ TovScaffold {
     readonly property bool sent: controller.status === SuccessSendController.Sent
 
     title: Tr.t("status_info")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
     // Only the title bar's back button leaves this page.
     willPop: () => false

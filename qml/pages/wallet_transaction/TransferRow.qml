@@ -50,7 +50,7 @@ Tapped {
                 size: 14
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
-                color: row.amountColorKey === "green" ? "#1DCA62" : row.amountColorKey === "blue" ? TovColors.mainBlue : TovColors.warning
+                color: row.amountColorKey === "green" ? TovColors.key("c_1DCA62_00FD82") : row.amountColorKey === "blue" ? TovColors.mainBlue : TovColors.warning
             }
             Rectangle {
                 id: badge
@@ -60,7 +60,7 @@ Tapped {
                 width: badgeText.implicitWidth + Ui.w(14)
                 height: Ui.h(22)
                 radius: height / 2
-                color: "transparent"
+                color: TovColors.transparent
                 border.color: TovColors.warning
                 TovText { id: badgeText; anchors.centerIn: parent; text: Tr.t("pending"); size: 11; color: TovColors.warning }
             }

@@ -23,7 +23,7 @@ WalletCrossPopupMenu {
 
     implicitHeight: Ui.h(44)
     verticalMargin: Ui.h(2)
-    barrierColor: Qt.rgba(0, 0, 0, 20 / 255)
+    barrierColor: TovColors.key("c_14000000_14000000")
 
     WalletSendTextField {
         id: box
@@ -72,7 +72,7 @@ WalletCrossPopupMenu {
 
                     Rectangle {
                         anchors { fill: parent; topMargin: Ui.h(4); bottomMargin: Ui.h(4) }
-                        color: !isSelected ? "transparent" : ThemeColor.dark ? "#4B3F8C" : "#EEF5FF"
+                        color: isSelected ? TovColors.key("c_EEF5FF_4B3F8C") : TovColors.transparent
 
                         OverFlowText {
                             objectName: "rowText"

@@ -11,7 +11,7 @@ TovScaffold {
     required property WalletTransRecordController controller
 
     title: Tr.t("transaction_record")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     TovEmptyWidget {
@@ -41,7 +41,7 @@ TovScaffold {
             width: list.width
             height: rows.implicitHeight + Ui.h(16)
             radius: Ui.r(8)
-            color: "#F7F7F7"
+            color: TovColors.key("c_F7F7F7_1F2839")
             Column {
                 id: rows
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(12); topMargin: Ui.h(8) }

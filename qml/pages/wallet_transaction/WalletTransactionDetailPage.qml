@@ -27,7 +27,7 @@ TovScaffold {
             width: parent.width - Ui.w(32)
             height: content.implicitHeight + Ui.h(60)
             radius: Ui.r(10)
-            color: "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_1F2839")
 
             SvgImage {
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }

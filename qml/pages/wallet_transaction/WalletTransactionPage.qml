@@ -12,7 +12,7 @@ TovScaffold {
     required property WalletTransactionController controller
 
     title: Tr.t("transaction")
-    backgroundColor: "#FFFFFF"
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 
     actions: [
@@ -56,7 +56,7 @@ TovScaffold {
         Rectangle {
             width: parent.width
             height: Ui.h(120)
-            color: "#F0F5FE"
+            color: TovColors.key("c_F0F5FE_151A26")
             Column {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Ui.w(20) }
                 spacing: Ui.h(6)

@@ -83,7 +83,7 @@ QObject *MainController::tabController(int index) const
 
 void MainController::onInit()
 {
-    UpgradeManger::start(services().navigator, this);
+    UpgradeManger::start(services(), this);
     NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
         if (m_selectedIndex != WalletTab)
             selectIndex(WalletTab);
@@ -101,7 +101,9 @@ void MainController::onInit()
 void MainController::openWalletSwitcher()
 {
     if (GlobalDefine::reopenWalletSelectSheet()) {
-        emit walletSelectSheetRequested();
+        // The wallet tab's page shows the sheet its controller asks for.
+        if (QObject *walletTab = tabController(WalletTab))
+            QMetaObject::invokeMethod(walletTab, "openWalletSelect");
     } else {
         QObject *switcher = services().registry->find(u"WalletSelectController"_s);
         if (switcher) {

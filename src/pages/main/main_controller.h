@@ -72,8 +72,6 @@ signals:
     void selectedIndexChanged();
     // The page shows the network picker, closable only by its button.
     void netSelectRequested();
-    // The page shows the wallet-select sheet.
-    void walletSelectSheetRequested();
 
 protected:
     void onInit() override;

@@ -1,13 +1,12 @@
 #include "pages/main/upgrade_manger.h"
 
-#include "app/string_res.h"
+#include "app/notifier.h"
 #include "core/async.h"
 #include "kit/services/dialogs.h"
 #include "net/apis.h"
 #include "net/http_util.h"
-#include "ui/loading_view.h"
+#include "ui/navigation/busy_state.h"
 #include "ui/navigation/navigator.h"
-#include "ui/toast_util.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,14 +18,14 @@
 
 using namespace Qt::StringLiterals;
 
-UpgradeManger::UpgradeManger(Navigator *navigator, QObject *parent)
-    : QObject(parent), m_navigator(navigator)
+UpgradeManger::UpgradeManger(const PageServices &services, QObject *parent)
+    : QObject(parent), m_services(services), m_navigator(services.navigator)
 {
 }
 
-void UpgradeManger::start(Navigator *navigator, QObject *context)
+void UpgradeManger::start(const PageServices &services, QObject *context)
 {
-    auto *manager = new UpgradeManger(navigator, context);
+    auto *manager = new UpgradeManger(services, context);
     connect(manager, &UpgradeManger::finished, manager, &QObject::deleteLater);
     manager->appCheckVersionUpgrade();
 }
@@ -97,15 +96,17 @@ void UpgradeManger::checkUpdate()
 {
     m_installed = getAppPackInfo();
     using Answer = NetResult<CheckVersionDataEntity>;
-    Async::on(this, LoadingView::singleton()->wrap<Answer>([] { return Apis::getAppVersionCheckPC(); }))
-            .then([this](Answer answer) {
+    auto loading = std::make_shared<BusyScope>(m_services.loadingView);
+    Async::on(this, Apis::getAppVersionCheckPC())
+            .then([this, loading](Answer answer) mutable {
+                loading.reset();   // gone before the dialog or the toast
                 if (!answer.ok()) {
                     emit finished();
                     return;
                 }
                 keepRecord(answer.value());
                 if (!canUpdateApp()) {
-                    ToastUtil::showToast(StringRes::latest_version());
+                    m_services.notifier->toastKey(u"latest_version"_s);
                     emit finished();
                 } else if (!showDialog()) {
                     emit finished();
@@ -156,7 +157,7 @@ void UpgradeManger::update()
 {
     const QString address = m_record ? m_record->appUrl.value_or(QString()) : QString();
     if (!isDownloadAddress(address) || !QDesktopServices::openUrl(QUrl(address.trimmed())))
-        ToastUtil::showToast(StringRes::download_failed());
+        m_services.notifier->toastKey(u"download_failed"_s);
 }
 
 void UpgradeManger::closeUpdate(QObject *)

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "net/models/check_version_data_entity.h"
+#include "ui/navigation/page_services.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <optional>
 
-class Navigator;
-
 // Compares the installed version with the newest one the web site announces
 // and, when that is newer, shows the kit's upgrade dialog under the route
 // name "upgrade_dialog". One manager serves one check and its dialog; start()
-// makes one that deletes itself once the check is over.
+// makes one that deletes itself once the check is over. It works with the
+// services the screens get: the navigator, the notifier and the loading view.
 class UpgradeManger : public QObject
 {
     Q_OBJECT
@@ -20,10 +20,10 @@ class UpgradeManger : public QObject
 public:
     static constexpr const char *DialogRoute = "upgrade_dialog";
 
-    UpgradeManger(Navigator *navigator, QObject *parent);
+    UpgradeManger(const PageServices &services, QObject *parent);
 
     // The automatic check on a new manager owned by `context`.
-    static void start(Navigator *navigator, QObject *context);
+    static void start(const PageServices &services, QObject *context);
 
     // "2.1.3" reads as 213; nothing when the text is not digits and dots.
     static std::optional<qint64> versionNumberOf(const QString &version);
@@ -56,6 +56,8 @@ private:
     void keepRecord(const CheckVersionDataEntity &record);
     bool showDialog();
 
+    PageServices m_services;
+    // The navigator may go first when the window closes.
     QPointer<Navigator> m_navigator;
     QString m_installed;
     std::optional<CheckVersionDataEntity> m_record;

@@ -1,26 +1,23 @@
 #include "pages/wallet_create/password_create_controller.h"
 
+#include "app/clock.h"
+#include "app/global_define.h"
 #include "app/notifier.h"
 #include "app/translator.h"
-
-#include "app/global_define.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "core/create_wallet_util.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_create/new_wallet.h"
-#include "pages/wallet_create/wallet_backup.h"
-#include "pages/wallet_create/wallet_flow.h"
-#include "ui/loading_overlay.h"
+#include "pages/wallet_create/main_page_entry.h"
 #include "ui/navigation/navigator.h"
-#include "ui/toast_util.h"
+#include "wallets/new_wallet.h"
+#include "wallets/wallet_flow.h"
 
-#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QSet>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcPasswordCreate, "corvid.pages.passwordcreate")
 
@@ -31,7 +28,6 @@ constexpr int kWordCount = 12;
 // Draws before giving up: 12 distinct words out of 2048 come almost always
 // at the first draw, so only a broken list gets this far.
 constexpr int kMaxDraws = 64;
-constexpr int kLeaveDelayMs = 100;
 const QString kUnknownWordPrefix = u"-1 "_s;
 }
 
@@ -127,46 +123,56 @@ void PasswordCreateController::createBtnAction()
 {
     if (m_busy || !m_buttonEnabled)
         return;
+    const TapHold hold = std::make_shared<BusyHold>(holdBusy());
     setBusy(true);
-    LoadingOverlay::show();
 
     if (!m_isFromRestore) {
         SecureWipe::wipe(m_drawnWords);
         m_drawnWords = getMnemonicWords();
         if (m_drawnWords.isEmpty()) {
             qCWarning(lcPasswordCreate) << "no 12 distinct words could be drawn";
-            fail(u"create_wallet_fail"_s);
+            fail(hold, u"create_wallet_fail"_s);
             return;
         }
     }
     const QString text = m_isFromRestore ? m_importText : m_drawnWords;
-    auto *watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, password = pwdText()]() mutable {
-        QString reply = watcher->result();
-        watcher->deleteLater();
-        onReply(reply, password);
-        SecureWipe::wipe(reply);
-        SecureWipe::wipe(password);
-    });
-    watcher->setFuture(CreateWalletUtil::createEvent(m_salt, text, m_isFromRestore, m_wordList));
+    auto backup = std::make_shared<WalletBackupRef>();
+    Async::on(this, CreateWalletUtil::createEvent(m_salt, text, m_isFromRestore, m_wordList))
+        .then([this, hold, backup, password = pwdText()](QString reply) mutable {
+            const std::optional<WalletBackupRef> made = acceptReply(reply, password, hold);
+            SecureWipe::wipe(reply);
+            SecureWipe::wipe(password);
+            if (!made)
+                return Async::cancelled<void>();
+            *backup = *made;
+            // The overlay stays a moment, so the next page does not flash in under it.
+            return services().clock->delay(LeaveDelayMs, this);
+        })
+        .unwrap()
+        .then([this, hold, backup] { leave(hold, *backup); })
+        .onFailed([this, hold] {
+            qCWarning(lcPasswordCreate) << "the wallet could not be derived";
+            fail(hold, u"create_wallet_fail"_s);
+        });
 }
 
-void PasswordCreateController::onReply(const QString &reply, QString password)
+std::optional<WalletBackupRef> PasswordCreateController::acceptReply(const QString &reply, const QString &password,
+                                                                     const TapHold &hold)
 {
     switch (classify(reply)) {
     case Reply::Failed:
-        fail(u"create_wallet_fail"_s);
-        return;
+        fail(hold, u"create_wallet_fail"_s);
+        return std::nullopt;
     case Reply::UnknownWord:
-        fail(u"mnemonic_phrase_verification_failed"_s, unknownWord(reply));
-        return;
+        fail(hold, u"mnemonic_phrase_verification_failed"_s, unknownWord(reply));
+        return std::nullopt;
     case Reply::Record:
         break;
     }
     std::optional<Wallet::WalletRecord> record = Wallet::WalletRecord::parse(reply);
     if (!record || record->walletAddress.isEmpty()) {
-        fail(u"create_wallet_fail"_s);
-        return;
+        fail(hold, u"create_wallet_fail"_s);
+        return std::nullopt;
     }
     CreateWalletEntity wallet;
     try {
@@ -174,50 +180,46 @@ void PasswordCreateController::onReply(const QString &reply, QString password)
                                        !WalletFlow::hasStoredWallets(*services().store));
     } catch (const CoreError &error) {
         qCWarning(lcPasswordCreate).noquote() << "encrypting the wallet failed:" << error.message();
-        fail(u"create_wallet_fail"_s);
-        return;
+        fail(hold, u"create_wallet_fail"_s);
+        return std::nullopt;
     }
     if (m_isFromRestore) {
         StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, true);
         if (!added || !*added) {
-            fail(u"import_fail"_s);
-            return;
+            fail(hold, u"import_fail"_s);
+            return std::nullopt;
         }
     }
     m_pending = wallet;
     WalletFlow::markCurrentInstance(*services().store);
-    succeed(record->mnemonic);
+    SecureWipe::wipe(m_drawnWords);
+    m_drawnWords.clear();
+    // The words go on in an opaque holder that wipes them, never as text.
+    return m_isFromRestore ? WalletBackupRef() : std::make_shared<const WalletBackup>(record->mnemonic, m_pending);
 }
 
-void PasswordCreateController::fail(const QString &toastKey, const QString &suffix)
+void PasswordCreateController::fail(const TapHold &hold, const QString &toastKey, const QString &suffix)
 {
-    LoadingOverlay::dismiss();
+    hold->reset();
     setBusy(false);
     services().notifier->toast(services().translator->translate(toastKey) + suffix);
     emit finished(false);
 }
 
-void PasswordCreateController::succeed(const QString &mnemonic)
+void PasswordCreateController::leave(const TapHold &hold, const WalletBackupRef &backup)
 {
-    // The words go on in an opaque holder that wipes them, never as text.
-    WalletBackupRef backup =
-            m_isFromRestore ? WalletBackupRef() : std::make_shared<const WalletBackup>(mnemonic, m_pending);
-    SecureWipe::wipe(m_drawnWords);
-    m_drawnWords.clear();
-    QTimer::singleShot(kLeaveDelayMs, this, [this, backup] {
-        LoadingOverlay::dismiss();
-        setBusy(false);
-        emit finished(true);
-        Navigator *navigator = services().navigator;
-        if (!m_isFromRestore) {
-            navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
-        } else if (GlobalDefine::isFromGuide()) {
-            navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
-        } else {
-            WalletFlow::toast(services(), u"import_success"_s);
-            WalletFlow::enterMainPage(services());
-        }
-    });
+    hold->reset();
+    setBusy(false);
+    emit finished(true);
+    Navigator *navigator = services().navigator;
+    if (!m_isFromRestore) {
+        navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
+    } else if (GlobalDefine::isFromGuide()) {
+        navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
+    } else {
+        services().notifier->toastKey(u"import_success"_s);
+        MainPageEntry::open(services());
+    }
 }
 
 void PasswordCreateController::setBusy(bool busy)

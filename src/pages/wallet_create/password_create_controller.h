@@ -2,17 +2,21 @@
 
 #include "store/entities/create_wallet_entity.h"
 #include "ui/navigation/page_controller.h"
+#include "wallets/wallet_backup.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+#include <optional>
+
 // "/passwordCreate": the wallet password, then the wallet itself. A creation
 // draws 12 new words and keeps the built wallet pending (stored only once
 // its words are confirmed); a restore derives from the words or key it was
 // given and stores the wallet at once, backed up and selected. Derivation
-// runs on the creation worker, one job per tap; a tap while one runs is
-// ignored.
+// runs on the creation worker, one job per tap, under the loading overlay;
+// a tap while one runs is ignored.
 class PasswordCreateController : public PageController
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ class PasswordCreateController : public PageController
     Q_PROPERTY(bool isFromRestore READ isFromRestore CONSTANT)
 
 public:
+    // How long the overlay stays after a wallet is made, before the next page.
+    static constexpr int LeaveDelayMs = 100;
+
     // What the worker's reply means.
     enum class Reply { Failed, UnknownWord, Record };
     static Reply classify(const QString &reply);
@@ -68,9 +75,15 @@ protected:
     void onClose() override;
 
 private:
-    void onReply(const QString &reply, QString password);
-    void fail(const QString &toastKey, const QString &suffix = {});
-    void succeed(const QString &mnemonic);
+    // One tap's hold of the overlay, let go when the tap ends.
+    using TapHold = std::shared_ptr<BusyHold>;
+
+    // The wallet of the worker's reply (stored at once when restoring) and
+    // the words for the back-up pages (none for a restore); nothing when the
+    // tap failed, which has then ended.
+    std::optional<WalletBackupRef> acceptReply(const QString &reply, const QString &password, const TapHold &hold);
+    void fail(const TapHold &hold, const QString &toastKey, const QString &suffix = {});
+    void leave(const TapHold &hold, const WalletBackupRef &backup);
     void setBusy(bool busy);
     void wipeInputs();
 

@@ -1,8 +1,8 @@
 #include "pages/wallet_create/success_create_controller.h"
 
-#include "pages/wallet_create/wallet_flow.h"
-#include "state/config.h"
+#include "pages/wallet_create/main_page_entry.h"
 #include "store/db_util.h"
+#include "wallets/wallet_flow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,5 +19,5 @@ void SuccessCreateController::nextAction()
     // Without a selection the newest wallet becomes the selected one.
     if (all && !all->isEmpty() && selected && selected->isEmpty())
         (void)WalletFlow::selectStoredWallet(*services().store, all->first());
-    WalletFlow::enterMainPage(services());
+    MainPageEntry::open(services());
 }

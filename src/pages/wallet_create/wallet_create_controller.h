@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/wallet_create/salt_pair.h"
 #include "ui/navigation/page_controller.h"
+#include "wallets/salt_pair.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

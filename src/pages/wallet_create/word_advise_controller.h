@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/wallet_create/wallet_backup.h"
 #include "ui/navigation/page_controller.h"
+#include "wallets/wallet_backup.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,9 +1,11 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 
 #include "app/global_define.h"
+#include "app/notifier.h"
 #include "core/secure_wipe.h"
-#include "pages/wallet_create/wallet_flow.h"
+#include "pages/wallet_create/main_page_entry.h"
 #include "ui/navigation/navigator.h"
+#include "wallets/wallet_flow.h"
 
 #include <QRandomGenerator>
 
@@ -45,7 +47,7 @@ void WordConfirmController::selectWord(const QString &word)
         const bool wrong = m_wordList.value(position) != word;
         m_chips.append(word, wrong);
         if (wrong)
-            WalletFlow::toast(services(), u"please_select_mnemonic"_s);
+            services().notifier->toastKey(u"please_select_mnemonic"_s);
     }
     m_shuffled.setMarked(m_shuffled.indexOf(word), chosen < 0);
 
@@ -72,19 +74,19 @@ void WordConfirmController::nextAction()
         stored = added && *added;
         if (added && !*added) {
             m_storing = false;
-            WalletFlow::toast(services(), u"import_fail"_s);
+            services().notifier->toastKey(u"import_fail"_s);
             return;
         }
     }
     if (!stored) {
         m_storing = false;
-        WalletFlow::toast(services(), u"create_wallet_fail"_s);
+        services().notifier->toastKey(u"create_wallet_fail"_s);
         return;
     }
     if (GlobalDefine::isFromGuide()) {
         services().navigator->push(u"/createSuccess"_s);
         return;
     }
-    WalletFlow::toast(services(), u"create_wallet_success"_s);
-    WalletFlow::enterMainPage(services());
+    services().notifier->toastKey(u"create_wallet_success"_s);
+    MainPageEntry::open(services());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/word_list_model.h"
 #include "ui/navigation/page_controller.h"
+#include "wallets/wallet_backup.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,11 +1,10 @@
 #include "pages/wallet_home/coin_search_controller.h"
-#include "ui/navigation/navigator.h"
 
 #include "core/async.h"
-#include "ui/loading_view.h"
 #include "net/apis.h"
 #include "pages/wallet_home/instance_page.h"
 #include "state/wallet_list_item.h"
+#include "ui/navigation/navigator.h"
 
 CoinSearchController::TokenRow CoinSearchController::TokenRow::of(const GetTokenListDatum &token)
 {
@@ -21,8 +20,8 @@ CoinSearchController::CoinSearchController(QObject *parent)
 
 void CoinSearchController::onInit()
 {
-    Async::on(this, LoadingView::singleton()->wrap<NetResult<GetTokenListEntity>>([] { return Apis::getTokenList(); }))
-            .then([this](const NetResult<GetTokenListEntity> &answer) {
+    Async::on(this, Apis::getTokenList())
+            .then([this, loading = holdLoadingView()](const NetResult<GetTokenListEntity> &answer) {
                 if (!answer.ok())
                     return;   // the client has told the user; the list stays empty
                 m_tokens = answer.value().data;

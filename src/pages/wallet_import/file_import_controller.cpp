@@ -2,7 +2,7 @@
 
 #include "app/notifier.h"
 #include "app/translator.h"
-#include "pages/wallet_management/backup_files.h"
+#include "wallets/backup_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,8 @@
 class FileImportController : public PageController
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the file-import controllers")
     Q_PROPERTY(QString shownFileName READ shownFileName NOTIFY pickedFileChanged)
 
 public:

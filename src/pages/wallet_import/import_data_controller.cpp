@@ -4,9 +4,10 @@
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_import/wallet_merge.h"
-#include "pages/wallet_management/backup_files.h"
+#include "pages/wallet_import/import_outcome.h"
 #include "store/backup_document.h"
+#include "wallets/backup_files.h"
+#include "wallets/wallet_merge.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,6 @@ void ImportDataController::nextAction()
     WalletMerge::run(this, services().store, [path, keyText] { return decodeBackup(path, keyText); })
         .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
-            WalletMerge::announce(services(), outcome);
+            ImportOutcome::announce(services(), outcome);
         });
 }

@@ -1,6 +1,7 @@
 #include "pages/wallet_import/import_json_controller.h"
 
-#include "pages/wallet_import/wallet_merge.h"
+#include "pages/wallet_import/import_outcome.h"
+#include "wallets/wallet_merge.h"
 
 void ImportJsonController::tfHandle(const QString &text)
 {
@@ -22,6 +23,6 @@ void ImportJsonController::nextAction()
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder([text](QString *) { return text; }))
         .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
-            WalletMerge::announce(services(), outcome);
+            ImportOutcome::announce(services(), outcome);
         });
 }

@@ -1,7 +1,8 @@
 #include "pages/wallet_import/import_json_file_controller.h"
 
-#include "pages/wallet_import/wallet_merge.h"
-#include "pages/wallet_management/backup_files.h"
+#include "pages/wallet_import/import_outcome.h"
+#include "wallets/backup_files.h"
+#include "wallets/wallet_merge.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,6 @@ void ImportJsonFileController::nextAction()
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder(read))
         .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
-            WalletMerge::announce(services(), outcome);
+            ImportOutcome::announce(services(), outcome);
         });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pages/wallet_create/salt_pair.h"
 #include "pages/wallet_import/wallet_import_type.h"
 #include "ui/navigation/page_controller.h"
+#include "wallets/salt_pair.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -2,10 +2,11 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
+#include "app/notifier.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_create/new_wallet.h"
-#include "pages/wallet_create/wallet_flow.h"
 #include "ui/navigation/navigator.h"
+#include "wallets/new_wallet.h"
+#include "wallets/wallet_flow.h"
 
 #include <QScopeGuard>
 
@@ -54,10 +55,10 @@ void WalletObserveController::nextAction()
     CreateWalletEntity wallet = NewWallet::watchOnly(addressText(), nameText(), isFirst);
     StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, isFirst);
     if (!added || !*added) {
-        WalletFlow::toast(services(), u"import_fail"_s);
+        services().notifier->toastKey(u"import_fail"_s);
         return;
     }
-    WalletFlow::toast(services(), u"observation_wallet_successfully"_s);
+    services().notifier->toastKey(u"observation_wallet_successfully"_s);
     Navigator *navigator = services().navigator;
     if (m_isFromSetting) {
         navigator->back();

@@ -1,18 +1,23 @@
 #include "pages/wallet_management/export_data_controller.h"
 
-#include "core/async.h"
 #include "app/clock.h"
-#include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/aes_util.h"
+#include "core/async.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_management/backup_files.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+#include "wallets/backup_files.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QUrl>
 #include <QtConcurrent>
 
 Q_LOGGING_CATEGORY(lcExportData, "corvid.pages.exportdata")
@@ -84,8 +89,12 @@ void ExportDataController::exportAction()
 
 void ExportDataController::shareAction()
 {
-    if (!m_writtenPath.isEmpty())
-        BackupFiles::share(m_writtenPath);
+    if (m_writtenPath.isEmpty())
+        return;
+    // The desktop way to share a file: its folder opens and its path is on
+    // the clipboard.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(m_writtenPath).absolutePath()));
+    CommonUtils::copy(QDir::toNativeSeparators(m_writtenPath));
 }
 
 void ExportDataController::openExportJson()

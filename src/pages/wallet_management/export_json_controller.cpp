@@ -1,12 +1,12 @@
 #include "pages/wallet_management/export_json_controller.h"
 
 #include "app/clock.h"
-#include "ui/common_utils.h"
 #include "app/notifier.h"
 #include "app/translator.h"
-#include "pages/wallet_management/backup_files.h"
 #include "store/db_util.h"
 #include "store/import_json_entity.h"
+#include "ui/common_utils.h"
+#include "wallets/backup_files.h"
 
 #include <QLoggingCategory>
 

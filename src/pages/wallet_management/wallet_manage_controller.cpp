@@ -12,7 +12,6 @@
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "state/config.h"
 #include "state/global_lists.h"
 #include "state/session.h"
@@ -20,6 +19,7 @@
 #include "transfer/key_unlock.h"
 #include "ui/double_extension.h"
 #include "ui/navigation/navigator.h"
+#include "wallets/wallet_backup.h"
 
 #include <QLoggingCategory>
 

@@ -24,6 +24,11 @@ PageController::BusyHold PageController::holdBusy() const
     return std::make_shared<BusyScope>(m_services.busy);
 }
 
+PageController::BusyHold PageController::holdLoadingView() const
+{
+    return std::make_shared<BusyScope>(m_services.loadingView);
+}
+
 void PageController::start(const PageServices &services, const QVariantMap &arguments)
 {
     m_services = services;

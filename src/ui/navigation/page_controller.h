@@ -50,6 +50,10 @@ public:
     // in the continuations that end the work).
     using BusyHold = std::shared_ptr<BusyScope>;
     BusyHold holdBusy() const;
+    // The loading view the same way: it shows a moment after the hold is
+    // taken, so work a page starts while it opens outlasts the opening,
+    // which sweeps the loading views away.
+    BusyHold holdLoadingView() const;
 
     // Starts a controller made outside the registry (tests use the fixture).
     void start(const PageServices &services, const QVariantMap &arguments = {});

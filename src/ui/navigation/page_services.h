@@ -22,6 +22,7 @@ struct PageServices
     PasswordGate *passwords = nullptr; // asks for a wallet's password
     Clock *clock = nullptr;
     BusyState *busy = nullptr;       // drives the loading overlay
+    BusyState *loadingView = nullptr; // drives the loading view (work a page starts as it opens)
     Navigator *navigator = nullptr;  // opens and closes screens by route
     ControllerRegistry *registry = nullptr; // finds the controllers of kept-alive screens
     Translator *translator = nullptr; // the language in effect and its texts

@@ -2,6 +2,7 @@
 // wallet tab coming to the front on walletPageShow, the wallet switcher an
 // opener asks for, and the network prompt.
 
+#include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "pages/main/main_controller.h"
@@ -109,7 +110,8 @@ private slots:
         QVERIFY(screens.startWithoutChain());
         GlobalDefine::setReopenWalletSelectSheet(sheetWanted);
         auto *main = screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
-        QSignalSpy sheet(main, &MainController::walletSelectSheetRequested);
+        // The wallet tab's controller asks its page for the sheet.
+        QSignalSpy sheet(main->tabController(MainController::WalletTab), SIGNAL(walletSelectSheetRequested()));
         QVERIFY(main->toSelectWalletPage());
         screens.clock.advance(99);
         QCOMPARE(screens.navigator().current(), u"/mainHome"_s);   // not before 100 ms
@@ -119,6 +121,21 @@ private slots:
         if (!sheetWanted)
             QCOMPARE(screens.navigator().arguments(), (QVariantMap{{u"isFromMine"_s, true}}));
         QVERIFY(!GlobalDefine::reopenWalletSelectSheet());
+    }
+
+    // On the application's pages the sheet comes up over the wallet tab.
+    void switcherSheetOverTheWalletTab()
+    {
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        GlobalDataSp::putIsNetSelected();
+        screens.useQmlPages();
+        GlobalDefine::setReopenWalletSelectSheet(true);
+        screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
+        screens.clock.advance(100);
+        QTRY_VERIFY(screens.navigator().topPage()
+                    && screens.navigator().topPage()->findChild<QObject *>(u"sheetBox"_s));
+        QCOMPARE(screens.navigator().stack().first(), u"/mainHome"_s);
     }
 
     void networkPromptOnce_data()

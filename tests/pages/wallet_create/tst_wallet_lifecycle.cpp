@@ -11,7 +11,6 @@
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_create/success_create_controller.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
@@ -19,6 +18,8 @@
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
 #include "state/config.h"
+#include "support/held_workers.h"
+#include "wallets/wallet_backup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,19 @@ class tst_WalletLifecycle : public QObject
         return *Wallet::WalletRecord::parse(Wallet::generateWithWords(words, salt));
     }
 
+    // The tap's derivation runs on a worker under the overlay; the page then
+    // leaves after a moment on the fixture's clock, which moves on while this
+    // waits, and the overlay is down.
+    bool tapEnds(QSignalSpy &finished)
+    {
+        if (finished.isEmpty() && !m_app.busy.isBusy())
+            return false;
+        return QTest::qWaitFor([&] {
+            m_app.clock.advance(PasswordCreateController::LeaveDelayMs);
+            return !finished.isEmpty();
+        }, 10000) && finished.size() == 1 && !m_app.busy.isBusy();
+    }
+
     // From the name step to the words page; the words shown there.
     QStringList createUpToWords(const QString &name)
     {
@@ -52,9 +66,7 @@ class tst_WalletLifecycle : public QObject
         password->setPasswordRepeat(CoreFixture::kPassword);
         password->createBtnAction();
         password->createBtnAction();   // a second tap while the first runs
-        if (!m_app.waitFor(u"/wordAdvise"_s))
-            return {};
-        if (finished.size() != 1)
+        if (!tapEnds(finished) || !m_app.waitFor(u"/wordAdvise"_s))
             return {};
         auto *advise = m_app.controller<WordAdviseController>();
         if (advise->nextAction(0) != 1 || advise->nextAction(1.5) != 2)
@@ -85,7 +97,7 @@ class tst_WalletLifecycle : public QObject
         password->setPassword(CoreFixture::kPassword);
         password->setPasswordRepeat(CoreFixture::kPassword);
         password->createBtnAction();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(tapEnds(finished));
     }
 
 private slots:
@@ -350,6 +362,32 @@ private slots:
         QCOMPARE(lastToast(), text("import_fail"));
         QCOMPARE(m_app.wallets().size(), 1);
         QCOMPARE(m_app.groups().first().walletCount, qint64(1));
+    }
+
+    // The page goes while its derivation waits for a worker: when that ends,
+    // nothing is stored or opened and the overlay is down.
+    void closedDuringDerivationStoresNothing()
+    {
+        m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, 0}});
+        auto *import = m_app.controller<WalletImportController>();
+        import->wordsHandle(CoreFixture::kMnemonic);
+        import->setName(u"Restored"_s);
+        import->continueRestore();
+        QVERIFY(m_app.waitFor(u"/passwordCreate"_s));
+        QPointer<PasswordCreateController> password = m_app.controller<PasswordCreateController>();
+        password->setPassword(CoreFixture::kPassword);
+        password->setPasswordRepeat(CoreFixture::kPassword);
+        HeldWorkers held;
+        password->createBtnAction();
+        QVERIFY(m_app.busy.isBusy());
+        m_app.navigator().back();
+        QTRY_VERIFY(!password);
+        held.drain();
+        m_app.clock.advance(PasswordCreateController::LeaveDelayMs);
+        QVERIFY(!m_app.busy.isBusy());
+        QVERIFY(m_app.wallets().isEmpty());
+        QCOMPARE(m_app.navigator().current(), u"/walletImport"_s);
+        QVERIFY(m_app.notifier.toasts.isEmpty());
     }
 
     void derivationNeverRunsOnTheUiThread()

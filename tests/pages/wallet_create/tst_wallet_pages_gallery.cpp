@@ -2,12 +2,12 @@
 
 #include "core/mnemonic_generator.h"
 #include "pages/wallet_create/password_create_controller.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
 #include "support/page_shot.h"
+#include "wallets/wallet_backup.h"
 
 #include <QDir>
 #include <functional>

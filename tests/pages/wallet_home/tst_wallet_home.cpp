@@ -284,8 +284,11 @@ private slots:
 
     void tokenSearch()
     {
+        // The list loads under the loading view, which goes once it is there.
         auto *search = f.open<CoinSearchController>();
+        QVERIFY(f.loadingView.isBusy());
         QTRY_COMPARE_WITH_TIMEOUT(search->shown().size(), qsizetype(3), 10000);
+        QVERIFY(!f.loadingView.isBusy());
         search->setSearchText(u"tov"_s);
         QCOMPARE(search->shown().size(), qsizetype(1));
         QCOMPARE(search->shown().first().symbol.value(), u"TOVC"_s);

@@ -10,10 +10,10 @@
 #include "core/mnemonic_generator.h"
 #include "core/wallet.h"
 #include "pages/page_fixture.h"
-#include "pages/wallet_create/new_wallet.h"
 #include "state/config.h"
 #include "store/store_fixture.h"
 #include "ui/navigation/navigator.h"
+#include "wallets/new_wallet.h"
 
 #include <QTemporaryDir>
 

@@ -2,11 +2,11 @@
 
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_create/new_wallet.h"
 #include "pages/wallet_create/pages_view.h"
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
+#include "wallets/new_wallet.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -10,7 +10,6 @@
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_import/import_json_controller.h"
 #include "pages/wallet_import/import_json_file_controller.h"
-#include "pages/wallet_management/backup_files.h"
 #include "pages/wallet_management/export_data_controller.h"
 #include "pages/wallet_management/export_json_controller.h"
 #include "support/held_workers.h"
@@ -21,8 +20,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -480,22 +477,6 @@ private slots:
         w.f.notifier.toasts.clear();
         w.open<ExportJsonController>(u"/exportJson"_s)->saveAction();
         QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"data_export_error_no_file"_s)});
-    }
-
-    void partialWriteLeavesTheOldFile()
-    {
-        if (geteuid() == 0)
-            QSKIP("permissions do not hold for the superuser");
-        const QString path = w.profile.filePath(u"Desktop/Corvid/Backups/kept.json"_s);
-        QCOMPARE(BackupFiles::writeAtomically(path, "first"), QString());
-        // A folder in the temporary file's place: the write cannot finish.
-        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!BackupFiles::writeAtomically(path, "second").isEmpty());
-        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("first"));
-        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{u"kept.json"_s});
     }
 };
 

@@ -6,13 +6,13 @@
 
 #include "core/aes_util.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_create/wallet_backup.h"
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_management/biometri_payment_controller.h"
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
 #include "support/held_workers.h"
+#include "wallets/wallet_backup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

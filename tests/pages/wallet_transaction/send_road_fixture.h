@@ -4,14 +4,14 @@
 // (the real route table, pages as plain objects), and a stored,
 // selected wallet of a public test vector holding coins on the chain.
 
-#include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "core/wallet.h"
 #include "net/current_wallet.h"
 #include "pages/page_fixture.h"
-#include "pages/wallet_create/new_wallet.h"
-#include "pages/wallet_create/wallet_flow.h"
+#include "ui/navigation/navigator.h"
+#include "wallets/new_wallet.h"
+#include "wallets/wallet_flow.h"
 
 #include <QTest>
 

@@ -8,14 +8,11 @@
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "ui/navigation/navigator.h"
 #include "app/translator.h"
 #include "core/wallet.h"
 #include "devnet_process.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
-#include "pages/wallet_create/new_wallet.h"
-#include "pages/wallet_create/wallet_flow.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
@@ -24,6 +21,9 @@
 #include "store/db_util.h"
 #include "support/core_fixture.h"
 #include "support/layout_check.h"
+#include "ui/navigation/navigator.h"
+#include "wallets/new_wallet.h"
+#include "wallets/wallet_flow.h"
 
 #include <QDir>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "pages/wallet_create/salt_pair.h"
+#include "wallets/salt_pair.h"
 
 #include "core/secure_wipe.h"
 

@@ -33,8 +33,4 @@ QString shownName(const QString &path);
 // in ASCII (so it is keyed exactly as other installations key it).
 bool isUsableKey(const QString &trimmedKey);
 
-// Shares a written file the desktop way: opens its folder and puts its path
-// on the clipboard.
-void share(const QString &path);
-
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Corvid.Kit
 
-// The large heading at the top of the wallet forms.
+// The large heading at the top of a form.
 TovText {
     width: parent ? parent.width : implicitWidth
     size: 25

@@ -6,12 +6,9 @@
 #include <QString>
 
 class DBUtil;
-struct PageServices;
 
-// The steps the creation, restore and watch-only screens share.
+// The store steps the creation, restore and watch-only screens share.
 namespace WalletFlow {
-
-void toast(const PageServices &services, const QString &key);
 
 // Stores a new wallet in the default group (one transaction with the group
 // and its count); with select it becomes the only selected and the current
@@ -26,9 +23,5 @@ bool hasStoredWallets(DBUtil &store);
 // Marks the stored current instance's symbol current again, or the native
 // coin's when none is.
 void markCurrentInstance(DBUtil &store);
-
-// Replaces the stack by the main page, which opens the wallet switcher
-// when more than one wallet is stored.
-void enterMainPage(const PageServices &services);
 
 }

@@ -1,15 +1,12 @@
-#include "pages/wallet_management/backup_files.h"
+#include "wallets/backup_files.h"
 
-#include "ui/common_utils.h"
 #include "core/wallet_pwd_util.h"
 #include "platform/desktop_folder.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QUrl>
 
 namespace BackupFiles {
 
@@ -98,12 +95,6 @@ QString shownName(const QString &path)
 bool isUsableKey(const QString &trimmedKey)
 {
     return WalletPwdUtil::isCreateWalletPwdValid(trimmedKey) && WalletPwdUtil::checkBackupPassword(trimmedKey).isEmpty();
-}
-
-void share(const QString &path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-    CommonUtils::copy(QDir::toNativeSeparators(path));
 }
 
 }

@@ -10,6 +10,9 @@
 // is never kept.
 namespace NewWallet {
 
+// A row's time stamp: milliseconds since the epoch, as text.
+QString now();
+
 CreateWalletEntity fromRecord(const Wallet::WalletRecord &record, const QString &name, const QString &password,
                               const QString &salt, bool isRestore, bool isMainWallet);
 

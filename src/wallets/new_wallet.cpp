@@ -1,13 +1,14 @@
-#include "pages/wallet_create/new_wallet.h"
+#include "wallets/new_wallet.h"
 
 #include "core/aes_util.h"
-#include "ui/common_utils.h"
+
+#include <QDateTime>
 
 namespace NewWallet {
 
-static QString now()
+QString now()
 {
-    return QString::number(CommonUtils::getDateNow());
+    return QString::number(QDateTime::currentMSecsSinceEpoch());
 }
 
 CreateWalletEntity fromRecord(const Wallet::WalletRecord &record, const QString &name, const QString &password,

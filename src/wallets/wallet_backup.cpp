@@ -1,4 +1,4 @@
-#include "pages/wallet_create/wallet_backup.h"
+#include "wallets/wallet_backup.h"
 
 #include "core/secure_wipe.h"
 #include "store/record_schema.h"

@@ -1,17 +1,14 @@
-#include "pages/wallet_import/wallet_merge.h"
+#include "wallets/wallet_merge.h"
 
-#include "ui/common_utils.h"
 #include "app/global_define.h"
-#include "ui/navigation/navigator.h"
-#include "app/notifier.h"
-#include "app/translator.h"
 #include "store/db_util.h"
 #include "store/import_json_entity.h"
+#include "wallets/new_wallet.h"
 
 #include <QLoggingCategory>
 #include <QtConcurrent>
 
-Q_LOGGING_CATEGORY(lcWalletMerge, "corvid.pages.walletmerge")
+Q_LOGGING_CATEGORY(lcWalletMerge, "corvid.wallets.merge")
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +51,7 @@ std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QSt
 {
     const QStringList defaultNames = GlobalDefine::defaultGroupNameList();
     const QString defaultName = GlobalDefine::getDefaultGroupName();
-    const QString now = QString::number(CommonUtils::getDateNow());
+    const QString now = NewWallet::now();
     return [read = std::move(read), defaultNames, defaultName, now]() -> Decoded {
         QString error;
         const std::optional<QByteArray> text = read(&error);
@@ -62,14 +59,6 @@ std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QSt
             return {std::nullopt, error};
         return decodeJsonExport(*text, defaultNames, defaultName, now);
     };
-}
-
-void announce(const PageServices &services, Outcome outcome)
-{
-    if (outcome == Outcome::Failed)
-        services.notifier->toastKey(u"import_fail"_s);
-    else if (outcome == Outcome::Imported)
-        services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
 }
 
 }

@@ -18,7 +18,7 @@ Item {
         width: Ui.w(18)
         height: width
         radius: Ui.r(3)
-        color: row.checked ? TovColors.mainBlue : "#FFFFFF"
+        color: row.checked ? TovColors.mainBlue : TovColors.key("c_FFFFFF_151A26")
         border.width: Math.max(1, Ui.r(1.5))
         border.color: row.checked ? TovColors.mainBlue : TovColors.hint
 
@@ -26,7 +26,7 @@ Item {
             anchors.centerIn: parent
             visible: row.checked
             text: "\u2713"
-            color: "#FFFFFF"
+            color: TovColors.white
             size: 13
         }
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/async.h"
-#include "ui/navigation/page_services.h"
 #include "store/backup_document.h"
 
 #include <QByteArray>
@@ -11,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+
+class DBUtil;
 
 // The import screens' common road: the text is read and decoded on a worker
 // into the wallets and groups to merge, then merged on the UI thread in one
@@ -39,8 +40,5 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
 // A JSON export text from the user (a field or a file's bytes): the
 // decoding with the current default group names and time.
 std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QString *error)> read);
-
-// Tells the user: "import_fail", or the success page in its restore form.
-void announce(const PageServices &services, Outcome outcome);
 
 }

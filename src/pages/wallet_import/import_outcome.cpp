@@ -1,0 +1,19 @@
+#include "pages/wallet_import/import_outcome.h"
+
+#include "app/notifier.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/page_services.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ImportOutcome {
+
+void announce(const PageServices &services, WalletMerge::Outcome outcome)
+{
+    if (outcome == WalletMerge::Outcome::Failed)
+        services.notifier->toastKey(u"import_fail"_s);
+    else if (outcome == WalletMerge::Outcome::Imported)
+        services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
+}
+
+}

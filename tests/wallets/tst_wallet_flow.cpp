@@ -1,0 +1,108 @@
+#include "wallets/wallet_flow.h"
+
+#include "app/global_define.h"
+#include "state/config.h"
+#include "store/store_fixture.h"
+#include "wallets/new_wallet.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The store steps of creation, restore and watch-only adding.
+class tst_WalletFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addWallet_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::newRow("selected") << true;
+        QTest::newRow("kept aside") << false;
+    }
+
+    void addWallet()
+    {
+        QFETCH(bool, select);
+        TempStore store;
+        CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
+        QVERIFY(WalletFlow::hasStoredWallets(store.db));
+
+        CreateWalletEntity second = NewWallet::watchOnly(u"N2"_s, u"Second"_s, select);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, second, select)));
+        const qint64 expected = select ? second.id : first.id;
+        QCOMPARE(idsOf(STORED(store.db.getCreateWalletSelected())), QList<qint64>{expected});
+        QCOMPARE(Config::currentWalletEntity().id, expected);
+        QCOMPARE(GlobalDefine::selectedWalletId(), expected);
+
+        // One group holds both, counted.
+        const QList<WalletGroupEntity> groups = STORED(store.db.findAllWalletGroupEntity());
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.first().walletCount, 2);
+    }
+
+    // An address already stored is not stored again, and nothing changes.
+    void anAddressOnce()
+    {
+        TempStore store;
+        CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
+        CreateWalletEntity again = NewWallet::watchOnly(u"N1"_s, u"Again"_s, true);
+        QVERIFY(!STORED(WalletFlow::addWallet(store.db, again, true)));
+        const QList<CreateWalletEntity> all = STORED(store.db.findAllCreateWalletEntity());
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().name, u"First"_s);
+        QCOMPARE(Config::currentWalletEntity().id, first.id);
+    }
+
+    void selectStoredWallet()
+    {
+        TempStore store;
+        CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
+        CreateWalletEntity second = NewWallet::watchOnly(u"N2"_s, u"Second"_s, false);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, second, false)));
+        second.isBackUp = true;
+        second.name = u"Renamed"_s;
+        VERIFY_STORED(WalletFlow::selectStoredWallet(store.db, second));
+        const QList<CreateWalletEntity> selected = STORED(store.db.getCreateWalletSelected());
+        QCOMPARE(idsOf(selected), QList<qint64>{second.id});
+        // The wallet is stored as it was handed in.
+        QCOMPARE(selected.first().name, u"Renamed"_s);
+        QCOMPARE(Config::currentWalletEntity().id, second.id);
+        QVERIFY(Config::currentWalletEntity().isSelect);
+    }
+
+    void markCurrentInstance_data()
+    {
+        QTest::addColumn<QString>("current");   // "" when none is current
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("the current one again") << u"MUVO"_s << u"MUVO"_s;
+        QTest::newRow("none: the native coin") << QString() << u"TOVC"_s;
+    }
+
+    void markCurrentInstance()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, marked);
+        TempStore store;
+        QList<InstanceListEntity> instances;
+        for (const QString &symbol : {u"TOVC"_s, u"MUVO"_s}) {
+            InstanceListEntity instance;
+            instance.symbol = symbol;
+            instance.isCurrent = symbol == current;
+            instances << instance;
+        }
+        VERIFY_STORED(store.db.putListInstanceEntity(instances));
+        WalletFlow::markCurrentInstance(store.db);
+        const QList<InstanceListEntity> now = STORED(store.db.getCurrentInstance());
+        QCOMPARE(now.size(), 1);
+        QCOMPARE(now.first().symbol, marked);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WalletFlow)
+
+#include "tst_wallet_flow.moc"
