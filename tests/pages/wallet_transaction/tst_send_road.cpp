@@ -83,7 +83,7 @@ private slots:
     {
         QString error;
         QVERIFY2(w.start(&error), qPrintable(error));
-        w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+        w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
         NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &) { ++notices; });
     }
 
@@ -415,7 +415,7 @@ private slots:
         // The fields keep what was typed.
         QCOMPARE(send->amountText(), u"0.1"_s);
         if (fault == u"drain"_s)
-            w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+            w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
     }
 
     // The answer is lost: the result page says so and looks the hash up; the
