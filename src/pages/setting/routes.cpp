@@ -1,6 +1,5 @@
 #include "pages/areas.h"
 
-#include "pages/setting/example_note_controller.h"
 #include "pages/setting/language_setting_controller.h"
 #include "ui/navigation/route_table.h"
 
@@ -25,7 +24,6 @@ void Areas::setting(RouteTable &table)
                    u"BatchCreateConfirmController"_s);
     table.notBuilt({.name = u"/generalSetting"_s, .page = u"Setting/GeneralSettingPage"_s});
     table.add<LanguageSettingController>({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s});
-    table.add<ExampleNoteController>({.name = u"/exampleNote"_s, .page = u"Setting/ExampleNotePage"_s});
     table.notBuilt({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s},
                    u"CoinSettingController"_s);
     table.notBuilt({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s},
