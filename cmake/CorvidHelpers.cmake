@@ -222,6 +222,25 @@ function(corvid_page_test name)
     ${extra})
 endfunction()
 
+# corvid_gallery(<name> SOURCES ... [LIBS ...] [ENV ...])
+# A gallery: the screen test tst_<name>_gallery (tests/support/gallery.h), run
+# under a virtual X display (xvfb-run) at the window's opening size, which
+# photographs its screens into <build>/artifacts/<name>/ and checks that no
+# text or picture leaves the window, overlaps another or is cut.
+function(corvid_gallery name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  if(ARG_ENV)
+    list(PREPEND ARG_ENV "")
+  endif()
+  find_program(XVFB_RUN xvfb-run REQUIRED)
+  set(test tst_${name}_gallery)
+  corvid_page_test(${test} SOURCES ${ARG_SOURCES} LIBS Qt6::Quick ${ARG_LIBS} TIMEOUT 300
+    WRAPPER ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+  target_compile_definitions(${test} PRIVATE CORVID_GALLERY_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts/${name}")
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV}")
+  corvid_test_renders_windows(${test})
+endfunction()
+
 # corvid_qml_lint_tests()
 # One ctest test per QML module made so far: qmllint over its files, against
 # the built modules' type information, failing on any warning. (Qt's own lint

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// The 84 named routes of the application, gathered from its areas.
+// The named routes of the application, gathered from its areas.
 class RoutePages
 {
 public:

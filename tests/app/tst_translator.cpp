@@ -153,26 +153,24 @@ private slots:
         QCOMPARE(locales, QStringList({"en_US", "zh_CN", "zh_HK", "ja_JP", "ko_KR"}));
     }
 
-    void mapSizesAndGaps_data()
+    // Every locale holds every key of every map but its known gaps, where
+    // the lookup falls back. A key added to all five files changes nothing here.
+    void mapGaps_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 999 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 998 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 995
+        QTest::newRow("en_US") << "en_US" << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK"
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 997
-                               << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 997
-                               << QStringList{"apply_instance", "fail_reason", "open_soon"};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"languageSetting", "test", "wallet_address_not_match"};
+        QTest::newRow("ko_KR") << "ko_KR" << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
-    void mapSizesAndGaps()
+    void mapGaps()
     {
         QFETCH(QString, locale);
-        QFETCH(int, size);
         QFETCH(QStringList, lacks);
         const auto maps = realMaps();
         QSet<QString> all;
@@ -180,36 +178,28 @@ private slots:
             for (auto it = map.cbegin(); it != map.cend(); ++it)
                 all.insert(it.key());
         const auto &map = maps.value(locale);
-        QCOMPARE(map.size(), size);
+        QVERIFY(!map.isEmpty());
         QStringList missing;
         for (const QString &key : std::as_const(all))
             if (!map.contains(key))
                 missing << key;
         missing.sort();
         QCOMPARE(missing, lacks);
+        QCOMPARE(map.size(), all.size() - lacks.size());
     }
 
-    void keyCounts()
+    // Each getter names one key, once, and English has it.
+    void gettersHaveEnglishTexts()
     {
-        QSet<QString> all;
-        for (const LocaleTexts &entry : LocalService::keys())
-            for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
-                all.insert(it.key());
-        QCOMPARE(all.size(), 1000);
-
         const QStringList getters = StringRes::keys();
-        QCOMPARE(getters.size(), 668);
-        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 668);
+        QVERIFY(!getters.isEmpty());
+        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), getters.size());
         const auto en = realMaps().value("en_US");
         QStringList notInEnglish;
         for (const QString &key : getters)
             if (!en.contains(key))
                 notInEnglish << key;
         QCOMPARE(notInEnglish, QStringList());
-        int withoutGetter = 0;
-        for (const QString &key : std::as_const(all))
-            withoutGetter += getters.contains(key) ? 0 : 1;
-        QCOMPARE(withoutGetter, 332);
     }
 
     void keySpelling()

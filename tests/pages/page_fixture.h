@@ -16,21 +16,31 @@
 // f.openRoute<MainController>("/mainHome") opens the route through
 // f.navigator(), whose pages are plain objects holding what the navigator
 // hands them (no window); after f.useQmlPages() they are the application's
-// QML pages on f.engine(). A test uses open() or the navigator, not both.
+// QML pages on f.engine(), or after f.useAppShell() those of the
+// application's shell, which asks for passwords with its own dialogs. A
+// test uses open() or the navigator, not both.
 // A fixture made per test function gives each its own settings and store;
 // renew() gives the same to each test of a fixture kept for the whole case.
+//
+// Wallets are made one way: f.addWallet({.name = "Alice", .words = ..., .units = 10 * kCoin})
+// stores a wallet of the words (fresh ones by default) under
+// CoreFixture::kPassword, selects it and funds it through the chain's faucet;
+// f.fund(address, units, instance, token) credits more.
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/translator.h"
 #include "core/password_gate.h"
+#include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "devnet_process.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_secret_store.h"
 #include "fakes/recording_notifier.h"
 #include "fakes/scripted_biometric_prompt.h"
+#include "net/current_wallet.h"
 #include "net/http_util.h"
+#include "pages/wallet_create/new_wallet.h"
 #include "shell/app_shell.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
@@ -50,6 +60,22 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+
+// A wallet a test stores: made from words under CoreFixture::kPassword, or
+// (with an address) a keyless one; selected and current when asked, and
+// credited by the local chain's faucet.
+struct StoredWallet
+{
+    QString name = QStringLiteral("Wallet");
+    QString words = {};             // empty: fresh words
+    QString address = {};           // set: no keys, this address (watch-only when walletType is 0)
+    qint64 walletType = 1;
+    QString group = QStringLiteral("Default");
+    bool select = true;             // the only selected wallet, and the session's
+    qint64 units = 0;               // credited on the chain; 0: nothing
+    qint64 instance = 1;
+    qint64 token = 1;
+};
 
 // Route pages as plain objects holding the properties the navigator gives.
 class ObjectPages : public PageFactory
@@ -92,6 +118,12 @@ public:
         // engine and the store.
         m_navigator.reset();
         m_pages.reset();
+        // The shell with its pages, before the engine drops the singletons
+        // their bindings read, and both before the store.
+        if (m_shell) {
+            delete m_shell;
+            m_engine.reset();
+        }
         WalletPwdUtil::setSecretStore(nullptr);
         WalletPwdUtil::setBiometricPrompt(nullptr);
         DBUtil::instance().close();
@@ -120,6 +152,8 @@ public:
         }
         if (!openStore(dir.path(), error))
             return false;
+        // Service records read the current wallet as start-up sets it.
+        CurrentWallet::setAddressSource([] { return Session::instance()->walletAddress(); });
         WalletPwdUtil::setSecretStore(&secrets);
         WalletPwdUtil::setBiometricPrompt(&biometrics);
         return true;
@@ -188,6 +222,17 @@ public:
     }
     QQmlEngine *engine() const { return m_engine.get(); }
 
+    // The application's shell on engine(), for the QML pages of a test that
+    // drives them as a user does: the shell's navigator, registry and
+    // password dialogs serve them (the fixture's navigator stays unused).
+    AppShell &useAppShell()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_shell = new AppShell(m_engine.get(), m_engine.get());
+        return *m_shell;
+    }
+    AppShell *shell() const { return m_shell; }
+
     // The navigator over the real route table, made at the first call.
     Navigator &navigator()
     {
@@ -226,6 +271,88 @@ public:
 
     // The closing slides are over; removed routes' controllers are closed.
     static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    // Stores the wallet (in its group, selected when asked: then it is the
+    // session's current wallet too) and has the chain credit it. Stops the
+    // run when the wallet cannot be stored.
+    CreateWalletEntity addWallet(const StoredWallet &spec = {})
+    {
+        CreateWalletEntity wallet;
+        if (spec.address.isEmpty()) {
+            const QString words = spec.words.isEmpty() ? MnemonicGenerator::getWords() : spec.words;
+            const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
+            if (!record)
+                qFatal("no wallet of the words");
+            wallet = NewWallet::fromRecord(*record, spec.name, CoreFixture::kPassword, QString(), true, false);
+        } else {
+            wallet = NewWallet::watchOnly(spec.address, spec.name, spec.select);
+            wallet.walletType = spec.walletType;
+        }
+        const auto added = DBUtil::instance().addWalletInGroup(wallet, spec.group, spec.select,
+                                                               QStringLiteral("1700000000000"));
+        if (!added)
+            qFatal("the wallet %s was not stored: %s", qPrintable(spec.name), qPrintable(added.error().detail));
+        if (!*added)
+            qFatal("the wallet %s was not stored: its address is taken", qPrintable(spec.name));
+        if (spec.select) {
+            GlobalDefine::setSelectedWalletId(wallet.id);
+            Session::instance()->setWallet(wallet);
+        }
+        fund(wallet.walletAddress, spec.units, spec.instance, spec.token);
+        return wallet;
+    }
+
+    // Credits units of the token on the instance to the address through the
+    // chain's faucet (0: nothing); false (logged) when the chain refused.
+    bool fund(const QString &address, qint64 units, qint64 instance = 1, qint64 token = 1) const
+    {
+        if (units == 0)
+            return true;
+        const Json credited = chain.admin(QStringLiteral("/admin/faucet"), {{"address", address.toStdString()},
+                                                                           {"units", units},
+                                                                           {"instance", instance},
+                                                                           {"token", token}});
+        if (credited.is_null())
+            qWarning().noquote() << "fixture: the faucet did not credit" << address;
+        return !credited.is_null();
+    }
+
+    // The address of the wallet these words make.
+    static QString addressOf(const QString &words)
+    {
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
+        return record ? record->walletAddress : QString();
+    }
+
+    // The chain's TOVC (current) and MUVO instances, stored, with TOVC the
+    // session's instance and its token the native one.
+    static bool storeInstances()
+    {
+        const auto instance = [](qint64 id, const QString &symbol, const QString &appName) {
+            InstanceListEntity entity;
+            entity.symbol = symbol;
+            entity.name = symbol;
+            entity.appName = appName;
+            entity.instanceId = id;
+            entity.tokenId = id;
+            entity.isCurrent = id == 1;
+            return entity;
+        };
+        QList<InstanceListEntity> instances{instance(1, QStringLiteral("TOVC"), QStringLiteral("Core chain")),
+                                            instance(2, QStringLiteral("MUVO"), QStringLiteral("Muvo app"))};
+        if (!DBUtil::instance().replaceInstanceList(instances))
+            return false;
+        Session::instance()->setInstance(instances.first());
+        GlobalDefine::setNativeTokenId(1);   // as the network reload sets it
+        return true;
+    }
+
+    // The whole store as its back-up text: equal texts, equal stores.
+    static QString snapshot()
+    {
+        const auto text = DBUtil::instance().exportToFile();
+        return text ? *text : QString();
+    }
 
     static QList<CreateWalletEntity> wallets()
     {
@@ -309,6 +436,7 @@ private:
                 [this](const QString &key) { notifier.toastKey(key); }};
     }
 
+    AppShell *m_shell = nullptr;   // owned by m_engine
     quint64 m_route = ControllerRegistry::NoRoute;
     quint64 m_nextRoute = 0;
     int m_renewals = 0;

@@ -5,6 +5,8 @@ import Corvid.Shell
 
 // Every route of the table opens on the real route stage, with its page (or
 // the placeholder that names it), and closes again, without a QML warning.
+// The routes come from the table itself (`testRoutes`), so a new route is
+// walked here without a change to this file.
 TestCase {
     id: test
     name: "Routes"
@@ -21,17 +23,43 @@ TestCase {
         failOnWarning(/.*/)
     }
 
+    function pageName(route) {
+        return route.page.split("/")[1]
+    }
+
+    function notBuilt(withController, looksUp) {
+        return testRoutes.filter(route => !route.built && (route.controller !== "") === withController
+                                          && route.pageLooksUp === looksUp)
+    }
+
+    function test_navigatorHasTheTable() {
+        compare(Navigator.routeNames, testRoutes.map(route => route.name))
+        // The binding, which runs before a route is built, registers every controller.
+        createTemporaryObject(stageComponent, test)
+        verify(Navigator.replaceAll("/mainHome"))
+        for (const type of testControllerTypes)
+            verify(Controllers.isRegistered(type), type)
+    }
+
     function test_everyRouteOpens() {
         createTemporaryObject(stageComponent, test)
-        compare(Navigator.routeNames.length, 84)
+        verify(testRoutes.length > 0)
         verify(Navigator.replaceAll("/mainHome"))
-        for (const name of Navigator.routeNames) {
+        for (const route of testRoutes) {
+            const name = route.name
             verify(Navigator.push(name, {from: "tst_Routes"}), name)
             compare(Navigator.current, name)
             const page = Navigator.topPage()
             verify(page, name)
             compare(page.routeName, name)
             compare(page.parent.parent.parent === null, false)
+            // A screen not built yet names its page and controller.
+            if (!route.built) {
+                compare(page.pageType, pageName(route), name)
+                compare(page.controllerType, route.controller, name)
+                if (route.controller !== "")
+                    compare(page.controller.typeName, route.controller, name)
+            }
             wait(Navigator.transitionDuration / 4)
             Navigator.back()
         }
@@ -41,17 +69,28 @@ TestCase {
     }
 
     function test_placeholderNamesItsRouteAndController() {
+        const routes = notBuilt(true, false)
+        if (routes.length === 0)
+            skip("every screen with a controller is built")
+        const route = routes[0]
         createTemporaryObject(stageComponent, test)
-        verify(Navigator.replaceAll("/tokenDeploy", {tokenId: 7}))
+        verify(Navigator.replaceAll(route.name, {tokenId: 7}))
         const page = Navigator.topPage()
-        compare(page.routeName, "/tokenDeploy")
-        compare(page.pageType, "TokenDeployPage")
-        compare(page.controller.typeName, "TokenDeployController")
+        compare(page.routeName, route.name)
+        compare(page.pageType, pageName(route))
+        compare(page.controller.typeName, route.controller)
         compare(page.routeArguments.tokenId, 7)
-        // A page that looks its controller up gets it the same way.
-        verify(Navigator.open("/walletGroup"))
-        compare(Navigator.topPage().controller.typeName, "WalletGroupController")
-        verify(Controllers.isRegistered("WalletSettingController"))
+    }
+
+    // A placeholder page that looks its controller up gets it the same way.
+    function test_placeholderLooksItsControllerUp() {
+        const routes = notBuilt(true, true)
+        if (routes.length === 0)
+            skip("every page that looks its controller up is built")
+        createTemporaryObject(stageComponent, test)
+        verify(Navigator.replaceAll("/mainHome"))
+        verify(Navigator.open(routes[0].name))
+        compare(Navigator.topPage().controller.typeName, routes[0].controller)
     }
 
     function test_unknownRouteIsIgnored() {

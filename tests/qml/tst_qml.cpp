@@ -1,6 +1,7 @@
 #include "app/global_data_sp.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
+#include "shell/route_pages.h"
 #include "store/db_util.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,8 @@
 #include <QTimer>
 #include <QtQuickTest>
 
-// Each test file gets a fresh engine with the app's shell on it. The shell
+// Each test file gets a fresh engine with the app's shell on it and the
+// route table as `testRoutes` and `testControllerTypes`. The shell
 // (with the pages its navigator still holds) goes with the file's window,
 // before the engine drops its singletons, which those pages' bindings read.
 // Settings live in a temporary folder.
@@ -45,6 +47,18 @@ public slots:
                                                   shell->appController());
         engine->rootContext()->setContextProperty(QStringLiteral("testDataDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR "/data"));
+        // The route table as the areas declare it, for the tests that walk it.
+        QVariantList routes;
+        for (const RouteEntry &entry : RoutePages::routes()) {
+            routes << QVariantMap{{QStringLiteral("name"), entry.name},
+                                  {QStringLiteral("page"), entry.page},
+                                  {QStringLiteral("controller"), entry.controller},
+                                  {QStringLiteral("pageLooksUp"), entry.pageLooksUp},
+                                  {QStringLiteral("built"), entry.built}};
+        }
+        engine->rootContext()->setContextProperty(QStringLiteral("testRoutes"), routes);
+        engine->rootContext()->setContextProperty(QStringLiteral("testControllerTypes"),
+                                                  RoutePages::table().controllerTypes());
     }
 
 private:

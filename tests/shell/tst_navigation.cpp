@@ -110,27 +110,32 @@ class TstNavigation : public QObject
     Q_OBJECT
 
 private slots:
+    // The areas' routes as one table: unique names that keep their case,
+    // each with its "<Area>/<Page>".
     void table()
     {
         const QList<RouteEntry> &routes = RoutePages::routes();
-        QCOMPARE(routes.size(), 84);
-        QCOMPARE(routes.first().name, u"/WelcomePage"_s);
-        QCOMPARE(routes.last().name, u"/chainHomologyTotal"_s);
+        QVERIFY(!routes.isEmpty());
         QSet<QString> names;
         for (const RouteEntry &entry : routes) {
             QVERIFY2(entry.name.startsWith(u'/'), qPrintable(entry.name));
+            QVERIFY2(entry.page.count(u'/') == 1 && !entry.page.endsWith(u'/'), qPrintable(entry.page));
+            QVERIFY2(!names.contains(entry.name), qPrintable(entry.name + u" is declared twice"_s));
             names.insert(entry.name);
         }
-        QCOMPARE(names.size(), 84);
+        QCOMPARE(names.size(), routes.size());
+        QVERIFY(names.contains(u"/WelcomePage"_s));
         QVERIFY(!names.contains(u"/welcomePage"_s)); // names keep their case
     }
 
     void bindingRegistersLazily()
     {
         Fixture f;
-        QCOMPARE(f.registry.registeredTypes().size(), 76);
-        QCOMPARE(f.registry.registeredTypes().first(), u"WelcomeController"_s);
-        QCOMPARE(f.registry.registeredTypes().last(), u"ChainHomologyTotalController"_s);
+        // Every controller type of the table, once each, in declaration order.
+        const QStringList types = f.table.controllerTypes();
+        QVERIFY(!types.isEmpty());
+        QCOMPARE(QSet<QString>(types.cbegin(), types.cend()).size(), types.size());
+        QCOMPARE(f.registry.registeredTypes(), types);
         QVERIFY(f.created.isEmpty());
         // Every controller the table names is registered.
         for (const RouteEntry &entry : RoutePages::routes()) {
@@ -237,7 +242,11 @@ private slots:
         QCOMPARE(f.closed, closed);
         // Closed types are registered again by the next binding, and only once.
         f.bind(f.registry);
-        QCOMPARE(f.registry.registeredTypes().size(), 76);
+        QStringList registered = f.registry.registeredTypes();
+        QStringList declared = f.table.controllerTypes();
+        registered.sort();
+        declared.sort();
+        QCOMPARE(registered, declared);
         QCOMPARE(f.created, created);
     }
 

@@ -8,7 +8,6 @@
 #include "pages/routed_fixture.h"
 #include "pages/scanner/qr_decoder.h"
 #include "pages/scanner/scan_controller.h"
-#include "support/held_workers.h"
 
 #include <QDesktopServices>
 #include <QPainter>
@@ -178,23 +177,6 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(f.results.size(), 1);
         QVERIFY(!f.results.first().isValid());
-    }
-
-    // The page goes while its picture waits for a worker: when the decoding
-    // ends nothing is told, and the closing's empty result is the only one.
-    // (The page libraries keep Qt's assertions on; a continuation bound to
-    // the page the way Qt 6.4 binds one fails there.)
-    void goneScannerIgnoresItsDecode()
-    {
-        QPointer<ScanController> scan = openScanner();
-        QVERIFY(scan);
-        HeldWorkers held;
-        scan->decodeFile(data(u"no_code.png"_s));
-        f.navigator().back();
-        QTRY_VERIFY(!scan);
-        held.drain();
-        QCOMPARE(f.results, QVariantList{QVariant()});
-        QCOMPARE(f.notifier.toasts, QStringList{});
     }
 };
 

@@ -34,31 +34,8 @@ struct HomeWorld
     // Before each test: an empty store with the two instances, TOVC current.
     void reset()
     {
-        DBUtil &db = DBUtil::instance();
-        if (auto all = db.findAllCreateWalletEntity()) {
-            for (const CreateWalletEntity &wallet : *all)
-                QVERIFY(db.deleteWalletById(wallet.id));
-        }
-        QVERIFY(db.deleteGroupAll());
-        QList<InstanceListEntity> instances;
-        InstanceListEntity tovc;
-        tovc.symbol = u"TOVC"_s;
-        tovc.name = u"TOVC"_s;
-        tovc.appName = u"Core chain"_s;
-        tovc.instanceId = 1;
-        tovc.tokenId = 1;
-        tovc.isCurrent = true;
-        InstanceListEntity muvo = tovc;
-        muvo.symbol = u"MUVO"_s;
-        muvo.name = u"MUVO"_s;
-        muvo.appName = u"Muvo app"_s;
-        muvo.instanceId = 2;
-        muvo.tokenId = 2;
-        muvo.isCurrent = false;
-        instances << tovc << muvo;
-        QVERIFY(db.replaceInstanceList(instances));
-        Session::instance()->setInstance(tovc);
-        GlobalDefine::setNativeTokenId(1);   // as the network reload sets it
+        QVERIFY(PageFixture::clearWallets());
+        QVERIFY(PageFixture::storeInstances());
         Session::instance()->setWallet(CreateWalletEntity{});
         GlobalLists::setAllInstancePriceList({});
         f.chain.clearFaults();
@@ -66,24 +43,17 @@ struct HomeWorld
         f.notifier.toasts.clear();
     }
 
-    // A wallet stored in the group, selected when asked.
+    // A keyless wallet at addressNo(n) in the group, selected when asked.
     CreateWalletEntity addWallet(int n, const QString &group = u"Default"_s, bool select = false,
                                  qint64 walletType = 1)
     {
-        CreateWalletEntity wallet;
-        wallet.name = u"Wallet "_s + QString::number(n);
-        wallet.walletAddress = addressNo(n);
-        wallet.walletType = walletType;
-        const auto added = DBUtil::instance().addWalletInGroup(wallet, group, select, QString::number(1000 + n));
-        if (!added || !*added)
-            qWarning("wallet %d not stored", n);
-        return wallet;
+        return f.addWallet({.name = u"Wallet "_s + QString::number(n), .address = addressNo(n),
+                            .walletType = walletType, .group = group, .select = select});
     }
 
     void fund(const QString &address, qint64 units, int instance = 1, int token = 1)
     {
-        f.chain.admin(u"/admin/faucet"_s,
-                      {{"address", address.toStdString()}, {"units", units}, {"instance", instance}, {"token", token}});
+        f.fund(address, units, instance, token);
     }
 };
 

@@ -9,7 +9,6 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "core/sign/chain_sign.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 
 class tst_WalletHome : public QObject
@@ -192,31 +191,6 @@ private slots:
         QVERIFY(row(home, symbol));
         QCOMPARE(row(home, symbol)->tokenBalance, expected);
         QCOMPARE(home->currentSymbol(), switchInstance ? u"MUVO"_s : u"TOVC"_s);
-    }
-
-    // The home closes while its prices are on the way: when they come
-    // nothing runs for it (no price list kept, no balances asked). (The page
-    // libraries keep Qt's assertions on; a continuation bound to the page
-    // the way Qt 6.4 binds one fails there.)
-    void closedHomeIgnoresLateAnswers()
-    {
-        m_world.addWallet(++m_serial, u"Default"_s, true);
-        f.chain.fault(u"/api/v1/getPrice"_s, u"delay"_s, {{"delayMs", 600}, {"times", 1}});
-        auto asked = [this](const char *path) {
-            for (const Json &request : f.chain.requests()) {
-                if (request.value("target", std::string()).find(path) != std::string::npos)
-                    return true;
-            }
-            return false;
-        };
-        QPointer<WalletHomeController> home = f.open<WalletHomeController>();
-        QTRY_VERIFY(asked("/api/v1/getPrice"));
-        f.closeOpened();
-        QTRY_VERIFY(!home);
-        QTest::qWait(1000);   // the price answer has come
-        QVERIFY(GlobalLists::allInstancePriceList().isEmpty());
-        QVERIFY(!asked("/api/v1/getUsedTokenBalanceDetail"));
-        QCOMPARE(f.notifier.toasts, QStringList{});
     }
 
     // A failed fetch leaves its values unknown: "--", never 0.

@@ -3,39 +3,27 @@
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
-#include "state/global_lists.h"
-#include "support/page_shot.h"
-
-#include <QDir>
-#include <QQuickItem>
-#include <QQuickView>
+#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
 // The wallet home, the token search, the instance picker and the wallet
-// switcher (sheet and page) at the window's opening size (406 x 884), with
-// balances from the local chain, photographed and checked: no text or
-// picture leaves the window, overlaps another or is cut.
+// switcher (sheet and page) at the window's opening size, with balances
+// from the local chain, photographed in the order a user meets them and
+// checked: no text or picture leaves the window, overlaps another or is cut.
 class tst_WalletHomeGallery : public QObject
 {
     Q_OBJECT
 
-    static constexpr int WindowWidth = 406;
-    static constexpr int WindowHeight = 884;
-
     PageFixture m_app;
-    QQuickView *m_view = nullptr;
-    QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
+    Gallery m_gallery{400};   // its window goes before the fixture's engine
 
-    void shoot(const QString &name)
-    {
-        QTest::qWait(400);
-        PageShot::take(m_view, m_app.navigator().topPage(), m_artifacts, name, QSize(WindowWidth, WindowHeight));
-    }
+    Navigator &navigator() { return m_app.navigator(); }
 
+    // Three instances, five wallets in two groups (the second selected, one
+    // watch-only), each holding coins; the selected one MUVO too.
     void store()
     {
-        DBUtil &db = DBUtil::instance();
         QList<InstanceListEntity> instances;
         const QList<std::pair<QString, QString>> names{{u"TOVC"_s, u"Core chain"_s}, {u"MUVO"_s, u"Muvo app"_s},
                                                       {u"DRAV"_s, u"Drav oracle"_s}};
@@ -48,19 +36,26 @@ class tst_WalletHomeGallery : public QObject
             instance.isCurrent = i == 0;
             instances << instance;
         }
-        QVERIFY(db.replaceInstanceList(instances));
+        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
         for (int n = 1; n <= 5; ++n) {
-            CreateWalletEntity wallet;
-            wallet.name = n == 5 ? u"Watching"_s : u"Wallet "_s + QString::number(n);
-            wallet.walletType = n == 5 ? 0 : 1;
-            wallet.walletAddress = u"N"_s + QString::number(n).rightJustified(33, u'4');
-            QVERIFY(db.addWalletInGroup(wallet, n < 4 ? u"Savings"_s : u"Trading"_s, n == 2, QString::number(n)).value());
-            m_app.chain.admin(u"/admin/faucet"_s, {{"address", wallet.walletAddress.toStdString()},
-                                               {"units", std::int64_t(n) * 1234567890}});
+            const bool watching = n == 5;
+            const QString name = watching ? u"Watching"_s : u"Wallet %1"_s.arg(n);
+            const CreateWalletEntity wallet = m_app.addWallet(
+                    {.name = name, .address = u"N"_s + QString::number(n).rightJustified(33, u'4'),
+                     .walletType = watching ? 0 : 1, .group = n < 4 ? u"Savings"_s : u"Trading"_s,
+                     .select = n == 2, .units = qint64(n) * 1234567890});
+            if (n == 2)
+                m_app.fund(wallet.walletAddress, 420000000000, 1, 2);
         }
-        const QString home = u"N"_s + QString::number(2).rightJustified(33, u'4');
-        m_app.chain.admin(u"/admin/faucet"_s,
-                      {{"address", home.toStdString()}, {"units", 420000000000}, {"instance", 1}, {"token", 2}});
+    }
+
+    // Back from the screen on top to the home, then the route over it.
+    void openOverHome(const QString &route, const QVariantMap &arguments = {})
+    {
+        navigator().back();
+        Gallery::settle();
+        QVERIFY(navigator().open(route, arguments));
+        Gallery::settle();
     }
 
 private slots:
@@ -73,80 +68,56 @@ private slots:
         GlobalDataSp::putIsNetSelected();
         m_app.useQmlPages();
         store();
-        QVERIFY(m_artifacts.mkpath(u"."_s));
-        m_view = new QQuickView(m_app.engine(), nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(CORVID_SOURCE_DIR "/tests/pages/wallet_create/PagesStage.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        m_view->resize(WindowWidth, WindowHeight);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_gallery.show(m_app.engine());
     }
 
-    void cleanupTestCase()
+    void screens_data()
     {
-        delete m_view;
+        Gallery::addRows({
+            {.name = u"wallet_home"_s, .route = u"/mainHome"_s, .arrange = [this] {
+                 auto *home = m_app.controller<WalletHomeController>();
+                 QVERIFY(home);
+                 QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && home->assets().size() == 2, 10000);
+                 QVERIFY(home->totalText().startsWith(u'$'));
+             }},
+            {.name = u"wallet_home_hidden"_s, .arrange = [this] {
+                 m_app.controller<WalletHomeController>()->changeSensitive();
+             }},
+            {.name = u"wallet_select_sheet"_s, .arrange = [this] {
+                 auto *home = m_app.controller<WalletHomeController>();
+                 home->changeSensitive();
+                 home->openWalletSelect();
+                 QTRY_VERIFY(navigator().hasDialog());
+                 auto *switcher = m_app.controller<WalletSelectController>();
+                 QTRY_VERIFY_WITH_TIMEOUT(switcher && !switcher->cardsOf(0).isEmpty()
+                                                  && switcher->cardsOf(0).first().known,
+                                          10000);
+             }},
+            {.name = u"coin_search"_s, .arrange = [this] {
+                 openOverHome(u"/coinSearch"_s);
+                 auto *search = m_app.controller<CoinSearchController>();
+                 QVERIFY(search);
+                 QTRY_COMPARE_WITH_TIMEOUT(search->shown().size(), qsizetype(3), 10000);
+             }},
+            {.name = u"node_search"_s, .arrange = [this] { openOverHome(u"/nodeSearch"_s); }},
+            {.name = u"wallet_select_page"_s, .arrange = [this] {
+                 navigator().back();
+                 Gallery::settle();
+                 auto *switcher = m_app.controller<WalletSelectController>();
+                 QVERIFY(switcher);
+                 switcher->setIsFromMine(true);
+                 switcher->initGroupWalletInfo();
+                 QVERIFY(navigator().open(u"/walletSelect"_s, {{u"isFromMine"_s, true}}));
+                 Gallery::settle();
+                 QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+             }},
+        });
     }
 
-    void home()
+    void screens()
     {
-        QVERIFY(m_app.navigator().replaceAll(u"/mainHome"_s));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        auto *home = m_app.controller<WalletHomeController>();
-        QVERIFY(home);
-        QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && home->assets().size() == 2, 10000);
-        QVERIFY(home->totalText().startsWith(u'$'));
-        shoot(u"wallet_home"_s);
-        home->changeSensitive();
-        shoot(u"wallet_home_hidden"_s);
-        home->changeSensitive();
-    }
-
-    void switcherSheet()
-    {
-        auto *home = m_app.controller<WalletHomeController>();
-        QVERIFY(home);
-        home->openWalletSelect();
-        QTRY_VERIFY(m_app.navigator().hasDialog());
-        auto *switcher = m_app.controller<WalletSelectController>();
-        QTRY_VERIFY_WITH_TIMEOUT(switcher && !switcher->cardsOf(0).isEmpty() && switcher->cardsOf(0).first().known,
-                                 10000);
-        shoot(u"wallet_select_sheet"_s);
-        m_app.navigator().back();
-        QTest::qWait(Navigator::TransitionMs * 2);
-    }
-
-    void tokenSearch()
-    {
-        QVERIFY(m_app.navigator().open(u"/coinSearch"_s));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        auto *search = m_app.controller<CoinSearchController>();
-        QVERIFY(search);
-        QTRY_COMPARE_WITH_TIMEOUT(search->shown().size(), qsizetype(3), 10000);
-        shoot(u"coin_search"_s);
-        m_app.navigator().back();
-    }
-
-    void instancePicker()
-    {
-        QTest::qWait(Navigator::TransitionMs * 2);
-        QVERIFY(m_app.navigator().open(u"/nodeSearch"_s));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        shoot(u"node_search"_s);
-        m_app.navigator().back();
-    }
-
-    void switcherPage()
-    {
-        QTest::qWait(Navigator::TransitionMs * 2);
-        auto *switcher = m_app.controller<WalletSelectController>();
-        QVERIFY(switcher);
-        switcher->setIsFromMine(true);
-        switcher->initGroupWalletInfo();
-        QVERIFY(m_app.navigator().open(u"/walletSelect"_s, {{u"isFromMine"_s, true}}));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
-        shoot(u"wallet_select_page"_s);
+        QFETCH(GalleryShot, shot);
+        m_gallery.shoot(navigator(), shot);
     }
 };
 

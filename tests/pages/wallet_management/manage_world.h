@@ -8,7 +8,6 @@
 
 #include "app/global_define.h"
 #include "core/mnemonic_generator.h"
-#include "core/wallet.h"
 #include "pages/page_fixture.h"
 #include "state/config.h"
 #include "store/store_fixture.h"
@@ -66,32 +65,17 @@ public:
         return qobject_cast<T *>(navigator().topPage()->property("controller").value<QObject *>());
     }
 
-    // Stores a wallet of these words under the fixture's password in the
-    // group, selected (and current) when asked.
+    // A wallet of these words under the fixture's password in the group,
+    // selected (and current) when asked.
     CreateWalletEntity addWallet(const QString &name, const QString &words = MnemonicGenerator::getWords(),
                                  const QString &groupName = QStringLiteral("Default"), bool select = true)
     {
-        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
-        CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, QString(), true, false);
-        return store(wallet, groupName, select);
+        return f.addWallet({.name = name, .words = words, .group = groupName, .select = select});
     }
 
     CreateWalletEntity addWatchOnly(const QString &address, const QString &name, bool select = true)
     {
-        CreateWalletEntity wallet = NewWallet::watchOnly(address, name, select);
-        return store(wallet, QStringLiteral("Default"), select);
-    }
-
-    CreateWalletEntity store(CreateWalletEntity &wallet, const QString &groupName, bool select)
-    {
-        const auto added = DBUtil::instance().addWalletInGroup(wallet, groupName, select, QStringLiteral("1700000000000"));
-        if (!added || !*added)
-            qFatal("the wallet was not stored");
-        if (select) {
-            GlobalDefine::setSelectedWalletId(wallet.id);
-            Config::setCurrentWalletEntity(wallet);
-        }
-        return wallet;
+        return f.addWallet({.name = name, .address = address, .walletType = 0, .select = select});
     }
 
     CreateWalletEntity stored(qint64 id)
@@ -100,12 +84,7 @@ public:
         return found && found->size() == 1 ? found->first() : CreateWalletEntity{};
     }
 
-    // The whole store as its back-up text: equal texts, equal stores.
-    QString snapshot()
-    {
-        const auto text = DBUtil::instance().exportToFile();
-        return text ? *text : QString();
-    }
+    QString snapshot() { return PageFixture::snapshot(); }
 
     QString toastText(const QString &key) { return Translator::instance().translate(key); }
 

@@ -1,51 +1,32 @@
 #include "pages/page_fixture.h"
 
-#include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
-#include "pages/wallet_create/pages_view.h"
 #include "pages/wallet_import/import_data_controller.h"
-#include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
+#include "support/gallery.h"
 #include "wallets/new_wallet.h"
 
-#include <QDir>
-#include <QQuickItem>
-#include <QQuickView>
-#include <functional>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 // Every page of wallet management, the key and address pages, password-free
-// payment, the exports and the imports at the window's opening size
-// (406 x 884), photographed and checked: no text or picture leaves the
-// window, overlaps another or is cut.
+// payment, the exports and the imports at the window's opening size, each
+// over the main page, photographed and checked: no text or picture leaves
+// the window, overlaps another or is cut.
 class tst_ManagePagesGallery : public QObject
 {
     Q_OBJECT
 
     PageFixture m_app;
-    PagesView *m_view = nullptr;
+    Gallery m_gallery;   // its window goes before the fixture's engine
+    QPointer<QObject> m_managePage;
 
-    void photograph(const QString &name) { m_view->photograph(&m_app.navigator(), name); }
-
-    void shoot(const QString &name, const QString &route, const QVariantMap &arguments = {},
-               const std::function<void()> &arrange = {})
+    static void invoke(QObject *page, const char *method)
     {
-        QVERIFY(m_app.navigator().replaceAll(u"/mainHome"_s));
-        QVERIFY(m_app.navigator().push(route, arguments));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        if (arrange)
-            arrange();
-        photograph(name);
-    }
-
-    static CreateWalletEntity store(const QString &name, const QString &words, bool select)
-    {
-        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
-        CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, QString(), true, false);
-        if (!DBUtil::instance().addWalletInGroup(wallet, u"Default"_s, select, u"1700000000000"_s).ok())
-            qFatal("the wallet was not stored");
-        return wallet;
+        QVERIFY(page);
+        QVERIFY(QMetaObject::invokeMethod(page, method));
+        Gallery::settle();
     }
 
 private slots:
@@ -55,67 +36,51 @@ private slots:
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();
         m_app.useQmlPages();
-        m_view = new PagesView;
-        m_view->show(m_app.engine(), QStringLiteral(CORVID_PAGES_ARTIFACTS));
+        m_gallery.show(m_app.engine());
 
-        store(u"Travel money"_s, MnemonicGenerator::getWords(), false);
-        CreateWalletEntity wallet = store(u"Savings"_s, CoreFixture::kMnemonic, true);
+        m_app.addWallet({.name = u"Travel money"_s, .select = false});
+        CreateWalletEntity wallet = m_app.addWallet({.name = u"Savings"_s, .words = CoreFixture::kMnemonic});
         wallet.isBackUp = false;   // made on a DApp page: the back-up row is marked
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(wallet).ok());
-        GlobalDefine::setSelectedWalletId(wallet.id);
+        Session::instance()->setWallet(wallet);
     }
 
-    void cleanupTestCase()
+    void pages_data()
     {
-        delete m_view;
-    }
-
-    void walletManage()
-    {
-        shoot(u"wallet_manage"_s, u"/walletManage"_s, {{u"fromMineSelect"_s, true}});
-        // The delete confirmation over it.
-        auto *page = m_app.navigator().topPage();
-        QVERIFY(QMetaObject::invokeMethod(page, "confirmDelete"));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        photograph(u"wallet_manage_delete"_s);
-        m_app.navigator().back();   // the rename dialog alone over the page
-        QTest::qWait(Navigator::TransitionMs * 2);
-        QCOMPARE(m_app.navigator().topPage(), page);
-        QVERIFY(QMetaObject::invokeMethod(page, "rename"));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        photograph(u"wallet_manage_rename"_s);
-    }
-
-    void minerAddress() { shoot(u"miner_address"_s, u"/minerAddress"_s); }
-
-    void biometricPayment() { shoot(u"biometric_payment"_s, u"/biometricPaymentSetting"_s); }
-
-    void keyBackup()
-    {
+        const QString home = u"/mainHome"_s;
         const QString key = CoreFixture::await(WalletPwdUtil::generatePrivateKey(CoreFixture::kMnemonic));
-        shoot(u"key_backup"_s, u"/backupKey"_s, {{u"privateKey"_s, key}});
-    }
-
-    void exportData()
-    {
-        shoot(u"export_data"_s, u"/exportData"_s, {}, [this] {
-            m_app.controller<ExportDataController>()->setKey(u"Abcdefg1"_s);
+        Gallery::addRows({
+            {.name = u"wallet_manage"_s, .route = u"/walletManage"_s, .arguments = {{u"fromMineSelect"_s, true}},
+             .over = home, .arrange = [this] { m_managePage = m_app.navigator().topPage(); }},
+            // The delete confirmation over it, then the rename dialog alone over the page.
+            {.name = u"wallet_manage_delete"_s, .arrange = [this] { invoke(m_managePage, "confirmDelete"); }},
+            {.name = u"wallet_manage_rename"_s, .arrange = [this] {
+                 m_app.navigator().back();
+                 Gallery::settle();
+                 QCOMPARE(m_app.navigator().topPage(), m_managePage.data());
+                 invoke(m_managePage, "rename");
+             }},
+            {.name = u"miner_address"_s, .route = u"/minerAddress"_s, .over = home},
+            {.name = u"biometric_payment"_s, .route = u"/biometricPaymentSetting"_s, .over = home},
+            {.name = u"key_backup"_s, .route = u"/backupKey"_s, .arguments = {{u"privateKey"_s, key}}, .over = home},
+            {.name = u"export_data"_s, .route = u"/exportData"_s, .over = home, .arrange = [this] {
+                 m_app.controller<ExportDataController>()->setKey(u"Abcdefg1"_s);
+             }},
+            {.name = u"export_json"_s, .route = u"/exportJson"_s, .over = home},
+            {.name = u"import_data"_s, .route = u"/walletImportData"_s, .over = home, .arrange = [this] {
+                 m_app.controller<ImportDataController>()->setPickedFile(
+                         u"/home/user/Desktop/Corvid/Backups/corvid-v2-data-backup-20260102030405678.tov"_s);
+             }},
+            {.name = u"import_json"_s, .route = u"/walletImportJson"_s, .over = home},
+            {.name = u"import_json_file"_s, .route = u"/walletImportJsonFile"_s, .over = home},
         });
     }
 
-    void exportJson() { shoot(u"export_json"_s, u"/exportJson"_s); }
-
-    void importData()
+    void pages()
     {
-        shoot(u"import_data"_s, u"/walletImportData"_s, {}, [this] {
-            m_app.controller<ImportDataController>()->setPickedFile(
-                    u"/home/user/Desktop/Corvid/Backups/corvid-v2-data-backup-20260102030405678.tov"_s);
-        });
+        QFETCH(GalleryShot, shot);
+        m_gallery.shoot(m_app.navigator(), shot);
     }
-
-    void importJson() { shoot(u"import_json"_s, u"/walletImportJson"_s); }
-
-    void importJsonFile() { shoot(u"import_json_file"_s, u"/walletImportJsonFile"_s); }
 };
 
 QTEST_MAIN(tst_ManagePagesGallery)

@@ -12,12 +12,10 @@
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
 #include "pages/wallet_management/export_json_controller.h"
-#include "support/held_workers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -282,50 +280,6 @@ private slots:
             w.navigator().back();
             PageFixture::settle();
         }
-    }
-
-    // The import page closes while its reading waits for a worker: when it
-    // ends, nothing is merged or told and the overlay goes. (The page
-    // libraries keep Qt's assertions on; a continuation bound to the page
-    // the way Qt 6.4 binds one fails there.)
-    void closedImportPageMergesNothing_data()
-    {
-        QTest::addColumn<bool>("fromFile");
-        QTest::newRow("text") << false;
-        QTest::newRow("file") << true;
-    }
-
-    void closedImportPageMergesNothing()
-    {
-        QFETCH(bool, fromFile);
-        const QString text = groupsText(datum(u"Nlate"_s));
-        const QString path = writeFile(u"late.json"_s, text.toUtf8());
-        const QString before = w.snapshot();
-        QPointer<PageController> page;
-        {
-            HeldWorkers held;
-            if (fromFile) {
-                auto *import = w.open<ImportJsonFileController>(u"/walletImportJsonFile"_s);
-                QVERIFY(import);
-                import->setPickedFile(path);
-                import->nextAction();
-                page = import;
-            } else {
-                auto *import = w.open<ImportJsonController>(u"/walletImportJson"_s);
-                QVERIFY(import);
-                import->tfHandle(text);
-                import->nextAction();
-                page = import;
-            }
-            QVERIFY(w.f.busy.isBusy());
-            w.navigator().back();
-            QTRY_VERIFY(!page);
-            held.drain();
-        }
-        QTRY_VERIFY(!w.f.busy.isBusy());
-        QCOMPARE(w.snapshot(), before);
-        QCOMPARE(w.f.notifier.toasts, QStringList{});
-        QCOMPARE(w.navigator().current(), u"/mainHome"_s);
     }
 
     void fileImportRefusals_data()

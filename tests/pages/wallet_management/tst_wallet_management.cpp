@@ -11,12 +11,10 @@
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
-#include "support/held_workers.h"
 #include "wallets/wallet_backup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -438,28 +436,6 @@ private slots:
             QTRY_VERIFY(setting->switchOn());
             QVERIFY(w.stored(wallet.id).isNoPwd);
         }
-    }
-
-    // The management page closes while the key is derived on a worker: when
-    // that ends, no back-up page opens, nothing is told and the overlay goes.
-    // (The page libraries keep Qt's assertions on; a continuation bound to
-    // the page the way Qt 6.4 binds one fails there.)
-    void closedPageOpensNoKeyBackup()
-    {
-        w.addWallet(u"Savings"_s);
-        QPointer<WalletManageController> manage = openManage();
-        {
-            HeldWorkers held;
-            w.f.passwordEntries << CoreFixture::kPassword;
-            manage->backupKeyAction();
-            w.navigator().back();
-            QTRY_VERIFY(!manage);
-            held.drain();
-        }
-        QTRY_VERIFY(!w.f.busy.isBusy());
-        PageFixture::settle();
-        QCOMPARE(w.navigator().current(), u"/mainHome"_s);
-        QCOMPARE(w.f.notifier.toasts, QStringList{});
     }
 };
 

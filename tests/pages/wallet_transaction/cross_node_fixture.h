@@ -1,14 +1,12 @@
 #pragma once
 
 // The cross-instance page's world: the shared page fixture with its
-// navigator (the real route table, pages as plain objects), a current
-// wallet made from public test words (its password is CoreFixture's), the
-// two instances of the local chain stored, and helpers that read the chain.
+// navigator (the real route table, pages as plain objects), a stored,
+// current wallet made from public test words (its password is
+// CoreFixture's), the two instances of the local chain stored, and helpers
+// that read the chain.
 
-#include "core/aes_util.h"
-#include "core/wallet.h"
 #include "net/apis.h"
-#include "net/current_wallet.h"
 #include "pages/page_fixture.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 #include "ui/navigation/navigator.h"
@@ -32,32 +30,26 @@ public:
             return false;
         if (withNavigator)
             navigator = &f.navigator();
-
-        wallet.name = QStringLiteral("Cross");
-        wallet.walletType = 1;
-        wallet.mnemonic = AESUtil::aesCbcEncrypt(CoreFixture::kMnemonic, CoreFixture::kPassword);
-        wallet.walletAddress = addressOfTestWords();
-        Session::instance()->setWallet(wallet);
-        CurrentWallet::setAddressSource([address = wallet.walletAddress] { return address; });
-
-        QList<InstanceListEntity> instances{instance(1, QStringLiteral("TOVC"), 1, true),
-                                            instance(2, QStringLiteral("MUVO"), 2, false)};
-        if (!DBUtil::instance().replaceInstanceList(instances)) {
+        if (!PageFixture::storeInstances()) {
             *error = QStringLiteral("instances not stored");
             return false;
         }
-        Session::instance()->setInstance(instances.first());
+        wallet = f.addWallet({.name = QStringLiteral("Cross"), .words = CoreFixture::kMnemonic});
         return true;
     }
 
-    // Fresh balances: TOVC on both instances and MUVO on its own.
+    // Fresh balances: TOVC on both instances and MUVO on its own (a row of
+    // 0 stays a row of the explorer's list).
     void fund(qint64 tovcOn1, qint64 tovcOn2, qint64 muvoOn2)
     {
         const std::string address = wallet.walletAddress.toStdString();
         f.chain.admin(QStringLiteral("/admin/fixture"),
-                      {{"balances", Json::array({{{"instance", 1}, {"address", address}, {"token", 1}, {"units", tovcOn1}},
-                                                 {{"instance", 2}, {"address", address}, {"token", 1}, {"units", tovcOn2}},
-                                                 {{"instance", 2}, {"address", address}, {"token", 2}, {"units", muvoOn2}}})}});
+                      {{"balances", Json::array({{{"instance", 1}, {"address", address}, {"token", 1}, {"units", 0}},
+                                                 {{"instance", 2}, {"address", address}, {"token", 1}, {"units", 0}},
+                                                 {{"instance", 2}, {"address", address}, {"token", 2}, {"units", 0}}})}});
+        f.fund(wallet.walletAddress, tovcOn1, 1, 1);
+        f.fund(wallet.walletAddress, tovcOn2, 2, 1);
+        f.fund(wallet.walletAddress, muvoOn2, 2, 2);
     }
 
     // Opens the page and waits until the from side is loaded.
@@ -100,23 +92,4 @@ public:
     }
 
     static QString text(const char *key) { return Translator::instance().translate(QString::fromLatin1(key)); }
-
-private:
-    static InstanceListEntity instance(qint64 id, const QString &symbol, qint64 token, bool current)
-    {
-        InstanceListEntity entity;
-        entity.instanceId = id;
-        entity.symbol = symbol;
-        entity.name = symbol;
-        entity.appName = symbol;
-        entity.tokenId = token;
-        entity.isCurrent = current;
-        return entity;
-    }
-
-    static QString addressOfTestWords()
-    {
-        const Json record = Json::parse(Wallet::generateWithWords(CoreFixture::kMnemonic, {}).toStdString());
-        return QString::fromStdString(record["walletAddress"].get<std::string>());
-    }
 };

@@ -2,12 +2,10 @@
 
 // The send road's world: the page fixture's services, chain and navigator
 // (the real route table, pages as plain objects), and a stored,
-// selected wallet of a public test vector holding coins on the chain.
+// selected wallet of a public test vector (PageFixture::addWallet).
 
 #include "app/notice_util.h"
 #include "app/translator.h"
-#include "core/wallet.h"
-#include "net/current_wallet.h"
 #include "pages/page_fixture.h"
 #include "ui/navigation/navigator.h"
 #include "wallets/new_wallet.h"
@@ -33,14 +31,8 @@ public:
     {
         if (!f.start(error))
             return false;
-        alice = storedWallet(kAliceWords, QStringLiteral("Alice"));
-        bobAddress = addressOf(kBobWords);
-        if (alice.walletAddress.isEmpty()) {
-            *error = QStringLiteral("the test wallet was not stored");
-            return false;
-        }
-        f.services.session->setWallet(alice);
-        CurrentWallet::setAddressSource([this] { return f.services.session->walletAddress(); });
+        alice = f.addWallet({.name = QStringLiteral("Alice"), .words = kAliceWords});
+        bobAddress = PageFixture::addressOf(kBobWords);
         InstanceListEntity tovc;
         tovc.instanceId = 1;
         tovc.tokenId = 1;
@@ -48,23 +40,6 @@ public:
         f.services.session->setInstance(tovc);
         GlobalDefine::setNativeTokenId(1);
         return true;
-    }
-
-    static QString addressOf(const QString &words)
-    {
-        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, {}));
-        return record ? record->walletAddress : QString();
-    }
-
-    static CreateWalletEntity storedWallet(const QString &words, const QString &name)
-    {
-        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, {}));
-        if (!record)
-            return {};
-        CreateWalletEntity wallet = NewWallet::fromRecord(*record, name, CoreFixture::kPassword, {}, true, true);
-        if (!WalletFlow::addWallet(DBUtil::instance(), wallet, true))
-            return {};
-        return wallet;
     }
 
     // Opens a route over whatever is open and gives its controller.

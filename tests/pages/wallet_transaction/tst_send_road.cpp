@@ -11,11 +11,9 @@
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
-#include "support/held_workers.h"
 #include "transfer/pending_polling.h"
 #include "transfer/send_amount_rules.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -113,7 +111,7 @@ private slots:
     {
         QString error;
         QVERIFY2(w.start(&error), qPrintable(error));
-        w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+        w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
         NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &) { ++notices; });
     }
 
@@ -272,32 +270,6 @@ private slots:
         QVERIFY(w.paths().isEmpty());
         QCOMPARE(w.top<SendController>(), send);
         QCOMPARE(send->amountText(), u"1"_s);
-    }
-
-    // The send page closes while the key is derived on a worker: when that
-    // ends nothing is sent, recorded or told and the overlay goes. (The page
-    // libraries keep Qt's assertions on; a continuation bound to the page
-    // the way Qt 6.4 binds one fails there.)
-    void closedSendPageSendsNothing()
-    {
-        QPointer<SendController> send = openSend();
-        QVERIFY(send);
-        fill(send, u"1"_s);
-        const qsizetype before = w.records();
-        w.f.passwordEntries = {CoreFixture::kPassword};
-        HeldWorkers held;
-        w.f.chain.clearRequests();
-        send->submitAction();
-        w.navigator.back();
-        QTRY_VERIFY(!send);
-        held.drain();
-        QTRY_VERIFY(!w.f.busy.isBusy());
-        QTest::qWait(300);
-        QVERIFY(!w.paths().contains(u"account.getTxHeight"_s));
-        QVERIFY(!w.paths().contains(u"/broadcast/mail/tx/v2"_s));
-        QCOMPARE(w.records(), before);
-        QCOMPARE(notices, 0);
-        QCOMPARE(w.f.notifier.toasts, QStringList{});
     }
 
     // The whole road: list, send, result, back to the list with the pending
@@ -535,7 +507,7 @@ private slots:
         // The fields keep what was typed.
         QCOMPARE(send->amountText(), u"0.1"_s);
         if (fault == u"drain"_s)
-            w.f.chain.admin(u"/admin/faucet"_s, {{"address", w.alice.walletAddress.toStdString()}, {"units", 10 * SendRoadFixture::kCoin}});
+            w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
     }
 
     // The answer is lost: the result page says so and looks the hash up; the

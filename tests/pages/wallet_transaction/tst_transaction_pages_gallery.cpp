@@ -5,29 +5,20 @@
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"
 #include "state/session.h"
-#include "support/page_shot.h"
+#include "support/gallery.h"
 #include "ui/common_utils.h"
 #include "ui/toast_util.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QQuickView>
 #include <array>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString kAddress = u"N1234567890abcdefghijABCDEFGHIJxyz"_s;
-
-QQuickItem *child(QObject *root, const QString &name)
-{
-    return root ? root->findChild<QQuickItem *>(name) : nullptr;
-}
 
 // What a QR item shows, read back from its pixels.
 std::optional<QString> readQr(QQuickItem *item)
@@ -46,40 +37,28 @@ std::optional<QString> readQr(QQuickItem *item)
 }
 
 // The pages of the address book, receive, invitation and the scanner at the
-// window's opening size (406 x 884), photographed and checked: no text or
-// picture leaves the window, overlaps another or is cut.
+// window's opening size, each over the main page, photographed and checked:
+// no text or picture leaves the window, overlaps another or is cut. The QR
+// codes on screen are read back, and the poster is saved.
 class tst_TransactionPagesGallery : public QObject
 {
     Q_OBJECT
 
-    static constexpr int WindowWidth = 406;
-    static constexpr int WindowHeight = 884;
-
     PageFixture m_app;
-    QQuickView *m_view = nullptr;
-    QDir m_artifacts{QStringLiteral(CORVID_PAGES_ARTIFACTS)};
+    Gallery m_gallery;   // its window goes before the fixture's engine
     QTemporaryDir m_profile;
 
     QQuickItem *topItem() { return qobject_cast<QQuickItem *>(m_app.navigator().topPage()); }
 
-    // Photographs the window and checks the item on top.
-    void check(const QString &name)
-    {
-        QTest::qWait(300);
-        QCOMPARE(m_view->size(), QSize(WindowWidth, WindowHeight));
-        PageShot::take(m_view, topItem(), m_artifacts, name, QSize(WindowWidth, WindowHeight));
-    }
-
     void shoot(const QString &name, const QString &route, const QVariantMap &arguments = {},
                const std::function<void()> &arrange = {})
     {
-        QVERIFY(m_app.navigator().replaceAll(u"/mainHome"_s));
-        QVERIFY(m_app.navigator().push(route, arguments));
-        QTest::qWait(Navigator::TransitionMs * 2);
-        if (arrange)
-            arrange();
-        check(name);
+        m_gallery.shoot(m_app.navigator(), {.name = name, .route = route, .arguments = arguments,
+                                            .over = u"/mainHome"_s, .arrange = arrange});
     }
+
+    // The window as it is now.
+    void check(const QString &name) { m_gallery.photograph(name, topItem()); }
 
     static void tap(QQuickItem *item)
     {
@@ -94,7 +73,6 @@ private slots:
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();
         m_app.useQmlPages();
-        QVERIFY(m_artifacts.mkpath(u"."_s));
         CreateWalletEntity wallet;
         wallet.id = 1;
         wallet.name = u"Savings"_s;
@@ -104,19 +82,7 @@ private slots:
         instance.instanceId = 1;
         instance.symbol = u"TOVC"_s;
         Session::instance()->setInstance(instance);
-
-        m_view = new QQuickView(m_app.engine(), nullptr);
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setSource(QUrl::fromLocalFile(QStringLiteral(CORVID_SOURCE_DIR "/tests/pages/wallet_create/PagesStage.qml")));
-        QCOMPARE(m_view->status(), QQuickView::Ready);
-        m_view->resize(WindowWidth, WindowHeight);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    }
-
-    void cleanupTestCase()
-    {
-        delete m_view;
+        m_gallery.show(m_app.engine());
     }
 
     void addressBook()
@@ -143,7 +109,7 @@ private slots:
         // The delete question.
         QVERIFY(m_app.controller<EditAddressController>());
         m_app.controller<EditAddressController>()->deleteBtnAction();
-        QTest::qWait(Navigator::TransitionMs * 2);
+        Gallery::settle();
         check(u"edit_address_delete"_s);
         const auto all = db.findAllWalletAddressEntity();
         QVERIFY(all);
@@ -155,16 +121,16 @@ private slots:
     {
         shoot(u"receive"_s, u"/walletReceive"_s, {{u"symbol"_s, u"DRAV"_s}});
         // The page's code holds the receive link of this wallet and instance.
-        const std::optional<QString> link = readQr(child(topItem(), u"receiveQr"_s));
+        const std::optional<QString> link = readQr(Gallery::child(topItem(), u"receiveQr"_s));
         QVERIFY(link);
         QCOMPARE(*link, CommonUtils::walletReceiveUrl(kAddress, 1));
         QVERIFY(link->contains(u"from=receive&walletAddress="_s + kAddress + u"&instanceId=1"_s));
 
-        tap(child(topItem(), u"shareButton"_s));
-        QTest::qWait(Navigator::TransitionMs * 2);
+        tap(Gallery::child(topItem(), u"shareButton"_s));
+        Gallery::settle();
         check(u"receive_poster"_s);
         // The poster's codes hold the bare address.
-        QCOMPARE(readQr(child(topItem(), u"posterQr"_s)), std::optional<QString>(kAddress));
+        QCOMPARE(readQr(Gallery::child(topItem(), u"posterQr"_s)), std::optional<QString>(kAddress));
     }
 
     void posterLandsOnTheDesktop()
@@ -176,10 +142,10 @@ private slots:
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
 
         shoot(u"receive_poster_saving"_s, u"/walletReceive"_s, {}, [this] {
-            tap(child(topItem(), u"shareButton"_s));
-            QTest::qWait(Navigator::TransitionMs * 2);
+            tap(Gallery::child(topItem(), u"shareButton"_s));
+            Gallery::settle();
         });
-        tap(child(topItem(), u"saveButton"_s));
+        tap(Gallery::child(topItem(), u"saveButton"_s));
         QTRY_COMPARE(desktop.entryList({u"screenshot_*.png"_s}).size(), 1);
         const QString file = desktop.entryList({u"screenshot_*.png"_s}).first();
         QVERIFY(QRegularExpression(u"^screenshot_\\d{13}\\.png$"_s).match(file).hasMatch());
@@ -196,7 +162,7 @@ private slots:
         // A Desktop that cannot be written: told, nothing written.
         qputenv("USERPROFILE", QFile::encodeName(m_profile.filePath(u"nowhere"_s)));
         toasts.clear();
-        tap(child(topItem(), u"saveButton"_s));
+        tap(Gallery::child(topItem(), u"saveButton"_s));
         QTRY_VERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.last().first().toString(), StringRes::image_saving_failed());
         QVERIFY(!QDir(m_profile.filePath(u"nowhere"_s)).exists());
@@ -206,7 +172,7 @@ private slots:
     void shareDownload()
     {
         shoot(u"share_download"_s, u"/shareDownload"_s);
-        const std::optional<QString> link = readQr(child(topItem(), u"inviteQr"_s));
+        const std::optional<QString> link = readQr(Gallery::child(topItem(), u"inviteQr"_s));
         QVERIFY(link);
         QCOMPARE(*link, CommonUtils::inviteShareUrl(kAddress, 1));
     }

@@ -1,7 +1,6 @@
 // The first-run screens and the main page on the real root view at the
-// window's opening size (406 x 884), photographed into the build's artifacts
-// folder and checked as the kit gallery is: no text or picture leaves the
-// window, overlaps another or is cut. In every language.
+// window's opening size, photographed and checked: no text or picture
+// inside the window leaves it, overlaps another or is cut. In every language.
 
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
@@ -9,52 +8,37 @@
 #include "devnet_process.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
-#include "support/layout_check.h"
-#include "ui/navigation/navigator.h"
+#include "support/gallery.h"
 
-#include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-class tst_FirstRunScreens : public QObject
+class tst_FirstRunGallery : public QObject
 {
     Q_OBJECT
 
 private:
-    static constexpr int WindowWidth = 406;
-    static constexpr int WindowHeight = 884;
-
     QTemporaryDir m_dir;
-    QDir m_artifacts{QStringLiteral(CORVID_SCREEN_ARTIFACTS)};
     QQmlApplicationEngine *m_engine = nullptr;
     std::unique_ptr<AppShell> m_shell;
+    Gallery m_gallery;
 
     Navigator *navigator() const { return m_shell->navigator(); }
     QQuickItem *top() const { return qobject_cast<QQuickItem *>(navigator()->topPage()); }
 
-    // Photographs the window and checks what the top route draws.
+    // Photographs the window once the top route has settled and checks what it draws.
     void check(const QString &name)
     {
-        QTest::qWait(Navigator::TransitionMs * 2 + 300);
-        QQuickWindow *window = m_shell->window();
-        QCOMPARE(window->size(), QSize(WindowWidth, WindowHeight));
-        const QImage shot = window->grabWindow();
-        QVERIFY(shot.save(m_artifacts.filePath(name + u".png"_s)));
-        const QStringList found = LayoutCheck::problemsIn(top(), WindowWidth, QRectF(0, 0, WindowWidth, WindowHeight));
-        if (!found.isEmpty())
-            QFAIL(qPrintable(name + u":\n"_s + found.join(u'\n')));
+        QTest::qWait(Navigator::TransitionMs * 2);
+        m_gallery.photograph(name, top());
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_artifacts.mkpath(u"."_s));
         QVERIFY(GlobalDataSp::init(m_dir.filePath(u"settings.ini"_s)));
         GlobalDataSp::putIsNetSelected();   // no network prompt over the pictures
         QVERIFY(DBUtil::instance().init(m_dir.filePath(u"Documents"_s)).ok());
@@ -63,11 +47,7 @@ private slots:
         m_engine = new QQmlApplicationEngine;
         m_shell = std::make_unique<AppShell>(m_engine);
         QVERIFY(m_shell->start(m_engine));
-        QQuickWindow *window = m_shell->window();
-        window->setMinimumSize(QSize(WindowWidth, WindowHeight));
-        window->setMaximumSize(QSize(WindowWidth, WindowHeight));
-        window->resize(WindowWidth, WindowHeight);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        m_gallery.adopt(m_shell->window());
     }
 
     void cleanupTestCase()
@@ -110,7 +90,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(navigator()->topPage(), "openDrawer", Q_ARG(QVariant, drawer)));
             check(u"guide_select_drawer%1_%2"_s.arg(drawer + 1).arg(tag));
             navigator()->back();
-            QTest::qWait(Navigator::TransitionMs * 2);
+            Gallery::settle();
         }
 
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
@@ -118,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FirstRunScreens)
-#include "tst_first_run_screens.moc"
+QTEST_MAIN(tst_FirstRunGallery)
+#include "tst_first_run_gallery.moc"

@@ -1,5 +1,0 @@
-import QtQuick
-import Corvid.Shell
-
-// The route stage alone, as the root view holds it.
-RouteStage {}

@@ -1,0 +1,211 @@
+#pragma once
+
+// A gallery: screens in a window at the opening size (406 x 884) under a
+// virtual X display, photographed into <build>/artifacts/<gallery>/ and
+// checked: no text or picture leaves the window, overlaps another or is cut.
+// corvid_gallery(<gallery> SOURCES ...) (cmake/CorvidHelpers.cmake) builds
+// and registers one; a gallery is mostly a table of shots:
+//
+//   void pages_data() { Gallery::addRows({{.name = u"export_json"_s, .route = u"/exportJson"_s}}); }
+//   void pages() { QFETCH(GalleryShot, shot); m_gallery.shoot(f.navigator(), shot); }
+
+#include "support/layout_check.h"
+#include "ui/navigation/navigator.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <functional>
+
+// One picture: the route opened (alone, or over the route `over`), filled in
+// by `arrange`, photographed as <name>.png. Without a route the screen on top
+// is photographed as it is after `arrange` (the next step of a flow, a dialog
+// over the page).
+struct GalleryShot
+{
+    QString name;
+    QString route = {};
+    QVariantMap arguments = {};
+    QString over = {};
+    std::function<void()> arrange = {};
+};
+Q_DECLARE_METATYPE(GalleryShot)
+
+class Gallery
+{
+public:
+    static constexpr int WindowWidth = 406;
+    static constexpr int WindowHeight = 884;
+    static constexpr QSize OpeningSize{WindowWidth, WindowHeight};
+
+    // photoDelayMs: how long a screen settles (pictures load, lists lay
+    // out) before it is photographed.
+    explicit Gallery(int photoDelayMs = 300)
+        : m_delayMs(photoDelayMs)
+    {
+    }
+    ~Gallery() { delete m_view; }
+    Gallery(const Gallery &) = delete;
+    Gallery &operator=(const Gallery &) = delete;
+
+    // The route stage as the root view holds it.
+    static QUrl routeStage() { return QUrl(QStringLiteral("qrc:/qt/qml/Corvid/Shell/RouteStage.qml")); }
+
+    // A window of the opening size showing `source` on the engine.
+    void show(QQmlEngine *engine, const QUrl &source = routeStage())
+    {
+        QVERIFY(m_artifacts.mkpath(QStringLiteral(".")));
+        m_view = new QQuickView(engine, nullptr);
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setSource(source);
+        QCOMPARE(m_view->status(), QQuickView::Ready);
+        m_view->resize(OpeningSize);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_window = m_view;
+    }
+
+    // A window made elsewhere (the application's root view), held at the
+    // opening size; only what lies inside it is checked.
+    void adopt(QQuickWindow *window)
+    {
+        QVERIFY(m_artifacts.mkpath(QStringLiteral(".")));
+        window->setMinimumSize(OpeningSize);
+        window->setMaximumSize(OpeningSize);
+        window->resize(OpeningSize);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        m_window = window;
+        m_checked = QRectF(QPointF(0, 0), QSizeF(OpeningSize));
+    }
+
+    QQuickWindow *window() const { return m_window; }
+    QQuickItem *root() const { return m_view ? m_view->rootObject() : nullptr; }
+
+    // Opens the shot's route on the navigator, arranges, photographs the
+    // window and checks the page on top.
+    void shoot(Navigator &navigator, const GalleryShot &shot)
+    {
+        if (!shot.route.isEmpty()) {
+            if (shot.over.isEmpty()) {
+                QVERIFY2(navigator.replaceAll(shot.route, shot.arguments), qPrintable(shot.route));
+            } else {
+                QVERIFY(navigator.replaceAll(shot.over));
+                QVERIFY2(navigator.push(shot.route, shot.arguments), qPrintable(shot.route));
+            }
+            settle();
+        }
+        if (shot.arrange) {
+            shot.arrange();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        photograph(shot.name, qobject_cast<QQuickItem *>(navigator.topPage()));
+    }
+
+    // Photographs the window into <name>.png and checks `checked`.
+    void photograph(const QString &name, QQuickItem *checked)
+    {
+        QTest::qWait(m_delayMs);
+        QVERIFY(checked);
+        grab(name);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList problems = LayoutCheck::problemsIn(checked, WindowWidth, m_checked);
+        if (!problems.isEmpty())
+            QFAIL(qPrintable(name + QStringLiteral(":\n") + problems.join(u'\n')));
+    }
+
+    // The window as it is, saved as <name>.png (and handed back in `shot`);
+    // the picture has the opening size.
+    void grab(const QString &name, QImage *shot = nullptr)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QImage image = m_window->grabWindow();
+        QCOMPARE(image.size() / image.devicePixelRatio(), OpeningSize);
+        QVERIFY2(image.save(m_artifacts.filePath(name + QStringLiteral(".png"))), qPrintable(name));
+        if (shot)
+            *shot = image;
+    }
+
+    QString artifact(const QString &file) const { return m_artifacts.filePath(file); }
+
+    // Opens a kit popup menu (one with a PopupMenuController) and checks,
+    // once it has settled, that it lies inside the window, its margins kept.
+    static void openMenu(QQuickItem *menu)
+    {
+        QVERIFY(menu);
+        QObject *controller = menu->property("controller").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(controller, "show"));
+        QTRY_VERIFY(menuLayer(menu) != nullptr);
+        QTest::qWait(300);
+        const QRectF placed = menu->property("menuRect").toRectF();
+        QVERIFY2(placed.left() >= 10 - 0.5 && placed.right() <= WindowWidth - 10 + 0.5,
+                 qPrintable(QStringLiteral("%1..%2").arg(placed.left()).arg(placed.right())));
+    }
+
+    static QQuickItem *menuLayer(QQuickItem *menu) { return menu->property("menuLayer").value<QQuickItem *>(); }
+
+    static void closeMenu(QQuickItem *menu)
+    {
+        QObject *controller = menu->property("controller").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(controller, "hide"));
+        QTRY_VERIFY(menuLayer(menu) == nullptr);
+    }
+
+    // A user's tap in the middle of the item.
+    void tap(QQuickItem *item)
+    {
+        QVERIFY(item && item->isVisible());
+        const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, center.toPoint());
+    }
+
+    // A user's typing into the field, key by key.
+    void type(QQuickItem *field, const QString &text)
+    {
+        QVERIFY(field);
+        field->forceActiveFocus();
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+    }
+
+    static QQuickItem *child(QObject *parent, const QString &name)
+    {
+        return parent ? parent->findChild<QQuickItem *>(name) : nullptr;
+    }
+
+    // Items a view made from its delegates have no object parent: this
+    // walks the visual tree.
+    static QQuickItem *shownItem(QQuickItem *root, const QString &name)
+    {
+        if (!root || root->objectName() == name)
+            return root;
+        for (QQuickItem *item : root->childItems())
+            if (QQuickItem *found = shownItem(item, name))
+                return found;
+        return nullptr;
+    }
+
+    // The closing and opening slides are over.
+    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    // The shots as rows of a data table with one column, "shot".
+    static void addRows(const QList<GalleryShot> &shots)
+    {
+        QTest::addColumn<GalleryShot>("shot");
+        for (const GalleryShot &shot : shots)
+            QTest::newRow(qPrintable(shot.name)) << shot;
+    }
+
+private:
+    QDir m_artifacts{QStringLiteral(CORVID_GALLERY_ARTIFACTS)};
+    int m_delayMs;
+    QQuickView *m_view = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QRectF m_checked;   // null: the window's width at any height (pages measured while scrolled)
+};
