@@ -40,7 +40,7 @@
 #include "fakes/scripted_biometric_prompt.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
-#include "pages/wallet_create/new_wallet.h"
+#include "wallets/new_wallet.h"
 #include "shell/app_shell.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
