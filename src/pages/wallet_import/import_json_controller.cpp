@@ -1,6 +1,10 @@
 #include "pages/wallet_import/import_json_controller.h"
 
+#include "app/notifier.h"
+#include "pages/wallet_import/file_import_controller.h"
 #include "pages/wallet_import/wallet_merge.h"
+
+using namespace Qt::StringLiterals;
 
 void ImportJsonController::tfHandle(const QString &text)
 {
@@ -16,9 +20,14 @@ void ImportJsonController::nextAction()
 {
     if (!m_nextEnabled || m_importing)
         return;
+    const QByteArray text = wordsText().toUtf8();
+    // Pasted text is held to the bound of a picked file.
+    if (text.size() > FileImportController::MaxJsonFileBytes) {
+        services().notifier->toastKey(u"import_text_too_large"_s);
+        return;
+    }
     m_importing = true;
     const BusyHold busy = holdBusy();
-    const QByteArray text = wordsText().toUtf8();
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder([text](QString *) { return text; }))
         .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;
