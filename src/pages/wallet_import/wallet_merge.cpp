@@ -37,7 +37,7 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
     return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
-            return Outcome::Failed;
+            return decoded.damaged ? Outcome::Damaged : Outcome::Failed;
         }
         if (decoded.empty)
             return Outcome::Nothing;
@@ -68,6 +68,8 @@ void announce(const PageServices &services, Outcome outcome)
 {
     if (outcome == Outcome::Failed)
         services.notifier->toastKey(u"import_fail"_s);
+    else if (outcome == Outcome::Damaged)
+        services.notifier->toastKey(u"backup_file_damaged"_s);
     else if (outcome == Outcome::Imported)
         services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
 }
