@@ -158,14 +158,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << 999 << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << 998 << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK" << 995
+        QTest::newRow("en_US") << "en_US" << 1002 << QStringList{"languageSetting"};
+        QTest::newRow("zh_CN") << "zh_CN" << 1001 << QStringList{"languageSetting", "test"};
+        QTest::newRow("zh_HK") << "zh_HK" << 998
                                << QStringList{"apply_instance", "fail_reason", "languageSetting",
                                               "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << 997
+        QTest::newRow("ja_JP") << "ja_JP" << 1000
                                << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << 997
+        QTest::newRow("ko_KR") << "ko_KR" << 1000
                                << QStringList{"apply_instance", "fail_reason", "open_soon"};
     }
 
@@ -195,11 +195,11 @@ private slots:
         for (const LocaleTexts &entry : LocalService::keys())
             for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it)
                 all.insert(it.key());
-        QCOMPARE(all.size(), 1000);
+        QCOMPARE(all.size(), 1003);
 
         const QStringList getters = StringRes::keys();
-        QCOMPARE(getters.size(), 668);
-        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 668);
+        QCOMPARE(getters.size(), 671);
+        QCOMPARE(QSet<QString>(getters.cbegin(), getters.cend()).size(), 671);
         const auto en = realMaps().value("en_US");
         QStringList notInEnglish;
         for (const QString &key : getters)
