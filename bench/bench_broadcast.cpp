@@ -1,11 +1,13 @@
 // One broadcast round trip to the local chain on loopback: the multipart
 // POST of a signed mail through Apis, the node's checks (hashes, Ed25519
-// signature, key, height, funds) and the answer read into its record.
-// Signing happens outside the timed part.
+// signature, key, height, funds) and the answer read into its record,
+// beside its floor, one GET of the gas fee on the same client (x_floor,
+// floor_ratio.h). Signing happens outside the timed part.
 
 #include "core/sign/chain_sign.h"
 #include "core/wallet.h"
 #include "devnet_process.h"
+#include "floor_ratio.h"
 #include "net/apis.h"
 #include "net/http_util.h"
 
@@ -31,33 +33,8 @@ void BM_BroadcastRoundTrip(benchmark::State &state)
     g_devnet->admin(QStringLiteral("/admin/faucet"),
                     {{"address", from.toStdString()}, {"units", std::int64_t(1) << 50}});
 
-    static qint64 height = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString mail = ChainSign::signTxSendToken(from, 1000000, key, 1, QDateTime::currentDateTimeUtc(), 1,
-                                                        QStringLiteral("NBenchReceiverBenchReceiverBench12"), 1,
-                                                        ++height);
-        state.ResumeTiming();
-
-        QEventLoop loop;
-        bool accepted = false;
-        Apis::broadcastMailTx(1, mail).then([&](NetResult<BroadcastMailTxEntity> answer) {
-            accepted = answer.ok() && answer.value().isAccepted();
-            loop.quit();
-        });
-        loop.exec();
-        if (!accepted) {
-            state.SkipWithError("the devnet refused the mail");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_BroadcastRoundTrip)->Unit(benchmark::kMicrosecond);
-
-// For comparison: the cheapest read, one GET of the gas fee.
-void BM_GasReadRoundTrip(benchmark::State &state)
-{
-    for (auto _ : state) {
+    // Its floor: the cheapest read, one GET of the gas fee, on the same client.
+    const auto gasRead = [&state] {
         QEventLoop loop;
         bool ok = false;
         Apis::getGas(1).then([&](NetResult<qint64> answer) {
@@ -65,13 +42,35 @@ void BM_GasReadRoundTrip(benchmark::State &state)
             loop.quit();
         });
         loop.exec();
-        if (!ok) {
+        if (!ok)
             state.SkipWithError("the devnet refused the read");
+    };
+    static qint64 height = 0;
+    FloorMeter meter(state, FloorMeter::Clock::Wall);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString mail = ChainSign::signTxSendToken(from, 1000000, key, 1, QDateTime::currentDateTimeUtc(), 1,
+                                                        QStringLiteral("NBenchReceiverBenchReceiverBench12"), 1,
+                                                        ++height);
+        state.ResumeTiming();
+
+        bool accepted = false;
+        meter.work([&] {
+            QEventLoop loop;
+            Apis::broadcastMailTx(1, mail).then([&](NetResult<BroadcastMailTxEntity> answer) {
+                accepted = answer.ok() && answer.value().isAccepted();
+                loop.quit();
+            });
+            loop.exec();
+        });
+        if (!accepted) {
+            state.SkipWithError("the devnet refused the mail");
             break;
         }
+        meter.floor(gasRead);
     }
 }
-BENCHMARK(BM_GasReadRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadcastRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }
 

@@ -2,8 +2,10 @@
 // to the first frame of the main page ("/mainHome"), offscreen, against the
 // local chain, and the peak memory of that process. Each iteration runs this
 // program again as the wallet (--wallet); the splash page plays in between,
-// so the time to the window's first frame is given beside it. Start-up must
-// not grow with the number of wallets.
+// so the time to the window's first frame is given beside it. The floor is a
+// bare Qt Quick window's first frame in a process of this program started
+// the same way (--bare): x_floor (floor_ratio.h) is the wallet's first frame
+// over that one. Start-up must not grow with the number of wallets.
 
 #include "app/global_data_sp.h"
 #include "devnet_process.h"
@@ -57,6 +59,21 @@ int runWallet(int argc, char **argv)
     return app.exec();
 }
 
+// The floor: an empty window of the same size, closed at its first frame.
+int runBareWindow(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickWindow window;
+    window.resize(406, 884);
+    QTextStream out(stdout);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
+        out << "frame\n" << Qt::flush;
+        QCoreApplication::exit(0);
+    });
+    window.show();
+    return app.exec();
+}
+
 // A home folder where the welcome pages were finished, a network chosen and
 // `count` backed-up wallets are stored, the last one selected. Run in a child
 // process (--prepare), as the settings and the store are per process.
@@ -87,46 +104,66 @@ bool prepareHome(const QString &home, int count)
     return stored;
 }
 
+// Runs this program as `mode` and waits for its lines: the time from exec to
+// "frame" and to "mainHome" (0 when it did not come).
+struct Started
+{
+    double firstFrameMs = 0;
+    double mainPageMs = 0;
+};
+
+Started startChild(const QString &mode, const QString &home)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("CORVID_CONFIG"), g_config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    child.setProcessEnvironment(environment);
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({mode});
+
+    QElapsedTimer clock;
+    clock.start();
+    child.start();
+    Started started;
+    const bool bare = mode == QLatin1String("--bare");
+    while ((bare ? started.firstFrameMs : started.mainPageMs) == 0 && child.waitForReadyRead(20000)) {
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line == "frame" && started.firstFrameMs == 0)
+                started.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+            else if (line == "mainHome")
+                started.mainPageMs = double(clock.nsecsElapsed()) / 1e6;
+        }
+    }
+    child.waitForFinished(10000);
+    return started;
+}
+
 void BM_ColdStartToMainPage(benchmark::State &state)
 {
     double firstFrameTotal = 0;
     double mainPageTotal = 0;
+    double bareTotal = 0;
     for (auto _ : state) {
-        QProcess wallet;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), g_homes.value(int(state.range(0))));
-        environment.insert(QStringLiteral("CORVID_CONFIG"), g_config);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        wallet.setProcessEnvironment(environment);
-        wallet.setProgram(QCoreApplication::applicationFilePath());
-        wallet.setArguments({QStringLiteral("--wallet")});
-
-        QElapsedTimer clock;
-        clock.start();
-        wallet.start();
-        double firstFrameMs = 0;
-        double mainPageMs = 0;
-        while (mainPageMs == 0 && wallet.waitForReadyRead(20000)) {
-            while (wallet.canReadLine()) {
-                const QByteArray line = wallet.readLine().trimmed();
-                if (line == "frame")
-                    firstFrameMs = clock.nsecsElapsed() / 1e6;
-                else if (line == "mainHome")
-                    mainPageMs = clock.nsecsElapsed() / 1e6;
-            }
-        }
-        wallet.waitForFinished(10000);
-        if (mainPageMs == 0) {
-            state.SkipWithError("the wallet never showed the main page");
+        const Started wallet = startChild(QStringLiteral("--wallet"), g_homes.value(int(state.range(0))));
+        const Started bare = startChild(QStringLiteral("--bare"), g_homes.value(int(state.range(0))));
+        if (wallet.mainPageMs == 0 || bare.firstFrameMs == 0) {
+            state.SkipWithError("the wallet never showed the main page, or the bare window no frame");
             break;
         }
-        state.SetIterationTime(mainPageMs / 1000);
-        firstFrameTotal += firstFrameMs;
-        mainPageTotal += mainPageMs;
+        state.SetIterationTime(wallet.mainPageMs / 1000);
+        firstFrameTotal += wallet.firstFrameMs;
+        mainPageTotal += wallet.mainPageMs;
+        bareTotal += bare.firstFrameMs;
     }
     state.counters["first_frame_ms"] = benchmark::Counter(firstFrameTotal, benchmark::Counter::kAvgIterations);
     state.counters["main_page_ms"] = benchmark::Counter(mainPageTotal, benchmark::Counter::kAvgIterations);
+    state.counters["bare_frame_ms"] = benchmark::Counter(bareTotal, benchmark::Counter::kAvgIterations);
+    if (bareTotal > 0)
+        state.counters["x_floor"] = firstFrameTotal / bareTotal;
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024;
@@ -139,6 +176,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--wallet") == 0)
         return runWallet(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
+        return runBareWindow(argc, argv);
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvid"));

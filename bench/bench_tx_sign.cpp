@@ -2,11 +2,11 @@
 // send button, beside its floor: what no mail can avoid, one Ed25519 key
 // pair from the seed, one signature and the two BLAKE2b digests (the
 // transaction's hash text and its sign text), on texts of the mail's sizes.
-// Target: a mail at most 1.5 x the floor. Compare the two with
-//   bench_tx_sign --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true
+// Target: a mail at most 1.5 x the floor (x_floor, floor_ratio.h).
 #include "core/bytes_util.h"
 #include "core/key.h"
 #include "core/sign/chain_sign.h"
+#include "floor_ratio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,16 +29,6 @@ QString mailAt(qint64 height)
                                       height, kOptions);
 }
 
-void BM_SignTransferMail(benchmark::State &state)
-{
-    qint64 height = 1;
-    for (auto _ : state) {
-        QString mail = mailAt(height++);
-        benchmark::DoNotOptimize(mail);
-    }
-}
-BENCHMARK(BM_SignTransferMail)->Unit(benchmark::kMicrosecond);
-
 // The texts a real mail hashes, at their real sizes.
 struct SignedTexts
 {
@@ -59,26 +49,38 @@ SignedTexts textsOfOneMail()
     return {unsignedTx.toHashString().toUtf8(), unsignedTx.toSenderSignString().toUtf8()};
 }
 
-void BM_SignFloor(benchmark::State &state)
+// The floor: one key pair from the seed, the two digests, one signature.
+void signFloor(const SignedTexts &texts, const QByteArray &seed)
+{
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(publicKey, secretKey, reinterpret_cast<const unsigned char *>(seed.constData()));
+    benchmark::DoNotOptimize(BytesUtil::black2b256(texts.hashText));
+    const QByteArray digest = BytesUtil::black2b256(texts.signText);
+    unsigned char signature[crypto_sign_BYTES];
+    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char *>(digest.constData()),
+                         size_t(digest.size()), secretKey);
+    benchmark::DoNotOptimize(signature);
+    benchmark::ClobberMemory();
+}
+
+void BM_SignTransferMail(benchmark::State &state)
 {
     const SignedTexts texts = textsOfOneMail();
     const QByteArray seed = QByteArray::fromHex("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    qint64 height = 1;
+    FloorMeter meter(state);
     for (auto _ : state) {
-        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
-        unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-        crypto_sign_seed_keypair(publicKey, secretKey, reinterpret_cast<const unsigned char *>(seed.constData()));
-        benchmark::DoNotOptimize(BytesUtil::black2b256(texts.hashText));
-        const QByteArray digest = BytesUtil::black2b256(texts.signText);
-        unsigned char signature[crypto_sign_BYTES];
-        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char *>(digest.constData()),
-                             size_t(digest.size()), secretKey);
-        benchmark::DoNotOptimize(signature);
-        benchmark::ClobberMemory();
+        meter.work([&] {
+            QString mail = mailAt(height++);
+            benchmark::DoNotOptimize(mail);
+        });
+        meter.floor([&] { signFloor(texts, seed); });
     }
     state.counters["hash_text_bytes"] = double(texts.hashText.size());
     state.counters["sign_text_bytes"] = double(texts.signText.size());
 }
-BENCHMARK(BM_SignFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SignTransferMail)->Unit(benchmark::kMicrosecond);
 
 }
 

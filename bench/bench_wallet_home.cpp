@@ -1,12 +1,17 @@
 // The wallet home's reload with 20 token rows against the local chain
-// (prices, balances, the rows built and handed to the list), and the wallet
-// switcher's page opened over 1,000 stored wallets: from the opening (store
-// reads, groups, cards) to the first frame that shows the list, offscreen.
+// (prices, balances, the rows built and handed to the list), beside one GET
+// of the gas fee, the cheapest service read; and the wallet switcher's page
+// opened over 1,000 stored wallets, from the opening (store reads, groups,
+// cards) to the first frame that shows the list, offscreen, beside the first
+// frame of an empty page in the same view. Both report x_floor
+// (floor_ratio.h).
 
 #include "app/global_data_sp.h"
 #include "ui/navigation/controller_registry.h"
 #include "app/translator.h"
 #include "devnet_process.h"
+#include "floor_ratio.h"
+#include "net/apis.h"
 #include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
@@ -25,6 +30,8 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -60,12 +67,22 @@ void BM_HomeReload20Tokens(benchmark::State &state)
         state.SkipWithError("the home did not load");
         return;
     }
+    FloorMeter meter(state, FloorMeter::Clock::Wall);
     for (auto _ : state) {
-        home->refreshDataAction();
-        if (!await(home, &WalletHomeController::refreshFinished)) {
+        bool finished = false;
+        meter.work([&] {
+            home->refreshDataAction();
+            finished = await(home, &WalletHomeController::refreshFinished);
+        });
+        if (!finished) {
             state.SkipWithError("the reload did not finish");
             break;
         }
+        meter.floor([&] {
+            QEventLoop loop;
+            Apis::getGas(1).then([&](NetResult<qint64>) { loop.quit(); });
+            loop.exec();
+        });
     }
     if (home->assets().size() != TokenRows)
         state.SkipWithError("not 20 rows");
@@ -82,22 +99,40 @@ void BM_SwitcherFirstFrame1000Wallets(benchmark::State &state)
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
-    for (auto _ : state) {
+    QQmlComponent empty(g_engine);
+    empty.setData("import QtQuick\nRectangle { color: \"white\" }", QUrl());
+    // Times one page from its making to its first frame.
+    const auto firstFrame = [&](QQmlComponent &making, const std::function<void()> &prepare) {
         QElapsedTimer clock;
         clock.start();
-        switcher->setIsFromMine(true);
-        switcher->initGroupWalletInfo();
-        auto *page = qobject_cast<QQuickItem *>(component.create());
+        prepare();
+        auto *page = qobject_cast<QQuickItem *>(making.create());
         page->setParentItem(g_view->contentItem());
         page->setSize(g_view->size());
         g_view->update();
-        if (!await(g_view, &QQuickWindow::frameSwapped)) {
+        const bool drawn = await(g_view, &QQuickWindow::frameSwapped);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        delete page;
+        return drawn ? seconds : -1.0;
+    };
+    double workSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = firstFrame(component, [&] {
+            switcher->setIsFromMine(true);
+            switcher->initGroupWalletInfo();
+        });
+        const double floor = firstFrame(empty, [] {});
+        if (seconds < 0 || floor < 0) {
             state.SkipWithError("no frame");
             break;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        delete page;
+        state.SetIterationTime(seconds);
+        workSeconds += seconds;
+        floorSeconds += floor;
     }
+    if (floorSeconds > 0)
+        state.counters["x_floor"] = workSeconds / floorSeconds;
     if (switcher->cardsOf(0).size() != StoredWallets)
         state.SkipWithError("not 1,000 cards");
 }

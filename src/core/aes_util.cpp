@@ -5,10 +5,12 @@
 #include "core/secure_wipe.h"
 #include "core/utf8_text.h"
 
+#include <QBuffer>
 #include <QReadWriteLock>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -91,6 +93,18 @@ std::optional<QByteArray> runCipher(const EVP_CIPHER *cipher, bool encrypt, cons
     return out;
 }
 
+// The back-up cipher runs over this many plaintext bytes at a time: whole
+// AES blocks and whole 3-byte Base64 groups, so that the pieces' texts join
+// into the text of the whole.
+constexpr qsizetype kPiece = 48 * 1024;
+static_assert(kPiece % kBlock == 0 && kPiece % 3 == 0);
+constexpr qsizetype kTextPiece = kPiece / 3 * 4;
+
+QString damagedOrWrongKey()
+{
+    return QStringLiteral("The back-up file is damaged or the password is wrong.");
+}
+
 QByteArray backupKey(const QString &keyText)
 {
     QByteArray key = keyText.toUtf8();
@@ -100,6 +114,21 @@ QByteArray backupKey(const QString &keyText)
                 "The back-up password must be made of ASCII letters, digits and symbols."));
     }
     return key;
+}
+
+// The back-up cipher's context under keyText's UTF-8 (wiped here).
+std::unique_ptr<EVP_CIPHER_CTX, CtxFree> backupContext(const QString &keyText, bool encrypt)
+{
+    QByteArray key = backupKey(keyText);
+    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
+    const bool ready = ctx
+                       && EVP_CipherInit_ex(ctx.get(), ecbCipherFor(key.size()), nullptr,
+                                            reinterpret_cast<const unsigned char *>(key.constData()), nullptr,
+                                            encrypt ? 1 : 0);
+    SecureWipe::wipe(key);
+    if (!ready)
+        throw CoreError(encrypt ? QStringLiteral("The back-up could not be encrypted.") : damagedOrWrongKey());
+    return ctx;
 }
 
 }
@@ -170,30 +199,88 @@ bool AESUtil::isBackupKeyText(const QString &keyText)
 
 QString AESUtil::aesEncrypt(const QString &plaintext, const QString &keyText)
 {
-    QByteArray key = backupKey(keyText);
-    const std::optional<QByteArray> cipher =
-            runCipher(ecbCipherFor(key.size()), true, key, QByteArray(), plaintext.toUtf8());
-    SecureWipe::wipe(key);
-    if (!cipher)
-        throw CoreError(QStringLiteral("The back-up could not be encrypted."));
-    return QString::fromLatin1(cipher->toBase64());
+    QByteArray plain = plaintext.toUtf8();
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    try {
+        aesEncryptTo(plain, keyText, text);
+    } catch (const CoreError &) {
+        SecureWipe::wipe(plain);
+        throw;
+    }
+    SecureWipe::wipe(plain);
+    return QString::fromLatin1(text.data());
 }
 
 QString AESUtil::aesDecrypt(const QString &base64, const QString &keyText)
 {
-    QByteArray key = backupKey(keyText);
-    const auto cipher = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
-                                                       QByteArray::AbortOnBase64DecodingErrors);
-    std::optional<QByteArray> plain;
-    if (cipher)
-        plain = runCipher(ecbCipherFor(key.size()), false, key, QByteArray(), *cipher);
-    SecureWipe::wipe(key);
-    if (!plain)
-        throw CoreError(QStringLiteral("The back-up file is damaged or the password is wrong."));
-    const std::optional<QString> text = Utf8Text::decodeStrict(*plain);
-    if (!text)
-        throw CoreError(QStringLiteral("The back-up file is damaged or the password is wrong."));
-    return *text;
+    QByteArray plain = aesDecryptUtf8(base64.trimmed().toLatin1(), keyText);
+    std::optional<QString> text = Utf8Text::decodeStrict(plain);
+    SecureWipe::wipe(plain);
+    return *text;   // aesDecryptUtf8 checked it
+}
+
+void AESUtil::aesEncryptTo(QByteArrayView plainUtf8, const QString &keyText, QIODevice &out)
+{
+    const auto ctx = backupContext(keyText, true);
+    QByteArray cipher(kPiece + kBlock, Qt::Uninitialized);
+    auto *cipherBytes = reinterpret_cast<unsigned char *>(cipher.data());
+    // The last piece, possibly empty, ends with the padding block.
+    for (qsizetype from = 0;; from += kPiece) {
+        const QByteArrayView piece = plainUtf8.sliced(from, std::min(kPiece, plainUtf8.size() - from));
+        const bool last = from + kPiece >= plainUtf8.size();
+        int written = 0;
+        int padding = 0;
+        const bool ok = EVP_CipherUpdate(ctx.get(), cipherBytes, &written,
+                                         reinterpret_cast<const unsigned char *>(piece.data()), int(piece.size()))
+                        && (!last || EVP_CipherFinal_ex(ctx.get(), cipherBytes + written, &padding));
+        if (!ok)
+            throw CoreError(QStringLiteral("The back-up could not be encrypted."));
+        const QByteArray text = QByteArray::fromRawData(cipher.constData(), written + padding).toBase64();
+        if (out.write(text) != text.size())
+            throw CoreError(QStringLiteral("The back-up could not be written: %1").arg(out.errorString()));
+        if (last)
+            return;
+    }
+}
+
+QByteArray AESUtil::aesDecryptUtf8(QByteArrayView fileText, const QString &keyText)
+{
+    fileText = fileText.trimmed();
+    const auto ctx = backupContext(keyText, false);
+    QByteArray plain(fileText.size() / 4 * 3 + 3 + kBlock, Qt::Uninitialized);
+    auto *plainBytes = reinterpret_cast<unsigned char *>(plain.data());
+    qsizetype cipherBytes = 0;
+    qsizetype written = 0;
+    bool ok = true;
+    for (qsizetype from = 0; ok && from < fileText.size(); from += kTextPiece) {
+        const QByteArrayView piece = fileText.sliced(from, std::min(kTextPiece, fileText.size() - from));
+        // Padding may only end the whole text.
+        const bool last = from + kTextPiece >= fileText.size();
+        const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(piece.data(), piece.size()),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const QByteArray &cipher = decoded.decoded;
+        int out = 0;
+        ok = (last || !piece.contains('=')) && decoded
+             && EVP_CipherUpdate(ctx.get(), plainBytes + written, &out,
+                                 reinterpret_cast<const unsigned char *>(cipher.constData()), int(cipher.size()));
+        if (ok) {
+            cipherBytes += cipher.size();
+            written += out;
+        }
+    }
+    int tail = 0;
+    ok = ok && cipherBytes > 0 && cipherBytes % kBlock == 0
+         && EVP_CipherFinal_ex(ctx.get(), plainBytes + written, &tail);
+    written += tail;
+    // Strict: a wrong key that happens to leave valid padding gives bytes
+    // that are almost never valid UTF-8.
+    if (!ok || !Utf8Text::isWellFormed(QByteArrayView(plain).first(written))) {
+        SecureWipe::wipe(plain);
+        throw CoreError(damagedOrWrongKey());
+    }
+    plain.truncate(written);
+    return plain;
 }
 
 QString AESUtil::encryptBase64(const QString &text)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+class QIODevice;
 
 // The wallet's two ciphers, both file formats that must stay byte for byte
 // as they are:
@@ -33,6 +36,13 @@ public:
     // Base64, a partial block, bad padding or bytes that are not UTF-8.
     static QString aesEncrypt(const QString &plaintext, const QString &keyText);
     static QString aesDecrypt(const QString &base64, const QString &keyText);
+    // The same back-up cipher for whole documents, run piece by piece: the
+    // file text of plainUtf8 goes straight to out (throws CoreError as
+    // aesEncrypt, and when out takes fewer bytes than written), and a file
+    // text (blanks around it ignored) opens into its UTF-8 plaintext. No
+    // temporary copy of the document's size is made.
+    static void aesEncryptTo(QByteArrayView plainUtf8, const QString &keyText, QIODevice &out);
+    static QByteArray aesDecryptUtf8(QByteArrayView fileText, const QString &keyText);
 
     // Plain Base64 of the UTF-8 of text (no cipher involved).
     static QString encryptBase64(const QString &text);

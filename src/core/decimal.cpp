@@ -2,13 +2,15 @@
 
 #include "core/core_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // Bounds the exponent of parsed text, so that "1e999999999" cannot ask for
-// a gigantic power of ten.
+// a gigantic power of ten (a double's shortest text needs up to 324).
 constexpr int kMaxExponent = 4096;
 
 bool allDigits(QStringView text)
@@ -18,6 +20,45 @@ bool allDigits(QStringView text)
             return false;
     }
     return true;
+}
+
+// A number's text taken apart: sign, digits around the point, exponent.
+struct NumberParts
+{
+    bool negative = false;
+    QStringView whole;
+    QStringView fraction;
+    int exponent = 0;
+};
+
+std::optional<NumberParts> split(QStringView text)
+{
+    NumberParts parts;
+    const qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        QStringView expText = text.mid(e + 1);
+        const bool negative = expText.startsWith(u'-');
+        if (negative || expText.startsWith(u'+'))
+            expText = expText.mid(1);
+        if (expText.isEmpty() || expText.size() > 4 || !allDigits(expText))
+            return std::nullopt;
+        parts.exponent = expText.toInt();
+        if (parts.exponent > kMaxExponent)
+            return std::nullopt;
+        if (negative)
+            parts.exponent = -parts.exponent;
+        text = text.left(e);
+    }
+    parts.negative = text.startsWith(u'-');
+    if (parts.negative)
+        text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    parts.whole = point < 0 ? text : text.left(point);
+    parts.fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if ((parts.whole.isEmpty() && parts.fraction.isEmpty()) || !allDigits(parts.whole)
+        || !allDigits(parts.fraction))
+        return std::nullopt;
+    return parts;
 }
 
 }
@@ -35,41 +76,59 @@ Decimal::Decimal(BigInteger unscaled, int scale) : m_unscaled(std::move(unscaled
     normalise();
 }
 
-std::optional<Decimal> Decimal::parse(const QString &input)
+std::optional<Decimal> Decimal::parse(const QString &input, ParseError *error)
 {
-    QStringView text(input);
-    qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
-    int exponent = 0;
-    if (e >= 0) {
-        QStringView expText = text.mid(e + 1);
-        const bool negative = expText.startsWith(u'-');
-        if (negative || expText.startsWith(u'+'))
-            expText = expText.mid(1);
-        if (expText.isEmpty() || expText.size() > 4 || !allDigits(expText))
-            return std::nullopt;
-        exponent = expText.toInt();
-        if (exponent > kMaxExponent)
-            return std::nullopt;
-        if (negative)
-            exponent = -exponent;
-        text = text.left(e);
+    return read(input, kMaxDigits, error);
+}
+
+std::optional<Decimal> Decimal::read(QStringView text, qsizetype maxDigits, ParseError *error)
+{
+    const auto refuse = [error](ParseError why) -> std::optional<Decimal> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const std::optional<NumberParts> parts = split(text);
+    if (!parts)
+        return refuse(ParseError::Malformed);
+
+    // Only the significant digits become a big number: zeros around them
+    // are counted, never divided away one by one.
+    const qsizetype written = parts->whole.size() + parts->fraction.size();
+    const auto digitAt = [&](qsizetype i) {
+        return i < parts->whole.size() ? parts->whole[i] : parts->fraction[i - parts->whole.size()];
+    };
+    qsizetype first = 0;
+    while (first < written && digitAt(first) == u'0')
+        ++first;
+    // Leading zeros are padding; zeros after the last significant digit
+    // still count, as a typed precision.
+    if (written - first > maxDigits)
+        return refuse(ParseError::TooManyDigits);
+    if (first == written) {
+        if (error)
+            *error = ParseError::None;
+        return Decimal(0);
     }
+    qsizetype end = written;
+    while (digitAt(end - 1) == u'0')
+        --end;
+    // value = significant digits x 10^power
+    const qsizetype power = parts->whole.size() + parts->exponent - end;
+    const qsizetype significant = end - first;
+    const qsizetype plainDigits = std::max<qsizetype>(significant + power, 0) + std::max<qsizetype>(-power, 0);
+    if (plainDigits > maxDigits)
+        return refuse(ParseError::TooManyDigits);
 
-    const bool negative = text.startsWith(u'-');
-    if (negative)
-        text = text.mid(1);
-    const qsizetype point = text.indexOf(u'.');
-    const QStringView whole = point < 0 ? text : text.left(point);
-    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
-    if ((whole.isEmpty() && fraction.isEmpty()) || !allDigits(whole) || !allDigits(fraction))
-        return std::nullopt;
-
-    QString digits = negative ? QStringLiteral("-") : QString();
-    digits.append(whole).append(fraction);
-    std::optional<BigInteger> unscaled = BigInteger::fromString(digits);
-    if (!unscaled)
-        return std::nullopt;
-    return Decimal(std::move(*unscaled), int(fraction.size()) - exponent);
+    QString digits;
+    digits.reserve(significant + 1);
+    if (parts->negative)
+        digits.append(u'-');
+    for (qsizetype i = first; i < end; ++i)
+        digits.append(digitAt(i));
+    if (error)
+        *error = ParseError::None;
+    return Decimal(*BigInteger::fromString(digits), int(-power));
 }
 
 Decimal Decimal::fromDouble(double value)
@@ -78,7 +137,8 @@ Decimal Decimal::fromDouble(double value)
         throw CoreError(QStringLiteral("An amount must be a finite number."));
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return *parse(QString::fromLatin1(buffer, qsizetype(result.ptr - buffer)));
+    // Any finite double: up to 309 whole digits or 324 decimals.
+    return *read(QString::fromLatin1(buffer, qsizetype(result.ptr - buffer)), std::numeric_limits<qsizetype>::max());
 }
 
 QString Decimal::toString() const
@@ -99,7 +159,14 @@ double Decimal::toDouble() const
 {
     const QByteArray text = (m_unscaled.toString() + QStringLiteral("e-") + QString::number(m_scale)).toLatin1();
     double value = 0;
-    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond the doubles either way: infinity when the whole part is
+        // not zero, else zero (the value is left unset in both cases).
+        const bool huge = !integerPart().isZero();
+        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        return isNegative() ? -value : value;
+    }
     return value;
 }
 
@@ -143,14 +210,28 @@ std::strong_ordering Decimal::operator<=>(const Decimal &other) const
 
 void Decimal::normalise()
 {
-    const BigInteger ten(10);
-    while (m_scale > 0) {
+    if (m_unscaled.isZero()) {
+        m_scale = 0;
+        return;
+    }
+    // Strips 1, 2, 4, ... zeros at a time while that works, then halves the
+    // step after each miss down to 1: the divisions grow with the logarithm
+    // of the count.
+    int step = 1;
+    bool growing = true;
+    while (m_scale > 0 && step > 0) {
+        const int tried = std::min(step, m_scale);
         BigInteger remainder;
-        BigInteger reduced = m_unscaled.quotient(ten, &remainder);
-        if (!remainder.isZero())
-            break;
-        m_unscaled = std::move(reduced);
-        --m_scale;
+        BigInteger reduced = m_unscaled.quotient(BigInteger::pow10(tried), &remainder);
+        if (remainder.isZero()) {
+            m_unscaled = std::move(reduced);
+            m_scale -= tried;
+            if (growing)
+                step *= 2;
+        } else {
+            growing = false;
+            step = tried / 2;
+        }
     }
 }
 

@@ -17,16 +17,28 @@ public:
     Decimal(qint64 value); // NOLINT: implicit, as for the built-in integers
     Decimal(BigInteger unscaled, int scale);
 
+    // The most digits a parsed amount or balance may have: in its text (the
+    // number before any exponent, from its first digit that is not 0), and
+    // written out in plain digits. Far more than the chain's 64-bit units
+    // with 9 decimals need.
+    static constexpr int kMaxDigits = 64;
+
+    enum class ParseError { None, Malformed, TooManyDigits };
+
     // "-12.5", "0.000000001", "1e-9", "1.5E+3"; nothing for anything else
-    // (no grouping, no spaces, no "+" sign on the number).
-    static std::optional<Decimal> parse(const QString &text);
+    // (no grouping, no spaces, no "+" sign on the number) and for a number
+    // with more than kMaxDigits digits, which is refused, never cut. Linear
+    // in the text's length.
+    static std::optional<Decimal> parse(const QString &text, ParseError *error = nullptr);
     // The shortest decimal text that reads back as the same double, taken
     // exactly. Throws CoreError for NaN and infinities.
     static Decimal fromDouble(double value);
 
     // Plain digits, no exponent, no trailing zeros after the point.
     QString toString() const;
-    // The correctly rounded nearest double.
+    // The correctly rounded nearest double: plus or minus infinity when the
+    // magnitude is beyond the largest double (never 0), plus or minus 0 when
+    // it is below the smallest.
     double toDouble() const;
 
     // The value times 10^places (a negative count divides exactly).
@@ -47,8 +59,11 @@ public:
     int scale() const { return m_scale; }
 
 private:
+    // parse() with a digit bound of maxDigits.
+    static std::optional<Decimal> read(QStringView text, qsizetype maxDigits, ParseError *error = nullptr);
     // Drops trailing zeros after the point so that equal values are equal
-    // field by field.
+    // field by field, in a number of divisions that grows with the count's
+    // logarithm.
     void normalise();
     // The unscaled value at a larger scale.
     BigInteger atScale(int scale) const;

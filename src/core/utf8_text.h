@@ -17,5 +17,8 @@ inline QString decode(const std::string &utf8) { return decode(QByteArrayView(ut
 
 // Nothing unless utf8 is well-formed UTF-8.
 std::optional<QString> decodeStrict(QByteArrayView utf8);
+// Whether decodeStrict would take utf8, checked piece by piece without
+// making the whole text.
+bool isWellFormed(QByteArrayView utf8);
 
 }

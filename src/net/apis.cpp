@@ -142,12 +142,12 @@ QFuture<NetResult<std::optional<QString>>> Apis::appMigrateCheck()
 
 QString Apis::txHashOfMail(const QString &mail)
 {
-    const Json parsed = Json::parse(mail.toStdString(), nullptr, false);
+    const Json parsed = JsonRecord::parse(mail.toStdString());
     if (!parsed.is_object())
         return {};
     const Json &body = JsonKinds::member(parsed, "body");
     if (body.is_string()) {
-        const Json tx = Json::parse(body.get<std::string>(), nullptr, false);
+        const Json tx = JsonRecord::parse(body.get<std::string>());
         if (tx.is_object() && tx.contains("hash") && tx["hash"].is_string())
             return QString::fromStdString(tx["hash"].get<std::string>());
     }

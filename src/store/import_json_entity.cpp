@@ -1,5 +1,6 @@
 #include "store/import_json_entity.h"
 
+#include "core/json/json_tree.h"
 #include "core/utf8_text.h"
 #include "store/backup_document.h"
 
@@ -247,9 +248,9 @@ StoreResult<ImportJsonEntity> ImportJsonEntity::parse(QByteArrayView text)
     const auto failed = [](const QString &detail) {
         return StoreResult<ImportJsonEntity>(StoreError{QStringLiteral("import_fail"), detail});
     };
-    Json groups = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json groups = JsonTree::parse(std::string_view(text.data(), size_t(text.size())));
     if (groups.is_discarded())
-        return failed(QStringLiteral("the text is not JSON"));
+        return failed(QStringLiteral("the text is not JSON or nests too deep"));
     if (!groups.is_null() && !groups.is_array())
         return failed(QStringLiteral("the text is not a list of groups"));
     Json wrapped = Json::object();

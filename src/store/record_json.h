@@ -59,8 +59,11 @@ bool fromJson(const nlohmann::ordered_json &row, T &record, QString *error)
             map.emplace(field.name, &field);
         return map;
     }();
-    for (const auto &[name, value] : row.items()) {
-        const auto known = fieldByName.find(name);
+    for (const auto &member : row.items()) {
+        // A named variable, not a structured binding: lambdas may capture it
+        // on every compiler (clang takes bindings only from version 16).
+        const nlohmann::ordered_json &value = member.value();
+        const auto known = fieldByName.find(member.key());
         if (known == fieldByName.end())
             continue;
         const FieldSpec<T> &field = *known->second;

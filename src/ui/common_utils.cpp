@@ -3,6 +3,7 @@
 #include "app/deploy_config.h"
 #include "app/number_text.h"
 #include "app/string_res.h"
+#include "core/json/json_tree.h"
 #include "ui/toast_util.h"
 
 #include <QClipboard>
@@ -224,13 +225,10 @@ std::optional<QString> CommonUtils::emptyStrToNull(const std::optional<QString> 
 
 std::optional<QString> CommonUtils::prettyJsonString(const QString &text, QString *error)
 {
-    const QByteArray utf8 = text.toUtf8();
-    nlohmann::ordered_json json;
-    try {
-        json = nlohmann::ordered_json::parse(utf8.constData(), utf8.constData() + utf8.size());
-    } catch (const nlohmann::json::exception &e) {
+    const nlohmann::ordered_json json = JsonTree::parse(text.toStdString());
+    if (json.is_discarded()) {
         if (error)
-            *error = QString::fromUtf8(e.what());
+            *error = QStringLiteral("the text is not JSON or nests deeper than %1").arg(JsonTree::kMaxDepth);
         return std::nullopt;
     }
     return QString::fromStdString(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -39,6 +39,13 @@ static bool makeFolder(const QString &path)
 
 QString writeAtomically(const QString &path, const QByteArray &bytes)
 {
+    return writeAtomically(path, [&bytes](QIODevice &file) {
+        return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+    });
+}
+
+QString writeAtomically(const QString &path, const std::function<QString(QIODevice &file)> &write)
+{
     const QFileInfo target(path);
     if (!makeFolder(target.absolutePath()))
         return QStringLiteral("the folder %1 could not be made").arg(target.absolutePath());
@@ -51,8 +58,7 @@ QString writeAtomically(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return QStringLiteral("the file mode could not be set");
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
+    if (const QString why = write(file); !why.isEmpty()) {
         file.cancelWriting();
         return why;
     }

@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 // Where back-up and export files go and how they are written and read.
 namespace BackupFiles {
@@ -21,6 +24,9 @@ QString pathFor(const QString &prefix, const QDateTime &time, const QString &suf
 // the bytes go to a temporary file that replaces the target (mode 0600) only
 // once all of them are on disk. "" when written, else why not (for the log).
 QString writeAtomically(const QString &path, const QByteArray &bytes);
+// The same, with the bytes that `write` puts into the file ("" when it
+// wrote them all, else why not).
+QString writeAtomically(const QString &path, const std::function<QString(QIODevice &file)> &write);
 
 // The file's bytes, or nothing (and *error set) when it cannot be read or
 // is larger than maxBytes.

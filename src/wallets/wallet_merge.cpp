@@ -34,7 +34,7 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
     return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
-            return Outcome::Failed;
+            return decoded.damaged ? Outcome::Damaged : Outcome::Failed;
         }
         if (decoded.empty)
             return Outcome::Nothing;

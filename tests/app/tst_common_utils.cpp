@@ -9,14 +9,13 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 // A loopback HTTP server with a few canned answers by path.
 class CannedHttpServer : public QTcpServer
@@ -226,14 +225,10 @@ private slots:
 
     void openUnreadableFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("every file is readable for root");
-        QTemporaryDir dir;
-        const QString path = dir.filePath("secret.json");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        // The kernel lets no one read this file, root included (its sysctl
+        // files take their mode bits as they are); nothing writes it here.
+        const QString path = QStringLiteral("/proc/sys/vm/drop_caches");
+        QVERIFY(QFileInfo::exists(path));
         CommonUtils::openFileBySystem(path);
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(toasts(), QStringList{StringRes::no_permission_access()});

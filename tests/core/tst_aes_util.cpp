@@ -4,7 +4,9 @@
 #include "core/wallet_pwd_util.h"
 
 #include "support/core_fixture.h"
+#include "support/whole_backup_cipher.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace CoreFixture;
@@ -161,6 +163,75 @@ private slots:
         QFETCH(QString, fileText);
         QFETCH(QString, keyText);
         QVERIFY_THROWS_EXCEPTION(CoreError, AESUtil::aesDecrypt(fileText, keyText));
+    }
+
+    // Back-ups are encrypted and opened piece by piece (48 KiB of
+    // plaintext, 64 KiB of file text; UTF-8 is checked 16 KiB at a time):
+    // at every size around those seams the file text is the one the
+    // whole-text cipher wrote, and it opens into the same bytes.
+    void piecewiseBackupCipherKeepsTheFormat_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {0, 1, 15, 16, 17, 16382, 16383, 16384, 16385, 49151, 49152, 49153, 98304, 98305,
+                               3 * 49152 + 7, (1 << 22) + 5})
+            QTest::addRow("%d bytes", size) << size;
+    }
+
+    void piecewiseBackupCipherKeepsTheFormat()
+    {
+        QFETCH(int, size);
+        // Two- and three-byte characters among ASCII, so that characters
+        // straddle the seams.
+        const QByteArray pattern = QStringLiteral("{\"名\":\"é\"},").toUtf8();
+        QByteArray plain = pattern.repeated(size / pattern.size() + 1).left(size);
+        while (!plain.isEmpty() && (quint8(plain.back()) & 0x80))
+            plain.chop(1);   // no character cut at the end
+        const QString keyText = WalletPwdUtil::generateAESKey(QStringLiteral("Abcdefg1"));
+
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        AESUtil::aesEncryptTo(plain, keyText, file);
+        const QByteArray whole = WholeBackupCipher::encrypt(plain, keyText.toUtf8());
+        QCOMPARE(file.data(), whole);
+        QCOMPARE(AESUtil::aesDecryptUtf8(whole, keyText), plain);
+        QCOMPARE(AESUtil::aesDecryptUtf8("\r\n " + whole + "\n", keyText), plain);
+    }
+
+    void piecewiseBackupCipherRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<int>("cut");         // file text characters dropped from the end
+        QTest::addColumn<int>("paddingAt");   // a "=" written at this character, or -1
+        const QByteArray text(100000, 'a');
+        QTest::newRow("padding inside the text") << text << 0 << 65535;
+        QTest::newRow("a partial block") << text << 8 << -1;
+        QByteArray cut = text;
+        cut[16383] = char(0xE5);   // a lead byte whose character never comes
+        QTest::newRow("broken UTF-8 at a seam") << cut << 0 << -1;
+        QByteArray last = text;
+        last[last.size() - 1] = char(0xC3);
+        QTest::newRow("broken UTF-8 at the end") << last << 0 << -1;
+    }
+
+    void piecewiseBackupCipherRefuses()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(int, cut);
+        QFETCH(int, paddingAt);
+        const QString keyText = WalletPwdUtil::generateAESKey(QStringLiteral("Abcdefg1"));
+        QByteArray text = WholeBackupCipher::encrypt(plain, keyText.toUtf8());
+        text.chop(cut);
+        if (paddingAt >= 0)
+            text[paddingAt] = '=';
+        QVERIFY(!WholeBackupCipher::decrypt(text, keyText.toUtf8()));
+        QVERIFY_THROWS_EXCEPTION(CoreError, AESUtil::aesDecryptUtf8(text, keyText));
+    }
+
+    void backupThatCannotBeWrittenThrows()
+    {
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        QVERIFY_THROWS_EXCEPTION(CoreError, AESUtil::aesEncryptTo("data", QString(16, u'k'), readOnly));
     }
 
     void nonAsciiBackupKeys()

@@ -3,7 +3,10 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
+
+Q_DECLARE_METATYPE(Decimal)
 
 class tst_Amount : public QObject
 {
@@ -121,35 +124,117 @@ private slots:
 
     void decimalParsing_data()
     {
+        using Error = Decimal::ParseError;
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value"); // empty: refused
-        QTest::newRow("integer") << QString("42") << QString("42");
-        QTest::newRow("trailing zeros") << QString("1.2500") << QString("1.25");
-        QTest::newRow("leading point") << QString(".5") << QString("0.5");
-        QTest::newRow("trailing point") << QString("5.") << QString("5");
-        QTest::newRow("negative") << QString("-0.001") << QString("-0.001");
-        QTest::newRow("exponent") << QString("1.5E+3") << QString("1500");
-        QTest::newRow("negative exponent") << QString("1e-9") << QString("0.000000001");
-        QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("point only") << QString(".") << QString();
-        QTest::newRow("sign only") << QString("-") << QString();
-        QTest::newRow("plus sign") << QString("+1") << QString();
-        QTest::newRow("space") << QString(" 1") << QString();
-        QTest::newRow("grouping") << QString("1,000") << QString();
-        QTest::newRow("two points") << QString("1.2.3") << QString();
-        QTest::newRow("bare exponent") << QString("1e") << QString();
-        QTest::newRow("huge exponent") << QString("1e99999") << QString();
-        QTest::newRow("letters") << QString("NaN") << QString();
+        QTest::addColumn<Decimal::ParseError>("error");
+        const QString digits64 = "1" + QString(63, '0');
+        QTest::newRow("integer") << QString("42") << QString("42") << Error::None;
+        QTest::newRow("trailing zeros") << QString("1.2500") << QString("1.25") << Error::None;
+        QTest::newRow("leading point") << QString(".5") << QString("0.5") << Error::None;
+        QTest::newRow("trailing point") << QString("5.") << QString("5") << Error::None;
+        QTest::newRow("negative") << QString("-0.001") << QString("-0.001") << Error::None;
+        QTest::newRow("zero with zeros") << QString("-000.000") << QString("0") << Error::None;
+        QTest::newRow("exponent") << QString("1.5E+3") << QString("1500") << Error::None;
+        QTest::newRow("negative exponent") << QString("1e-9") << QString("0.000000001") << Error::None;
+        QTest::newRow("empty") << QString() << QString() << Error::Malformed;
+        QTest::newRow("point only") << QString(".") << QString() << Error::Malformed;
+        QTest::newRow("sign only") << QString("-") << QString() << Error::Malformed;
+        QTest::newRow("plus sign") << QString("+1") << QString() << Error::Malformed;
+        QTest::newRow("space") << QString(" 1") << QString() << Error::Malformed;
+        QTest::newRow("grouping") << QString("1,000") << QString() << Error::Malformed;
+        QTest::newRow("two points") << QString("1.2.3") << QString() << Error::Malformed;
+        QTest::newRow("bare exponent") << QString("1e") << QString() << Error::Malformed;
+        QTest::newRow("huge exponent") << QString("1e99999") << QString() << Error::Malformed;
+        QTest::newRow("letters") << QString("NaN") << QString() << Error::Malformed;
+
+        // The digit bound, in the text and in the value written out.
+        QTest::newRow("64 digits") << digits64 << digits64 << Error::None;
+        QTest::newRow("65 digits") << digits64 + "0" << QString() << Error::TooManyDigits;
+        QTest::newRow("64 digits around the point") << "1." + QString(62, '0') + "1" << "1." + QString(62, '0') + "1"
+                                                    << Error::None;
+        QTest::newRow("65 written, 1 worth") << "1." + QString(64, '0') << QString() << Error::TooManyDigits;
+        QTest::newRow("64 decimals below 1") << "0." + QString(63, '0') + "1" << "0." + QString(63, '0') + "1"
+                                             << Error::None;
+        QTest::newRow("leading zeros are padding") << QString(100, '0') + "12.5" << "12.5" << Error::None;
+        QTest::newRow("100,000 zeros after the point") << "1." + QString(100000, '0') << QString()
+                                                       << Error::TooManyDigits;
+        QTest::newRow("4,000,000 digits") << QString(4000000, '7') << QString() << Error::TooManyDigits;
+        QTest::newRow("long and malformed") << QString(100000, '7') + "x" << QString() << Error::Malformed;
+        QTest::newRow("1e63: 64 digits") << QString("1e63") << digits64 << Error::None;
+        QTest::newRow("1e64: 65 digits") << QString("1e64") << QString() << Error::TooManyDigits;
+        QTest::newRow("1e309") << QString("1e309") << QString() << Error::TooManyDigits;
+        QTest::newRow("1e-64: 64 decimals") << QString("1e-64") << "0." + QString(63, '0') + "1" << Error::None;
+        QTest::newRow("1e-65") << QString("1e-65") << QString() << Error::TooManyDigits;
+        QTest::newRow("0.5e-64") << QString("0.5e-64") << QString() << Error::TooManyDigits;
     }
 
     void decimalParsing()
     {
         QFETCH(QString, text);
         QFETCH(QString, value);
-        const std::optional<Decimal> parsed = Decimal::parse(text);
+        QFETCH(Decimal::ParseError, error);
+        Decimal::ParseError why = Decimal::ParseError::Malformed;
+        const std::optional<Decimal> parsed = Decimal::parse(text, &why);
         QCOMPARE(parsed.has_value(), !value.isEmpty());
+        QCOMPARE(why, error);
         if (parsed)
             QCOMPARE(parsed->toString(), value);
+    }
+
+    // Every finite double converts exactly, beyond the bound of typed text.
+    void doublesBeyondTheDigitBound_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("wholeDigits");
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << 309;
+        QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min() << 0;
+        QTest::newRow("1e100") << 1e100 << 101;
+    }
+
+    void doublesBeyondTheDigitBound()
+    {
+        QFETCH(double, value);
+        QFETCH(int, wholeDigits);
+        const Decimal exact = Decimal::fromDouble(value);
+        QCOMPARE(exact.toDouble(), value);
+        QCOMPARE(exact.integerPart().isZero() ? 0 : int(exact.integerPart().toString().size()), wholeDigits);
+    }
+
+    void toDoubleOutOfRange_data()
+    {
+        QTest::addColumn<Decimal>("number");
+        QTest::addColumn<double>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("1e309") << Decimal(BigInteger::pow10(309), 0) << inf;
+        QTest::newRow("-1e309") << Decimal(-BigInteger::pow10(309), 0) << -inf;
+        QTest::newRow("400 nines") << Decimal(BigInteger::pow10(400) - 1, 0) << inf;
+        QTest::newRow("-1e309 in tenths") << Decimal(-BigInteger::pow10(310) - 1, 1) << -inf;
+        QTest::newRow("1e-400") << Decimal(1, 400) << 0.0;
+        QTest::newRow("largest double") << Decimal::fromDouble(std::numeric_limits<double>::max())
+                                        << std::numeric_limits<double>::max();
+        QTest::newRow("1e-9") << Decimal(1, 9) << 1e-9;
+    }
+
+    void toDoubleOutOfRange()
+    {
+        QFETCH(Decimal, number);
+        QFETCH(double, expected);
+        const double value = number.toDouble();
+        QCOMPARE(value, expected);
+        QCOMPARE(std::signbit(value), number.isNegative());
+        QCOMPARE(Amount::of(number.movePoint(9)).toDouble(), expected);
+    }
+
+    // Trailing zeros go in a few divisions, however many there are.
+    void normalisesLongZeroRuns()
+    {
+        const Decimal one(BigInteger::pow10(200000), 200000);
+        QVERIFY(one == Decimal(1));
+        QCOMPARE(one.scale(), 0);
+        const Decimal half(BigInteger(5) * BigInteger::pow10(99999), 100000);
+        QCOMPARE(half.toString(), QString("0.5"));
+        QCOMPARE(Decimal(BigInteger(120), 5).toString(), QString("0.0012"));
     }
 
     void decimalArithmetic()

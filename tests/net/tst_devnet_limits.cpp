@@ -1,6 +1,5 @@
 #include "devnet_process.h"
 
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -33,12 +32,35 @@ class tst_DevnetLimits : public QObject
     }
 
     // A connected socket to the service's port that sends nothing.
-    std::unique_ptr<QTcpSocket> idleConnection(const char *service) const
+    std::unique_ptr<QTcpSocket> idleConnection(const char *service) const { return idleConnection(m_devnet, service); }
+    static std::unique_ptr<QTcpSocket> idleConnection(const DevnetProcess &devnet, const char *service)
     {
-        const QUrl url(m_devnet.base(service));
+        const QUrl url(devnet.base(service));
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(url.host(), quint16(url.port()));
         return socket->waitForConnected(2000) ? std::move(socket) : nullptr;
+    }
+
+    // An answer's status line and headers, read off the socket.
+    static QByteArray readHead(QTcpSocket &socket)
+    {
+        QByteArray head;
+        while (!head.endsWith("\r\n\r\n")) {
+            if (!socket.canReadLine() && !socket.waitForReadyRead(10000))
+                return head;
+            while (socket.canReadLine() && !head.endsWith("\r\n\r\n"))
+                head += socket.readLine();
+        }
+        return head;
+    }
+
+    static qsizetype contentLength(const QByteArray &head)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                return line.mid(15).trimmed().toLongLong();
+        }
+        return -1;
     }
 
 private slots:
@@ -89,19 +111,43 @@ private slots:
         QCOMPARE(m_devnet.requests().size(), std::size_t(0));
     }
 
+    // More idle clients than the library's worker pool has threads on any
+    // usual machine. The chain keeps them a minute here: had they held up
+    // the call, it would wait for them to be closed, and fail.
     void idleConnectionsDoNotStall()
     {
-        // More idle clients than the library's worker pool has threads on any usual machine.
+        DevnetProcess patient;
+        QString error;
+        QVERIFY2(patient.start(&error, {"--idle-timeout-s", "60"}), qPrintable(error));
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int i = 0; i < 80; ++i) {
-            idle.push_back(idleConnection("price"));
+            idle.push_back(idleConnection(patient, "price"));
             QVERIFY(idle.back());
         }
-        QElapsedTimer timer;
-        timer.start();
-        const auto reply = DevnetProcess::call(m_devnet.base("price") + "/api/v1/getPrice", nullptr);
+        const auto reply = DevnetProcess::call(patient.base("price") + "/api/v1/getPrice", nullptr);
         QCOMPARE(reply.status, 200);
-        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        for (const auto &socket : idle)
+            QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // One connection carries request after request: the chain does not
+    // close it after a few, so a client's reuse of it is what tests see.
+    void keptAliveConnectionServesManyRequests()
+    {
+        const auto socket = idleConnection(m_devnet, "price");
+        QVERIFY(socket);
+        for (int i = 0; i < 50; ++i) {
+            socket->write("GET /api/v1/getPrice HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            const QByteArray head = readHead(*socket);
+            QVERIFY2(head.startsWith("HTTP/1.1 200"), head.constData());
+            QVERIFY2(!head.toLower().contains("connection: close"), qPrintable(QString::number(i)));
+            const qsizetype length = contentLength(head);
+            QVERIFY(length > 0);
+            while (socket->bytesAvailable() < length)
+                QVERIFY(socket->waitForReadyRead(10000));
+            socket->read(length);
+        }
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
     }
 
     void idleKeepAliveIsClosedSoon()

@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("confirm delay negative") << QStringList{"--confirm-delay-ms", "-1000"};
         QTest::newRow("block interval not a number") << QStringList{"--block-interval-ms", "2s"};
         QTest::newRow("welcome grant fraction") << QStringList{"--welcome-grant", "1.5"};
+        QTest::newRow("idle timeout 0") << QStringList{"--idle-timeout-s", "0"};
+        QTest::newRow("idle timeout past an hour") << QStringList{"--idle-timeout-s", "3601"};
     }
 
     void badOptionsAreRefused()

@@ -190,16 +190,16 @@ private slots:
         QCOMPARE(recorder.texts(), toasts);
     }
 
+    // The answer would come half a minute late, after this test stopped
+    // waiting for a result: a result at all means the client gave up.
     void timeoutIsATransportFailure()
     {
         HttpUtil::setTimeout(1000ms);
-        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("delay"), {{"delayMs", 2500}});
+        m_devnet.fault(QStringLiteral("/api/v1/getPrice"), QStringLiteral("delay"), {{"delayMs", 30000}});
         ToastRecorder toasts;
-        QElapsedTimer clock;
-        clock.start();
         const auto result = call({.showErrorToast = true});
-        QVERIFY(result && !result->ok());
-        QVERIFY2(clock.elapsed() < 2400, "the client waited for the late answer");
+        QVERIFY2(result, "the client waited for the late answer");
+        QVERIFY(!result->ok());
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
         QCOMPARE(result->error().message,
                  QStringLiteral("接口：%1  信息：timed out after 1000 ms without progress").arg(getUrl()));

@@ -4,9 +4,9 @@
 #include "net/url_query.h"
 
 #include "app/deploy_config.h"
+#include "support/time_ratio.h"
 
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -164,19 +164,16 @@ private slots:
     }
 
     // Each member is placed in constant time: 80,000 members once took
-    // seconds. The bound is far above what a linear parse needs, even
-    // under sanitizers.
+    // seconds, hundreds of times a syntax pass over the text, searching the
+    // members read so far.
     void parseManyMembers()
     {
         const std::string text = manyMembers(80000);
-        QElapsedTimer clock;
-        clock.start();
         const Json value = JsonRecord::parse(text);
-        const qint64 elapsed = clock.elapsed();
         QCOMPARE(value.size(), std::size_t(80000));
         QCOMPARE(value.begin().key(), std::string("k0"));
         QCOMPARE(value["k40000"].get<int>(), 40000);
-        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        CORVID_VERIFY_TIME_RATIO([&] { JsonRecord::parse(text); }, [&] { (void)Json::accept(text); }, 100);
     }
 
     void parseLimitsNesting_data()

@@ -7,6 +7,8 @@
 #include "net/models/wallet_get_tx_list_entity.h"
 #include "net/models/wallet_instance_list_entity.h"
 #include "net/models/wallet_instance_price_entity.h"
+#include "net/models/wallet_tx_detail_entity.h"
+#include "support/time_ratio.h"
 
 #include <QTest>
 
@@ -164,6 +166,44 @@ private slots:
         QCOMPARE(answer.cause, std::optional<QString>(QStringLiteral("height")));
         QCOMPARE(dump(answer.toJson()), std::string(text));
         QVERIFY(BroadcastMailTxEntity::fromJson(parse(R"({"hash":"0x1"})")).isAccepted());
+    }
+
+    void eventTypeOfTheContext_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("eventType");   // empty: none
+        QTest::newRow("named") << R"({"crossToInstance":2,"eventType":"TOKEN_TRANSFER"})" << "TOKEN_TRANSFER";
+        QTest::newRow("repeated: the last") << R"({"eventType":"A","x":1,"eventType":"B"})" << "B";
+        QTest::newRow("not text") << R"({"eventType":7})" << "";
+        QTest::newRow("only deeper") << R"({"inner":{"eventType":"A"}})" << "";
+        QTest::newRow("a list") << R"([{"eventType":"A"}])" << "";
+        QTest::newRow("cut short") << R"({"eventType":"A")" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("nested past the limit") << R"({"eventType":"A","d":)" + QString(600, u'[')
+                                                      + QString(600, u']') + u'}' << "";
+    }
+
+    void eventTypeOfTheContext()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, eventType);
+        WalletTxDetailEntity record;
+        record.context = context;
+        QCOMPARE(record.eventType(), eventType.isEmpty() ? std::nullopt : std::optional<QString>(eventType));
+    }
+
+    // A context of megabytes is read in one pass: 80,000 members once took
+    // seconds (hundreds of times a syntax pass), on the screen's thread.
+    void eventTypeOfAHugeContext()
+    {
+        std::string text = "{";
+        for (int i = 0; i < 80000; ++i)
+            text += "\"k" + std::to_string(i) + "\":[" + std::to_string(i) + "],";
+        text += R"("eventType":"LAST"})";
+        WalletTxDetailEntity record;
+        record.context = QString::fromStdString(text);
+        QCOMPARE(record.eventType(), std::optional<QString>(QStringLiteral("LAST")));
+        CORVID_VERIFY_TIME_RATIO([&] { (void)record.eventType(); }, [&] { (void)Json::accept(text); }, 100);
     }
 
     void emptyRow()

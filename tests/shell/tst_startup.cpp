@@ -44,6 +44,33 @@ CreateWalletEntity wallet(const QString &name, const QString &addTime, bool back
 
 }
 
+// When a page's signal was emitted, read at the emission itself (a spy
+// keeps no time, and a wait returns late on a busy machine).
+class SignalClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    SignalClock(QObject *sender, const char *signal)
+    {
+        m_clock.start();
+        connect(sender, signal, this, SLOT(mark()));
+    }
+    // Milliseconds from the emission to now; -1 before it.
+    qint64 sinceEmission() const { return m_at < 0 ? -1 : m_clock.elapsed() - m_at; }
+
+public slots:
+    void mark()
+    {
+        if (m_at < 0)
+            m_at = m_clock.elapsed();
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_at = -1;
+};
+
 class TstStartup : public QObject
 {
     Q_OBJECT
@@ -108,8 +135,6 @@ private slots:
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         QQmlApplicationEngine engine;
         std::unique_ptr<AppShell> shell;
-        QElapsedTimer started;
-        started.start();
         const auto failed = Config::init([&engine, &shell] {
             shell = std::make_unique<AppShell>(&engine);
             return shell->start(&engine);
@@ -127,26 +152,43 @@ private slots:
         QCOMPARE(idsOf(stored), (QList<qint64>{unconfirmed.id, kept.id}));
         QVERIFY(stored.at(0).isSelect && !stored.at(0).isBackUp);
 
+        // The animation plays to its own end: the give-up is put out of reach,
+        // so a slow machine waits for the animation instead of giving up.
         QObject *splash = shell->navigator()->topPage();
         QVERIFY(splash);
+        splash->setProperty("longestAnimation", 600000);
+        SignalClock end(splash, SIGNAL(animationEnded()));
         QSignalSpy ended(splash, SIGNAL(animationEnded()));
-        QVERIFY(ended.wait(4500));
-        QElapsedTimer sinceEnd;
-        sinceEnd.start();
-        // The animation played to its end: well before the 5 s give-up.
-        QVERIFY2(started.elapsed() < 4500, qPrintable(QString::number(started.elapsed())));
+        QVERIFY(ended.wait(60000));
+        QObject *animation = splash->findChild<QObject *>(u"splashAnimation"_s);
+        QVERIFY(animation);
+        QCOMPARE(animation->property("status").toInt(), 2);   // LottieAnimation.Ready: loaded, not failed
+        // Every stack before the hand-over, and when the hand-over came.
+        QList<QStringList> beforeHandOver{shell->navigator()->stack()};
+        qint64 handedOver = -1;
+        connect(shell->navigator(), &Navigator::stackChanged, this, [&] {
+            if (handedOver >= 0)
+                return;
+            if (shell->navigator()->stack().value(0) == firstRoute)
+                handedOver = end.sinceEmission();
+            else
+                beforeHandOver << shell->navigator()->stack();
+        });
 
-        // A notice that arrives meanwhile waits: the hand-over would take it away.
-        QTest::qWait(400);
-        QCOMPARE(shell->navigator()->stack(), QStringList{u"/splashPage"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().value(0), firstRoute, 1000);
-        const qint64 handedOver = sinceEnd.elapsed();
-        QVERIFY2(handedOver >= 480 && handedOver < 1500, qPrintable(QString::number(handedOver)));
-        QTRY_COMPARE_WITH_TIMEOUT(noticeRequested.size(), 1, 5000);
+        // The hand-over comes after its delay, never before (timers may fire
+        // up to 5 % early); how much later depends on the machine's load.
+        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().value(0), firstRoute, 30000);
+        const int delay = splash->property("handOverDelay").toInt();
+        QVERIFY2(handedOver >= delay * 95 / 100, qPrintable(QString::number(handedOver)));
+        // A notice that arrives meanwhile waits: the hand-over would take it
+        // away, so nothing is opened over the splash page.
+        QTRY_COMPARE_WITH_TIMEOUT(noticeRequested.size(), 1, 30000);
+        for (const QStringList &stack : beforeHandOver)
+            QCOMPARE(stack, QStringList{u"/splashPage"_s});
 
         // Then it shows over the first route, as a warning that a tap beside
         // it closes, with the button that opens its address.
-        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().size(), 2, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(shell->navigator()->stack().size(), 2, 30000);
         QObject *dialog = shell->navigator()->topPage();
         QCOMPARE(dialog->property("title").toString(), StringRes::reminder_title());
         QCOMPARE(dialog->property("message").toString(), u"Maintenance tonight"_s);

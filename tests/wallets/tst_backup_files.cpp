@@ -1,5 +1,7 @@
 #include "wallets/backup_files.h"
 
+#include "support/file_size_limit.h"
+
 #include <QtTest>
 
 #include <unistd.h>
@@ -46,16 +48,18 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("secret"));
     }
 
+    // A write the file system refuses half-way, as a full disk would (a
+    // file-size limit binds the superuser too): the earlier file stays whole
+    // and no temporary file is left.
     void partialWriteLeavesTheOldFile()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not hold for the superuser");
         const QString path = pathIn(u"partial/kept.json"_s);
         QCOMPARE(BackupFiles::writeAtomically(path, "first"), QString());
-        // A folder in the temporary file's place: the write cannot finish.
-        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!BackupFiles::writeAtomically(path, "second").isEmpty());
-        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.ok());
+            QVERIFY(!BackupFiles::writeAtomically(path, QByteArray(64 * 1024, 's')).isEmpty());
+        }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first"));

@@ -17,9 +17,10 @@ constexpr std::size_t kRequestLogSize = 500;
 constexpr std::size_t kStoredBodyLimit = 64 * 1024;
 // Larger requests are refused with 413 before they are read.
 constexpr std::size_t kRequestBodyLimit = 4 * 1024 * 1024;
-// Idle keep-alive connections are closed after this, slow senders after the read time-out.
-constexpr time_t kKeepAliveSeconds = 1;
-constexpr time_t kReadTimeoutSeconds = 2;
+// A kept-alive connection serves this many requests before it is closed:
+// far more than a test makes, so that the client's reuse of its connections
+// is what the tests see (the library's own default is 5).
+constexpr std::size_t kRequestsPerConnection = 100000;
 constexpr std::size_t kConnectionThreads = 256;
 const char *const kJson = "application/json";
 
@@ -150,8 +151,9 @@ Devnet::Service &Devnet::addService(const std::string &name)
         service->listenSocket = socket;
     });
     service->server->new_task_queue = [] { return new ConnectionThreads(kConnectionThreads); };
-    service->server->set_keep_alive_timeout(kKeepAliveSeconds);
-    service->server->set_read_timeout(kReadTimeoutSeconds, 0);
+    service->server->set_keep_alive_max_count(kRequestsPerConnection);
+    service->server->set_keep_alive_timeout(m_options.idleTimeoutSeconds);
+    service->server->set_read_timeout(2 * m_options.idleTimeoutSeconds, 0);
     service->server->set_payload_max_length(kRequestBodyLimit);
     m_services.push_back(std::move(service));
     return *m_services.back();

@@ -24,6 +24,7 @@ struct DevnetOptions
     std::int64_t confirmDelayMs = 0;
     int basePort = 0;                    // 0: any free ports; else basePort + i for the i-th service
     std::int64_t welcomeGrantUnits = 0;  // credited (TOVC) to an address the first time its balance is asked
+    int idleTimeoutSeconds = 1;          // an idle connection is closed after this, a stalled sender after twice it
 };
 
 // The local chain service: one loopback port per base (node API, explorer,

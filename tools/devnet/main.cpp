@@ -3,12 +3,14 @@
 //   corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N]
 //                 [--fixture FILE] [--fixtures-dir DIR]
 //                 [--write-config FILE [--config-template FILE]]
-//                 [--base-port N] [--welcome-grant UNITS]
+//                 [--base-port N] [--welcome-grant UNITS] [--idle-timeout-s N]
 //
 // --base-port: the services listen on N, N+1, ... instead of free ports, so a
 // wallet that stored the bases finds the chain again after a restart.
 // --welcome-grant: credits UNITS (10^-9 TOVC) to every address the first time
 // its balance is asked for, so a new wallet can send at once.
+// --idle-timeout-s: an idle connection is closed after N seconds (default 1),
+// a stalled sender after 2N, so that idle clients cannot hold up the others.
 // --fixtures-dir: the answers of the endpoints without chain state, every
 // *.json file of DIR (default: tools/devnet/fixtures of the source tree).
 // Listens on free loopback ports, prints one JSON line with its bases and
@@ -90,7 +92,7 @@ int usage()
 {
     std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
                  "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n"
-                 "                     [--base-port N] [--welcome-grant UNITS]\n";
+                 "                     [--base-port N] [--welcome-grant UNITS] [--idle-timeout-s N]\n";
     return 2;
 }
 
@@ -128,6 +130,8 @@ int main(int argc, char *argv[])
                 options.basePort = int(wholeOption(arg, value, 1, maxBasePort));
             else if (arg == "--welcome-grant")
                 options.welcomeGrantUnits = wholeOption(arg, value, 0, std::numeric_limits<std::int64_t>::max());
+            else if (arg == "--idle-timeout-s")
+                options.idleTimeoutSeconds = int(wholeOption(arg, value, 1, 3600));
             else
                 return usage();
         }

@@ -83,4 +83,9 @@ struct WalletTxDetailEntity
     // Throws JsonTypeError for a member of the wrong kind.
     static WalletTxDetailEntity fromJson(const Json &json) { return JsonRecord::read<WalletTxDetailEntity>(json); }
     Json toJson() const { return JsonRecord::write(*this); }
+
+    // The "eventType" text of the context; nothing when the context is no
+    // JSON object naming one. The context may be megabytes: only that
+    // member is built, the rest checked as JSON and passed over.
+    std::optional<QString> eventType() const;
 };

@@ -50,9 +50,7 @@ static WalletMerge::Decoded decodeBackup(const QString &path, QString keyText)
         return decoded;
     }
     try {
-        QString text = AESUtil::aesDecrypt(QString::fromLatin1(bytes->trimmed()), keyText);
-        QByteArray utf8 = text.toUtf8();
-        SecureWipe::wipe(text);
+        QByteArray utf8 = AESUtil::aesDecryptUtf8(*bytes, keyText);
         const auto document = BackupDocument::parseForMerge(utf8);
         SecureWipe::wipe(utf8);
         if (!document) {
@@ -62,6 +60,9 @@ static WalletMerge::Decoded decodeBackup(const QString &path, QString keyText)
         } else {
             decoded.merge = std::move(*merge);
         }
+        // It opened with the key: a document it cannot read was cut short,
+        // or never was a back-up.
+        decoded.damaged = !decoded.merge;
     } catch (const CoreError &error) {
         decoded.error = error.message();
     }

@@ -1,7 +1,11 @@
 #include "pages/wallet_import/import_json_controller.h"
 
+#include "app/notifier.h"
+#include "pages/wallet_import/file_import_controller.h"
 #include "pages/wallet_import/import_outcome.h"
 #include "wallets/wallet_merge.h"
+
+using namespace Qt::StringLiterals;
 
 void ImportJsonController::tfHandle(const QString &text)
 {
@@ -17,9 +21,14 @@ void ImportJsonController::nextAction()
 {
     if (!m_nextEnabled || m_importing)
         return;
+    const QByteArray text = wordsText().toUtf8();
+    // Pasted text is held to the bound of a picked file.
+    if (text.size() > FileImportController::MaxJsonFileBytes) {
+        services().notifier->toastKey(u"import_text_too_large"_s);
+        return;
+    }
     m_importing = true;
     const BusyHold busy = holdBusy();
-    const QByteArray text = wordsText().toUtf8();
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder([text](QString *) { return text; }))
         .then([this, busy](WalletMerge::Outcome outcome) {
             m_importing = false;

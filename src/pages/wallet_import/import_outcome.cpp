@@ -12,6 +12,8 @@ void announce(const PageServices &services, WalletMerge::Outcome outcome)
 {
     if (outcome == WalletMerge::Outcome::Failed)
         services.notifier->toastKey(u"import_fail"_s);
+    else if (outcome == WalletMerge::Outcome::Damaged)
+        services.notifier->toastKey(u"backup_file_damaged"_s);
     else if (outcome == WalletMerge::Outcome::Imported)
         services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
 }

@@ -13,6 +13,7 @@
 #include "ui/navigation/navigator.h"
 #include "wallets/backup_files.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -40,16 +41,17 @@ void ExportDataController::setKey(const QString &text)
     }
 }
 
-// Encrypts and writes on a worker: "" when written, else why not.
-static QString encryptAndWrite(QString document, QString keyText, const QString &path)
+// Encrypts into the file on a worker: "" when written, else why not.
+static QString encryptAndWrite(QByteArray document, QString keyText, const QString &path)
 {
-    QString failure;
-    try {
-        const QString cipher = AESUtil::aesEncrypt(document, keyText);
-        failure = BackupFiles::writeAtomically(path, cipher.toUtf8());
-    } catch (const CoreError &error) {
-        failure = error.message();
-    }
+    const QString failure = BackupFiles::writeAtomically(path, [&](QIODevice &file) {
+        try {
+            AESUtil::aesEncryptTo(document, keyText, file);
+            return QString();
+        } catch (const CoreError &error) {
+            return error.message();
+        }
+    });
     SecureWipe::wipe(document);
     SecureWipe::wipe(keyText);
     return failure;
@@ -65,16 +67,19 @@ void ExportDataController::exportAction()
         services().notifier->toast(tr.translate(u"password_consists"_s));
         return;
     }
-    const auto document = services().store->exportToFile();
-    if (!document) {
-        qCWarning(lcExportData).noquote() << "reading the store failed:" << document.error().detail;
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    if (const auto read = services().store->exportToFile(document); !read) {
+        SecureWipe::wipe(document.buffer());
+        qCWarning(lcExportData).noquote() << "reading the store failed:" << read.error().detail;
         services().notifier->toast(tr.translate(u"data_export_error_no_file"_s));
         return;
     }
     m_exporting = true;
     const QString path = BackupFiles::pathFor(u"corvid-v2-data-backup-"_s, services().clock->now(), u".tov"_s);
     const BusyHold busy = holdBusy();
-    Async::on(this, QtConcurrent::run(encryptAndWrite, *document, WalletPwdUtil::generateAESKey(key), path))
+    Async::on(this, QtConcurrent::run(encryptAndWrite, std::exchange(document.buffer(), {}),
+                                      WalletPwdUtil::generateAESKey(key), path))
         .then([this, busy, path](const QString &failure) {
             m_exporting = false;
             if (!failure.isEmpty()) {

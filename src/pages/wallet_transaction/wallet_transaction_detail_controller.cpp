@@ -35,6 +35,8 @@ void WalletTransactionDetailController::getTxDetailInfo()
                 } catch (const JsonTypeError &) {
                     return;
                 }
+                // Read once: a context may be megabytes.
+                m_eventType = m_record.eventType().value_or(u"-"_s);
             }
             services().clock->after(kShowDelayMs, this, [this] {
                 setLoaded();
@@ -106,18 +108,6 @@ QString WalletTransactionDetailController::statusKey() const
     }
 }
 
-QString WalletTransactionDetailController::eventTypeText() const
-{
-    const QString context = m_record.context.value_or(QString());
-    if (context.isEmpty())
-        return u"-"_s;
-    // A context that is no object, or names no event type, shows "-".
-    const Json parsed = Json::parse(context.toStdString(), nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("eventType") || !parsed["eventType"].is_string())
-        return u"-"_s;
-    return QString::fromStdString(parsed["eventType"].get<std::string>());
-}
-
 QString WalletTransactionDetailController::eventInfoText() const
 {
     const QString info = m_record.eventInfo.value_or(QString());
@@ -139,7 +129,7 @@ QString WalletTransactionDetailController::rawText() const
 {
     if (m_record.context.value_or(QString()).isEmpty())
         return {};
-    return CommonUtils::prettyJsonString(QString::fromStdString(m_record.toJson().dump())).value_or(QString());
+    return QString::fromStdString(m_record.toJson().dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 void WalletTransactionDetailController::copy(const QString &what) const

@@ -55,7 +55,7 @@ public:
     QString blockHeightText() const;
     // Both status rows: "wait_deal", "success" or "tab_failure".
     QString statusKey() const;
-    QString eventTypeText() const;
+    QString eventTypeText() const { return m_eventType; }
     QString eventInfoText() const;
     QString feeText() const;
     QString remarkText() const;
@@ -82,5 +82,6 @@ private:
     GetTxListContent m_model;
     QString m_causeTitle;
     WalletTxDetailEntity m_record;
+    QString m_eventType = QStringLiteral("-");
     bool m_loaded = false;
 };

@@ -1,8 +1,8 @@
 #include "core/json/json_codec_ex.h"
 #include "core/json/json_encoder.h"
 #include "support/core_error_text.h"
+#include "support/time_ratio.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -217,23 +217,24 @@ private slots:
     }
 
     // Each member is placed in constant time: 80,000 members once took
-    // seconds. The bound is far above what a linear decode needs, even
-    // under sanitizers.
+    // seconds, hundreds of times a syntax pass over the text, searching the
+    // members read so far.
     void decodesManyMembers()
     {
-        QByteArray text = "{";
-        for (int i = 0; i < 80000; ++i)
-            text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
-        text += ",\"k7\":\"last\"}";
-        QElapsedTimer clock;
-        clock.start();
+        const auto members = [](int count) {
+            QByteArray text = "{";
+            for (int i = 0; i < count; ++i)
+                text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+            return text + ",\"k7\":\"last\"}";
+        };
+        const QByteArray text = members(80000);
         const JsonValue value = JsonCodecEx::decode(text);
-        const qint64 elapsed = clock.elapsed();
-        const JsonValue::Map &members = value.toMap();
-        QCOMPARE(members.size(), std::size_t(80000));
-        QCOMPARE(members[7], JsonValue::Member("k7", "last"));
-        QCOMPARE(members.back(), JsonValue::Member("k79999", 79999));
-        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const JsonValue::Map &map = value.toMap();
+        QCOMPARE(map.size(), std::size_t(80000));
+        QCOMPARE(map[7], JsonValue::Member("k7", "last"));
+        QCOMPARE(map.back(), JsonValue::Member("k79999", 79999));
+        CORVID_VERIFY_TIME_RATIO([&] { JsonCodecEx::decode(text); },
+                                 [&] { (void)nlohmann::json::accept(text.begin(), text.end()); }, 100);
     }
 
     void roundTrips_data()

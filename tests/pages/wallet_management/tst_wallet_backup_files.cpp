@@ -12,12 +12,16 @@
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
 #include "pages/wallet_management/export_json_controller.h"
+#include "support/file_size_limit.h"
+#include "support/held_workers.h"
+#include "support/whole_backup_cipher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +122,21 @@ class tst_WalletBackupFiles : public QObject
     {
         return uR"({"IsByKey":%3,"address":"%1","name":"w %1","originalData":"cipher-%1","walletType":%4%2})"_s
             .arg(address, extra).arg(isByKey).arg(walletType);
+    }
+
+    static QString member(const QString &snapshot, const char *name)
+    {
+        return QString::fromStdString(nlohmann::ordered_json::parse(snapshot.toStdString())[name].dump());
+    }
+    static QString walletRows(const QString &snapshot) { return member(snapshot, "createWalletData"); }
+
+    // Starts the import of a data back-up with the key typed in.
+    void importBackup(const QString &path, const QString &key)
+    {
+        auto *import = w.open<ImportDataController>(u"/walletImportData"_s);
+        import->setPickedFile(path);
+        import->setKey(key);
+        import->nextAction();
     }
 
     ExportDataController *exportData(const QString &key)
@@ -387,30 +406,12 @@ private slots:
         const QString backupPath = exporter->writtenPath();
         const QString source = w.snapshot();
 
-        // A wrong key changes nothing.
-        w.fresh();
-        w.addWatchOnly(u"Nlocal"_s, u"Local"_s);
-        const QString local = w.snapshot();
-        auto *import = w.open<ImportDataController>(u"/walletImportData"_s);
-        import->setPickedFile(backupPath);
-        import->setKey(u"Abcdefg2"_s);
-        import->nextAction();
-        QTRY_VERIFY(!w.f.busy.isBusy());
-        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"import_fail"_s)});
-        QCOMPARE(w.snapshot(), local);
-
         // The right key restores the wallets and groups.
         w.fresh();
-        import = w.open<ImportDataController>(u"/walletImportData"_s);
-        import->setPickedFile(backupPath);
-        import->setKey(u"Abcdefg1"_s);
-        import->nextAction();
+        importBackup(backupPath, u"Abcdefg1"_s);
         QTRY_COMPARE(w.navigator().current(), u"/successCreatePage"_s);
         const QString restored = w.snapshot();
-        const auto member = [](const QString &text, const char *name) {
-            return QString::fromStdString(nlohmann::ordered_json::parse(text.toStdString())[name].dump());
-        };
-        QCOMPARE(member(restored, "createWalletData"), member(source, "createWalletData"));
+        QCOMPARE(walletRows(restored), walletRows(source));
         QCOMPARE(member(restored, "walletGroupData"), member(source, "walletGroupData"));
     }
 
@@ -431,6 +432,112 @@ private slots:
         w.f.notifier.toasts.clear();
         w.open<ExportJsonController>(u"/exportJson"_s)->saveAction();
         QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"data_export_error_no_file"_s)});
+    }
+
+    // The back-up is encrypted into its file piece by piece: a file that
+    // stops growing half-way is told and removed.
+    void backupThatCannotBeWrittenLeavesNoFile()
+    {
+        for (int i = 0; i < 40; ++i)
+            w.addWatchOnly(u"N%1"_s.arg(i, 33, 10, QLatin1Char('0')), u"Watch %1"_s.arg(i));
+        QVERIFY(QDir().mkpath(backups().path()));
+        auto *exporter = exportData(u"Abcdefg1"_s);
+        QSignalSpy exported(exporter, &ExportDataController::exported);
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.ok());
+            exporter->exportAction();
+            QTRY_VERIFY(!w.f.busy.isBusy());
+        }
+        QCOMPARE(exported.size(), 0);
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"data_export_error_no_file"_s)});
+        QCOMPARE(backups().entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // A back-up written before the cipher ran piece by piece still imports.
+    void backupOfTheWholeTextCipherImports()
+    {
+        w.addWallet(u"Savings"_s);
+        const QString source = w.snapshot();
+        const QByteArray document = w.store().exportToFile()->toUtf8();
+        const QByteArray key = WalletPwdUtil::generateAESKey(u"Abcdefg1"_s).toUtf8();
+        const QString path = writeFile(u"earlier.tov"_s, WholeBackupCipher::encrypt(document, key));
+        w.fresh();
+        importBackup(path, u"Abcdefg1"_s);
+        QTRY_COMPARE(w.navigator().current(), u"/successCreatePage"_s);
+        QCOMPARE(walletRows(w.snapshot()), walletRows(source));
+    }
+
+    // A back-up that does not open with the key typed fails; files that open
+    // but hold no readable back-up are told to be damaged. Nothing is merged.
+    void refusedBackupMergesNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("toastKey");
+        QTest::newRow("another key") << "key" << "import_fail";
+        QTest::newRow("document cut short") << "cut" << "backup_file_damaged";
+        QTest::newRow("empty document") << "empty" << "backup_file_damaged";
+        QTest::newRow("a list, not a document") << "list" << "backup_file_damaged";
+        QTest::newRow("no wallet list") << "object" << "backup_file_damaged";
+        QTest::newRow("a wallet row of the wrong kind") << "row" << "backup_file_damaged";
+    }
+
+    void refusedBackupMergesNothing()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, toastKey);
+        w.addWallet(u"Savings"_s);
+        const QByteArray document = w.store().exportToFile()->toUtf8();
+        QByteArray plain = document;
+        if (damage == u"cut"_s)
+            plain = document.left(document.size() / 2);
+        else if (damage == u"empty"_s)
+            plain.clear();
+        else if (damage == u"list"_s)
+            plain = "[]";
+        else if (damage == u"object"_s)
+            plain = R"({"walletGroupData":[]})";
+        else if (damage == u"row"_s)
+            plain = R"({"createWalletData":[7],"walletGroupData":[]})";
+        const QString key = WalletPwdUtil::generateAESKey(u"Abcdefg1"_s);
+        const QString path = writeFile(u"damaged.tov"_s, AESUtil::aesEncrypt(QString::fromUtf8(plain), key).toLatin1());
+
+        w.fresh();
+        w.addWatchOnly(u"Nlocal"_s, u"Local"_s);
+        const QString before = w.snapshot();
+        importBackup(path, damage == u"key"_s ? u"Abcdefg2"_s : u"Abcdefg1"_s);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(toastKey)});
+        QCOMPARE(w.snapshot(), before);
+        QCOMPARE(w.navigator().current(), u"/walletImportData"_s);
+    }
+
+    // Pasted text is held to the bound of a picked file, before any reading.
+    void pastedTextIsBoundLikeAFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("at the bound") << ImportJsonFileController::MaxJsonFileBytes << true;
+        QTest::newRow("one byte past it") << ImportJsonFileController::MaxJsonFileBytes + 1 << false;
+    }
+
+    void pastedTextIsBoundLikeAFile()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, imported);
+        // A valid export, blanks inside its list (the field's text is trimmed).
+        const QByteArray text = groupsText(datum(u"Na"_s)).toUtf8();
+        const QByteArray padded = '[' + QByteArray(size - text.size(), ' ') + text.mid(1);
+        QCOMPARE(padded.size(), size);
+        const QString before = w.snapshot();
+        importText(QString::fromLatin1(padded));
+        if (imported) {
+            QCOMPARE(w.navigator().current(), u"/successCreatePage"_s);
+            return;
+        }
+        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"import_text_too_large"_s)});
+        QCOMPARE(w.snapshot(), before);
+        QCOMPARE(w.navigator().current(), u"/walletImportJson"_s);
     }
 };
 

@@ -36,7 +36,7 @@ bool DevnetProcess::start(QString *error, const QStringList &arguments)
             return false;
         }
     }
-    m_bases = Json::parse(m_process.readLine().toStdString(), nullptr, false);
+    m_bases = JsonRecord::parse(m_process.readLine().toStdString());
     if (!m_bases.is_object()) {
         *error = QStringLiteral("devnet printed no JSON line");
         return false;
