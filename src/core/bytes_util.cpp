@@ -7,6 +7,8 @@
 #include <openssl/hmac.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace BytesUtil {
@@ -39,6 +41,20 @@ QByteArray digest(const EVP_MD *md, const QByteArray &data)
                     &size, md, nullptr))
         throw CoreError(QStringLiteral("digest failed"));
     return out;
+}
+
+// A character's Base58 digit; -1 outside the alphabet.
+int base58Digit(QChar c)
+{
+    static const std::array<int, 128> digits = [] {
+        std::array<int, 128> table;
+        table.fill(-1);
+        for (int i = 0; kBase58Alphabet[i]; ++i)
+            table[size_t(kBase58Alphabet[i])] = i;
+        return table;
+    }();
+    const char16_t u = c.unicode();
+    return u < digits.size() ? digits[u] : -1;
 }
 
 int hexValue(QChar c)
@@ -190,6 +206,44 @@ QString encBase58(const QByteArray &bytes)
     out.reserve(zeros + qsizetype(digits.size()));
     for (auto it = digits.rbegin(); it != digits.rend(); ++it)
         out.append(QLatin1Char(kBase58Alphabet[*it]));
+    return out;
+}
+
+bool isBase58(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return base58Digit(c) >= 0; });
+}
+
+std::optional<QByteArray> decBase58(const QString &text)
+{
+    qsizetype ones = 0;
+    while (ones < text.size() && text.at(ones) == u'1')
+        ++ones;
+
+    // Bytes, least significant first; each digit multiplies the number so
+    // far by 58 and adds itself.
+    std::vector<unsigned char> bytes;
+    bytes.reserve(size_t(text.size()) * 733 / 1000 + 1);
+    for (qsizetype i = ones; i < text.size(); ++i) {
+        const int digit = base58Digit(text.at(i));
+        if (digit < 0)
+            return std::nullopt;
+        unsigned int carry = unsigned(digit);
+        for (auto &byte : bytes) {
+            carry += unsigned(byte) * 58;
+            byte = static_cast<unsigned char>(carry & 0xff);
+            carry >>= 8;
+        }
+        while (carry) {
+            bytes.push_back(static_cast<unsigned char>(carry & 0xff));
+            carry >>= 8;
+        }
+    }
+
+    QByteArray out(ones, '\0');
+    out.reserve(ones + qsizetype(bytes.size()));
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it)
+        out.append(char(*it));
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Byte-level helpers shared by the wallet core: digests, HMAC, PBKDF2, hex
 // and Base58 texts, secure random bytes. Every primitive comes from OpenSSL
 // or libsodium.
@@ -37,5 +39,10 @@ QByteArray decode0x(const QString &text);
 
 // Bitcoin-alphabet Base58: one "1" for each leading zero byte.
 QString encBase58(const QByteArray &bytes);
+// Whether every character of text is in the Base58 alphabet.
+bool isBase58(const QString &text);
+// The bytes of a Base58 text, encBase58's inverse; nothing when a character
+// is outside the alphabet. Quadratic in the length: callers bound it.
+std::optional<QByteArray> decBase58(const QString &text);
 
 }

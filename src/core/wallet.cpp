@@ -45,6 +45,12 @@ QString writeRecord(const RecordFields &f)
     return out;
 }
 
+// The four bytes after an address's payload: the start of its double SHA-256.
+QByteArray checksumOf(const QByteArray &payload)
+{
+    return BytesUtil::sha256(BytesUtil::sha256(payload)).left(4);
+}
+
 // Encodes key and writes its record.
 QString recordOfKey(const Key &key, RecordFields fields)
 {
@@ -69,8 +75,48 @@ QString generateAddress(int version, const QByteArray &publicKey)
 {
     QByteArray payload(1, char(version));
     payload += BytesUtil::h160(publicKey);
-    const QByteArray checksum = BytesUtil::sha256(BytesUtil::sha256(payload)).left(4);
-    return BytesUtil::encBase58(payload + checksum);
+    return BytesUtil::encBase58(payload + checksumOf(payload));
+}
+
+AddressProblem checkAddress(const QString &text, int version)
+{
+    constexpr qsizetype kAddressCharacters = 34;
+    constexpr qsizetype kPayloadBytes = 21;   // version and hash
+    if (!BytesUtil::isBase58(text))
+        return AddressProblem::NotBase58;
+    if (text.size() != kAddressCharacters)
+        return AddressProblem::WrongLength;
+    const auto bytes = BytesUtil::decBase58(text);
+    // 34 digits never make more than 25 bytes; fewer are a number below
+    // every version's.
+    if (bytes->size() != kPayloadBytes + 4 || uchar(bytes->at(0)) != version)
+        return AddressProblem::WrongVersion;
+    const QByteArray payload = bytes->left(kPayloadBytes);
+    if (checksumOf(payload) != bytes->mid(kPayloadBytes))
+        return AddressProblem::ChecksumMismatch;
+    return AddressProblem::None;
+}
+
+QString addressProblemKey(AddressProblem problem)
+{
+    switch (problem) {
+    case AddressProblem::None:
+        break;
+    case AddressProblem::NotBase58:
+        return QStringLiteral("address_not_base58");
+    case AddressProblem::WrongLength:
+        return QStringLiteral("address_wrong_length");
+    case AddressProblem::WrongVersion:
+        return QStringLiteral("address_wrong_version");
+    case AddressProblem::ChecksumMismatch:
+        return QStringLiteral("address_checksum_mismatch");
+    }
+    return {};
+}
+
+QString addressFieldProblemKey(const QString &fieldText)
+{
+    return fieldText.isEmpty() ? QString() : addressProblemKey(checkAddress(fieldText.trimmed()));
 }
 
 QString generateWalletAddress(const QByteArray &publicKey)

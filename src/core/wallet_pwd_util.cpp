@@ -153,8 +153,7 @@ bool WalletPwdUtil::isCreateWalletPwdValid(const QString &text)
 
 bool WalletPwdUtil::isValidWalletAddress(const QString &text)
 {
-    static const QRegularExpression pattern = anchored(QStringLiteral("N[a-zA-Z0-9]{33}"));
-    return matchesWhole(pattern, text);
+    return Wallet::checkAddress(text) == Wallet::AddressProblem::None;
 }
 
 bool WalletPwdUtil::isDappUrlValid(const QString &text)

@@ -19,7 +19,7 @@ public:
     // Validators: the whole text must match; a trailing "\n" or "\r" never
     // does.
     static bool isCreateWalletPwdValid(const QString &text); // 8-20, a digit, a small and a capital letter
-    static bool isValidWalletAddress(const QString &text);   // "N" + 33 ASCII letters or digits
+    static bool isValidWalletAddress(const QString &text);   // Wallet::checkAddress finds nothing wrong
     static bool isDappUrlValid(const QString &text);         // begins with "http" or "tov"
     static bool isPositiveInteger(const QString &text);      // ASCII digits only
     static bool isUrlValid(const QString &text);             // "http" then anything on one line

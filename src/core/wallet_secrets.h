@@ -17,4 +17,7 @@ struct WalletSecrets
     // The wallet's address, when known: a key recovered from the fields above
     // must give it, so a damaged field never yields another wallet's key.
     QString walletAddress;
+
+    // A watch-only wallet keeps its address alone: there is nothing to sign with.
+    bool hasKey() const { return !mnemonic.isEmpty() || !privateKey.isEmpty(); }
 };

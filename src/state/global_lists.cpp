@@ -27,12 +27,19 @@ void GlobalLists::setCategoryList(const QList<CategoryListEntity> &list) { categ
 
 QString GlobalLists::getGasPriceValue(double amount)
 {
+    return gasPrice(amount).text;
+}
+
+GlobalLists::GasPrice GlobalLists::gasPrice(double amount)
+{
+    constexpr double kFloor = 0.1;
     const auto tovc = std::find_if(prices().cbegin(), prices().cend(), [](const InstancePriceDatum &price) {
         return price.coinName == QStringLiteral("TOVC");
     });
     if (tovc == prices().cend())
-        return CommonUtils::formatNum(1, 0);
-    // A fee is never shown as worth nothing.
-    const double value = std::max(amount * tovc->coinPrice.value_or(0.0), 0.1);
-    return CommonUtils::formatNum(1, value);
+        return {CommonUtils::formatNum(1, 0), false};
+    // A fee is never shown as worth nothing: below the floor, the floor
+    // shows as its upper bound.
+    const double value = amount * tovc->coinPrice.value_or(0.0);
+    return {CommonUtils::formatNum(1, std::max(value, kFloor)), value < kFloor};
 }

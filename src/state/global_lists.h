@@ -21,4 +21,12 @@ public:
     // one decimal (cut, not rounded) and at least 0.1; "0.0" while no TOVC
     // price is known.
     static QString getGasPriceValue(double amount);
+    // The same, and whether the value was below 0.1 and raised to it: then
+    // the text is an upper bound of the fee, not its value.
+    struct GasPrice
+    {
+        QString text;
+        bool belowFloor = false;
+    };
+    static GasPrice gasPrice(double amount);
 };

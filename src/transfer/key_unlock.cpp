@@ -1,5 +1,6 @@
 #include "transfer/key_unlock.h"
 
+#include "app/notifier.h"
 #include "core/async.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
@@ -7,6 +8,12 @@
 QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const WalletSecrets &wallet,
                                                 const GatePolicy &policy)
 {
+    // A wallet without a key (watched, not owned) is told so at once; no
+    // password could ever open it.
+    if (!wallet.hasKey()) {
+        screen.services().notifier->toastKey(QStringLiteral("watch_wallet_cannot_sign"));
+        return QtFuture::makeReadyFuture(Unlocked{GateResult::Cancelled, {}, {}});
+    }
     PageController *context = &screen;
     return Async::on(context, screen.services().passwords->obtain(wallet, policy))
         .then([context, wallet](GateResult gate) {

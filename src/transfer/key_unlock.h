@@ -21,7 +21,8 @@ public:
     };
 
     // Ends with the gate's kind and no key when the gate did not open; a
-    // key that cannot be had is a CoreError. Nothing runs once the screen
-    // is gone.
+    // key that cannot be had is a CoreError. A wallet that holds no key
+    // (watch-only) is told so with a toast and ends cancelled, no gate
+    // shown. Nothing runs once the screen is gone.
     static QFuture<Unlocked> unlock(PageController &screen, const WalletSecrets &wallet, const GatePolicy &policy);
 };

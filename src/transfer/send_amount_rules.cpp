@@ -2,52 +2,50 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-// A replaced amount reads as a real would print: "10.0", "1.49".
-QString realText(const Decimal &value)
-{
-    const QString text = value.toString();
-    return value.isInteger() ? text + QStringLiteral(".0") : text;
-}
-
-}
-
-SendAmountRules::SendAmountRules(QString symbol, Decimal balance, Decimal fee)
-    : m_symbol(std::move(symbol)), m_balance(std::move(balance)), m_fee(std::move(fee))
+SendAmountRules::SendAmountRules(bool native, Decimal balance, Decimal fee)
+    : m_native(native), m_balance(std::move(balance)), m_fee(std::move(fee))
 {
 }
 
-SendAmountRules::Typed SendAmountRules::onTyped(const QString &amountText) const
+SendAmountRules::Read SendAmountRules::read(const QString &trimmed)
+{
+    Decimal::ParseError why = Decimal::ParseError::None;
+    const auto amount = Decimal::parse(trimmed, &why);
+    if (!amount && why == Decimal::ParseError::TooManyDigits)
+        return {std::nullopt, QStringLiteral("amount_too_many_digits")};
+    if (!amount || *amount <= Decimal(0) || amount->scale() > kMaxDecimals)
+        return {std::nullopt, QStringLiteral("send_amount_invalid")};
+    return {amount, {}};
+}
+
+std::optional<QString> SendAmountRules::problem(const QString &amountText) const
 {
     const QString trimmed = amountText.trimmed();
-    if (trimmed.isEmpty() || m_balance <= Decimal(0))
-        return {Typed::Clear, {}};
-    if (isNative() && !coversFee())
-        return {Typed::ClearNotEnough, {}};
-    const auto amount = Decimal::parse(trimmed);
-    if (amount && *amount > ceiling())
-        return {Typed::Replace, realText(ceiling())};
-    return {};
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const Read typed = read(trimmed);
+    if (!typed.amount)
+        return typed.problem;
+    if (*typed.amount > ceiling())
+        return m_native ? QStringLiteral("amount_above_balance_with_fee") : QStringLiteral("amount_above_balance");
+    return std::nullopt;
 }
 
 std::optional<QString> SendAmountRules::sendAll() const
 {
-    if (m_balance <= Decimal(0) || (isNative() && !coversFee()))
+    if (m_balance <= Decimal(0) || (m_native && !coversFee()))
         return std::nullopt;
     return ceiling().toString();
 }
 
 std::optional<QString> SendAmountRules::refusal(const QString &amountText) const
 {
-    const auto amount = Decimal::parse(amountText.trimmed());
-    if (!amount || *amount <= Decimal(0) || amount->scale() > kMaxDecimals)
-        return QStringLiteral("send_amount_invalid");
+    const Read typed = read(amountText.trimmed());
+    if (!typed.amount)
+        return typed.problem;
     if (m_fee <= Decimal(0))
         return QStringLiteral("send_fee_unknown");
-    if (isNative() && m_balance < *amount + m_fee)
-        return QStringLiteral("tovc_not_enough");
-    if (!isNative() && m_balance < *amount)
+    if (*typed.amount > ceiling())
         return QStringLiteral("tovc_not_enough");
     return std::nullopt;
 }

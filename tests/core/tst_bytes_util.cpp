@@ -84,6 +84,29 @@ private slots:
         QFETCH(QByteArray, hex);
         QFETCH(QString, text);
         QCOMPARE(BytesUtil::encBase58(QByteArray::fromHex(hex)), text);
+        // Decoding is the way back, leading zero bytes included.
+        QCOMPARE(BytesUtil::decBase58(text).value_or(QByteArray("none")).toHex(), hex);
+        QVERIFY(BytesUtil::isBase58(text));
+    }
+
+    // The four characters Base58 leaves out, and anything outside ASCII.
+    void base58RefusesOtherCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << QString("2g0");
+        QTest::newRow("capital O") << QString("O2g");
+        QTest::newRow("capital I") << QString("2Ig");
+        QTest::newRow("small l") << QString("2gl");
+        QTest::newRow("blank") << QString("2g a3gV");
+        QTest::newRow("sign") << QString("2g+");
+        QTest::newRow("full-width digit") << QString::fromUtf8("2g\xef\xbc\x92");
+    }
+
+    void base58RefusesOtherCharacters()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!BytesUtil::isBase58(text));
+        QVERIFY(!BytesUtil::decBase58(text));
     }
 
     void hexText()

@@ -25,6 +25,8 @@ QJsonObject decode(const QString &record)
 
 }
 
+Q_DECLARE_METATYPE(Wallet::AddressProblem)
+
 class tst_Wallet : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,71 @@ private slots:
         QCOMPARE(record.value("walletAddress").toString(), QString("NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"));
         QCOMPARE(record.value("appAddress").toString(), QString("AKsyyNwabanSC7sJ6gvtRMEXqo1iFG1GR2"));
         QCOMPARE(record.value("minerAddress").toString(), QString("MC1GZJzMmTJ6Gpddm1vVWjamqQyBWcRcsH"));
+    }
+
+    // One validator for every address a user types or pastes: the reason
+    // it gives is the first of characters, length, version and checksum.
+    void checkAddress_data()
+    {
+        using P = Wallet::AddressProblem;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<P>("problem");
+        const QString alice = "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK";   // the words above
+        const int wallet = Wallet::WalletAddressVersion;
+        QTest::newRow("wallet address") << alice << wallet << P::None;
+        QTest::newRow("another wallet's") << QString("NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH") << wallet << P::None;
+        QTest::newRow("last character mistyped") << QString("NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVL") << wallet
+                                                 << P::ChecksumMismatch;
+        QTest::newRow("second character mistyped") << QString("NR25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK") << wallet
+                                                   << P::ChecksumMismatch;
+        QTest::newRow("N and 33 letters") << "N" + QString(33, 'a') << wallet << P::ChecksumMismatch;
+        QTest::newRow("one short") << alice.chopped(1) << wallet << P::WrongLength;
+        QTest::newRow("one more") << alice + "K" << wallet << P::WrongLength;
+        QTest::newRow("empty") << QString() << wallet << P::WrongLength;
+        QTest::newRow("zero inside") << "N0" + alice.mid(2) << wallet << P::NotBase58;
+        QTest::newRow("capital O") << "NO" + alice.mid(2) << wallet << P::NotBase58;
+        QTest::newRow("capital I") << "NI" + alice.mid(2) << wallet << P::NotBase58;
+        QTest::newRow("small l") << "Nl" + alice.mid(2) << wallet << P::NotBase58;
+        QTest::newRow("blank around") << " " + alice << wallet << P::NotBase58;
+        QTest::newRow("short and not Base58") << QString("N0") << wallet << P::NotBase58;
+        QTest::newRow("DApp address") << QString("AKsyyNwabanSC7sJ6gvtRMEXqo1iFG1GR2") << wallet << P::WrongVersion;
+        QTest::newRow("miner address") << QString("MC1GZJzMmTJ6Gpddm1vVWjamqQyBWcRcsH") << wallet << P::WrongVersion;
+        QTest::newRow("miner address, as one") << QString("MC1GZJzMmTJ6Gpddm1vVWjamqQyBWcRcsH")
+                                               << int(Wallet::MinerAddressVersion) << P::None;
+        QTest::newRow("first character changed") << "P" + alice.mid(1) << wallet << P::WrongVersion;
+        QTest::newRow("leading zero bytes") << QString(34, '1') << wallet << P::WrongVersion;
+    }
+
+    void checkAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, version);
+        QFETCH(Wallet::AddressProblem, problem);
+        QCOMPARE(Wallet::checkAddress(text, version), problem);
+        QCOMPARE(Wallet::addressProblemKey(problem).isEmpty(), problem == Wallet::AddressProblem::None);
+    }
+
+    // What a field shows: nothing while empty, the trimmed text judged.
+    void addressFieldProblemKey_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("blanks around a good one") << QString("  NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK ") << QString();
+        QTest::newRow("blanks alone") << QString("  ") << QString("address_wrong_length");
+        QTest::newRow("mistyped") << QString("NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVL") << QString("address_checksum_mismatch");
+        QTest::newRow("typed on") << QString("NQ25") << QString("address_wrong_length");
+        QTest::newRow("DApp address") << QString("AKsyyNwabanSC7sJ6gvtRMEXqo1iFG1GR2")
+                                      << QString("address_wrong_version");
+        QTest::newRow("zero inside") << QString("N0") << QString("address_not_base58");
+    }
+
+    void addressFieldProblemKey()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QCOMPARE(Wallet::addressFieldProblemKey(field), key);
     }
 
     void recordLayout()

@@ -90,6 +90,9 @@ private slots:
         row("address: trailing space", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK ", false);
         row("address: trailing line feed", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK\n", false);
         row("address: trailing carriage return", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK\r", false);
+        row("address: last character mistyped", "address", "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVL", false);
+        row("address: N and 33 letters", "address", "N" + QString(33, 'a'), false);
+        row("address: a zero inside", "address", "N1234567890abcdefghijABCDEFGHIJxyz", false);
         row("dapp: http", "dapp", "http", true);
         row("dapp: httpx", "dapp", "httpx://a", true);
         row("dapp: tov", "dapp", "tov://app/x", true);

@@ -14,7 +14,7 @@ TestCase {
     width: 406
     height: 884
 
-    readonly property string alice: "N1234567890abcdefghijABCDEFGHIJxyz"
+    readonly property string alice: "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"   // "abandon ... about"
 
     Component {
         id: stageComponent
@@ -82,6 +82,12 @@ TestCase {
         const save = find("saveButton")
         typeInto("addressField", "N123")
         verify(Navigator.topPage().controller.isAddressError)
+        verify(!save.enabled)
+        compare(find("addressError").text, Tr.t("address_wrong_length"))
+        // One character off: the checksum tells, and nothing can be saved.
+        typeInto("addressField", test.alice.slice(0, -1) + "L")
+        compare(find("addressError").text, Tr.t("address_checksum_mismatch"))
+        typeInto("nameField", "Alice")
         verify(!save.enabled)
         typeInto("addressField", test.alice)
         typeInto("nameField", "Alice")

@@ -94,6 +94,14 @@ TestCase {
         typeInto(area, "N123")
         verify(page.controller.addressError)
         verify(!findChild(page, "addButton").enabled)
+        compare(findChild(page, "addressError").text, Tr.t("address_wrong_length"))
+        // One character off: the checksum tells.
+        area.selectAll()
+        typeInto(area, "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVL")
+        compare(findChild(page, "addressError").text, Tr.t("address_checksum_mismatch"))
+        area.selectAll()
+        typeInto(area, "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK")
+        verify(!findChild(page, "addressError").visible)
     }
 
     function test_successPageCannotBeLeftBack() {

@@ -42,7 +42,7 @@ TestCase {
 
     function test_renameThenDeleteTheLastWallet() {
         let page = open("/walletObserve")
-        typeInto(findChild(findChild(page, "addressField"), "area"), "N123456789012345678901234567890123")
+        typeInto(findChild(findChild(page, "addressField"), "area"), "NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK")
         typeInto(findChild(findChild(page, "nameField"), "input"), "Watcher")
         mouseClick(findChild(page, "addButton"))
         tryCompare(Navigator, "current", "/mainHome")

@@ -24,6 +24,7 @@ private slots:
         QTest::addColumn<QList<InstancePriceDatum>>("prices");
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("belowFloor");
 
         const auto price = [](const char *coin, std::optional<double> value) {
             InstancePriceDatum datum;
@@ -31,13 +32,16 @@ private slots:
             datum.coinPrice = value;
             return QList<InstancePriceDatum>{datum};
         };
-        QTest::newRow("tiny fee shows the floor") << price("TOVC", 2.0) << 0.0001 << "0.1";
-        QTest::newRow("cut, not rounded") << price("TOVC", 3.0) << 1.29 << "3.8";
-        QTest::newRow("no price list") << QList<InstancePriceDatum>{} << 1.0 << "0.0";
-        QTest::newRow("only other coins") << price("MUVO", 2.0) << 1.0 << "0.0";
-        QTest::newRow("price missing counts as 0") << price("TOVC", std::nullopt) << 5.0 << "0.1";
-        QTest::newRow("ticker matched exactly") << price("tovc", 2.0) << 1.0 << "0.0";
-        QTest::newRow("large fee") << price("TOVC", 0.5) << 123.45 << "61.7";
+        // Raised to the floor, the text is only an upper bound of the fee.
+        QTest::newRow("tiny fee shows the floor") << price("TOVC", 2.0) << 0.0001 << "0.1" << true;
+        QTest::newRow("a send's fee at half a dollar") << price("TOVC", 0.5) << 0.001 << "0.1" << true;
+        QTest::newRow("cut, not rounded") << price("TOVC", 3.0) << 1.29 << "3.8" << false;
+        QTest::newRow("exactly the floor") << price("TOVC", 1.0) << 0.1 << "0.1" << false;
+        QTest::newRow("no price list") << QList<InstancePriceDatum>{} << 1.0 << "0.0" << false;
+        QTest::newRow("only other coins") << price("MUVO", 2.0) << 1.0 << "0.0" << false;
+        QTest::newRow("price missing counts as 0") << price("TOVC", std::nullopt) << 5.0 << "0.1" << true;
+        QTest::newRow("ticker matched exactly") << price("tovc", 2.0) << 1.0 << "0.0" << false;
+        QTest::newRow("large fee") << price("TOVC", 0.5) << 123.45 << "61.7" << false;
     }
 
     void feeInFiat()
@@ -45,8 +49,11 @@ private slots:
         QFETCH(QList<InstancePriceDatum>, prices);
         QFETCH(double, amount);
         QFETCH(QString, text);
+        QFETCH(bool, belowFloor);
         GlobalLists::setAllInstancePriceList(prices);
         QCOMPARE(GlobalLists::getGasPriceValue(amount), text);
+        QCOMPARE(GlobalLists::gasPrice(amount).text, text);
+        QCOMPARE(GlobalLists::gasPrice(amount).belowFloor, belowFloor);
     }
 };
 

@@ -2,49 +2,53 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(SendAmountRules::Typed::Kind)
-
 namespace {
 Decimal dec(const char *text) { return *Decimal::parse(QString::fromLatin1(text)); }
 }
 
-// Typing, "send all" and the refusals, in exact decimals.
+// What the field says, "send all" and the refusals, in exact decimals.
 class tst_SendAmountRules : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void typing_data()
+    // What the field says about the amount typed so far: the typed text
+    // is never rewritten, an amount that cannot go says why.
+    void problems_data()
     {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<SendAmountRules::Typed::Kind>("kind");
-        QTest::addColumn<QString>("text");
-        using T = SendAmountRules::Typed;
-        QTest::newRow("no balance clears silently") << "TOVC" << "0.0" << "1" << T::Clear << "";
-        QTest::newRow("empty") << "TOVC" << "5" << " " << T::Clear << "";
-        QTest::newRow("within the balance") << "TOVC" << "1.5" << "1.2" << T::Keep << "";
-        QTest::newRow("over the balance less the fee") << "TOVC" << "1.5" << "2" << T::Replace << "1.49";
-        QTest::newRow("exactly the balance less the fee") << "TOVC" << "1.5" << "1.49" << T::Keep << "";
-        QTest::newRow("balance below the fee") << "TOVC" << "0.005" << "1" << T::ClearNotEnough << "";
-        QTest::newRow("token over its balance") << "DRAV" << "10" << "12" << T::Replace << "10.0";
-        QTest::newRow("token below the fee keeps") << "DRAV" << "0.005" << "0.001" << T::Keep << "";
+        QTest::addColumn<QString>("problem");   // empty: none
+        QTest::newRow("empty says nothing") << "TOVC" << "5" << " " << "";
+        QTest::newRow("within the balance") << "TOVC" << "1.5" << "1.2" << "";
+        QTest::newRow("exactly the balance less the fee") << "TOVC" << "1.5" << "1.49" << "";
+        QTest::newRow("over the balance less the fee") << "TOVC" << "1.5" << "1.491" << "amount_above_balance_with_fee";
+        QTest::newRow("balance below the fee") << "TOVC" << "0.005" << "0.001" << "amount_above_balance_with_fee";
+        QTest::newRow("no balance") << "TOVC" << "0.0" << "1" << "amount_above_balance_with_fee";
+        QTest::newRow("token, all of it") << "DRAV" << "10" << "10" << "";
+        QTest::newRow("token over its balance") << "DRAV" << "10" << "12" << "amount_above_balance";
+        QTest::newRow("token below the fee keeps") << "DRAV" << "0.005" << "0.001" << "";
+        QTest::newRow("zero") << "TOVC" << "5" << "0" << "send_amount_invalid";
+        QTest::newRow("zero with decimals") << "TOVC" << "5" << "0.000" << "send_amount_invalid";
+        QTest::newRow("nine decimals") << "TOVC" << "5" << "0.000000001" << "";
+        QTest::newRow("ten decimals") << "TOVC" << "5" << "0.0000000001" << "send_amount_invalid";
+        QTest::newRow("ten decimals, the last zero") << "TOVC" << "5" << "0.1000000000" << "";
+        QTest::newRow("trailing point") << "TOVC" << "5" << "3." << "";
+        QTest::newRow("65 digits") << "TOVC" << "5" << "1" + QString(64, u'0') << "amount_too_many_digits";
+        QTest::newRow("not a number") << "TOVC" << "5" << "1.2.3" << "send_amount_invalid";
         // 0.1 + 0.2 in binary would be 0.30000000000000004.
-        QTest::newRow("exact, no binary rounding") << "TOVC" << "0.31" << "0.3" << T::Keep << "";
+        QTest::newRow("exact, no binary rounding") << "TOVC" << "0.31" << "0.3" << "";
     }
 
-    void typing()
+    void problems()
     {
         QFETCH(QString, symbol);
         QFETCH(QString, balance);
         QFETCH(QString, typed);
-        QFETCH(SendAmountRules::Typed::Kind, kind);
-        QFETCH(QString, text);
-        const SendAmountRules rules(symbol, SendAmountRules::balanceOf(balance), dec("0.01"));
-        const auto result = rules.onTyped(typed);
-        QCOMPARE(result.kind, kind);
-        QCOMPARE(result.text, text);
+        QFETCH(QString, problem);
+        const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec(qPrintable(balance)), dec("0.01"));
+        QCOMPARE(rules.problem(typed).value_or(QString()), problem);
     }
 
     void sendAll_data()
@@ -64,7 +68,7 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(QString, balance);
         QFETCH(QString, written);
-        const SendAmountRules rules(symbol, SendAmountRules::balanceOf(balance), dec("0.01"));
+        const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec(qPrintable(balance)), dec("0.01"));
         QCOMPARE(rules.sendAll().value_or(QString()), written);
     }
 
@@ -81,6 +85,7 @@ private slots:
         QTest::newRow("negative") << "TOVC" << "0.01" << "-1" << "send_amount_invalid";
         QTest::newRow("ten decimals") << "TOVC" << "0.01" << "0.0000000001" << "send_amount_invalid";
         QTest::newRow("not a number") << "TOVC" << "0.01" << "1.2.3" << "send_amount_invalid";
+        QTest::newRow("65 digits") << "TOVC" << "0.01" << "1" + QString(64, u'0') << "amount_too_many_digits";
         QTest::newRow("fee not loaded") << "TOVC" << "0" << "1" << "send_fee_unknown";
         QTest::newRow("amount and fee over the balance") << "TOVC" << "0.01" << "1.491" << "tovc_not_enough";
         QTest::newRow("token over its balance") << "DRAV" << "0.01" << "1.6" << "tovc_not_enough";
@@ -93,7 +98,7 @@ private slots:
         QFETCH(QString, fee);
         QFETCH(QString, amount);
         QFETCH(QString, refusal);
-        const SendAmountRules rules(symbol, dec("1.5"), SendAmountRules::balanceOf(fee));
+        const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec("1.5"), dec(qPrintable(fee)));
         QCOMPARE(rules.refusal(amount).value_or(QString()), refusal);
     }
 

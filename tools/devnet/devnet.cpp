@@ -76,18 +76,43 @@ std::vector<std::string> splitAddresses(const std::string &joined)
     return addresses;
 }
 
+// value with every member and element that is neither an object nor a
+// list replaced by what `leaf` makes of it.
+template<typename Leaf>
+Json mapLeaves(const Json &value, const Leaf &leaf)
+{
+    if (!value.is_array() && !value.is_object())
+        return leaf(value);
+    Json copy = value;
+    for (auto &element : copy)
+        element = mapLeaves(element, leaf);
+    return copy;
+}
+
 // Every number and boolean in the value written as text.
 Json numbersAsText(const Json &value)
 {
-    if (value.is_number() || value.is_boolean())
-        return value.dump();
-    if (value.is_array() || value.is_object()) {
-        Json copy = value;
-        for (auto &element : copy)
-            element = numbersAsText(element);
-        return copy;
-    }
-    return value;
+    return mapLeaves(value, [](const Json &leaf) {
+        return leaf.is_number() || leaf.is_boolean() ? Json(leaf.dump()) : leaf;
+    });
+}
+
+// A number text a client must not read as one: "10.5" becomes "10,5".
+Json decimalCommas(const Json &value)
+{
+    return mapLeaves(value, [](const Json &leaf) {
+        if (!leaf.is_string())
+            return Json(leaf);
+        std::string text = leaf.get<std::string>();
+        const auto point = text.find('.');
+        const bool decimal = point != std::string::npos && point > 0 && point + 1 < text.size()
+                             && std::all_of(text.begin(), text.end(), [](char c) {
+                                    return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+                                });
+        if (decimal)
+            text[point] = ',';
+        return Json(text);
+    });
 }
 
 Json withoutHash(Json value)
@@ -312,6 +337,7 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         switch (fault->kind) {
         case Fault::Kind::MissingHash: envelope["data"] = withoutHash(a.data); break;
         case Fault::Kind::WrongKinds: envelope["data"] = numbersAsText(a.data); break;
+        case Fault::Kind::DecimalComma: envelope["data"] = decimalCommas(a.data); break;
         case Fault::Kind::NoFlag: envelope = {{"data", a.data}}; break;
         case Fault::Kind::FlagNotBoolean: envelope["flag"] = a.flag ? "true" : "false"; break;
         case Fault::Kind::NullData: envelope = {{"flag", true}, {"message", "success"}, {"data", nullptr}}; break;

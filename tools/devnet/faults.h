@@ -28,6 +28,7 @@ struct Fault
         Delay,            // the normal answer after `delay`
         LostAnswer,       // the request is served at once (a broadcast taken), its answer sent after `delay`
         DeepNesting,      // flag true with data nested 100000 lists deep
+        DecimalComma,     // every text of the data holding a decimal point written with a comma ("10,5")
     };
 
     Kind kind = Kind::Http500;

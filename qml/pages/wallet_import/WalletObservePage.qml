@@ -24,8 +24,9 @@ FormScaffold {
         onChanged: text => page.controller.setAddress(text)
     }
     FormNote {
+        objectName: "addressError"
         visible: page.controller.addressError
-        text: Tr.t("wallet_address_starts_with")
+        text: visible ? Tr.t(page.controller.addressErrorKey) : ""
     }
 
     FormLabel { text: Tr.t("please_input_wallet_name") }

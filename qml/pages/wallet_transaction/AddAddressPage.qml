@@ -24,6 +24,11 @@ FormScaffold {
         onScan: page.controller.scanAction()
         onChanged: text => page.controller.setAddress(text)
     }
+    FormNote {
+        objectName: "addressError"
+        visible: page.controller.isAddressError
+        text: visible ? Tr.t(page.controller.addressErrorKey) : ""
+    }
     Item { width: 1; height: Ui.h(16) }
     TovNormalTextField {
         objectName: "nameField"

@@ -26,8 +26,11 @@ TovScaffold {
         color: TovColors.line
     }
 
+    WatchOnlyNotice { visible: !page.controller.canSign }
+
     Flickable {
         objectName: "crossFlickable"
+        visible: page.controller.canSign
         anchors.fill: parent
         contentHeight: card.height + Ui.h(30)
         boundsBehavior: Flickable.StopAtBounds
@@ -126,6 +129,15 @@ TovScaffold {
                             text: page.controller.comeTokenName
                         }
                     ]
+                }
+                TovText {
+                    objectName: "amountError"
+                    visible: page.controller.amountErrorKey !== ""
+                    width: parent.width
+                    text: visible ? Tr.t(page.controller.amountErrorKey) : ""
+                    color: TovColors.warning
+                    size: 12
+                    wrapMode: Text.Wrap
                 }
                 Divider {}
 

@@ -69,6 +69,12 @@ TovScaffold {
                     onScan: page.controller.scanAction()
                     onChanged: text => page.controller.setAddress(text)
                 }
+                FormNote {
+                    objectName: "addressError"
+                    visible: page.controller.isAddressError
+                    text: visible ? Tr.t(page.controller.addressErrorKey) : ""
+                    bottomPadding: Ui.h(6)
+                }
                 TovNormalTextField {
                     objectName: "nameField"
                     width: parent.width

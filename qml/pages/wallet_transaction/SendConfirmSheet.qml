@@ -65,7 +65,7 @@ DialogFrame {
                     {label: "payment_info", value: sheet.controller.symbol + " " + Tr.t("send")},
                     {label: "receivables_address", value: sheet.receiver},
                     {label: "payment_address", value: sheet.payer},
-                    {label: "miners_fees", value: sheet.fee + "\n" + sheet.controller.currencySymbol + " " + sheet.controller.feeFiatText}
+                    {label: "miners_fees", value: sheet.fee + "\n" + sheet.controller.feeFiatLine}
                 ]
                 delegate: Item {
                     id: row

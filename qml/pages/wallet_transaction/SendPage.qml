@@ -18,6 +18,7 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "addressBookButton"
+            visible: page.controller.canSign
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.addressBookAction()
@@ -36,7 +37,10 @@ TovScaffold {
         function onAddressFilled(text) { addressField.text = text }
     }
 
+    WatchOnlyNotice { visible: !page.controller.canSign }
+
     Flickable {
+        visible: page.controller.canSign
         anchors.fill: parent
         contentHeight: form.implicitHeight + Ui.h(40)
         clip: true
@@ -88,7 +92,7 @@ TovScaffold {
                 objectName: "addressError"
                 visible: page.controller.isAddressError
                 width: parent.width
-                text: Tr.t("receiving_address_incorrect")
+                text: visible ? Tr.t(page.controller.addressErrorKey) : ""
                 color: TovColors.warning
                 size: 12
                 wrapMode: Text.Wrap
@@ -123,6 +127,15 @@ TovScaffold {
                     TovText { text: page.controller.currencyName; size: 14; color: TovColors.hint }
                 }
                 Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: TovColors.key("c_ECECEC_1F2839") }
+            }
+            TovText {
+                objectName: "amountError"
+                visible: page.controller.amountErrorKey !== ""
+                width: parent.width
+                text: visible ? Tr.t(page.controller.amountErrorKey) : ""
+                color: TovColors.warning
+                size: 12
+                wrapMode: Text.Wrap
             }
 
             Item {
@@ -169,7 +182,7 @@ TovScaffold {
                 TovText { text: Tr.t("miners_fees"); textStyle: TovTextStyle.t1; size: 15 }
                 TovText {
                     objectName: "feeText"
-                    text: page.controller.feeText + " TOVC\n" + page.controller.currencySymbol + " " + page.controller.feeFiatText
+                    text: page.controller.feeText + " TOVC\n" + page.controller.feeFiatLine
                     size: 13
                     color: TovColors.hint
                 }

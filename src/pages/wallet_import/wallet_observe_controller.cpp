@@ -3,7 +3,7 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notifier.h"
-#include "core/wallet_pwd_util.h"
+#include "core/wallet.h"
 #include "ui/navigation/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
@@ -31,10 +31,9 @@ void WalletObserveController::setName(const QString &text)
 
 void WalletObserveController::checkNextEnabled()
 {
-    const QString address = addressText();
-    const bool valid = WalletPwdUtil::isValidWalletAddress(address);
-    m_addressError = !address.isEmpty() && !valid;
-    m_addEnabled = valid && !nameText().isEmpty();
+    // Blanks alone are no address yet: the trimmed text is judged.
+    m_addressErrorKey = Wallet::addressFieldProblemKey(addressText());
+    m_addEnabled = !addressText().isEmpty() && !addressError() && !nameText().isEmpty();
     emit changed();
 }
 

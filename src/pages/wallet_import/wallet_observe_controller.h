@@ -12,12 +12,15 @@ class WalletObserveController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(bool addressError READ addressError NOTIFY changed)
+    // What is wrong with the address, as a translation key; "" when nothing.
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY changed)
     Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
 
 public:
     static constexpr int MaxNameLength = 50;
 
-    bool addressError() const { return m_addressError; }
+    bool addressError() const { return !m_addressErrorKey.isEmpty(); }
+    QString addressErrorKey() const { return m_addressErrorKey; }
     bool addEnabled() const { return m_addEnabled; }
     QString addressText() const { return m_address.trimmed(); }
     QString nameText() const { return m_name.trimmed(); }
@@ -40,7 +43,7 @@ private:
     bool m_isFromSetting = false;
     QString m_address;
     QString m_name;
-    bool m_addressError = false;
+    QString m_addressErrorKey;
     bool m_addEnabled = false;
     bool m_adding = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "store/db_util.h"
 
@@ -63,8 +64,8 @@ void AddressFormController::editHandle()
 {
     // Blanks alone count as a wrong address; an empty field does not, the
     // save refuses it instead.
-    m_isAddressError = !m_address.isEmpty() && !hasValidAddress();
-    m_isCanSave = !m_isAddressError && !nameText().isEmpty();
+    m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
+    m_isCanSave = !isAddressError() && !nameText().isEmpty();
     emit flagsChanged();
 }
 

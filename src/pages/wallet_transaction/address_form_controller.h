@@ -18,6 +18,8 @@ class AddressFormController : public PageController
     Q_PROPERTY(QString des READ des NOTIFY fieldsChanged)
     Q_PROPERTY(bool isEdit READ isEdit CONSTANT)
     Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY flagsChanged)
+    // What is wrong with the address, as a translation key; "" when nothing.
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY flagsChanged)
     Q_PROPERTY(bool isCanSave READ isCanSave NOTIFY flagsChanged)
 
 public:
@@ -25,7 +27,8 @@ public:
     QString name() const { return m_name; }
     QString des() const { return m_des; }
     bool isEdit() const { return m_isEdit; }
-    bool isAddressError() const { return m_isAddressError; }
+    bool isAddressError() const { return !m_addressErrorKey.isEmpty(); }
+    QString addressErrorKey() const { return m_addressErrorKey; }
     bool isCanSave() const { return m_isCanSave; }
     const WalletAddressEntity &walletAddressEntity() const { return m_entity; }
 
@@ -65,6 +68,6 @@ private:
     QString m_address;
     QString m_name;
     QString m_des;
-    bool m_isAddressError = false;
+    QString m_addressErrorKey;
     bool m_isCanSave = false;
 };

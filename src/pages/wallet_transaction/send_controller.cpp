@@ -8,6 +8,7 @@
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"
+#include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
@@ -74,6 +75,12 @@ Decimal SendController::fee() const
     return Decimal(BigInteger(m_gas), 9);
 }
 
+QString SendController::feeFiatLine() const
+{
+    const QString line = currencySymbol() + u' ' + m_feeFiatText;
+    return m_feeFiatBelowFloor ? u"< "_s + line : line;
+}
+
 QString SendController::currencySymbol() const
 {
     return GlobalDataSp::getCurrencySelect().currencySymbol;
@@ -90,6 +97,7 @@ void SendController::loadFeeAndBalance()
         m_wallet = selected->first();
     else
         m_wallet = services().session->wallet();
+    checkNext();   // another wallet may not sign
     const Ticket ticket = takeTicket(FeeLane);
     Async::on(this, Apis::getGas(services().session->instanceId())).then([this, ticket](NetResult<qint64> gas) {
         if (!ticket.isCurrent())
@@ -102,8 +110,10 @@ void SendController::loadFeeAndBalance()
         }
         m_gas = gas.value();
         const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
-        m_feeFiatText = GlobalLists::getGasPriceValue(feeFiat);
-        checkNext();
+        const GlobalLists::GasPrice shown = GlobalLists::gasPrice(feeFiat);
+        m_feeFiatText = shown.text;
+        m_feeFiatBelowFloor = shown.belowFloor;
+        checkAmount();   // the fee changes what the native coin can send
         loadBalance();
     });
 }
@@ -117,16 +127,25 @@ void SendController::loadBalance()
                 return;
             for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>()))
                 if (row.tokenName == m_symbol) {
-                    applyBalanceRows(row.tokenBalance.value_or(QString()));
+                    applyBalance(row.tokenBalance.value_or(QString()));
                     return;
                 }
         });
 }
 
-void SendController::applyBalanceRows(const QString &balance)
+void SendController::applyBalance(const QString &balance)
 {
-    m_balanceText = balance;
-    emit changed();
+    // Read once per answer; a text that is no number is shown as unknown,
+    // and nothing can be sent against it.
+    const auto parsed = Decimal::parse(balance.trimmed());
+    m_balance = parsed.value_or(Decimal(0));
+    m_balanceText = parsed ? balance : u"--"_s;
+    checkAmount();
+}
+
+SendAmountRules SendController::amountRules() const
+{
+    return SendAmountRules(SendAmountRules::isNativeSymbol(m_symbol), m_balance, fee());
 }
 
 void SendController::setAddress(const QString &text)
@@ -149,38 +168,29 @@ void SendController::setRemark(const QString &text)
 
 void SendController::setAmount(const QString &text)
 {
-    QString amount = SendAmountRules::acceptedInput(text);
-    const SendAmountRules rules(m_symbol, SendAmountRules::balanceOf(m_balanceText), fee());
-    const SendAmountRules::Typed typed = rules.onTyped(amount);
-    switch (typed.kind) {
-    case SendAmountRules::Typed::ClearNotEnough:
-        toastKey(services(), u"tovc_not_enough"_s);
-        [[fallthrough]];
-    case SendAmountRules::Typed::Clear:
-        amount.clear();
-        break;
-    case SendAmountRules::Typed::Replace:
-        amount = typed.text;
-        break;
-    case SendAmountRules::Typed::Keep:
-        break;
-    }
+    const QString amount = SendAmountRules::acceptedInput(text);
     m_amount = amount;
     if (amount != text)
         emit amountReplaced(amount);
-    const auto value = Decimal::parse(amount);
-    if (amount.isEmpty() || !rules.coversFee() || !value)
+    checkAmount();
+}
+
+void SendController::checkAmount()
+{
+    const SendAmountRules rules = amountRules();
+    const auto value = Decimal::parse(m_amount.trimmed());
+    if (m_amount.isEmpty() || !rules.coversFee() || !value)
         m_amountFiat.clear();
     else
         m_amountFiat = DoubleExtension::toPrice(value->toDouble() * m_coinPrice
                                                 * GlobalDataSp::getCurrencySelect().currencyRate);
+    m_amountErrorKey = rules.problem(m_amount).value_or(QString());
     checkNext();
 }
 
 void SendController::allBtnAction()
 {
-    const SendAmountRules rules(m_symbol, SendAmountRules::balanceOf(m_balanceText), fee());
-    if (const auto all = rules.sendAll()) {
+    if (const auto all = amountRules().sendAll()) {
         emit amountReplaced(*all);
         setAmount(*all);
     }
@@ -191,6 +201,7 @@ void SendController::scanAction()
     services().navigator->open(u"/scanner"_s, {}, this, [this](const QVariant &scanned) {
         if (scanned.typeId() == QMetaType::QString && !scanned.toString().isEmpty())
             fillAddress(scanned.toString());
+        loadBalance();
     });
 }
 
@@ -199,27 +210,31 @@ void SendController::addressBookAction()
     services().navigator->open(u"/addressBook"_s, {}, this, [this](const QVariant &picked) {
         if (picked.typeId() == QMetaType::QString && !picked.toString().isEmpty())
             fillAddress(picked.toString());
+        loadBalance();
     });
 }
 
 void SendController::checkNext()
 {
-    const QString address = addressText();
-    m_addressError = !m_address.isEmpty() && !WalletPwdUtil::isValidWalletAddress(address);
-    m_nextEnabled = !address.isEmpty() && !m_addressError && !m_amount.trimmed().isEmpty() && m_gas > 0;
+    m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
+    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount.trimmed().isEmpty()
+                    && m_amountErrorKey.isEmpty() && m_gas > 0;
     emit changed();
 }
 
 void SendController::submitAction()
 {
+    if (!canSign()) {
+        toastKey(services(), u"watch_wallet_cannot_sign"_s);
+        return;
+    }
     if (!WalletPwdUtil::isValidWalletAddress(addressText())) {
         toastKey(services(), u"receiving_address_incorrect"_s);
         return;
     }
-    // A zero or over-precise amount, or a fee that never came, is refused
+    // An amount the field refuses, or a fee that never came, is refused
     // here, before anyone is asked for a password.
-    const SendAmountRules rules(m_symbol, SendAmountRules::balanceOf(m_balanceText), fee());
-    if (const auto refusal = rules.refusal(m_amount)) {
+    if (const auto refusal = amountRules().refusal(m_amount)) {
         toastKey(services(), *refusal);
         return;
     }
@@ -230,7 +245,7 @@ void SendController::submitAction()
             if (outcome.balances && balanceTicket.isCurrent()) {
                 for (const auto &row : *outcome.balances)
                     if (row.tokenName == m_symbol)
-                        applyBalanceRows(row.tokenBalance.value_or(QString()));
+                        applyBalance(row.tokenBalance.value_or(QString()));
             }
             return OutcomePresenter::present(*this, outcome, ResultSpec::send(m_fromWalletMainPage));
         })
@@ -239,6 +254,9 @@ void SendController::submitAction()
             // A transfer the chain does not know comes back to be sent again.
             if (result.toString() != u"resend"_s)
                 clearFields();
+            // The transfer has left the balance, or will once settled: the
+            // form shown again reads it afresh.
+            loadBalance();
         });
 }
 
@@ -257,7 +275,7 @@ TransactionIntent SendController::intent() const
     intent.wallet = m_wallet.secrets();
     intent.gate = GatePolicy::send();
     // The native coin pays the amount and the fee; a token's send, the fee.
-    const bool native = m_symbol == u"TOVC"_s;
+    const bool native = SendAmountRules::isNativeSymbol(m_symbol);
     intent.balances.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), native ? amount : Decimal(0),
                                      {u"tovc_not_enough"_s});
     intent.record = TransactionIntent::LocalRecord{1, session->instanceSymbol(), session->instanceId(), m_symbol,
@@ -270,7 +288,6 @@ void SendController::clearFields()
     m_address.clear();
     m_amount.clear();
     m_remark.clear();
-    m_amountFiat.clear();
-    checkNext();
+    checkAmount();
     emit fieldsCleared();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/page_controller.h"
 #include "core/decimal.h"
+#include "transfer/send_amount_rules.h"
 #include "net/models/get_tx_list_content.h"
 #include "store/entities/create_wallet_entity.h"
 
@@ -32,6 +33,16 @@ class SendController : public PageController
     Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY changed)
     Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY changed)
     Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY changed)
+    // What is wrong with the receiver or the amount, as translation keys
+    // for the line under each field; "" when nothing is.
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY changed)
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
+    // The fee's fiat value as the page shows it: "$ 0.3", or "< $ 0.1"
+    // when the value is below the smallest one shown.
+    Q_PROPERTY(QString feeFiatLine READ feeFiatLine NOTIFY changed)
+    // False for a watch-only wallet, which has no key to sign with: the
+    // page says so instead of offering the form.
+    Q_PROPERTY(bool canSign READ canSign NOTIFY changed)
     Q_PROPERTY(QString instanceBadge READ instanceBadge NOTIFY badgeChanged)
 
 public:
@@ -58,14 +69,19 @@ public:
     QString currencyName() const;
     QString payingAddress() const { return m_wallet.walletAddress; }
     bool isNextEnabled() const { return m_nextEnabled; }
-    bool isAddressError() const { return m_addressError; }
+    bool isAddressError() const { return !m_addressErrorKey.isEmpty(); }
+    QString addressErrorKey() const { return m_addressErrorKey; }
+    QString amountErrorKey() const { return m_amountErrorKey; }
+    QString feeFiatLine() const;
+    bool canSign() const { return m_wallet.secrets().hasKey(); }
     QString instanceBadge() const;
     qint64 tokenId() const { return m_tokenId; }
     qint64 gas() const { return m_gas; }
 
     // The fields' edits. The amount keeps only what the amount pattern
-    // accepts and follows the amount rules; amountReplaced tells the page
-    // when the field must show another text.
+    // accepts; amountReplaced tells the page when the field must show
+    // another text. An amount the rules refuse stays as typed, with its
+    // reason under the field, and "next" stays off.
     Q_INVOKABLE void setAddress(const QString &text);
     Q_INVOKABLE void setAmount(const QString &text);
     Q_INVOKABLE void setRemark(const QString &text);
@@ -92,12 +108,14 @@ protected:
 private:
     void loadFeeAndBalance();
     void loadBalance();
-    void applyBalanceRows(const QString &balance);
+    void applyBalance(const QString &balance);
+    void checkAmount();
     void checkNext();
     void fillAddress(const QString &text);
     TransactionIntent intent() const;
     void clearFields();
     Decimal fee() const;
+    SendAmountRules amountRules() const;
 
     QString m_symbol = QStringLiteral("TOVC");
     qint64 m_tokenId = 0;
@@ -110,8 +128,11 @@ private:
     QString m_remark;
     QString m_amountFiat = QStringLiteral("0.00");
     QString m_balanceText = QStringLiteral("0.0");
+    Decimal m_balance;   // read once per answer; 0 when unreadable
     qint64 m_gas = 0;
     QString m_feeFiatText = QStringLiteral("0");
+    bool m_feeFiatBelowFloor = false;
     bool m_nextEnabled = false;
-    bool m_addressError = false;
+    QString m_addressErrorKey;
+    QString m_amountErrorKey;
 };

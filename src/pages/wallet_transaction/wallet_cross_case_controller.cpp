@@ -37,6 +37,7 @@ void WalletCrossCaseController::onInit()
 {
     for (auto *list : {&m_comeInstances, &m_comeTokens, &m_targetInstances, &m_targetTokens})
         list->setRecords(kPlaceholder);
+    connect(services().session, &Session::walletChanged, this, &WalletCrossCaseController::updateSubmitBtnValid);
     getInstanceList();
 }
 
@@ -93,9 +94,8 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
             QList<TokenRow> tokens;
             for (const auto &row : rows) {
                 TokenRow token{row.tokenId.value_or(QString()), row.tokenName.value_or(QString()),
-                               row.tokenBalance.value_or(u"0"_s)};
-                const double balance = SendAmountRules::balanceOf(token.balance).toDouble();
-                items << WalletCrossItemModel{token.name + u':' + DoubleExtension::toAsset(balance), false, token.id.toLongLong()};
+                               Decimal::parse(row.tokenBalance.value_or(u"0"_s).trimmed())};
+                items << WalletCrossItemModel{token.name + u':' + balanceText(token.balance), false, token.id.toLongLong()};
                 tokens << token;
             }
             if (side == Come) {
@@ -109,14 +109,13 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
                             break;
                         }
                     }
-                    const double balance = SendAmountRules::balanceOf(token.balance).toDouble();
                     WalletListItem asset;
                     asset.instanceId = instance;
                     asset.tokenId = token.id;
                     asset.symbol = token.name;
                     asset.tokenImg = tokenImage(token.name);
-                    asset.tokenBalance = DoubleExtension::toAsset(balance);
-                    asset.price = priceOf(token.name, balance);
+                    asset.tokenBalance = balanceText(token.balance);
+                    asset.price = priceOf(token.name, token.balance.value_or(Decimal(0)).toDouble());
                     m_assetList << asset;
                 }
                 if (!items.isEmpty()) {
@@ -144,7 +143,7 @@ void WalletCrossCaseController::getInstanceGasFee(qint64 instanceId)
             return;
         m_gas = answer.value();
         m_gasLoaded = true;
-        emit changed();
+        updateSubmitBtnValid();   // the fee changes what the native coin can send
     });
 }
 
@@ -160,7 +159,7 @@ void WalletCrossCaseController::chooseComeToken(int index)
     const TokenRow &token = m_comeTokenRows.at(index);
     m_comeRight = m_comeTokens.at(index).label;
     m_comeTokenName = token.name;
-    m_comeTokenBalance = SendAmountRules::balanceOf(token.balance);
+    m_comeTokenBalance = token.balance.value_or(Decimal(0));
     m_comeTokenId = token.id;
     m_tokenInstanceId = balanceInstanceId();
     m_comeTokens.setRecords(selected(m_comeTokens.records(), index));
@@ -231,9 +230,27 @@ void WalletCrossCaseController::updateTargetRight(int index)
 
 void WalletCrossCaseController::updateSubmitBtnValid()
 {
-    m_submitBtnValid = !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
-                       && !m_amount.isEmpty();
+    // The amount is judged against the chosen token's balance (less the
+    // fee for the native coin); the road checks the fresh balances again.
+    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : amountRules().problem(m_amount).value_or(QString());
+    m_submitBtnValid = canSign() && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
+                       && !m_amount.isEmpty() && m_amountErrorKey.isEmpty();
     emit changed();
+}
+
+bool WalletCrossCaseController::canSign() const
+{
+    return services().session->wallet().secrets().hasKey();
+}
+
+SendAmountRules WalletCrossCaseController::amountRules() const
+{
+    return SendAmountRules(m_comeTokenId == u"1"_s, m_comeTokenBalance, fee());
+}
+
+QString WalletCrossCaseController::balanceText(const std::optional<Decimal> &balance)
+{
+    return balance ? DoubleExtension::toAsset(balance->toDouble()) : u"--"_s;
 }
 
 Decimal WalletCrossCaseController::fee() const
@@ -263,18 +280,20 @@ void WalletCrossCaseController::clickAllSendBtn()
 
 void WalletCrossCaseController::submitAction()
 {
+    if (!canSign()) {
+        toast(u"watch_wallet_cannot_sign"_s);
+        return;
+    }
     if (m_comeLeft == m_targetLeft) {
         toast(u"cross_instance_select_error"_s);
         return;
     }
+    // An amount the field refuses is refused with its reason, before the password.
+    if (!m_amountErrorKey.isEmpty())
+        toast(m_amountErrorKey);
     if (!m_submitBtnValid)
         return;
-    // Nothing to move, or below the chain's base unit: refused before the password.
     const auto amount = Decimal::parse(m_amount.trimmed());
-    if (!amount || *amount <= Decimal(0) || amount->scale() > SendAmountRules::kMaxDecimals) {
-        toast(u"send_amount_invalid"_s);
-        return;
-    }
     Async::on(this, TransactionRoad::travel(*this, intent(*amount))).then([this](const TransactionOutcome &outcome) {
         OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
     });

@@ -6,6 +6,7 @@
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
+#include "transfer/send_amount_rules.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -48,6 +49,12 @@ class WalletCrossCaseController : public PageController
     Q_PROPERTY(QString gasFeeText READ gasFeeText NOTIFY changed)
     Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY changed)
     Q_PROPERTY(bool submitBtnValid READ submitBtnValid NOTIFY changed)
+    // What is wrong with the amount, as a translation key for the line
+    // under the field; "" when nothing is.
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
+    // False for a watch-only wallet, which has no key to sign with: the
+    // page says so instead of offering the form.
+    Q_PROPERTY(bool canSign READ canSign NOTIFY changed)
 
 public:
     enum Side { Come = 1, Target = 2 };
@@ -79,6 +86,8 @@ public:
     QString gasFeeText() const;
     bool gasLoaded() const { return m_gasLoaded; }
     bool submitBtnValid() const { return m_submitBtnValid; }
+    QString amountErrorKey() const { return m_amountErrorKey; }
+    bool canSign() const;
     // One row per token the wallet holds on the from instance, for the
     // opener to find a transfer's token after the page closed.
     const QList<WalletListItem> &assetList() const { return m_assetList; }
@@ -116,7 +125,7 @@ private:
     {
         QString id;
         QString name;
-        QString balance;   // as the explorer writes it
+        std::optional<Decimal> balance;   // read once from the answer; nothing when unreadable
     };
 
     enum Lane { InstanceLane, ComeBalanceLane, TargetBalanceLane, GasLane };
@@ -126,6 +135,9 @@ private:
     void chooseComeToken(int index);
     QString balanceInstanceId() const;
     Decimal fee() const;
+    SendAmountRules amountRules() const;
+    // A token's balance as its picker row and asset row show it; "--" when unreadable.
+    static QString balanceText(const std::optional<Decimal> &balance);
     TransactionIntent intent(const Decimal &amount) const;
     void toast(const QString &key);
 
@@ -154,5 +166,6 @@ private:
     qint64 m_gas = 0;   // 10^-9 TOVC
     bool m_gasLoaded = false;
     bool m_submitBtnValid = false;
+    QString m_amountErrorKey;
     QList<WalletListItem> m_assetList;
 };

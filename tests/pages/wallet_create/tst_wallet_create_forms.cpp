@@ -189,29 +189,35 @@ private slots:
         QVERIFY(form->nextEnabled());
     }
 
+    // The address is checked whole; the line under it says what is wrong.
     void watchAddress_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("error");   // the key; empty: none
         QTest::addColumn<bool>("enabled");
-        const QString good = u"N"_s + QString(33, u'a');
-        QTest::newRow("34 characters") << good << false << true;
-        QTest::newRow("blanks around") << u" "_s + good + u" "_s << false << true;
-        QTest::newRow("33 characters") << good.left(33) << true << false;
-        QTest::newRow("35 characters") << good + u"a"_s << true << false;
-        QTest::newRow("other letter") << u"M"_s + good.mid(1) << true << false;
-        QTest::newRow("empty") << QString() << false << false;
+        const QString good = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s;   // "abandon ... about"
+        QTest::newRow("wallet address") << good << QString() << true;
+        QTest::newRow("blanks around") << u" "_s + good + u" "_s << QString() << true;
+        QTest::newRow("blanks alone") << u"   "_s << QString() << false;
+        QTest::newRow("33 characters") << good.left(33) << u"address_wrong_length"_s << false;
+        QTest::newRow("35 characters") << good + u"a"_s << u"address_wrong_length"_s << false;
+        QTest::newRow("other letter") << u"M"_s + good.mid(1) << u"address_wrong_version"_s << false;
+        QTest::newRow("last character mistyped") << good.chopped(1) + u"L"_s << u"address_checksum_mismatch"_s << false;
+        QTest::newRow("N and 33 letters") << u"N"_s + QString(33, u'a') << u"address_checksum_mismatch"_s << false;
+        QTest::newRow("a capital O") << u"NO"_s + good.mid(2) << u"address_not_base58"_s << false;
+        QTest::newRow("empty") << QString() << QString() << false;
     }
 
     void watchAddress()
     {
         QFETCH(QString, address);
-        QFETCH(bool, error);
+        QFETCH(QString, error);
         QFETCH(bool, enabled);
         auto *form = make<WalletObserveController>();
         form->setName(u"w"_s);
         form->setAddress(address);
-        QCOMPARE(form->addressError(), error);
+        QCOMPARE(form->addressErrorKey(), error);
+        QCOMPARE(form->addressError(), !error.isEmpty());
         QCOMPARE(form->addEnabled(), enabled);
     }
 };

@@ -7,6 +7,8 @@
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "pages/page_fixture.h"
+#include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "ui/navigation/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
@@ -66,6 +68,26 @@ public:
         return top<T>();
     }
     static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+
+    // The send page over the TOVC list, with fee and balance loaded.
+    SendController *openSend(WalletTransactionController **list = nullptr)
+    {
+        auto *transactions = openAlone<WalletTransactionController>(
+            QStringLiteral("/walletTransaction"),
+            {{QStringLiteral("model"), QVariantMap{{QStringLiteral("symbol"), QStringLiteral("TOVC")},
+                                                   {QStringLiteral("tokenId"), QStringLiteral("1")},
+                                                   {QStringLiteral("tokenBalance"), QStringLiteral("0.0")}}}});
+        if (list)
+            *list = transactions;
+        if (!transactions)
+            return nullptr;
+        transactions->sendAction();
+        auto *send = top<SendController>();
+        if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != QStringLiteral("0.0"); },
+                                     10000))
+            return nullptr;
+        return send;
+    }
 
     // The paths of the chain's requests since the last clear ("module.method"
     // for the node's merged API), in order.

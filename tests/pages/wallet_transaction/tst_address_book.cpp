@@ -16,8 +16,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kAlice = u"N1234567890abcdefghijABCDEFGHIJxyz"_s;
-const QString kBob = u"N0000000000bbbbbbbbbbCCCCCCCCCCddd"_s;
+// Wallet addresses of public test vectors ("abandon ... about" and the
+// signing tests' second key).
+const QString kAlice = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s;
+const QString kBob = u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s;
 
 QList<WalletAddressEntity> stored()
 {
@@ -63,29 +65,33 @@ private slots:
         RoutedFixture::settle();
     }
 
+    // The line under the address says what is wrong with it.
     void formFlags_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("addressError");
+        QTest::addColumn<QString>("addressError");   // the key; empty: none
         QTest::addColumn<bool>("canSave");
 
-        QTest::newRow("empty form") << "" << "" << false << false;
-        QTest::newRow("empty address, a name: the save refuses it") << "" << "Alice" << false << true;
-        QTest::newRow("blanks only are a wrong address") << "   " << "Alice" << true << false;
-        QTest::newRow("good address, no name") << kAlice << "" << false << false;
-        QTest::newRow("good address, blank name") << kAlice << "  " << false << false;
-        QTest::newRow("good address and name") << kAlice << "Alice" << false << true;
-        QTest::newRow("blanks around the address") << " " + kAlice + "\t" << "Alice" << false << true;
-        QTest::newRow("one character short") << kAlice.chopped(1) << "Alice" << true << false;
-        QTest::newRow("wrong first letter") << "M" + kAlice.mid(1) << "Alice" << true << false;
+        QTest::newRow("empty form") << "" << "" << "" << false;
+        QTest::newRow("empty address, a name: the save refuses it") << "" << "Alice" << "" << true;
+        QTest::newRow("blanks only are a wrong address") << "   " << "Alice" << "address_wrong_length" << false;
+        QTest::newRow("good address, no name") << kAlice << "" << "" << false;
+        QTest::newRow("good address, blank name") << kAlice << "  " << "" << false;
+        QTest::newRow("good address and name") << kAlice << "Alice" << "" << true;
+        QTest::newRow("blanks around the address") << " " + kAlice + "\t" << "Alice" << "" << true;
+        QTest::newRow("one character short") << kAlice.chopped(1) << "Alice" << "address_wrong_length" << false;
+        QTest::newRow("wrong first letter") << "M" + kAlice.mid(1) << "Alice" << "address_wrong_version" << false;
+        QTest::newRow("last character mistyped") << kAlice.chopped(1) + "L" << "Alice" << "address_checksum_mismatch"
+                                                 << false;
+        QTest::newRow("a letter Base58 leaves out") << "Nl" + kAlice.mid(2) << "Alice" << "address_not_base58" << false;
     }
 
     void formFlags()
     {
         QFETCH(QString, address);
         QFETCH(QString, name);
-        QFETCH(bool, addressError);
+        QFETCH(QString, addressError);
         QFETCH(bool, canSave);
 
         QVERIFY(f.openForResult(u"/addAddress"_s));
@@ -93,7 +99,8 @@ private slots:
         QVERIFY(form);
         form->setAddress(address);
         form->setName(name);
-        QCOMPARE(form->isAddressError(), addressError);
+        QCOMPARE(form->addressErrorKey(), addressError);
+        QCOMPARE(form->isAddressError(), !addressError.isEmpty());
         QCOMPARE(form->isCanSave(), canSave);
     }
 

@@ -102,8 +102,8 @@ private slots:
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
         QVERIFY(!cross->submitBtnValid());
 
-        // The amount keeps its leading number only; the balances are
-        // checked at submit, not while typing.
+        // The amount keeps its leading number only; typing never toasts
+        // (what is wrong shows under the field, see amountSaysWhy).
         QSignalSpy changed(cross, &WalletCrossCaseController::changed);
         cross->setAmount(u"12.5.3x"_s);
         QCOMPARE(cross->tfCtrlCrossNum(), u"12.5"_s);
@@ -217,6 +217,38 @@ private slots:
         QCOMPARE(m_app.balance(fromInstance, token), fromAfter);
         QCOMPARE(m_app.balance(toInstance, token), toAfter);
         QVERIFY(m_app.balance(fromInstance, token) != fromBefore);
+    }
+
+    // The amount field says why an amount cannot go, against the chosen
+    // token's balance (less the fee for the native coin), and keeps submit
+    // off; the fresh balances are checked again after the password.
+    void amountSaysWhy_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("error");   // the key under the field; empty: none
+        QTest::newRow("native coin within") << "TOVC" << "9.999" << "";
+        QTest::newRow("native coin and the fee above") << "TOVC" << "10" << "amount_above_balance_with_fee";
+        QTest::newRow("token, all of it") << "MUVO" << "5" << "";
+        QTest::newRow("token above its balance") << "MUVO" << "5.000000001" << "amount_above_balance";
+        QTest::newRow("zero") << "TOVC" << "0" << "send_amount_invalid";
+        QTest::newRow("ten decimals") << "TOVC" << "0.0000000001" << "send_amount_invalid";
+        QTest::newRow("65 digits") << "TOVC" << "1" + QString(64, u'0') << "amount_too_many_digits";
+    }
+
+    void amountSaysWhy()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, amount);
+        QFETCH(QString, error);
+        const QString to = from == u"TOVC"_s ? u"MUVO"_s : u"TOVC"_s;
+        WalletCrossCaseController *cross = fill(from, from, to, amount);
+        QVERIFY(cross);
+        QTRY_VERIFY_WITH_TIMEOUT(cross->gasLoaded(), 10000);
+        QCOMPARE(cross->tfCtrlCrossNum(), amount);
+        QCOMPARE(cross->amountErrorKey(), error);
+        QCOMPARE(cross->submitBtnValid(), error.isEmpty());
+        QVERIFY(m_app.f.notifier.toasts.isEmpty());
     }
 
     // Each check that stops a transfer, with its toast; none leaves a

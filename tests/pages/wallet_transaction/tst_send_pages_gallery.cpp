@@ -5,6 +5,9 @@
 
 #include "pages/page_fixture.h"
 
+#include "app/translator.h"
+#include "state/global_lists.h"
+
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
@@ -121,6 +124,80 @@ private slots:
     {
         QFETCH(GalleryShot, shot);
         m_gallery.shoot(*navigator(), shot);
+    }
+
+    // The form's checks on the real page: a pick from the address book shows
+    // in the receiver's field, a receiver one character off and an amount
+    // above the balance say why under their fields and keep "next" off,
+    // and a fee worth less than the smallest fiat value shown reads as an
+    // upper bound.
+    void formChecks()
+    {
+        InstancePriceDatum tovc;
+        tovc.coinName = u"TOVC"_s;
+        tovc.coinPrice = 0.5;
+        GlobalLists::setAllInstancePriceList({tovc});
+        WalletAddressEntity entry{.name = u"Bob"_s, .address = m_bob, .des = u"lunch"_s};
+        QVERIFY(DBUtil::instance().putOneWalletAddressEntity(entry));
+        m_gallery.shoot(*navigator(), {.name = u"send_field_errors"_s, .route = u"/walletSend"_s, .arrange = [this] {
+            auto *send = controller<SendController>();
+            QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
+            QQuickItem *page = top();
+            QQuickItem *address = child(child(page, "addressField"), "input");
+            m_gallery.tap(child(page, "addressBookButton"));
+            QTRY_COMPARE(navigator()->current(), u"/addressBook"_s);
+            Gallery::settle();
+            QQuickItem *entry = Gallery::shownItem(top(), u"entry0"_s);
+            QVERIFY(entry);
+            m_gallery.tap(entry);
+            QTRY_COMPARE(navigator()->current(), u"/walletSend"_s);
+            Gallery::settle();
+            QCOMPARE(address->property("text").toString(), m_bob);
+            QCOMPARE(send->addressText(), m_bob);
+
+            // The last character changed: the checksum tells.
+            address->forceActiveFocus();
+            QTest::keyClick(address->window(), Qt::Key_Backspace);
+            m_gallery.type(address, m_bob.endsWith(u'K') ? u"L"_s : u"K"_s);
+            QTRY_VERIFY(child(page, "addressError")->isVisible());
+            QCOMPARE(child(page, "addressError")->property("text").toString(),
+                     Translator::instance().translate(u"address_checksum_mismatch"_s));
+            m_gallery.type(child(page, "amountField"), u"100000"_s);
+            QTRY_VERIFY(child(page, "amountError")->isVisible());
+            QCOMPARE(child(page, "amountField")->property("text").toString(), u"100000"_s);
+            QCOMPARE(child(page, "amountError")->property("text").toString(),
+                     Translator::instance().translate(u"amount_above_balance_with_fee"_s));
+            QVERIFY(!child(page, "nextButton")->isEnabled());
+            // 0.001 TOVC at $0.50 is $0.0005.
+            QCOMPARE(child(page, "feeText")->property("text").toString(), u"0.001 TOVC\n< $ 0.1"_s);
+        }});
+        GlobalLists::setAllInstancePriceList({});
+        QVERIFY(DBUtil::instance().deleteWalletAddressById(entry.id));
+    }
+
+    // A watch wallet is told at once that it cannot sign, on both forms.
+    void watchWallet_data()
+    {
+        Gallery::addRows({
+            {.name = u"send_watch_only"_s, .route = u"/walletSend"_s},
+            {.name = u"cross_node_watch_only"_s, .route = u"/crossNode"_s},
+        });
+    }
+
+    void watchWallet()
+    {
+        QFETCH(GalleryShot, shot);
+        const CreateWalletEntity watched = m_app.addWallet(
+                {.name = u"Watched"_s, .address = m_bob, .walletType = 0, .group = u"Watch"_s});
+        shot.arrange = [this] {
+            QVERIFY(child(top(), "watchOnlyNotice")->isVisible());
+            QCOMPARE(child(top(), "watchOnlyNotice")->property("text").toString(),
+                     Translator::instance().translate(u"watch_wallet_cannot_sign"_s));
+        };
+        m_gallery.shoot(*navigator(), shot);
+        QVERIFY(DBUtil::instance().deleteWalletAndSelectNext(watched.id));
+        GlobalDefine::setSelectedWalletId(m_alice.id);
+        Session::instance()->setWallet(m_alice);
     }
 
     void resultStatusUnknown()

@@ -26,22 +26,7 @@ class tst_SendRoad : public QObject
     SendRoadFixture w;
     int notices = 0;
 
-    // The send page over the TOVC list, with fee and balance loaded.
-    SendController *openSend(WalletTransactionController **list = nullptr)
-    {
-        auto *transactions = w.openAlone<WalletTransactionController>(
-            u"/walletTransaction"_s,
-            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"0.0"_s}}}});
-        if (list)
-            *list = transactions;
-        if (!transactions)
-            return nullptr;
-        transactions->sendAction();
-        auto *send = w.top<SendController>();
-        if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"0.0"_s; }, 10000))
-            return nullptr;
-        return send;
-    }
+    SendController *openSend(WalletTransactionController **list = nullptr) { return w.openSend(list); }
 
     // The pending row sits on top of "all" and is followed; the chain
     // answers the first lookup with pending and settles at the second, 2 s
@@ -156,51 +141,74 @@ private slots:
         QTRY_COMPARE(send->feeText(), u"0.001"_s);
     }
 
+    // The receiver is checked whole (alphabet, length, version, checksum)
+    // and the line under the field says what is wrong.
     void addressEnablesNext_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("error");   // the key under the field; empty: none
         QTest::addColumn<bool>("next");
-        const QString n33 = u"N"_s + QString(33, u'a');
-        QTest::newRow("N and 33") << n33 << false << true;
-        QTest::newRow("blanks around") << u"  "_s + n33 + u" "_s << false << true;
-        QTest::newRow("32 after N") << n33.chopped(1) << true << false;
-        QTest::newRow("34 after N") << n33 + u"a"_s << true << false;
-        QTest::newRow("other first letter") << u"M"_s + QString(33, u'a') << true << false;
-        QTest::newRow("other character") << n33.chopped(1) + u"-"_s << true << false;
-        QTest::newRow("empty") << QString() << false << false;
+        const QString bob = PageFixture::addressOf(SendRoadFixture::kBobWords);
+        const QChar last = bob.back();
+        const QString mistyped = bob.chopped(1) + (last == u'K' ? u'L' : u'K');
+        QTest::newRow("wallet address") << bob << QString() << true;
+        QTest::newRow("blanks around") << u"  "_s + bob + u" "_s << QString() << true;
+        QTest::newRow("last character mistyped") << mistyped << u"address_checksum_mismatch"_s << false;
+        QTest::newRow("N and 33 letters") << u"N"_s + QString(33, u'a') << u"address_checksum_mismatch"_s << false;
+        QTest::newRow("one short") << bob.chopped(1) << u"address_wrong_length"_s << false;
+        QTest::newRow("one more") << bob + u"a"_s << u"address_wrong_length"_s << false;
+        QTest::newRow("a zero inside") << bob.left(5) + u"0"_s + bob.mid(6) << u"address_not_base58"_s << false;
+        QTest::newRow("other character") << bob.chopped(1) + u"-"_s << u"address_not_base58"_s << false;
+        QTest::newRow("DApp address") << u"AKsyyNwabanSC7sJ6gvtRMEXqo1iFG1GR2"_s << u"address_wrong_version"_s << false;
+        QTest::newRow("empty") << QString() << QString() << false;
     }
 
     void addressEnablesNext()
     {
         QFETCH(QString, address);
-        QFETCH(bool, error);
+        QFETCH(QString, error);
         QFETCH(bool, next);
         SendController *send = openSend();
         QVERIFY(send);
         send->setAmount(u"1"_s);
         send->setAddress(address);
-        QCOMPARE(send->isAddressError(), error);
+        QCOMPARE(send->addressErrorKey(), error);
+        QCOMPARE(send->isAddressError(), !error.isEmpty());
         QCOMPARE(send->isNextEnabled(), next);
+        if (next)
+            return;
+        // "complete" cannot send to it either, nor ask for the password.
+        send->submitAction();
+        QTest::qWait(50);
+        QCOMPARE(w.f.passwordPrompts, 0);
     }
 
+    // The amount field keeps what is typed (the amount pattern's part); an
+    // amount that cannot go says why under the field and keeps "next" off.
     void amountFollowsTheRules_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");   // "max": the balance less the fee
+        QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("next");
-        QTest::newRow("within") << u"1.5"_s << u"1.5"_s << true;
-        QTest::newRow("above the balance") << u"100000"_s << u"max"_s << true;
-        QTest::newRow("two points") << u"1.2.3"_s << u"1.2"_s << true;
-        QTest::newRow("leading point") << u".5"_s << QString() << false;
-        QTest::newRow("letters") << u"abc"_s << QString() << false;
-        QTest::newRow("send all") << u"all"_s << u"max"_s << true;
+        QTest::newRow("within") << u"1.5"_s << u"1.5"_s << QString() << true;
+        QTest::newRow("above the balance") << u"100000"_s << u"100000"_s << u"amount_above_balance_with_fee"_s
+                                           << false;
+        QTest::newRow("zero") << u"0"_s << u"0"_s << u"send_amount_invalid"_s << false;
+        QTest::newRow("ten decimals") << u"0.0000000001"_s << u"0.0000000001"_s << u"send_amount_invalid"_s << false;
+        QTest::newRow("65 digits") << u"1"_s + QString(64, u'0') << u"1"_s + QString(64, u'0')
+                                   << u"amount_too_many_digits"_s << false;
+        QTest::newRow("two points") << u"1.2.3"_s << u"1.2"_s << QString() << true;
+        QTest::newRow("leading point") << u".5"_s << QString() << QString() << false;
+        QTest::newRow("letters") << u"abc"_s << QString() << QString() << false;
+        QTest::newRow("send all") << u"all"_s << u"max"_s << QString() << true;
     }
 
     void amountFollowsTheRules()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, error);
         QFETCH(bool, next);
         SendController *send = openSend();
         QVERIFY(send);
@@ -212,10 +220,11 @@ private slots:
             send->setAmount(typed);
         const Decimal max = SendAmountRules::balanceOf(send->balanceText()) - Decimal(BigInteger(send->gas()), 9);
         const QString expected = shown == u"max"_s ? max.toString() : shown;
-        QCOMPARE(Decimal::parse(send->amountText()).value_or(Decimal(-1)), Decimal::parse(expected).value_or(Decimal(-1)));
+        QCOMPARE(send->amountText(), expected);
+        QCOMPARE(send->amountErrorKey(), error);
         QCOMPARE(send->isNextEnabled(), next);
-        if (typed != shown && typed != u"all"_s)
-            QVERIFY(!replaced.isEmpty());
+        QCOMPARE(replaced.isEmpty(), typed == shown);
+        QVERIFY(w.f.notifier.toasts.isEmpty());
     }
 
     // Refused before anyone is asked for a password, and nothing is sent.
