@@ -38,7 +38,8 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
         }
         if (decoded.empty)
             return Outcome::Nothing;
-        const auto merged = store->mergeWalletsAndGroups(*decoded.merge);
+        const auto merged = store->mergeWalletsAndGroups(
+            *decoded.merge, decoded.backup ? DBUtil::MergeNotice::None : DBUtil::MergeNotice::WalletsAdded);
         if (!merged) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be stored:" << merged.error().detail;
             return Outcome::Failed;

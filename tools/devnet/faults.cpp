@@ -10,7 +10,7 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"noFlag", Fault::Kind::NoFlag},           {"flagNotBoolean", Fault::Kind::FlagNotBoolean},
         {"nullData", Fault::Kind::NullData},       {"delay", Fault::Kind::Delay},
         {"message", Fault::Kind::Message},         {"deepNesting", Fault::Kind::DeepNesting},
-        {"lostAnswer", Fault::Kind::LostAnswer},
+        {"lostAnswer", Fault::Kind::LostAnswer},   {"blankBody", Fault::Kind::BlankBody},
     };
     return kinds;
 }
