@@ -23,7 +23,8 @@ Item {
         smooth: false
         asynchronous: true
         cache: false
-        source: view.file !== "" ? "file://" + view.file : ""
+        // Each segment escaped: a "#" or "?" in a file name is part of the name.
+        source: view.file !== "" ? "file://" + view.file.split("/").map(encodeURIComponent).join("/") : ""
         visible: status === Image.Ready
     }
 }

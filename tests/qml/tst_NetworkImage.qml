@@ -51,6 +51,7 @@ TestCase {
     function test_fileImage_data() {
         return [
             {tag: "a picture", file: testDataDir + "/dot.png", status: Image.Ready, width: 40, height: 30},
+            {tag: "a name with a hash", file: testDataDir + "/logo #1.png", status: Image.Ready, width: 40, height: 30},
             {tag: "no such file", file: "/nonexistent/logo.png", status: Image.Error, width: 0, height: 0},
         ]
     }
