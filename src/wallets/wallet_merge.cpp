@@ -52,6 +52,8 @@ std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QSt
 {
     const QStringList defaultNames = GlobalDefine::defaultGroupNameList();
     const QString defaultName = GlobalDefine::getDefaultGroupName();
+    // One time for the whole import: taken per wallet it would still fall in
+    // one millisecond, and wallets of equal time are ordered by id.
     const QString now = NewWallet::now();
     return [read = std::move(read), defaultNames, defaultName, now]() -> Decoded {
         QString error;

@@ -13,6 +13,7 @@
 // name "upgrade_dialog". One manager serves one check and its dialog; start()
 // makes one that deletes itself once the check is over. It works with the
 // services the screens get: the navigator, the notifier and the loading view.
+// It reports no download progress: the browser downloads the new version.
 class UpgradeManger : public QObject
 {
     Q_OBJECT

@@ -264,6 +264,8 @@ void WalletSelectController::selectedWallet(const CreateWalletEntity &wallet)
         emit closeSheetRequested();
 }
 
+// The first-run choice opens by its route, as every page does: its
+// controller closes with it and asks its questions again at each opening.
 void WalletSelectController::addWallet()
 {
     GlobalDefine::setReopenWalletSelectSheet(true);
