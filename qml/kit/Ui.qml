@@ -23,4 +23,14 @@ QtObject {
     function h(length) { return length * scaleHeight }
     function r(length) { return length * Math.min(scaleWidth, scaleHeight) }
     function sp(size) { return size * scaleText * textScaleFactor }
+
+    // The screen's system paddings in logical pixels: a desktop window has
+    // neither a status bar nor a bottom safe area.
+    property real statusBarHeight: 0
+    property real bottomPadding: 0
+    // A title bar below the status bar.
+    function navigatorHeight() { return statusBarHeight + 56 }
+    function bottomBarHeight() { return bottomPadding }
+    // What to keep free above the bottom edge, scaled by height.
+    function bottomBarWidgetOffset() { return h(bottomPadding > 0 ? bottomPadding + 20 : 72) }
 }

@@ -18,7 +18,8 @@ ApplicationWindow {
     title: ""
     // A language switch changes the translations' locale; the window follows.
     locale: Qt.locale(I18n.locale !== "" ? I18n.locale : appController.locale) // qmllint disable type
-    color: appController.darkTheme ? "#121212" : "#FFFFFF"
+    // The pages' own background shows between pages too.
+    color: Themes.current.pageBackground
     Behavior on color { ColorAnimation { duration: 200 } }
 
     Component.onCompleted: {

@@ -7,6 +7,7 @@
 #include <QPromise>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,9 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // The same moment in microseconds since the epoch, for texts finer than
+    // a QDateTime's milliseconds.
+    virtual qint64 nowMicroseconds() const { return now().toMSecsSinceEpoch() * 1000; }
     // Runs `due` once after `ms`, unless `context` is gone by then.
     virtual void after(int ms, const QObject *context, std::function<void()> due)
     {
@@ -39,4 +43,9 @@ class SystemClock : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+    qint64 nowMicroseconds() const override
+    {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    }
 };

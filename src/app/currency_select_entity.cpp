@@ -10,7 +10,10 @@ CurrencySelectEntity CurrencySelectEntity::fromJson(const QJsonObject &json)
     CurrencySelectEntity e;
     e.currencyName = json.value(QStringLiteral("currencyName")).toString();
     e.currencySymbol = json.value(QStringLiteral("currencySymbol")).toString();
-    e.currencyRate = json.value(QStringLiteral("currencyRate")).toDouble();
+    // A rate that is missing, null or not a number counts as 1: read as 0 it
+    // would turn every fiat value and fee into 0.
+    const QJsonValue rate = json.value(QStringLiteral("currencyRate"));
+    e.currencyRate = rate.isDouble() ? rate.toDouble() : 1.0;
     return e;
 }
 

@@ -28,6 +28,8 @@ CurrencySelectEntity GlobalDataSp::getCurrencySelect()
 {
     if (auto stored = sp().getObj<CurrencySelectEntity>(kCurrencyUnit, &CurrencySelectEntity::fromJson))
         return *stored;
+    // Unset or unreadable: every fiat value needs a currency, so the default
+    // replaces it rather than failing each screen that asks.
     const CurrencySelectEntity fallback;   // USD, "$", 1.0
     sp().putObject(kCurrencyUnit, fallback);
     return fallback;

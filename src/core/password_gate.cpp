@@ -65,9 +65,7 @@ GatePolicy GatePolicy::walletDelete()
 
 GatePolicy GatePolicy::paymentSetting()
 {
-    GatePolicy policy = walletManagement();
-    policy.biometricPrompts = 0;
-    return policy;
+    return {.biometricPrompts = 0, .failureToast = u"password_verification_failed"_s};
 }
 
 GatePolicy GatePolicy::fullNode()

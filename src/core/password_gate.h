@@ -46,7 +46,8 @@ struct GatePolicy
     // Deleting a wallet: a passed prompt alone will do, and a failed first
     // prompt gets a second one before the dialog.
     static GatePolicy walletDelete();
-    // The password-free payment switch: always the dialog.
+    // The password-free payment switch: always the dialog, and a toast for a
+    // wrong password.
     static GatePolicy paymentSetting();
     // Full-node payments: the dialog only, a toast for a wrong password.
     static GatePolicy fullNode();

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The key text is 32 random bytes in Base64: the text never leaves the
+// keyring, so nothing needs it in another form, and UUIDs enciphered with
+// each other carry less randomness than their length suggests.
 constexpr int kKeyTextBytes = 32;
 
 std::atomic<SecretStore *> g_secretStore{nullptr};

@@ -30,10 +30,11 @@ QFuture<NetResult<qint64>> Apis::getInstanceTxHeight(qint64 instance, const QStr
                          {{"instance", instance}, {"address", address}, {"token", token}}, raw<qint64>);
 }
 
-QFuture<NetResult<std::optional<Json>>> Apis::getTxDetailInfo(qint64 instance, const QString &hash)
+QFuture<NetResult<std::optional<WalletTxDetailEntity>>> Apis::getTxDetailInfo(qint64 instance, const QString &hash)
 {
-    return fetch<std::optional<Json>>("getTxDetailInfo", Urls::getTxDetailInfo(),
-                                      {{"instance", instance}, {"hash", hash}}, objectOrNull);
+    return fetch<std::optional<WalletTxDetailEntity>>("getTxDetailInfo", Urls::getTxDetailInfo(),
+                                                      {{"instance", instance}, {"hash", hash}},
+                                                      recordOrNull<WalletTxDetailEntity>);
 }
 
 QFuture<NetResult<WalletInstanceListEntity>> Apis::getInstanceList()

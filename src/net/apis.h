@@ -18,6 +18,7 @@
 #include "net/models/wallet_get_tx_list_entity.h"
 #include "net/models/wallet_instance_list_entity.h"
 #include "net/models/wallet_instance_price_entity.h"
+#include "net/models/wallet_tx_detail_entity.h"
 #include "net/net_result.h"
 
 #include <QFuture>
@@ -40,9 +41,10 @@ public:
     // The account's current transaction height for the token; the next
     // transaction takes this + 1.
     static QFuture<NetResult<qint64>> getInstanceTxHeight(qint64 instance, const QString &address, qint64 token);
-    // The node's record of a transaction as JSON, or nullopt while the node
-    // does not know it yet.
-    static QFuture<NetResult<std::optional<Json>>> getTxDetailInfo(qint64 instance, const QString &hash);
+    // The node's record of a transaction, or nullopt while the node does not
+    // know it yet; a record of the wrong kinds fails (Unreadable, logged).
+    static QFuture<NetResult<std::optional<WalletTxDetailEntity>>> getTxDetailInfo(qint64 instance,
+                                                                                   const QString &hash);
     static QFuture<NetResult<WalletInstanceListEntity>> getInstanceList();
     // Sends the signed mail as the multipart form {"mail", "instance"}. On
     // failure it toasts "failure" (the caller's busy hold ends the overlay).

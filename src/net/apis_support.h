@@ -39,7 +39,8 @@ NetResult<T> convert(const NetResult<Json> &result, Convert &&conversion)
     }
 }
 
-// The envelope's data unchanged, of one JSON kind.
+// The envelope's data unchanged, of one JSON kind: another kind fails here,
+// logged with its operation, instead of in the screen that reads it.
 template<typename T>
 T raw(const Json &data)
 {
@@ -60,6 +61,15 @@ template<typename R>
 R record(const Json &data)
 {
     return JsonRecord::read<R>(data, "data");
+}
+
+// The record, or nullopt when the service has nothing (null).
+template<typename R>
+std::optional<R> recordOrNull(const Json &data)
+{
+    if (data.is_null())
+        return std::nullopt;
+    return record<R>(data);
 }
 
 // {"data": data} itself.

@@ -8,6 +8,8 @@
 #include "net/net_log.h"
 #include "net/redaction.h"
 
+#include "core/async.h"
+
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -162,11 +165,24 @@ private:
         }
         qCDebug(lcNet).noquote() << "response" << methodName() << Redaction::redact(m_fullUrl) << status;
 
-        if (body.trimmed().isEmpty()) {
+        // Only a body with nothing in it is empty; blanks are a body that
+        // does not decode, which the reader below fails as transport.
+        if (body.isEmpty()) {
             failOther(QStringLiteral("empty response body"));
             return;
         }
-        Json parsed = JsonRecord::parse(body.toStdString());
+        // A large answer is decoded on a worker: the UI thread never waits
+        // for it.
+        if (body.size() > HttpUtil::kInlineParseBytes) {
+            Async::on(this, QtConcurrent::run([body] { return JsonRecord::parse(body.toStdString()); }))
+                .then([this, status, body](Json parsed) { readEnvelope(std::move(parsed), status, body); });
+            return;
+        }
+        readEnvelope(JsonRecord::parse(body.toStdString()), status, body);
+    }
+
+    void readEnvelope(Json parsed, int status, const QByteArray &body)
+    {
         if (parsed.is_discarded()) {
             failTransport(QStringLiteral("response body is not JSON"), status, body);
             return;

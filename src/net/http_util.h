@@ -37,7 +37,8 @@ struct PostOptions
 };
 
 // The one HTTP client of the process. Every request carries the "lang"
-// header, times out after 30 s without progress, and completes with the
+// header, times out after 30 s without progress (sending included: a stalled
+// upload is as stuck as a stalled answer), and completes with the
 // envelope's data or a NetError (see NetError::Kind). The callback runs on
 // the calling thread; with a context it is dropped once the context is gone.
 //
@@ -55,9 +56,17 @@ public:
     static void post(const QString &url, const PostOptions &options, const QObject *context,
                      NetCallback<Json> done);
 
-    // Answers longer than this are refused as transport failures: they are
-    // read and parsed on the UI thread, and no service sends anything close.
-    static constexpr qint64 kMaxAnswerBytes = 4 * 1024 * 1024;
+    // Answers longer than this are refused as transport failures. No bound
+    // on an answer follows from the services: the token and instance lists
+    // hold every token of the chain, each description with its logo in
+    // Base64, and neither their count nor a logo's size is limited. The cap
+    // is therefore what one answer may cost: while it is read it is held
+    // about three times over (the bytes, the reader's text, the tree), so
+    // 64 MiB costs some 200 MB at its peak, and a list of 1,000 tokens with
+    // a 48 KiB logo each (about 50 MB) still passes.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
+    // Answers longer than this are decoded on a worker thread.
+    static constexpr qint64 kInlineParseBytes = 1024 * 1024;
 
     static std::chrono::milliseconds timeout();
     // Tests shorten the 30-second time-out.

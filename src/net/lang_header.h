@@ -9,7 +9,8 @@
 namespace LangHeader {
 // "en" stands in for a missing language, "US" for a missing country.
 QString forLocale(const QLocale &locale);
-// An empty name (no current locale) gives "en_US".
+// An empty name (no current locale) gives "en_US", a name without a
+// country ("fr") the language with "US".
 QString forLocaleName(const QString &name);
 // From the current locale of the translations.
 QString current();

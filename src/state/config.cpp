@@ -51,6 +51,8 @@ void Config::handleWithWindows(QWindow *window)
         window->setMaximumSize(maximum);
         window->setMinimumSize(initial);
         QRect frame(QPoint(), initial);
+        // Centred in the area windows may use, so a tall window never starts
+        // under a panel.
         frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
         window->setPosition(frame.topLeft());
     }

@@ -8,7 +8,8 @@
 
 // The process-wide lists that GlobalDefine keeps of the services' records:
 // the coin prices the home page loaded last and the DApp categories of the
-// listing application.
+// listing application. Kept apart from GlobalDefine, which lives in src/app
+// and may not include the service records of src/net.
 class GlobalLists
 {
 public:

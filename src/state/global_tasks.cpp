@@ -61,19 +61,18 @@ StoreResult<void> purgeVoteCache()
     return {};
 }
 
-// One stored instance row of a server row. The token description is JSON
-// text inside the row; what it does not say (or cannot, being unreadable)
-// counts as missing.
-InstanceListEntity instanceRow(const InstanceList &server)
+// One stored instance row of a server row, or nothing when the row's token
+// description (JSON text inside the row) is missing or does not read: such a
+// row would be stored with ids 0 and could become the current instance.
+std::optional<InstanceListEntity> instanceRow(const InstanceList &server)
 {
     InstanceItemDataEntity data;
-    if (server.data && !server.data->isEmpty()) {
-        try {
-            data = InstanceItemDataEntity::fromText(*server.data);
-        } catch (const JsonTypeError &error) {
-            qCWarning(lcStartup).noquote() << "Instance" << server.symbol.value_or(QString())
-                                           << "has an unreadable description:" << error.what();
-        }
+    try {
+        data = InstanceItemDataEntity::fromText(server.data.value_or(QString()));
+    } catch (const JsonTypeError &error) {
+        qCWarning(lcStartup).noquote() << "Instance" << server.symbol.value_or(QString())
+                                       << "has an unreadable description:" << error.what();
+        return std::nullopt;
     }
     InstanceListEntity row;
     row.instanceId = data.instanceId.value_or(0);
@@ -108,12 +107,18 @@ bool storeInstances(const QList<InstanceList> &server)
     if (!logged(previous, "Reading the current instance"))
         return false;
 
+    // One unreadable row ends the reload: the stored list stays as it was.
     QList<InstanceListEntity> rows;
     rows.reserve(server.size());
     for (const InstanceList &item : server) {
-        rows << instanceRow(item);
-        if (rows.constLast().symbol == kNativeSymbol)
-            GlobalDefine::setNativeTokenId(rows.constLast().tokenId);
+        const std::optional<InstanceListEntity> row = instanceRow(item);
+        if (!row)
+            return false;
+        rows << *row;
+    }
+    for (const InstanceListEntity &row : std::as_const(rows)) {
+        if (row.symbol == kNativeSymbol)
+            GlobalDefine::setNativeTokenId(row.tokenId);
     }
     markCurrent(rows, *previous);
     if (!logged(db.replaceInstanceList(rows), "Storing the instance list"))

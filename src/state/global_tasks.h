@@ -41,7 +41,8 @@ public:
     static QFuture<bool> queryCurrentNode();
     // Fetches the chain's instances and replaces the stored list, keeping
     // the current instance's ticker current (else "TOVC"); sends
-    // walletPageShow "shimmer". An empty list changes nothing.
+    // walletPageShow "shimmer". An empty list changes nothing; a row whose
+    // token description does not read fails the whole list.
     static QFuture<bool> initInstanceList();
     // The selected wallet becomes the current wallet.
     static StoreResult<void> initCurrentWallet();

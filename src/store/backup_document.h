@@ -34,7 +34,9 @@ public:
     static std::optional<nlohmann::ordered_json> parseForMerge(QByteArrayView text);
 
     // Checks the whole document before anything is written: both lists must
-    // be present and every row well-formed. Absent members take the record
-    // defaults; members a record lacks are ignored.
+    // be present and every row well-formed (a known member of another JSON
+    // kind refuses the file: a half-read wallet row is worse than none).
+    // Absent members take the record defaults; members a record lacks are
+    // ignored.
     static StoreResult<Merge> readMerge(const nlohmann::ordered_json &document);
 };

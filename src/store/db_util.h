@@ -102,6 +102,7 @@ public:
     StoreResult<qint64> putOneWalletGroupEntity(WalletGroupEntity &group);
     StoreResult<QList<qint64>> batchPutAllWalletGroupEntity(QList<WalletGroupEntity> &groups);
     bool deleteGroupById(qint64 id);
+    // Every row the database numbered (id > 0); a row put under another id stays.
     bool deleteGroupAll();
     // Renames the group and the copy in each of its wallets, in one transaction.
     StoreResult<void> updateGroupNameById(qint64 id, const QString &groupName);
@@ -118,8 +119,12 @@ public:
     // then the wallets whose addresses are new (each once, in the group of
     // its name, made when missing), then every group recounted. Neither the
     // password-free flag nor the biometric pair is taken. Returns how many
-    // wallets were added.
-    StoreResult<int> mergeWalletsAndGroups(const BackupDocument::Merge &file);
+    // wallets were added. Added wallets are announced (walletSelectRefresh)
+    // as a JSON wallet import's batch write is; a back-up's merge
+    // (importByData) announces nothing.
+    enum class MergeNotice { WalletsAdded, None };
+    StoreResult<int> mergeWalletsAndGroups(const BackupDocument::Merge &file,
+                                           MergeNotice notice = MergeNotice::WalletsAdded);
 
     // Chain instances.
     StoreResult<QList<InstanceListEntity>> findAllInstanceList();
@@ -144,7 +149,9 @@ public:
 
     // Sent-transfer records.
     StoreResult<qint64> putOneTransRecordEntity(WalletTransRecordEntity &record);
-    // Latest txTime first; texts that are not a local time go last.
+    // Latest txTime first, by the moment each text names (compared as text,
+    // 12/31/2024 would come before 01/02/2025); texts that are not a local
+    // time go last.
     StoreResult<QList<WalletTransRecordEntity>> findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                  qint64 tokenId);
 
@@ -155,6 +162,7 @@ public:
     StoreResult<QList<qint64>> putAllNodeVoteInfo(QList<NodeVoteEntity> &votes);
     StoreResult<void> updateNodeVoteInfo(const NodeVoteEntity &vote);
     bool deleteNodeVoteInfo(qint64 type);
+    // Every row the database numbered (id > 0); a row put under another id stays.
     bool deleteNodeVoteInfoAll();
 
     // Full-node index ids.
@@ -176,6 +184,7 @@ public:
     StoreResult<void> putSearchHistory(SearchHistoryEntity &entry);
     StoreResult<void> updateSearchHistory(const SearchHistoryEntity &entry);
     bool deleteSearchHistoryItem(qint64 id);
+    // Every row the database numbered (id > 0); a row put under another id stays.
     bool deleteAllSearchHistory();
     StoreResult<QList<BookMarkEntity>> getBookMarkList();
 

@@ -167,18 +167,18 @@ StoreResult<void> DBUtil::importByData(const nlohmann::ordered_json &document)
     const auto file = BackupDocument::readMerge(document);
     if (!file)
         return file.error();
-    if (auto merged = mergeWalletsAndGroups(*file); !merged)
+    if (auto merged = mergeWalletsAndGroups(*file, MergeNotice::None); !merged)
         return merged.error();
     return {};
 }
 
-StoreResult<int> DBUtil::mergeWalletsAndGroups(const BackupDocument::Merge &file)
+StoreResult<int> DBUtil::mergeWalletsAndGroups(const BackupDocument::Merge &file, MergeNotice notice)
 {
     return write([&](WriteTransaction &txn) {
         QHash<QString, qint64> groupIdByName = mergeGroups(txn, file.groups);
         const int added = mergeWallets(txn, file, groupIdByName);
         recountGroups(txn);
-        if (added > 0)
+        if (added > 0 && notice == MergeNotice::WalletsAdded)
             txn.notice(EnumNoticeEventType::walletSelectRefresh);
         return added;
     });

@@ -60,7 +60,7 @@ bool DBUtil::deleteSearchHistoryItem(qint64 id)
 
 bool DBUtil::deleteAllSearchHistory()
 {
-    return deleteWhere(Filter<History>());
+    return deleteWhere(Filter<History>().where(&History::id, Compare::Greater, 0));
 }
 
 StoreResult<QList<BookMarkEntity>> DBUtil::getBookMarkList()

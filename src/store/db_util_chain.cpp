@@ -193,7 +193,7 @@ bool DBUtil::deleteNodeVoteInfo(qint64 type)
 
 bool DBUtil::deleteNodeVoteInfoAll()
 {
-    return deleteWhere(Filter<Vote>());
+    return deleteWhere(Filter<Vote>().where(&Vote::id, Compare::Greater, 0));
 }
 
 StoreResult<QList<FullNodeIndexIdEntity>> DBUtil::findFullNodeIndexIdByName(const QString &name)

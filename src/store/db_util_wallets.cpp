@@ -12,6 +12,12 @@ static Filter<Wallet> newestFirst()
     return Filter<Wallet>().orderBy(&Wallet::addTime, SortOrder::Descending);
 }
 
+// "Every group": the rows of positive id (a row put with another id is left).
+static Filter<Group> everyGroup()
+{
+    return Filter<Group>().where(&Group::id, Compare::Greater, 0);
+}
+
 StoreResult<QList<CreateWalletEntity>> DBUtil::getCreateWalletSelected()
 {
     return select(Filter<Wallet>().equal(&Wallet::isSelect, true));
@@ -81,7 +87,7 @@ StoreResult<std::optional<CreateWalletEntity>> DBUtil::deleteWalletAndSelectNext
         const QList<Wallet> highestFirst =
                 wallets.select(Filter<Wallet>().orderBy(&Wallet::id, SortOrder::Descending));
         if (highestFirst.isEmpty()) {
-            Repository<Group>(txn.session()).remove({});
+            Repository<Group>(txn.session()).remove(everyGroup());
             return std::nullopt;
         }
         clearSelection(txn);
@@ -234,7 +240,7 @@ bool DBUtil::deleteGroupById(qint64 id)
 
 bool DBUtil::deleteGroupAll()
 {
-    return deleteWhere(Filter<Group>());
+    return deleteWhere(everyGroup());
 }
 
 StoreResult<void> DBUtil::updateGroupNameById(qint64 id, const QString &groupName)

@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-enum class Compare { Equal, NotEqual };
+enum class Compare { Equal, NotEqual, Greater };
 enum class SortOrder { Ascending, Descending };
 
 // A filter as plain data: column names come from a record schema, values are

@@ -248,6 +248,8 @@ StoreResult<ImportJsonEntity> ImportJsonEntity::parse(QByteArrayView text)
     const auto failed = [](const QString &detail) {
         return StoreResult<ImportJsonEntity>(StoreError{QStringLiteral("import_fail"), detail});
     };
+    // The text is read on its own, not pasted into a wrapper object: a text
+    // that closes the list and adds members of its own is refused.
     Json groups = JsonTree::parse(std::string_view(text.data(), size_t(text.size())));
     if (groups.is_discarded())
         return failed(QStringLiteral("the text is not JSON or nests too deep"));

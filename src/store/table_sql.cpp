@@ -52,14 +52,26 @@ static QString selectList(const TableSpec &table)
     return names.join(QStringLiteral(", "));
 }
 
+static const char *sqlOperator(Compare compare)
+{
+    switch (compare) {
+    case Compare::Equal:
+        return " = ?";
+    case Compare::NotEqual:
+        return " != ?";
+    case Compare::Greater:
+        return " > ?";
+    }
+    Q_UNREACHABLE();
+}
+
 static QString where(const FilterSpec &filter)
 {
     if (filter.conditions.isEmpty())
         return {};
     QStringList parts;
     for (const FilterSpec::Condition &condition : filter.conditions) {
-        const char *op = condition.compare == Compare::Equal ? " = ?" : " != ?";
-        parts << quoted(condition.column) + QLatin1String(op);
+        parts << quoted(condition.column) + QLatin1String(sqlOperator(condition.compare));
     }
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }

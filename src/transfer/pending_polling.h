@@ -21,7 +21,9 @@ public:
 
     explicit PendingPolling(Clock *clock, QObject *parent = nullptr);
 
-    // Starts watching the hash; watching an earlier one ends.
+    // Starts watching the hash, with a full 60 s; watching an earlier one
+    // ends (one row is followed at a time: two half-shared counts would end
+    // the newer transfer's watch on the older one's clock).
     void start(const QString &hash);
     // Ends watching; lookups and delays still under way then do nothing.
     void stop();

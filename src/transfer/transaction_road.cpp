@@ -167,6 +167,8 @@ private:
             lost.hash = answer.error().txHash;
             return end(lost);
         }
+        // Every screen, cross-instance included, refuses an answer without a
+        // hash: its pending row could never be followed, nor its record found.
         if (!answer.value().isAccepted())
             return end(ended(Outcome::NoHash));
         BroadcastMailTxBody body;

@@ -49,6 +49,8 @@ QString shareUrl(const QString &from, const QString &walletAddress, qint64 insta
     QString host = DeployConfig::shareLinkHost();
     while (host.endsWith(u'/'))
         host.chop(1);
+    // The address is escaped: a Base58 address is unchanged, and a damaged
+    // one cannot add parameters of its own to the link.
     return host + QStringLiteral("/redirect?target=download&from=") + from
            + QStringLiteral("&walletAddress=") + QString::fromLatin1(QUrl::toPercentEncoding(walletAddress))
            + QStringLiteral("&instanceId=") + QString::number(instanceId);
@@ -163,6 +165,8 @@ QString CommonUtils::inviteShareUrl(const QString &walletAddress, qint64 instanc
 
 void CommonUtils::openFileBySystem(const QString &path)
 {
+    // The desktop's opener gives no reason for a refusal: a missing or
+    // unreadable file is told apart by looking first.
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists()) {
         ToastUtil::showToast(StringRes::file_has_expired());
@@ -194,7 +198,9 @@ bool CommonUtils::launchEmail(const QString &address)
     url.setPath(address);
     if (QDesktopServices::openUrl(url))
         return true;
-    ToastUtil::showToast(StringRes::no_supported_application());
+    // The desktop's launcher gives no reason for a refusal, so the toast is
+    // the platform's text for a missing mail application.
+    ToastUtil::showToast(noMailApplicationText());
     return false;
 }
 

@@ -16,13 +16,15 @@ public:
     static QString noValueText() { return QStringLiteral("--"); }
 
     // Exactly n decimals, extra digits cut, not rounded ("1.23456789", 4 ->
-    // "1.2345"). n = 0 gives the integer part alone.
+    // "1.2345"). n = 0 gives the integer part alone: a dangling point would
+    // read as a cut number.
     static QString formatNum(int decimals, double value);
     // Drops trailing zeros of the fraction and keeps at least one decimal
     // ("1.500" -> "1.5", "2.000" -> "2.0"); a text without "." is unchanged.
     static QString formatNumDetail(const QString &text);
     // The duration in its largest non-zero unit only ("2 hour(s)" for 7260 s);
-    // empty for zero or a negative count.
+    // empty for zero or a negative count (a time already past is no
+    // duration; wrapped it would read as minutes to go).
     static QString formatDaysHoursMinutesSeconds(qint64 seconds);
 
     // Not empty and begins with "http://" or "https://".
@@ -51,8 +53,10 @@ public:
     // outside data, so only http, https and mailto are opened; returns
     // whether the address was handed to the system.
     static bool clickLinkText(const QString &uri);
-    // Opens a new mail to the address in the mail application.
+    // Opens a new mail to the address in the mail application; when the
+    // system cannot, toasts noMailApplicationText().
     static bool launchEmail(const QString &address);
+    static QString noMailApplicationText() { return QStringLiteral("No Activity found to handle intent"); }
 
     // An identifier of this machine for this application: the hex SHA-256 of
     // an application label and the machine's id, never the raw id; "pc" when

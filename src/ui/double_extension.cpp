@@ -26,7 +26,8 @@ QString cutAmount(double value, int decimals, const QString &zeroText)
     QString text = eighteen;
     while (text.endsWith(u'0'))
         text.chop(1);
-    // Below the 18th decimal nothing is left to show.
+    // Below the 18th decimal nothing is left to show: zero's own text, not a
+    // bare "0." that reads as a cut number.
     if (text.endsWith(u'.'))
         return zeroText;
     return text;

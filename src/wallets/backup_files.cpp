@@ -15,14 +15,20 @@ QString folder()
     return DesktopFolder::path() + QStringLiteral("/Corvid/Backups");
 }
 
-QString timeDigits(const QDateTime &time)
+QString timeDigits(qint64 microsecondsSinceEpoch)
 {
-    return time.toLocalTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    // Floor division: a moment before 1970 keeps its digits in range.
+    const qint64 micros = ((microsecondsSinceEpoch % 1000) + 1000) % 1000;
+    const qint64 millis = (microsecondsSinceEpoch - micros) / 1000;
+    QString digits = QDateTime::fromMSecsSinceEpoch(millis).toLocalTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    if (micros != 0)
+        digits += QStringLiteral("%1").arg(micros, 3, 10, QLatin1Char('0'));
+    return digits;
 }
 
-QString pathFor(const QString &prefix, const QDateTime &time, const QString &suffix)
+QString pathFor(const QString &prefix, qint64 microsecondsSinceEpoch, const QString &suffix)
 {
-    return folder() + u'/' + prefix + timeDigits(time) + suffix;
+    return folder() + u'/' + prefix + timeDigits(microsecondsSinceEpoch) + suffix;
 }
 
 static bool makeFolder(const QString &path)

@@ -14,11 +14,12 @@ namespace BackupFiles {
 
 // "<Desktop>/Corvid/Backups" (not created here).
 QString folder();
-// The local date and time as 17 digits: year, month, day, hour, minute,
-// second and milliseconds.
-QString timeDigits(const QDateTime &time);
-// folder() + "/" + prefix + timeDigits(time) + suffix.
-QString pathFor(const QString &prefix, const QDateTime &time, const QString &suffix);
+// The local date and time of a moment (microseconds since the epoch) as
+// year, month, day, hour, minute, second and milliseconds, then the
+// microseconds when they are not 0: 17 or 20 digits.
+QString timeDigits(qint64 microsecondsSinceEpoch);
+// folder() + "/" + prefix + timeDigits(moment) + suffix.
+QString pathFor(const QString &prefix, qint64 microsecondsSinceEpoch, const QString &suffix);
 
 // Writes the whole file or nothing: the folder is made (0700) when missing,
 // the bytes go to a temporary file that replaces the target (mode 0600) only

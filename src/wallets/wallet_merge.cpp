@@ -38,7 +38,8 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
         }
         if (decoded.empty)
             return Outcome::Nothing;
-        const auto merged = store->mergeWalletsAndGroups(*decoded.merge);
+        const auto merged = store->mergeWalletsAndGroups(
+            *decoded.merge, decoded.backup ? DBUtil::MergeNotice::None : DBUtil::MergeNotice::WalletsAdded);
         if (!merged) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be stored:" << merged.error().detail;
             return Outcome::Failed;
@@ -51,6 +52,8 @@ std::function<Decoded()> jsonDecoder(std::function<std::optional<QByteArray>(QSt
 {
     const QStringList defaultNames = GlobalDefine::defaultGroupNameList();
     const QString defaultName = GlobalDefine::getDefaultGroupName();
+    // One time for the whole import: taken per wallet it would still fall in
+    // one millisecond, and wallets of equal time are ordered by id.
     const QString now = NewWallet::now();
     return [read = std::move(read), defaultNames, defaultName, now]() -> Decoded {
         QString error;

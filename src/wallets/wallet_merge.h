@@ -24,6 +24,7 @@ struct Decoded
     QString error;
     bool empty = false;                         // a JSON export without groups: nothing to do
     bool damaged = false;                       // opened, but not a readable document
+    bool backup = false;                        // a data back-up: its merge announces nothing
 };
 
 // A JSON wallet export: default group names become the current language's

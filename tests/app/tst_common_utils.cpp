@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // A loopback HTTP server with a few canned answers by path.
 class CannedHttpServer : public QTcpServer
 {
@@ -203,6 +205,18 @@ private slots:
         QVERIFY(CommonUtils::launchEmail("a@b.invalid?bcc=c@d.invalid"));
         QCOMPARE(m_opened.size(), 1);
         QVERIFY(!m_opened.first().hasQuery());
+    }
+
+    void launchEmailWithoutAMailApplication()
+    {
+        // Offscreen, the system opens nothing once the test's handler is gone.
+        if (QGuiApplication::platformName() != u"offscreen")
+            QSKIP("needs the offscreen platform, which opens no application");
+        QDesktopServices::unsetUrlHandler(u"mailto"_s);
+        const bool opened = CommonUtils::launchEmail(u"support@corvid.invalid"_s);
+        QDesktopServices::setUrlHandler(u"mailto"_s, this, "catchUrl");
+        QVERIFY(!opened);
+        QCOMPARE(toasts(), QStringList{u"No Activity found to handle intent"_s});
     }
 
     void openFileBySystem()

@@ -249,21 +249,34 @@ private slots:
         QCOMPARE(GlobalDataSp::currencyName(), entity.currencyName);
     }
 
-    void unreadableCurrencyFallsBackToUsd_data()
+    // An unreadable text falls back to USD (and is replaced); a rate that is
+    // missing, null or not a number counts as 1, the rest kept.
+    void storedCurrencyText_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::newRow("empty") << "";
-        QTest::newRow("not json") << "{currency";
-        QTest::newRow("array") << "[1]";
+        QTest::addColumn<CurrencySelectEntity>("read");
+        QTest::addColumn<QString>("storedAfter");
+        const QString usd = "{\"currencyName\":\"USD\",\"currencySymbol\":\"$\",\"currencyRate\":1.0}";
+        const QString noRate = "{\"currencyName\":\"EUR\",\"currencySymbol\":\"€\"}";
+        const QString nullRate = "{\"currencyName\":\"EUR\",\"currencySymbol\":\"€\",\"currencyRate\":null}";
+        const QString textRate = "{\"currencyName\":\"EUR\",\"currencySymbol\":\"€\",\"currencyRate\":\"0.9\"}";
+        const CurrencySelectEntity euro{"EUR", "€", 1.0};
+        QTest::newRow("empty") << "" << CurrencySelectEntity() << usd;
+        QTest::newRow("not json") << "{currency" << CurrencySelectEntity() << usd;
+        QTest::newRow("array") << "[1]" << CurrencySelectEntity() << usd;
+        QTest::newRow("rate missing") << noRate << euro << noRate;
+        QTest::newRow("rate null") << nullRate << euro << nullRate;
+        QTest::newRow("rate as text") << textRate << euro << textRate;
     }
 
-    void unreadableCurrencyFallsBackToUsd()
+    void storedCurrencyText()
     {
         QFETCH(QString, stored);
+        QFETCH(CurrencySelectEntity, read);
+        QFETCH(QString, storedAfter);
         SpUtil::instance().putString("currencyUnit", stored);
-        QCOMPARE(GlobalDataSp::getCurrencySelect(), CurrencySelectEntity());
-        QCOMPARE(storedRaw("currencyUnit").toString(),
-                 QString("{\"currencyName\":\"USD\",\"currencySymbol\":\"$\",\"currencyRate\":1.0}"));
+        QCOMPARE(GlobalDataSp::getCurrencySelect(), read);
+        QCOMPARE(storedRaw("currencyUnit").toString(), storedAfter);
     }
 
     void emptyNetworkNameBecomesMainnet()

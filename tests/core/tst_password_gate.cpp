@@ -157,6 +157,9 @@ private slots:
             << S{};
         QTest::newRow("payment setting: the dialog only") << "payment setting" << right << B{true} << Entries{right}
                                                           << B{} << opened << right << 0 << 1 << S{} << S{};
+        QTest::newRow("payment setting: wrong password, a toast")
+            << "payment setting" << QString() << B{} << Entries{kWrong, right} << B{true} << wrong << "-" << 0 << 1
+            << S{} << S{"password_verification_failed"};
 
         QTest::newRow("full node: no prompt, a toast") << "full node" << right << B{true} << Entries{kWrong, right}
                                                        << B{} << wrong << "-" << 0 << 1 << S{}

@@ -11,6 +11,7 @@ class FakeClock : public Clock
 {
 public:
     QDateTime now() const override { return time; }
+    qint64 nowMicroseconds() const override { return time.toMSecsSinceEpoch() * 1000 + microseconds; }
     void after(int ms, const QObject *context, std::function<void()> due) override
     {
         m_delays.append({time.addMSecs(ms), QPointer<const QObject>(context), std::move(due)});
@@ -40,6 +41,7 @@ public:
     }
 
     QDateTime time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    int microseconds = 0;   // within time's millisecond, 0 to 999
 
 private:
     struct Delay

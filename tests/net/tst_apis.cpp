@@ -59,9 +59,14 @@ private slots:
                  "/api/v2/mergeApi?module=account&method=getTxHeight&instance=1&address=" + kAlice.toStdString()
                      + "&token=1");
 
-        const auto detail = run<std::optional<Json>>([] { return Apis::getTxDetailInfo(1, "0xnone"); });
+        const auto detail = run<std::optional<WalletTxDetailEntity>>([] { return Apis::getTxDetailInfo(1, "0xnone"); });
         QVERIFY(detail && detail->ok());
         QVERIFY(!detail->value());
+
+        m_devnet.admin(QStringLiteral("/admin/fixture"), {{"txDetails", Json::array({{{"hash", "0xknown"}, {"blockHeight", 5}}})}});
+        const auto known = run<std::optional<WalletTxDetailEntity>>([] { return Apis::getTxDetailInfo(1, "0xknown"); });
+        QVERIFY(known && known->ok() && known->value());
+        QCOMPARE(known->value()->blockHeight, std::optional<qint64>(5));
     }
 
     void instanceLists()
@@ -190,6 +195,13 @@ private slots:
         m_devnet.fault(QStringLiteral("/api/v1/tx/txList"), QStringLiteral("wrongKinds"));
         const auto page = run<WalletGetTxListEntity>([] { return Apis::getTxList(1, 1, 1, 0, kAlice); });
         QCOMPARE(page->error().kind, NetError::Kind::Unreadable);
+
+        // The node's record of a transaction is read as a record too.
+        m_devnet.admin(QStringLiteral("/admin/fixture"), {{"txDetails", Json::array({{{"hash", "0xknown"}, {"blockHeight", 5}}})}});
+        m_devnet.fault(QStringLiteral("tx.getTx"), QStringLiteral("wrongKinds"));
+        const auto detail = run<std::optional<WalletTxDetailEntity>>([] { return Apis::getTxDetailInfo(1, "0xknown"); });
+        QCOMPARE(detail->error().kind, NetError::Kind::Unreadable);
+        QCOMPARE(toasts.texts(), QStringList());
     }
 
     void balancesUnknownOnFailure_data()

@@ -112,16 +112,16 @@ private slots:
         const QString txHash = txHashOf(answer.value());
 
         // Accepted but not in a block yet: the node does not report it.
-        auto detail = run<std::optional<Json>>([&] { return Apis::getTxDetailInfo(1, txHash); });
+        auto detail = run<std::optional<WalletTxDetailEntity>>([&] { return Apis::getTxDetailInfo(1, txHash); });
         QVERIFY(detail.ok() && !detail.value());
         QCOMPARE(height(m_alice), next);
         QCOMPARE(balance(m_alice), QStringLiteral("10"));
 
         advance();
-        detail = run<std::optional<Json>>([&] { return Apis::getTxDetailInfo(1, txHash); });
+        detail = run<std::optional<WalletTxDetailEntity>>([&] { return Apis::getTxDetailInfo(1, txHash); });
         QVERIFY(detail.ok() && detail.value());
-        QCOMPARE((*detail.value())["hash"].get<std::string>(), txHash.toStdString());
-        QVERIFY((*detail.value())["blockHeight"].get<qint64>() > 1);
+        QCOMPARE(detail.value()->hash, std::optional<QString>(txHash));
+        QVERIFY(detail.value()->blockHeight.value_or(0) > 1);
 
         QCOMPARE(balance(m_alice), QStringLiteral("7.499"));
         QCOMPARE(balance(m_bob), QStringLiteral("2.5"));
@@ -224,7 +224,7 @@ private slots:
         // and the height moved on, so a resend would be refused.
         QTRY_COMPARE_WITH_TIMEOUT(height(m_alice), next, 5000);
         advance();
-        const auto detail = run<std::optional<Json>>(
+        const auto detail = run<std::optional<WalletTxDetailEntity>>(
             [&] { return Apis::getTxDetailInfo(1, answer.error().txHash); });
         QVERIFY(detail.ok() && detail.value());
         QCOMPARE(broadcast(mail).error().message, QStringLiteral("transaction %1 is already known").arg(answer.error().txHash));

@@ -131,6 +131,8 @@ private slots:
                                         << "empty response body" << connectionError;
         QTest::newRow("post empty body toast") << "emptyBody" << "" << true << true << K::Unreadable
                                                << "empty response body" << connectionError;
+        QTest::newRow("get blank body") << "blankBody" << "" << false << true << K::Transport << transport
+                                        << connectionError;
     }
 
     void failureTable()
@@ -281,6 +283,9 @@ private slots:
         QTest::newRow("a device locale") << -1 << "fr_FR" << "fr_FR";
         QTest::newRow("no locale") << -1 << "" << "en_US";
         QTest::newRow("language without country") << -1 << "en" << "en_US";
+        QTest::newRow("another language without country") << -1 << "fr" << "fr_US";
+        QTest::newRow("chinese without country") << -1 << "zh" << "zh_US";
+        QTest::newRow("script and country") << -1 << "zh_Hant_TW" << "zh_TW";
     }
 
     void langHeader()
@@ -450,8 +455,8 @@ private slots:
         QVERIFY(!called);
     }
 
-    // Answers are read and parsed on the UI thread: one past the cap is a
-    // transport failure, whether its length is announced or not.
+    // One past the cap is a transport failure, whether its length is
+    // announced or not; one at the cap (decoded on a worker) arrives whole.
     void answerSizeIsCapped_data()
     {
         QTest::addColumn<qint64>("size");
@@ -460,7 +465,8 @@ private slots:
         QTest::newRow("at the cap") << HttpUtil::kMaxAnswerBytes << true << true;
         QTest::newRow("past the cap, announced") << HttpUtil::kMaxAnswerBytes + 1 << true << false;
         QTest::newRow("past the cap, not announced") << HttpUtil::kMaxAnswerBytes + 1 << false << false;
-        QTest::newRow("far past the cap, not announced") << 6 * HttpUtil::kMaxAnswerBytes << false << false;
+        QTest::newRow("well past the cap, not announced") << HttpUtil::kMaxAnswerBytes + 8 * 1024 * 1024 << false
+                                                          << false;
     }
 
     void answerSizeIsCapped()
@@ -487,7 +493,7 @@ private slots:
         QVERIFY(!result->ok());
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
         QCOMPARE(result->error().message,
-                 HttpUtil::transportFailureText(server.url(), QStringLiteral("answer larger than 4194304 bytes")));
+                 HttpUtil::transportFailureText(server.url(), QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes)));
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
     }
 

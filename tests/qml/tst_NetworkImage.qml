@@ -3,7 +3,8 @@ import QtTest
 import Corvid.Kit
 
 // A network image that cannot be loaded shows its loading ring, is tried
-// three times, 100 ms apart, then shows its error view (or nothing).
+// three times, 100 ms apart, then shows its error view (or nothing); a file
+// image takes its size from its state.
 TestCase {
     id: test
     name: "NetworkImage"
@@ -38,6 +39,34 @@ TestCase {
         tryCompare(view, "status", Image.Error, 2000)
         compare(view.tries, 3)
         compare(findChild(view, "errorView") !== null, data.errorShown)
+    }
+
+    Component {
+        id: fileImageComponent
+        FileImage { pictureWidth: 40; pictureHeight: 30 }
+    }
+
+    // A local picture: 15 x 15 while it loads, its own size once loaded,
+    // 0 x 0 when the file cannot be read.
+    function test_fileImage_data() {
+        return [
+            {tag: "a picture", file: testDataDir + "/dot.png", status: Image.Ready, width: 40, height: 30},
+            {tag: "a name with a hash", file: testDataDir + "/logo #1.png", status: Image.Ready, width: 40, height: 30},
+            {tag: "no such file", file: "/nonexistent/logo.png", status: Image.Error, width: 0, height: 0},
+        ]
+    }
+
+    function test_fileImage(data) {
+        if (data.status === Image.Error)
+            ignoreWarning(/Cannot open: file:\/\/\/nonexistent\/logo.png/)
+        const view = createTemporaryObject(fileImageComponent, test, {file: data.file})
+        if (view.status === Image.Loading) {
+            compare(view.width, 15)
+            compare(view.height, 15)
+        }
+        tryCompare(view, "status", data.status, 2000)
+        compare(view.width, data.width)
+        compare(view.height, data.height)
     }
 
     function test_loadedImage() {

@@ -9,6 +9,8 @@ TestCase {
     function cleanup() {
         Ui.windowWidth = Ui.designWidth
         Ui.windowHeight = Ui.designHeight
+        Ui.statusBarHeight = 0
+        Ui.bottomPadding = 0
     }
 
     function test_scale_data() {
@@ -36,6 +38,24 @@ TestCase {
     Item {
         id: scaled
         width: Ui.w(100)
+    }
+
+    // The system paddings: none on a desktop window.
+    function test_screenPaddings_data() {
+        return [
+            {tag: "desktop window", statusBar: 0, bottom: 0, navigator: 56, bottomBar: 0, offset: 72 * 2},
+            {tag: "bottom padding of 34", statusBar: 0, bottom: 34, navigator: 56, bottomBar: 34, offset: 54 * 2},
+            {tag: "a status bar", statusBar: 24, bottom: 0, navigator: 80, bottomBar: 0, offset: 72 * 2},
+        ]
+    }
+
+    function test_screenPaddings(data) {
+        Ui.windowHeight = 2 * Ui.designHeight
+        Ui.statusBarHeight = data.statusBar
+        Ui.bottomPadding = data.bottom
+        compare(Ui.navigatorHeight(), data.navigator)
+        compare(Ui.bottomBarHeight(), data.bottomBar)
+        fuzzyCompare(Ui.bottomBarWidgetOffset(), data.offset, 1e-6)
     }
 
     function test_bindingsFollowTheWindow() {

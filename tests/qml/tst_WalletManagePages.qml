@@ -50,8 +50,10 @@ TestCase {
         page = open("/walletManage")
         compare(page.controller.walletName, "Watcher")
         verify(page.controller.watchOnly)
-        // A watched address has no key rows.
+        // A watched address has no key rows; only the name row has a subtitle.
         verify(!findChild(page, "keyRow").visible)
+        verify(findChild(findChild(page, "nameRow"), "subtitle").visible)
+        verify(!findChild(findChild(page, "groupRow"), "subtitle").visible)
 
         mouseClick(findChild(page, "nameRow"))
         wait(Navigator.transitionDuration * 2)

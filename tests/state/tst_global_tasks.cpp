@@ -302,18 +302,29 @@ private slots:
         QCOMPARE(GlobalDefine::nativeTokenId(), 7);
     }
 
-    void aFailedInstanceFetchChangesNothing_data()
+    // A failed fetch, or a row whose token description does not read, ends
+    // the reload: the stored list stays (no row with ids 0 is stored or made
+    // current) and the wallet is not loaded.
+    void aFailedInstanceListChangesNothing_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("data");   // else the second row's "data", as JSON
         QTest::addColumn<bool>("toast");
-        QTest::newRow("server error") << "http500" << true;
-        QTest::newRow("refused") << "refuse" << false;
-        QTest::newRow("not JSON") << "notJson" << true;
+        QTest::newRow("server error") << "http500" << QByteArray() << true;
+        QTest::newRow("refused") << "refuse" << QByteArray() << false;
+        QTest::newRow("not JSON") << "notJson" << QByteArray() << true;
+        QTest::newRow("description not JSON") << "" << QByteArray("\"{instanceId: 2\"") << false;
+        QTest::newRow("description empty") << "" << QByteArray("\"\"") << false;
+        QTest::newRow("description a list") << "" << QByteArray("\"[2, 9]\"") << false;
+        QTest::newRow("description member of the wrong kind")
+            << "" << QByteArray("\"{\\\"id\\\": 9, \\\"instanceId\\\": \\\"two\\\"}\"") << false;
+        QTest::newRow("description null") << "" << QByteArray("null") << false;
     }
 
-    void aFailedInstanceFetchChangesNothing()
+    void aFailedInstanceListChangesNothing()
     {
         QFETCH(QString, fault);
+        QFETCH(QByteArray, data);
         QFETCH(bool, toast);
         QVERIFY(GlobalTasks::initNodeList().ok());
         QList<InstanceListEntity> stored{instance(u"TOVC"_s, true)};
@@ -322,11 +333,20 @@ private slots:
         selected.isSelect = true;
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(selected).ok());
         GlobalDefine::setExpectedCapacityCache(u"12.5"_s);
-        m_devnet.fault(u"instance.getList"_s, fault, {{"message", "closed for repairs"}});
+        if (!fault.isEmpty()) {
+            m_devnet.fault(u"instance.getList"_s, fault, {{"message", "closed for repairs"}});
+        } else {
+            Json fixture = twoInstances("MUVO");
+            fixture["instances"][1]["data"] = Json::parse(data.toStdString());
+            m_devnet.admin(u"/admin/fixture"_s, fixture);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"MUVO has an unreadable description"_s));
+        }
         ToastRecorder toasts;
 
         QCOMPARE(reload(), std::optional<bool>(false));
         QCOMPARE(idsOf(STORED(DBUtil::instance().findAllInstanceList())), QList<qint64>{stored.at(0).id});
+        QCOMPARE(Config::currentInstance().id, kAutoIncrementId);
+        QCOMPARE(GlobalDefine::nativeTokenId(), 0);
         QCOMPARE(Config::currentWalletEntity().id, kAutoIncrementId);   // not loaded
         QCOMPARE(GlobalDefine::expectedCapacityCache(), u"12.5"_s);
         QCOMPARE(activeBases(), configured(u"Mainnet"_s));               // the bases stay set

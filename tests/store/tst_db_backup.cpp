@@ -516,6 +516,24 @@ private slots:
         QVERIFY(!merged);
         QCOMPARE(exported(store.db), before);
     }
+
+    // A back-up's merge announces nothing; the same wallets merged from a
+    // JSON wallet import are announced once, as its batch write is.
+    void onlyTheJsonImportAnnouncesItsWallets()
+    {
+        TempStore store;
+        NoticeCounter notices;
+        const Json file = document(Json::array({walletRow(1, "Nfirst", 1, "G")}), Json::array({groupRow(1, "G")}));
+        VERIFY_STORED(store.db.importByData(file));
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 1);
+        QCOMPARE(notices.count, 0);
+
+        const auto merge = BackupDocument::readMerge(
+            document(Json::array({walletRow(2, "Nsecond", 1, "G")}), Json::array({groupRow(1, "G")})));
+        QVERIFY(merge);
+        QCOMPARE(STORED(store.db.mergeWalletsAndGroups(*merge)), 1);
+        QCOMPARE(notices.count, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_DbBackup)

@@ -357,26 +357,35 @@ private slots:
         QVERIFY(STORED(store.db.getSearchHistoryList()).isEmpty());
     }
 
-    // Rows may carry any id (a merged back-up keeps the file's ids): emptying
-    // a collection takes them all.
-    void deleteAllTakesRowsUnderAnyId()
+    // The ids the database gives are positive; emptying a collection takes
+    // those rows and leaves a row put under 0 or a negative id.
+    void deleteAllTakesRowsOfPositiveId()
     {
         TempStore store;
-        WalletGroupEntity group = makeGroup(QStringLiteral("zero"));
-        group.id = 0;
-        NodeVoteEntity vote;
-        vote.id = -3;
+        WalletGroupEntity group = makeGroup(QStringLiteral("given"));
+        WalletGroupEntity zeroGroup = makeGroup(QStringLiteral("zero"));
+        zeroGroup.id = 0;
+        NodeVoteEntity vote = makeVote(1);
+        NodeVoteEntity negativeVote = makeVote(2);
+        negativeVote.id = -3;
         SearchHistoryEntity history;
-        history.id = 0;
-        VERIFY_STORED(store.db.putOneWalletGroupEntity(group));
-        VERIFY_STORED(store.db.putNodeVoteInfo(vote));
-        VERIFY_STORED(store.db.putSearchHistory(history));
+        history.url = QStringLiteral("https://a");
+        SearchHistoryEntity zeroHistory;
+        zeroHistory.id = 0;
+        for (WalletGroupEntity *g : {&group, &zeroGroup})
+            VERIFY_STORED(store.db.putOneWalletGroupEntity(*g));
+        for (NodeVoteEntity *v : {&vote, &negativeVote})
+            VERIFY_STORED(store.db.putNodeVoteInfo(*v));
+        for (SearchHistoryEntity *h : {&history, &zeroHistory})
+            VERIFY_STORED(store.db.putSearchHistory(*h));
+        QVERIFY(group.id > 0 && vote.id > 0 && history.id > 0);
+
         QVERIFY(store.db.deleteGroupAll());
         QVERIFY(store.db.deleteNodeVoteInfoAll());
         QVERIFY(store.db.deleteAllSearchHistory());
-        QVERIFY(STORED(store.db.findAllWalletGroupEntity()).isEmpty());
-        QVERIFY(STORED(store.db.findNodeVoteInfo()).isEmpty());
-        QVERIFY(STORED(store.db.getSearchHistoryList()).isEmpty());
+        QCOMPARE(idsOf(STORED(store.db.findAllWalletGroupEntity())), QList<qint64>{0});
+        QCOMPARE(idsOf(STORED(store.db.findNodeVoteInfo())), QList<qint64>{-3});
+        QCOMPARE(idsOf(STORED(store.db.getSearchHistoryList())), QList<qint64>{0});
     }
 
     void bookmarksAreOnlyRead()

@@ -24,12 +24,30 @@ private slots:
         qputenv("USERPROFILE", m_profile.path().toLocal8Bit());
     }
 
+    // Local time to the millisecond, then the microseconds when there are
+    // any: two files in the same millisecond get two names.
+    void timeDigits_data()
+    {
+        QTest::addColumn<int>("microseconds");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("whole milliseconds: 17 digits") << 0 << "20260102030405067";
+        QTest::newRow("microseconds: 20 digits") << 250 << "20260102030405067250";
+        QTest::newRow("a few microseconds") << 5 << "20260102030405067005";
+    }
+
+    void timeDigits()
+    {
+        QFETCH(int, microseconds);
+        QFETCH(QString, digits);
+        const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5, 67), Qt::LocalTime);
+        QCOMPARE(BackupFiles::timeDigits(time.toMSecsSinceEpoch() * 1000 + microseconds), digits);
+    }
+
     void namesOfFiles()
     {
         const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5, 67), Qt::LocalTime);
-        QCOMPARE(BackupFiles::timeDigits(time), u"20260102030405067"_s);
         QCOMPARE(BackupFiles::folder(), pathIn(u"Desktop/Corvid/Backups"_s));
-        QCOMPARE(BackupFiles::pathFor(u"corvid-v2-export-"_s, time, u".json"_s),
+        QCOMPARE(BackupFiles::pathFor(u"corvid-v2-export-"_s, time.toMSecsSinceEpoch() * 1000, u".json"_s),
                  pathIn(u"Desktop/Corvid/Backups/corvid-v2-export-20260102030405067.json"_s));
         QCOMPARE(BackupFiles::shownName(u"/a/b/backup.tov"_s), u"backup.tov"_s);
         QCOMPARE(BackupFiles::shownName(u"backup.tov"_s), u"backup.tov"_s);

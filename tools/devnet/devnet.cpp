@@ -319,6 +319,10 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         response.set_content("", kJson);
         return;
     }
+    if (fault && fault->kind == Fault::Kind::BlankBody) {
+        response.set_content("  \n", kJson);
+        return;
+    }
     if (fault && fault->kind == Fault::Kind::DeepNesting) {
         const std::size_t depth = 100000;
         response.set_content(R"({"flag":true,"message":"success","data":)" + std::string(depth, '[')

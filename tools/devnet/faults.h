@@ -21,6 +21,7 @@ struct Fault
         WrongKinds,       // every number and boolean in the data written as text
         NotJson,          // a body that is not JSON
         EmptyBody,        // a 200 answer without a body
+        BlankBody,        // a 200 answer whose body is blanks and a line end
         NoFlag,           // an envelope with "data" only
         FlagNotBoolean,   // "flag": "true"
         NullData,         // flag true with data null, whatever the answer was

@@ -73,7 +73,7 @@ Ledger::Ledger()
 void Ledger::loadDefaults()
 {
     m_tokens = {{1, "TOVC"}, {2, "MUVO"}};
-    m_instances = {{1, "TOVC", "TOVC", "Core", 1, 1000000}, {2, "MUVO", "MUVO", "Token", 2, 2000000}};
+    m_instances = {{1, "TOVC", "TOVC", "Core", 1, 1000000, {}}, {2, "MUVO", "MUVO", "Token", 2, 2000000, {}}};
     m_prices = Json::array({
         {{"coinName", "TOVC"}, {"coinPrice", 0.5}, {"coinRate", "1.25"}, {"coinIcon", ""}},
         {{"coinName", "MUVO"}, {"coinPrice", 2.0}, {"coinRate", "-0.5"}, {"coinIcon", ""}},
@@ -114,7 +114,8 @@ void Ledger::loadFixture(const Json &fixture)
             instances.push_back({integerOf(i.value("id", Json()), "id"), textOf(i, "symbol"),
                                  i.value("appName", textOf(i, "symbol")), i.value("instanceType", "Token"),
                                  integerOf(i.value("tokenId", Json()), "tokenId"),
-                                 integerOf(i.value("gas", Json(0)), "gas")});
+                                 integerOf(i.value("gas", Json(0)), "gas"),
+                                 i.contains("data") ? std::optional(i["data"]) : std::nullopt});
     }
     if (fixture.contains("balances")) {
         balances.clear();
@@ -307,7 +308,7 @@ Json Ledger::instanceList() const
                         {"instanceType", i.instanceType},
                         {"minedTokenHash", ""},
                         {"relatedTokensHash", Json::array()},
-                        {"data", tokenData.dump()},
+                        {"data", i.data ? *i.data : Json(tokenData.dump())},
                         {"hash", ""}});
     }
     return list;

@@ -113,6 +113,10 @@ private:
         std::string instanceType;
         std::int64_t tokenId = 0;
         std::int64_t gas = 0;
+        // The row's "data" exactly as the node sends it (the token
+        // description's text, or any other JSON); unset: made from the
+        // fields above.
+        std::optional<Json> data;
     };
     struct TxEntry
     {

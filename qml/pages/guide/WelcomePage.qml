@@ -77,8 +77,10 @@ TovScaffold {
                 AssetImage {
                     objectName: "welcomePicture" + scroller.index
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // A 414 x 331 box, no wider than the window; the picture
+                    // fits inside it.
                     width: Math.min(Ui.w(414), parent.width)
-                    height: width * 331 / 414
+                    height: Ui.h(331)
                     asset: page.pictures[scroller.index].picture
                     smooth: true
                 }

@@ -79,8 +79,10 @@ Rectangle {
                 id: sweep
                 running: !page.controller.resultTaken
                 loops: Animation.Infinite
-                NumberAnimation { from: Ui.w(1); to: Ui.w(201) - line.height; duration: 4000 }
-                NumberAnimation { from: Ui.w(201) - line.height; to: Ui.w(1); duration: 4000 }
+                // From 1 to 201 units below the frame's top: the 3-unit line
+                // ends 1 unit inside the 205-unit frame.
+                NumberAnimation { from: Ui.w(1); to: Ui.w(201); duration: 4000 }
+                NumberAnimation { from: Ui.w(201); to: Ui.w(1); duration: 4000 }
             }
         }
     }

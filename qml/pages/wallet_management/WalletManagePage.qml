@@ -90,7 +90,6 @@ TovScaffold {
             ManageRow {
                 objectName: "groupRow"
                 title: Tr.t("set_group")
-                subtitle: page.controller.groupName
                 isLast: true
                 onTap: page.chooseGroup()
             }

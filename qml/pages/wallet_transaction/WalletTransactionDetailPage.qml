@@ -102,21 +102,36 @@ TovScaffold {
                     QrCodeView { anchors.fill: parent; visible: !page.loading; text: page.controller.explorerLink }
                     ShimmerValuePlaceholder { anchors.fill: parent; visible: page.loading }
                 }
-                Row {
+                // The link and its copy icon wait for the record like every
+                // other value: a placeholder until it is loaded.
+                Item {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: Ui.w(6)
-                    Tapped {
-                        width: linkText.implicitWidth
-                        height: Ui.h(24)
-                        onTap: page.controller.openExplorer()
-                        TovText { id: linkText; anchors.verticalCenter: parent.verticalCenter; text: Tr.t("visit_link"); size: 13; color: TovColors.mainBlue }
+                    width: linkRow.width
+                    height: linkRow.height
+                    ShimmerValuePlaceholder {
+                        objectName: "linkPlaceholder"
+                        anchors.fill: parent
+                        visible: page.loading
                     }
-                    Tapped {
-                        objectName: "copyLink"
-                        width: Ui.h(24)
-                        height: Ui.h(24)
-                        onTap: page.controller.copy("link")
-                        SvgImage { anchors.centerIn: parent; width: Ui.w(16); height: Ui.w(16); asset: "images/wallet_trans_copy.svg" }
+                    Row {
+                        id: linkRow
+                        objectName: "linkRow"
+                        opacity: page.loading ? 0 : 1
+                        enabled: !page.loading
+                        spacing: Ui.w(6)
+                        Tapped {
+                            width: linkText.implicitWidth
+                            height: Ui.h(24)
+                            onTap: page.controller.openExplorer()
+                            TovText { id: linkText; anchors.verticalCenter: parent.verticalCenter; text: Tr.t("visit_link"); size: 13; color: TovColors.mainBlue }
+                        }
+                        Tapped {
+                            objectName: "copyLink"
+                            width: Ui.h(24)
+                            height: Ui.h(24)
+                            onTap: page.controller.copy("link")
+                            SvgImage { anchors.centerIn: parent; width: Ui.w(16); height: Ui.w(16); asset: "images/wallet_trans_copy.svg" }
+                        }
                     }
                 }
             }

@@ -16,7 +16,10 @@ struct GetTxListContent
     Json updateTime{};
     std::optional<QString> remark{};
     std::optional<qint64> instance{};
-    std::optional<qint64> status{};        // the pending row carries -1
+    // Both 1 for a transfer that went through (TransferRow reads them; the
+    // record's own description says 2, the screens and the chain use 1); the
+    // pending row carries status -1.
+    std::optional<qint64> status{};
     std::optional<qint64> eventStatus{};
     std::optional<QString> eventInfo{};
     std::optional<QString> cause{};

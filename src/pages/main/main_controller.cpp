@@ -89,7 +89,8 @@ void MainController::onInit()
             selectIndex(WalletTab);
     });
     m_toSelectWalletPage = arguments().value(u"toSelectWalletPage"_s).toBool();
-    // The tab screens' controllers live as long as the main page.
+    // The tab screens' controllers live as long as the main page; looked up
+    // here because the registry comes with the services, at init.
     if (ControllerRegistry *registry = services().registry) {
         for (const Tab &tab : kTabs)
             m_tabControllers.append(registry->find(QString::fromLatin1(tab.controller)));

@@ -40,10 +40,12 @@ std::optional<qint64> UpgradeManger::versionNumberOf(const QString &version)
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-bool UpgradeManger::isNewer(const QString &installed, const std::optional<qint64> &announced)
+UpgradeManger::Comparison UpgradeManger::compare(const QString &installed, const std::optional<qint64> &announced)
 {
     const auto current = versionNumberOf(installed);
-    return current && announced && *current < *announced;
+    if (!current || !announced)
+        return Comparison::Unreadable;
+    return *current < *announced ? Comparison::Upgrade : Comparison::Latest;
 }
 
 bool UpgradeManger::isDownloadAddress(const QString &address)
@@ -105,11 +107,18 @@ void UpgradeManger::checkUpdate()
                     return;
                 }
                 keepRecord(answer.value());
-                if (!canUpdateApp()) {
+                switch (compare(m_installed, m_record->versionNumber)) {
+                case Comparison::Latest:
                     m_services.notifier->toastKey(u"latest_version"_s);
                     emit finished();
-                } else if (!showDialog()) {
+                    break;
+                case Comparison::Unreadable:
                     emit finished();
+                    break;
+                case Comparison::Upgrade:
+                    if (!showDialog())
+                        emit finished();
+                    break;
                 }
             });
 }

@@ -13,6 +13,7 @@
 // name "upgrade_dialog". One manager serves one check and its dialog; start()
 // makes one that deletes itself once the check is over. It works with the
 // services the screens get: the navigator, the notifier and the loading view.
+// It reports no download progress: the browser downloads the new version.
 class UpgradeManger : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,15 @@ public:
 
     // "2.1.3" reads as 213; nothing when the text is not digits and dots.
     static std::optional<qint64> versionNumberOf(const QString &version);
-    // Whether `announced` is newer than the installed version text; false
-    // when either cannot be read.
-    static bool isNewer(const QString &installed, const std::optional<qint64> &announced);
+    // How the installed version text compares with the announced number:
+    // older (an upgrade), not older, or not comparable when either cannot be
+    // read (the check then ends without a dialog or a toast).
+    enum class Comparison { Upgrade, Latest, Unreadable };
+    static Comparison compare(const QString &installed, const std::optional<qint64> &announced);
+    static bool isNewer(const QString &installed, const std::optional<qint64> &announced)
+    {
+        return compare(installed, announced) == Comparison::Upgrade;
+    }
     // Where the upgrade may send the browser: https, or http to a loopback host.
     static bool isDownloadAddress(const QString &address);
 
@@ -40,7 +47,8 @@ public:
     // Nothing while no page is open, on the splash page, or while any dialog
     // is open (so a return to the foreground never stacks a second one).
     void appCheckVersionUpgrade();
-    // On request, under the loading view: the dialog, or "latest_version".
+    // On request, under the loading view: the dialog, or "latest_version"
+    // (nothing when a version cannot be read).
     void checkUpdate();
 
     // The dialog's actions: open the download address; go back one route.

@@ -141,7 +141,8 @@ void WalletSelectController::initGroupWalletInfo()
     for (int tab = 0; tab < m_groupWallets.size(); ++tab) {
         const QList<CreateWalletEntity> &list = m_groupWallets.at(tab);
         // The current wallet's card first in view, or the third-last card
-        // when it is one of the last three.
+        // when it is one of the last three; found in the lists just loaded
+        // (those of the load before may hold the wallet elsewhere).
         int position = 0;
         if (tab == currentTab && list.size() > 2) {
             const auto found = std::find_if(list.cbegin(), list.cend(),
@@ -263,6 +264,8 @@ void WalletSelectController::selectedWallet(const CreateWalletEntity &wallet)
         emit closeSheetRequested();
 }
 
+// The first-run choice opens by its route, as every page does: its
+// controller closes with it and asks its questions again at each opening.
 void WalletSelectController::addWallet()
 {
     GlobalDefine::setReopenWalletSelectSheet(true);

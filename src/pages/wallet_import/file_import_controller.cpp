@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 
 void FileImportController::pickFileAction()
 {
+    // Dropped quietly: the shown name and the import button stay as they
+    // were until a file is picked, and confirming without one names the fault.
     m_pickedFile.clear();
-    emit pickedFileChanged();
     emit pickFileRequested();
 }
 

@@ -7,7 +7,8 @@
 
 // What the two file-import screens share: the picked file and its shown
 // name. A pick drops the earlier file first, so a cancelled pick leaves
-// none; the page opens the file dialog when asked (pickFileRequested).
+// none (pickedFileChanged comes only with a picked file); the page opens the
+// file dialog when asked (pickFileRequested).
 class FileImportController : public PageController
 {
     Q_OBJECT

@@ -43,6 +43,7 @@ void ImportDataController::editListener()
 static WalletMerge::Decoded decodeBackup(const QString &path, QString keyText)
 {
     WalletMerge::Decoded decoded;
+    decoded.backup = true;
     const std::optional<QByteArray> bytes = BackupFiles::readAtMost(path, FileImportController::MaxBackupFileBytes,
                                                                     &decoded.error);
     if (!bytes) {

@@ -53,6 +53,8 @@ void WalletObserveController::nextAction()
     const bool isFirst = !WalletFlow::hasStoredWallets(*services().store);
     CreateWalletEntity wallet = NewWallet::watchOnly(addressText(), nameText(), isFirst);
     StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, isFirst);
+    // A failed write is told as an address already stored is: the user
+    // learns that nothing was added.
     if (!added || !*added) {
         services().notifier->toastKey(u"import_fail"_s);
         return;

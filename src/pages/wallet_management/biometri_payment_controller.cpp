@@ -57,7 +57,8 @@ void BiometriPaymentController::changeOpenStatus()
         .then([this, on, busy](GateResult gate) {
             if (!gate.opened() || !gate.password)
                 return Async::cancelled<std::optional<BiometricEntity>>();
-            *busy = holdBusy();
+            // The page's loading view, not the window's overlay.
+            *busy = holdLoadingView();
             if (!on)
                 return QtFuture::makeReadyFuture(std::optional<BiometricEntity>(BiometricEntity{}));
             QFuture<std::optional<BiometricEntity>> pair = WalletPwdUtil::encryptBiometricData(*gate.password);

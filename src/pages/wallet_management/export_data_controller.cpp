@@ -76,7 +76,10 @@ void ExportDataController::exportAction()
         return;
     }
     m_exporting = true;
-    const QString path = BackupFiles::pathFor(u"corvid-v2-data-backup-"_s, services().clock->now(), u".tov"_s);
+    const QString path = BackupFiles::pathFor(u"corvid-v2-data-backup-"_s, services().clock->nowMicroseconds(),
+                                                u".tov"_s);
+    // Under the overlay: a large store takes seconds to encrypt and write,
+    // and the page's dialog needs the page still open when it is done.
     const BusyHold busy = holdBusy();
     Async::on(this, QtConcurrent::run(encryptAndWrite, std::exchange(document.buffer(), {}),
                                       WalletPwdUtil::generateAESKey(key), path))

@@ -56,7 +56,7 @@ void ExportJsonController::copyAction()
 void ExportJsonController::saveAction()
 {
     Translator &tr = *services().translator;
-    const QString path = BackupFiles::pathFor(u"corvid-v2-export-"_s, services().clock->now(), u".json"_s);
+    const QString path = BackupFiles::pathFor(u"corvid-v2-export-"_s, services().clock->nowMicroseconds(), u".json"_s);
     if (const QString failure = BackupFiles::writeAtomically(path, m_text.toUtf8()); !failure.isEmpty()) {
         qCWarning(lcExportJson).noquote() << "saving the export failed:" << failure;
         services().notifier->toast(tr.translate(u"data_export_error_no_file"_s));

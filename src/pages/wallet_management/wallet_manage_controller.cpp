@@ -94,6 +94,8 @@ void WalletManageController::changeWalletName(const QString &text)
         toast(u"wallet_already_exists"_s);
         return;
     }
+    // Stored first, then told: the success toast never announces a name
+    // the store refused.
     if (auto renamed = services().store->updateWalletNameById(m_wallet.id, text); !renamed) {
         qCWarning(lcWalletManage).noquote() << "renaming failed:" << renamed.error().detail;
         toast(u"edit_failed"_s);

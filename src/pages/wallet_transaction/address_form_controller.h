@@ -55,7 +55,8 @@ protected:
     void onInit() override;
     // Stores the checked fields: updates the edited entry and closes with
     // it, or adds a new entry and closes with nothing. A failed write is
-    // told and keeps the form open with its texts.
+    // told (said nothing, the user would take the entry as kept) and keeps
+    // the form open with its texts.
     void save();
     void toast(const QString &text) const;
     bool hasValidAddress() const;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int ReceivedTab = 2;
 
+// A settled transfer that went through carries status and eventStatus 1, as
+// the transfer list, its detail and the local chain read them. The record's
+// own description names 2 for both; the screens and the chain agree on 1.
 bool isSettledOk(const GetTxListContent &transfer)
 {
     return transfer.eventStatus.value_or(0) == 1 && transfer.status.value_or(0) == 1;

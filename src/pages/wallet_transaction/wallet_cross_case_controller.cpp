@@ -113,7 +113,7 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
                     asset.instanceId = instance;
                     asset.tokenId = token.id;
                     asset.symbol = token.name;
-                    asset.tokenImg = tokenImage(token.name);
+                    asset.tokenImg = WalletListItem::tokenImgFor(token.name);
                     asset.tokenBalance = balanceText(token.balance);
                     asset.price = priceOf(token.name, token.balance.value_or(Decimal(0)).toDouble());
                     m_assetList << asset;
@@ -206,6 +206,7 @@ void WalletCrossCaseController::updateComeRight(int index)
 void WalletCrossCaseController::updateTargetLeft(int index)
 {
     m_popTargetLeft.hide();
+    // The placeholder names no instance: there is no balance to load for it.
     if (index < 0 || index >= m_targetInstances.count() || m_targetInstances.at(index).isPlaceholder())
         return;
     const WalletCrossItemModel row = m_targetInstances.at(index);
@@ -350,11 +351,4 @@ double WalletCrossCaseController::priceOf(const QString &tokenName, double amoun
         match = &row;
     }
     return match ? amount * match->coinPrice.value_or(0.0) * GlobalDataSp::getCurrencySelect().currencyRate : 0.0;
-}
-
-QString WalletCrossCaseController::tokenImage(const QString &tokenName)
-{
-    static const QStringList own{u"TOVC"_s, u"DRAV"_s, u"MUVO"_s, u"SOVA"_s, u"NIXO"_s};
-    return own.contains(tokenName) ? u"images/tokens/"_s + tokenName.toLower() + u".png"_s
-                                   : u"images/tokens/common.png"_s;
 }

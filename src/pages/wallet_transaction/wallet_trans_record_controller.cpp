@@ -21,6 +21,8 @@ void WalletTransRecordController::onInit()
 {
     const QString address = arguments().value(u"walletAddress"_s).toString();
     const qint64 token = arguments().value(u"tokenId"_s).toLongLong();
+    // The store's order is by real time, newest first: the "MM/dd/yyyy" texts
+    // themselves would list a December before the January after it.
     if (const auto found = services().store->findTransRecordByWalletAndToken(address, token))
         m_records->setRecords(*found);
 }

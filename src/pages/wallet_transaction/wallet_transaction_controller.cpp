@@ -103,6 +103,8 @@ void WalletTransactionController::refreshData(int tab)
 {
     if (tab < 0 || tab >= kTabs)
         return;
+    // The header balance and the list load side by side: neither needs the
+    // other's answer.
     if (m_balanceText != u"0.0"_s && list(tab)->isLoaded())
         loadHeaderBalance();
     initData(tab);

@@ -25,16 +25,13 @@ void WalletTransactionDetailController::getTxDetailInfo()
     if (hasCause())
         setLoaded();
     Async::on(this, Apis::getTxDetailInfo(m_model.instance.value_or(0), hash()))
-        .then([this](NetResult<std::optional<Json>> answer) {
-            // A failed request leaves the placeholders: nothing here is known.
+        .then([this](NetResult<std::optional<WalletTxDetailEntity>> answer) {
+            // A failed request (an unreadable record among them) leaves the
+            // placeholders: nothing here is known.
             if (!answer.ok())
                 return;
             if (answer.value()) {
-                try {
-                    m_record = WalletTxDetailEntity::fromJson(*answer.value());
-                } catch (const JsonTypeError &) {
-                    return;
-                }
+                m_record = *answer.value();
                 // Read once: a context may be megabytes.
                 m_eventType = m_record.eventType().value_or(u"-"_s);
             }

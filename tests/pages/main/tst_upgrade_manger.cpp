@@ -14,29 +14,32 @@ private slots:
     {
         QTest::addColumn<QString>("installed");
         QTest::addColumn<std::optional<qint64>>("announced");
-        QTest::addColumn<bool>("newer");
+        QTest::addColumn<UpgradeManger::Comparison>("comparison");
 
-        QTest::newRow("1.0.9 against 110") << "1.0.9" << std::optional<qint64>(110) << true;
-        QTest::newRow("1.0.9 against 109") << "1.0.9" << std::optional<qint64>(109) << false;
-        QTest::newRow("1.0.9 against 108") << "1.0.9" << std::optional<qint64>(108) << false;
-        QTest::newRow("2.1.3 against 214") << "2.1.3" << std::optional<qint64>(214) << true;
+        using C = UpgradeManger::Comparison;
+        QTest::newRow("1.0.9 against 110") << "1.0.9" << std::optional<qint64>(110) << C::Upgrade;
+        QTest::newRow("1.0.9 against 109") << "1.0.9" << std::optional<qint64>(109) << C::Latest;
+        QTest::newRow("1.0.9 against 108") << "1.0.9" << std::optional<qint64>(108) << C::Latest;
+        QTest::newRow("2.1.3 against 214") << "2.1.3" << std::optional<qint64>(214) << C::Upgrade;
         // Dots are dropped, not compared part by part.
-        QTest::newRow("1.10.0 against 200") << "1.10.0" << std::optional<qint64>(200) << false;
-        QTest::newRow("no announced number") << "1.0.9" << std::optional<qint64>() << false;
-        QTest::newRow("a pre-release") << "1.0.9-beta" << std::optional<qint64>(999) << false;
-        QTest::newRow("letters") << "v1.0" << std::optional<qint64>(999) << false;
-        QTest::newRow("empty") << "" << std::optional<qint64>(999) << false;
-        QTest::newRow("dots only") << "..." << std::optional<qint64>(999) << false;
-        QTest::newRow("spaces") << " 1.0.9" << std::optional<qint64>(999) << false;
-        QTest::newRow("too long for a number") << "99999999999999999999" << std::optional<qint64>(1) << false;
+        QTest::newRow("1.10.0 against 200") << "1.10.0" << std::optional<qint64>(200) << C::Latest;
+        // Either side unreadable: no dialog, and on request no "latest_version".
+        QTest::newRow("no announced number") << "1.0.9" << std::optional<qint64>() << C::Unreadable;
+        QTest::newRow("a pre-release") << "1.0.9-beta" << std::optional<qint64>(999) << C::Unreadable;
+        QTest::newRow("letters") << "v1.0" << std::optional<qint64>(999) << C::Unreadable;
+        QTest::newRow("empty") << "" << std::optional<qint64>(999) << C::Unreadable;
+        QTest::newRow("dots only") << "..." << std::optional<qint64>(999) << C::Unreadable;
+        QTest::newRow("spaces") << " 1.0.9" << std::optional<qint64>(999) << C::Unreadable;
+        QTest::newRow("too long for a number") << "99999999999999999999" << std::optional<qint64>(1) << C::Unreadable;
     }
 
     void comparesVersions()
     {
         QFETCH(QString, installed);
         QFETCH(std::optional<qint64>, announced);
-        QFETCH(bool, newer);
-        QCOMPARE(UpgradeManger::isNewer(installed, announced), newer);
+        QFETCH(UpgradeManger::Comparison, comparison);
+        QCOMPARE(UpgradeManger::compare(installed, announced), comparison);
+        QCOMPARE(UpgradeManger::isNewer(installed, announced), comparison == UpgradeManger::Comparison::Upgrade);
     }
 
     void opensOnlySafeAddresses_data()

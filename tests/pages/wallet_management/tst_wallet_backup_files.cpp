@@ -194,6 +194,21 @@ private slots:
                                                   + u":Corvid/Backups"_s});
     }
 
+    // A second save within the same millisecond gets a name of its own.
+    void savesInOneMillisecondKeepBoth()
+    {
+        fillFixtureStore();
+        auto *exporter = w.open<ExportJsonController>(u"/exportJson"_s);
+        exporter->saveAction();
+        w.f.clock.microseconds = 250;
+        exporter->saveAction();
+        w.f.clock.microseconds = 0;
+        const QStringList files = backups().entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        QVERIFY(QRegularExpression(u"^corvid-v2-export-\\d{17}\\.json$"_s).match(files.at(0)).hasMatch());
+        QVERIFY(QRegularExpression(u"^corvid-v2-export-\\d{17}250\\.json$"_s).match(files.at(1)).hasMatch());
+    }
+
     void exportedTextImportsIntoAnotherStore()
     {
         fillFixtureStore();
@@ -342,8 +357,15 @@ private slots:
         import->pickFileAction();   // the dialog is then cancelled
         QCOMPARE(asked.size(), 1);
         QVERIFY(import->pickedFile().isEmpty());
+        // The button stays enabled and confirming names what is missing.
+        QVERIFY(import->ready());
+        QCOMPARE(import->shownFileName(), u"backup.tov"_s);
         import->nextAction();
         QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(u"select_data_file"_s)});
+        QVERIFY(!w.f.busy.isBusy());
+        // The next key edit finds no file.
+        import->setKey(u"Abcdefg12"_s);
+        QVERIFY(!import->ready());
     }
 
     void backupKeyRule_data()

@@ -375,9 +375,15 @@ private slots:
         QTRY_VERIFY(setting->biometricsAvailable());
         QVERIFY(!setting->switchOn());
 
+        // The pair is made and stored under the loading view, not the overlay.
+        QSignalSpy overlay(&w.f.busy, &BusyState::busyChanged);
+        QSignalSpy loadingView(&w.f.loadingView, &BusyState::busyChanged);
         w.f.passwordEntries << CoreFixture::kPassword;
         setting->changeOpenStatus();
         QTRY_VERIFY(setting->switchOn());
+        QTRY_VERIFY(!w.f.loadingView.isBusy());
+        QCOMPARE(loadingView.size(), 2);
+        QVERIFY(overlay.isEmpty());
         CreateWalletEntity on = w.stored(wallet.id);
         QVERIFY(on.isNoPwd);
         QCOMPARE(w.f.secrets.entries.size(), 1);
@@ -408,7 +414,7 @@ private slots:
         using Entries = QList<std::optional<QString>>;
         QTest::newRow("no reader") << false << Entries{CoreFixture::kPassword} << "biometric_no_support";
         QTest::newRow("dialog cancelled") << true << Entries{std::nullopt} << "";
-        QTest::newRow("wrong password") << true << Entries{u"Wrong2024pass"_s} << "";
+        QTest::newRow("wrong password") << true << Entries{u"Wrong2024pass"_s} << "password_verification_failed";
     }
 
     void passwordFreePaymentRefusals()
@@ -428,6 +434,8 @@ private slots:
         QVERIFY(!w.stored(wallet.id).isNoPwd);
         QVERIFY(w.f.secrets.entries.isEmpty());
         QCOMPARE(w.f.notifier.toasts, toast.isEmpty() ? QStringList{} : QStringList{w.toastText(toast)});
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QCOMPARE(w.f.passwordPrompts, reader ? 1 : 0);
         QVERIFY(!w.f.busy.isBusy());
         // A refusal leaves the switch usable.
         if (reader) {

@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(cross->assetList().first().symbol, u"TOVC"_s);
         QCOMPARE(cross->assetList().first().tokenBalance, u"10.0000"_s);
         QCOMPARE(cross->assetList().first().instanceId, qint64(1));
+        // The home's icon table, as the row the list opens with expects it.
+        QCOMPARE(cross->assetList().first().tokenImg, u"assets/images/tovc_icon.png"_s);
         QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
         QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());

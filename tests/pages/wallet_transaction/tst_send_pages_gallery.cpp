@@ -233,10 +233,26 @@ private slots:
         m_gallery.shoot(*navigator(), {.name = u"transaction_detail_settled"_s, .route = u"/walletTransactionDetail"_s,
                                        .arguments = {{u"tab"_s, 0},
                                                      {u"model"_s, QVariant::fromValue(GetTxListContent::fromJson(settledRow))}},
-                                       .arrange = [] { QTest::qWait(800); }});
+                                       .arrange = [this] {
+                                           QTRY_VERIFY(!child(top(), "linkPlaceholder")->isVisible());
+                                           QCOMPARE(child(top(), "linkRow")->opacity(), 1.0);
+                                       }});
         m_gallery.shoot(*navigator(), {.name = u"transaction_detail_failed"_s, .route = u"/walletTransactionDetail"_s,
                                        .arguments = {{u"tab"_s, 3},
                                                      {u"model"_s, QVariant::fromValue(GetTxListContent::fromJson(failedRow))}}});
+        // Until the node's record arrives every value waits, the explorer
+        // link and its copy icon too.
+        m_app.chain.fault(u"tx.getTx"_s, u"refuse"_s);
+        m_gallery.shoot(*navigator(), {.name = u"transaction_detail_loading"_s, .route = u"/walletTransactionDetail"_s,
+                                       .arguments = {{u"tab"_s, 0},
+                                                     {u"model"_s, QVariant::fromValue(GetTxListContent::fromJson(settledRow))}},
+                                       .arrange = [this] {
+                                           QTest::qWait(800);
+                                           QVERIFY(child(top(), "linkPlaceholder")->isVisible());
+                                           QCOMPARE(child(top(), "linkRow")->opacity(), 0.0);
+                                           QVERIFY(!child(top(), "linkRow")->isEnabled());
+                                       }});
+        m_app.chain.clearFaults();
         m_gallery.shoot(*navigator(), {.name = u"transaction_records"_s, .route = u"/walletTransRecord"_s,
                                        .arguments = {{u"walletAddress"_s, m_alice.walletAddress}, {u"tokenId"_s, 1}}});
     }
