@@ -102,7 +102,6 @@ public:
 
     // The fiat value of an amount: only when exactly one price row names the token.
     static double priceOf(const QString &tokenName, double amount);
-    static QString tokenImage(const QString &tokenName);
 
 signals:
     void changed();

@@ -9,6 +9,7 @@
 #include "app/notice_util.h"
 #include "net/http_util.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
@@ -97,6 +98,9 @@ private slots:
         QCOMPARE(cross->assetList().first().symbol, u"TOVC"_s);
         QCOMPARE(cross->assetList().first().tokenBalance, u"10.0000"_s);
         QCOMPARE(cross->assetList().first().instanceId, qint64(1));
+        // Its picture is compiled in, for the list the home opens with it.
+        QVERIFY2(QFile::exists(u":/"_s + cross->assetList().first().tokenImg),
+                 qPrintable(cross->assetList().first().tokenImg));
         QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
         QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
