@@ -102,7 +102,8 @@ private slots:
         QVERIFY2(QFile::exists(u":/"_s + cross->assetList().first().tokenImg),
                  qPrintable(cross->assetList().first().tokenImg));
         QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
-        QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
+        QCOMPARE(cross->targetInstanceList()->rowCount(), 1);   // not the from instance
+        QCOMPARE(rowOf(cross->targetInstanceList(), u"TOVC"_s), -1);
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
         QVERIFY(!cross->submitBtnValid());
 
@@ -121,7 +122,7 @@ private slots:
         cross->clickAllSendBtn();
         QCOMPARE(cross->tfCtrlCrossNum(), u"9.99900000"_s);
         QVERIFY(!cross->submitBtnValid());   // no to instance yet
-        cross->updateTargetLeft(1);
+        cross->updateTargetLeft(rowOf(cross->targetInstanceList(), u"MUVO"_s));
         QVERIFY(cross->submitBtnValid());     // the to token is not needed
         QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
     }
@@ -223,6 +224,36 @@ private slots:
         QVERIFY(m_app.balance(fromInstance, token) != fromBefore);
     }
 
+    // The to side never offers the from instance: choosing the chosen
+    // target as the from instance drops the target, and the to picker
+    // offers the instance left behind.
+    void fromInstanceIsNoTarget()
+    {
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"1"_s);
+        QVERIFY(cross);
+        QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
+        QVERIFY(cross->submitBtnValid());
+
+        cross->updateComeLeft(rowOf(cross->comeInstanceList(), u"MUVO"_s));
+        QCOMPARE(cross->tfCtrlComeLeft(), u"MUVO"_s);
+        QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
+        QVERIFY(cross->targetInstanceId().isEmpty());
+        QVERIFY(cross->tfCtrlTargetRight().isEmpty());
+        QVERIFY(!cross->submitBtnValid());
+        QAbstractListModel *targets = cross->targetInstanceList();
+        QCOMPARE(targets->rowCount(), 1);
+        QCOMPARE(rowOf(targets, u"MUVO"_s), -1);
+        const int tovc = rowOf(targets, u"TOVC"_s);
+        QVERIFY(tovc >= 0);
+        QVERIFY(!targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
+
+        cross->updateTargetLeft(tovc);
+        QCOMPARE(cross->tfCtrlTargetLeft(), u"TOVC"_s);
+        QVERIFY(targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
+        QTRY_VERIFY(cross->submitBtnValid());
+        QVERIFY(m_app.f.notifier.toasts.isEmpty());
+    }
+
     // Each check that stops a transfer, with its toast; none leaves a
     // record, an announcement, the result page or the overlay behind.
     void checkToasts_data()
@@ -240,8 +271,6 @@ private slots:
         const QList<qint64> same;
         const qint64 c = kCoin();
         // Before the password.
-        QTest::newRow("same instance") << "TOVC" << "TOVC" << "TOVC" << "1" << "" << same
-                                       << "cross_instance_select_error" << 0 << 0;
         QTest::newRow("amount 0") << "TOVC" << "TOVC" << "MUVO" << "0" << "" << same << "send_amount_invalid" << 0 << 0;
         QTest::newRow("ten decimals") << "TOVC" << "TOVC" << "MUVO" << "0.0000000001" << "" << same
                                       << "send_amount_invalid" << 0 << 0;
