@@ -61,7 +61,7 @@ Column {
         }
         FormNote {
             objectName: "saltMismatchNote"
-            visible: block.mismatch
+            shown: block.mismatch
             text: Tr.t("passwords_inconsistent")
         }
     }

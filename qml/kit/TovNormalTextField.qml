@@ -46,7 +46,8 @@ Column {
             id: field
             objectName: "input"
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-            rightPadding: scanButton.visible ? scanButton.width : 0
+            // The text stops 8 units before the scan icon.
+            rightPadding: scanButton.visible ? scanButton.width + Ui.w(8) : 0
             fontSize: 16
             enabled: root.enabled
             inputMethodHints: root.inputMethodHints

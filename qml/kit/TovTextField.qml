@@ -4,7 +4,8 @@ import Corvid.Services
 
 // The one-line form field with a thin underline that turns blue on focus.
 // With showPasswordLevel the text is always obscured and a strength label
-// (weak, normal, strong by length) sits at the end; with showObscureToggle
+// (weak while the wallet password rule refuses the text, then normal or
+// strong by length) sits at the end; with showObscureToggle
 // it starts obscured with an eye button that reveals it. The end element
 // shows while the field has focus or holds text.
 //   TovTextField { hintText: Tr.t("password"); showPasswordLevel: true

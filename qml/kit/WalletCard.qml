@@ -80,16 +80,15 @@ Item {
                     height: nameText.implicitHeight
                     onTap: CommonUtils.copy(card.walletName, Tr.t("copy_to_clipboard"))
 
-                    TovText {
+                    WalletTitle {
                         id: nameText
                         objectName: "walletName"
                         width: parent.width
                         text: card.walletName
+                        watchOnly: card.walletType === 0
                         textStyle: TovTextStyle.t1
                         size: 18
                         color: "#FFFFFF"
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
                 }
 

@@ -3,7 +3,6 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
-#include "app/notifier.h"
 #include "app/string_res.h"
 #include "app/translator.h"
 
@@ -133,9 +132,4 @@ QString GlobalDefine::getTxName(qint64 kind)
     case 13: return fullNodeStep(5);
     default: return StringRes::transfer();
     }
-}
-
-void GlobalDefine::gotoScanFunc()
-{
-    Notifier::post(StringRes::feature_limited());
 }

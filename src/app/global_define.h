@@ -60,6 +60,4 @@ public:
     // The display name of a local send record's kind (`tansType`); unknown
     // kinds read as a transfer.
     static QString getTxName(qint64 kind);
-    // Scanning is not offered here: says so.
-    static void gotoScanFunc();
 };

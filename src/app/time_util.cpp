@@ -14,6 +14,18 @@ QString TimeUtil::covertTimeStampToStr(qint64 msSinceEpoch)
         .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
 }
 
+QString TimeUtil::displayTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString &form : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
+                                QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")}) {
+        const QDateTime time = QDateTime::fromString(trimmed, form);
+        if (time.isValid())
+            return time.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    }
+    return text;
+}
+
 QString TimeUtil::getNowTimeStr()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));

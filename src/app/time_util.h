@@ -12,6 +12,10 @@ public:
     static QString covertTimeStampToStr(qint64 msSinceEpoch);
     // The current local time as "yyyyMMddHHmmss".
     static QString getNowTimeStr();
+    // A service's time text in the form the wallet shows its own:
+    // "yyyy-MM-dd HH:mm:ss" (or with a "T" and a fraction) becomes
+    // "MM/dd/yyyy HH:mm:ss" on the same clock; any other text stays as it is.
+    static QString displayTime(const QString &text);
 };
 
 using TimeUtils = TimeUtil;

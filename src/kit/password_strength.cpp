@@ -1,14 +1,15 @@
 #include "kit/password_strength.h"
 
+#include "core/wallet_pwd_util.h"
+
 PasswordStrength::Level PasswordStrength::level(const QString &text)
 {
-    // Counted like the fields' length limits: UTF-16 units.
-    const qsizetype length = text.size();
-    if (length < 5)
+    // The rule reads the trimmed text, as the password step does.
+    const QString password = text.trimmed();
+    if (!WalletPwdUtil::isCreateWalletPwdValid(password))
         return Weak;
-    if (length < 10)
-        return Normal;
-    return Strong;
+    // Counted like the fields' length limits: UTF-16 units.
+    return password.size() < 10 ? Normal : Strong;
 }
 
 QString PasswordStrength::labelKey(Level level)

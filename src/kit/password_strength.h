@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The strength label of a password field: by length alone, fewer than 5
-// characters weak, 5 to 9 normal, 10 or more strong.
+// The strength label of a wallet password field. It agrees with the wallet
+// password rule: a text the rule refuses is weak whatever its length; one it
+// takes is normal below 10 characters, strong from 10.
 class PasswordStrength
 {
 public:

@@ -55,9 +55,8 @@ void RepaintBoundaryUtil::captureImage(const QObject *context, Done done)
     }
     connect(grab.data(), &QQuickItemGrabResult::ready, context, [grab, context, done] {
         // Encoding and writing the picture stay off the UI thread.
-        const QString path = QDir(DesktopFolder::path()).filePath(
-                QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
-        Async::on(const_cast<QObject *>(context), QtConcurrent::run(&writePng, grab->image(), path))
+        const QString name = QStringLiteral("screenshot_%1.png").arg(QDateTime::currentMSecsSinceEpoch());
+        Async::on(const_cast<QObject *>(context), QtConcurrent::run(&save, grab->image(), name))
                 .then([done](const QString &written) { done(announce(written)); });
     });
 }
@@ -69,10 +68,23 @@ void RepaintBoundaryUtil::fail(const QObject *context, const Done &done)
                               Qt::QueuedConnection);
 }
 
-QString RepaintBoundaryUtil::writePng(const QImage &image, const QString &path)
+QString RepaintBoundaryUtil::save(const QImage &image, const QString &name)
 {
     if (image.isNull())
         return {};
+    // A missing Desktop folder is made; one that cannot be (a file in its
+    // place, no right to write) leaves the picture to the pictures folder.
+    for (const QString &folder : {DesktopFolder::path(), DesktopFolder::picturesPath()}) {
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            continue;
+        if (const QString written = writePng(image, QDir(folder).filePath(name)); !written.isEmpty())
+            return written;
+    }
+    return {};
+}
+
+QString RepaintBoundaryUtil::writePng(const QImage &image, const QString &path)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         qWarning().noquote() << "RepaintBoundaryUtil: cannot write" << path << file.errorString();
@@ -87,7 +99,10 @@ QString RepaintBoundaryUtil::announce(const QString &path)
         ToastUtil::showToast(StringRes::image_saving_failed());
         return {};
     }
-    ToastUtil::showToast(StringRes::picture_saved_successfully() + QStringLiteral(":\n") + StringRes::desktop()
-                         + QStringLiteral(":") + QFileInfo(path).fileName());
+    // Where it went: the Desktop, or the pictures folder it fell back to.
+    const bool onDesktop = QFileInfo(path).absolutePath() == QDir(DesktopFolder::path()).absolutePath();
+    ToastUtil::showToast(StringRes::picture_saved_successfully() + QStringLiteral(":\n")
+                         + (onDesktop ? StringRes::desktop() : StringRes::pictures_folder()) + QStringLiteral(":")
+                         + QFileInfo(path).fileName());
     return path;
 }

@@ -12,9 +12,10 @@ class QJSEngine;
 class QQmlEngine;
 
 // Saves the marked view (the one RepaintBoundary on screen) as
-// "screenshot_<ms since the epoch>.png" in the Desktop folder, rendered at the
-// window's device pixel ratio. Success and failure are told by toast; a
-// failure gives the path "".
+// "screenshot_<ms since the epoch>.png" in the Desktop folder (made when
+// missing; the pictures folder when the Desktop cannot take it), rendered at
+// the window's device pixel ratio. Success, with the folder, and failure are
+// told by toast; a failure gives the path "".
 class RepaintBoundaryUtil : public QObject
 {
     Q_OBJECT
@@ -44,7 +45,9 @@ signals:
 private:
     using QObject::QObject;
     static void fail(const QObject *context, const Done &done);
-    // Writes the PNG (any thread); the path, or "" on failure.
+    // Writes the PNG under that name (any thread): the path, or "" when no
+    // folder took it.
+    static QString save(const QImage &image, const QString &name);
     static QString writePng(const QImage &image, const QString &path);
     // Toasts the outcome (UI thread) and passes the path on.
     static QString announce(const QString &path);

@@ -3,10 +3,24 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString DesktopFolder::path()
+namespace {
+
+QString profileFolder(const QString &name, QStandardPaths::StandardLocation platform)
 {
     const QString profile = qEnvironmentVariable("USERPROFILE");
     if (!profile.isEmpty())
-        return QDir(profile).filePath(QStringLiteral("Desktop"));
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        return QDir(profile).filePath(name);
+    return QStandardPaths::writableLocation(platform);
+}
+
+}
+
+QString DesktopFolder::path()
+{
+    return profileFolder(QStringLiteral("Desktop"), QStandardPaths::DesktopLocation);
+}
+
+QString DesktopFolder::picturesPath()
+{
+    return profileFolder(QStringLiteral("Pictures"), QStandardPaths::PicturesLocation);
 }

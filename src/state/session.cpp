@@ -33,3 +33,11 @@ void Session::setNetwork(const QString &network)
     m_network = network;
     emit networkChanged();
 }
+
+void Session::setBalancesHidden(bool hidden)
+{
+    if (m_balancesHidden == hidden)
+        return;
+    m_balancesHidden = hidden;
+    emit balancesHiddenChanged();
+}

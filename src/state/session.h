@@ -20,6 +20,7 @@ class Session : public QObject
     Q_PROPERTY(qint64 instanceId READ instanceId NOTIFY instanceChanged)
     Q_PROPERTY(QString instanceSymbol READ instanceSymbol NOTIFY instanceChanged)
     Q_PROPERTY(QString network READ network NOTIFY networkChanged)
+    Q_PROPERTY(bool balancesHidden READ balancesHidden NOTIFY balancesHiddenChanged)
 
 public:
     explicit Session(QObject *parent = nullptr);
@@ -33,6 +34,10 @@ public:
     void setInstance(const InstanceListEntity &instance);
     QString network() const { return m_network; }
     void setNetwork(const QString &network);
+    // The home's eye: balances are hidden on every screen that shows them.
+    // Never stored, so every start shows them.
+    bool balancesHidden() const { return m_balancesHidden; }
+    void setBalancesHidden(bool hidden);
 
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
@@ -45,9 +50,11 @@ signals:
     void walletChanged();
     void instanceChanged();
     void networkChanged();
+    void balancesHiddenChanged();
 
 private:
     CreateWalletEntity m_wallet;
     InstanceListEntity m_instance;
     QString m_network;
+    bool m_balancesHidden = false;
 };

@@ -21,6 +21,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
 
@@ -161,6 +162,18 @@ QString CommonUtils::walletReceiveUrl(const QString &walletAddress, qint64 insta
 QString CommonUtils::inviteShareUrl(const QString &walletAddress, qint64 instanceId)
 {
     return shareUrl(QStringLiteral("share"), walletAddress, instanceId);
+}
+
+QString CommonUtils::addressFromScan(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QUrl link(trimmed, QUrl::StrictMode);
+    if (link.isValid() && isWebScheme(link)) {
+        const QUrlQuery query(link);
+        if (query.hasQueryItem(QStringLiteral("walletAddress")))
+            return query.queryItemValue(QStringLiteral("walletAddress"), QUrl::FullyDecoded).trimmed();
+    }
+    return trimmed;
 }
 
 void CommonUtils::openFileBySystem(const QString &path)

@@ -44,6 +44,10 @@ public:
     // configured share-link host.
     static QString walletReceiveUrl(const QString &walletAddress, qint64 instanceId);
     static QString inviteShareUrl(const QString &walletAddress, qint64 instanceId);
+    // What an address field takes from a scanned code: the address a web
+    // link names in its "walletAddress" (a receive link), else the text
+    // itself; both trimmed.
+    static QString addressFromScan(const QString &text);
 
     // Opens a local file with the application the system assigns to it;
     // a missing file, a file that cannot be read or one that no application

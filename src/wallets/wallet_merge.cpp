@@ -19,7 +19,7 @@ Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames
 {
     const auto entity = ImportJsonEntity::parse(text);
     if (!entity)
-        return {std::nullopt, entity.error().detail};
+        return {.merge = std::nullopt, .error = entity.error().detail, .invalid = true};
     if (entity->wallet.isEmpty())
         return {BackupDocument::Merge{}, {}, true};
     BackupDocument::Merge merge;
@@ -34,7 +34,9 @@ Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded
     return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
-            return decoded.damaged ? Outcome::Damaged : Outcome::Failed;
+            if (decoded.damaged)
+                return Outcome::Damaged;
+            return decoded.invalid ? Outcome::Invalid : Outcome::Failed;
         }
         if (decoded.empty)
             return Outcome::Nothing;

@@ -25,6 +25,7 @@ struct Decoded
     bool empty = false;                         // a JSON export without groups: nothing to do
     bool damaged = false;                       // opened, but not a readable document
     bool backup = false;                        // a data back-up: its merge announces nothing
+    bool invalid = false;                       // read, but not a JSON export (not JSON, or not its format)
 };
 
 // A JSON wallet export: default group names become the current language's
@@ -32,12 +33,12 @@ struct Decoded
 Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames, const QString &defaultName,
                          const QString &now);
 
-enum class Outcome { Nothing, Imported, Failed, Damaged };
+enum class Outcome { Nothing, Imported, Failed, Damaged, Invalid };
 
 // Runs decode on a worker, then merges on the UI thread while the context
 // lives (a closed screen merges nothing). Nothing when there was nothing to
-// merge; Damaged when the decoding says so, else Failed (logged) when
-// decoding or the store failed.
+// merge; Damaged or Invalid when the decoding says so, else Failed (logged)
+// when reading or the store failed.
 Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
 
 // A JSON export text from the user (a field or a file's bytes): the

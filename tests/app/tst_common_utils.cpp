@@ -167,6 +167,33 @@ private slots:
                  QString("https://www.corvid.invalid/redirect?target=download&from=receive&walletAddress=x%26instanceId%3D9&instanceId=1"));
     }
 
+    // A scanned receive link gives its address; any other text is taken as
+    // it is, trimmed.
+    void addressFromScan_data()
+    {
+        QTest::addColumn<QString>("scanned");
+        QTest::addColumn<QString>("address");
+        const QString address = "N1234567890abcdefghijABCDEFGHIJxyz";
+        QTest::newRow("an address") << address << address;
+        QTest::newRow("an address in blanks") << " " + address + "\n" << address;
+        QTest::newRow("a receive link")
+            << "https://www.corvid.invalid/redirect?target=download&from=receive&walletAddress=" + address
+                   + "&instanceId=1"
+            << address;
+        QTest::newRow("an encoded address") << "https://h.invalid/r?walletAddress=N1%26x" << "N1&x";
+        QTest::newRow("a link without one") << "https://h.invalid/app" << "https://h.invalid/app";
+        QTest::newRow("not a web link") << "tov:pay?walletAddress=N1" << "tov:pay?walletAddress=N1";
+        QTest::newRow("words") << "abandon ability" << "abandon ability";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void addressFromScan()
+    {
+        QFETCH(QString, scanned);
+        QFETCH(QString, address);
+        QCOMPARE(CommonUtils::addressFromScan(scanned), address);
+    }
+
     void clickLinkTextOpensWebAndMailOnly_data()
     {
         QTest::addColumn<QString>("uri");

@@ -4,7 +4,6 @@
 #include "app/notice_util.h"
 #include "app/string_res.h"
 #include "app/translator.h"
-#include "fakes/recording_notifier.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -161,15 +160,6 @@ private slots:
         QFETCH(QString, name);
         Translator::instance().setLocale("en_US");
         QCOMPARE(GlobalDefine::getTxName(kind), name);
-    }
-
-    void scanIsNotOffered()
-    {
-        Translator::instance().setLocale("en_US");
-        RecordingNotifier notifier;
-        SharedNotifierScope scope(&notifier);
-        GlobalDefine::gotoScanFunc();
-        QCOMPARE(notifier.toasts, QStringList{"This feature is limited"});
     }
 
 private:

@@ -214,6 +214,27 @@ private slots:
         QCOMPARE(TimeUtil::covertTimeStampToStr(ms), text);
     }
 
+    // A service's time reads like the wallet's own; other texts stay.
+    void displayTime_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the explorer's form") << "2026-12-14 22:59:14" << "12/14/2026 22:59:14";
+        QTest::newRow("with a T") << "2026-12-14T22:59:14" << "12/14/2026 22:59:14";
+        QTest::newRow("with milliseconds") << "2026-12-14 22:59:14.250" << "12/14/2026 22:59:14";
+        QTest::newRow("already the wallet's") << "12/14/2026 23:00:05" << "12/14/2026 23:00:05";
+        QTest::newRow("not a date") << "yesterday" << "yesterday";
+        QTest::newRow("no such day") << "2026-02-30 10:00:00" << "2026-02-30 10:00:00";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void displayTime()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QCOMPARE(TimeUtil::displayTime(given), shown);
+    }
+
     void nowText()
     {
         const QString now = TimeUtils::getNowTimeStr();

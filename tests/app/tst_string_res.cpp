@@ -25,17 +25,18 @@ private slots:
         QCOMPARE(StringRes::apply_full_node_step(), QString("Step %s/5: %s"));
     }
 
-    void fallbacks_data()
+    // The getters read the language in effect, each locale its own text.
+    void ownTexts_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("failReason");
         QTest::addColumn<QString>("addressNotMatch");
-        QTest::newRow("zh_HK") << 3 << "Fail reason" << "錢包地址不匹配";
-        QTest::newRow("ja_JP") << 4 << "失敗の理由" << "Wallet address does not match";
-        QTest::newRow("ko_KR") << 5 << "Fail reason" << "지갑 주소가 일치하지 않습니다";
+        QTest::newRow("zh_HK") << 3 << "失敗原因" << "錢包地址不匹配";
+        QTest::newRow("ja_JP") << 4 << "失敗の理由" << "ウォレットアドレスが一致しません";
+        QTest::newRow("ko_KR") << 5 << "실패 사유" << "지갑 주소가 일치하지 않습니다";
     }
 
-    void fallbacks()
+    void ownTexts()
     {
         QFETCH(int, language);
         QFETCH(QString, failReason);

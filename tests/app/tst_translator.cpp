@@ -153,39 +153,34 @@ private slots:
         QCOMPARE(locales, QStringList({"en_US", "zh_CN", "zh_HK", "ja_JP", "ko_KR"}));
     }
 
-    // Every locale holds every key of every map but its known gaps, where
-    // the lookup falls back. A key added to all five files changes nothing here.
-    void mapGaps_data()
+    // Every locale holds exactly the keys of the English map: no text falls
+    // back to English and none is left over.
+    void mapsHoldTheEnglishKeys_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("lacks");
-        QTest::newRow("en_US") << "en_US" << QStringList{"languageSetting"};
-        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"languageSetting", "test"};
-        QTest::newRow("zh_HK") << "zh_HK"
-                               << QStringList{"apply_instance", "fail_reason", "languageSetting",
-                                              "open_soon", "test"};
-        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"languageSetting", "test", "wallet_address_not_match"};
-        QTest::newRow("ko_KR") << "ko_KR" << QStringList{"apply_instance", "fail_reason", "open_soon"};
+        for (const QString &locale : LocalService::supportedLocales())
+            QTest::newRow(qPrintable(locale)) << locale;
     }
 
-    void mapGaps()
+    void mapsHoldTheEnglishKeys()
     {
         QFETCH(QString, locale);
-        QFETCH(QStringList, lacks);
         const auto maps = realMaps();
-        QSet<QString> all;
-        for (const auto &map : maps)
-            for (auto it = map.cbegin(); it != map.cend(); ++it)
-                all.insert(it.key());
+        const auto &en = maps.value("en_US");
         const auto &map = maps.value(locale);
         QVERIFY(!map.isEmpty());
         QStringList missing;
-        for (const QString &key : std::as_const(all))
-            if (!map.contains(key))
-                missing << key;
+        for (auto it = en.cbegin(); it != en.cend(); ++it)
+            if (!map.contains(it.key()))
+                missing << it.key();
+        QStringList extra;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (!en.contains(it.key()))
+                extra << it.key();
         missing.sort();
-        QCOMPARE(missing, lacks);
-        QCOMPARE(map.size(), all.size() - lacks.size());
+        extra.sort();
+        QCOMPARE(missing, QStringList());
+        QCOMPARE(extra, QStringList());
     }
 
     // Each getter names one key, once, and English has it.
@@ -210,7 +205,7 @@ private slots:
             if (!snake.match(key).hasMatch())
                 odd << key;
         odd.sort();
-        QCOMPARE(odd, QStringList({"FAQ", "languageSetting"}));
+        QCOMPARE(odd, QStringList({"FAQ"}));
     }
 
     // A caller passes as many arguments as the key's template takes in any
@@ -239,10 +234,10 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("ja_JP falls back for the missing key")
-            << "ja_JP" << "wallet_address_not_match" << "Wallet address does not match";
-        QTest::newRow("zh_HK falls back") << "zh_HK" << "fail_reason" << "Fail reason";
-        QTest::newRow("ko_KR falls back") << "ko_KR" << "fail_reason" << "Fail reason";
+        QTest::newRow("ja_JP own text") << "ja_JP" << "wallet_address_not_match"
+                                        << "ウォレットアドレスが一致しません";
+        QTest::newRow("zh_HK own text") << "zh_HK" << "fail_reason" << "失敗原因";
+        QTest::newRow("ko_KR own text") << "ko_KR" << "fail_reason" << "실패 사유";
         QTest::newRow("zh_CN own text") << "zh_CN" << "str_day" << "天";
         QTest::newRow("zh_TW uses zh_HK") << "zh_TW" << "wallet" << "錢包";
         QTest::newRow("plain zh uses zh_HK") << "zh" << "group_default" << "默認";
@@ -253,12 +248,9 @@ private slots:
         QTest::newRow("unknown key") << "en_US" << "no_such_key" << "no_such_key";
         QTest::newRow("test en_US") << "en_US" << "test" << "";
         QTest::newRow("test ko_KR") << "ko_KR" << "test" << "";
-        QTest::newRow("test zh_CN via en_US") << "zh_CN" << "test" << "";
-        QTest::newRow("test zh_HK via en_US") << "zh_HK" << "test" << "";
-        QTest::newRow("test ja_JP via en_US") << "ja_JP" << "test" << "";
-        QTest::newRow("languageSetting only in ko_KR") << "ko_KR" << "languageSetting" << "언어 설정";
-        QTest::newRow("languageSetting elsewhere") << "en_US" << "languageSetting"
-                                                   << "languageSetting";
+        QTest::newRow("test zh_CN") << "zh_CN" << "test" << "";
+        QTest::newRow("test zh_HK") << "zh_HK" << "test" << "";
+        QTest::newRow("test ja_JP") << "ja_JP" << "test" << "";
         QTest::newRow("leading blank kept") << "en_US" << "str_day" << " day(s)";
         QTest::newRow("trailing blank kept") << "en_US" << "str_expected" << "Expected ";
         QTest::newRow("line break") << "en_US" << "application_requirements"

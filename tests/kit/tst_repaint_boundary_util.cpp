@@ -5,6 +5,8 @@
 #include "ui/toast_util.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,7 +20,8 @@
 using namespace Qt::StringLiterals;
 
 // Screenshots of the marked view go to <USERPROFILE>/Desktop as
-// screenshot_<ms>.png; every outcome is told by toast, a failure gives "".
+// screenshot_<ms>.png (the folder made when missing, <USERPROFILE>/Pictures
+// when it cannot be); every outcome is told by toast, a failure gives "".
 class TstRepaintBoundaryUtil : public QObject
 {
     Q_OBJECT
@@ -33,38 +36,59 @@ private slots:
     {
         QVERIFY(m_profile.isValid());
         qputenv("USERPROFILE", m_profile.path().toUtf8());
-        QDir(m_profile.path()).mkpath(u"Desktop"_s);
     }
 
     void desktopFolder()
     {
         QCOMPARE(DesktopFolder::path(), QDir(m_profile.path()).filePath(u"Desktop"_s));
+        QCOMPARE(DesktopFolder::picturesPath(), QDir(m_profile.path()).filePath(u"Pictures"_s));
         qunsetenv("USERPROFILE");
         QVERIFY(!DesktopFolder::path().isEmpty());
         QVERIFY(!DesktopFolder::path().startsWith(m_profile.path()));
+        QVERIFY(!DesktopFolder::picturesPath().startsWith(m_profile.path()));
     }
 
+    // What stands where the Desktop and pictures folders go: "folder",
+    // "missing" or "file" (a file in the folder's place, which cannot be made).
     void capture_data()
     {
         QTest::addColumn<bool>("marked");
-        QTest::addColumn<bool>("desktopExists");
-        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<QString>("savedIn");   // empty: nothing saved
         QTest::addColumn<QString>("toast");
-        QTest::newRow("saved") << true << true << true
-                               << StringRes::picture_saved_successfully() + u":\n"_s
-                                      + StringRes::desktop() + u":screenshot_"_s;
-        QTest::newRow("no view marked") << false << true << false << StringRes::image_saving_failed();
-        QTest::newRow("no Desktop folder") << true << false << false << StringRes::image_saving_failed();
+        const QString saved = StringRes::picture_saved_successfully() + u":\n"_s;
+        QTest::newRow("saved") << true << "folder" << "missing" << "Desktop"
+                               << saved + StringRes::desktop() + u":screenshot_"_s;
+        QTest::newRow("no view marked") << false << "folder" << "missing" << "" << StringRes::image_saving_failed();
+        QTest::newRow("no Desktop folder: made") << true << "missing" << "missing" << "Desktop"
+                                                 << saved + StringRes::desktop() + u":screenshot_"_s;
+        QTest::newRow("Desktop cannot be made: the pictures folder")
+            << true << "file" << "missing" << "Pictures" << saved + StringRes::pictures_folder() + u":screenshot_"_s;
+        QTest::newRow("neither folder can be made") << true << "file" << "file" << "" << StringRes::image_saving_failed();
     }
 
     void capture()
     {
         QFETCH(bool, marked);
-        QFETCH(bool, desktopExists);
-        QFETCH(bool, saved);
+        QFETCH(QString, desktop);
+        QFETCH(QString, pictures);
+        QFETCH(QString, savedIn);
         QFETCH(QString, toast);
-        if (!desktopExists)
-            QVERIFY(QDir(DesktopFolder::path()).removeRecursively());
+        const auto place = [this](const QString &name, const QString &what) {
+            const QString path = QDir(m_profile.path()).filePath(name);
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+            if (what == u"folder"_s)
+                return QDir().mkpath(path);
+            if (what == u"file"_s) {
+                QFile file(path);
+                return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+            }
+            return true;
+        };
+        QVERIFY(place(u"Desktop"_s, desktop));
+        QVERIFY(place(u"Pictures"_s, pictures));
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -81,8 +105,6 @@ private slots:
 
         RepaintBoundaryUtil *util = RepaintBoundaryUtil::instance();
         util->setBoundary(marked ? poster : nullptr);
-        if (!desktopExists)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot write"_s));
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
         QObject context;
         QString path = u"pending"_s;
@@ -92,11 +114,12 @@ private slots:
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts.at(0).at(0).toString().startsWith(toast),
                  qPrintable(toasts.at(0).at(0).toString()));
-        if (!saved) {
+        if (savedIn.isEmpty()) {
             QCOMPARE(path, QString());
             return;
         }
-        QVERIFY(QRegularExpression(u"/Desktop/screenshot_\\d{13}\\.png$"_s).match(path).hasMatch());
+        QVERIFY(QRegularExpression(u"/%1/screenshot_\\d{13}\\.png$"_s.arg(savedIn)).match(path).hasMatch());
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(m_profile.path()).filePath(savedIn));
         QVERIFY(toasts.at(0).at(0).toString().endsWith(QFileInfo(path).fileName()));
         QImage image(path);
         QVERIFY(!image.isNull());

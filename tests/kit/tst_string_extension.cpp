@@ -39,25 +39,30 @@ private slots:
         QCOMPARE(StringExtension::breakAnywhere(emoji), QString(zw) + emoji + zw);
     }
 
+    // The label never calls a password the rule refuses anything but weak.
     void passwordLevel_data()
     {
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("key");
-        QTest::newRow("empty") << 0 << int(PasswordStrength::Weak) << "weak";
-        QTest::newRow("4") << 4 << int(PasswordStrength::Weak) << "weak";
-        QTest::newRow("5") << 5 << int(PasswordStrength::Normal) << "normal";
-        QTest::newRow("9") << 9 << int(PasswordStrength::Normal) << "normal";
-        QTest::newRow("10") << 10 << int(PasswordStrength::Strong) << "strong";
-        QTest::newRow("50") << 50 << int(PasswordStrength::Strong) << "strong";
+        QTest::newRow("empty") << "" << int(PasswordStrength::Weak) << "weak";
+        QTest::newRow("short") << "Ab1" << int(PasswordStrength::Weak) << "weak";
+        QTest::newRow("long, no digit") << "abcdefghIJ" << int(PasswordStrength::Weak) << "weak";
+        QTest::newRow("long, no capital") << "abcdefgh12" << int(PasswordStrength::Weak) << "weak";
+        QTest::newRow("21 characters") << "Abcdefghij1234567890x" << int(PasswordStrength::Weak) << "weak";
+        QTest::newRow("8, the rule's least") << "Abcdef12" << int(PasswordStrength::Normal) << "normal";
+        QTest::newRow("9") << "Abcdefg12" << int(PasswordStrength::Normal) << "normal";
+        QTest::newRow("9 within blanks") << "  Abcdefg12  " << int(PasswordStrength::Normal) << "normal";
+        QTest::newRow("10") << "Abcdefgh12" << int(PasswordStrength::Strong) << "strong";
+        QTest::newRow("20, the rule's most") << "Abcdefghij1234567890" << int(PasswordStrength::Strong) << "strong";
     }
 
     void passwordLevel()
     {
-        QFETCH(int, length);
+        QFETCH(QString, text);
         QFETCH(int, level);
         QFETCH(QString, key);
-        const PasswordStrength::Level computed = PasswordStrength::level(QString(length, QChar('x')));
+        const PasswordStrength::Level computed = PasswordStrength::level(text);
         QCOMPARE(int(computed), level);
         QCOMPARE(PasswordStrength::labelKey(computed), key);
         QCOMPARE(PasswordStrength::image(computed), QStringLiteral("images/pass_%1.svg").arg(key));

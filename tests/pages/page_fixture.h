@@ -438,7 +438,9 @@ private:
 
     AppShell *m_shell = nullptr;   // owned by m_engine
     quint64 m_route = ControllerRegistry::NoRoute;
-    quint64 m_nextRoute = 0;
+    // open()'s routes count from far above the navigator's (which count
+    // from 1 in the same registry), so neither closes the other's controller.
+    quint64 m_nextRoute = quint64(1) << 32;
     int m_renewals = 0;
     RouteTable m_table = RoutePages::table();
     std::unique_ptr<PageFactory> m_pages;

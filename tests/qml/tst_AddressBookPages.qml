@@ -130,4 +130,60 @@ TestCase {
         compare(book.controller.entryCount, 0)
         verify(find("emptyView").visible)
     }
+
+    // A whole address fits its field, clear of the scan icon: none of it
+    // scrolls out of sight.
+    function test_addressFitsItsField_data() {
+        return [{tag: "add", route: "/addAddress"}, {tag: "edit", route: "/editAddress"}]
+    }
+
+    function test_addressFitsItsField(data) {
+        open(data.route)
+        typeInto("addressField", test.alice)
+        const input = findChild(find("addressField"), "input")
+        compare(input.text, test.alice)
+        verify(input.contentWidth <= input.width - input.leftPadding - input.rightPadding,
+               input.contentWidth + " > " + (input.width - input.leftPadding - input.rightPadding))
+        const scan = findChild(find("addressField"), "scan")
+        verify(input.mapToItem(null, input.width - input.rightPadding, 0).x <= scan.mapToItem(null, 0, 0).x)
+    }
+
+    // The entries' actions without a tap: the arrows and Enter in managing
+    // mode, a right click (and the menu key) in both modes.
+    function test_keyboardAndRightClick() {
+        let book = open("/addressBook", {fromMine: true})
+        tap("addButton")
+        tryCompare(Navigator, "current", "/addAddress")
+        typeInto("addressField", test.alice)
+        typeInto("nameField", "Alice")
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/addressBook")
+        wait(Navigator.transitionDuration * 2)
+        compare(book.controller.entryCount, 1)
+
+        const list = findChild(book, "addressList")
+        list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 0)
+        verify(findChild(book, "focusRing").visible)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(Navigator.topPage(), "sheetItem1") !== null)
+        tap("sheetItem1")
+        tryCompare(Navigator, "current", "/editAddress")
+        compare(findChild(find("addressField"), "input").text, test.alice)
+        Navigator.back()
+        tryCompare(Navigator, "current", "/addressBook")
+        wait(Navigator.transitionDuration * 2)
+
+        // Picking: a right click offers the actions and picks nothing.
+        Navigator.back()
+        book = open("/addressBook")
+        const entry = find("entry0")
+        mouseClick(entry, entry.width / 2, entry.height / 2, Qt.RightButton)
+        tryVerify(() => findChild(Navigator.topPage(), "sheetItem0") !== null)
+        compare(book.controller.entryCount, 1)
+        tap("sheetItem0")
+        tryCompare(Navigator, "current", "/addressBook")
+        verify(Navigator.topPage() === book)
+    }
 }

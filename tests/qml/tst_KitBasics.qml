@@ -316,6 +316,26 @@ TestCase {
         compare(findChild(card, "walletName").text, "Main [Watch]")
     }
 
+    // A long watch-only title is cut in its name: the mark stays whole.
+    function test_walletTitleKeepsTheWatchMark() {
+        const mark = " [" + Tr.t("watch_wallet") + "]"
+        const card = createTemporaryObject(walletCard, stage,
+                                           {walletName: "A wallet with a very long name indeed" + mark, walletType: 0})
+        let title = null
+        tryVerify(() => (title = findChild(card, "walletName")) !== null)
+        const name = findChild(title, "titleName")
+        const shownMark = findChild(title, "titleMark")
+        verify(shownMark.visible)
+        compare(shownMark.text, mark)
+        verify(!shownMark.truncated)
+        verify(name.truncated)
+        verify(shownMark.x + shownMark.implicitWidth <= title.width + 0.5)
+        // An ordinary wallet's title is all name.
+        const plain = createTemporaryObject(walletCard, stage, {walletName: "Plain", walletType: 1})
+        tryVerify(() => findChild(plain, "walletName") !== null)
+        verify(!findChild(findChild(plain, "walletName"), "titleMark").visible)
+    }
+
     TextInput { id: clipboardProbe; visible: false }
 
     function clipboardText() {

@@ -3,7 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 
-// Text fields: strength labels by length, the eye toggle, the end element's
+// Text fields: strength labels by the password rule and length, the eye toggle, the end element's
 // visibility, filters on typed and pasted text, and plain one-line text.
 TestCase {
     id: test
@@ -48,10 +48,10 @@ TestCase {
 
     function test_strengthLabels_data() {
         return [
-            {tag: "4 characters: weak", typed: "abcd", key: "weak", image: "images/pass_weak.svg"},
-            {tag: "5 characters: normal", typed: "abcde", key: "normal", image: "images/pass_normal.svg"},
-            {tag: "9 characters: normal", typed: "abcdefghi", key: "normal", image: "images/pass_normal.svg"},
-            {tag: "10 characters: strong", typed: "abcdefghij", key: "strong", image: "images/pass_strong.svg"},
+            {tag: "short: weak", typed: "Ab1d", key: "weak", image: "images/pass_weak.svg"},
+            {tag: "9 characters the rule refuses: weak", typed: "abcdefghi", key: "weak", image: "images/pass_weak.svg"},
+            {tag: "8 characters the rule takes: normal", typed: "Abcdef12", key: "normal", image: "images/pass_normal.svg"},
+            {tag: "10 characters the rule takes: strong", typed: "Abcdefgh12", key: "strong", image: "images/pass_strong.svg"},
         ]
     }
 
@@ -69,17 +69,19 @@ TestCase {
     function test_strengthFollowsDeletion() {
         const field = createTemporaryObject(strengthField, stage)
         field.forceActiveFocus()
-        typeText("abcdefghij")
+        typeText("Abcdefgh12")
         compare(label(field), I18n.t("strong"))
-        for (let i = 0; i < 6; ++i)
+        keyClick(Qt.Key_Backspace)
+        compare(label(field), I18n.t("normal"))
+        for (let i = 0; i < 5; ++i)
             keyClick(Qt.Key_Backspace)
-        compare(field.text, "abcd")
+        compare(field.text, "Abcd")
         compare(label(field), I18n.t("weak"))
     }
 
     // A text set before the field is shown has its level at once.
     function test_strengthOfAPresetText() {
-        const field = createTemporaryObject(strengthField, stage, {text: "abcdefghijkl"})
+        const field = createTemporaryObject(strengthField, stage, {text: "Abcdefghij12"})
         compare(field.level, 2)
         compare(label(field), I18n.t("strong"))
     }

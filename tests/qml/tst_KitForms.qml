@@ -64,12 +64,15 @@ TestCase {
         verify(!findChild(block, "saltField").visible)
     }
 
+    // The note shows in a place kept for it: nothing below it moves.
     function test_mismatchNote() {
         const block = createTemporaryObject(saltBlock, stage, {checked: true})
         const note = findChild(block, "saltMismatchNote")
-        verify(!note.visible)
+        const height = block.height
+        compare(note.opacity, 0)
         block.mismatch = true
-        verify(note.visible)
+        compare(note.opacity, 1)
+        compare(block.height, height)
     }
 
     function test_filter_data() {

@@ -65,13 +65,21 @@ TestCase {
         wait(Navigator.transitionDuration * 2)
         page = Navigator.topPage()
         const add = findChild(page, "addButton")
+        // The rule's note comes in its own kept place: the repeat field stays put.
+        const repeat = findChild(page, "repeatField")
+        const repeatY = repeat.mapToItem(page, 0, 0).y
         typeInto(findChild(findChild(page, "passwordField"), "input"), "short")
         verify(page.controller.ruleError)
         verify(!add.enabled)
+        compare(findChild(page, "ruleNote").opacity, 1)
+        compare(repeat.mapToItem(page, 0, 0).y, repeatY)
+        compare(findChild(findChild(page, "passwordField"), "strengthLabel").text, Tr.t("weak"))
         const password = findChild(findChild(page, "passwordField"), "input")
         password.selectAll()
         typeInto(password, "Corvid2024")
         verify(!page.controller.ruleError)
+        compare(findChild(page, "ruleNote").opacity, 0)
+        compare(repeat.mapToItem(page, 0, 0).y, repeatY)
         typeInto(findChild(findChild(page, "repeatField"), "input"), "Corvid2024")
         verify(add.enabled)
     }
@@ -110,5 +118,32 @@ TestCase {
         wait(Navigator.transitionDuration)
         compare(Navigator.current, "/successCreatePage")
         compare(findChild(Navigator.topPage(), "successText").text, Tr.t("import_success"))
+    }
+
+    // The "?" of the confirmation says what the words are for; the words'
+    // QR code comes with a title, a warning and a close mark.
+    function test_wordPagesExplainAndWarn() {
+        let page = open("/wordConfirm")
+        mouseClick(findChild(page, "helpButton"))
+        let title = null
+        tryVerify(() => (title = findChild(Navigator.topPage(), "title")) !== null, 2000)
+        compare(title.text, Tr.t("what_is_mnemonic_word"))
+        compare(findChild(Navigator.topPage(), "message").text, Tr.t("mnemonic_word_tips_one_content"))
+        wait(Navigator.transitionDuration * 2)
+        mouseClick(findChild(Navigator.topPage(), "leftButton"))
+        tryCompare(Navigator, "current", "/wordConfirm")
+
+        page = open("/wordSave")
+        mouseClick(findChild(page, "qrButton"))
+        wait(150)   // Tapped answers 100 ms after the tap
+        tryVerify(() => findChild(Navigator.topPage(), "qr") !== null, 2000)
+        const dialog = Navigator.topPage()
+        compare(findChild(dialog, "title").text, Tr.t("mnemonicword"))
+        const warning = findChild(dialog, "warning")
+        verify(warning.visible)
+        compare(warning.text, Tr.t("backup_mnemonicword_tips2"))
+        wait(Navigator.transitionDuration * 2)
+        mouseClick(findChild(dialog, "closeMark"))
+        tryCompare(Navigator, "current", "/wordSave")
     }
 }

@@ -4,7 +4,8 @@ import Corvid.Kit
 import Corvid.Shell
 
 // The wallet tab of the main page by taps: hiding the balances, the
-// instance picker, the token search and the wallet switcher sheet.
+// instance picker and the token search (each left by its back arrow) and
+// the wallet switcher sheet.
 TestCase {
     id: test
     name: "WalletHomePages"
@@ -51,14 +52,14 @@ TestCase {
         tryCompare(Navigator, "current", "/nodeSearch")
         wait(Navigator.transitionDuration * 2)
         verify(find(Navigator.topPage(), "searchBar") !== null)
-        Navigator.back()
+        tap(Navigator.topPage(), "backButton")
         tryCompare(Navigator, "current", "/mainHome")
         wait(Navigator.transitionDuration * 2)
 
         tap(main, "coinSearchButton")
         tryCompare(Navigator, "current", "/coinSearch")
         wait(Navigator.transitionDuration * 2)
-        Navigator.back()
+        tap(Navigator.topPage(), "backButton")
         tryCompare(Navigator, "current", "/mainHome")
         wait(Navigator.transitionDuration * 2)
 

@@ -74,6 +74,8 @@ TestCase {
         wait(Navigator.transitionDuration * 2)
         dialog = Navigator.topPage()
         verify(findChild(dialog, "deleteCard"))
+        // Nothing to back up: the card does not ask for a back-up.
+        compare(findChild(dialog, "deleteMessage").text, Tr.t("delete_watch_wallet_tips"))
         mouseClick(findChild(dialog, "deleteConfirmButton"))
         tryCompare(Navigator, "current", "/guideSelect")
         compare(Navigator.stack.length, 1)

@@ -75,7 +75,9 @@ private slots:
         QTest::addColumn<int>("wallets");
         QTest::newRow("imported") << oneWallet(u"Mine"_s, u"N1"_s).toUtf8() << int(WalletMerge::Outcome::Imported) << 1;
         QTest::newRow("nothing to merge") << QByteArray("[]") << int(WalletMerge::Outcome::Nothing) << 0;
-        QTest::newRow("unreadable") << QByteArray("[{") << int(WalletMerge::Outcome::Failed) << 0;
+        QTest::newRow("not JSON") << QByteArray("[{") << int(WalletMerge::Outcome::Invalid) << 0;
+        QTest::newRow("JSON, not an export") << QByteArray(R"([{"groupName":7}])") << int(WalletMerge::Outcome::Invalid)
+                                             << 0;
     }
 
     void outcomes()

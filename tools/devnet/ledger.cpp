@@ -27,11 +27,13 @@ std::string textOf(const Json &object, const char *key)
     return it->get<std::string>();
 }
 
+// The explorer's time text, on the machine's clock like the wallet's own
+// times, so a transfer keeps its time when its pending row settles.
 std::string timeText(std::int64_t millis)
 {
     const std::time_t seconds = std::time_t(millis / 1000);
     std::tm tm{};
-    gmtime_r(&seconds, &tm);
+    localtime_r(&seconds, &tm);
     char buffer[32];
     std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &tm);
     return buffer;

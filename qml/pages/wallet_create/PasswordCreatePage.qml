@@ -24,7 +24,8 @@ FormScaffold {
         onChanged: text => page.controller.setPassword(text)
     }
     FormNote {
-        visible: page.controller.ruleError
+        objectName: "ruleNote"
+        shown: page.controller.ruleError
         text: Tr.t("password_consists")
     }
 
@@ -38,7 +39,8 @@ FormScaffold {
         onChanged: text => page.controller.setPasswordRepeat(text)
     }
     FormNote {
-        visible: page.controller.mismatch
+        objectName: "mismatchNote"
+        shown: page.controller.mismatch
         text: Tr.t("passwords_inconsistent")
     }
 

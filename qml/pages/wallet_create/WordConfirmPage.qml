@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.WalletCreate
+import Corvid.Services
 
 // "/wordConfirm": the shuffled words tapped back into their order; "next"
 // stores the wallet once the order is right.
@@ -19,12 +20,17 @@ FormScaffold {
             width: parent.width - help.width - Ui.w(8)
             text: Tr.t("confirm_mnemonicword")
         }
-        SvgImage {
+        // Says what the words are for, and so why they are checked here.
+        Tapped {
             id: help
+            objectName: "helpButton"
             anchors { right: parent.right; verticalCenter: heading.verticalCenter }
-            width: Ui.w(20)
-            height: Ui.w(20)
-            asset: "images/help.svg"
+            width: Ui.w(28)
+            height: Ui.w(28)
+            onTap: Dialogs.show("WalletCommonDialog", {type: WalletCommonDialog.Warning, singleButton: true,
+                                                      title: Tr.t("what_is_mnemonic_word"),
+                                                      message: Tr.t("mnemonic_word_tips_one_content")})
+            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/help.svg" }
         }
     }
     TovText {

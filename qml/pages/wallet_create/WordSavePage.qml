@@ -68,6 +68,7 @@ FormScaffold {
         height: Ui.h(45)
         type: TovFlatButton.Border
         text: Tr.t("show_qrcode")
-        onTap: Dialogs.show("WalletQrDialog", {address: page.controller.qrText()})
+        onTap: Dialogs.show("WalletQrDialog", {address: page.controller.qrText(), title: Tr.t("mnemonicword"),
+                                               warning: Tr.t("backup_mnemonicword_tips2")})
     }
 }

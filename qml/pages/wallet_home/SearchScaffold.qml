@@ -2,7 +2,8 @@ import QtQuick
 import Corvid.Kit
 
 // A page whose title area is a search bar: back, then the bar; the text
-// goes to `searchChanged` on every change.
+// goes to `searchChanged` on every change. The back button closes the page
+// as Escape does.
 TovScaffold {
     id: page
 
@@ -10,6 +11,7 @@ TovScaffold {
 
     appBarColor: TovColors.key("c_FFFFFF_151A26")
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
+    onBack: page.maybePop()
 
     titleView: TovSearchBar {
         objectName: "searchBar"

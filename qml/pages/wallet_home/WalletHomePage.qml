@@ -61,13 +61,14 @@ Rectangle {
                             width: Math.min(nameText.implicitWidth, parent.width - Ui.w(80))
                             height: nameText.implicitHeight
                             onTap: page.controller.copyName()
-                            TovText {
+                            WalletTitle {
                                 id: nameText
+                                objectName: "nameText"
                                 width: parent.width
-                                elide: Text.ElideRight
                                 text: page.controller ? page.controller.walletName : ""
+                                watchOnly: Session.watchOnly
                                 size: 18
-                                font.weight: Font.DemiBold
+                                weight: Font.DemiBold
                                 color: TovColors.white
                             }
                         }

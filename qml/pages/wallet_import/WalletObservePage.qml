@@ -14,8 +14,17 @@ FormScaffold {
         onScan: page.controller.scanAction()
     }
 
+    Connections {
+        target: page.controller
+        function onAddressScanned(address) {
+            addressField.text = address
+            addressField.input.cursorPosition = address.length
+        }
+    }
+
     FormLabel { text: Tr.t("wallet_address") }
     TovMultiTextField {
+        id: addressField
         objectName: "addressField"
         width: parent.width
         maxLines: 6

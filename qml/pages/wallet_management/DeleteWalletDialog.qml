@@ -2,9 +2,12 @@ import QtQuick
 import Corvid.Kit
 
 // The delete confirmation: closes with true on "delete_confirm"; the close
-// mark and a tap beside the card close it without a result.
+// mark and a tap beside the card close it without a result. A watch-only
+// wallet has nothing to back up, so its card says it can be watched again.
 DialogFrame {
     id: dialog
+
+    property bool watchOnly: false
 
     barrierDismissible: true
 
@@ -36,12 +39,13 @@ DialogFrame {
                 text: Tr.t("delete_wallet")
             }
             TovText {
+                objectName: "deleteMessage"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 size: 14
                 color: TovColors.secondaryText
-                text: Tr.t("delete_wallet_tips")
+                text: Tr.t(dialog.watchOnly ? "delete_watch_wallet_tips" : "delete_wallet_tips")
             }
             TovFlatButton {
                 objectName: "deleteConfirmButton"

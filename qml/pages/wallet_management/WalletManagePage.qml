@@ -27,7 +27,8 @@ TovScaffold {
     }
 
     function confirmDelete() {
-        Dialogs.open(deleteCard, {}, result => { if (result === true) page.controller.deleteWalletFunc() })
+        Dialogs.open(deleteCard, {watchOnly: page.controller.watchOnly},
+                     result => { if (result === true) page.controller.deleteWalletFunc() })
     }
 
     Connections {

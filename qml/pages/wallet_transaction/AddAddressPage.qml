@@ -20,6 +20,7 @@ FormScaffold {
         title: Tr.t("address")
         hintText: Tr.t("please_intput_address")
         text: page.controller.address
+        fontSize: 14   // a whole address fits the line
         showScan: true
         onScan: page.controller.scanAction()
         onChanged: text => page.controller.setAddress(text)

@@ -5,7 +5,9 @@ import Corvid.WalletTransaction
 
 // "/addressBook": the stored addresses, newest first. Picking (the send
 // page's button) hands a tapped address back; managing (the settings)
-// offers copy and edit.
+// offers copy and edit. With a mouse, a right click offers an entry's copy
+// and edit in both modes; with the keyboard, the arrows move between the
+// entries, Enter taps one and the menu key offers its actions.
 TovScaffold {
     id: page
 
@@ -30,6 +32,12 @@ TovScaffold {
             page.controller.pickEntry(row)
             return
         }
+        showActions(row)
+    }
+
+    function showActions(row) {
+        if (row < 0 || row >= page.controller.entryCount)
+            return
         TovDialogs.showModelBottomSheet([Tr.t("copy_address"), Tr.t("edit")], index => {
             if (index === 0)
                 page.controller.copyAddress(row)
@@ -55,6 +63,26 @@ TovScaffold {
         spacing: Ui.h(12)
         model: page.controller.addressList
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        keyNavigationEnabled: true
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+                if (list.currentIndex < 0) {
+                    list.currentIndex = 0
+                    event.accepted = true
+                }
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                if (list.currentIndex >= 0)
+                    page.tapEntry(list.currentIndex)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Menu) {
+                page.showActions(list.currentIndex)
+                event.accepted = true
+            }
+        }
 
         delegate: Tapped {
             id: card
@@ -68,6 +96,17 @@ TovScaffold {
             width: list.width - 2 * Ui.w(15)
             height: box.height
             onTap: page.tapEntry(card.index)
+
+            // The entry's actions by a right click; its own tap stays a tap.
+            MouseArea {
+                objectName: "entryMenuArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                onClicked: {
+                    list.currentIndex = card.index
+                    page.showActions(card.index)
+                }
+            }
 
             TovShadowContainer {
                 id: box
@@ -115,6 +154,17 @@ TovScaffold {
                         }
                     }
                 }
+            }
+
+            // Where the keyboard is: the entry Enter taps.
+            Rectangle {
+                objectName: "focusRing"
+                anchors.fill: box
+                visible: card.ListView.isCurrentItem && list.activeFocus
+                radius: Ui.r(8)
+                color: TovColors.transparent
+                border.width: Math.max(1, Ui.r(1.5))
+                border.color: TovColors.mainBlue
             }
         }
     }

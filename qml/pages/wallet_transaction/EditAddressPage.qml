@@ -65,6 +65,7 @@ TovScaffold {
                     width: parent.width
                     hintText: Tr.t("please_intput_address")
                     text: page.controller.address
+                    fontSize: 14   // a whole address fits the line
                     showScan: true
                     onScan: page.controller.scanAction()
                     onChanged: text => page.controller.setAddress(text)

@@ -84,6 +84,8 @@ TovScaffold {
                 width: parent.width
                 title: Tr.t("receivables_address")
                 hintText: Tr.t("please_intput_transfer_address", [page.controller.symbol])
+                // A whole address fits the line, its first letter in sight.
+                fontSize: 14
                 showScan: true
                 onScan: page.controller.scanAction()
                 onChanged: text => page.controller.setAddress(text)
@@ -113,6 +115,9 @@ TovScaffold {
                 }
                 Row {
                     id: fiatRow
+                    objectName: "fiatRow"
+                    // Only with a value to show: no "≈" before an empty space.
+                    visible: page.controller.amountFiat.length > 0
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     spacing: Ui.w(4)
                     TovText { text: page.controller.symbol + " ≈"; size: 14 }

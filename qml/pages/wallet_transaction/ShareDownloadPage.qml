@@ -43,12 +43,41 @@ TovScaffold {
             }
 
             delegate: AssetImage {
+                id: slide
                 required property string modelData
+                required property int index
+                objectName: "slide" + index
                 width: carousel.width
                 height: carousel.height
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
                 asset: modelData
+
+                // What the picture stands for, in the language in effect.
+                Column {
+                    anchors { left: parent.left; right: parent.right; top: parent.top
+                              leftMargin: Ui.w(40); rightMargin: Ui.w(40); topMargin: parent.height * 0.1 }
+                    spacing: Ui.h(10)
+                    TovText {
+                        objectName: "slideTitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Tr.t(page.controller.titleKeys[slide.index % page.controller.titleKeys.length])
+                        size: 26
+                        font.weight: Font.Bold
+                        color: TovColors.white
+                    }
+                    TovText {
+                        objectName: "slideSubtitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: Tr.t(page.controller.subtitleKeys[slide.index % page.controller.subtitleKeys.length])
+                        size: 15
+                        color: TovColors.white
+                    }
+                }
             }
         }
 

@@ -65,7 +65,7 @@ TovScaffold {
                     SvgImage {
                         width: Ui.w(26)
                         height: Ui.w(26)
-                        asset: page.controller.tokenImg.length > 0 ? page.controller.tokenImg : "images/tovc_icon.svg"
+                        asset: page.controller.tokenImg
                     }
                     TovText { anchors.verticalCenter: parent.verticalCenter; text: page.controller.symbol; size: 16; textStyle: TovTextStyle.medium }
                 }

@@ -34,10 +34,8 @@ void WelcomeController::startBtnAction()
         emit animateToPage(m_currentPage + 1);
         return;
     }
-    if (GlobalDataSp::getIsAppInit()) {
-        services().navigator->replaceAll(u"/guideSelect"_s);
-        return;
-    }
+    // Also after backing out of the language page: the first run offers the
+    // language there and nowhere else, and the page leads on to the choice.
     GlobalDataSp::putIsAppInit();
     services().navigator->open(u"/language"_s, {{u"fromWelcome"_s, true}});
 }

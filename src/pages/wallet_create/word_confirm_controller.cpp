@@ -39,9 +39,12 @@ void WordConfirmController::selectWord(const QString &word)
 {
     const int chosen = m_chips.indexOf(word);
     if (chosen >= 0) {
-        // The wrong marks of the other chips stay as they were set.
         while (m_chips.indexOf(word) >= 0)
             m_chips.removeAt(m_chips.indexOf(word));
+        // The later chips moved up a place: each mark says again whether
+        // its chip stands where its word belongs.
+        for (int position = chosen; position < m_chips.count(); ++position)
+            m_chips.setMarked(position, m_wordList.value(position) != m_chips.wordAt(position));
     } else {
         const int position = m_chips.count();
         const bool wrong = m_wordList.value(position) != word;

@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The wallet cards of one group tab, and the card its list shows first.
+#include <functional>
+
+// The wallet cards of one group tab, and the card its list shows first. The
+// cards' balances read "*****" while `hidden` says so (call relook() when it
+// changes).
 class WalletGroupCards : public QObject
 {
     Q_OBJECT
@@ -17,7 +21,8 @@ class WalletGroupCards : public QObject
     Q_PROPERTY(int initialPosition READ initialPosition CONSTANT)
 
 public:
-    WalletGroupCards(const QList<WalletCardRow> &cards, int initialPosition, QObject *parent);
+    WalletGroupCards(const QList<WalletCardRow> &cards, int initialPosition, std::function<bool()> hidden,
+                     QObject *parent);
 
     RecordListModel<WalletCardRow> &cards() { return m_cards; }
     const RecordListModel<WalletCardRow> &cards() const { return m_cards; }

@@ -7,7 +7,9 @@
 #include "app/global_define.h"
 #include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
+#include "app/notifier.h"
 #include "app/string_res.h"
+#include "core/wallet_pwd_util.h"
 #include "kit/string_extension.h"
 #include "net/apis.h"
 #include "state/global_lists.h"
@@ -33,7 +35,7 @@ QString currencySymbol()
 WalletHomeController::WalletHomeController(QObject *parent)
     : PageController(parent)
     , m_assets([this](const WalletListItem &item) {
-        return AssetRow::of(item, m_isSensitive, m_balancesKnown, currencySymbol());
+        return AssetRow::of(item, isSensitive(), m_balancesKnown, currencySymbol());
     })
 {
     connect(&m_assets, &RecordListModelBase::countChanged, this, &WalletHomeController::assetCountChanged);
@@ -50,7 +52,17 @@ void WalletHomeController::onInit()
     // A transfer just went out: its balances are different now.
     NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this,
                             [this](const QVariant &) { refreshDataAction(); });
+    if (Session *session = services().session)
+        connect(session, &Session::balancesHiddenChanged, this, [this] {
+            m_assets.relook();
+            emit isSensitiveChanged();
+        });
     initCurrentWalletInfo();
+}
+
+bool WalletHomeController::isSensitive() const
+{
+    return services().session && services().session->balancesHidden();
 }
 
 QString WalletHomeController::walletName() const
@@ -196,9 +208,8 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
 
 void WalletHomeController::changeSensitive()
 {
-    m_isSensitive = !m_isSensitive;
-    m_assets.relook();
-    emit isSensitiveChanged();
+    if (Session *session = services().session)
+        session->setBalancesHidden(!session->balancesHidden());
 }
 
 void WalletHomeController::updateSelectIndex(int index)
@@ -246,7 +257,16 @@ void WalletHomeController::openCoinSearch()
 
 void WalletHomeController::openScan()
 {
-    GlobalDefine::gotoScanFunc();
+    Async::on(this, scanQrCode()).then([this](const QString &scanned) {
+        const QString address = CommonUtils::addressFromScan(scanned);
+        if (address.isEmpty())
+            return;
+        if (!WalletPwdUtil::isValidWalletAddress(address)) {
+            services().notifier->toastKey(u"address_format_incorrect"_s);
+            return;
+        }
+        sendTo(address);
+    });
 }
 
 void WalletHomeController::openManage()
@@ -288,9 +308,16 @@ void WalletHomeController::openAsset(int row)
 
 void WalletHomeController::send()
 {
+    sendTo({});
+}
+
+void WalletHomeController::sendTo(const QString &address)
+{
+    QVariantMap arguments{{u"fromWalletMainPage"_s, true}};
+    if (!address.isEmpty())
+        arguments.insert(u"address"_s, address);
     if (Navigator *navigator = services().navigator)
-        navigator->open(u"/walletSend"_s, {{u"fromWalletMainPage"_s, true}}, this,
-                        [this](const QVariant &pending) { afterSend(pending); });
+        navigator->open(u"/walletSend"_s, arguments, this, [this](const QVariant &pending) { afterSend(pending); });
 }
 
 void WalletHomeController::afterSend(const QVariant &pending)

@@ -41,7 +41,8 @@ class WalletHomeController : public PageController
 public:
     explicit WalletHomeController(QObject *parent = nullptr);
 
-    bool isSensitive() const { return m_isSensitive; }
+    // The balances are hidden (the session's, so the switcher hides them too).
+    bool isSensitive() const;
     // The name, with " [watch wallet]" for a watch-only wallet.
     QString walletName() const;
     QString walletAddress() const { return m_wallet.walletAddress; }
@@ -79,9 +80,12 @@ public:
     Q_INVOKABLE void openWalletSelect();
     Q_INVOKABLE void openNodeSearch();
     Q_INVOKABLE void openCoinSearch();
+    // The scanner; a scanned address opens the send page with it.
     Q_INVOKABLE void openScan();
     Q_INVOKABLE void openManage();
     Q_INVOKABLE void send();
+    // The send page with the receiver filled in.
+    void sendTo(const QString &address);
     Q_INVOKABLE void receive();
     Q_INVOKABLE void crossInstance();
     Q_INVOKABLE void share();
@@ -121,7 +125,6 @@ private:
     WalletInstancePriceEntity m_priceEntity;
     RecordListModel<WalletListItem> m_assets;   // shown as AssetRow
     double m_totalValue = 0.0;
-    bool m_isSensitive = false;
     bool m_isLoaded = false;
     bool m_pricesKnown = true;
     bool m_balancesKnown = true;

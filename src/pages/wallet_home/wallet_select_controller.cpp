@@ -49,6 +49,17 @@ WalletSelectController::WalletSelectController(QObject *parent)
 void WalletSelectController::onInit()
 {
     m_isFromMine = arguments().value(u"isFromMine"_s).toBool();
+    // The home's eye hides the cards' balances too.
+    if (Session *session = services().session)
+        connect(session, &Session::balancesHiddenChanged, this, [this] {
+            for (const auto &cards : m_cards)
+                cards->cards().relook();
+        });
+}
+
+bool WalletSelectController::balancesHidden() const
+{
+    return services().session && services().session->balancesHidden();
 }
 
 void WalletSelectController::setIsFromMine(bool fromMine)
@@ -155,7 +166,8 @@ void WalletSelectController::initGroupWalletInfo()
         for (const CreateWalletEntity &wallet : list)
             cards << cardOf(wallet);
         // Parented, so QML leaves it to us when walletsOf hands it out.
-        m_cards.push_back(std::make_unique<WalletGroupCards>(cards, position, this));
+        m_cards.push_back(std::make_unique<WalletGroupCards>(cards, position, [this] { return balancesHidden(); },
+                                                             this));
     }
     emit groupsChanged();
     handleTabControllerChange(m_selectIndex);

@@ -75,6 +75,7 @@ protected:
     void onInit() override;
 
 private:
+    bool balancesHidden() const;
     void handleTabControllerChange(int checkIndex);
     void applyBalances(int tab, const GetUsedTokenBalanceDetailEntity &answer);
     void setSelectIndex(int index);

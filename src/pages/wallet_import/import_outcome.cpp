@@ -14,6 +14,8 @@ void announce(const PageServices &services, WalletMerge::Outcome outcome)
         services.notifier->toastKey(u"import_fail"_s);
     else if (outcome == WalletMerge::Outcome::Damaged)
         services.notifier->toastKey(u"backup_file_damaged"_s);
+    else if (outcome == WalletMerge::Outcome::Invalid)
+        services.notifier->toastKey(u"import_not_valid_json"_s);
     else if (outcome == WalletMerge::Outcome::Imported)
         services.navigator->open(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
 }

@@ -1,5 +1,8 @@
 #include "pages/wallet_import/wallet_import_controller.h"
 
+#include "app/notifier.h"
+#include "app/string_res.h"
+#include "core/async.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
 #include "ui/navigation/navigator.h"
@@ -92,13 +95,19 @@ void WalletImportController::nextAction()
         return;
     if (m_type == WalletImportType::word) {
         QString words = importText();
-        // A word outside the list is the password step's to report, by name.
         QStringList parts = pieces();
-        const bool listWords = std::all_of(parts.cbegin(), parts.cend(), MnemonicGenerator::isDictionaryWord);
+        // A word outside the list is named here, before a password is typed
+        // for words that cannot restore anything.
+        const auto stranger = std::find_if_not(parts.cbegin(), parts.cend(), MnemonicGenerator::isDictionaryWord);
+        if (stranger != parts.cend())
+            services().notifier->toast(StringRes::mnemonic_phrase_verification_failed() + *stranger);
+        const bool listWords = stranger == parts.cend();
         for (QString &part : parts)
             SecureWipe::wipe(part);
         const bool checksumFails = listWords && !MnemonicGenerator::isChecksumValid(words);
         SecureWipe::wipe(words);
+        if (!listWords)
+            return;
         if (checksumFails) {
             emit checksumWarning();
             return;
@@ -122,12 +131,7 @@ void WalletImportController::continueRestore()
 
 void WalletImportController::scanAction()
 {
-    services().navigator->open(u"/scanner"_s, {}, this, [this](const QVariant &result) {
-        if (!result.isValid() || result.isNull())
-            return;
-        const QString text = wordsHandle(result.toString());
-        emit scanned(text);
-    });
+    Async::on(this, scanQrCode()).then([this](const QString &read) { emit scanned(wordsHandle(read)); });
 }
 
 void WalletImportController::wipe()

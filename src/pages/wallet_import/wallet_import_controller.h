@@ -42,8 +42,9 @@ public:
     Q_INVOKABLE void setSalt(const QString &text);
     Q_INVOKABLE void setSaltRepeat(const QString &text);
     Q_INVOKABLE void changeBoxSelected();
-    // "next_step": words whose checksum fails ask for a confirmation first
-    // (checksumWarning); continueRestore() then goes on.
+    // "next_step": a word outside the list is refused by name; words whose
+    // checksum fails ask for a confirmation first (checksumWarning);
+    // continueRestore() then goes on.
     Q_INVOKABLE void nextAction();
     Q_INVOKABLE void continueRestore();
     // Opens the scanner and puts what it reads into the restore text.

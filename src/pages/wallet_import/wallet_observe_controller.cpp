@@ -1,9 +1,10 @@
 #include "pages/wallet_import/wallet_observe_controller.h"
 
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/notifier.h"
+#include "core/async.h"
 #include "core/wallet.h"
+#include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
@@ -39,7 +40,13 @@ void WalletObserveController::checkNextEnabled()
 
 void WalletObserveController::scanAction()
 {
-    GlobalDefine::gotoScanFunc();
+    Async::on(this, scanQrCode()).then([this](const QString &scanned) {
+        const QString address = CommonUtils::addressFromScan(scanned);
+        if (address.isEmpty())
+            return;
+        setAddress(address);
+        emit addressScanned(address);
+    });
 }
 
 void WalletObserveController::nextAction()

@@ -28,13 +28,15 @@ public:
     Q_INVOKABLE void setAddress(const QString &text);
     Q_INVOKABLE void setName(const QString &text);
     Q_INVOKABLE void nextAction();
-    // The scan icon: scanning is not offered here yet.
+    // The scan icon: a scanned address fills the field (addressScanned).
     Q_INVOKABLE void scanAction();
 
     void checkNextEnabled();
 
 signals:
     void changed();
+    // A scanned code filled the address: the page shows it in its field.
+    void addressScanned(const QString &address);
 
 protected:
     void onInit() override;

@@ -1,12 +1,15 @@
 #include "pages/wallet_transaction/address_form_controller.h"
 
-#include "app/global_define.h"
+#include "core/async.h"
+#include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "store/db_util.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +55,10 @@ void AddressFormController::addressTfChanged(const QString &text)
 
 void AddressFormController::scanAction()
 {
-    GlobalDefine::gotoScanFunc();
+    Async::on(this, scanQrCode()).then([this](const QString &scanned) {
+        if (const QString address = CommonUtils::addressFromScan(scanned); !address.isEmpty())
+            addressTfChanged(address);
+    });
 }
 
 bool AddressFormController::hasValidAddress() const
@@ -83,8 +89,25 @@ void AddressFormController::submitAction()
     save();
 }
 
+bool AddressFormController::isElsewhereInBook(const QString &address) const
+{
+    // A store that cannot be read lets the write below report it.
+    const auto all = services().store->findAllWalletAddressEntity();
+    if (!all)
+        return false;
+    return std::any_of(all->cbegin(), all->cend(), [&](const WalletAddressEntity &entry) {
+        return entry.address == address && !(m_isEdit && entry.id == m_entity.id);
+    });
+}
+
 void AddressFormController::save()
 {
+    // One entry per address: a second one would only stand beside the
+    // first under another name.
+    if (isElsewhereInBook(addressText())) {
+        toast(StringRes::address_already_in_book());
+        return;
+    }
     WalletAddressEntity entry;
     entry.address = addressText();
     entry.name = nameText();

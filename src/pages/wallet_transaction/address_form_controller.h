@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE void setDes(const QString &text);
     // A text from elsewhere (a scan) into the address field.
     Q_INVOKABLE void addressTfChanged(const QString &text);
-    // The scan icon of the address field.
+    // The scan icon of the address field: a scanned address fills it.
     Q_INVOKABLE void scanAction();
     // Save: the address must be a wallet address.
     Q_INVOKABLE virtual void submitAction();
@@ -56,13 +56,15 @@ protected:
     // Stores the checked fields: updates the edited entry and closes with
     // it, or adds a new entry and closes with nothing. A failed write is
     // told (said nothing, the user would take the entry as kept) and keeps
-    // the form open with its texts.
+    // the form open with its texts, and so is an address another entry
+    // already holds.
     void save();
     void toast(const QString &text) const;
     bool hasValidAddress() const;
 
 private:
     void editHandle();
+    bool isElsewhereInBook(const QString &address) const;
 
     bool m_isEdit = false;
     WalletAddressEntity m_entity;

@@ -1,6 +1,7 @@
 #include "pages/wallet_transaction/send_controller.h"
 
 #include "core/async.h"
+#include "ui/common_utils.h"
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
@@ -199,8 +200,9 @@ void SendController::allBtnAction()
 void SendController::scanAction()
 {
     services().navigator->open(u"/scanner"_s, {}, this, [this](const QVariant &scanned) {
-        if (scanned.typeId() == QMetaType::QString && !scanned.toString().isEmpty())
-            fillAddress(scanned.toString());
+        if (scanned.typeId() == QMetaType::QString)
+            if (const QString address = CommonUtils::addressFromScan(scanned.toString()); !address.isEmpty())
+                fillAddress(address);
         loadBalance();
     });
 }

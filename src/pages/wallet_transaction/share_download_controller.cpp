@@ -26,6 +26,18 @@ QStringList ShareDownloadController::picturesFor(const QString &locale)
     return pictures;
 }
 
+// The pictures carry no words: the product's three promises are written
+// over them, so every language reads them.
+QStringList ShareDownloadController::titleKeys()
+{
+    return {u"welcome_title1"_s, u"welcome_title2"_s, u"welcome_title3"_s};
+}
+
+QStringList ShareDownloadController::subtitleKeys()
+{
+    return {u"welcome_subtitle1"_s, u"welcome_subtitle2"_s, u"welcome_subtitle3"_s};
+}
+
 void ShareDownloadController::updateLanguageShow()
 {
     m_imageList = picturesFor(services().translator->locale());

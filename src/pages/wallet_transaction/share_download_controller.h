@@ -16,6 +16,9 @@ class ShareDownloadController : public PageController
     Q_PROPERTY(QStringList imageList READ imageList NOTIFY imageListChanged)
     Q_PROPERTY(int current READ current WRITE setCurrent NOTIFY currentChanged)
     Q_PROPERTY(QString inviteLink READ inviteLink CONSTANT)
+    // The translation keys of the words over each picture, in its order.
+    Q_PROPERTY(QStringList titleKeys READ titleKeys CONSTANT)
+    Q_PROPERTY(QStringList subtitleKeys READ subtitleKeys CONSTANT)
 
 public:
     static constexpr int PictureCount = 3;
@@ -25,6 +28,8 @@ public:
     // Any index: taken modulo the picture count.
     void setCurrent(int index);
     QString inviteLink() const { return m_inviteLink; }
+    static QStringList titleKeys();
+    static QStringList subtitleKeys();
 
     // The pictures for a locale name ("zh_HK"); no country counts as "CN".
     static QStringList picturesFor(const QString &locale);

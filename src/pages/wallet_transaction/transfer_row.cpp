@@ -1,5 +1,6 @@
 #include "pages/wallet_transaction/transfer_row.h"
 
+#include "app/time_util.h"
 #include "ui/double_extension.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,8 @@ TransferRow TransferRow::of(const GetTxListContent &transfer, int tab, const QSt
 {
     TransferRow row;
     row.hashText = transfer.hash.value_or(QString());
-    row.timeText = transfer.txTime.value_or(QString());
+    // The explorer's time in the form of the pending row's own.
+    row.timeText = TimeUtil::displayTime(transfer.txTime.value_or(QString()));
     if (transfer.status.value_or(0) == -1) {
         row.iconPath = u"images/icon_transaction_out.svg"_s;
         row.amountColorKey = u"red"_s;

@@ -54,21 +54,20 @@ void WalletCrossCaseController::getInstanceList()
         if (!ticket.isCurrent() || !answer.ok() || answer.value().isEmpty())
             return;
         const QString current = services().session->instanceSymbol();
-        QList<WalletCrossItemModel> come;
-        QList<WalletCrossItemModel> target;
+        QList<WalletCrossItemModel> instances;
         for (const WalletCrossInstanceListEntity &entry : answer.value()) {
             const auto id = instanceIdOf(entry);
             if (!id)
                 return;   // a list we cannot read whole is not offered
-            WalletCrossItemModel row{entry.symbol.value_or(QString()), false, *id};
-            target << row;
-            row.isSelected = row.label == current;
-            come << row;
+            instances << WalletCrossItemModel{entry.symbol.value_or(QString()), false, *id};
         }
-        m_comeInstances.setRecords(come);
-        m_targetInstances.setRecords(target);
+        m_instances = instances;
+        for (WalletCrossItemModel &row : instances)
+            row.isSelected = row.label == current;
+        m_comeInstances.setRecords(instances);
         m_comeLeft = current;
         m_comeInstanceSymbol = current;
+        offerTargets();
         const auto stored = services().store->getInstanceBySymbol(current);
         if (stored && !stored->isEmpty()) {
             const qint64 id = stored->first().instanceId;
@@ -189,6 +188,7 @@ void WalletCrossCaseController::updateComeLeft(int index)
     m_comeInstanceSymbol = row.label;
     m_comeInstanceId = QString::number(row.itemId);
     m_comeInstances.setRecords(selected(m_comeInstances.records(), index));
+    offerTargets();
     getInstanceBalance(row.itemId, Come);
     getInstanceGasFee(row.itemId);
     updateSubmitBtnValid();
@@ -217,6 +217,27 @@ void WalletCrossCaseController::updateTargetLeft(int index)
     m_targetInstances.setRecords(selected(m_targetInstances.records(), index));
     getInstanceBalance(row.itemId, Target);
     updateSubmitBtnValid();
+}
+
+void WalletCrossCaseController::offerTargets()
+{
+    // A transfer to its own instance is always refused: the from instance
+    // is not offered as a target, and a target it has become is dropped.
+    if (!m_targetLeft.isEmpty() && m_targetLeft == m_comeLeft) {
+        takeTicket(TargetBalanceLane);   // its balances are no longer wanted
+        m_targetTokens.setRecords(kPlaceholder);
+        m_targetRight.clear();
+        m_targetLeft.clear();
+        m_targetInstanceId.clear();
+    }
+    QList<WalletCrossItemModel> targets;
+    for (WalletCrossItemModel row : std::as_const(m_instances)) {
+        if (row.label == m_comeLeft)
+            continue;
+        row.isSelected = row.label == m_targetLeft;
+        targets << row;
+    }
+    m_targetInstances.setRecords(targets.isEmpty() ? kPlaceholder : targets);
 }
 
 void WalletCrossCaseController::updateTargetRight(int index)

@@ -16,7 +16,8 @@ struct TransactionIntent;
 // "/crossNode": moves one token the current wallet holds on one instance
 // (the "come" side) to the same wallet on another instance (the "target"
 // side). Each side has an instance picker (left) and a token picker
-// (right); the from side starts on the current instance. Submit checks
+// (right); the from side starts on the current instance, and the to side
+// offers every instance but the from one. Submit checks
 // the choice and the amount and hands the transfer out to the transaction
 // road, whose checks of the fresh balances refuse what cannot go.
 class WalletCrossCaseController : public PageController
@@ -130,6 +131,8 @@ private:
     enum Lane { InstanceLane, ComeBalanceLane, TargetBalanceLane, GasLane };
 
     void getInstanceList();
+    // The to-instance rows: every instance but the from one.
+    void offerTargets();
     static QList<WalletCrossItemModel> selected(QList<WalletCrossItemModel> rows, int index);
     void chooseComeToken(int index);
     QString balanceInstanceId() const;
@@ -140,6 +143,7 @@ private:
     TransactionIntent intent(const Decimal &amount) const;
     void toast(const QString &key);
 
+    QList<WalletCrossItemModel> m_instances;   // every instance, none chosen
     RecordListModel<WalletCrossItemModel> m_comeInstances;
     RecordListModel<WalletCrossItemModel> m_comeTokens;
     RecordListModel<WalletCrossItemModel> m_targetInstances;

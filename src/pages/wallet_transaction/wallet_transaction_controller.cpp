@@ -13,6 +13,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The header's picture as the kit names its assets ("images/x.png"): the
+// home's rows carry the data path "assets/images/x.png".
+QString headerPicture(const QString &tokenImg)
+{
+    static const QString dataPrefix = u"assets/"_s;
+    if (tokenImg.isEmpty())
+        return u"images/tovc_icon.svg"_s;
+    return tokenImg.startsWith(dataPrefix) ? tokenImg.mid(dataPrefix.size()) : tokenImg;
+}
+
+}
+
 WalletTransactionController::WalletTransactionController()
 {
     // Parented, so QML leaves them to us when list() hands them out.
@@ -27,7 +41,7 @@ void WalletTransactionController::onInit()
     const QVariantMap args = arguments();
     const QVariantMap model = args.value(u"model"_s).toMap();
     m_symbol = model.value(u"symbol"_s).toString();
-    m_tokenImg = model.value(u"tokenImg"_s).toString();
+    m_tokenImg = headerPicture(model.value(u"tokenImg"_s).toString());
     m_tokenIdText = model.value(u"tokenId"_s).toString();
     bool isNumber = false;
     const qint64 token = m_tokenIdText.toLongLong(&isNumber);

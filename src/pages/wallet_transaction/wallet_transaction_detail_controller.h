@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/time_util.h"
 #include "ui/navigation/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "net/models/wallet_tx_detail_entity.h"
@@ -46,7 +47,7 @@ public:
     QString fromAddress() const { return m_model.fromAddress.value_or(QString()); }
     QString toAddress() const { return m_model.toAddress.value_or(QString()); }
     QString hash() const { return m_model.hash.value_or(QString()); }
-    QString txTime() const { return m_model.txTime.value_or(QString()); }
+    QString txTime() const { return TimeUtil::displayTime(m_model.txTime.value_or(QString())); }
     bool hasCause() const { return m_model.cause.has_value(); }
     QString causeTitle() const { return m_causeTitle; }
     QString cause() const { return m_model.cause.value_or(QString()); }

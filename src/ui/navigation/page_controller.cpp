@@ -1,5 +1,8 @@
 #include "ui/navigation/page_controller.h"
 
+#include "core/async.h"
+#include "ui/navigation/navigator.h"
+
 PageController::PageController(QObject *parent)
     : QObject(parent)
 {
@@ -27,6 +30,17 @@ PageController::BusyHold PageController::holdBusy() const
 PageController::BusyHold PageController::holdLoadingView() const
 {
     return std::make_shared<BusyScope>(m_services.loadingView);
+}
+
+QFuture<QString> PageController::scanQrCode() const
+{
+    if (!m_services.navigator)
+        return Async::cancelled<QString>();
+    return m_services.navigator->openForResult(QStringLiteral("/scanner")).then([](const QVariant &read) {
+        if (read.typeId() != QMetaType::QString)
+            return Async::cancelled<QString>();
+        return QtFuture::makeReadyFuture(read.toString());
+    }).unwrap();
 }
 
 void PageController::start(const PageServices &services, const QVariantMap &arguments)

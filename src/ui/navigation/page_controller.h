@@ -3,6 +3,7 @@
 #include "ui/navigation/busy_state.h"
 #include "ui/navigation/page_services.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -54,6 +55,11 @@ public:
     // taken, so work a page starts while it opens outlasts the opening,
     // which sweeps the loading views away.
     BusyHold holdLoadingView() const;
+
+    // Opens the QR scanner: the text it read (which may be empty), or a
+    // cancelled future when it closed without one. Every scan button of
+    // the screens goes through here.
+    QFuture<QString> scanQrCode() const;
 
     // Starts a controller made outside the registry (tests use the fixture).
     void start(const PageServices &services, const QVariantMap &arguments = {});

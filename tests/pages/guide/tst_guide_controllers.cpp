@@ -62,8 +62,10 @@ private slots:
         QTest::newRow("second page") << 1 << false << 2 << QStringList{"/WelcomePage"} << QVariantMap{};
         QTest::newRow("last page, first time")
             << 2 << false << -1 << QStringList{"/WelcomePage", "/language"} << fromWelcome;
+        // Backing out of the language page and pressing again opens it again:
+        // the language is chosen there, and only there at first run.
         QTest::newRow("last page, back from the language page")
-            << 2 << true << -1 << QStringList{"/guideSelect"} << QVariantMap{};
+            << 2 << true << -1 << QStringList{"/WelcomePage", "/language"} << fromWelcome;
     }
 
     void welcomeButtonLeadsOn()

@@ -190,6 +190,20 @@ private slots:
         confirm->selectWord(words.at(1));
         QCOMPARE(confirm->chips()->count(), 11);
         QVERIFY(!confirm->shuffled()->markedAt(confirm->shuffled()->indexOf(words.at(1))));
+        // The chips after it moved up a place, and their marks follow: the
+        // first word now stands right, every later one out of place.
+        QCOMPARE(confirm->chips()->wordAt(0), words.at(0));
+        QVERIFY(!confirm->chips()->markedAt(0));
+        for (int position = 1; position < 11; ++position)
+            QVERIFY2(confirm->chips()->markedAt(position), qPrintable(QString::number(position)));
+        // Taking the misplaced ones back and choosing in order clears them.
+        for (const QString &word : words.mid(2))
+            confirm->selectWord(word);
+        for (const QString &word : words.mid(1))
+            confirm->selectWord(word);
+        for (int position = 0; position < 12; ++position)
+            QVERIFY(!confirm->chips()->markedAt(position));
+        QVERIFY(confirm->allCorrect());
     }
 
     void goingBackFromTheWordsStoresNothing()
@@ -291,9 +305,22 @@ private slots:
         QCOMPARE(m_app.groups().first().walletCount, qint64(1));
     }
 
+    // A word outside the list is named on the words page, before any
+    // password is asked for; the password step still refuses it.
     void wordOutsideTheListIsNamed()
     {
         const QString words = QString(CoreFixture::kMnemonic).replace(u"about"_s, u"abuot"_s);
+        m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, 0}});
+        auto *import = m_app.controller<WalletImportController>();
+        QSignalSpy warning(import, &WalletImportController::checksumWarning);
+        import->wordsHandle(words);
+        import->setName(u"Typo"_s);
+        QVERIFY(import->nextEnabled());
+        import->nextAction();
+        QCOMPARE(lastToast(), text("mnemonic_phrase_verification_failed") + u"abuot"_s);
+        QCOMPARE(m_app.navigator().current(), u"/walletImport"_s);
+        QCOMPARE(warning.size(), 0);
+
         restore(0, words, {});
         QCOMPARE(lastToast(), text("mnemonic_phrase_verification_failed") + u"abuot"_s);
         QVERIFY(m_app.wallets().isEmpty());
@@ -362,6 +389,24 @@ private slots:
         QCOMPARE(lastToast(), text("import_fail"));
         QCOMPARE(m_app.wallets().size(), 1);
         QCOMPARE(m_app.groups().first().walletCount, qint64(1));
+    }
+
+    // The watch page's scan icon: an address read fills the field.
+    void watchAddressFromAScan()
+    {
+        const QString address = recordOf(CoreFixture::kMnemonic).walletAddress;
+        m_app.navigator().push(u"/walletObserve"_s);
+        auto *observe = m_app.controller<WalletObserveController>();
+        QSignalSpy scanned(observe, &WalletObserveController::addressScanned);
+        observe->scanAction();
+        QCOMPARE(m_app.navigator().current(), u"/scanner"_s);
+        m_app.navigator().back(address + u"\n"_s);
+        QTRY_COMPARE(scanned.size(), 1);
+        QCOMPARE(scanned.first().first().toString(), address);
+        QCOMPARE(observe->addressText(), address);
+        observe->setName(u"Watched"_s);
+        QVERIFY(observe->addEnabled());
+        QVERIFY(m_app.wallets().isEmpty());
     }
 
     // The page goes while its derivation waits for a worker: when that ends,

@@ -37,6 +37,7 @@ struct HomeWorld
         QVERIFY(PageFixture::clearWallets());
         QVERIFY(PageFixture::storeInstances());
         Session::instance()->setWallet(CreateWalletEntity{});
+        Session::instance()->setBalancesHidden(false);
         GlobalLists::setAllInstancePriceList({});
         f.chain.clearFaults();
         f.chain.clearRequests();

@@ -3,6 +3,8 @@
 // unknown, and the instance picker and token search around it.
 
 #include "home_fixture.h"
+
+#include "app/string_res.h"
 #include "net/apis.h"
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/node_search_controller.h"
@@ -150,6 +152,46 @@ private slots:
         f.chain.clearRequests();
         home->afterSend(QVariant());
         QTRY_VERIFY_WITH_TIMEOUT(f.chain.requests().size() >= 2, 10000);   // prices and balances again
+    }
+
+    // The scan icon opens the scanner; an address it reads (also from a
+    // receive link) opens the send page with it as the receiver.
+    void scanOpensTheSendPage_data()
+    {
+        QTest::addColumn<QString>("scanned");
+        QTest::addColumn<QString>("receiver");   // empty: refused, no send page
+        const QString bob = addressNo(8);
+        QTest::newRow("an address") << bob << bob;
+        QTest::newRow("a receive link")
+            << u"https://share.invalid/redirect?target=download&from=receive&walletAddress="_s + bob
+                   + u"&instanceId=1"_s
+            << bob;
+        QTest::newRow("not an address") << u"hello"_s << QString();
+    }
+
+    void scanOpensTheSendPage()
+    {
+        QFETCH(QString, scanned);
+        QFETCH(QString, receiver);
+        m_world.addWallet(4, u"Default"_s, true);
+        auto *home = openHome();
+        QVERIFY(home);
+        // Some screen stands beneath, as the main page does in the app: the
+        // navigator never closes its first route.
+        QVERIFY(f.navigator().replaceAll(u"/language"_s));
+        home->openScan();
+        QCOMPARE(f.navigator().current(), u"/scanner"_s);
+        f.navigator().back(scanned);
+        if (receiver.isEmpty()) {
+            QTRY_COMPARE(f.notifier.toasts, QStringList{StringRes::address_format_incorrect()});
+            QCOMPARE(f.navigator().current(), u"/language"_s);
+            return;
+        }
+        QTRY_COMPARE(f.navigator().current(), u"/walletSend"_s);
+        QCOMPARE(f.navigator().arguments().value(u"address"_s).toString(), receiver);
+        QVERIFY(f.navigator().arguments().value(u"fromWalletMainPage"_s).toBool());
+        f.navigator().backUntil([](const QString &route) { return route == u"/language"_s; });
+        PageFixture::settle();
     }
 
     // An overtaken reload (another wallet, another instance) drops its answer.

@@ -76,6 +76,30 @@ private slots:
         QCOMPARE(switcher->cardsOf(1).first().amountText, u"0.0000"_s);
     }
 
+    // The home's eye hides the balances of the switcher's cards too, and
+    // showing them again shows them there at once.
+    void hiddenBalancesStayHidden()
+    {
+        m_world.addWallet(5, u"Alpha"_s, true);
+        m_world.fund(addressNo(5), 2 * kCoin);
+        Session::instance()->setWallet(DBUtil::instance().getCreateWalletSelected()->first());
+        auto *home = f.open<WalletHomeController>();
+        QVERIFY(!home->isSensitive());
+        home->changeSensitive();
+        QVERIFY(home->isSensitive());
+
+        auto *switcher = openSwitcher(false);
+        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+        const RecordListModel<WalletCardRow> &cards = switcher->walletsOf(0)->cards();
+        QCOMPARE(cards.shown(0, "amountText").toString(), u"*****"_s);
+        QCOMPARE(cards.shown(0, "priceText").toString(), u"*****"_s);
+        QCOMPARE(cards.shown(0, "nameText").toString(), u"Wallet 5"_s);
+        QSignalSpy relooked(&switcher->walletsOf(0)->cards(), &QAbstractItemModel::dataChanged);
+        Session::instance()->setBalancesHidden(false);
+        QCOMPARE(relooked.size(), 1);
+        QCOMPARE(cards.shown(0, "amountText").toString(), u"2.0000"_s);
+    }
+
     // The settings menu: its texts in MenuAction order, in the language in
     // effect; an entry's index opens its screen.
     void settingsMenu()

@@ -233,7 +233,7 @@ private slots:
     void jsonImport_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("outcome");      // "imported", "nothing" or "refused"
+        QTest::addColumn<QString>("outcome");      // "imported", "nothing" or "refused" (not an export)
         QTest::addColumn<QStringList>("wallets");  // address:type:byKey:group, newest first by address
         QTest::addColumn<QStringList>("groups");   // name:count:isDefault
 
@@ -285,7 +285,7 @@ private slots:
             if (outcome != u"imported"_s) {
                 QCOMPARE(w.snapshot(), before);
                 QCOMPARE(w.f.notifier.toasts,
-                         outcome == u"refused"_s ? QStringList{w.toastText(u"import_fail"_s)} : QStringList{});
+                         outcome == u"refused"_s ? QStringList{w.toastText(u"import_not_valid_json"_s)} : QStringList{});
                 QVERIFY(w.navigator().current() != u"/successCreatePage"_s);
                 continue;
             }

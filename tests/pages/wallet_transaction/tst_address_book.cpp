@@ -137,16 +137,81 @@ private slots:
         QCOMPARE(book->entryRows().shown(0, "addressText").toString(), kAlice);
         QCOMPARE(book->entryRows().shown(0, "remarkText").toString(), u"rent"_s);
 
-        // The same address again is a second entry, listed first.
+        // The same address again is refused with a message; another one is
+        // listed first.
         book->addAction();
         form = f.top<AddAddressController>();
-        form->setAddress(kAlice);
+        form->setAddress(u" "_s + kAlice);
         form->setName(u"Alice again"_s);
+        form->submitAction();
+        QCOMPARE(f.notifier.toasts.last(), StringRes::address_already_in_book());
+        QCOMPARE(f.navigator().current(), u"/addAddress"_s);
+        QCOMPARE(stored().size(), 1);
+        form->setAddress(kBob);
+        form->setName(u"Bob"_s);
         form->submitAction();
         RoutedFixture::settle();
         QCOMPARE(book->entries().size(), 2);
-        QCOMPARE(book->entries().first().name, u"Alice again"_s);
+        QCOMPARE(book->entries().first().name, u"Bob"_s);
         QVERIFY(book->entries().at(0).id > book->entries().at(1).id);
+    }
+
+    // An edit keeps its own address, and cannot take another entry's.
+    void editRefusesAnotherEntrysAddress()
+    {
+        store(u"Alice"_s, kAlice);
+        store(u"Bob"_s, kBob);
+        QVERIFY(f.openForResult(u"/addressBook"_s, {{u"fromMine"_s, true}}));
+        auto *book = f.top<AddressBookController>();
+        book->editEntry(0);   // Bob, the newest
+        auto *edit = f.top<EditAddressController>();
+        QCOMPARE(edit->address(), kBob);
+        edit->setAddress(kAlice);
+        edit->submitAction();
+        QCOMPARE(f.notifier.toasts.last(), StringRes::address_already_in_book());
+        QCOMPARE(f.navigator().current(), u"/editAddress"_s);
+        edit->setAddress(kBob);
+        edit->setName(u"Bob B"_s);
+        edit->submitAction();
+        RoutedFixture::settle();
+        QCOMPARE(f.navigator().current(), u"/addressBook"_s);
+        QCOMPARE(book->entries().first().name, u"Bob B"_s);
+        QCOMPARE(stored().size(), 2);
+    }
+
+    // The scan icon of both forms opens the scanner; the address it reads,
+    // also from a receive link, fills the field.
+    void scanFillsTheAddress_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("scanned");
+        const QString link = u"https://share.invalid/redirect?target=download&from=receive&walletAddress="_s + kAlice
+                             + u"&instanceId=1"_s;
+        QTest::newRow("add form, an address") << u"/addAddress"_s << u" "_s + kAlice;
+        QTest::newRow("add form, a receive link") << u"/addAddress"_s << link;
+        QTest::newRow("edit form, an address") << u"/editAddress"_s << kAlice;
+    }
+
+    void scanFillsTheAddress()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, scanned);
+        QVERIFY(f.navigator().open(route));
+        auto *form = f.top<AddressFormController>();
+        QVERIFY(form);
+        form->scanAction();
+        QCOMPARE(f.navigator().current(), u"/scanner"_s);
+        f.navigator().back(scanned);
+        QTRY_COMPARE(form->address(), kAlice);
+        QVERIFY(!form->isAddressError());
+        QCOMPARE(f.navigator().current(), route);
+        // Closed without a code: the field keeps its text.
+        form->scanAction();
+        QCOMPARE(f.navigator().current(), u"/scanner"_s);
+        f.navigator().back();
+        RoutedFixture::settle();
+        QCOMPARE(form->address(), kAlice);
+        QVERIFY(f.notifier.toasts.isEmpty());
     }
 
     void pickReturnsTheAddressOnly()

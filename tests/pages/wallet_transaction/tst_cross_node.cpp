@@ -9,6 +9,7 @@
 #include "app/notice_util.h"
 #include "net/http_util.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
@@ -99,8 +100,12 @@ private slots:
         QCOMPARE(cross->assetList().first().instanceId, qint64(1));
         // The home's icon table, as the row the list opens with expects it.
         QCOMPARE(cross->assetList().first().tokenImg, u"assets/images/tovc_icon.png"_s);
+        // Its picture is compiled in, for the list the home opens with it.
+        QVERIFY2(QFile::exists(u":/"_s + cross->assetList().first().tokenImg),
+                 qPrintable(cross->assetList().first().tokenImg));
         QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
-        QCOMPARE(cross->targetInstanceList()->rowCount(), 2);
+        QCOMPARE(cross->targetInstanceList()->rowCount(), 1);   // not the from instance
+        QCOMPARE(rowOf(cross->targetInstanceList(), u"TOVC"_s), -1);
         QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
         QVERIFY(!cross->submitBtnValid());
 
@@ -119,7 +124,7 @@ private slots:
         cross->clickAllSendBtn();
         QCOMPARE(cross->tfCtrlCrossNum(), u"9.99900000"_s);
         QVERIFY(!cross->submitBtnValid());   // no to instance yet
-        cross->updateTargetLeft(1);
+        cross->updateTargetLeft(rowOf(cross->targetInstanceList(), u"MUVO"_s));
         QVERIFY(cross->submitBtnValid());     // the to token is not needed
         QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
     }
@@ -250,6 +255,35 @@ private slots:
         QCOMPARE(cross->tfCtrlCrossNum(), amount);
         QCOMPARE(cross->amountErrorKey(), error);
         QCOMPARE(cross->submitBtnValid(), error.isEmpty());
+    }
+
+    // The to side never offers the from instance: choosing the chosen
+    // target as the from instance drops the target, and the to picker
+    // offers the instance left behind.
+    void fromInstanceIsNoTarget()
+    {
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"1"_s);
+        QVERIFY(cross);
+        QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
+        QVERIFY(cross->submitBtnValid());
+
+        cross->updateComeLeft(rowOf(cross->comeInstanceList(), u"MUVO"_s));
+        QCOMPARE(cross->tfCtrlComeLeft(), u"MUVO"_s);
+        QVERIFY(cross->tfCtrlTargetLeft().isEmpty());
+        QVERIFY(cross->targetInstanceId().isEmpty());
+        QVERIFY(cross->tfCtrlTargetRight().isEmpty());
+        QVERIFY(!cross->submitBtnValid());
+        QAbstractListModel *targets = cross->targetInstanceList();
+        QCOMPARE(targets->rowCount(), 1);
+        QCOMPARE(rowOf(targets, u"MUVO"_s), -1);
+        const int tovc = rowOf(targets, u"TOVC"_s);
+        QVERIFY(tovc >= 0);
+        QVERIFY(!targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
+
+        cross->updateTargetLeft(tovc);
+        QCOMPARE(cross->tfCtrlTargetLeft(), u"TOVC"_s);
+        QVERIFY(targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
+        QTRY_VERIFY(cross->submitBtnValid());
         QVERIFY(m_app.f.notifier.toasts.isEmpty());
     }
 
@@ -270,8 +304,6 @@ private slots:
         const QList<qint64> same;
         const qint64 c = kCoin();
         // Before the password.
-        QTest::newRow("same instance") << "TOVC" << "TOVC" << "TOVC" << "1" << "" << same
-                                       << "cross_instance_select_error" << 0 << 0;
         QTest::newRow("amount 0") << "TOVC" << "TOVC" << "MUVO" << "0" << "" << same << "send_amount_invalid" << 0 << 0;
         QTest::newRow("ten decimals") << "TOVC" << "TOVC" << "MUVO" << "0.0000000001" << "" << same
                                       << "send_amount_invalid" << 0 << 0;

@@ -41,7 +41,7 @@ private slots:
     void filledIn()
     {
         WalletCrossCaseController *cross = controller();
-        cross->updateTargetLeft(1);
+        cross->updateTargetLeft(0);   // the one instance besides the from one
         QTRY_VERIFY(!cross->tfCtrlTargetRight().isEmpty());
         cross->setAmount(u"2.5"_s);
         m_gallery.photograph(u"cross_node"_s, m_page);

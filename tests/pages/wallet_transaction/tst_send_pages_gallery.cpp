@@ -78,8 +78,17 @@ private slots:
                  QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
                  m_sendPage = top();
                  QVERIFY(!child(m_sendPage, "nextButton")->isEnabled());
-                 m_gallery.type(child(child(m_sendPage, "addressField"), "input"), m_bob);
+                 // No amount: no fiat helper ("≈" before nothing).
+                 send->setAmount(QString());
+                 QVERIFY(!child(m_sendPage, "fiatRow")->isVisible());
+                 QQuickItem *address = child(child(m_sendPage, "addressField"), "input");
+                 m_gallery.type(address, m_bob);
+                 // The whole address is in sight, clear of the scan icon.
+                 QVERIFY(address->property("contentWidth").toReal()
+                         <= address->width() - address->property("leftPadding").toReal()
+                                    - address->property("rightPadding").toReal());
                  m_gallery.type(child(m_sendPage, "amountField"), u"1.5"_s);
+                 QVERIFY(child(m_sendPage, "fiatRow")->isVisible());
                  m_gallery.type(child(child(m_sendPage, "remarkField"), "input"), u"lunch"_s);
                  QTRY_VERIFY(send->isNextEnabled());
                  QCOMPARE(send->amountText(), u"1.5"_s);

@@ -9,7 +9,10 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "state/wallet_list_item.h"
 #include "support/qml_ownership.h"
+
+#include <QFile>
 
 #include <QSignalSpy>
 
@@ -167,6 +170,31 @@ private slots:
         QVERIFY(!list->list(1)->hasMore());
         // The tabs' lists stay the controller's while QML shows them.
         QVERIFY(qmlLeavesReturnedObject(list, u"controller.list(0)"_s));
+    }
+
+    // The header shows the token's picture: a home row names it by its data
+    // path, which the page must find compiled in.
+    void headerPicture_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("tokenImg");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a home row") << u"TOVC"_s << WalletListItem::tokenImgFor(u"TOVC"_s)
+                                    << u"images/tovc_icon.png"_s;
+        QTest::newRow("another token's row") << u"ABCD"_s << WalletListItem::tokenImgFor(u"ABCD"_s)
+                                             << u"images/other_icon.png"_s;
+        QTest::newRow("no picture") << u"TOVC"_s << QString() << u"images/tovc_icon.svg"_s;
+    }
+
+    void headerPicture()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, tokenImg);
+        QFETCH(QString, shown);
+        auto *list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, symbol}, {u"tokenId"_s, u"1"_s}, {u"tokenImg"_s, tokenImg}}}});
+        QCOMPARE(list->tokenImg(), shown);
+        QVERIFY2(QFile::exists(u":/assets/"_s + list->tokenImg()), qPrintable(list->tokenImg()));
     }
 
     void resultPageButtons_data()

@@ -159,19 +159,43 @@ private slots:
         // No temporary file is left beside it.
         QCOMPARE(desktop.entryList(QDir::Files).size(), 1);
 
-        // A Desktop that cannot be written: told, nothing written.
-        qputenv("USERPROFILE", QFile::encodeName(m_profile.filePath(u"nowhere"_s)));
+        // A missing Desktop folder is made, and the picture lands there.
+        const QDir fresh(m_profile.filePath(u"fresh"_s));
+        qputenv("USERPROFILE", QFile::encodeName(fresh.path()));
+        toasts.clear();
+        tap(Gallery::child(topItem(), u"saveButton"_s));
+        QTRY_VERIFY(!toasts.isEmpty());
+        QVERIFY(toasts.last().first().toString().startsWith(StringRes::picture_saved_successfully() + u":\n"_s
+                                                            + StringRes::desktop() + u":screenshot_"_s));
+        QTRY_COMPARE(QDir(fresh.filePath(u"Desktop"_s)).entryList({u"screenshot_*.png"_s}).size(), 1);
+
+        // No folder can be made (files stand in their places): told, nothing written.
+        const QDir blocked(m_profile.filePath(u"blocked"_s));
+        QVERIFY(blocked.mkpath(u"."_s));
+        for (const QString &name : {u"Desktop"_s, u"Pictures"_s}) {
+            QFile file(blocked.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        }
+        qputenv("USERPROFILE", QFile::encodeName(blocked.path()));
         toasts.clear();
         tap(Gallery::child(topItem(), u"saveButton"_s));
         QTRY_VERIFY(!toasts.isEmpty());
         QCOMPARE(toasts.last().first().toString(), StringRes::image_saving_failed());
-        QVERIFY(!QDir(m_profile.filePath(u"nowhere"_s)).exists());
+        QCOMPARE(blocked.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
         qunsetenv("USERPROFILE");
     }
 
     void shareDownload()
     {
         shoot(u"share_download"_s, u"/shareDownload"_s);
+        // The picture shown carries its words, in the language in effect.
+        auto *carousel = Gallery::child(topItem(), u"carouselBackground"_s);
+        QVERIFY(carousel);
+        auto *slide = carousel->property("currentItem").value<QQuickItem *>();
+        QVERIFY(slide);
+        QCOMPARE(Gallery::child(slide, u"slideTitle"_s)->property("text").toString(), StringRes::welcome_title1());
+        QCOMPARE(Gallery::child(slide, u"slideSubtitle"_s)->property("text").toString(),
+                 StringRes::welcome_subtitle1());
         const std::optional<QString> link = readQr(Gallery::child(topItem(), u"inviteQr"_s));
         QVERIFY(link);
         QCOMPARE(*link, CommonUtils::inviteShareUrl(kAddress, 1));

@@ -73,7 +73,7 @@ private slots:
         QTEST(row.amountColorKey, "color");
         QTEST(row.isPending, "pending");
         QCOMPARE(row.hashText, u"0xabc"_s);
-        QCOMPARE(row.timeText, u"2024-05-01 12:00:00"_s);
+        QCOMPARE(row.timeText, u"05/01/2024 12:00:00"_s);
     }
 
     void missingTextsShowEmpty()

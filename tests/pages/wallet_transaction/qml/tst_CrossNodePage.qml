@@ -71,7 +71,7 @@ TestCase {
         pick(page, "targetRightPicker", 0)
         compare(c.tfCtrlTargetRight, "")
 
-        pick(page, "targetLeftPicker", 1)
+        pick(page, "targetLeftPicker", 0)   // the from instance is not offered
         compare(c.tfCtrlTargetLeft, "MUVO")
         compare(c.targetInstanceId, "2")
         tryCompare(findChild(findChild(page, "targetRightPicker"), "pickerBox"), "text", "TOVC:1.0000")
@@ -98,16 +98,23 @@ TestCase {
         tryCompare(Navigator, "current", "/successSend", 20000)
     }
 
-    // The same instance on both sides is refused before any password.
-    function test_sameInstanceIsRefused() {
+    // The to menu never offers the from instance; choosing the chosen
+    // target as the from instance empties the to side and disables submit.
+    function test_fromInstanceIsNoTarget() {
         const page = openPage()
+        const c = page.controller
+        compare(c.targetInstanceList.rowCount(), 1)
         pick(page, "targetLeftPicker", 0)
+        compare(c.tfCtrlTargetLeft, "MUVO")
         typeInto(findChild(findChild(page, "amountField"), "input"), "1")
-        toasts.clear()
-        mouseClick(findChild(page, "submitButton"))
-        tryCompare(toasts, "count", 1)
-        compare(toasts.signalArguments[0][0], I18n.t("cross_instance_select_error"))
-        wait(Navigator.transitionDuration * 2)
-        compare(Navigator.current, "/crossNode")
+        verify(findChild(page, "submitButton").enabled)
+
+        pick(page, "comeLeftPicker", 1)
+        compare(c.tfCtrlComeLeft, "MUVO")
+        compare(findChild(findChild(page, "targetLeftPicker"), "pickerBox").text, "")
+        verify(!findChild(page, "submitButton").enabled)
+        pick(page, "targetLeftPicker", 0)
+        compare(c.tfCtrlTargetLeft, "TOVC")
+        compare(toasts.count, 0)
     }
 }
