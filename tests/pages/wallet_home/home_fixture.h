@@ -13,10 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
-// Valid addresses of the chain's form ("N" and 33 letters or digits).
+// Distinct well-formed wallet addresses (version byte and checksum right),
+// made by the wallet core from a stand-in public key.
 inline QString addressNo(int n)
 {
-    return u"N"_s + QString::number(n).rightJustified(33, u'7');
+    return Wallet::generateWalletAddress(QByteArray(32, char(n)));
 }
 
 struct HomeWorld

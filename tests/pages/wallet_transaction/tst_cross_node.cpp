@@ -262,7 +262,8 @@ private slots:
     // offers the instance left behind.
     void fromInstanceIsNoTarget()
     {
-        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"1"_s);
+        // Below the 1 TOVC the MUVO side holds, with the fee.
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"0.5"_s);
         QVERIFY(cross);
         QTRY_COMPARE(cross->tfCtrlTargetRight(), u"TOVC:1.0000"_s);
         QVERIFY(cross->submitBtnValid());
@@ -283,7 +284,7 @@ private slots:
         cross->updateTargetLeft(tovc);
         QCOMPARE(cross->tfCtrlTargetLeft(), u"TOVC"_s);
         QVERIFY(targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
-        QTRY_VERIFY(cross->submitBtnValid());
+        QTRY_VERIFY2(cross->submitBtnValid(), qPrintable(cross->amountErrorKey()));
         QVERIFY(m_app.f.notifier.toasts.isEmpty());
     }
 
