@@ -114,7 +114,7 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
                     asset.instanceId = instance;
                     asset.tokenId = token.id;
                     asset.symbol = token.name;
-                    asset.tokenImg = tokenImage(token.name);
+                    asset.tokenImg = WalletListItem::tokenImgFor(token.name);
                     asset.tokenBalance = DoubleExtension::toAsset(balance);
                     asset.price = priceOf(token.name, balance);
                     m_assetList << asset;
@@ -331,11 +331,4 @@ double WalletCrossCaseController::priceOf(const QString &tokenName, double amoun
         match = &row;
     }
     return match ? amount * match->coinPrice.value_or(0.0) * GlobalDataSp::getCurrencySelect().currencyRate : 0.0;
-}
-
-QString WalletCrossCaseController::tokenImage(const QString &tokenName)
-{
-    static const QStringList own{u"TOVC"_s, u"DRAV"_s, u"MUVO"_s, u"SOVA"_s, u"NIXO"_s};
-    return own.contains(tokenName) ? u"images/tokens/"_s + tokenName.toLower() + u".png"_s
-                                   : u"images/tokens/common.png"_s;
 }

@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 #include "kit/popup_menu_controller.h"
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
+#include "state/asset_list_holder.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 
@@ -18,9 +19,10 @@ struct TransactionIntent;
 // (right); the from side starts on the current instance. Submit checks
 // the choice and the amount and hands the transfer out to the transaction
 // road, whose checks of the fresh balances refuse what cannot go.
-class WalletCrossCaseController : public PageController
+class WalletCrossCaseController : public PageController, public AssetListHolder
 {
     Q_OBJECT
+    Q_INTERFACES(AssetListHolder)
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(QAbstractListModel *comeInstanceList READ comeInstanceList CONSTANT)
@@ -81,7 +83,7 @@ public:
     bool submitBtnValid() const { return m_submitBtnValid; }
     // One row per token the wallet holds on the from instance, for the
     // opener to find a transfer's token after the page closed.
-    const QList<WalletListItem> &assetList() const { return m_assetList; }
+    const QList<WalletListItem> &assetList() const override { return m_assetList; }
 
     // Picks of the four pickers, by row index.
     Q_INVOKABLE void updateComeLeft(int index);
@@ -102,7 +104,6 @@ public:
 
     // The fiat value of an amount: only when exactly one price row names the token.
     static double priceOf(const QString &tokenName, double amount);
-    static QString tokenImage(const QString &tokenName);
 
 signals:
     void changed();

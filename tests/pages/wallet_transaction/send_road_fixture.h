@@ -65,7 +65,7 @@ public:
         settle();
         return top<T>();
     }
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+    static void settle() { PageFixture::settle(); }
 
     // The paths of the chain's requests since the last clear ("module.method"
     // for the node's merged API), in order.
