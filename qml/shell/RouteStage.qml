@@ -155,7 +155,7 @@ Item {
     MouseArea {
         objectName: "transitionShield"
         anchors.fill: parent
-        z: Number.MAX_SAFE_INTEGER
+        z: 1e9   // above every slot (a slot's z is its route id)
         enabled: stage.moving > 0
         hoverEnabled: enabled
         acceptedButtons: Qt.AllButtons

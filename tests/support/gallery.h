@@ -171,6 +171,7 @@ public:
     // A user's typing into the field, key by key.
     void type(QQuickItem *field, const QString &text)
     {
+        QVERIFY(StageStill::wait());   // keys go nowhere while a page moves
         QVERIFY(field);
         field->forceActiveFocus();
         for (const QChar c : text)
