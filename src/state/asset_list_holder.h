@@ -7,9 +7,9 @@
 
 // A screen whose result points into token rows of its own (the
 // cross-instance transfer's pending row names the instance of the token it
-// moved): its opener finds the row there when the result comes. The
-// navigator keeps a closed screen's controller until its result has been
-// handed over, so the rows are still there to read.
+// moved): its opener finds the row there when the result comes. A closed
+// screen's result is handed over before its controller closes, so the rows
+// are still there to read.
 class AssetListHolder
 {
 public:

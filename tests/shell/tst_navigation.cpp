@@ -286,8 +286,8 @@ private slots:
     }
 
     // The result comes while the closed screen's controllers are still
-    // open, also when its slide was over first: its opener may read them
-    // then. They close once it has come.
+    // open, also when the slide's time has passed before any event ran: its
+    // opener may read them then. They close after it.
     void closedScreenIsReadableWithItsResult()
     {
         Fixture f;

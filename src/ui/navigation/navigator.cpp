@@ -20,9 +20,6 @@ struct Navigator::Route
     bool hasContext = false;
     QPointer<const QObject> context;
     ResultHandler onResult;
-    // A closed route goes once its slide is over and its result handed over.
-    bool slidOut = false;
-    bool resultPending = false;
 };
 
 namespace {
@@ -342,25 +339,16 @@ void Navigator::popTop(const QVariant &result)
     m_registry->markRouteRemoved(route->id);
     syncCurrentRoute();
 
-    const int id = route->id;
-    if (route->onResult && (!route->hasContext || route->context)) {
-        // The route's controllers stay until the opener has its result: it
-        // may read the closed screen's state then.
-        route->resultPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, id, handler = std::move(route->onResult), hasContext = route->hasContext,
-             context = route->context, result] {
-                if (!hasContext || context)
-                    handler(result);
-                if (Route *leaving = leavingRoute(id)) {
-                    leaving->resultPending = false;
-                    disposeWhenGone(leaving);
-                }
-            },
-            Qt::QueuedConnection);
+    if (route->onResult) {
+        const QObject *target = route->hasContext ? route->context.data() : this;
+        if (target) {
+            QMetaObject::invokeMethod(
+                const_cast<QObject *>(target),
+                [handler = std::move(route->onResult), result] { handler(result); },
+                Qt::QueuedConnection);
+        }
     }
-    route->onResult = nullptr;
+    const int id = route->id;
     scheduleDispose(std::move(route));
     emit pageClosed(id);
 }
@@ -379,32 +367,18 @@ void Navigator::syncCurrentRoute()
 
 void Navigator::scheduleDispose(std::unique_ptr<Route> route)
 {
-    const int id = route->id;
+    Route *raw = route.get();
     m_leaving.push_back(std::move(route));
-    QTimer::singleShot(TransitionMs, this, [this, id] {
-        if (Route *leaving = leavingRoute(id)) {
-            leaving->slidOut = true;
-            disposeWhenGone(leaving);
+    QTimer::singleShot(TransitionMs, this, [this, raw] {
+        for (auto it = m_leaving.begin(); it != m_leaving.end(); ++it) {
+            if (it->get() == raw) {
+                std::unique_ptr<Route> leaving = std::move(*it);
+                m_leaving.erase(it);
+                dispose(leaving.get());
+                return;
+            }
         }
     });
-}
-
-Navigator::Route *Navigator::leavingRoute(int routeId) const
-{
-    const auto it = std::find_if(m_leaving.begin(), m_leaving.end(),
-                                 [routeId](const std::unique_ptr<Route> &route) { return route->id == routeId; });
-    return it == m_leaving.end() ? nullptr : it->get();
-}
-
-void Navigator::disposeWhenGone(Route *route)
-{
-    if (!route->slidOut || route->resultPending)
-        return;
-    const auto it = std::find_if(m_leaving.begin(), m_leaving.end(),
-                                 [route](const std::unique_ptr<Route> &leaving) { return leaving.get() == route; });
-    std::unique_ptr<Route> leaving = std::move(*it);
-    m_leaving.erase(it);
-    dispose(leaving.get());
 }
 
 void Navigator::dispose(Route *route)

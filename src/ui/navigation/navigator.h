@@ -81,7 +81,7 @@ public:
     bool showDialog(QObject *dialog, const QObject *context, ResultHandler onResult);
     // The same under a route name of its own, so checks can tell it apart.
     bool showDialog(QObject *dialog, const QString &name, const QObject *context, ResultHandler onResult);
-    // Whether a dialog or sheet route is on the stack, and on top.
+    // Whether a dialog or sheet route is on the stack; whether one is on top.
     bool hasDialog() const;
     bool isDialogOnTop() const;
 
@@ -92,7 +92,7 @@ public:
     void backUntil(const std::function<bool(const QString &routeName)> &condition);
 
     // Whether a closed or removed route is still leaving (its slide not
-    // over or its result not handed over yet; its controllers still open).
+    // over yet; its controllers still open).
     bool hasLeavingRoutes() const { return !m_leaving.empty(); }
 
     QStringList stack() const;
@@ -134,10 +134,6 @@ private:
     void popTop(const QVariant &result);
     void syncCurrentRoute();
     void scheduleDispose(std::unique_ptr<Route> route);
-    Route *leavingRoute(int routeId) const;
-    // Disposes of a leaving route once it has slid out and its result has
-    // been handed over.
-    void disposeWhenGone(Route *route);
     void dispose(Route *route);
     bool isSharedPageOnStack(QObject *page) const;
 
