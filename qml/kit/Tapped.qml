@@ -4,7 +4,8 @@ import Corvid.Services
 
 // Makes any view pressable: the view fades to half opacity while pressed
 // and back in 660 ms, and `tap` comes 100 ms after each tap, so the fade is
-// seen first. A press that turns into a drag restores the view at once and
+// seen first; a tap still due once the view is disabled (its page leaving)
+// is dropped. A press that turns into a drag restores the view at once and
 // taps nothing.
 //   Tapped { onTap: controller.copyAddress(); TovText { text: address } }
 Item {
@@ -75,6 +76,11 @@ Item {
     }
 
     function deliverTaps() {
+        // Its page is leaving (or disabled otherwise): a tap still due is dropped.
+        if (!tapped.enabled) {
+            pendingTaps = []
+            return
+        }
         const now = Date.now()
         while (pendingTaps.length > 0 && pendingTaps[0] <= now + 1) {
             pendingTaps.shift()

@@ -48,13 +48,40 @@ ApplicationWindow {
         }
     }
 
-    // A loading view never outlives the page that showed it.
+    // A loading view shown by hand never outlives the page that showed it
+    // (held ones stay until they are let go).
     Connections {
         target: Navigator
         function onRouteChanged() {
             root.dismissLoadingViews()
             Qt.callLater(root.showPendingNotice) // qmllint disable type
         }
+    }
+
+    // Closing while a transfer the user approved waits for its answer would
+    // leave the user without its outcome: the window asks first.
+    property bool closeConfirmed: false
+    property var closeQuestion: null
+
+    onClosing: close => {
+        if (closeConfirmed || !appController.transactionInFlight())
+            return
+        close.accepted = false
+        if (closeQuestion && Dialogs.isOpen(closeQuestion))
+            return
+        closeQuestion = Dialogs.show("WalletCommonDialog", {
+            objectName: "closeQuestion",
+            title: Tr.t("transfer_in_flight"),
+            type: WalletCommonDialog.Warning,
+            message: Tr.t("transfer_in_flight_close"),
+            leftText: Tr.t("cancel"),
+            rightText: Tr.t("close")
+        }, result => {
+            if (result !== true)
+                return
+            root.closeConfirmed = true
+            root.close()
+        })
     }
 
     // The server's start-up notice waits until the splash page has handed

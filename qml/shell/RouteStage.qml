@@ -5,13 +5,16 @@ import Corvid.Kit
 // Shows the navigator's stack. Every route's page sits in a slot of its own:
 // a new page slides in from the right over the pages beneath (which are then
 // hidden, their state kept), a closed page slides out to the right; dialogs
-// fade in over the page beneath.
+// fade in over the page beneath. While a page comes or goes, input is
+// dropped: taps meant for the page that is leaving (a second tap on a
+// button) would land on the one coming in.
 Item {
     id: stage
 
     clip: true
 
     property var slots: ({})      // route id -> slot
+    property int moving: 0        // slots sliding or fading now
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
@@ -72,22 +75,35 @@ Item {
             property int routeId
             property bool dialog
             property Item page
+            // Coming in or going out: the page takes no input meanwhile
+            // (keys and a tap's delayed answer included).
+            property bool moving: false
             width: stage.width
             height: stage.height
             z: routeId
+            enabled: !moving
+
+            onMovingChanged: stage.moving += moving ? 1 : -1
+            Component.onDestruction: {
+                if (moving)
+                    --stage.moving
+            }
 
             function enter(animated) {
                 if (!animated) {
                     stage.coverBeneath(slot)
                 } else if (dialog) {
+                    moving = true
                     opacity = 0
                     fadeIn.start()
                 } else {
+                    moving = true
                     x = stage.width
                     slideIn.start()
                 }
             }
             function leave() {
+                moving = true
                 slideIn.stop()
                 fadeIn.stop()
                 if (dialog)
@@ -103,7 +119,10 @@ Item {
                 id: slideIn
                 target: slot; property: "x"; to: 0
                 duration: Navigator.transitionDuration; easing.type: Easing.Linear
-                onFinished: stage.coverBeneath(slot)
+                onFinished: {
+                    slot.moving = false
+                    stage.coverBeneath(slot)
+                }
             }
             NumberAnimation {
                 id: slideOut
@@ -115,6 +134,7 @@ Item {
                 id: fadeIn
                 target: slot; property: "opacity"; to: 1
                 duration: Navigator.transitionDuration
+                onFinished: slot.moving = false
             }
             NumberAnimation {
                 id: fadeOut
@@ -128,6 +148,19 @@ Item {
                 onTriggered: slot.destroy()
             }
         }
+    }
+
+    // Over every slot while any moves: pointer input to the pages beneath
+    // the moving one goes nowhere either.
+    MouseArea {
+        objectName: "transitionShield"
+        anchors.fill: parent
+        z: 1e9   // above every slot (a slot's z is its route id)
+        enabled: stage.moving > 0
+        hoverEnabled: enabled
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onWheel: wheel => wheel.accepted = true
     }
 
     Connections {

@@ -32,6 +32,10 @@ public:
     bool isForeground() const { return m_foreground; }
     // Runs `check` at onInit() and on every return to the foreground.
     void setVersionCheck(std::function<void()> check) { m_versionCheck = std::move(check); }
+    // Tells whether a transaction the user authorised has no outcome yet;
+    // the window asks before it closes then.
+    void setTransactionInFlight(std::function<bool()> inFlight) { m_transactionInFlight = std::move(inFlight); }
+    Q_INVOKABLE bool transactionInFlight() const { return m_transactionInFlight && m_transactionInFlight(); }
 
     void onInit();
     void onClose();
@@ -60,5 +64,6 @@ private:
     bool m_foreground = true;
     bool m_watching = false;
     std::function<void()> m_versionCheck;
+    std::function<bool()> m_transactionInFlight;
     QMetaObject::Connection m_stateConnection;
 };

@@ -16,6 +16,7 @@
 #include "state/global_tasks.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/transaction_road.h"
 #include "ui/loading_overlay.h"
 #include "ui/loading_view.h"
 #include "ui/navigation/controller_registry.h"
@@ -36,6 +37,7 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
     , m_appController(std::make_unique<AppController>())
 {
     m_appController->setVersionCheck([this] { UpgradeManger::start(m_services, m_appController.get()); });
+    m_appController->setTransactionInFlight(&TransactionRoad::hasAuthorisedInFlight);
     prepareEngine(engine);
     Translator::instance().install(GlobalDataSp::getLanguage());
     Themes::instance()->install(Themes::forSetting(GlobalDataSp::getTheme()));
@@ -50,6 +52,12 @@ AppShell::AppShell(QQmlEngine *engine, QObject *parent)
 AppShell::~AppShell()
 {
     GlobalTasks::setNoticePresenter({});
+    // The spinners outlive the shell; its holds and dialogs go with it.
+    for (SpinnerState *spinner : {static_cast<SpinnerState *>(LoadingOverlay::instance()),
+                                  static_cast<SpinnerState *>(LoadingView::singleton())}) {
+        spinner->follow(nullptr);
+        spinner->setBeneathDialog(false);
+    }
     if (Notifier::shared() == &m_notifier)
         Notifier::setShared(nullptr);
     // The window first (its bindings read the root controller), then the
@@ -67,13 +75,14 @@ void AppShell::wireServices(QQmlEngine *engine)
             return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
                                         StringRes::please_press_fingerprint(), StringRes::start_verification()};
         });
-    connect(&m_busy, &BusyState::busyChanged, this, [](bool busy) {
-        if (busy)
-            LoadingOverlay::show();
-        else
-            LoadingOverlay::dismiss();
-    });
+    LoadingOverlay::instance()->follow(&m_busy);
     LoadingView::singleton()->follow(&m_loadingView);
+    // A held spinner gives way to a dialog on top and is back when it goes.
+    connect(m_navigator.get(), &Navigator::stackChanged, this, [navigator = m_navigator.get()] {
+        const bool dialog = navigator->isDialogOnTop();
+        LoadingOverlay::instance()->setBeneathDialog(dialog);
+        LoadingView::singleton()->setBeneathDialog(dialog);
+    });
     m_services = PageServices{.store = &DBUtil::instance(),
                               .session = Session::instance(),
                               .notifier = &m_notifier,

@@ -84,6 +84,10 @@ public:
     StoreResult<void> updateIsSelectedById(qint64 id);
     // batchUpdateIsSelected and updateIsSelectedById as one transaction.
     StoreResult<void> selectWalletById(qint64 id);
+    // Marks the stored wallet backed up and makes it the only selected one,
+    // in one transaction; every other field keeps what is stored now. The
+    // row as stored then, or nothing when no wallet has the id.
+    StoreResult<std::optional<CreateWalletEntity>> markBackedUpAndSelect(qint64 id);
     StoreResult<void> updateWalletNameById(qint64 id, const QString &name);
     // Stores the flag and the pair; an absent half is stored as "".
     bool updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd);
@@ -149,6 +153,7 @@ public:
 
     // Sent-transfer records.
     StoreResult<qint64> putOneTransRecordEntity(WalletTransRecordEntity &record);
+    bool deleteTransRecordById(qint64 id);
     // Latest txTime first, by the moment each text names (compared as text,
     // 12/31/2024 would come before 01/02/2025); texts that are not a local
     // time go last.

@@ -136,6 +136,11 @@ StoreResult<qint64> DBUtil::putOneTransRecordEntity(WalletTransRecordEntity &rec
     return id;
 }
 
+bool DBUtil::deleteTransRecordById(qint64 id)
+{
+    return deleteWhere(Filter<TransRecord>().equal(&TransRecord::id, id));
+}
+
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                      qint64 tokenId)
 {

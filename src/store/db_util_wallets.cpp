@@ -138,6 +138,21 @@ StoreResult<void> DBUtil::selectWalletById(qint64 id)
     });
 }
 
+StoreResult<std::optional<CreateWalletEntity>> DBUtil::markBackedUpAndSelect(qint64 id)
+{
+    return write([&](WriteTransaction &txn) -> std::optional<Wallet> {
+        auto wallet = storedById<Wallet>(txn, id);
+        if (!wallet)
+            return std::nullopt;
+        clearSelection(txn);
+        wallet->isBackUp = true;
+        wallet->isSelect = true;
+        Repository<Wallet>(txn.session()).put(*wallet);
+        txn.afterCommit([this, id] { emit selectedWalletIdChanged(id); });
+        return wallet;
+    });
+}
+
 StoreResult<void> DBUtil::updateWalletNameById(qint64 id, const QString &name)
 {
     return updateById<Wallet>(id, [&](Wallet &wallet) { wallet.name = name; });

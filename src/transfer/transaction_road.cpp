@@ -15,6 +15,8 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,21 +52,41 @@ Outcome failedCall(const char *step, const NetError &error)
 class Trip : public std::enable_shared_from_this<Trip>
 {
 public:
-    Trip(PageController &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent)) {}
-    ~Trip() { SecureWipe::wipe(m_key); }
+    Trip(PageController &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent))
+    {
+        underWay().append(this);
+    }
+    ~Trip()
+    {
+        SecureWipe::wipe(m_key);
+        underWay().removeOne(this);
+    }
+
+    // Every trip that has been started and not yet let go.
+    static QList<const Trip *> &underWay()
+    {
+        static QList<const Trip *> trips;
+        return trips;
+    }
+
+    bool travels(const PageController &screen) const { return m_travelling && m_screen == &screen; }
+    bool isAuthorised() const { return m_authorised; }
 
     QFuture<Outcome> start()
     {
+        // The screen stays covered from the tap to the outcome; the gate's
+        // own dialogs show over it and it is back when they go.
+        m_busy = m_screen->holdBusy();
         auto self = shared_from_this();
         return on(KeyUnlock::unlock(*m_screen, m_intent.wallet, m_intent.gate))
             .then([self](KeyUnlock::Unlocked unlocked) {
                 if (!self->going())
-                    return Async::cancelled<Outcome>();
-                self->m_busy = std::move(unlocked.busy);
+                    return self->halt();
                 self->m_key = std::move(unlocked.key);
                 if (unlocked.gate != GateResult::Opened)
                     return QtFuture::makeReadyFuture(self->end(ended(
                         unlocked.gate == GateResult::WrongPassword ? Outcome::WrongPassword : Outcome::Cancelled)));
+                self->m_authorised = true;
                 return self->fetchBalances();
             })
             .unwrap()
@@ -88,7 +110,7 @@ private:
         return on(Apis::getUsedTokenBalanceDetail(m_intent.instance, m_intent.sender))
             .then([self](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
                 if (!self->going())
-                    return Async::cancelled<Outcome>();
+                    return self->halt();
                 self->m_rows = answer.ok() ? answer.value().data.value_or(Rows()) : Rows();
                 if (auto refused = self->m_intent.balances.refusal(*self->m_rows))
                     return self->refuse(*refused);
@@ -106,7 +128,7 @@ private:
         return on(Apis::getGas(m_intent.instance))
             .then([self](NetResult<qint64> gas) {
                 if (!self->going())
-                    return Async::cancelled<Outcome>();
+                    return self->halt();
                 if (!gas.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("gas", gas.error())));
                 return self->checkFee(gas.value());
@@ -129,7 +151,7 @@ private:
         return on(Apis::getInstanceTxHeight(m_intent.instance, m_intent.sender, m_intent.heightToken))
             .then([self](NetResult<qint64> height) {
                 if (!self->going())
-                    return Async::cancelled<Outcome>();
+                    return self->halt();
                 if (!height.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("height", height.error())));
                 return self->broadcast(height.value() + 1);
@@ -141,17 +163,20 @@ private:
     QFuture<Outcome> broadcast(qint64 height)
     {
         QString mail;
+        const QDateTime signedAt = m_screen->services().clock->now().toLocalTime();
         try {
             const BigInteger value = m_intent.value.value_or(
                     GasFeeUtil::convertToTovcByDecimal(m_intent.amount).integerPart());
-            mail = ChainSign::signTxSendToken(m_intent.sender, BigInteger(m_gas), m_key, m_intent.instance,
-                                              m_screen->services().clock->now().toLocalTime(), value,
-                                              m_intent.receiver, m_intent.token, height, m_intent.sign);
+            mail = ChainSign::signTxSendToken(m_intent.sender, BigInteger(m_gas), m_key, m_intent.instance, signedAt,
+                                              value, m_intent.receiver, m_intent.token, height, m_intent.sign);
         } catch (const std::exception &error) {
             SecureWipe::wipe(m_key);
             return QtFuture::makeReadyFuture(end(failed(u"signing: "_s + QString::fromUtf8(error.what()))));
         }
         SecureWipe::wipe(m_key);
+        // Kept before the mail leaves: should the wallet end before the
+        // answer comes, the record still names what the user authorised.
+        keepRecord(Apis::txHashOfMail(mail), TimeUtil::covertTimeStampToStr(signedAt.toMSecsSinceEpoch()));
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
             .then([self](NetResult<BroadcastMailTxEntity> answer) { return self->answered(answer); })
@@ -161,27 +186,32 @@ private:
     Outcome answered(const NetResult<BroadcastMailTxEntity> &answer)
     {
         if (!answer.ok()) {
-            if (answer.error().kind != NetError::Kind::Unknown)
+            if (answer.error().kind != NetError::Kind::Unknown) {
+                dropRecord();
                 return end(failed(u"broadcast: "_s + answer.error().message, {})); // the client said "failure"
+            }
+            // The record stays: the transaction may well have left.
             Outcome lost = ended(Outcome::StatusUnknown);
             lost.hash = answer.error().txHash;
             return end(lost);
         }
         // Every screen, cross-instance included, refuses an answer without a
         // hash: its pending row could never be followed, nor its record found.
-        if (!answer.value().isAccepted())
+        if (!answer.value().isAccepted()) {
+            dropRecord();
             return end(ended(Outcome::NoHash));
+        }
         BroadcastMailTxBody body;
         try {
             body = BroadcastMailTxBody::fromRawJson(answer.value().body.value_or(QString()));
         } catch (const std::exception &error) {
             // Taken by the node, but with nothing to show or keep.
+            dropRecord();
             return end(failed(u"broadcast body: "_s + QString::fromUtf8(error.what()), u"failure"_s));
         }
         Outcome accepted = ended(Outcome::Accepted);
         accepted.hash = body.hash.value_or(QString());
         accepted.pending = pendingRow(body);
-        keepRecord(accepted.hash, TimeUtil::covertTimeStampToStr(body.timestamp.value_or(0)));
         return end(accepted);
     }
 
@@ -209,7 +239,7 @@ private:
         return std::nullopt;
     }
 
-    void keepRecord(const QString &hash, const QString &txTime) const
+    void keepRecord(const QString &hash, const QString &txTime)
     {
         if (!m_intent.record)
             return;
@@ -222,10 +252,20 @@ private:
         record.walletAddress = m_intent.sender;
         record.hash = hash;
         record.txTime = txTime;
-        // The transaction is on its way either way: a record that could not
-        // be kept must not hide that (the user would send it again).
+        // The transaction goes out either way: a record that could not be
+        // kept must not stop it (the user would send it again).
         if (const auto stored = m_screen->services().store->putOneTransRecordEntity(record); !stored)
             qWarning().noquote() << "send record not stored:" << stored.error().detail;
+        else
+            m_recordId = *stored;
+    }
+
+    // The node did not take the transaction: it has nothing to record.
+    void dropRecord()
+    {
+        if (m_recordId && m_screen && !m_screen->services().store->deleteTransRecordById(*m_recordId))
+            qWarning().noquote() << "send record of a refused transaction not removed";
+        m_recordId.reset();
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
@@ -244,8 +284,23 @@ private:
         outcome.balances = m_rows;
         if (outcome.kind == Outcome::Failed)
             qWarning().noquote() << "transaction failed:" << outcome.detail;
-        m_busy.reset();
+        arrive();
         return outcome;
+    }
+
+    // The screen closed before anything was sent: the trip ends there.
+    QFuture<Outcome> halt()
+    {
+        SecureWipe::wipe(m_key);
+        arrive();
+        return Async::cancelled<Outcome>();
+    }
+
+    void arrive()
+    {
+        m_travelling = false;
+        m_authorised = false;
+        m_busy.reset();
     }
 
     Decimal fee() const { return Decimal(BigInteger(m_gas), 9); }
@@ -253,6 +308,9 @@ private:
     QPointer<PageController> m_screen;
     TransactionIntent m_intent;
     PageController::BusyHold m_busy;
+    bool m_travelling = true;    // until the outcome
+    bool m_authorised = false;   // from the gate's opening to the outcome
+    std::optional<qint64> m_recordId;
     QString m_key;
     std::optional<Rows> m_rows;
     qint64 m_gas = 0;
@@ -262,5 +320,21 @@ private:
 
 QFuture<TransactionOutcome> TransactionRoad::travel(PageController &screen, TransactionIntent intent)
 {
+    if (isTravelling(screen)) {
+        qInfo("transaction road: a second submit while the first travels is refused");
+        return Async::cancelled<TransactionOutcome>();
+    }
     return std::make_shared<Trip>(screen, std::move(intent))->start();
+}
+
+bool TransactionRoad::isTravelling(const PageController &screen)
+{
+    const QList<const Trip *> &trips = Trip::underWay();
+    return std::any_of(trips.cbegin(), trips.cend(), [&screen](const Trip *trip) { return trip->travels(screen); });
+}
+
+bool TransactionRoad::hasAuthorisedInFlight()
+{
+    const QList<const Trip *> &trips = Trip::underWay();
+    return std::any_of(trips.cbegin(), trips.cend(), [](const Trip *trip) { return trip->isAuthorised(); });
 }

@@ -9,10 +9,13 @@ class PageController;
 
 // The one road from a screen's intent to a signed, broadcast transaction:
 // the password gate (the intent's policy), the key on a worker, the fresh
-// balances and the intent's checks, the fee, the next height, signing, one
-// broadcast, the pending row and the local record. The loading overlay is
-// up from the gate's end to the outcome, the key is wiped once signed, and
-// the transaction time is the screen's clock in local time.
+// balances and the intent's checks, the fee, the next height, signing, the
+// local record, one broadcast and the pending row. The loading overlay is
+// held from the submit to the outcome (the gate's dialogs show over it), the
+// key is wiped once signed, and the transaction time is the screen's clock
+// in local time. The record is kept before the mail leaves, so a wallet
+// that ends before the answer still names the transaction; it goes again
+// when the node did not take it.
 //
 // Every step runs for the screen: once it is closed or gone the road ends
 // there (nothing more is asked, sent or stored) and the future is
@@ -20,5 +23,12 @@ class PageController;
 class TransactionRoad
 {
 public:
+    // A second submit while the screen's trip runs is refused: the future
+    // is cancelled and nothing is asked or sent.
     static QFuture<TransactionOutcome> travel(PageController &screen, TransactionIntent intent);
+    // Whether a trip of the screen runs (from the submit to its outcome).
+    static bool isTravelling(const PageController &screen);
+    // Whether a transaction the user authorised (past the password gate)
+    // has no outcome yet: its broadcast may be out.
+    static bool hasAuthorisedInFlight();
 };

@@ -6,13 +6,5 @@ LoadingOverlay *LoadingOverlay::instance()
     return &overlay;
 }
 
-void LoadingOverlay::show() { instance()->setShowing(true); }
-void LoadingOverlay::dismiss() { instance()->setShowing(false); }
-
-void LoadingOverlay::setShowing(bool showing)
-{
-    if (m_showing == showing)
-        return;
-    m_showing = showing;
-    emit showingChanged(showing);
-}
+void LoadingOverlay::show() { instance()->setShownByHand(true); }
+void LoadingOverlay::dismiss() { instance()->setShownByHand(false); }

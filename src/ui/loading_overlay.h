@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QObject>
+#include "ui/spinner_state.h"
 
-// The one process-wide modal spinner. Callers show it around long work and
-// dismiss it on every exit path; the root view draws it while `showing`.
-// No reference count: a second show is ignored, one dismiss hides it.
-class LoadingOverlay : public QObject
+// The one process-wide modal spinner over long work. Screens hold it
+// through PageController::holdBusy (the shell makes it follow the screens'
+// BusyState); show() and dismiss() put it up and take it down by hand, and
+// a route change dismisses what was shown by hand, never a hold.
+class LoadingOverlay : public SpinnerState
 {
     Q_OBJECT
-    Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
 
 public:
     static LoadingOverlay *instance();
     static void show();
     static void dismiss();
-    bool isShowing() const { return m_showing; }
-
-signals:
-    void showingChanged(bool showing);
 
 private:
     LoadingOverlay() = default;
-    void setShowing(bool showing);
-    bool m_showing = false;
 };

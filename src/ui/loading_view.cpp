@@ -8,32 +8,10 @@ LoadingView *LoadingView::singleton()
 
 void LoadingView::show()
 {
-    setShowing(true);
+    setShownByHand(true);
 }
 
 void LoadingView::dismiss()
 {
-    setShowing(false);
-}
-
-void LoadingView::follow(BusyState *state)
-{
-    connect(state, &BusyState::busyChanged, this, [this, state = QPointer<BusyState>(state)](bool busy) {
-        if (!busy) {
-            dismiss();
-            return;
-        }
-        QTimer::singleShot(StartDelayMs, this, [this, state] {
-            if (state && state->isBusy())
-                show();
-        });
-    });
-}
-
-void LoadingView::setShowing(bool showing)
-{
-    if (m_showing == showing)
-        return;
-    m_showing = showing;
-    emit showingChanged(showing);
+    setShownByHand(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async.h"
-#include "ui/navigation/busy_state.h"
+#include "ui/spinner_state.h"
 
 #include <QFuture>
 #include <QObject>
@@ -15,13 +15,14 @@
 // The modal spinner that wraps one asynchronous task: it shows a moment
 // after wrap() is called, the task starts, and it is dismissed when the task
 // ends, whether the task succeeded or failed. One shared instance serves
-// every screen; the root view draws it while `showing`. Like LoadingOverlay
-// it counts nothing: a second show is ignored and one dismiss hides it, so
-// of two overlapping wraps the first to end takes the spinner away.
-class LoadingView : public QObject
+// every screen; the root view draws it while `showing`. What is shown by
+// hand counts nothing: a second show is ignored and one dismiss hides it, so
+// of two overlapping wraps the first to end takes the spinner away. The
+// screens' holds (PageController::holdLoadingView, followed by the shell)
+// count, and neither dismiss() nor a route change takes them down.
+class LoadingView : public SpinnerState
 {
     Q_OBJECT
-    Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
 
 public:
     static constexpr int StartDelayMs = 1;
@@ -30,12 +31,6 @@ public:
 
     Q_INVOKABLE void show();
     Q_INVOKABLE void dismiss();
-    bool isShowing() const { return m_showing; }
-
-    // Shows while `state` is busy, from StartDelayMs after it became so (a
-    // page's own opening, which dismisses the loading views, comes first),
-    // and goes as soon as it is idle.
-    void follow(BusyState *state);
 
     // Runs the task under the spinner; the future carries the task's result,
     // or its exception unchanged, after the spinner is gone. A cancelled task
@@ -51,14 +46,8 @@ public:
     void wrap(const QObject *context, std::function<void(std::function<void(Result)>)> task,
               std::function<void(Result)> done);
 
-signals:
-    void showingChanged(bool showing);
-
 private:
     LoadingView() = default;
-    void setShowing(bool showing);
-
-    bool m_showing = false;
 };
 
 template<typename T>

@@ -30,17 +30,27 @@ StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool sele
     return added;
 }
 
-StoreResult<void> selectStoredWallet(DBUtil &db, const CreateWalletEntity &wallet)
+StoreResult<void> selectStoredWallet(DBUtil &db, qint64 walletId)
 {
-    CreateWalletEntity stored = wallet;
-    stored.isSelect = false;
-    if (auto put = db.putOneCreateWalletEntity(stored); !put)
-        return put.error();
-    if (auto selected = db.selectWalletById(stored.id); !selected)
+    if (auto selected = db.selectWalletById(walletId); !selected)
         return selected;
-    stored.isSelect = true;
-    makeCurrent(stored);
+    const auto stored = db.getCreateWalletById(walletId);
+    if (!stored)
+        return stored.error();
+    if (!stored->isEmpty())
+        makeCurrent(stored->first());
     return {};
+}
+
+StoreResult<bool> confirmBackup(DBUtil &db, qint64 walletId)
+{
+    const auto marked = db.markBackedUpAndSelect(walletId);
+    if (!marked)
+        return marked.error();
+    if (!*marked)
+        return false;
+    makeCurrent(**marked);
+    return true;
 }
 
 bool hasStoredWallets(DBUtil &store)

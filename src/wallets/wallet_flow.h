@@ -15,8 +15,15 @@ namespace WalletFlow {
 // wallet. false when its address is already stored (nothing written).
 StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select);
 
-// Makes a stored wallet the only selected and the current one.
-StoreResult<void> selectStoredWallet(DBUtil &store, const CreateWalletEntity &wallet);
+// Makes a stored wallet the only selected and the current one, its row as
+// stored now.
+StoreResult<void> selectStoredWallet(DBUtil &store, qint64 walletId);
+
+// The same for a stored wallet whose words were just confirmed, marked
+// backed up as well. Nothing else of its row changes, whatever copy of it
+// the back-up pages carried: password-free payment, say, may have been
+// switched since. false when no wallet has the id (any more).
+StoreResult<bool> confirmBackup(DBUtil &store, qint64 walletId);
 
 bool hasStoredWallets(DBUtil &store);
 

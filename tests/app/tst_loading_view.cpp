@@ -1,5 +1,6 @@
 #include "ui/loading_overlay.h"
 #include "ui/loading_view.h"
+#include "ui/navigation/busy_state.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -8,9 +9,10 @@
 
 #include <stdexcept>
 
-// The spinners count nothing: a second show is ignored and one dismiss
-// hides them. wrap() shows the shared view after a moment, runs the task
-// and dismisses the view before the task's result or error goes on.
+// What is shown by hand counts nothing: a second show is ignored and one
+// dismiss hides it; the screens' holds count and outlast route changes.
+// wrap() shows the shared view after a moment, runs the task and dismisses
+// the view before the task's result or error goes on.
 class TestLoadingView : public QObject
 {
     Q_OBJECT
@@ -54,30 +56,52 @@ private slots:
         QVERIFY(!view()->isShowing());
     }
 
-    // The screens' hold: shown a moment after the state turns busy (the
-    // route change that opened the page dismisses the views first), gone
-    // once it is idle; a hold let go before that moment shows nothing.
-    void followsABusyState_data()
+    // The screens' holds count, for both spinners: a route change
+    // (dismiss) leaves a held spinner up, a dialog on top covers it until
+    // the dialog goes (its own route changes included), and only the last
+    // release takes it down. Shown by hand, one dismiss does, also over a
+    // dialog.
+    void holdsOutlastRouteChangesAndDialogs_data()
     {
-        QTest::addColumn<bool>("releasedAtOnce");
-        QTest::newRow("held") << false;
-        QTest::newRow("let go at once") << true;
+        QTest::addColumn<bool>("overlay");
+        QTest::newRow("overlay") << true;
+        QTest::newRow("loading view") << false;
     }
 
-    void followsABusyState()
+    void holdsOutlastRouteChangesAndDialogs()
     {
-        QFETCH(bool, releasedAtOnce);
+        QFETCH(bool, overlay);
+        SpinnerState *spinner = overlay ? static_cast<SpinnerState *>(LoadingOverlay::instance()) : view();
+        const auto routeChange = [overlay, this] { overlay ? LoadingOverlay::dismiss() : view()->dismiss(); };
         BusyState state;
-        view()->follow(&state);
-        auto hold = std::make_unique<BusyScope>(&state);
-        view()->dismiss();   // the route change of the page that took the hold
-        if (releasedAtOnce)
-            hold.reset();
-        QVERIFY(!view()->isShowing());
-        QTest::qWait(LoadingView::StartDelayMs + 20);
-        QCOMPARE(view()->isShowing(), !releasedAtOnce);
-        hold.reset();
-        QVERIFY(!view()->isShowing());
+        spinner->follow(&state);
+        QSignalSpy changes(spinner, &SpinnerState::showingChanged);
+
+        auto first = std::make_unique<BusyScope>(&state);
+        QVERIFY(spinner->isShowing());
+        routeChange();
+        QVERIFY(spinner->isShowing());
+        spinner->setBeneathDialog(true);   // a password dialog over the page
+        routeChange();
+        QVERIFY(!spinner->isShowing());
+        auto second = std::make_unique<BusyScope>(&state);
+        QVERIFY(!spinner->isShowing());
+        spinner->setBeneathDialog(false);   // it closed
+        routeChange();
+        QVERIFY(spinner->isShowing());
+        first.reset();
+        QVERIFY(spinner->isShowing());
+        second.reset();
+        QVERIFY(!spinner->isShowing());
+        QCOMPARE(changes.size(), 4);
+
+        spinner->setBeneathDialog(true);
+        overlay ? LoadingOverlay::show() : view()->show();
+        QVERIFY(spinner->isShowing());
+        routeChange();
+        QVERIFY(!spinner->isShowing());
+        spinner->setBeneathDialog(false);
+        spinner->follow(nullptr);
     }
 
     void wrapShowsThenPassesTheResult()

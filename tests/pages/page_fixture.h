@@ -47,6 +47,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "support/core_fixture.h"
+#include "support/stage_still.h"
 #include "ui/navigation/busy_state.h"
 #include "ui/navigation/controller_registry.h"
 #include "ui/navigation/navigator.h"
@@ -270,7 +271,7 @@ public:
     }
 
     // The closing slides are over; removed routes' controllers are closed.
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+    static void settle() { QVERIFY(StageStill::wait()); }
 
     // Stores the wallet (in its group, selected when asked: then it is the
     // session's current wallet too) and has the chain credit it. Stops the

@@ -2,7 +2,8 @@
 
 // The page fixture with the real route table on a navigator whose pages are
 // plain objects: controllers open, close and hand results back as in the
-// application, with the fixture's services.
+// application, with the fixture's services (settle() waits until closed
+// routes' results have arrived).
 //
 //   RoutedFixture f;                      // f.start(&error, false)
 //   f.openForResult(u"/addressBook"_s);   // the opener's result lands in f.result
@@ -34,9 +35,6 @@ public:
     {
         return qobject_cast<T *>(navigator().topPage()->property("controller").value<QObject *>());
     }
-
-    // The closing slides are over; closed routes' results have arrived.
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
 
     QObject opener;
     QVariantList results;

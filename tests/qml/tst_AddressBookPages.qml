@@ -21,9 +21,16 @@ TestCase {
         RouteStage { width: test.width; height: test.height }
     }
 
+    property var stage: null
+
     function init() {
-        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        stage = createTemporaryObject(stageComponent, test.Window.window.contentItem)
         Navigator.replaceAll("/mainHome")
+    }
+
+    // No page slides: the stage drops input meanwhile.
+    function still() {
+        tryVerify(() => !findChild(stage, "transitionShield").enabled, 3000, "the stage stands still")
     }
 
     function cleanup() {
@@ -42,13 +49,14 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)   // slid in
+        still()
         mouseClick(target)
         wait(150)   // Tapped answers 100 ms after the tap
     }
 
     function typeInto(fieldName, text) {
         const input = findChild(find(fieldName), "input")
+        still()
         input.forceActiveFocus()
         input.selectAll()
         for (const c of text)

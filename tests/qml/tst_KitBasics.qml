@@ -193,6 +193,18 @@ TestCase {
         tryCompare(tapped, "taps", 2, 500)
     }
 
+    // The page began to leave before the tap was due: it never comes.
+    function test_tapDueOnADisabledViewIsDropped() {
+        const tapped = createTemporaryObject(tappedComponent, stage)
+        mouseClick(tapped)
+        tapped.enabled = false
+        wait(tapped.tapDelay + 100)
+        compare(tapped.taps, 0)
+        tapped.enabled = true
+        wait(tapped.tapDelay + 100)
+        compare(tapped.taps, 0)
+    }
+
     function test_dragCancelsTheTap() {
         const tapped = createTemporaryObject(tappedComponent, stage)
         mousePress(tapped, 10, 10)

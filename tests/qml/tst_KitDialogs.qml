@@ -45,7 +45,13 @@ TestCase {
         compare(Navigator.topPage(), dialog)
         // Laid out as the user would first see it.
         waitForRendering(dialog)
+        still()
         return dialog
+    }
+
+    // No dialog fades in or out: the stage drops input meanwhile.
+    function still() {
+        tryVerify(() => !findChild(root, "transitionShield").enabled, 3000, "the stage stands still")
     }
 
     function child(dialog, name) {
@@ -291,6 +297,7 @@ TestCase {
                                                 onCancel: () => calls.push(["cancel", Dialogs.isOpen(dialog)])})
         verify(dialog)
         waitForRendering(dialog)
+        still()
         compare(String(child(dialog, "band").color), data.band)
         compare(child(dialog, "title").color, data.normal ? TovColors.text : Qt.color("#ffffff"))
         mouseClick(child(dialog, "barrier"), 3, 3)   // beside the card: nothing

@@ -52,6 +52,58 @@ TestCase {
         compare(loading.dismissed, 3)
     }
 
+    Component {
+        id: stageComponent
+        RouteStage { width: 406; height: 884 }
+    }
+
+    Component {
+        id: countingPage
+        Rectangle {
+            property int clicks: 0
+            property int keys: 0
+            color: "white"
+            Keys.onPressed: event => { ++keys; event.accepted = true }
+            MouseArea { anchors.fill: parent; onClicked: ++parent.clicks }
+        }
+    }
+
+    // A tap or key while a page slides in or out reaches no page: not the
+    // one coming, not the one going, not the one beneath. Once the page is
+    // in, it takes both again.
+    function test_inputIsDroppedWhilePagesMove() {
+        const stage = createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        verify(Navigator.replaceAll("/mainHome"))
+        const beneath = countingPage.createObject(null)
+        verify(Navigator.pushPage(beneath))
+        wait(Navigator.transitionDuration * 2)
+        const page = countingPage.createObject(null)
+        verify(Navigator.pushPage(page))
+        wait(Navigator.transitionDuration / 2)
+        mouseClick(stage, stage.width * 0.9, stage.height / 2)   // on the page coming in
+        mouseClick(stage, stage.width * 0.1, stage.height / 2)   // on the page beneath
+        keyClick(Qt.Key_A)
+        compare(page.clicks, 0)
+        compare(beneath.clicks, 0)
+        compare(page.keys + beneath.keys, 0)
+
+        tryVerify(() => !findChild(stage, "transitionShield").enabled, 1000)
+        mouseClick(stage, stage.width / 2, stage.height / 2)
+        keyClick(Qt.Key_A)
+        compare(page.clicks, 1)
+        compare(page.keys, 1)
+
+        Navigator.back()
+        mouseClick(stage, stage.width * 0.9, stage.height / 2)   // on the page going out
+        keyClick(Qt.Key_A)
+        compare(page.clicks, 1)
+        compare(page.keys, 1)
+        compare(beneath.clicks, 0)
+        tryVerify(() => !findChild(stage, "transitionShield").enabled, 1000)
+        mouseClick(stage, stage.width / 2, stage.height / 2)
+        compare(beneath.clicks, 1)
+    }
+
     function test_localeFollowsALanguageSwitch() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         const before = I18n.language

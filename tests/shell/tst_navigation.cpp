@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -282,6 +283,28 @@ private slots:
         f.navigator.back(u"wallet 7"_s);
         QVERIFY(results.isEmpty()); // later, never inside the call
         QTRY_COMPARE(results, QVariantList{u"wallet 7"_s});
+    }
+
+    // The result comes while the closed screen's controllers are still
+    // open, also when the slide's time has passed before any event ran: its
+    // opener may read them then. They close after it.
+    void closedScreenIsReadableWithItsResult()
+    {
+        Fixture f;
+        QObject context;
+        QVERIFY(f.navigator.open(u"/mainHome"_s));
+        QPointer<QObject> screen;
+        bool readable = false;
+        QVERIFY(f.navigator.open(u"/crossNode"_s, {}, &context, [&](const QVariant &) {
+            const auto *controller = qobject_cast<const PageController *>(screen.data());
+            readable = controller && !controller->isClosed();
+        }));
+        screen = f.registry.find(u"WalletCrossCaseController"_s);
+        QVERIFY(screen);
+        f.navigator.back(true);
+        QThread::msleep(Navigator::TransitionMs + 50);   // the slide's time passes before any event runs
+        QTRY_VERIFY(f.closed.contains(u"WalletCrossCaseController"_s));
+        QVERIFY(readable);
     }
 
     void resultNeverArrives_data()

@@ -10,6 +10,7 @@
 //   void pages() { QFETCH(GalleryShot, shot); m_gallery.shoot(f.navigator(), shot); }
 
 #include "support/layout_check.h"
+#include "support/stage_still.h"
 #include "ui/navigation/navigator.h"
 
 #include <QDir>
@@ -157,9 +158,11 @@ public:
         QTRY_VERIFY(menuLayer(menu) == nullptr);
     }
 
-    // A user's tap in the middle of the item.
+    // A user's tap in the middle of the item, once no page moves (the
+    // stage drops input meanwhile).
     void tap(QQuickItem *item)
     {
+        QVERIFY(StageStill::wait());
         QVERIFY(item && item->isVisible());
         const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, center.toPoint());
@@ -168,6 +171,7 @@ public:
     // A user's typing into the field, key by key.
     void type(QQuickItem *field, const QString &text)
     {
+        QVERIFY(StageStill::wait());   // keys go nowhere while a page moves
         QVERIFY(field);
         field->forceActiveFocus();
         for (const QChar c : text)
@@ -192,7 +196,7 @@ public:
     }
 
     // The closing and opening slides are over.
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+    static void settle() { QVERIFY(StageStill::wait()); }
 
     // The shots as rows of a data table with one column, "shot".
     static void addRows(const QList<GalleryShot> &shots)

@@ -57,22 +57,57 @@ private slots:
         QCOMPARE(Config::currentWalletEntity().id, first.id);
     }
 
-    void selectStoredWallet()
+    // Selecting a stored wallet, or confirming its words, changes its
+    // selection (and back-up mark) only: the rest of the row stays as it is
+    // stored now, whatever copy the caller read before. Here password-free
+    // payment was switched on after the copy was read.
+    void storedWalletKeepsItsRow_data()
     {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("selected") << false;
+        QTest::newRow("words confirmed") << true;
+    }
+
+    void storedWalletKeepsItsRow()
+    {
+        QFETCH(bool, confirm);
         TempStore store;
         CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
         CreateWalletEntity second = NewWallet::watchOnly(u"N2"_s, u"Second"_s, false);
+        second.isBackUp = false;
         QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
         QVERIFY(STORED(WalletFlow::addWallet(store.db, second, false)));
-        second.isBackUp = true;
-        second.name = u"Renamed"_s;
-        VERIFY_STORED(WalletFlow::selectStoredWallet(store.db, second));
+        CreateWalletEntity copy = second;
+        QVERIFY(store.db.updateWalletNoPwdById({u"cipher"_s, u"entry"_s}, second.id, true));
+        copy.name = u"Renamed"_s;
+
+        if (confirm)
+            QVERIFY(STORED(WalletFlow::confirmBackup(store.db, copy.id)));
+        else
+            VERIFY_STORED(WalletFlow::selectStoredWallet(store.db, copy.id));
         const QList<CreateWalletEntity> selected = STORED(store.db.getCreateWalletSelected());
         QCOMPARE(idsOf(selected), QList<qint64>{second.id});
-        // The wallet is stored as it was handed in.
-        QCOMPARE(selected.first().name, u"Renamed"_s);
-        QCOMPARE(Config::currentWalletEntity().id, second.id);
-        QVERIFY(Config::currentWalletEntity().isSelect);
+        const CreateWalletEntity row = selected.first();
+        QCOMPARE(row.name, u"Second"_s);
+        QVERIFY(row.isNoPwd);
+        QCOMPARE(row.biometricEncrypt, u"cipher"_s);
+        QCOMPARE(row.biometricIV, u"entry"_s);
+        QCOMPARE(row.isBackUp, confirm);
+        const CreateWalletEntity current = Config::currentWalletEntity();
+        QCOMPARE(current.id, second.id);
+        QVERIFY(current.isSelect && current.isNoPwd);
+        QCOMPARE(GlobalDefine::selectedWalletId(), second.id);
+    }
+
+    // Words confirmed for a wallet deleted meanwhile store nothing.
+    void confirmingAGoneWallet()
+    {
+        TempStore store;
+        CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
+        QVERIFY(!STORED(WalletFlow::confirmBackup(store.db, first.id + 1)));
+        QCOMPARE(idsOf(STORED(store.db.getCreateWalletSelected())), QList<qint64>{first.id});
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 1);
     }
 
     void markCurrentInstance_data()

@@ -18,6 +18,6 @@ void SuccessCreateController::nextAction()
     auto selected = db.getCreateWalletSelected();
     // Without a selection the newest wallet becomes the selected one.
     if (all && !all->isEmpty() && selected && selected->isEmpty())
-        (void)WalletFlow::selectStoredWallet(*services().store, all->first());
+        (void)WalletFlow::selectStoredWallet(*services().store, all->first().id);
     MainPageEntry::open(services());
 }

@@ -71,7 +71,10 @@ void WordConfirmController::nextAction()
     wallet.isBackUp = true;
     bool stored = false;
     if (m_backup->isStored()) {
-        stored = WalletFlow::selectStoredWallet(*services().store, wallet).ok();
+        // Only the back-up and selection of the row as stored now: the
+        // copy that came with the words may be older than the row.
+        const StoreResult<bool> confirmed = WalletFlow::confirmBackup(*services().store, wallet.id);
+        stored = confirmed && *confirmed;
     } else {
         StoreResult<bool> added = WalletFlow::addWallet(*services().store, wallet, true);
         stored = added && *added;

@@ -5,6 +5,7 @@
 #include "ui/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
+#include "ui/navigation/controller_registry.h"
 #include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
@@ -12,11 +13,16 @@
 #include "core/wallet_pwd_util.h"
 #include "kit/string_extension.h"
 #include "net/apis.h"
+#include "net/models/get_tx_list_content.h"
+#include "state/asset_list_holder.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
 
+#include <QPointer>
+
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -338,11 +344,37 @@ void WalletHomeController::afterSend(const QVariant &pending)
 
 void WalletHomeController::crossInstance()
 {
-    // The cross-instance screen's own result handling lives with that screen;
-    // here a return without a transfer reloads.
-    if (Navigator *navigator = services().navigator)
-        navigator->open(u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, this, [this](const QVariant &pending) {
-            if (!pending.isValid() || pending.isNull())
-                refreshDataAction();
-        });
+    Navigator *navigator = services().navigator;
+    if (!navigator)
+        return;
+    // The screen's own token rows name the list a transfer opens; its
+    // controller lasts until its result is handed over.
+    auto screen = std::make_shared<QPointer<QObject>>();
+    const bool opened = navigator->open(u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, this,
+                                        [this, screen](const QVariant &pending) { afterCrossInstance(pending, *screen); });
+    if (opened)
+        *screen = services().registry->find(u"WalletCrossCaseController"_s);
+}
+
+void WalletHomeController::afterCrossInstance(const QVariant &pending, QObject *screen)
+{
+    if (!pending.isValid() || pending.isNull()) {
+        refreshDataAction();
+        return;
+    }
+    const auto *holder = qobject_cast<AssetListHolder *>(screen);
+    if (!holder)
+        return;
+    const GetTxListContent row = pending.value<GetTxListContent>();
+    const QList<WalletListItem> &rows = holder->assetList();
+    const auto token = std::find_if(rows.cbegin(), rows.cend(), [&row](const WalletListItem &item) {
+        return item.instanceId == row.instance.value_or(0);
+    });
+    if (token == rows.cend())
+        return;
+    openThenReload(u"/walletTransaction"_s, {{u"model"_s, token->toVariantMap()},
+                                             {u"confirmingTxItem"_s, pending},
+                                             {u"fromWalletMainPage"_s, true},
+                                             {u"instanceId"_s, row.crossToInstance.value_or(0)},
+                                             {u"fromWalletCrossPage"_s, true}});
 }

@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 #include "kit/popup_menu_controller.h"
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
+#include "state/asset_list_holder.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 #include "transfer/send_amount_rules.h"
@@ -20,9 +21,10 @@ struct TransactionIntent;
 // offers every instance but the from one. Submit checks
 // the choice and the amount and hands the transfer out to the transaction
 // road, whose checks of the fresh balances refuse what cannot go.
-class WalletCrossCaseController : public PageController
+class WalletCrossCaseController : public PageController, public AssetListHolder
 {
     Q_OBJECT
+    Q_INTERFACES(AssetListHolder)
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(QAbstractListModel *comeInstanceList READ comeInstanceList CONSTANT)
@@ -91,7 +93,7 @@ public:
     bool canSign() const;
     // One row per token the wallet holds on the from instance, for the
     // opener to find a transfer's token after the page closed.
-    const QList<WalletListItem> &assetList() const { return m_assetList; }
+    const QList<WalletListItem> &assetList() const override { return m_assetList; }
 
     // Picks of the four pickers, by row index.
     Q_INVOKABLE void updateComeLeft(int index);

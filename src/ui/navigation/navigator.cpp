@@ -189,6 +189,11 @@ bool Navigator::hasDialog() const
                        [](const std::unique_ptr<Route> &route) { return route->kind == Kind::Dialog; });
 }
 
+bool Navigator::isDialogOnTop() const
+{
+    return !m_stack.empty() && m_stack.back()->kind == Kind::Dialog;
+}
+
 bool Navigator::openNamed(const QString &name, const QVariantMap &arguments, bool checkDuplicate,
                           const QObject *context, ResultHandler onResult)
 {

@@ -81,14 +81,19 @@ public:
     bool showDialog(QObject *dialog, const QObject *context, ResultHandler onResult);
     // The same under a route name of its own, so checks can tell it apart.
     bool showDialog(QObject *dialog, const QString &name, const QObject *context, ResultHandler onResult);
-    // Whether a dialog or sheet route is on the stack.
+    // Whether a dialog or sheet route is on the stack; whether one is on top.
     bool hasDialog() const;
+    bool isDialogOnTop() const;
 
     // Closes the top page with an optional result. The first route stays.
     Q_INVOKABLE void back(const QVariant &result = {});
     // Closes pages until the top route has the given name (or one is left).
     Q_INVOKABLE void backUntil(const QString &name);
     void backUntil(const std::function<bool(const QString &routeName)> &condition);
+
+    // Whether a closed or removed route is still leaving (its slide not
+    // over yet; its controllers still open).
+    bool hasLeavingRoutes() const { return !m_leaving.empty(); }
 
     QStringList stack() const;
     QString current() const;

@@ -48,12 +48,11 @@ public:
     Ticket takeTicket(int lane = 0);
 
     // The loading overlay, up while any copy of the hold lives (capture it
-    // in the continuations that end the work).
+    // in the continuations that end the work). Route changes leave it up; a
+    // dialog on top covers it until the dialog goes.
     using BusyHold = std::shared_ptr<BusyScope>;
     BusyHold holdBusy() const;
-    // The loading view the same way: it shows a moment after the hold is
-    // taken, so work a page starts while it opens outlasts the opening,
-    // which sweeps the loading views away.
+    // The loading view the same way (work a page starts while it opens).
     BusyHold holdLoadingView() const;
 
     // Opens the QR scanner: the text it read (which may be empty), or a

@@ -57,6 +57,15 @@ struct HomeWorld
     {
         f.fund(address, units, instance, token);
     }
+
+    // Whether the chain has received a request of the path since the last clear.
+    bool asked(const QString &path) const
+    {
+        for (const Json &request : f.chain.requests())
+            if (QString::fromStdString(request.value("path", std::string())) == path)
+                return true;
+        return false;
+    }
 };
 
 // The names (and the address of walletSelectWebView) of the notices sent, in order.

@@ -5,6 +5,7 @@
 #include "home_fixture.h"
 
 #include "app/string_res.h"
+#include "support/answer_watch.h"
 #include "net/apis.h"
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/node_search_controller.h"
@@ -217,8 +218,9 @@ private slots:
         m_world.fund(first.walletAddress, 60 * kCoin, 2, 2);
 
         f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        AnswerWatch answers;
         auto *home = f.open<WalletHomeController>();   // its reload waits on the slow answer
-        QTest::qWait(200);
+        QTRY_VERIFY(m_world.asked(slowEndpoint));
         if (switchInstance) {
             QVERIFY(DBUtil::instance().updateInstanceIsSelectedExceptId(2));
         } else {
@@ -229,7 +231,7 @@ private slots:
         const QString symbol = switchInstance ? u"MUVO"_s : u"TOVC"_s;
         QTRY_VERIFY_WITH_TIMEOUT(row(home, symbol) && row(home, symbol)->tokenBalance == expected, 10000);
         // The slow answer (the first wallet in the first instance) comes later and is dropped.
-        QTest::qWait(1800);
+        QVERIFY(answers.waitFor(slowEndpoint, 2));
         QVERIFY(row(home, symbol));
         QCOMPARE(row(home, symbol)->tokenBalance, expected);
         QCOMPARE(home->currentSymbol(), switchInstance ? u"MUVO"_s : u"TOVC"_s);

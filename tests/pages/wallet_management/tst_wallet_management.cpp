@@ -7,6 +7,8 @@
 #include "core/aes_util.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/word_advise_controller.h"
+#include "pages/wallet_create/word_confirm_controller.h"
+#include "pages/wallet_create/word_save_controller.h"
 #include "pages/wallet_management/biometri_payment_controller.h"
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
@@ -229,6 +231,62 @@ private slots:
         manage->backupMnemonicAction();
         QTRY_COMPARE(w.navigator().current(), u"/wordAdvise"_s);
         QVERIFY(!w.top<WordAdviseController>()->isFromBackup());
+    }
+
+    // Password-free payment switched on from this screen, then the words
+    // backed up: the screen's copy of the wallet is older than the row, and
+    // the confirmation must not write it back (the flag and the pair would
+    // be lost, the keyring entry left behind).
+    void wordsBackupKeepsPasswordFreePayment()
+    {
+        // Twelve different words: a word chosen twice on the confirmation
+        // page takes its chip back.
+        QString words;
+        QStringList list;
+        do {
+            words = MnemonicGenerator::getWords();
+            list = words.split(u' ');
+        } while (QSet<QString>(list.cbegin(), list.cend()).size() != 12);
+        CreateWalletEntity wallet = w.addWallet(u"From a DApp"_s, words);
+        wallet.isBackUp = false;
+        STORED(w.store().putOneCreateWalletEntity(wallet));
+        auto *manage = openManage();
+        manage->openFreePayment();
+        auto *setting = w.top<BiometriPaymentController>();
+        QVERIFY(setting);
+        QTRY_VERIFY(setting->biometricsAvailable());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        setting->changeOpenStatus();
+        QTRY_VERIFY(setting->switchOn());
+        const CreateWalletEntity on = w.stored(wallet.id);
+        QVERIFY(on.isNoPwd);
+        w.navigator().back();
+        PageFixture::settle();
+
+        // The fingerprint opens the gate with the kept password.
+        w.f.biometrics.answers << true;
+        manage->backupMnemonicAction();
+        QTRY_COMPARE(w.navigator().current(), u"/wordAdvise"_s);
+        auto *advise = w.top<WordAdviseController>();
+        QCOMPARE(advise->nextAction(advise->pageCount() - 1), -1);
+        QCOMPARE(w.navigator().current(), u"/wordSave"_s);
+        w.top<WordSaveController>()->backupedAction();
+        QCOMPARE(w.navigator().current(), u"/wordConfirm"_s);
+        auto *confirm = w.top<WordConfirmController>();
+        for (const QString &word : std::as_const(list))
+            confirm->selectWord(word);
+        QVERIFY(confirm->allCorrect());
+        confirm->nextAction();
+
+        const CreateWalletEntity confirmed = w.stored(wallet.id);
+        QVERIFY(confirmed.isBackUp);
+        QVERIFY(confirmed.isSelect);
+        QVERIFY(confirmed.isNoPwd);
+        QCOMPARE(confirmed.biometricEncrypt, on.biometricEncrypt);
+        QCOMPARE(confirmed.biometricIV, on.biometricIV);
+        QCOMPARE(w.f.secrets.entries.keys(), QStringList{on.biometricIV});
+        QVERIFY(Config::currentWalletEntity().isNoPwd);
+        QCOMPARE(PageFixture::wallets().size(), 1);
     }
 
     void deleteWallet_data()

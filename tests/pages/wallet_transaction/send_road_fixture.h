@@ -67,7 +67,7 @@ public:
         settle();
         return top<T>();
     }
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+    static void settle() { PageFixture::settle(); }
 
     // The send page over the TOVC list, with fee and balance loaded.
     SendController *openSend(WalletTransactionController **list = nullptr)

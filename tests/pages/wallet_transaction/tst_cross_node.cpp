@@ -7,6 +7,8 @@
 #include "cross_node_fixture.h"
 
 #include "app/notice_util.h"
+#include "pages/wallet_home/wallet_home_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
 #include "net/http_util.h"
 
 #include <QFile>
@@ -37,7 +39,12 @@ class tst_CrossNode : public QObject
     WalletCrossCaseController *fill(const QString &from, const QString &token, const QString &to,
                                     const QString &amount)
     {
-        WalletCrossCaseController *cross = m_app.openPage();
+        return choose(m_app.openPage(), from, token, to, amount);
+    }
+
+    WalletCrossCaseController *choose(WalletCrossCaseController *cross, const QString &from, const QString &token,
+                                      const QString &to, const QString &amount)
+    {
         if (!cross)
             return nullptr;
         if (cross->tfCtrlComeLeft() != from) {
@@ -49,6 +56,13 @@ class tst_CrossNode : public QObject
         cross->updateTargetLeft(rowOf(cross->targetInstanceList(), to));
         cross->setAmount(amount);
         return cross;
+    }
+
+    template<typename T>
+    T *top() const
+    {
+        QObject *page = m_app.navigator->topPage();
+        return page ? qobject_cast<T *>(page->property("controller").value<QObject *>()) : nullptr;
     }
 
     static Json bodyOf(const Json &broadcast)
@@ -286,6 +300,60 @@ private slots:
         QVERIFY(targets->data(targets->index(tovc), targets->roleNames().key("isSelected")).toBool());
         QTRY_VERIFY2(cross->submitBtnValid(), qPrintable(cross->amountErrorKey()));
         QVERIFY(m_app.f.notifier.toasts.isEmpty());
+    }
+
+    // "transaction_list" after a transfer opened from the wallet home: the
+    // home opens the transfer list of the screen's own token row that the
+    // pending row names (by the instance named like the token), on the
+    // instance the coins left, with the pending row to follow.
+    void homeOpensTheTransferList_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<qint64>("fromInstance");
+        QTest::addColumn<qint64>("tokenInstance");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("native coin, 1 to 2") << "TOVC" << "TOVC" << "MUVO" << qint64(1) << qint64(1) << "10.0000";
+        QTest::newRow("token, 2 to 1") << "MUVO" << "MUVO" << "TOVC" << qint64(2) << qint64(2) << "5.0000";
+    }
+
+    void homeOpensTheTransferList()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, token);
+        QFETCH(QString, to);
+        QFETCH(qint64, fromInstance);
+        QFETCH(qint64, tokenInstance);
+        QFETCH(QString, balance);
+
+        QVERIFY(m_app.navigator->replaceAll(u"/mainHome"_s));
+        PageFixture::settle();
+        auto *home = m_app.f.registry.find<WalletHomeController>();
+        QVERIFY(home);
+        home->crossInstance();
+        auto *cross = top<WalletCrossCaseController>();
+        QVERIFY(cross);
+        QVERIFY(QTest::qWaitFor([&] { return cross->gasLoaded() && !cross->comeTokenName().isEmpty(); }, 10000));
+        QVERIFY(choose(cross, from, token, to, u"0.5"_s));
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        auto *result = top<SuccessSendController>();
+        QVERIFY(result);
+        const QString hash = result->hash();
+        result->mainAction();
+
+        QTRY_COMPARE(m_app.navigator->stack(), (QStringList{u"/mainHome"_s, u"/walletTransaction"_s}));
+        const QVariantMap arguments = m_app.navigator->arguments();
+        const WalletListItem model = WalletListItem::fromVariantMap(arguments.value(u"model"_s).toMap());
+        QCOMPARE(model.symbol, token);
+        QCOMPARE(model.instanceId, tokenInstance);
+        QCOMPARE(model.tokenBalance, balance);   // as the screen loaded it, on the from instance
+        QCOMPARE(arguments.value(u"confirmingTxItem"_s).value<GetTxListContent>().hash, std::optional<QString>(hash));
+        QCOMPARE(arguments.value(u"fromWalletMainPage"_s).toBool(), true);
+        QCOMPARE(arguments.value(u"fromWalletCrossPage"_s).toBool(), true);
+        QCOMPARE(arguments.value(u"instanceId"_s).toLongLong(), fromInstance);
     }
 
     // Each check that stops a transfer, with its toast; none leaves a

@@ -6,6 +6,8 @@
 
 #include "send_road_fixture.h"
 
+#include "support/answer_watch.h"
+
 #include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
@@ -19,12 +21,31 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace {
+
+// What the chain holds for Alice where a test needs to know it, and the
+// most she can send then.
+constexpr qint64 kKnownUnits = 12345678912;
+const QString kKnownBalance = u"12.345678912"_s;
+const QString kKnownMax = u"12.344678912"_s;   // less the 0.001 fee of instance 1
+
+}
+
 class tst_SendRoad : public QObject
 {
     Q_OBJECT
 
     SendRoadFixture w;
     int notices = 0;
+
+    // Alice's TOVC on instance 1, as the chain will answer it.
+    void setKnownBalance()
+    {
+        w.f.chain.admin(u"/admin/fixture"_s, {{"balances", Json::array({{{"instance", 1},
+                                                                         {"address", w.alice.walletAddress.toStdString()},
+                                                                         {"token", 1},
+                                                                         {"units", kKnownUnits}}})}});
+    }
 
     SendController *openSend(WalletTransactionController **list = nullptr) { return w.openSend(list); }
 
@@ -112,10 +133,11 @@ private slots:
 
     void feeAndBalanceShown()
     {
+        setKnownBalance();
         SendController *send = openSend();
         QVERIFY(send);
         QCOMPARE(send->feeText(), u"0.001"_s);
-        QVERIFY(SendAmountRules::balanceOf(send->balanceText()) > Decimal(0));
+        QCOMPARE(SendAmountRules::balanceOf(send->balanceText()), *Decimal::parse(kKnownBalance));
         QCOMPARE(send->payingAddress(), w.alice.walletAddress);
         QVERIFY(!send->isNextEnabled());
     }
@@ -132,10 +154,11 @@ private slots:
         muvo.instanceId = 2;
         muvo.symbol = u"MUVO"_s;
         w.f.chain.fault(u"tx.getGas"_s, u"delay"_s, {{"delayMs", 800}, {"times", 1}});
+        AnswerWatch answers;
         emit session->instanceChanged();   // slow: instance 1's fee
         session->setInstance(muvo);        // fast: instance 2's fee
         QTRY_COMPARE(send->feeText(), u"0.002"_s);
-        QTest::qWait(1200);
+        QVERIFY(answers.waitFor(u"tx.getGas"_s, 2));   // the slow one is in too
         QCOMPARE(send->feeText(), u"0.002"_s);
         session->setInstance(tovc);
         QTRY_COMPARE(send->feeText(), u"0.001"_s);
@@ -210,6 +233,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, error);
         QFETCH(bool, next);
+        setKnownBalance();
         SendController *send = openSend();
         QVERIFY(send);
         send->setAddress(w.bobAddress);
@@ -218,9 +242,10 @@ private slots:
             send->allBtnAction();
         else
             send->setAmount(typed);
-        const Decimal max = SendAmountRules::balanceOf(send->balanceText()) - Decimal(BigInteger(send->gas()), 9);
-        const QString expected = shown == u"max"_s ? max.toString() : shown;
-        QCOMPARE(send->amountText(), expected);
+        if (shown == u"max"_s)
+            QCOMPARE(Decimal::parse(send->amountText()).value_or(Decimal(-1)), *Decimal::parse(kKnownMax));
+        else
+            QCOMPARE(send->amountText(), shown);
         QCOMPARE(send->amountErrorKey(), error);
         QCOMPARE(send->isNextEnabled(), next);
         QCOMPARE(replaced.isEmpty(), typed == shown);
@@ -544,7 +569,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
         }
         QCOMPARE(result->status(), int(SuccessSendController::Sent));
-        QCOMPARE(w.records(), before);
+        // Kept from the signing on: the answer never told whether it left.
+        QCOMPARE(w.records(), before + 1);
         QVERIFY(!w.f.busy.isBusy());
     }
 

@@ -13,6 +13,7 @@
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
+#include "transfer/transaction_road.h"
 
 #include <QSignalSpy>
 
@@ -84,7 +85,25 @@ class tst_TransactionRoad : public QObject
             qobject_cast<WalletCrossCaseController *>(screen)->submitAction();
     }
 
+    // One row per screen of the road, in the column "caller".
+    static void addScreenRows()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::newRow("send") << u"send"_s;
+        QTest::newRow("cross") << u"cross"_s;
+    }
+
     int broadcasts() const { return int(w.paths().count(u"/broadcast/mail/tx/v2"_s)); }
+
+    // The transaction hash of the last mail the chain received.
+    QString sentMailHash() const
+    {
+        QString hash;
+        for (const Json &request : w.f.chain.requests())
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                hash = Apis::txHashOfMail(QString::fromStdString(request["form"].value("mail", std::string())));
+        return hash;
+    }
 
     qsizetype records() const
     {
@@ -159,7 +178,8 @@ private slots:
                                       << 0 << 1 << false;
             row("no hash") << "missingHash" << right << qint64(0) << "" << false << S{} << S{kNoHashDialog} << 0 << 0
                             << 1 << true;
-            row("lost answer") << "lostAnswer" << right << qint64(0) << "/successSend" << true << S{} << S{} << 0
+            // Its record is kept: the transfer may well have left.
+            row("lost answer") << "lostAnswer" << right << qint64(0) << "/successSend" << true << S{} << S{} << 1
                                 << 0 << 1 << true;
             row("wrong password") << "" << wrong << qint64(0) << "" << false << S{} << S{wrongDialog} << 0 << 0 << 0
                                    << false;
@@ -211,8 +231,8 @@ private slots:
                                      && w.f.failureDialogs.size() == dialogs.size(),
                                  15000);
         QTest::qWait(100);
-        // Up once from the gate's end to the outcome, on every path past the gate.
-        QCOMPARE(overlay.size(), entry == CoreFixture::kPassword ? 2 : 0);
+        // Up once from the tap to the outcome, through the gate's dialogs, on every path.
+        QCOMPARE(overlay.size(), 2);
 
         QStringList toastTexts;
         for (const QString &key : toasts)
@@ -238,10 +258,7 @@ private slots:
             if (notices > 0)
                 QCOMPARE(m_announced.first().hash, std::optional<QString>(hash));
         } else if (chainTookIt) {
-            // The node took it without saying so: found by the mail's hash.
-            for (const Json &request : w.f.chain.requests())
-                if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
-                    hash = Apis::txHashOfMail(QString::fromStdString(request["form"].value("mail", std::string())));
+            hash = sentMailHash();   // the node took it without saying so
         }
         if (!chainTookIt)
             return;
@@ -254,6 +271,72 @@ private slots:
         QCOMPARE(record.status, std::optional<qint64>(1));
         QCOMPARE(record.amountText, std::optional<QString>(u"0.5"_s));
         QCOMPARE(record.toAddress, std::optional<QString>(caller == u"send"_s ? w.bobAddress : u"TRANSFER_CROSS_OUT"_s));
+    }
+
+    // A second tap while the first transfer travels is refused on every
+    // screen of the road: the chain is slowed so that the first waits for
+    // its balances, the screen is tapped again (a password ready for it),
+    // and one transfer goes out, the one the result page shows. The
+    // overlay is held once, from the first tap to its outcome.
+    void secondSubmitIsRefused_data() { addScreenRows(); }
+
+    void secondSubmitIsRefused()
+    {
+        QFETCH(QString, caller);
+        PageController *screen = openFilled(caller);
+        QVERIFY(screen);
+        const qint64 transactions = w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
+        w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        w.f.chain.clearRequests();
+        w.f.passwordEntries = {CoreFixture::kPassword, CoreFixture::kPassword};
+        QSignalSpy overlay(&w.f.busy, &BusyState::busyChanged);
+        submit(screen);
+        QTRY_VERIFY(TransactionRoad::isTravelling(*screen) && TransactionRoad::hasAuthorisedInFlight());
+        QTRY_VERIFY(w.paths().contains(u"/api/v1/getUsedTokenBalanceDetail"_s));   // held by the slow chain
+        submit(screen);
+        QCOMPARE(w.f.passwordPrompts, 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy() && w.navigator.current() == u"/successSend"_s, 15000);
+        QVERIFY(!TransactionRoad::isTravelling(*screen));
+        QVERIFY(!TransactionRoad::hasAuthorisedInFlight());
+        QCOMPARE(overlay.size(), 2);
+        QCOMPARE(broadcasts(), 1);
+        QCOMPARE(w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1)), transactions + 1);
+        QCOMPARE(w.f.notifier.toasts, QStringList());
+        QCOMPARE(m_announced.size(), 1);
+        const QString shown = w.navigator.arguments().value(u"txListContent"_s).value<GetTxListContent>().hash.value_or(QString());
+        QCOMPARE(m_announced.first().hash, std::optional<QString>(shown));
+    }
+
+    // While the mail is out the transfer is in flight, and its local record
+    // is already kept: a wallet closed (or ended) before the answer still
+    // names the transaction in the device's send records.
+    void recordKeptWhileTheMailIsOut_data() { addScreenRows(); }
+
+    void recordKeptWhileTheMailIsOut()
+    {
+        QFETCH(QString, caller);
+        PageController *screen = openFilled(caller);
+        QVERIFY(screen);
+        const qsizetype before = records();
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        w.f.chain.clearRequests();
+        w.f.passwordEntries = {CoreFixture::kPassword};
+        QVERIFY(!TransactionRoad::hasAuthorisedInFlight());
+        submit(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(broadcasts() == 1, 10000);
+        QVERIFY(TransactionRoad::hasAuthorisedInFlight());
+        QCOMPARE(records(), before + 1);
+        const QString mailHash = sentMailHash();
+        const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(w.alice.walletAddress, 1);
+        QVERIFY(kept && !kept->isEmpty());
+        QCOMPARE(kept->first().hash, mailHash);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy() && w.navigator.current() == u"/successSend"_s, 15000);
+        QVERIFY(!TransactionRoad::hasAuthorisedInFlight());
+        QCOMPARE(records(), before + 1);
+        QCOMPARE(w.navigator.arguments().value(u"txListContent"_s).value<GetTxListContent>().hash,
+                 std::optional<QString>(mailHash));
     }
 
     // Refusals before the road: nothing is asked or sent.

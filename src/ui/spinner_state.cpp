@@ -1,0 +1,37 @@
+#include "ui/spinner_state.h"
+
+#include "ui/navigation/busy_state.h"
+
+void SpinnerState::setShownByHand(bool shown)
+{
+    m_byHand = shown;
+    update();
+}
+
+void SpinnerState::follow(BusyState *holds)
+{
+    disconnect(m_holds);
+    m_held = holds && holds->isBusy();
+    if (holds) {
+        m_holds = connect(holds, &BusyState::busyChanged, this, [this](bool busy) {
+            m_held = busy;
+            update();
+        });
+    }
+    update();
+}
+
+void SpinnerState::setBeneathDialog(bool beneath)
+{
+    m_beneathDialog = beneath;
+    update();
+}
+
+void SpinnerState::update()
+{
+    const bool showing = m_byHand || (m_held && !m_beneathDialog);
+    if (showing == m_showing)
+        return;
+    m_showing = showing;
+    emit showingChanged(showing);
+}
