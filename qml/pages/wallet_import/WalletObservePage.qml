@@ -17,6 +17,7 @@ FormScaffold {
     FormLabel { text: Tr.t("wallet_address") }
     TovMultiTextField {
         objectName: "addressField"
+        readerName: Tr.t("wallet_address")
         width: parent.width
         maxLines: 6
         boxHeight: Ui.h(128)

@@ -18,6 +18,7 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "addressBookButton"
+            Accessible.name: Tr.t("address_book")
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.addressBookAction()
@@ -86,6 +87,7 @@ TovScaffold {
             }
             TovText {
                 objectName: "addressError"
+                Accessible.role: Accessible.AlertMessage
                 visible: page.controller.isAddressError
                 width: parent.width
                 text: Tr.t("receiving_address_incorrect")
@@ -103,6 +105,7 @@ TovScaffold {
                     objectName: "amountField"
                     anchors { left: parent.left; right: fiatRow.left; rightMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
                     hintText: "0.0000"
+                    readerName: Tr.t("quantity")
                     fontSize: 18
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     onEdited: text => page.controller.setAmount(text)
