@@ -41,6 +41,9 @@ FocusScope {
     // The back guard: a function returning (or resolving to) true when the
     // page may close. Consulted by back requests the page may refuse.
     property var willPop: null
+    // What Escape does in place of a back request (a page whose back
+    // button does more than go back).
+    property var escapeAction: null
 
     // The back button of the title bar.
     signal back()
@@ -69,7 +72,10 @@ FocusScope {
             event.accepted = false      // a page with no way back; one around it may have one
             return
         }
-        maybePop()
+        if (typeof escapeAction === "function")
+            escapeAction() // qmllint disable type
+        else
+            maybePop()
     }
     Keys.onBackPressed: maybePop()
     // Enter on the page (a field, or nothing focused): its form's button.

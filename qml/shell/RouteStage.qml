@@ -104,6 +104,8 @@ Item {
             property bool openedByKeyboard
             // Covered by a later route: the picture shows, the page is out of reach.
             property bool veiled: false
+            // The picture is taken: the page itself can go.
+            property bool pictured: false
             width: stage.width
             height: stage.height
             z: routeId
@@ -111,6 +113,14 @@ Item {
             Component.onCompleted: {
                 page.parent = content
                 page.anchors.fill = content
+            }
+
+            // The picture is taken while the page is still shown: pages lay
+            // themselves out again once hidden, and would be pictured so.
+            onVeiledChanged: {
+                pictured = false
+                if (veiled)
+                    picture.scheduleUpdate()
             }
 
             function holds(item) {
@@ -124,14 +134,16 @@ Item {
             Item {
                 id: content
                 anchors.fill: parent
-                visible: !slot.veiled
+                visible: !slot.pictured
             }
 
             ShaderEffectSource {
+                id: picture
                 anchors.fill: parent
                 visible: slot.veiled
+                live: false
                 sourceItem: slot.veiled ? content : null
-                sourceRect: Qt.rect(0, 0, content.width, content.height)
+                onScheduledUpdateCompleted: slot.pictured = slot.veiled
             }
 
             function enter(animated) {

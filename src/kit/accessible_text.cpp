@@ -1,19 +1,8 @@
 #include "kit/accessible_text.h"
 
+#include "kit/accessible_attached.h"
+
 #include <QTimer>
-
-namespace {
-
-QObject *accessibleAttached(const QObject *item)
-{
-    for (QObject *child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
-
-}
 
 AccessibleText::AccessibleText(QObject *parent)
     : QObject(parent)

@@ -1,18 +1,10 @@
 #include "kit/shown_text_accessible.h"
 
+#include "kit/accessible_attached.h"
+
 #include <QQuickWindow>
 
 namespace {
-
-// The QML `Accessible` attached object of an item: a child of the item.
-QObject *accessibleAttached(const QObject *item)
-{
-    for (QObject *child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
 
 QAccessibleInterface *shownTextFactory(const QString &className, QObject *object)
 {

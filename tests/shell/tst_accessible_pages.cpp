@@ -106,6 +106,19 @@ class TstAccessiblePages : public QObject
         return {};
     }
 
+    // What a reader still reaches outside the top route once the pages
+    // under it are pictures (a frame after it opened, at the latest when
+    // its slide ends).
+    QStringList reachableBehind(const QQuickItem *top) const
+    {
+        QStringList behind;
+        QTest::qWaitFor([&] {
+            behind = AccessibleTree(m_view.get()).reachableOutside(top);
+            return behind.isEmpty();
+        }, 5000);
+        return behind;
+    }
+
     static bool inside(const QQuickItem *item, const QQuickItem *root)
     {
         for (; item; item = item->parentItem()) {
@@ -160,7 +173,7 @@ private slots:
         const QStringList faults = tree.faultsIn(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (page->property("routeName").toString() == route) {
-            const QStringList behind = tree.reachableOutside(page);
+            const QStringList behind = reachableBehind(page);
             QVERIFY2(behind.isEmpty(), qPrintable(u"reachable behind "_s + route + u":\n"_s + behind.join(u'\n')));
         }
     }
@@ -205,7 +218,7 @@ private slots:
 
         const AccessibleTree tree(m_view.get());
         qInfo().noquote() << dialog << counts(tree, shown);
-        const QStringList behind = tree.reachableOutside(shown);
+        const QStringList behind = reachableBehind(shown);
         QVERIFY2(behind.isEmpty(), qPrintable(u"reachable behind the dialog:\n"_s + behind.join(u'\n')));
         const QStringList faults = tree.faultsIn(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
