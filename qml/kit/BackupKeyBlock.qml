@@ -28,6 +28,7 @@ Column {
         width: parent.width
         height: Ui.h(45)
         obscured: true
+        field.readerName: label.text
         inputFilter: InputFilter { maxLength: 20 }
         onChanged: text => block.keyEdited(text)
     }

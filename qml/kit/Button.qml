@@ -5,6 +5,8 @@ import Corvid.Services
 
 // The text button of dialogs and sheets: a rounded fill with a splash while
 // pressed, one line of text. A disabled button has no handler and no splash.
+// It takes the focus by Tab only (a click leaves the focus where it was);
+// Enter, Space and a reader's press press it.
 //   Button { text: I18n.t("cancel"); color: "white"; borderColor: TovColors.mainBlue; onTap: ... }
 Basic.AbstractButton {
     id: button
@@ -21,7 +23,13 @@ Basic.AbstractButton {
 
     signal tap()
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     hoverEnabled: enabled
     padding: insets
     leftInset: margin
@@ -38,6 +46,11 @@ Basic.AbstractButton {
         color: button.enabled ? button.color : button.disabledColor
         border.width: button.borderColor !== undefined && button.borderColor !== null ? 1 : 0
         border.color: button.borderColor !== undefined && button.borderColor !== null ? button.borderColor : "transparent"
+
+        FocusRing {
+            control: button
+            radius: parent.radius + 2
+        }
 
         // The splash: a veil over the fill, clipped by the same radius.
         Rectangle {
@@ -58,6 +71,7 @@ Basic.AbstractButton {
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
         elide: Text.ElideRight
+        Accessible.ignored: true
     }
 
     HoverHandler {

@@ -6,6 +6,7 @@ import Corvid.Services
 // Without a left action the left button closes it with false; without a
 // right action the right button does nothing. A given action replaces the
 // default and is called with the dialog, which it closes when it wants to.
+// Enter presses the right button.
 //   Dialogs.show("CustomDialog", {title: Tr.t("warning"), message: text,
 //                                 rightAction: dialog => { dialog.close(); controller.remove() }})
 DialogFrame {
@@ -24,6 +25,9 @@ DialogFrame {
     property alias content: contentSlot.data
 
     readonly property bool hasContent: contentSlot.children.length > 0
+
+    Accessible.name: title
+    enterAction: tapRight
 
     function tapLeft() {
         if (typeof leftAction === "function")

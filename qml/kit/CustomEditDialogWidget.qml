@@ -6,7 +6,7 @@ import Corvid.Services
 // most 50 characters. "Confirm" with an empty field toasts and stays open;
 // otherwise the dialog closes and then hands the text, exactly as typed,
 // to confirmAction. "Cancel" closes it and then runs leftTapAction.
-// Enter confirms nothing. Every opening starts empty.
+// Enter confirms, as the right button does. Every opening starts empty.
 //   Dialogs.show("CustomEditDialogWidget", {title: Tr.t("input_wallet_password"),
 //                hint: Tr.t("input_wallet_password"), confirmAction: password => gate.check(password)})
 CustomDialog {

@@ -1,11 +1,14 @@
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import "FormKeys.js" as FormKeys
 
 // The page of a dialog route: a dimmed barrier over the window with the
 // dialog's card centred on it. A tap on the barrier closes the dialog only
-// when barrierDismissible; Escape closes it unless backRefused. close()
-// ends the route with the given result (undefined: no result).
+// when barrierDismissible; Escape closes it unless backRefused, Enter runs
+// its enterAction (its confirming button's). close() ends the route with
+// the given result (undefined: no result). While it is up, the page behind
+// it is out of reach of readers and of the Tab key (the route stage).
 //   DialogFrame { id: dialog; Rectangle { ... card ...; onSomething: dialog.close(true) } }
 FocusScope {
     id: frame
@@ -15,6 +18,8 @@ FocusScope {
     property bool backRefused: false
     // What Escape does instead of closing without a result.
     property var escapeAction: null
+    // What Enter does; by default it presses the dialog's only form button.
+    property var enterAction: null
     property color barrierColor: Qt.rgba(0, 0, 0, 0.54)
     // How the card sits: centred, or at the bottom for sheets.
     property bool bottomSheet: false
@@ -34,6 +39,16 @@ FocusScope {
 
     focus: true
     Component.onCompleted: forceActiveFocus()
+    Accessible.role: Accessible.Dialog
+    Keys.onReturnPressed: runEnterAction()
+    Keys.onEnterPressed: runEnterAction()
+
+    function runEnterAction() {
+        if (typeof enterAction === "function")
+            enterAction() // qmllint disable type
+        else
+            FormKeys.pressOnlySubmit(frame)
+    }
     Keys.onEscapePressed: {
         if (backRefused)
             return

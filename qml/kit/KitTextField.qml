@@ -6,7 +6,9 @@ import Corvid.Services
 
 // The one-line input every kit field is built on: plain text in a shared
 // style, "•" when obscured, the caller's filters applied to what is typed
-// or pasted, and no frame of its own.
+// or pasted, and no frame of its own. Readers call it by readerName (its
+// hint unless its label names it: readerName: Tr.t("quantity")); an
+// obscured field is a password field to them and reads as its mask only.
 Basic.TextField {
     id: field
 
@@ -18,6 +20,9 @@ Basic.TextField {
     property int hintWeight: font.weight
     property bool obscured: false
     property InputFilter inputFilter: null
+    // What readers call the field. Qt hides Accessible.name of a password
+    // field, so the kit's own accessible interface reads it from here.
+    property string readerName: hintText.trim()
 
     color: textStyle ? textStyle.color : "#30304B"
     font.pixelSize: Ui.sp(fontSize)
@@ -34,6 +39,10 @@ Basic.TextField {
     background: null
     inputMethodHints: obscured ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
                                : Qt.ImhNone
+    Accessible.role: Accessible.EditableText
+    Accessible.name: readerName
+    Accessible.passwordEdit: echoMode !== TextInput.Normal
+    Accessible.focusable: true
 
     // A user's edit, told once its text has passed the filter.
     signal edited(string text)
@@ -57,6 +66,7 @@ Basic.TextField {
         anchors.verticalCenter: parent.verticalCenter
         visible: field.length === 0 && field.preeditText.length === 0
         text: field.hintText
+        Accessible.ignored: true
         size: field.hintFontSize
         color: field.hintColor
         font.weight: field.hintWeight

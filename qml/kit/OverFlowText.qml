@@ -4,7 +4,8 @@ import Corvid.Services
 
 // One line that keeps the start and the end of its text and puts "..." in
 // the middle to fit its width (addresses, hashes, web addresses, titles).
-// Without a width of its own it is as wide as the whole text.
+// Without a width of its own it is as wide as the whole text. Readers get
+// the whole text.
 //   OverFlowText { width: parent.width; text: address; size: 15 }
 Item {
     id: root
@@ -16,6 +17,9 @@ Item {
     property alias font: label.font
     property int horizontalAlignment: Text.AlignLeft
     readonly property string shownText: label.text
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     implicitWidth: Math.ceil(full.advanceWidth) + 1
     implicitHeight: label.implicitHeight
@@ -29,6 +33,7 @@ Item {
     TovText {
         id: label
         objectName: "label"
+        Accessible.ignored: true
         width: root.width
         anchors.verticalCenter: parent.verticalCenter
         textStyle: root.textStyle

@@ -1,12 +1,21 @@
 import QtQuick
 import Corvid.Kit
 
-// The "Set salt value?" check box with its label; a tap on either toggles.
-Item {
+// The "Set salt value?" check box with its label; a tap on either toggles,
+// and so do Space, Enter and a reader's press.
+PressableItem {
     id: row
 
     property bool checked: false
     signal toggled()
+
+    name: Tr.t("set_salt")
+    focusRadius: Ui.r(3)
+    onActivated: toggled()
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: activate()
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Ui.h(44)
@@ -26,6 +35,7 @@ Item {
             anchors.centerIn: parent
             visible: row.checked
             text: "\u2713"
+            Accessible.ignored: true
             color: TovColors.white
             size: 13
         }
@@ -34,6 +44,7 @@ Item {
     TovText {
         anchors { left: box.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
         text: Tr.t("set_salt")
+        Accessible.ignored: true
         color: TovColors.secondaryText
         size: 15
         elide: Text.ElideRight
@@ -43,6 +54,6 @@ Item {
         objectName: "saltToggle"
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.toggled()
+        onClicked: row.activate()
     }
 }

@@ -50,14 +50,14 @@ Rectangle {
         anchors { right: parent.right; rightMargin: Ui.w(11); verticalCenter: parent.verticalCenter }
         spacing: Ui.w(10)
 
-        MouseArea {
+        PressArea {
             objectName: "clear"
             visible: field.length > 0
             width: Ui.w(15)
             height: Ui.w(15)
             anchors.verticalCenter: parent.verticalCenter
-            cursorShape: Qt.PointingHandCursor
-            onClicked: field.clear()
+            name: Tr.t("clear_text")
+            onActivated: field.clear()
 
             SvgImage {
                 anchors.fill: parent
@@ -66,13 +66,13 @@ Rectangle {
             }
         }
 
-        MouseArea {
+        PressArea {
             objectName: "reveal"
             width: Ui.w(20)
             height: Ui.w(20)
             anchors.verticalCenter: parent.verticalCenter
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.revealed = !root.revealed
+            name: root.revealed ? Tr.t("hide_password") : Tr.t("show_password")
+            onActivated: root.revealed = !root.revealed
 
             SvgImage {
                 objectName: "revealImage"

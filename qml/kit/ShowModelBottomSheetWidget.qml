@@ -58,19 +58,22 @@ DialogFrame {
                         required property var modelData
                         width: actions.width
 
-                        MouseArea {
+                        PressArea {
                             objectName: "sheetItem" + entry.index
                             width: parent.width
                             height: Ui.h(59)
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: sheet.select(entry.index)
+                            name: entry.modelData
+                            focusRadius: 0
+                            onActivated: sheet.select(entry.index)
 
                             TovText {
+                                objectName: "label"
                                 anchors.centerIn: parent
                                 width: parent.width - Ui.w(30)
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 text: entry.modelData
+                                Accessible.ignored: true
                                 size: 18
                                 color: entry.modelData === Tr.t("delete") ? "#04C09F" : TovColors.mainBlue
                             }
@@ -95,14 +98,16 @@ DialogFrame {
             radius: Ui.r(8)
             color: "#FFFFFF"
 
-            MouseArea {
+            PressArea {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: sheet.close(undefined)
+                name: Tr.t("cancel")
+                focusRadius: parent.radius
+                onActivated: sheet.close(undefined)
             }
 
             TovText {
                 anchors.centerIn: parent
+                Accessible.ignored: true
                 text: Tr.t("cancel")
                 size: 18
                 color: Qt.rgba(0, 0, 0, 0.87)

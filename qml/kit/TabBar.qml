@@ -147,14 +147,27 @@ Item {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onWidthChanged: Qt.callLater(bar.updateLayout) // qmllint disable type
-                        onClicked: {
+                        onClicked: choose()
+
+                        function choose() {
                             bar.controller.animateTo(tab.index)
                             bar.tap(tab.index)
                         }
 
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.PageTab
-                        Accessible.name: bar.tabText(entry) + ", tab " + (tab.index + 1) + " of " + bar.count
-                        Accessible.selected: bar.controller && bar.controller.index === tab.index
+                        Accessible.name: bar.tabText(entry)
+                        Accessible.selected: bar.controller !== null && bar.controller.index === tab.index
+                        Accessible.focusable: true
+                        Accessible.onPressAction: choose()
+                        Keys.onReturnPressed: choose()
+                        Keys.onEnterPressed: choose()
+                        Keys.onSpacePressed: choose()
+
+                        FocusRing {
+                            anchors.margins: 0
+                            border.width: 2
+                        }
 
                         Rectangle {
                             anchors.fill: parent
@@ -179,6 +192,7 @@ Item {
                             TovText {
                                 id: label
                                 objectName: "label"
+                                Accessible.ignored: true
                                 text: bar.tabText(tab.entry)
                                 size: bar.unselectedLabelFontSize
                                 color: KitGeometry.blendColor(bar.unselectedLabelColor, bar.labelColor, tab.s)

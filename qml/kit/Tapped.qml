@@ -6,9 +6,11 @@ import Corvid.Services
 // and back in 660 ms, and `tap` comes 100 ms after each tap, so the fade is
 // seen first; a tap still due once the view is disabled (its page leaving)
 // is dropped. A press that turns into a drag restores the view at once and
-// taps nothing.
+// taps nothing. Readers call it by the texts it shows; one that shows only
+// a picture names itself: Tapped { Accessible.name: Tr.t("close"); ... }.
+// Enter, Space and a reader's press tap it at once.
 //   Tapped { onTap: controller.copyAddress(); TovText { text: address } }
-Item {
+PressableItem {
     id: tapped
 
     default property alias content: holder.data
@@ -24,6 +26,15 @@ Item {
     property bool fading: false
     property bool cancelled: false
     property var pendingTaps: []     // when each delayed tap is due (ms)
+
+    name: heard.text
+    focusRadius: Ui.r(6)
+    onActivated: tap()
+
+    AccessibleText {
+        id: heard
+        root: holder
+    }
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height

@@ -4,7 +4,8 @@ import Corvid.Services
 
 // A two-button question in the normal look (white band, blue buttons) or
 // the warning look (red band, white title, red confirm). Each button closes
-// the dialog and then runs its action. A tap beside the card does nothing.
+// the dialog and then runs its action; Enter is the confirm button. A tap
+// beside the card does nothing.
 //   TovDialogs.showTovAlertDialog(Tr.t("cancel"), Tr.t("backuped"), Tr.t("delete_group_tips"),
 //                                 () => controller.deleteGroup(), Tr.t("warning"))
 DialogFrame {
@@ -19,6 +20,9 @@ DialogFrame {
     property var cancelAction: null
     // The detail dialog: a scrolling body text in place of the message.
     property bool detail: false
+
+    Accessible.name: title
+    enterAction: () => tap(confirmAction)
 
     readonly property real buttonHeight: detail ? Ui.h(36) : isNormalType ? Ui.h(30) : Ui.h(40)
 

@@ -4,9 +4,10 @@ import Corvid.Services
 
 // The main action button of forms and result pages: filled blue (Normal)
 // or white with a blue outline (Border); pale grey-blue while disabled. A
-// disabled button ignores taps; there is no press feedback.
+// disabled button ignores taps; there is no press feedback. Readers call it
+// by its text; Enter on the page presses a form's only Normal button.
 //   TovFlatButton { text: I18n.t("next"); enabled: controller.canGoNext; onTap: controller.next() }
-Item {
+PressableItem {
     id: button
 
     enum Type { Normal, Border }
@@ -26,6 +27,11 @@ Item {
     readonly property color fillColor: color !== undefined && color !== null ? color
                                      : !enabled ? TovColors.disabled
                                      : isBorder ? "#FFFFFF" : TovColors.mainBlue
+
+    name: text
+    submits: type === TovFlatButton.Normal
+    focusRadius: face.radius + 2
+    onActivated: tap()
 
     implicitWidth: parent ? parent.width : label.implicitWidth + Ui.w(48)
     implicitHeight: Ui.h(48)
@@ -48,6 +54,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: button.text
+            Accessible.ignored: true
             textStyle: TovTextStyle.n1
             size: button.fontSize
             color: button.textColor !== undefined && button.textColor !== null ? button.textColor
@@ -58,9 +65,6 @@ Item {
     MouseArea {
         anchors.fill: face
         cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: {
-            if (button.enabled)
-                button.tap()
-        }
+        onClicked: button.activate()
     }
 }

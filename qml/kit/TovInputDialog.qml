@@ -4,7 +4,8 @@ import Corvid.Services
 
 // One line of text to enter (at most 50 characters). Confirm with an empty
 // field toasts and stays; otherwise the dialog closes and confirmAction gets
-// the text as typed. Cancel and a tap beside the card close it.
+// the text as typed. Cancel and a tap beside the card close it; Enter
+// confirms.
 // The pull variant (TovPullDialog) shares the card.
 //   TovDialogs.showTovInputDialog(Tr.t("cancel"), Tr.t("backuped"), name, Tr.t("wallet_name"),
 //                                 text => controller.rename(text), Tr.t("rename"))
@@ -22,6 +23,8 @@ DialogFrame {
     readonly property bool hasFieldContent: fieldSlot.children.length > 0
 
     barrierDismissible: true
+    Accessible.name: title
+    enterAction: confirm
 
     // Confirm of the input variant; the pull variant replaces it.
     function confirm() {
@@ -80,6 +83,8 @@ DialogFrame {
                 anchors.rightMargin: Ui.w(12)
                 fontSize: 16
                 hintText: dialog.hint
+                readerName: dialog.title
+                Accessible.description: dialog.hint
                 inputFilter: InputFilter { maxLength: 50 }
                 Component.onCompleted: {
                     if (!dialog.hasFieldContent)

@@ -18,6 +18,8 @@ Rectangle {
     property int maxLines: 0
     property bool obscured: false
     property InputFilter inputFilter: null
+    // What readers call the field: its hint, or the label above it.
+    property string readerName: hintText.trim()
     property real boxHeight: 0      // 0: as high as the text needs
 
     signal changed(string text)
@@ -46,6 +48,7 @@ Rectangle {
         id: line
         objectName: "input"
         visible: root.singleLine
+        readerName: root.readerName
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Ui.w(15)
         anchors.rightMargin: Ui.w(15)
@@ -68,6 +71,7 @@ Rectangle {
         Basic.TextArea {
             id: area
             objectName: "area"
+            Accessible.name: root.readerName
             text: root.text
             onTextChanged: root.text = text
             placeholderText: root.hintText

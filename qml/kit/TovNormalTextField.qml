@@ -30,6 +30,7 @@ Column {
 
     TovText {
         objectName: "title"
+        Accessible.ignored: true
         visible: root.title.length > 0
         width: parent.width
         text: root.title
@@ -52,17 +53,19 @@ Column {
             enabled: root.enabled
             inputMethodHints: root.inputMethodHints
             onEdited: text => root.changed(text)
+            readerName: root.title.length > 0 ? root.title : root.hintText.trim()
+            Accessible.description: root.title.length > 0 ? root.hintText.trim() : ""
         }
 
-        MouseArea {
+        PressArea {
             id: scanButton
             objectName: "scan"
             visible: root.showScan
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: Ui.w(24)
             height: Ui.h(20)
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.scan()
+            name: Tr.t("scan_code")
+            onActivated: root.scan()
 
             SvgImage {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

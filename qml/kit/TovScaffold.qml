@@ -1,10 +1,13 @@
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
+import "FormKeys.js" as FormKeys
 
 // The frame of every screen: an optional title bar (back button, title,
 // actions), the body, an optional bar fixed at the bottom, and a back
 // guard. Tapping empty space in the body takes the focus from the fields.
+// Escape leaves a page that offers a way back; Enter presses the page's
+// only form button (a Normal TovFlatButton) when it has exactly one.
 //
 //   TovScaffold {
 //       title: I18n.t("address_book")
@@ -38,6 +41,9 @@ FocusScope {
     // The back guard: a function returning (or resolving to) true when the
     // page may close. Consulted by back requests the page may refuse.
     property var willPop: null
+    // What Escape does in place of a back request (a page whose back
+    // button does more than go back).
+    property var escapeAction: null
 
     // The back button of the title bar.
     signal back()
@@ -61,8 +67,20 @@ FocusScope {
             Navigator.back()
     }
 
-    Keys.onEscapePressed: maybePop()
+    Keys.onEscapePressed: event => {
+        if (navigationButtonType === TovScaffold.None) {
+            event.accepted = false      // a page with no way back; one around it may have one
+            return
+        }
+        if (typeof escapeAction === "function")
+            escapeAction() // qmllint disable type
+        else
+            maybePop()
+    }
     Keys.onBackPressed: maybePop()
+    // Enter on the page (a field, or nothing focused): its form's button.
+    Keys.onReturnPressed: event => event.accepted = FormKeys.pressOnlySubmit(scaffold)
+    Keys.onEnterPressed: event => event.accepted = FormKeys.pressOnlySubmit(scaffold)
 
     Rectangle {
         anchors.fill: parent
@@ -106,15 +124,15 @@ FocusScope {
                 visible: scaffold.navigationButtonType !== TovScaffold.None
             }
 
-            MouseArea {
+            PressArea {
                 id: backButton
                 objectName: "backButton"
                 anchors.centerIn: parent
                 width: Ui.w(30)
                 height: Ui.w(30)
                 visible: scaffold.navigationButtonType !== TovScaffold.None && !scaffold.hasLeading
-                cursorShape: Qt.PointingHandCursor
-                onClicked: scaffold.back()
+                name: Tr.t("back")
+                onActivated: scaffold.back()
 
                 SvgImage {
                     anchors.centerIn: parent
@@ -142,6 +160,7 @@ FocusScope {
         TovText {
             id: titleText
             objectName: "titleText"
+            Accessible.role: Accessible.Heading
             visible: !scaffold.hasTitleView
             anchors.centerIn: parent
             width: titleSlot.width

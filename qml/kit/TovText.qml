@@ -3,7 +3,9 @@ import Corvid.Kit
 import Corvid.Services
 
 // Text in one of the shared styles, always plain: texts from outside
-// (server messages, notices, titles) never run as markup.
+// (server messages, notices, titles) never run as markup. A reader reads it
+// as static text; a label that only repeats its control's name is
+// `Accessible.ignored`.
 //   TovText { text: I18n.t("no_data"); textStyle: TovTextStyle.n1; color: TovColors.hint }
 Text {
     property TextStyle textStyle: TovTextStyle.n1
@@ -13,4 +15,6 @@ Text {
     color: textStyle ? textStyle.color : "#30304B"
     font.pixelSize: Ui.sp(size)
     font.weight: textStyle ? textStyle.weight : Font.Normal
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -43,6 +43,9 @@ Item {
         enabled: root.enabled
         obscured: root.showPasswordLevel || root.obscured
         onEdited: text => root.changed(text)
+        // The strength says how good the password is, never what it is.
+        Accessible.description: root.showPasswordLevel && field.length > 0
+                                ? Tr.t(TextTools.passwordLabelKey(root.level)) : ""
     }
 
     Item {
@@ -76,15 +79,15 @@ Item {
             }
         }
 
-        MouseArea {
+        PressArea {
             id: eye
             objectName: "eye"
             visible: !root.showPasswordLevel && root.showObscureToggle
             anchors.verticalCenter: parent.verticalCenter
             width: Ui.w(22)
             height: Ui.w(22)
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.obscured = !root.obscured
+            name: root.obscured ? Tr.t("show_password") : Tr.t("hide_password")
+            onActivated: root.obscured = !root.obscured
 
             SvgImage {
                 objectName: "eyeImage"

@@ -126,6 +126,8 @@ Item {
                         width: addressText.implicitWidth
                         height: addressText.implicitHeight
                         onTap: CommonUtils.copy(card.walletAddress, Tr.t("copy_to_clipboard"))
+                        Accessible.name: Tr.t("copy_address")
+                        Accessible.description: card.walletAddress
 
                         TovText {
                             id: addressText
@@ -142,6 +144,7 @@ Item {
                         width: Ui.w(16)
                         height: Ui.w(16)
                         onTap: Dialogs.show("WalletQrDialog", {address: card.walletAddress})
+                        Accessible.name: Tr.t("qr_code")
 
                         SvgImage {
                             anchors.fill: parent

@@ -6,7 +6,7 @@ import Corvid.Services
 // message and one or two buttons, with a close mark. Without actions the
 // left button closes it with false, the right one with true and the close
 // mark with no result. A given action replaces the default and is called
-// with the dialog.
+// with the dialog. Enter presses the right button (the only one, when single).
 //   Dialogs.show("WalletCommonDialog", {type: WalletCommonDialog.Fail,
 //                title: Tr.t("password_verification_failed"), ...}, result => ...)
 DialogFrame {
@@ -28,6 +28,9 @@ DialogFrame {
                                     : type === WalletCommonDialog.Warning ? "images/wallet_ic_common_warn.svg"
                                     : "images/wallet_ic_common_success.svg"
 
+    Accessible.name: title
+    enterAction: () => singleButton ? run(leftAction, false) : run(rightAction, true)
+
     function run(action, fallback) {
         if (typeof action === "function")
             action(dialog)
@@ -48,13 +51,13 @@ DialogFrame {
             width: parent.width
             height: Ui.h(29)
 
-            MouseArea {
+            PressArea {
                 objectName: "closeMark"
                 anchors { right: parent.right; rightMargin: Ui.w(14); top: parent.top; topMargin: Ui.h(14) }
                 width: Ui.w(24)
                 height: Ui.h(24)
-                cursorShape: Qt.PointingHandCursor
-                onClicked: dialog.run(dialog.closeAction, undefined)
+                name: Tr.t("close")
+                onActivated: dialog.run(dialog.closeAction, undefined)
 
                 SvgImage {
                     anchors { right: parent.right; top: parent.top }

@@ -13,8 +13,11 @@ import Corvid.Services
 Item {
     id: popup
 
-    default property alias anchorContent: anchorArea.data
+    default property alias anchorContent: holder.data
     property PopupMenuController controller: null
+    // What readers call the anchor, and the pick it shows.
+    property string name
+    property string pick
     property Component menu: null
     property real verticalMargin: Ui.h(1)
     property color barrierColor: Qt.rgba(0, 0, 0, 31 / 255)
@@ -26,17 +29,26 @@ Item {
     property rect menuRect: Qt.rect(0, 0, 0, 0)
     property string menuAlignment: ""
 
-    implicitWidth: anchorArea.childrenRect.width
-    implicitHeight: anchorArea.childrenRect.height
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
 
-    MouseArea {
+    // Readers hear it as a list to pick from, named by what it shows.
+    PressArea {
         id: anchorArea
         objectName: "menuAnchor"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
+        name: popup.name
+        Accessible.description: popup.pick
+        focusRadius: Ui.r(4)
+        Accessible.role: Accessible.ComboBox
+        onActivated: {
             if (popup.armed && popup.controller)
                 popup.controller.show()
+        }
+
+        Item {
+            id: holder
+            anchors.fill: parent
         }
     }
 

@@ -7,7 +7,10 @@ import Corvid.Kit
 // hidden, their state kept), a closed page slides out to the right; dialogs
 // fade in over the page beneath. While a page comes or goes, input is
 // dropped: taps meant for the page that is leaving (a second tap on a
-// button) would land on the one coming in.
+// button) would land on the one coming in. Only the top route is live: the
+// pages under it are drawn from a picture of themselves, so readers and the
+// Tab key reach nothing behind a dialog; when the top route closes, the
+// focus goes back to the control that opened it.
 Item {
     id: stage
 
@@ -18,13 +21,26 @@ Item {
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
-        const slot = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page})
-        slots[routeId] = slot
-        page.parent = slot
-        page.anchors.fill = slot
+        const opener = stage.Window.activeFocusItem
+        // The slot parents the page as it is made.
+        slots[routeId] = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page,
+                                                            opener: opener,
+                                                            openedByKeyboard: opener !== null && opener.KeyboardFocus.visible})
         // The keys go to the page on top, also when the one beneath kept the focus.
         page.forceActiveFocus()
-        slot.enter(!first)
+        veilBeneathTop()
+        slots[routeId].enter(!first)
+    }
+
+    function sortedIds() {
+        return Object.keys(slots).map(Number).sort((a, b) => a - b)
+    }
+
+    // Every route but the top one shows as its picture.
+    function veilBeneathTop() {
+        const ids = sortedIds()
+        for (let i = 0; i < ids.length; ++i)
+            slots[ids[i]].veiled = i < ids.length - 1
     }
 
     function closeSlot(routeId) {
@@ -33,10 +49,19 @@ Item {
             return
         delete slots[routeId]
         uncoverTop()
+        veilBeneathTop()
+        // While it slides or fades out it is only a picture.
+        slot.veiled = true
         slot.leave()
-        const ids = Object.keys(slots).map(Number).sort((a, b) => a - b)
-        if (ids.length > 0 && slots[ids[ids.length - 1]].page)
-            slots[ids[ids.length - 1]].page.forceActiveFocus()
+        const ids = sortedIds()
+        const top = ids.length > 0 ? slots[ids[ids.length - 1]] : null
+        if (!top || !top.page)
+            return
+        const opener = slot.opener
+        if (opener && opener.visible && top.holds(opener))
+            opener.forceActiveFocus(slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        else
+            top.page.forceActiveFocus()
     }
 
     function removeSlot(routeId) {
@@ -44,12 +69,14 @@ Item {
         if (!slot)
             return
         delete slots[routeId]
+        veilBeneathTop()
+        slot.veiled = true
         slot.removeLater()
     }
 
     // The top page shows again, and beneath a dialog the page it covers.
     function uncoverTop() {
-        const ids = Object.keys(slots).map(Number).sort((a, b) => a - b)
+        const ids = sortedIds()
         for (let i = ids.length - 1; i >= 0; --i) {
             slots[ids[i]].visible = true
             if (!slots[ids[i]].dialog)
@@ -78,6 +105,13 @@ Item {
             // Coming in or going out: the page takes no input meanwhile
             // (keys and a tap's delayed answer included).
             property bool moving: false
+            // What had the focus when the route opened, and how it got it.
+            property Item opener
+            property bool openedByKeyboard
+            // Covered by a later route: the picture shows, the page is out of reach.
+            property bool veiled: false
+            // The picture is taken: the page itself can go.
+            property bool pictured: false
             width: stage.width
             height: stage.height
             z: routeId
@@ -87,6 +121,42 @@ Item {
             Component.onDestruction: {
                 if (moving)
                     --stage.moving
+            }
+
+            Component.onCompleted: {
+                page.parent = content
+                page.anchors.fill = content
+            }
+
+            // The picture is taken while the page is still shown: pages lay
+            // themselves out again once hidden, and would be pictured so.
+            onVeiledChanged: {
+                pictured = false
+                if (veiled)
+                    picture.scheduleUpdate()
+            }
+
+            function holds(item) {
+                for (let at = item; at; at = at.parent) {
+                    if (at === content)
+                        return true
+                }
+                return false
+            }
+
+            Item {
+                id: content
+                anchors.fill: parent
+                visible: !slot.pictured
+            }
+
+            ShaderEffectSource {
+                id: picture
+                anchors.fill: parent
+                visible: slot.veiled
+                live: false
+                sourceItem: slot.veiled ? content : null
+                onScheduledUpdateCompleted: slot.pictured = slot.veiled
             }
 
             function enter(animated) {

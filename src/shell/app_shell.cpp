@@ -6,6 +6,7 @@
 #include "core/password_gate.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
+#include "kit/shown_text_accessible.h"
 #include "pages/main/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/kit_password_dialogs.h"
@@ -103,6 +104,8 @@ void AppShell::prepareEngine(QQmlEngine *engine)
     // Outlives every engine: the engine keeps using it until it is gone.
     static ImageNetworkFactory imageNetwork;
     corvidImportQmlModules();
+    // Before a reader first asks: password fields read as their mask.
+    ShownTextAccessible::install();
     engine->addImportPath(u"qrc:/qt/qml"_s);
     if (!engine->networkAccessManagerFactory())
         engine->setNetworkAccessManagerFactory(&imageNetwork);

@@ -39,7 +39,8 @@ private slots:
         QTest::newRow("chat menu") << chatLongMenuBg << 72 << "ColorsKey.chatLongMenuBg";
         QTest::newRow("last of the first tables") << c_F0F5FE_101A25 << 97 << "ColorsKey.c_F0F5FE_101A25";
         QTest::newRow("first of the pages' own") << transparent << 98 << "ColorsKey.transparent";
-        QTest::newRow("last") << c_80016EFF_80016EFF << ColorsKey::count - 1 << "ColorsKey.c_80016EFF_80016EFF";
+        QTest::newRow("last of the pages' own") << c_80016EFF_80016EFF << 111 << "ColorsKey.c_80016EFF_80016EFF";
+        QTest::newRow("last") << focusRing << ColorsKey::count - 1 << "ColorsKey.focusRing";
     }
 
     void keysKeepTheirOrderAndTextForm()
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(ColorsKey::toString(key), text);
     }
 
-    // The six named keys and every key whose name does not give its colours.
+    // The named keys and every key whose name does not give its colours.
     void namedKeysAndExceptions_data()
     {
         QTest::addColumn<Key>("key");
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("mineInfoId") << mineInfoId << 0x33FFFFFFu << 0xFF000000u;
         QTest::newRow("chatLongMenuBg") << chatLongMenuBg << 0xFF515356u << 0xFF1F2839u;
         QTest::newRow("transparent") << transparent << 0x00000000u << 0x00000000u;
+        QTest::newRow("focusRing") << focusRing << 0xFF0A3D91u << 0xFF8AB4FFu;
         QTest::newRow("c_ECECEC_40FFFFFF") << c_ECECEC_40FFFFFF << 0xFFECECECu << 0x80FFFFFFu;
         QTest::newRow("c_575C60_40FFFFFF") << c_575C60_40FFFFFF << 0xFF575C60u << 0x80FFFFFFu;
         QTest::newRow("c_0C71F8_40FFFFFF") << c_0C71F8_40FFFFFF << 0xFF0C71F8u << 0x80FFFFFFu;
@@ -114,7 +116,7 @@ private slots:
             QCOMPARE(ThemeColor::colorOf(key, true).rgba(), colourOf(parts[2]));
             ++checked;
         }
-        const int named = 6;
+        const int named = 7;
         QCOMPARE(checked, ColorsKey::count - named - int(exceptions.size()));
     }
 

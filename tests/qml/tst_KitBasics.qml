@@ -162,7 +162,7 @@ TestCase {
         compare(String(button.background.color), "#ffffff")
         mouseClick(button)
         compare(button.taps, 1)
-        compare(button.focusPolicy, Qt.NoFocus)
+        compare(button.focusPolicy, Qt.TabFocus)     // Tab reaches it, a click leaves the focus
     }
 
     Component {

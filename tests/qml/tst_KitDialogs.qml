@@ -158,9 +158,7 @@ TestCase {
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_Space)
         compare(input.text, "   ")
-        keyClick(Qt.Key_Return)         // Enter neither confirms nor closes
-        verify(Dialogs.isOpen(dialog))
-        mouseClick(child(dialog, "rightButton"))
+        keyClick(Qt.Key_Return)         // Enter confirms, as the right button does
         compare(confirmed, ["   "])
         verify(!openWhenConfirmed)
         compare(input.text, "")          // the field keeps no copy

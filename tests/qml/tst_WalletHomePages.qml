@@ -88,8 +88,8 @@ TestCase {
         tap(page, "menuButton")
         let entry = null
         tryVerify(() => (entry = find(Navigator.topPage(), "sheetItem4")) !== null, 2000)
-        compare(find(Navigator.topPage(), "sheetItem0").children[0].text, Tr.t("create_wallet_menu"))
-        compare(entry.children[0].text, Tr.t("batch_create"))
+        compare(find(find(Navigator.topPage(), "sheetItem0"), "label").text, Tr.t("create_wallet_menu"))
+        compare(find(entry, "label").text, Tr.t("batch_create"))
         wait(Navigator.transitionDuration * 2)
         mouseClick(find(Navigator.topPage(), "sheetItem3"))
         tryCompare(Navigator, "current", "/exportData")

@@ -49,6 +49,13 @@ TestCase {
 
         page = open("/walletManage")
         compare(page.controller.walletName, "Watcher")
+        // Escape leaves as the back button does.
+        const depth = Navigator.stack.length
+        keyClick(Qt.Key_Escape)
+        tryCompare(Navigator, "current", "/mainHome")
+        wait(Navigator.transitionDuration * 2)
+        compare(Navigator.stack.length, depth - 1)
+        page = open("/walletManage")
         verify(page.controller.watchOnly)
         // A watched address has no key rows; only the name row has a subtitle.
         verify(!findChild(page, "keyRow").visible)

@@ -98,7 +98,7 @@ TovScaffold {
             Repeater {
                 model: page.controller ? page.controller.tabs : []
 
-                MouseArea {
+                PressArea {
                     id: tabItem
 
                     required property int index
@@ -109,8 +109,10 @@ TovScaffold {
                     objectName: "tabItem" + tabItem.index
                     width: bar.width / 4
                     height: bar.height
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: page.controller.selectIndex(tabItem.index)
+                    name: Tr.t(tabItem.labelKey)
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selected: tabItem.isSelected
+                    onActivated: page.controller.selectIndex(tabItem.index)
 
                     readonly property bool selected: tabItem.isSelected
 

@@ -20,7 +20,7 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: Ui.w(6)
-        TovText { text: chip.number; size: 17; color: TovColors.hint }
-        TovText { text: chip.word; size: 17 }
+        TovText { text: chip.number; size: 17; color: TovColors.hint; Accessible.ignored: true }
+        TovText { text: chip.word; size: 17; Accessible.ignored: true }
     }
 }

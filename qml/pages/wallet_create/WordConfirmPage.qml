@@ -78,10 +78,10 @@ FormScaffold {
                         height: Ui.w(14)
                         asset: "images/word_delete.svg"
                     }
-                    MouseArea {
+                    PressArea {
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: page.controller.selectWord(chip.word)
+                        name: chip.word
+                        onActivated: page.controller.selectWord(chip.word)
                     }
                 }
             }
@@ -109,11 +109,11 @@ FormScaffold {
                 border.color: TovColors.line
                 opacity: choice.marked ? 0.23 : 1
                 TovText { id: wordText; anchors.centerIn: parent; text: choice.word; size: 16 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
                     enabled: !choice.marked
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: page.controller.selectWord(choice.word)
+                    name: choice.word
+                    onActivated: page.controller.selectWord(choice.word)
                 }
             }
         }

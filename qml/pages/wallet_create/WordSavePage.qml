@@ -23,9 +23,14 @@ FormScaffold {
     }
 
     Flow {
+        id: words
         objectName: "words"
         width: parent.width
         spacing: Ui.w(10)
+        // One text to a reader, and only while a reader is on.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: wordsHeard.text
+        AccessibleText { id: wordsHeard; root: words; readerOnly: true }
         Repeater {
             model: page.controller.words
             WordChip {}

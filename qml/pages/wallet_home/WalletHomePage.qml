@@ -74,6 +74,7 @@ Rectangle {
                         }
                         Tapped {
                             objectName: "eyeButton"
+                            Accessible.name: page.hidden ? Tr.t("show_balance") : Tr.t("hide_balance")
                             anchors { right: more.left; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
                             width: Ui.w(24)
                             height: Ui.w(24)
@@ -87,6 +88,7 @@ Rectangle {
                         Tapped {
                             id: more
                             objectName: "moreButton"
+                            Accessible.name: Tr.t("wallet_manage")
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             width: Ui.w(24)
                             height: Ui.w(24)
@@ -192,6 +194,7 @@ Rectangle {
                 }
                 Tapped {
                     objectName: "coinSearchButton"
+                    Accessible.name: Tr.t("search_text")
                     anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
                     width: Ui.w(28)
                     height: Ui.w(28)
@@ -266,6 +269,7 @@ Rectangle {
         }
         Tapped {
             objectName: "walletMenuButton"
+            Accessible.name: Tr.t("change_wallet")
             anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
             width: Ui.w(26)
             height: Ui.w(26)
@@ -302,6 +306,7 @@ Rectangle {
         }
         Tapped {
             objectName: "scanButton"
+            Accessible.name: Tr.t("scan_qr")
             anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
             width: Ui.w(24)
             height: Ui.w(24)

@@ -23,6 +23,7 @@ Item {
 
         Tapped {
             objectName: view.fromMine ? "backButton" : "addButton"
+            Accessible.name: view.fromMine ? Tr.t("back") : Tr.t("add_wallet")
             anchors { left: parent.left; leftMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
             width: Ui.w(28)
             height: Ui.w(28)
@@ -46,6 +47,7 @@ Item {
         }
         Tapped {
             objectName: view.fromMine ? "menuButton" : "closeButton"
+            Accessible.name: view.fromMine ? Tr.t("more") : Tr.t("close")
             anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
             width: Ui.w(28)
             height: Ui.w(28)

@@ -34,6 +34,7 @@ TovScaffold {
         }
         TovMultiTextField {
             objectName: "jsonField"
+            readerName: Tr.t("json_data")
             anchors { top: label.bottom; topMargin: Ui.h(10) }
             width: parent.width
             boxHeight: parent.height - label.height - nextButton.height - Ui.h(40)

@@ -38,6 +38,7 @@ Column {
         Tapped {
             id: icon
             objectName: "pickFileButton"
+            Accessible.name: Tr.t("choose_file")
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: Ui.w(24)
             height: Ui.w(24)

@@ -18,6 +18,7 @@ Item {
     Tapped {
         id: button
         objectName: "scanButton"
+        Accessible.name: Tr.t("scan_qr")
         anchors { right: parent.right; verticalCenter: title.verticalCenter }
         width: Ui.w(28)
         height: Ui.w(28)

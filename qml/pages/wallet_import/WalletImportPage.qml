@@ -40,6 +40,7 @@ FormScaffold {
     TovMultiTextField {
         id: restoreText
         objectName: "restoreField"
+        readerName: Tr.t(page.byWords ? "mnemonicword" : "personal_key")
         width: parent.width
         maxLines: 6
         boxHeight: Ui.h(128)

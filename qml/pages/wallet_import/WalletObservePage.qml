@@ -26,6 +26,7 @@ FormScaffold {
     TovMultiTextField {
         id: addressField
         objectName: "addressField"
+        readerName: Tr.t("wallet_address")
         width: parent.width
         maxLines: 6
         boxHeight: Ui.h(128)

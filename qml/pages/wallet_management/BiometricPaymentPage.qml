@@ -42,6 +42,10 @@ TovScaffold {
             Tapped {
                 id: toggle
                 objectName: "paymentSwitch"
+                Accessible.name: Tr.t("fingerprint_recognition")
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: toggle.on
                 readonly property bool on: page.controller ? page.controller.switchOn : false
                 anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
                 width: Ui.w(50)

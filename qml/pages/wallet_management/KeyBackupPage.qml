@@ -53,8 +53,13 @@ TovScaffold {
             tip: Tr.t("backup_keystore_management_tool_tips")
         }
         Rectangle {
+            id: keyBox
             objectName: "keyBox"
             visible: page.keyText !== ""
+            // One text to a reader, and only while a reader is on.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: keyHeard.text
+            AccessibleText { id: keyHeard; root: keyBox; readerOnly: true }
             width: parent.width
             height: keyLabel.implicitHeight + Ui.h(24)
             radius: Ui.r(6)
@@ -63,6 +68,7 @@ TovScaffold {
             TovText {
                 id: keyLabel
                 objectName: "keyText"
+                Accessible.ignored: true
                 anchors { fill: parent; margins: Ui.w(12) }
                 wrapMode: Text.WrapAnywhere
                 size: 13

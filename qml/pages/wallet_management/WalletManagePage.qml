@@ -13,6 +13,7 @@ TovScaffold {
     title: Tr.t("wallet_manage")
     backgroundColor: TovColors.field
     onBack: page.controller.leave()
+    escapeAction: () => page.controller.leave()
 
     function rename() {
         TovDialogs.showTovInputDialog(Tr.t("cancel"), Tr.t("backuped"), page.controller.walletName,

@@ -20,6 +20,7 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "addButton"
+            Accessible.name: Tr.t("add_new_contacts")
             width: Ui.w(28)
             height: Ui.w(28)
             onTap: page.controller.addAction()

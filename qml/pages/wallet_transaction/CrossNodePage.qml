@@ -60,6 +60,7 @@ TovScaffold {
                     spacing: Ui.w(10)
                     WalletCrossCasePopupmenu {
                         objectName: "comeLeftPicker"
+                        name: Tr.t("from_instance")
                         width: column.instanceWidth
                         controller: page.controller.popCtrlComeLeft as PopupMenuController
                         rows: page.controller.comeInstanceList
@@ -69,6 +70,7 @@ TovScaffold {
                     }
                     WalletCrossCasePopupmenu {
                         objectName: "comeRightPicker"
+                        name: Tr.t("from_instance") + ", " + Tr.t("currency")
                         width: column.tokenWidth
                         controller: page.controller.popCtrlComeRight as PopupMenuController
                         rows: page.controller.comeTokenList
@@ -84,6 +86,7 @@ TovScaffold {
                     spacing: Ui.w(10)
                     WalletCrossCasePopupmenu {
                         objectName: "targetLeftPicker"
+                        name: Tr.t("to_instance")
                         width: column.instanceWidth
                         controller: page.controller.popCtrlTargetLeft as PopupMenuController
                         rows: page.controller.targetInstanceList
@@ -93,6 +96,7 @@ TovScaffold {
                     }
                     WalletCrossCasePopupmenu {
                         objectName: "targetRightPicker"
+                        name: Tr.t("to_instance") + ", " + Tr.t("currency")
                         width: column.tokenWidth
                         controller: page.controller.popCtrlTargetRight as PopupMenuController
                         rows: page.controller.targetTokenList
@@ -107,6 +111,7 @@ TovScaffold {
                 WalletSendTextField {
                     id: amount
                     objectName: "amountField"
+                    field.readerName: Tr.t("cross_amount")
                     width: parent.width
                     height: Ui.h(44)
                     fontSize: 16

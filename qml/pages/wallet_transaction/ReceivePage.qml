@@ -33,6 +33,7 @@ TovScaffold {
 
         Tapped {
             objectName: "backButton"
+            Accessible.name: Tr.t("back")
             anchors { left: parent.left; leftMargin: Ui.w(10); verticalCenter: parent.verticalCenter }
             width: Ui.w(30)
             height: Ui.w(30)

@@ -18,6 +18,7 @@ DialogFrame {
 
     barrierDismissible: true
     bottomSheet: true
+    Accessible.name: Tr.t("payment_detail")
 
     Rectangle {
         objectName: "confirmSheet"
@@ -43,6 +44,7 @@ DialogFrame {
                 }
                 Tapped {
                     objectName: "closeSheet"
+                    Accessible.name: Tr.t("close")
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: Ui.w(30)
                     height: Ui.w(30)

@@ -19,6 +19,7 @@ TovScaffold {
         Tapped {
             objectName: "addressBookButton"
             visible: page.controller.canSign
+            Accessible.name: Tr.t("address_book")
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.addressBookAction()
@@ -92,6 +93,7 @@ TovScaffold {
             }
             TovText {
                 objectName: "addressError"
+                Accessible.role: Accessible.AlertMessage
                 visible: page.controller.isAddressError
                 width: parent.width
                 text: visible ? Tr.t(page.controller.addressErrorKey) : ""
@@ -109,6 +111,7 @@ TovScaffold {
                     objectName: "amountField"
                     anchors { left: parent.left; right: fiatRow.left; rightMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
                     hintText: "0.0000"
+                    readerName: Tr.t("quantity")
                     fontSize: 18
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     onEdited: text => page.controller.setAmount(text)

@@ -133,6 +133,7 @@ TovScaffold {
 
     Arrow {
         objectName: "leftArrow"
+        Accessible.name: Tr.t("previous_page")
         anchors.left: parent.left
         y: page.arrowY
         asset: "images/share_download_left.png"
@@ -140,6 +141,7 @@ TovScaffold {
     }
     Arrow {
         objectName: "rightArrow"
+        Accessible.name: Tr.t("next_page")
         anchors.right: parent.right
         y: page.arrowY
         asset: "images/share_download_right.png"

@@ -23,11 +23,13 @@ WalletCrossPopupMenu {
 
     implicitHeight: Ui.h(44)
     verticalMargin: Ui.h(2)
+    pick: box.text
     barrierColor: TovColors.key("c_14000000_14000000")
 
     WalletSendTextField {
         id: box
         objectName: "pickerBox"
+        field.readerName: root.name
         width: root.width
         height: root.height
         enabled: false

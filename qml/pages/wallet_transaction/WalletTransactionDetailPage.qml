@@ -127,6 +127,7 @@ TovScaffold {
                         }
                         Tapped {
                             objectName: "copyLink"
+                            Accessible.name: Tr.t("copy_link")
                             width: Ui.h(24)
                             height: Ui.h(24)
                             onTap: page.controller.copy("link")

@@ -18,6 +18,7 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "recordsButton"
+            Accessible.name: Tr.t("transaction_record")
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.recordsAction()

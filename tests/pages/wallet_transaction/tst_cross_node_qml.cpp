@@ -1,6 +1,6 @@
-// Runs the QML tests of the cross-instance page (qml/tst_*.qml) on the
-// application's shell, with the local chain, a temporary store and a
-// current wallet behind them.
+// Runs the QML tests of the cross-instance page and of the send road with
+// the keyboard (qml/tst_*.qml) on the application's shell, with the local
+// chain, a temporary store and a funded current wallet behind them.
 
 #include "cross_node_fixture.h"
 
@@ -30,6 +30,10 @@ public slots:
     {
         new AppShell(engine, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("testPassword"), CoreFixture::kPassword);
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("testReceiver"),
+            PageFixture::addressOf(QStringLiteral(
+                "legal winner thank year wave sausage worth useful legal winner thank yellow")));
     }
 
 private:

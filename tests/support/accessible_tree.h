@@ -1,0 +1,222 @@
+#pragma once
+
+// What assistive technology sees of a window, read through Qt's QAccessible
+// interfaces (the same ones the AT-SPI bridge serves), and the checks every
+// screen must pass:
+//
+//   AccessibleTree tree(window);
+//   QStringList faults = tree.faultsIn(page);          // unnamed or role-less controls, clear passwords
+//   QStringList leaks = tree.reachableOutside(page);   // with a dialog up: controls behind it
+//
+// A control is what a mouse user sees as one: a button of the controls, an
+// editable text, or a mouse area that shows the pointing hand.
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QStringList>
+
+class AccessibleTree
+{
+public:
+    explicit AccessibleTree(QQuickWindow *window) { collect(QAccessible::queryAccessibleInterface(window)); }
+
+    static bool isInteractive(QAccessible::Role role)
+    {
+        switch (role) {
+        case QAccessible::Button:
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+        case QAccessible::EditableText:
+        case QAccessible::PageTab:
+        case QAccessible::ComboBox:
+        case QAccessible::Link:
+        case QAccessible::MenuItem:
+        case QAccessible::SpinBox:
+        case QAccessible::Slider:
+        case QAccessible::ButtonMenu:
+        case QAccessible::ButtonDropDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Interfaces a reader reaches from the window, hidden branches left out.
+    const QList<QAccessibleInterface *> &reachable() const { return m_reachable; }
+
+    // The reachable controls inside `root` (its own interface included).
+    QList<QAccessibleInterface *> controlsIn(const QQuickItem *root) const
+    {
+        QList<QAccessibleInterface *> found;
+        for (QAccessibleInterface *iface : m_reachable) {
+            if (isInteractive(iface->role()) && inside(iface, root))
+                found << iface;
+        }
+        return found;
+    }
+
+    static bool named(QAccessibleInterface *iface) { return !iface->text(QAccessible::Name).trimmed().isEmpty(); }
+
+    // Items of `root` that a mouse user can use as controls.
+    static QList<QQuickItem *> clickableItems(QQuickItem *root)
+    {
+        QList<QQuickItem *> found;
+        gatherClickable(root, &found);
+        return found;
+    }
+
+    // Every fault of the screen under `root`: a control not exposed with a
+    // role, an exposed control without a name, a password field that gives
+    // its text away.
+    QStringList faultsIn(QQuickItem *root) const
+    {
+        QStringList faults;
+        for (QQuickItem *item : clickableItems(root)) {
+            if (!exposedAsControl(item, root))
+                faults << QStringLiteral("no role: %1").arg(describe(item));
+        }
+        for (QAccessibleInterface *iface : controlsIn(root)) {
+            if (!named(iface))
+                faults << QStringLiteral("no name: %1").arg(describe(iface->object()));
+        }
+        for (QQuickItem *field : passwordFields(root)) {
+            const QString leak = passwordLeak(field);
+            if (!leak.isEmpty())
+                faults << leak;
+        }
+        return faults;
+    }
+
+    // Reachable, showing controls outside `top`: what a reader could still
+    // reach behind a dialog.
+    QStringList reachableOutside(const QQuickItem *top) const
+    {
+        QStringList found;
+        for (QAccessibleInterface *iface : m_reachable) {
+            if (isInteractive(iface->role()) && !inside(iface, top))
+                found << describe(iface->object());
+        }
+        return found;
+    }
+
+    static QList<QQuickItem *> passwordFields(QQuickItem *root)
+    {
+        QList<QQuickItem *> found;
+        gatherPasswordFields(root, &found);
+        return found;
+    }
+
+    // Why the field's accessible text gives its content away ("" when it
+    // shows only the mask).
+    static QString passwordLeak(QQuickItem *field)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        if (!iface)
+            return QStringLiteral("password field not exposed: %1").arg(describe(field));
+        if (!iface->state().passwordEdit)
+            return QStringLiteral("password field not marked as one: %1").arg(describe(field));
+        const QString typed = field->property("text").toString();
+        const QString maskText = field->property("passwordCharacter").toString();
+        const QChar mask = maskText.isEmpty() ? QChar(0x2022) : maskText.at(0);
+        // The name is the field's label, which may share letters with the
+        // password, but never holds it; the content is nothing but the mask.
+        if (!typed.isEmpty() && iface->text(QAccessible::Name).contains(typed))
+            return QStringLiteral("password in the name: %1").arg(describe(field));
+        QStringList content{iface->text(QAccessible::Value)};
+        if (QAccessibleTextInterface *text = iface->textInterface())
+            content << text->text(0, text->characterCount());
+        for (const QString &value : std::as_const(content)) {
+            for (const QChar c : value) {
+                if (c != mask)
+                    return QStringLiteral("password readable: %1").arg(describe(field));
+            }
+        }
+        return {};
+    }
+
+    static QString describe(const QObject *object)
+    {
+        QStringList path;
+        for (const QObject *o = object; o && path.size() < 4; o = o->parent())
+            path.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                   : o->objectName());
+        return path.join(u'/');
+    }
+
+private:
+    void collect(QAccessibleInterface *iface)
+    {
+        if (!iface || iface->state().invisible)
+            return;
+        m_reachable << iface;
+        m_objects.insert(iface->object());
+        for (int i = 0; i < iface->childCount(); ++i)
+            collect(iface->child(i));
+    }
+
+    static bool inside(QAccessibleInterface *iface, const QQuickItem *root)
+    {
+        for (auto *item = qobject_cast<QQuickItem *>(iface->object()); item; item = item->parentItem()) {
+            if (item == root)
+                return true;
+        }
+        return false;
+    }
+
+    // The item, or one around it below `root`, is a reachable control.
+    bool exposedAsControl(QQuickItem *item, const QQuickItem *root) const
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (m_objects.contains(at)) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(at);
+                if (iface && isInteractive(iface->role()))
+                    return true;
+            }
+            if (at == root)
+                break;
+        }
+        return false;
+    }
+
+    static bool shown(const QQuickItem *item) { return item->isVisible() && item->isEnabled() && item->opacity() > 0; }
+
+    static void gatherClickable(QQuickItem *item, QList<QQuickItem *> *found)
+    {
+        if (!shown(item))
+            return;
+        if (isClickable(item))
+            *found << item;
+        for (QQuickItem *child : item->childItems())
+            gatherClickable(child, found);
+    }
+
+    static bool isClickable(const QQuickItem *item)
+    {
+        if (item->inherits("QQuickAbstractButton"))
+            return true;
+        if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+            return !item->property("readOnly").toBool();
+        if (item->inherits("QQuickMouseArea")) {
+            const auto buttons = Qt::MouseButtons(item->property("acceptedButtons").toInt());
+            return item->cursor().shape() == Qt::PointingHandCursor && (buttons & Qt::LeftButton);
+        }
+        return false;
+    }
+
+    static void gatherPasswordFields(QQuickItem *item, QList<QQuickItem *> *found)
+    {
+        if (!item->isVisible())
+            return;
+        // TextInput.Password and TextInput.PasswordEchoOnEdit
+        const int echo = item->inherits("QQuickTextInput") ? item->property("echoMode").toInt() : 0;
+        if (echo == 2 || echo == 3)
+            *found << item;
+        for (QQuickItem *child : item->childItems())
+            gatherPasswordFields(child, found);
+    }
+
+    QList<QAccessibleInterface *> m_reachable;
+    QSet<QObject *> m_objects;
+};
