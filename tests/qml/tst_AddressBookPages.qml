@@ -173,7 +173,7 @@ TestCase {
         list.forceActiveFocus()
         keyClick(Qt.Key_Down)
         compare(list.currentIndex, 0)
-        verify(findChild(book, "focusRing").visible)
+        verify(findChild(book, "entryFocusRing").visible)
         keyClick(Qt.Key_Return)
         tryVerify(() => findChild(Navigator.topPage(), "sheetItem1") !== null)
         tap("sheetItem1")

@@ -24,6 +24,7 @@ FormScaffold {
         Tapped {
             id: help
             objectName: "helpButton"
+            Accessible.name: Tr.t("what_is_mnemonic_word")
             anchors { right: parent.right; verticalCenter: heading.verticalCenter }
             width: Ui.w(28)
             height: Ui.w(28)

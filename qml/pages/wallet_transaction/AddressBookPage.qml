@@ -159,7 +159,7 @@ TovScaffold {
 
             // Where the keyboard is: the entry Enter taps.
             Rectangle {
-                objectName: "focusRing"
+                objectName: "entryFocusRing"
                 anchors.fill: box
                 visible: card.ListView.isCurrentItem && list.activeFocus
                 radius: Ui.r(8)
