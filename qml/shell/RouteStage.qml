@@ -18,7 +18,15 @@ Item {
         const slot = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page})
         slots[routeId] = slot
         page.parent = slot
-        page.anchors.fill = slot
+        if (dialog) {
+            page.anchors.fill = slot
+        } else {
+            // A wide window shows the page centred at the content width.
+            page.anchors.top = slot.top
+            page.anchors.bottom = slot.bottom
+            page.anchors.horizontalCenter = slot.horizontalCenter
+            page.width = Qt.binding(() => Math.min(slot.width, Ui.contentWidth))
+        }
         // The keys go to the page on top, also when the one beneath kept the focus.
         page.forceActiveFocus()
         slot.enter(!first)
@@ -34,6 +42,10 @@ Item {
         const ids = Object.keys(slots).map(Number).sort((a, b) => a - b)
         if (ids.length > 0 && slots[ids[ids.length - 1]].page)
             slots[ids[ids.length - 1]].page.forceActiveFocus()
+    }
+
+    function backgroundOf(page) {
+        return page && page.backgroundColor !== undefined ? page.backgroundColor : "transparent"
     }
 
     function removeSlot(routeId) {
@@ -75,6 +87,13 @@ Item {
             width: stage.width
             height: stage.height
             z: routeId
+
+            // The page's own background runs on beside a centred page.
+            Rectangle {
+                anchors.fill: parent
+                visible: !slot.dialog && slot.page !== null && slot.page.width < slot.width
+                color: stage.backgroundOf(slot.page)
+            }
 
             function enter(animated) {
                 if (!animated) {

@@ -50,6 +50,7 @@ void Config::handleWithWindows(QWindow *window)
         window->resize(initial);
         window->setMaximumSize(maximum);
         window->setMinimumSize(initial);
+        WindowSizing::keepWithinLimits(window);
         QRect frame(QPoint(), initial);
         frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
         window->setPosition(frame.topLeft());
