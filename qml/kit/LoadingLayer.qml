@@ -17,6 +17,7 @@ Item {
         objectName: "loadingOverlay"
         anchors.fill: parent
         visible: LoadingOverlay.showing
+        text: LoadingOverlay.textKey === "" ? "" : Tr.t(LoadingOverlay.textKey)
     }
 
     LoadingSpinner {

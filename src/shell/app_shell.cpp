@@ -67,12 +67,14 @@ void AppShell::wireServices(QQmlEngine *engine)
             return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
                                         StringRes::please_press_fingerprint(), StringRes::start_verification()};
         });
-    connect(&m_busy, &BusyState::busyChanged, this, [](bool busy) {
-        if (busy)
-            LoadingOverlay::show();
+    const auto followBusy = [this] {
+        if (m_busy.isBusy())
+            LoadingOverlay::show(m_busy.textKey());
         else
             LoadingOverlay::dismiss();
-    });
+    };
+    connect(&m_busy, &BusyState::busyChanged, this, followBusy);
+    connect(&m_busy, &BusyState::textKeyChanged, this, followBusy);
     LoadingView::singleton()->follow(&m_loadingView);
     m_services = PageServices{.store = &DBUtil::instance(),
                               .session = Session::instance(),

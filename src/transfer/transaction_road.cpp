@@ -82,8 +82,17 @@ private:
     // The screen is still there and open: the trip goes on.
     bool going() const { return m_screen && !m_screen->isClosed(); }
 
+    // The overlay stays up (the new hold comes before the old one goes) and
+    // says what the trip waits for now.
+    void waitFor(const QString &textKey)
+    {
+        if (m_busy && m_screen)
+            m_busy = m_screen->holdBusy(textKey);
+    }
+
     QFuture<Outcome> fetchBalances()
     {
+        waitFor(u"busy_checking_balance"_s);
         auto self = shared_from_this();
         return on(Apis::getUsedTokenBalanceDetail(m_intent.instance, m_intent.sender))
             .then([self](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
@@ -152,6 +161,7 @@ private:
             return QtFuture::makeReadyFuture(end(failed(u"signing: "_s + QString::fromUtf8(error.what()))));
         }
         SecureWipe::wipe(m_key);
+        waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
             .then([self](NetResult<BroadcastMailTxEntity> answer) { return self->answered(answer); })

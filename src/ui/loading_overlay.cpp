@@ -6,7 +6,12 @@ LoadingOverlay *LoadingOverlay::instance()
     return &overlay;
 }
 
-void LoadingOverlay::show() { instance()->setShowing(true); }
+void LoadingOverlay::show(const QString &textKey)
+{
+    instance()->setTextKey(textKey);
+    instance()->setShowing(true);
+}
+
 void LoadingOverlay::dismiss() { instance()->setShowing(false); }
 
 void LoadingOverlay::setShowing(bool showing)
@@ -15,4 +20,12 @@ void LoadingOverlay::setShowing(bool showing)
         return;
     m_showing = showing;
     emit showingChanged(showing);
+}
+
+void LoadingOverlay::setTextKey(const QString &textKey)
+{
+    if (m_textKey == textKey)
+        return;
+    m_textKey = textKey;
+    emit textKeyChanged();
 }

@@ -47,9 +47,10 @@ public:
     Ticket takeTicket(int lane = 0);
 
     // The loading overlay, up while any copy of the hold lives (capture it
-    // in the continuations that end the work).
+    // in the continuations that end the work); it shows the text of
+    // `textKey`, what the user waits for.
     using BusyHold = std::shared_ptr<BusyScope>;
-    BusyHold holdBusy() const;
+    BusyHold holdBusy(const QString &textKey = QString::fromLatin1(BusyState::DefaultTextKey)) const;
     // The loading view the same way: it shows a moment after the hold is
     // taken, so work a page starts while it opens outlasts the opening,
     // which sweeps the loading views away.

@@ -202,6 +202,12 @@ private slots:
         w.f.chain.clearRequests();
         w.f.passwordEntries = {entry};
         QSignalSpy overlay(&w.f.busy, &BusyState::busyChanged);
+        QStringList waitedFor;   // what the overlay said, in turn
+        QObject listening;
+        connect(&w.f.busy, &BusyState::textKeyChanged, &listening, [&] {
+            if (w.f.busy.isBusy())
+                waitedFor << w.f.busy.textKey();
+        });
         submit(screen);
 
         // Over once the overlay is down and whatever the outcome shows is there.
@@ -213,6 +219,10 @@ private slots:
         QTest::qWait(100);
         // Up once from the gate's end to the outcome, on every path past the gate.
         QCOMPARE(overlay.size(), entry == CoreFixture::kPassword ? 2 : 0);
+        QStringList said{u"busy_unlocking"_s, u"busy_checking_balance"_s};
+        if (broadcastCount > 0)
+            said << u"busy_broadcasting"_s;
+        QCOMPARE(waitedFor, entry == CoreFixture::kPassword ? said : QStringList());
 
         QStringList toastTexts;
         for (const QString &key : toasts)
