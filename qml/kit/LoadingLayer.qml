@@ -18,6 +18,7 @@ Item {
         objectName: "loadingOverlay"
         anchors.fill: parent
         visible: LoadingOverlay.showing
+        text: LoadingOverlay.textKey === "" ? "" : Tr.t(LoadingOverlay.textKey)
     }
 
     LoadingSpinner {

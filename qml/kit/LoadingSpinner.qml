@@ -3,9 +3,12 @@ import Corvid.Kit
 import Corvid.Services
 
 // The modal spinner: a layer over the whole window that takes every pointer
-// event, with a dark rounded box and a white ring in the middle.
+// event, with a dark rounded box and a white ring in the middle; under the
+// ring `text` says what is waited for.
 Item {
     id: spinner
+
+    property string text
 
     MouseArea {
         anchors.fill: parent
@@ -16,18 +19,36 @@ Item {
     }
 
     Rectangle {
+        objectName: "spinnerBox"
         anchors.centerIn: parent
-        width: Ui.w(80)
-        height: Ui.w(80)
+        width: spinner.text === "" ? Ui.w(80)
+                                   : Math.min(spinner.width * 0.8, Math.max(Ui.w(120), label.implicitWidth + Ui.w(32)))
+        height: spinner.text === "" ? Ui.w(80) : ring.height + label.height + Ui.w(52)
         radius: Ui.r(5)
         color: ThemeColor.dark ? "#222222" : Qt.rgba(0, 0, 0, 0.5)
 
         ProgressRing {
-            anchors.centerIn: parent
+            id: ring
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: spinner.text === "" ? (parent.height - height) / 2 : Ui.w(22)
             width: Ui.w(36)
             height: Ui.w(36)
             color: "#FFFFFF"
             strokeWidth: 2
+        }
+
+        Text {
+            id: label
+            objectName: "spinnerText"
+            visible: spinner.text !== ""
+            anchors { top: ring.bottom; topMargin: Ui.w(12); horizontalCenter: parent.horizontalCenter }
+            width: Math.min(implicitWidth, parent.width - Ui.w(32))
+            text: spinner.text
+            textFormat: Text.PlainText
+            color: "#FFFFFF"
+            font.pixelSize: Ui.sp(14)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 }

@@ -18,7 +18,9 @@ DialogFrame {
     Rectangle {
         id: sheet
         objectName: "sheet"
-        anchors { left: parent.left; right: parent.right }
+        // Centred at the pages' width on a wide window.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Ui.contentWidth)
         // Rounded on top only: the lower corners run past the window's edge.
         height: contentColumn.implicitHeight + radius
         y: parent.height - contentColumn.implicitHeight + slide

@@ -43,8 +43,11 @@ QtObject {
     // A titled drawer from the bottom around the component's content.
     function showTovBottomDrawer(content, title) {
         const drawer = Dialogs.show("TovBottomDrawer", {title: title}) as TovBottomDrawer
-        if (drawer && content)
-            content.createObject(drawer.contentColumn, {width: drawer.contentColumn.width})
+        if (drawer && content) {
+            // The content follows the drawer's width when the window is resized.
+            const column = drawer.contentColumn
+            content.createObject(column, {width: Qt.binding(() => column.width)})
+        }
         return drawer
     }
 

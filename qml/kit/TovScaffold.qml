@@ -165,6 +165,9 @@ FocusScope {
             anchors.centerIn: parent
             width: titleSlot.width
             horizontalAlignment: Text.AlignHCenter
+            // A long title on a narrow window shrinks a little before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Ui.sp(12)
             elide: Text.ElideRight
             maximumLineCount: 1
             text: scaffold.title

@@ -4,20 +4,27 @@ import QtQuick
 // Design units: every screen is drawn for 375 x 812 and scaled to the window.
 // Use the functions in bindings (they read the scale properties, so bindings
 // follow a window resize): width: Ui.w(20); font.pixelSize: Ui.sp(14)
+//
+// Widths never scale past the height, nor past maxScale: on a wide window
+// text and pictures grow together and the pages keep to contentWidth,
+// centred, instead of stretching pictures over their labels.
 QtObject {
     readonly property real designWidth: 375
     readonly property real designHeight: 812
+    readonly property real maxScale: 2
 
     // Set by the root view from its window.
     property real windowWidth: designWidth
     property real windowHeight: designHeight
 
-    readonly property real scaleWidth: windowWidth / designWidth
-    readonly property real scaleHeight: windowHeight / designHeight
-    // Texts follow the width, but never grow past what the height allows.
-    readonly property real scaleText: Math.min(scaleWidth, scaleHeight)
+    readonly property real scaleHeight: Math.min(windowHeight / designHeight, maxScale)
+    readonly property real scaleWidth: Math.min(windowWidth / designWidth, scaleHeight)
+    // Texts follow the width, which never grows past what the height allows.
+    readonly property real scaleText: scaleWidth
     // Text is drawn a touch smaller on wide windows.
     readonly property real textScaleFactor: windowWidth > 428 ? 0.99 : 1.0
+    // The width pages lay out in: the window's, up to the scaled design width.
+    readonly property real contentWidth: designWidth * scaleWidth
 
     function w(length) { return length * scaleWidth }
     function h(length) { return length * scaleHeight }

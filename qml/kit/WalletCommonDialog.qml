@@ -111,7 +111,7 @@ DialogFrame {
                 objectName: "leftButton"
                 anchors.left: dialog.singleButton ? undefined : parent.left
                 anchors.horizontalCenter: dialog.singleButton ? parent.horizontalCenter : undefined
-                width: dialog.singleButton ? Math.min(parent.width, Ui.windowWidth * 0.3)
+                width: dialog.singleButton ? Math.min(parent.width, Ui.contentWidth * 0.3)
                                            : (parent.width - Ui.w(12)) / 2
                 height: parent.height
                 radius: Ui.r(5)

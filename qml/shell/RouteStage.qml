@@ -64,6 +64,10 @@ Item {
             top.page.forceActiveFocus()
     }
 
+    function backgroundOf(page) {
+        return page && page.backgroundColor !== undefined ? page.backgroundColor : "transparent"
+    }
+
     function removeSlot(routeId) {
         const slot = slots[routeId]
         if (!slot)
@@ -125,7 +129,15 @@ Item {
 
             Component.onCompleted: {
                 page.parent = content
-                page.anchors.fill = content
+                if (dialog) {
+                    page.anchors.fill = content
+                } else {
+                    // A wide window shows the page centred at the content width.
+                    page.anchors.top = content.top
+                    page.anchors.bottom = content.bottom
+                    page.anchors.horizontalCenter = content.horizontalCenter
+                    page.width = Qt.binding(() => Math.min(content.width, Ui.contentWidth))
+                }
             }
 
             // The picture is taken while the page is still shown: pages lay
@@ -148,6 +160,13 @@ Item {
                 id: content
                 anchors.fill: parent
                 visible: !slot.pictured
+
+                // The page's own background runs on beside a centred page.
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !slot.dialog && slot.page !== null && slot.page.width < content.width
+                    color: stage.backgroundOf(slot.page)
+                }
             }
 
             ShaderEffectSource {

@@ -2,14 +2,18 @@ import QtQuick
 import QtQuick.Window
 import Corvid.Kit
 
-// Shows the toasts of ToastUtil in the middle of the window, one at a time.
+// Shows the toasts of ToastUtil one at a time, at the top of the window over
+// the pages' title bar: never over the fields and buttons a toast is about.
 Item {
     id: host
 
+    readonly property real maxWidth: Math.min(host.width, Ui.contentWidth) * 0.8
+
     Rectangle {
         id: bubble
-        anchors.centerIn: parent
-        width: Math.min(host.width * 0.8, label.implicitWidth + Ui.w(32))
+        objectName: "toastBubble"
+        anchors { top: parent.top; topMargin: Ui.h(8); horizontalCenter: parent.horizontalCenter }
+        width: Math.min(host.maxWidth, label.implicitWidth + Ui.w(32))
         height: label.implicitHeight + Ui.h(20)
         radius: Ui.r(ToastUtil.cornerRadius)
         color: ToastUtil.backgroundColor
@@ -22,7 +26,7 @@ Item {
             objectName: "toastLabel"
             textFormat: Text.PlainText       // server messages are never markup
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, host.width * 0.8 - Ui.w(32))
+            width: Math.min(implicitWidth, host.maxWidth - Ui.w(32))
             color: ToastUtil.textColor
             font.pixelSize: Ui.sp(14)
             wrapMode: Text.Wrap

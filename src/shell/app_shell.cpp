@@ -76,7 +76,7 @@ void AppShell::wireServices(QQmlEngine *engine)
             return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
                                         StringRes::please_press_fingerprint(), StringRes::start_verification()};
         });
-    LoadingOverlay::instance()->follow(&m_busy);
+    LoadingOverlay::instance()->followHolds(&m_busy);
     LoadingView::singleton()->follow(&m_loadingView);
     // A held spinner gives way to a dialog on top and is back when it goes.
     connect(m_navigator.get(), &Navigator::stackChanged, this, [navigator = m_navigator.get()] {

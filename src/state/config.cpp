@@ -50,6 +50,7 @@ void Config::handleWithWindows(QWindow *window)
         window->resize(initial);
         window->setMaximumSize(maximum);
         window->setMinimumSize(initial);
+        WindowSizing::keepWithinLimits(window);
         QRect frame(QPoint(), initial);
         // Centred in the area windows may use, so a tall window never starts
         // under a panel.

@@ -5,6 +5,8 @@
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
 
+using namespace Qt::StringLiterals;
+
 QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const WalletSecrets &wallet,
                                                 const GatePolicy &policy)
 {
@@ -19,7 +21,7 @@ QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const Wal
         .then([context, wallet](GateResult gate) {
             if (!gate.opened() || !gate.password)
                 return QtFuture::makeReadyFuture(Unlocked{gate.kind, {}, {}});
-            PageController::BusyHold busy = context->holdBusy();
+            PageController::BusyHold busy = context->holdBusy(u"busy_unlocking"_s);
             QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(wallet, *gate.password);
             SecureWipe::wipe(*gate.password);
             return Async::on(context, key)

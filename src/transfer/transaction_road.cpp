@@ -76,7 +76,7 @@ public:
     {
         // The screen stays covered from the tap to the outcome; the gate's
         // own dialogs show over it and it is back when they go.
-        m_busy = m_screen->holdBusy();
+        m_busy = m_screen->holdBusy(u"busy_unlocking"_s);
         auto self = shared_from_this();
         return on(KeyUnlock::unlock(*m_screen, m_intent.wallet, m_intent.gate))
             .then([self](KeyUnlock::Unlocked unlocked) {
@@ -104,8 +104,17 @@ private:
     // The screen is still there and open: the trip goes on.
     bool going() const { return m_screen && !m_screen->isClosed(); }
 
+    // The overlay stays up (the new hold comes before the old one goes) and
+    // says what the trip waits for now.
+    void waitFor(const QString &textKey)
+    {
+        if (m_busy && m_screen)
+            m_busy = m_screen->holdBusy(textKey);
+    }
+
     QFuture<Outcome> fetchBalances()
     {
+        waitFor(u"busy_checking_balance"_s);
         auto self = shared_from_this();
         return on(Apis::getUsedTokenBalanceDetail(m_intent.instance, m_intent.sender))
             .then([self](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
@@ -177,6 +186,7 @@ private:
         // Kept before the mail leaves: should the wallet end before the
         // answer comes, the record still names what the user authorised.
         keepRecord(Apis::txHashOfMail(mail), TimeUtil::covertTimeStampToStr(signedAt.toMSecsSinceEpoch()));
+        waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
             .then([self](NetResult<BroadcastMailTxEntity> answer) { return self->answered(answer); })

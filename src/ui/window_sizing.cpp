@@ -1,5 +1,7 @@
 #include "ui/window_sizing.h"
 
+#include <QWindow>
+
 #include <algorithm>
 
 namespace WindowSizing {
@@ -16,6 +18,18 @@ QSize toWindowUnits(const QSizeF &logical, const ScreenMetrics &screen)
 {
     const double ratio = screen.devicePixelRatio > 0 ? screen.devicePixelRatio : 1.0;
     return (logical * (screen.dpiScale() / ratio)).toSize();
+}
+
+void keepWithinLimits(QWindow *window)
+{
+    const auto clamp = [window] {
+        const QSize within = window->size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+        if (within != window->size())
+            window->resize(within);
+    };
+    QObject::connect(window, &QWindow::widthChanged, window, clamp);
+    QObject::connect(window, &QWindow::heightChanged, window, clamp);
+    clamp();
 }
 
 }

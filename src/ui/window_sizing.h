@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QSizeF>
 
+class QWindow;
+
 // What the window sizing needs to know of the primary screen.
 struct ScreenMetrics
 {
@@ -26,5 +28,8 @@ namespace WindowSizing {
 WindowSize forScreen(const ScreenMetrics &screen);
 // A logical size in the units the window system takes (rounded).
 QSize toWindowUnits(const QSizeF &logical, const ScreenMetrics &screen);
+// Holds the window inside its minimum and maximum size also where no window
+// manager enforces them (a bare X display): a resize outside is put back.
+void keepWithinLimits(QWindow *window);
 
 }

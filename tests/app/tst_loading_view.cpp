@@ -7,7 +7,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 // What is shown by hand counts nothing: a second show is ignored and one
 // dismiss hides it; the screens' holds count and outlast route changes.
@@ -102,6 +106,58 @@ private slots:
         QVERIFY(!spinner->isShowing());
         spinner->setBeneathDialog(false);
         spinner->follow(nullptr);
+    }
+
+    // Each hold names what is waited for; the newest living hold's text
+    // shows, and it goes back to an older one's when the newest ends.
+    void busyTextIsTheNewestHolders_data()
+    {
+        QTest::addColumn<QStringList>("held");        // taken in this order
+        QTest::addColumn<int>("released");            // index of the hold let go, -1: none
+        QTest::addColumn<QString>("shown");
+        const QString generic = QString::fromLatin1(BusyState::DefaultTextKey);
+        QTest::newRow("none") << QStringList{} << -1 << QString();
+        QTest::newRow("a plain hold: the generic text") << QStringList{generic} << -1 << generic;
+        QTest::newRow("a named hold") << QStringList{"busy_unlocking"} << -1 << "busy_unlocking";
+        QTest::newRow("the newer wins") << QStringList{"busy_unlocking", "busy_broadcasting"} << -1
+                                        << "busy_broadcasting";
+        QTest::newRow("the newer ends: the older again")
+                << QStringList{"busy_unlocking", "busy_broadcasting"} << 1 << "busy_unlocking";
+        QTest::newRow("the older ends: the newer stays")
+                << QStringList{"busy_unlocking", "busy_broadcasting"} << 0 << "busy_broadcasting";
+        QTest::newRow("the same text twice, one ends")
+                << QStringList{"busy_unlocking", "busy_unlocking"} << 0 << "busy_unlocking";
+    }
+
+    void busyTextIsTheNewestHolders()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(int, released);
+        QFETCH(QString, shown);
+        BusyState state;
+        std::vector<std::unique_ptr<BusyScope>> holds;
+        for (const QString &key : held)
+            holds.push_back(std::make_unique<BusyScope>(&state, key));
+        if (released >= 0)
+            holds[released].reset();
+        QCOMPARE(state.textKey(), shown);
+        QCOMPARE(state.isBusy(), !held.isEmpty());
+        holds.clear();
+        QVERIFY(!state.isBusy());
+        QCOMPARE(state.textKey(), QString());
+    }
+
+    // The overlay shows the text it is given; a show while showing only
+    // changes the text.
+    void overlayCarriesItsText()
+    {
+        QSignalSpy shown(LoadingOverlay::instance(), &LoadingOverlay::showingChanged);
+        QSignalSpy texts(LoadingOverlay::instance(), &LoadingOverlay::textKeyChanged);
+        LoadingOverlay::show(u"busy_unlocking"_s);
+        LoadingOverlay::show(u"busy_broadcasting"_s);
+        QCOMPARE(LoadingOverlay::instance()->textKey(), u"busy_broadcasting"_s);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(texts.count(), 2);
     }
 
     void wrapShowsThenPassesTheResult()

@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
 import Corvid.Kit
+import Corvid.Services
 import Corvid.Shell
 
-// The root view: design units follow its window, toasts show in its overlay,
-// and every route change dismisses the loading views left in the overlay.
+// The root view: design units follow its window, toasts show in its overlay
+// above the title bar, the busy overlay says what is waited for, and every
+// route change dismisses the loading views left in the overlay.
 TestCase {
     id: test
     name: "RootView"
@@ -119,14 +121,39 @@ TestCase {
         verify(I18n.t("desktop") !== "desktop")
     }
 
-    function test_toastShowsInTheMiddle() {
+    // At the top, over the pages' title bar: a form's fields and buttons
+    // stay in view.
+    function test_toastShowsAtTheTop() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         ToastUtil.show("saved")
         const label = findChild(root, "toastLabel")
         compare(label.text, "saved")
         tryVerify(() => label.parent.opacity === 1, 1000)
+        const bubble = findChild(root, "toastBubble")
+        const bottom = bubble.mapToItem(null, 0, bubble.height).y
+        verify(bottom <= Ui.h(56), "toast bottom " + bottom)   // TovScaffold's title bar
         ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
+    }
+
+    function test_busyOverlaySaysWhatIsWaitedFor_data() {
+        return [
+            {tag: "a named wait", key: "busy_broadcasting"},
+            {tag: "the generic wait", key: "loading_process_text"},
+        ]
+    }
+
+    function test_busyOverlaySaysWhatIsWaitedFor(data) {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
+        LoadingOverlay.show(data.key)
+        const text = findChild(root, "spinnerText")
+        verify(text.visible)
+        compare(text.text, I18n.t(data.key))
+        verify(text.text !== data.key)
+        const box = findChild(root, "spinnerBox")
+        verify(text.contentWidth <= box.width, "text inside its box")
+        LoadingOverlay.dismiss()
+        verify(!text.visible)
     }
 
     // A service failure at start comes before the window has drawn a frame:

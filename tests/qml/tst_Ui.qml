@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 
-// Design units follow the window; text is drawn at 0.99 past 428 wide.
+// Design units follow the window; text is drawn at 0.99 past 428 wide. On a
+// wide window widths follow the height, so pictures never outgrow their texts.
 TestCase {
     name: "Ui"
 
@@ -15,14 +16,21 @@ TestCase {
 
     function test_scale_data() {
         return [
-            {tag: "design size", width: 375, height: 812, w: 10, h: 10, sp: 14, textScale: 1.0},
-            {tag: "twice the size", width: 750, height: 1624, w: 20, h: 20, sp: 28 * 0.99, textScale: 0.99},
+            {tag: "design size", width: 375, height: 812, w: 10, h: 10, sp: 14, textScale: 1.0, content: 375},
+            {tag: "twice the size", width: 750, height: 1624, w: 20, h: 20, sp: 28 * 0.99, textScale: 0.99,
+             content: 750},
             {tag: "428 wide", width: 428, height: 428 * 812 / 375, w: 10 * 428 / 375,
-             h: 10 * 428 / 375, sp: 14 * 428 / 375, textScale: 1.0},
+             h: 10 * 428 / 375, sp: 14 * 428 / 375, textScale: 1.0, content: 428},
             {tag: "429 wide", width: 429, height: 429 * 812 / 375, w: 10 * 429 / 375,
-             h: 10 * 429 / 375, sp: 14 * 429 / 375 * 0.99, textScale: 0.99},
-            {tag: "wide and short: text follows the height", width: 750, height: 812, w: 20, h: 10,
-             sp: 14 * 0.99, textScale: 0.99},
+             h: 10 * 429 / 375, sp: 14 * 429 / 375 * 0.99, textScale: 0.99, content: 429},
+            {tag: "narrow and tall: widths follow the width", width: 300, height: 812, w: 8, h: 10,
+             sp: 14 * 0.8, textScale: 1.0, content: 300},
+            {tag: "wide and short: widths and text follow the height", width: 750, height: 812, w: 10, h: 10,
+             sp: 14 * 0.99, textScale: 0.99, content: 375},
+            {tag: "maximised full HD", width: 1920, height: 1080, w: 10 * 1080 / 812, h: 10 * 1080 / 812,
+             sp: 14 * 1080 / 812 * 0.99, textScale: 0.99, content: 375 * 1080 / 812},
+            {tag: "very tall: capped at twice", width: 2000, height: 3000, w: 20, h: 20,
+             sp: 28 * 0.99, textScale: 0.99, content: 750},
         ]
     }
 
@@ -33,6 +41,7 @@ TestCase {
         fuzzyCompare(Ui.h(10), data.h, 1e-6)
         fuzzyCompare(Ui.sp(14), data.sp, 1e-6)
         compare(Ui.textScaleFactor, data.textScale)
+        fuzzyCompare(Ui.contentWidth, data.content, 1e-6)
     }
 
     Item {
@@ -59,6 +68,7 @@ TestCase {
     }
 
     function test_bindingsFollowTheWindow() {
+        Ui.windowHeight = 1624
         Ui.windowWidth = 750
         compare(scaled.width, 200)
     }

@@ -76,6 +76,32 @@ private slots:
         QCOMPARE(Config::getTaskbarHeightWindows(), int(metrics.taskbarHeight));
         QCOMPARE(Config::getSystemDpiScaleWindows(), metrics.dpiScale());
     }
+
+    // No window manager holds the window to its limits here: the window does.
+    void windowKeepsItsLimits_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("toMaximum");
+        QTest::newRow("far below the minimum") << QSize(300, 500) << false;
+        QTest::newRow("narrower only") << QSize(200, 5000) << false;
+        QTest::newRow("far above the maximum") << QSize(1900, 2000) << true;
+    }
+
+    void windowKeepsItsLimits()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(bool, toMaximum);
+        QWindow window;
+        Config::handleWithWindows(&window);
+        const QSize minimum = window.minimumSize();
+        const QSize maximum = window.maximumSize();
+        window.resize(asked);
+        const QSize expected = asked.expandedTo(minimum).boundedTo(maximum);
+        QTRY_COMPARE(window.size(), expected);
+        if (toMaximum)
+            QCOMPARE(window.size(), maximum);
+        QVERIFY(window.width() >= minimum.width() && window.height() >= minimum.height());
+    }
 };
 
 QTEST_MAIN(tst_Config)

@@ -1,8 +1,9 @@
 #pragma once
 
-// A gallery: screens in a window at the opening size (406 x 884) under a
-// virtual X display, photographed into <build>/artifacts/<gallery>/ and
-// checked: no text or picture leaves the window, overlaps another or is cut.
+// A gallery: screens in a window under a virtual X display, photographed
+// into <build>/artifacts/<gallery>/ at three window sizes (<name>_min.png,
+// <name>.png at the opening size, <name>_large.png) and checked at each: no
+// text or picture leaves the window, overlaps another or is cut.
 // corvid_gallery(<gallery> SOURCES ...) (cmake/CorvidHelpers.cmake) builds
 // and registers one; a gallery is mostly a table of shots:
 //
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -42,7 +44,20 @@ class Gallery
 public:
     static constexpr int WindowWidth = 406;
     static constexpr int WindowHeight = 884;
+    // The opening size on a 1080-pixel screen with a 40-pixel taskbar.
     static constexpr QSize OpeningSize{WindowWidth, WindowHeight};
+    // The opening size, also the window's minimum, on a 768-pixel screen.
+    static constexpr QSize MinimumSize{285, 619};
+    // A window stretched over a whole full-HD screen.
+    static constexpr QSize LargeSize{1920, 1080};
+
+    struct Size
+    {
+        QSize size;
+        const char *suffix;
+    };
+    // The opening size last: the next shot starts from it.
+    static constexpr Size Sizes[] = {{MinimumSize, "_min"}, {LargeSize, "_large"}, {OpeningSize, ""}};
 
     // photoDelayMs: how long a screen settles (pictures load, lists lay
     // out) before it is photographed.
@@ -66,22 +81,42 @@ public:
         m_view->setSource(source);
         QCOMPARE(m_view->status(), QQuickView::Ready);
         m_view->resize(OpeningSize);
+        followWindow(engine);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view));
         m_window = m_view;
     }
 
-    // A window made elsewhere (the application's root view), held at the
+    // The design units follow the window, as the root view has them do.
+    void followWindow(QQmlEngine *engine)
+    {
+        QQmlComponent binder(engine);
+        binder.setData(R"(
+            import QtQuick
+            import Corvid.Kit
+            QtObject {
+                required property var window
+                Component.onCompleted: {
+                    Ui.windowWidth = Qt.binding(() => window.width)
+                    Ui.windowHeight = Qt.binding(() => window.height)
+                }
+            })", QUrl());
+        QObject *bound = binder.createWithInitialProperties({{QStringLiteral("window"), QVariant::fromValue<QObject *>(m_view)}});
+        QVERIFY2(bound, qPrintable(binder.errorString()));
+        bound->setParent(m_view);
+    }
+
+    // A window made elsewhere (the application's root view), at the
     // opening size; only what lies inside it is checked.
     void adopt(QQuickWindow *window)
     {
         QVERIFY(m_artifacts.mkpath(QStringLiteral(".")));
-        window->setMinimumSize(OpeningSize);
-        window->setMaximumSize(OpeningSize);
+        window->setMinimumSize(MinimumSize);
+        window->setMaximumSize(LargeSize);
         window->resize(OpeningSize);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         m_window = window;
-        m_checked = QRectF(QPointF(0, 0), QSizeF(OpeningSize));
+        m_adopted = true;
     }
 
     QQuickWindow *window() const { return m_window; }
@@ -108,26 +143,45 @@ public:
         photograph(shot.name, qobject_cast<QQuickItem *>(navigator.topPage()));
     }
 
-    // Photographs the window into <name>.png and checks `checked`.
+    // Photographs the window at each of the three sizes into <name>*.png
+    // and checks `checked` at each; the window ends at the opening size.
     void photograph(const QString &name, QQuickItem *checked)
     {
         QTest::qWait(m_delayMs);
         QVERIFY(checked);
-        grab(name);
-        if (QTest::currentTestFailed())
-            return;
-        const QStringList problems = LayoutCheck::problemsIn(checked, WindowWidth, m_checked);
+        QStringList problems;
+        for (const Size &size : Sizes) {
+            resize(size.size);
+            if (QTest::currentTestFailed())
+                return;
+            const QString shot = name + QLatin1String(size.suffix);
+            grab(shot);
+            if (QTest::currentTestFailed())
+                return;
+            const QRectF inside = m_adopted ? QRectF(QPointF(0, 0), QSizeF(size.size)) : QRectF();
+            for (const QString &problem : LayoutCheck::problemsIn(checked, size.size.width(), inside))
+                problems << shot + QStringLiteral(": ") + problem;
+        }
         if (!problems.isEmpty())
             QFAIL(qPrintable(name + QStringLiteral(":\n") + problems.join(u'\n')));
     }
 
-    // The window as it is, saved as <name>.png (and handed back in `shot`);
-    // the picture has the opening size.
+    // The window at `size`, laid out again.
+    void resize(QSize size)
+    {
+        if (m_window->size() == size)
+            return;
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QTest::qWait(ResizeSettleMs);
+    }
+
+    // The window as it is, saved as <name>.png (and handed back in `shot`).
     void grab(const QString &name, QImage *shot = nullptr)
     {
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         const QImage image = m_window->grabWindow();
-        QCOMPARE(image.size() / image.devicePixelRatio(), OpeningSize);
+        QCOMPARE(image.size() / image.devicePixelRatio(), m_window->size());
         QVERIFY2(image.save(m_artifacts.filePath(name + QStringLiteral(".png"))), qPrintable(name));
         if (shot)
             *shot = image;
@@ -211,5 +265,8 @@ private:
     int m_delayMs;
     QQuickView *m_view = nullptr;
     QQuickWindow *m_window = nullptr;
-    QRectF m_checked;   // null: the window's width at any height (pages measured while scrolled)
+    // An adopted window is checked inside its size; a gallery's own within
+    // its width at any height (pages measured while scrolled).
+    bool m_adopted = false;
+    static constexpr int ResizeSettleMs = 150;
 };

@@ -55,6 +55,9 @@ Column {
         TovText {
             objectName: "fileName"
             anchors { left: parent.left; right: parent.right; margins: Ui.w(10); verticalCenter: parent.verticalCenter }
+            // A long name shrinks before it loses its middle.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Ui.sp(12)
             elide: Text.ElideMiddle
             size: 16
             color: TovColors.hint

@@ -23,6 +23,9 @@ Tapped {
             anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
             width: Math.min(implicitWidth, parent.width - Ui.w(70)
                             - (row.mark !== "" ? markDot.width + Ui.w(6) : 0))
+            // Beside its mark a long title shrinks a little before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Ui.sp(14)
             elide: Text.ElideRight
             size: 17
             text: row.title

@@ -17,7 +17,7 @@ WalletCrossPopupMenu {
     property alias text: box.text
     property var rows: null
     property real menuWidthFraction: 0.34
-    readonly property real rowWidth: Ui.windowWidth * menuWidthFraction
+    readonly property real rowWidth: Ui.contentWidth * menuWidthFraction
 
     signal select(int index)
 

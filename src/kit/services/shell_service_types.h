@@ -13,7 +13,7 @@
 class QQmlEngine;
 
 // Shell services the kit's views use, as QML singletons:
-//   LoadingOverlay.show(); LoadingOverlay.dismiss(); LoadingOverlay.showing
+//   LoadingOverlay.show(); LoadingOverlay.dismiss(); LoadingOverlay.showing; LoadingOverlay.textKey
 //   LoadingView.showing
 //   ThemeColor.configColor("c_000000_FFFFFF")   (bindings that read ThemeColor.dark follow the theme)
 //   Themes.current.pageBackground
@@ -27,6 +27,7 @@ class LoadingOverlayHandle : public QObject
     QML_NAMED_ELEMENT(LoadingOverlay)
     QML_SINGLETON
     Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
+    Q_PROPERTY(QString textKey READ textKey NOTIFY textKeyChanged)
 
 public:
     explicit LoadingOverlayHandle(QObject *parent = nullptr)
@@ -34,14 +35,18 @@ public:
     {
         connect(LoadingOverlay::instance(), &LoadingOverlay::showingChanged, this,
                 &LoadingOverlayHandle::showingChanged);
+        connect(LoadingOverlay::instance(), &LoadingOverlay::textKeyChanged, this,
+                &LoadingOverlayHandle::textKeyChanged);
     }
 
     bool isShowing() const { return LoadingOverlay::instance()->isShowing(); }
-    Q_INVOKABLE void show() { LoadingOverlay::show(); }
+    QString textKey() const { return LoadingOverlay::instance()->textKey(); }
+    Q_INVOKABLE void show(const QString &textKey = {}) { LoadingOverlay::show(textKey); }
     Q_INVOKABLE void dismiss() { LoadingOverlay::dismiss(); }
 
 signals:
     void showingChanged();
+    void textKeyChanged();
 };
 
 struct LoadingViewForeign

@@ -123,7 +123,7 @@ void PasswordCreateController::createBtnAction()
 {
     if (m_busy || !m_buttonEnabled)
         return;
-    const TapHold hold = std::make_shared<BusyHold>(holdBusy());
+    const TapHold hold = std::make_shared<BusyHold>(holdBusy(u"busy_creating_wallet"_s));
     setBusy(true);
 
     if (!m_isFromRestore) {

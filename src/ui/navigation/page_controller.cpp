@@ -22,9 +22,9 @@ PageController::Ticket PageController::takeTicket(int lane)
     return ticket;
 }
 
-PageController::BusyHold PageController::holdBusy() const
+PageController::BusyHold PageController::holdBusy(const QString &textKey) const
 {
-    return std::make_shared<BusyScope>(m_services.busy);
+    return std::make_shared<BusyScope>(m_services.busy, textKey);
 }
 
 PageController::BusyHold PageController::holdLoadingView() const

@@ -48,10 +48,11 @@ public:
     Ticket takeTicket(int lane = 0);
 
     // The loading overlay, up while any copy of the hold lives (capture it
-    // in the continuations that end the work). Route changes leave it up; a
+    // in the continuations that end the work); it shows the text of
+    // `textKey`, what the user waits for. Route changes leave it up; a
     // dialog on top covers it until the dialog goes.
     using BusyHold = std::shared_ptr<BusyScope>;
-    BusyHold holdBusy() const;
+    BusyHold holdBusy(const QString &textKey = QString::fromLatin1(BusyState::DefaultTextKey)) const;
     // The loading view the same way (work a page starts while it opens).
     BusyHold holdLoadingView() const;
 

@@ -222,6 +222,12 @@ private slots:
         w.f.chain.clearRequests();
         w.f.passwordEntries = {entry};
         QSignalSpy overlay(&w.f.busy, &BusyState::busyChanged);
+        QStringList waitedFor;   // what the overlay said, in turn
+        QObject listening;
+        connect(&w.f.busy, &BusyState::textKeyChanged, &listening, [&] {
+            if (w.f.busy.isBusy())
+                waitedFor << w.f.busy.textKey();
+        });
         submit(screen);
 
         // Over once the overlay is down and whatever the outcome shows is there.
@@ -231,8 +237,15 @@ private slots:
                                      && w.f.failureDialogs.size() == dialogs.size(),
                                  15000);
         QTest::qWait(100);
-        // Up once from the tap to the outcome, through the gate's dialogs, on every path.
+        // Up once from the tap to the outcome, through the gate's dialogs, on
+        // every path, saying what is waited for in turn.
         QCOMPARE(overlay.size(), 2);
+        QStringList said{u"busy_unlocking"_s};
+        if (entry == CoreFixture::kPassword)
+            said << u"busy_checking_balance"_s;
+        if (broadcastCount > 0)
+            said << u"busy_broadcasting"_s;
+        QCOMPARE(waitedFor, said);
 
         QStringList toastTexts;
         for (const QString &key : toasts)
