@@ -361,7 +361,7 @@ private slots:
         QVERIFY(main);
         view.tap(view.item(u"tabItem3"_s));
         QCOMPARE(main->selectedIndex(), 3);
-        QCOMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::my_profile());
+        QTRY_VERIFY(view.item(u"generalSettingRow"_s, mainPage));   // the settings tab
         NoticeUtil::send(EnumNoticeEventType::walletPageShow);
         QCOMPARE(main->selectedIndex(), 0);
         QTRY_VERIFY(view.item(u"pinnedBar"_s, mainPage));   // the wallet home
