@@ -34,9 +34,9 @@ CurrencySelectEntity GlobalDataSp::getCurrencySelect()
     return fallback;
 }
 
-void GlobalDataSp::putCurrencySelect(const CurrencySelectEntity &entity)
+bool GlobalDataSp::putCurrencySelect(const CurrencySelectEntity &entity)
 {
-    sp().putObject(kCurrencyUnit, entity);
+    return sp().putObject(kCurrencyUnit, entity);
 }
 
 QString GlobalDataSp::currencySymbol() { return getCurrencySelect().currencySymbol; }

@@ -18,7 +18,7 @@ public:
     static bool putTheme(int theme);          // whether it reached the store
 
     static CurrencySelectEntity getCurrencySelect();   // "currencyUnit"
-    static void putCurrencySelect(const CurrencySelectEntity &entity);
+    static bool putCurrencySelect(const CurrencySelectEntity &entity);
     static QString currencySymbol();
     static QString currencyName();
 

@@ -1,5 +1,7 @@
 #include "state/session.h"
 
+#include "app/global_data_sp.h"
+
 Session::Session(QObject *parent)
     : QObject(parent)
 {
@@ -32,4 +34,23 @@ void Session::setNetwork(const QString &network)
         return;
     m_network = network;
     emit networkChanged();
+}
+
+CurrencySelectEntity Session::currency() const
+{
+    return GlobalDataSp::getCurrencySelect();
+}
+
+bool Session::chooseCurrency(const CurrencySelectEntity &currency)
+{
+    if (!GlobalDataSp::putCurrencySelect(currency))
+        return false;
+    emit currencyChanged();
+    return true;
+}
+
+QString Session::currencySymbol() const
+{
+    const QString symbol = currency().currencySymbol;
+    return symbol.isEmpty() ? QStringLiteral("$") : symbol;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/currency_select_entity.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/instance_list_entity.h"
 
@@ -20,6 +21,8 @@ class Session : public QObject
     Q_PROPERTY(qint64 instanceId READ instanceId NOTIFY instanceChanged)
     Q_PROPERTY(QString instanceSymbol READ instanceSymbol NOTIFY instanceChanged)
     Q_PROPERTY(QString network READ network NOTIFY networkChanged)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY currencyChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
 
 public:
     explicit Session(QObject *parent = nullptr);
@@ -33,6 +36,14 @@ public:
     void setInstance(const InstanceListEntity &instance);
     QString network() const { return m_network; }
     void setNetwork(const QString &network);
+    // The fiat currency lives in the settings store; choosing one stores
+    // it and tells every screen that shows fiat values. False (nothing
+    // changed) when the store refused it.
+    CurrencySelectEntity currency() const;
+    bool chooseCurrency(const CurrencySelectEntity &currency);
+    QString currencyName() const { return currency().currencyName; }
+    // "$" when the stored choice has none.
+    QString currencySymbol() const;
 
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
@@ -45,6 +56,7 @@ signals:
     void walletChanged();
     void instanceChanged();
     void networkChanged();
+    void currencyChanged();
 
 private:
     CreateWalletEntity m_wallet;

@@ -1,5 +1,6 @@
 #include "pages/areas.h"
 
+#include "pages/setting/coin_setting_controller.h"
 #include "pages/setting/general_setting_controller.h"
 #include "pages/setting/language_setting_controller.h"
 #include "pages/setting/mine_controller.h"
@@ -26,8 +27,7 @@ void Areas::setting(RouteTable &table)
                    u"BatchCreateConfirmController"_s);
     table.add<GeneralSettingController>({.name = u"/generalSetting"_s, .page = u"Setting/GeneralSettingPage"_s});
     table.add<LanguageSettingController>({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s});
-    table.notBuilt({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s},
-                   u"CoinSettingController"_s);
+    table.add<CoinSettingController>({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s});
     table.notBuilt({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s},
                    u"NodeSettingController"_s);
     table.notBuilt({.name = u"/addNetwork"_s, .page = u"Setting/AddNetworkPage"_s},

@@ -49,6 +49,11 @@ void SendController::onInit()
     connect(services().session, &Session::instanceChanged, this, &SendController::loadFeeAndBalance);
     connect(services().session, &Session::instanceChanged, this, &SendController::badgeChanged);
     connect(services().translator, &Translator::localeChanged, this, &SendController::badgeChanged);
+    connect(services().session, &Session::currencyChanged, this, [this] {
+        valueFee();
+        valueAmount();
+        emit changed();
+    });
     loadFeeAndBalance();
 }
 
@@ -101,8 +106,7 @@ void SendController::loadFeeAndBalance()
             return;
         }
         m_gas = gas.value();
-        const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
-        m_feeFiatText = GlobalLists::getGasPriceValue(feeFiat);
+        valueFee();
         checkNext();
         loadBalance();
     });
@@ -168,13 +172,27 @@ void SendController::setAmount(const QString &text)
     m_amount = amount;
     if (amount != text)
         emit amountReplaced(amount);
-    const auto value = Decimal::parse(amount);
-    if (amount.isEmpty() || !rules.coversFee() || !value)
+    valueAmount();
+    checkNext();
+}
+
+void SendController::valueFee()
+{
+    if (m_gas <= 0)
+        return;
+    const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
+    m_feeFiatText = GlobalLists::getGasPriceValue(feeFiat);
+}
+
+void SendController::valueAmount()
+{
+    const SendAmountRules rules(m_symbol, SendAmountRules::balanceOf(m_balanceText), fee());
+    const auto value = Decimal::parse(m_amount);
+    if (m_amount.isEmpty() || !rules.coversFee() || !value)
         m_amountFiat.clear();
     else
         m_amountFiat = DoubleExtension::toPrice(value->toDouble() * m_coinPrice
                                                 * GlobalDataSp::getCurrencySelect().currencyRate);
-    checkNext();
 }
 
 void SendController::allBtnAction()

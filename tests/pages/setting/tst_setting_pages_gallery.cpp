@@ -26,6 +26,7 @@ const QList<SettingShot> &settingShots()
         {.name = u"language"_s, .route = u"/language"_s},
         {.name = u"theme"_s, .route = u"/theme"_s},
         {.name = u"notification_center"_s, .route = u"/notificationCenter"_s},
+        {.name = u"currency"_s, .route = u"/currency"_s},
     };
     return shots;
 }
