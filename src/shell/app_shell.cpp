@@ -6,7 +6,7 @@
 #include "core/password_gate.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/kit_password_dialogs.h"
 #include "shell/qml_imports.h"

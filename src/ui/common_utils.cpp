@@ -5,6 +5,7 @@
 #include "app/string_res.h"
 #include "core/json/json_tree.h"
 #include "ui/toast_util.h"
+#include "ui/url_launcher.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -184,7 +185,7 @@ bool CommonUtils::clickLinkText(const QString &uri)
     const bool mail = url.scheme().toLower() == u"mailto" && !url.path().isEmpty();
     if (!mail && !isWebScheme(url))
         return false;
-    return QDesktopServices::openUrl(url);
+    return UrlLauncher::current().openUrl(url);
 }
 
 bool CommonUtils::launchEmail(const QString &address)
@@ -192,7 +193,7 @@ bool CommonUtils::launchEmail(const QString &address)
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address);
-    if (QDesktopServices::openUrl(url))
+    if (UrlLauncher::current().openUrl(url))
         return true;
     ToastUtil::showToast(StringRes::no_supported_application());
     return false;

@@ -12,7 +12,7 @@
 #include "net/http_util.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/config.h"

@@ -1,10 +1,14 @@
 #include "pages/areas.h"
 
+#include "pages/setting/about_us_controller.h"
 #include "pages/setting/coin_setting_controller.h"
 #include "pages/setting/general_setting_controller.h"
 #include "pages/setting/language_setting_controller.h"
 #include "pages/setting/mine_controller.h"
+#include "pages/setting/support_controller.h"
+#include "pages/setting/terms_controller.h"
 #include "pages/setting/theme_setting_controller.h"
+#include "pages/setting/wallet_setting_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +16,7 @@ using namespace Qt::StringLiterals;
 void Areas::setting(RouteTable &table)
 {
     table.add<MineController>({.name = u"/settingHome"_s, .page = u"Setting/SettingHomePage"_s});
-    table.notBuilt({.name = u"/walletSetting"_s, .page = u"Setting/WalletSettingPage"_s});
+    table.add<WalletSettingController>({.name = u"/walletSetting"_s, .page = u"Setting/WalletSettingPage"_s});
     table.notBuilt({.name = u"/walletGroup"_s, .page = u"Setting/WalletGroupPage"_s, .pageLooksUp = true},
                    u"WalletGroupController"_s);
     table.notBuilt({.name = u"/addWalletGroup"_s, .page = u"Setting/GroupAddPage"_s, .pageLooksUp = true},
@@ -34,9 +38,7 @@ void Areas::setting(RouteTable &table)
                    u"EditNodeController"_s);
     table.add<ThemeSettingController>({.name = u"/theme"_s, .page = u"Setting/ThemePage"_s});
     table.addPage({.name = u"/notificationCenter"_s, .page = u"Setting/NotificationCenterPage"_s});
-    table.notBuilt({.name = u"/support"_s, .page = u"Setting/SupportPage"_s});
-    table.notBuilt({.name = u"/terms"_s, .page = u"Setting/TermsPage"_s});
-    table.notBuilt({.name = u"/AboutApplication"_s, .page = u"Setting/AboutApplicationPage"_s},
-                   u"AboutUsController"_s);
-    table.controllerNotBuilt(u"WalletSettingController"_s);
+    table.add<SupportController>({.name = u"/support"_s, .page = u"Setting/SupportPage"_s});
+    table.add<TermsController>({.name = u"/terms"_s, .page = u"Setting/TermsPage"_s});
+    table.add<AboutUsController>({.name = u"/AboutApplication"_s, .page = u"Setting/AboutApplicationPage"_s});
 }

@@ -27,6 +27,10 @@ const QList<SettingShot> &settingShots()
         {.name = u"theme"_s, .route = u"/theme"_s},
         {.name = u"notification_center"_s, .route = u"/notificationCenter"_s},
         {.name = u"currency"_s, .route = u"/currency"_s},
+        {.name = u"about"_s, .route = u"/AboutApplication"_s},
+        {.name = u"support"_s, .route = u"/support"_s},
+        {.name = u"terms"_s, .route = u"/terms"_s},
+        {.name = u"wallet_setting"_s, .route = u"/walletSetting"_s},
     };
     return shots;
 }
