@@ -10,7 +10,7 @@ import Corvid.Services
 // "c_FFFFFF_1F2839"; white stays white on a coloured fill and behind a QR code.
 QtObject {
     readonly property color mainBlue: "#016EFF"      // filled buttons, focus line, links
-    readonly property color text: "#30304B"
+    readonly property color text: key("c_30304B_FFFFFF")
     readonly property color hint: "#AAB8C7"          // placeholders
     readonly property color line: "#E8E8E8"          // lines and borders
     readonly property color field: "#F4F5F9"         // field and page grey

@@ -34,7 +34,7 @@ FocusScope {
     property color titleColor: TovColors.text
     property bool showAppBar: true
     property bool resizeToAvoidBottomInset: true   // no on-screen keyboard on the desktop
-    property color appBarColor: "#FFFFFF"
+    property color appBarColor: TovColors.key("c_FFFFFF_151A26")
     property real elevation: 0
     property color backgroundColor: Themes.current.pageBackground
     property int systemOverlayStyle: 0             // the desktop window has no status bar

@@ -9,7 +9,7 @@ Item {
 
     default property alias content: card.data
     property real radius: Ui.r(8)
-    property color color: "#FFFFFF"
+    property color color: TovColors.key("c_FFFFFF_1F2839")
     property bool shadowVisible: true
     property alias shadowColor: shade.color
 

@@ -12,7 +12,7 @@ Text {
     property real size: textStyle && textStyle.size > 0 ? textStyle.size : 14   // design units
 
     textFormat: Text.PlainText
-    color: textStyle ? textStyle.color : "#30304B"
+    color: textStyle ? textStyle.color : TovColors.text
     font.pixelSize: Ui.sp(size)
     font.weight: textStyle ? textStyle.weight : Font.Normal
     Accessible.role: Accessible.StaticText

@@ -23,6 +23,7 @@ bool GlobalDataSp::init(const QString &path) { return sp().init(path); }
 int GlobalDataSp::getLanguage() { return sp().getInt(kLanguage); }
 void GlobalDataSp::putLanguage(int index) { sp().putInt(kLanguage, index); }
 int GlobalDataSp::getTheme() { return sp().getInt(kTheme); }
+bool GlobalDataSp::putTheme(int theme) { return sp().putInt(kTheme, theme); }
 
 CurrencySelectEntity GlobalDataSp::getCurrencySelect()
 {
@@ -35,9 +36,9 @@ CurrencySelectEntity GlobalDataSp::getCurrencySelect()
     return fallback;
 }
 
-void GlobalDataSp::putCurrencySelect(const CurrencySelectEntity &entity)
+bool GlobalDataSp::putCurrencySelect(const CurrencySelectEntity &entity)
 {
-    sp().putObject(kCurrencyUnit, entity);
+    return sp().putObject(kCurrencyUnit, entity);
 }
 
 QString GlobalDataSp::currencySymbol() { return getCurrencySelect().currencySymbol; }

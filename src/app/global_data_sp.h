@@ -14,10 +14,11 @@ public:
 
     static int getLanguage();                 // "language": 0 follows the device
     static void putLanguage(int index);
-    static int getTheme();                    // "theme": 0 light, else dark (read only)
+    static int getTheme();                    // "theme": 0 light, else dark
+    static bool putTheme(int theme);          // whether it reached the store
 
     static CurrencySelectEntity getCurrencySelect();   // "currencyUnit"
-    static void putCurrencySelect(const CurrencySelectEntity &entity);
+    static bool putCurrencySelect(const CurrencySelectEntity &entity);
     static QString currencySymbol();
     static QString currencyName();
 

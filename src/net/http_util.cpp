@@ -197,7 +197,7 @@ private:
         if (!response.flag) {
             if (isPost() && m_showErrorToast)
                 Notifier::post(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
-            complete(NetError{NetError::Kind::Refused, response.message, false, {}});
+            complete(NetError{NetError::Kind::Refused, response.message, false, {}, isPost() && m_showErrorToast});
             return;
         }
         if (isPost() && m_showSuccessToast)
@@ -221,14 +221,14 @@ private:
             Notifier::post(StringRes::service_connection_error());
         const bool answerLost = m_requestSent && status <= 0;
         complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
-                          answerLost, {}});
+                          answerLost, {}, m_showErrorToast});
     }
 
     void failOther(const QString &error)
     {
         if (m_showErrorToast)
             Notifier::post(StringRes::service_connection_error());
-        complete(NetError{NetError::Kind::Unreadable, error, false, {}});
+        complete(NetError{NetError::Kind::Unreadable, error, false, {}, m_showErrorToast});
     }
 
     // Delivers the data or the NetError.

@@ -24,6 +24,8 @@ struct NetError
     bool answerLost = false;
     // Unknown only: the transaction hash the caller can look up.
     QString txHash;
+    // The client has shown its own toast for this failure already.
+    bool toasted = false;
 };
 
 template<typename T>

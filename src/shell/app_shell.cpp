@@ -7,7 +7,7 @@
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
 #include "kit/shown_text_accessible.h"
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/kit_password_dialogs.h"
 #include "shell/qml_imports.h"

@@ -1,5 +1,7 @@
 #include "state/session.h"
 
+#include "app/global_data_sp.h"
+
 Session::Session(QObject *parent)
     : QObject(parent)
 {
@@ -40,4 +42,23 @@ void Session::setBalancesHidden(bool hidden)
         return;
     m_balancesHidden = hidden;
     emit balancesHiddenChanged();
+}
+
+CurrencySelectEntity Session::currency() const
+{
+    return GlobalDataSp::getCurrencySelect();
+}
+
+bool Session::chooseCurrency(const CurrencySelectEntity &currency)
+{
+    if (!GlobalDataSp::putCurrencySelect(currency))
+        return false;
+    emit currencyChanged();
+    return true;
+}
+
+QString Session::currencySymbol() const
+{
+    const QString symbol = currency().currencySymbol;
+    return symbol.isEmpty() ? QStringLiteral("$") : symbol;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/currency_select_entity.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/instance_list_entity.h"
 
@@ -21,6 +22,8 @@ class Session : public QObject
     Q_PROPERTY(QString instanceSymbol READ instanceSymbol NOTIFY instanceChanged)
     Q_PROPERTY(QString network READ network NOTIFY networkChanged)
     Q_PROPERTY(bool balancesHidden READ balancesHidden NOTIFY balancesHiddenChanged)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY currencyChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
 
 public:
     explicit Session(QObject *parent = nullptr);
@@ -38,6 +41,14 @@ public:
     // Never stored, so every start shows them.
     bool balancesHidden() const { return m_balancesHidden; }
     void setBalancesHidden(bool hidden);
+    // The fiat currency lives in the settings store; choosing one stores
+    // it and tells every screen that shows fiat values. False (nothing
+    // changed) when the store refused it.
+    CurrencySelectEntity currency() const;
+    bool chooseCurrency(const CurrencySelectEntity &currency);
+    QString currencyName() const { return currency().currencyName; }
+    // "$" when the stored choice has none.
+    QString currencySymbol() const;
 
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
@@ -51,6 +62,7 @@ signals:
     void instanceChanged();
     void networkChanged();
     void balancesHiddenChanged();
+    void currencyChanged();
 
 private:
     CreateWalletEntity m_wallet;

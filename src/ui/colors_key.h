@@ -38,7 +38,7 @@ enum Key : int {
     transparent, c_FFFFFF_1E1E2A, c_EEF5FF_4B3F8C, c_E6F0FF_1F2839,
     c_3D8EFF_3D8EFF, c_F5F7FA_101A25, c_EEF0F3_1F2839, c_8A93A0_999999,
     c_E3E7ED_1F2839, c_14000000_14000000, c_D9FFFFFF_D9FFFFFF, c_33FFFFFF_33FFFFFF,
-    c_0F000000_0F000000, c_80016EFF_80016EFF,
+    c_0F000000_0F000000, c_80016EFF_80016EFF, c_30304B_FFFFFF,
     // The keyboard focus ring, drawn around the focused control.
     focusRing,
 };

@@ -5,6 +5,7 @@
 #include "app/string_res.h"
 #include "core/json/json_tree.h"
 #include "ui/toast_util.h"
+#include "ui/url_launcher.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -201,7 +202,7 @@ bool CommonUtils::clickLinkText(const QString &uri)
     const bool mail = url.scheme().toLower() == u"mailto" && !url.path().isEmpty();
     if (!mail && !isWebScheme(url))
         return false;
-    return QDesktopServices::openUrl(url);
+    return UrlLauncher::current().openUrl(url);
 }
 
 bool CommonUtils::launchEmail(const QString &address)
@@ -209,7 +210,7 @@ bool CommonUtils::launchEmail(const QString &address)
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address);
-    if (QDesktopServices::openUrl(url))
+    if (UrlLauncher::current().openUrl(url))
         return true;
     // The desktop's launcher gives no reason for a refusal, so the toast is
     // the platform's text for a missing mail application.

@@ -129,6 +129,7 @@ const Entry kEntries[] = {
     {ColorsKey::c_33FFFFFF_33FFFFFF, 0x33FFFFFF, 0x33FFFFFF},
     {ColorsKey::c_0F000000_0F000000, 0x0F000000, 0x0F000000},
     {ColorsKey::c_80016EFF_80016EFF, 0x80016EFF, 0x80016EFF},
+    {ColorsKey::c_30304B_FFFFFF,     0xFF30304B, 0xFFFFFFFF},
     {ColorsKey::focusRing,           0xFF0A3D91, 0xFF8AB4FF},
 };
 static_assert(std::size(kEntries) == ColorsKey::count);

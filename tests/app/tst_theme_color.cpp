@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("chat menu") << chatLongMenuBg << 72 << "ColorsKey.chatLongMenuBg";
         QTest::newRow("last of the first tables") << c_F0F5FE_101A25 << 97 << "ColorsKey.c_F0F5FE_101A25";
         QTest::newRow("first of the pages' own") << transparent << 98 << "ColorsKey.transparent";
-        QTest::newRow("last of the pages' own") << c_80016EFF_80016EFF << 111 << "ColorsKey.c_80016EFF_80016EFF";
+        QTest::newRow("last of the pages' own") << c_30304B_FFFFFF << 112 << "ColorsKey.c_30304B_FFFFFF";
         QTest::newRow("last") << focusRing << ColorsKey::count - 1 << "ColorsKey.focusRing";
     }
 

@@ -12,7 +12,7 @@
 #include "net/http_util.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/config.h"
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(main);
         view.tap(view.item(u"tabItem3"_s));
         QCOMPARE(main->selectedIndex(), 3);
-        QCOMPARE(view.read(u"tabPlaceholderTitle"_s, "text", mainPage).toString(), StringRes::my_profile());
+        QTRY_VERIFY(view.item(u"generalSettingRow"_s, mainPage));   // the settings tab
         NoticeUtil::send(EnumNoticeEventType::walletPageShow);
         QCOMPARE(main->selectedIndex(), 0);
         QTRY_VERIFY(view.item(u"pinnedBar"_s, mainPage));   // the wallet home

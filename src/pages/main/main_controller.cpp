@@ -3,7 +3,7 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 #include "ui/navigation/controller_registry.h"
 #include "ui/navigation/navigator.h"
 

@@ -58,11 +58,17 @@ void WalletHomeController::onInit()
     // A transfer just went out: its balances are different now.
     NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this,
                             [this](const QVariant &) { refreshDataAction(); });
-    if (Session *session = services().session)
+    if (Session *session = services().session) {
         connect(session, &Session::balancesHiddenChanged, this, [this] {
             m_assets.relook();
             emit isSensitiveChanged();
         });
+        // Another currency: the same balances, valued again.
+        connect(session, &Session::currencyChanged, this, [this] {
+            if (m_balances.isKnown())
+                applyBalances(m_balances);
+        });
+    }
     initCurrentWalletInfo();
 }
 
@@ -104,6 +110,7 @@ double WalletHomeController::getPrice(const QList<InstancePriceDatum> &prices, c
 void WalletHomeController::clearRows()
 {
     m_assets.setRecords({});
+    m_balances = {};
     m_totalValue = 0.0;
     emit totalChanged();
     setLoaded(false);
@@ -182,6 +189,7 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
         emit totalChanged();
         return;
     }
+    m_balances = answer;
     const auto stored = services().store->findAllInstanceList();
     const QList<InstanceListEntity> instances = stored ? *stored : QList<InstanceListEntity>{};
     const QList<InstancePriceDatum> &prices = GlobalLists::allInstancePriceList();

@@ -127,6 +127,8 @@ private:
     CreateWalletEntity m_wallet;
     QString m_currentSymbol = QStringLiteral("TOVC");
     WalletInstancePriceEntity m_priceEntity;
+    // The balances the rows show, kept to value them again in another currency.
+    GetUsedTokenBalanceDetailEntity m_balances;
     RecordListModel<WalletListItem> m_assets;   // shown as AssetRow
     double m_totalValue = 0.0;
     bool m_isLoaded = false;

@@ -51,6 +51,11 @@ void SendController::onInit()
     connect(services().session, &Session::instanceChanged, this, &SendController::loadFeeAndBalance);
     connect(services().session, &Session::instanceChanged, this, &SendController::badgeChanged);
     connect(services().translator, &Translator::localeChanged, this, &SendController::badgeChanged);
+    connect(services().session, &Session::currencyChanged, this, [this] {
+        valueFee();
+        checkAmount();
+        emit changed();
+    });
     loadFeeAndBalance();
 }
 
@@ -110,10 +115,7 @@ void SendController::loadFeeAndBalance()
             return;
         }
         m_gas = gas.value();
-        const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
-        const GlobalLists::GasPrice shown = GlobalLists::gasPrice(feeFiat);
-        m_feeFiatText = shown.text;
-        m_feeFiatBelowFloor = shown.belowFloor;
+        valueFee();
         checkAmount();   // the fee changes what the native coin can send
         loadBalance();
     });
@@ -176,6 +178,17 @@ void SendController::setAmount(const QString &text)
     checkAmount();
 }
 
+void SendController::valueFee()
+{
+    if (m_gas <= 0)
+        return;
+    const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
+    const GlobalLists::GasPrice shown = GlobalLists::gasPrice(feeFiat);
+    m_feeFiatText = shown.text;
+    m_feeFiatBelowFloor = shown.belowFloor;
+}
+
+// The amount's problem and its fiat value in the chosen currency.
 void SendController::checkAmount()
 {
     const SendAmountRules rules = amountRules();

@@ -28,8 +28,8 @@ class SendController : public PageController
     Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
     Q_PROPERTY(bool feeLoaded READ feeLoaded NOTIFY changed)
     Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-    Q_PROPERTY(QString currencyName READ currencyName CONSTANT)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY changed)
     Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY changed)
     Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY changed)
     Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY changed)
@@ -111,6 +111,8 @@ private:
     void applyBalance(const QString &balance);
     void checkAmount();
     void checkNext();
+    // The fee's fiat text in the chosen currency.
+    void valueFee();
     void fillAddress(const QString &text);
     TransactionIntent intent() const;
     void clearFields();

@@ -1,7 +1,7 @@
 // When the upgrade check finds a newer version, and where its button may
 // send the browser.
 
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 
 #include <QTest>
 

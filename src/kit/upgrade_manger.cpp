@@ -1,6 +1,7 @@
-#include "pages/main/upgrade_manger.h"
+#include "kit/upgrade_manger.h"
 
 #include "app/notifier.h"
+#include "app/string_res.h"
 #include "core/async.h"
 #include "kit/services/dialogs.h"
 #include "net/apis.h"
@@ -103,6 +104,12 @@ void UpgradeManger::checkUpdate()
             .then([this, loading](Answer answer) mutable {
                 loading.reset();   // gone before the dialog or the toast
                 if (!answer.ok()) {
+                    // Asked for: a failure is always said, once.
+                    const NetError &error = answer.error();
+                    if (!error.toasted) {
+                        const bool said = error.kind == NetError::Kind::Refused && !error.message.trimmed().isEmpty();
+                        m_services.notifier->toast(said ? error.message : StringRes::service_connection_error());
+                    }
                     emit finished();
                     return;
                 }

@@ -1,0 +1,69 @@
+#include "pages/setting/mine_controller.h"
+
+#include "app/notice_util.h"
+#include "app/string_res.h"
+#include "store/db_util.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+MineController::MineController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+void MineController::onInit()
+{
+    NoticeUtil::addListener(EnumNoticeEventType::queryWalletName, this, [this](const QVariant &) {
+        queryWalletInfo();
+    });
+    queryWalletInfo();
+}
+
+void MineController::queryWalletInfo()
+{
+    const auto selected = services().store->getCreateWalletSelected();
+    if (!selected || selected->isEmpty())
+        return;
+    const CreateWalletEntity &wallet = selected->constFirst();
+    m_currentWalletName = wallet.walletType == 0 ? wallet.name + u" ["_s + StringRes::watch_wallet() + u"]"_s
+                                                 : wallet.name;
+    m_currentWalletAddress = wallet.walletAddress;
+    emit walletInfoChanged();
+}
+
+void MineController::copyName() const
+{
+    CommonUtils::copy(m_currentWalletName);
+}
+
+void MineController::copyAddress() const
+{
+    CommonUtils::copy(m_currentWalletAddress);
+}
+
+void MineController::open(const QString &route, const QVariantMap &arguments)
+{
+    if (Navigator *navigator = services().navigator)
+        navigator->open(route, arguments);
+}
+
+void MineController::openMessages() { open(u"/messagePage"_s); }
+
+void MineController::manageWallets()
+{
+    // The list is told before it opens, so it starts from its first group.
+    if (QObject *list = services().registry->find(u"WalletSelectController"_s)) {
+        list->setProperty("isFromMine", true);
+        QMetaObject::invokeMethod(list, "initGroupWalletInfo");
+    }
+    open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
+}
+
+void MineController::openAddressBook() { open(u"/addressBook"_s, {{u"fromMine"_s, true}}); }
+void MineController::inviteFriends() { open(u"/shareDownload"_s); }
+void MineController::openGeneralSetting() { open(u"/generalSetting"_s); }
+void MineController::openSupport() { open(u"/support"_s); }
+void MineController::openAbout() { open(u"/AboutApplication"_s); }

@@ -1,0 +1,102 @@
+// The settings pages at the window's opening size, in the light and the
+// dark theme and in every language, photographed and checked: no text or
+// picture leaves the window, overlaps another or is cut.
+
+#include "pages/page_fixture.h"
+#include "support/gallery.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SettingShot
+{
+    QString name;
+    QString route;
+    QVariantMap arguments = {};
+    QString over = u"/mainHome"_s;
+};
+
+const QList<SettingShot> &settingShots()
+{
+    static const QList<SettingShot> shots{
+        {.name = u"setting_tab"_s, .route = u"/mainHome"_s, .over = {}},
+        {.name = u"setting_home"_s, .route = u"/settingHome"_s},
+        {.name = u"general_setting"_s, .route = u"/generalSetting"_s},
+        {.name = u"language"_s, .route = u"/language"_s},
+        {.name = u"theme"_s, .route = u"/theme"_s},
+        {.name = u"notification_center"_s, .route = u"/notificationCenter"_s},
+        {.name = u"currency"_s, .route = u"/currency"_s},
+        {.name = u"about"_s, .route = u"/AboutApplication"_s},
+        {.name = u"support"_s, .route = u"/support"_s},
+        {.name = u"terms"_s, .route = u"/terms"_s},
+        {.name = u"wallet_setting"_s, .route = u"/walletSetting"_s},
+    };
+    return shots;
+}
+
+}
+
+class tst_SettingPagesGallery : public QObject
+{
+    Q_OBJECT
+
+    PageFixture m_app;
+    Gallery m_gallery;   // its window goes before the fixture's engine
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_app.startWithoutChain());
+        GlobalDataSp::putIsNetSelected();   // no network prompt over the pages
+        m_app.useQmlPages();
+        m_gallery.show(m_app.engine());
+        m_app.addWallet({.name = u"Savings account"_s, .words = CoreFixture::kMnemonic});
+    }
+
+    void cleanupTestCase()
+    {
+        Themes::instance()->install(Themes::light());
+        Translator::instance().applyLanguage(1);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<GalleryShot>("shot");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("language");
+        for (const bool dark : {false, true}) {
+            for (int language = 1; language <= 5; ++language) {
+                const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
+                for (const SettingShot &shot : settingShots()) {
+                    const QString name = shot.name + u'_' + tag;
+                    GalleryShot gallery{.name = name, .route = shot.route, .arguments = shot.arguments, .over = shot.over};
+                    if (shot.route == u"/mainHome")
+                        gallery.arrange = [this] { showSettingTab(); };
+                    QTest::newRow(qPrintable(name)) << gallery << dark << language;
+                }
+            }
+        }
+    }
+
+    void pages()
+    {
+        QFETCH(GalleryShot, shot);
+        QFETCH(bool, dark);
+        QFETCH(int, language);
+        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
+        Translator::instance().applyLanguage(language);
+        m_gallery.shoot(m_app.navigator(), shot);
+    }
+
+private:
+    void showSettingTab()
+    {
+        QObject *main = m_app.navigator().topPage()->property("controller").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(main, "selectIndex", Q_ARG(int, 3)));
+        Gallery::settle();
+    }
+};
+
+QTEST_MAIN(tst_SettingPagesGallery)
+#include "tst_setting_pages_gallery.moc"
