@@ -31,6 +31,7 @@ TovScaffold {
             Switch {
                 id: toggle
                 objectName: "allowPushSwitch"
+                Accessible.name: Tr.t("allow_push_notifications")
                 checked: page.allowPush
                 onToggled: page.allowPush = toggle.checked
                 indicator: Rectangle {

@@ -29,6 +29,7 @@ Rectangle {
         // The transparent app bar: only the message icon.
         Tapped {
             objectName: "messageButton"
+            Accessible.name: Tr.t("message_center")
             anchors { right: parent.right; rightMargin: Ui.w(16); top: parent.top; topMargin: Ui.h(18) }
             width: Ui.w(36)
             height: Ui.w(36)

@@ -20,6 +20,7 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "moreButton"
+            Accessible.name: Tr.t("more")
             onTap: TovDialogs.showModelBottomSheet(page.controller.menuTexts(), index => {
                 page.controller.menuAction(page.controller.menuValue(index))
             })

@@ -7,6 +7,7 @@
 #include "app/string_res.h"
 #include "fakes/recording_url_launcher.h"
 #include "pages/page_fixture.h"
+#include "support/answer_watch.h"
 #include "pages/setting/about_us_controller.h"
 #include "pages/setting/support_controller.h"
 #include "pages/setting/terms_controller.h"
@@ -169,9 +170,12 @@ private slots:
         announce(Json::parse(version.toStdString()));
         if (!fault.isEmpty())
             f.chain.fault(u"/api/appVersionCheck"_s, fault);
+        AnswerWatch answers;
         auto *about = openAbout();
+        // The main page's own check has answered (and toasted) before ours.
+        QVERIFY(answers.waitFor(u"/api/appVersionCheck"_s));
         PageFixture::settle();
-        f.notifier.toasts.clear();   // the main page's own check
+        f.notifier.toasts.clear();
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
         about->checkUpdate();
         QTRY_VERIFY(!f.loadingView.isBusy());
@@ -204,7 +208,7 @@ private slots:
         launcher.answer = false;
         support->sendEmail();
         QCOMPARE(toasts.size(), 2);
-        QCOMPARE(toasts.at(1).at(0).toString(), StringRes::no_supported_application());
+        QCOMPARE(toasts.at(1).at(0).toString(), u"No Activity found to handle intent"_s);
     }
 
     void ticketIsNotOpenYetAndPolicyOpens()
