@@ -123,7 +123,8 @@ private slots:
         auto *send = f.controller<SendController>();
         QTRY_VERIFY(send->feeLoaded());
         send->setAmount(u"2"_s);
-        QCOMPARE(send->amountFiat(), u"1.00"_s);
+        // Valued once the balance is in (it is asked after the fee).
+        QTRY_COMPARE(send->amountFiat(), u"1.00"_s);
         const double feeTovc = send->gas() / double(kCoin);
         QCOMPARE(send->feeFiatText(), GlobalLists::getGasPriceValue(feeTovc));
 
