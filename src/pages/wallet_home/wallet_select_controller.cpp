@@ -50,11 +50,14 @@ void WalletSelectController::onInit()
 {
     m_isFromMine = arguments().value(u"isFromMine"_s).toBool();
     // The home's eye hides the cards' balances too.
-    if (Session *session = services().session)
+    if (Session *session = services().session) {
         connect(session, &Session::balancesHiddenChanged, this, [this] {
             for (const auto &cards : m_cards)
                 cards->cards().relook();
         });
+        // Another currency: the shown group's cards are valued again.
+        connect(session, &Session::currencyChanged, this, [this] { handleTabControllerChange(m_selectIndex); });
+    }
 }
 
 bool WalletSelectController::balancesHidden() const

@@ -57,6 +57,10 @@ void WalletTransactionController::onInit()
         m_tokenImg = u"images/tovc_icon.svg"_s;
     }
 
+    // Another currency: the header is valued again.
+    if (Session *session = services().session)
+        connect(session, &Session::currencyChanged, this, &WalletTransactionController::loadHeaderBalance);
+
     m_polling = new PendingPolling(services().clock, this);
     // Nothing left on "all" to follow: the watch ends.
     const auto stopWhenEmpty = [this] {

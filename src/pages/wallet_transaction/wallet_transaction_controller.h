@@ -23,7 +23,7 @@ class WalletTransactionController : public PageController
     Q_PROPERTY(QString tokenImg READ tokenImg CONSTANT)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY headerChanged)
     Q_PROPERTY(QString fiatText READ fiatText NOTIFY headerChanged)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY headerChanged)
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
 
 public:

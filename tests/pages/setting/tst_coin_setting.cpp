@@ -7,6 +7,7 @@
 #include "pages/setting/coin_setting_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
+#include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "app/sp_util.h"
 #include "state/global_lists.h"
 #include "ui/double_extension.h"
@@ -128,8 +129,17 @@ private slots:
         const double feeTovc = send->gas() / double(kCoin);
         QCOMPARE(send->feeFiatText(), GlobalLists::getGasPriceValue(feeTovc));
 
+        QVERIFY(f.navigator().open(u"/walletTransaction"_s,
+                                   {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s},
+                                                              {u"tokenBalance"_s, u"4.0000"_s}, {u"price"_s, 2.0}}}}));
+        auto *list = f.controller<WalletTransactionController>();
+        QVERIFY(list);
+        QTRY_COMPARE(list->fiatText(), u"2.00"_s);
+
         QVERIFY(f.navigator().open(u"/currency"_s));
         f.controller<CoinSettingController>()->switchCoinType(index);
+        QCOMPARE(list->currencySymbol(), symbol);
+        QTRY_COMPARE(list->fiatText(), DoubleExtension::toPrice(2.0 * rate));
 
         QCOMPARE(home->totalText(), symbol + DoubleExtension::toPrice(2.0 * rate));
         const auto &rows = home->assetRows();
@@ -142,6 +152,7 @@ private slots:
         f.controller<CoinSettingController>()->switchCoinType(0);
         QCOMPARE(home->totalText(), u"$2.00"_s);
         QCOMPARE(send->amountFiat(), u"1.00"_s);
+        QTRY_COMPARE(list->fiatText(), u"2.00"_s);
     }
 };
 
