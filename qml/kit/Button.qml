@@ -17,7 +17,7 @@ Basic.AbstractButton {
     property real radius: Ui.r(5)
     property TextStyle textStyle: TovTextStyle.n1
     property real fontSize: 14                // design units
-    property color textColor: textStyle ? textStyle.color : "#30304B"
+    property color textColor: textStyle ? textStyle.color : TovColors.text
     property real margin: 0
     property real insets: 0
 

@@ -93,7 +93,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: entry.modelData
                             size: 13
-                            color: "#000000"
+                            color: TovColors.key("c_000000_FFFFFF")
                             maximumLineCount: 1
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: Ui.sp(8)

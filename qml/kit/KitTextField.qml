@@ -24,7 +24,7 @@ Basic.TextField {
     // field, so the kit's own accessible interface reads it from here.
     property string readerName: hintText.trim()
 
-    color: textStyle ? textStyle.color : "#30304B"
+    color: textStyle ? textStyle.color : TovColors.text
     font.pixelSize: Ui.sp(fontSize)
     font.weight: textStyle ? textStyle.weight : Font.Normal
     echoMode: obscured ? TextInput.Password : TextInput.Normal

@@ -25,10 +25,10 @@ Rectangle {
 
     implicitWidth: Ui.w(260)
     implicitHeight: Ui.h(40)
-    color: "#F8F8F8"
+    color: TovColors.key("c_F8F8F8_151A26")
     radius: Ui.r(6)
     border.width: Math.max(1, Ui.r(0.5))
-    border.color: "#E4E1E1"
+    border.color: TovColors.key("c_ECECEC_1F2839")
 
     Component.onCompleted: field.forceActiveFocus()
 

@@ -29,7 +29,7 @@ DialogFrame {
         anchors.centerIn: parent
         width: Ui.w(300)
         radius: Ui.r(10)
-        color: "#F1F1F1"
+        color: TovColors.key("c_FFFFFF_1F2839")
         sidePadding: Ui.w(18)
         topPadding: Ui.h(24)
         bottomPadding: Ui.h(18)
@@ -59,7 +59,7 @@ DialogFrame {
                     width: parent.width
                     height: Ui.h(50)
                     radius: Ui.r(6)
-                    color: "#FFFFFF"
+                    color: TovColors.key("c_F8F8F8_151A26")
                     border.width: dialog.selected === entry.modelData ? Ui.r(2) : 0
                     border.color: TovColors.key("c_0C71F8_00FD82")
 

@@ -43,7 +43,7 @@ DialogFrame {
             width: parent.width
             height: actions.height
             radius: Ui.r(8)
-            color: "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_1F2839")
 
             Column {
                 id: actions
@@ -96,7 +96,7 @@ DialogFrame {
             width: parent.width
             height: Ui.h(59)
             radius: Ui.r(8)
-            color: "#FFFFFF"
+            color: TovColors.key("c_FFFFFF_1F2839")
 
             PressArea {
                 anchors.fill: parent

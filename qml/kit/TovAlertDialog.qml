@@ -38,7 +38,7 @@ DialogFrame {
         anchors.centerIn: parent
         width: Math.min(Ui.w(335), parent.width - Ui.w(20))
         radius: Ui.r(18)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_1F2839")
         bottomPadding: Ui.h(24)
 
         Item { width: 1; height: dialog.isNormalType ? Ui.h(10) : 0 }
@@ -48,7 +48,7 @@ DialogFrame {
             width: parent.width
             height: dialog.isNormalType ? Ui.h(40) : Ui.h(55)
             radius: card.radius
-            color: dialog.isNormalType ? "#FFFFFF" : TovColors.warning
+            color: dialog.isNormalType ? TovColors.key("c_FFFFFF_1F2839") : TovColors.warning
 
             // Square lower corners: only the top ones are rounded.
             Rectangle {
@@ -122,7 +122,7 @@ DialogFrame {
                 radius: Ui.r(21)
                 text: dialog.cancelText
                 fontSize: 16
-                color: "#FFFFFF"
+                color: TovColors.key("c_FFFFFF_1F2839")
                 borderColor: dialog.isNormalType ? TovColors.mainBlue : TovColors.line
                 textColor: dialog.isNormalType ? TovColors.mainBlue : TovColors.text
                 onTap: dialog.tap(dialog.cancelAction)

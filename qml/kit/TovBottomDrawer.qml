@@ -25,7 +25,7 @@ DialogFrame {
         height: contentColumn.implicitHeight + radius
         y: parent.height - contentColumn.implicitHeight + slide
         radius: Ui.r(36)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_151A26")
 
         property real slide: contentColumn.implicitHeight
         Component.onCompleted: slide = 0

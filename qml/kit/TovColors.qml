@@ -12,9 +12,9 @@ QtObject {
     readonly property color mainBlue: "#016EFF"      // filled buttons, focus line, links
     readonly property color text: key("c_30304B_FFFFFF")
     readonly property color hint: "#AAB8C7"          // placeholders
-    readonly property color line: "#E8E8E8"          // lines and borders
-    readonly property color field: "#F4F5F9"         // field and page grey
-    readonly property color disabled: "#D4DFEC"      // disabled button fill
+    readonly property color line: key("c_E8E8E8_2A3447")       // lines and borders
+    readonly property color field: key("c_F4F5F9_1F2839")      // field and page grey
+    readonly property color disabled: key("c_D4DFEC_2A3447")   // disabled button fill
     readonly property color warning: "#FF6C64"
     readonly property color secondaryText: "#78828D"
 

@@ -26,7 +26,7 @@ PressableItem {
     readonly property bool isBorder: type === TovFlatButton.Border
     readonly property color fillColor: color !== undefined && color !== null ? color
                                      : !enabled ? TovColors.disabled
-                                     : isBorder ? "#FFFFFF" : TovColors.mainBlue
+                                     : isBorder ? TovColors.key("c_FFFFFF_151A26") : TovColors.mainBlue
 
     name: text
     submits: type === TovFlatButton.Normal

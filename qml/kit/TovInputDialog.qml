@@ -44,7 +44,7 @@ DialogFrame {
         anchors.centerIn: parent
         width: Math.min(Ui.w(315) + 2 * Ui.w(22), parent.width - Ui.w(20))
         radius: Ui.r(18)
-        color: "#FFFFFF"
+        color: TovColors.key("c_FFFFFF_1F2839")
         topPadding: Ui.h(24)
         bottomPadding: Ui.h(24)
         sidePadding: Ui.w(22)

@@ -138,7 +138,8 @@ FocusScope {
                     anchors.centerIn: parent
                     width: Ui.w(9)
                     height: Ui.w(17)
-                    asset: scaffold.navigationBackType === TovScaffold.White
+                    // The light arrow on a dark bar as well.
+                    asset: scaffold.navigationBackType === TovScaffold.White || Themes.dark
                            ? "images/navi_back_white.svg" : "images/navi_back.svg"
                 }
             }

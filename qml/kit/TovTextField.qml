@@ -93,7 +93,7 @@ Item {
                 objectName: "eyeImage"
                 anchors.fill: parent
                 asset: root.obscured ? "images/eye_close.svg" : "images/eye_open.svg"
-                color: root.obscured ? "transparent" : "#000000"
+                color: root.obscured ? "transparent" : TovColors.key("c_000000_FFFFFF")
             }
         }
     }

@@ -130,6 +130,9 @@ const Entry kEntries[] = {
     {ColorsKey::c_0F000000_0F000000, 0x0F000000, 0x0F000000},
     {ColorsKey::c_80016EFF_80016EFF, 0x80016EFF, 0x80016EFF},
     {ColorsKey::c_30304B_FFFFFF,     0xFF30304B, 0xFFFFFFFF},
+    {ColorsKey::c_F4F5F9_1F2839,     0xFFF4F5F9, 0xFF1F2839},
+    {ColorsKey::c_E8E8E8_2A3447,     0xFFE8E8E8, 0xFF2A3447},
+    {ColorsKey::c_D4DFEC_2A3447,     0xFFD4DFEC, 0xFF2A3447},
     {ColorsKey::focusRing,           0xFF0A3D91, 0xFF8AB4FF},
 };
 static_assert(std::size(kEntries) == ColorsKey::count);

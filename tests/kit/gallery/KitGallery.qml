@@ -11,7 +11,7 @@ Rectangle {
 
     width: 406
     height: 884
-    color: "#FFFFFF"
+    color: Themes.current.pageBackground
 
     property alias flickable: flick
     property alias voteMenu: voteMenu

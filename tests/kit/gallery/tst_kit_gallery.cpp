@@ -1,9 +1,11 @@
 #include "app/global_data_sp.h"
 #include "app/translator.h"
+#include "ui/themes.h"
 #include "shell/app_shell.h"
 #include "support/gallery.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The kit's gallery (KitGallery.qml) at the window's opening size. It is
@@ -42,9 +44,22 @@ private slots:
         QTest::qWait(600);
     }
 
-    // Page by page, and all pages in one picture.
+    // Page by page, and all pages in one picture, in both themes: a kit
+    // colour that does not follow the theme shows as a light patch (or dark
+    // text) in the dark pictures.
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
     void screenshots()
     {
+        QFETCH(bool, dark);
+        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
+        const auto restoreLight = qScopeGuard([] { Themes::instance()->install(Themes::light()); });
+        const QString prefix = dark ? QStringLiteral("kit_gallery_dark") : QStringLiteral("kit_gallery");
         QObject *flick = flickable();
         const qreal contentHeight = flick->property("contentHeight").toReal();
         const int pages = int(std::ceil(contentHeight / Gallery::WindowHeight));
@@ -56,11 +71,11 @@ private slots:
             flick->setProperty("contentY", y);
             QTest::qWait(250);
             QImage shot;
-            m_gallery.grab(QStringLiteral("kit_gallery_page%1").arg(page + 1, 2, 10, QChar('0')), &shot);
+            m_gallery.grab(QStringLiteral("%1_page%2").arg(prefix).arg(page + 1, 2, 10, QChar('0')), &shot);
             painter.drawImage(QRectF(0, y, Gallery::WindowWidth, Gallery::WindowHeight), shot);
         }
         painter.end();
-        QVERIFY(whole.save(m_gallery.artifact(QStringLiteral("kit_gallery.png"))));
+        QVERIFY(whole.save(m_gallery.artifact(prefix + QStringLiteral(".png"))));
         flick->setProperty("contentY", 0);
     }
 

@@ -6,7 +6,9 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
 #include "support/qml_ownership.h"
+#include "ui/double_extension.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 class tst_WalletSelect : public QObject
@@ -98,6 +100,27 @@ private slots:
         Session::instance()->setBalancesHidden(false);
         QCOMPARE(relooked.size(), 1);
         QCOMPARE(cards.shown(0, "amountText").toString(), u"2.0000"_s);
+    }
+
+    // Another currency re-values the shown group's cards at once: they are
+    // asked again and come back at the new rate (JPY: 136.05 per dollar).
+    void currencyChangeRevaluesCards()
+    {
+        m_world.addWallet(6, u"Alpha"_s, true);
+        m_world.fund(addressNo(6), 2 * kCoin);
+        GlobalLists::setAllInstancePriceList({{u"TOVC"_s, 3.0, {}, {}}});
+        Session::instance()->setWallet(DBUtil::instance().getCreateWalletSelected()->first());
+        auto *switcher = openSwitcher(false);
+        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+        QCOMPARE(switcher->cardsOf(0).first().priceText, u"6.00"_s);
+
+        f.chain.clearRequests();
+        QVERIFY(Session::instance()->chooseCurrency(CurrencySelectEntity::choice(6)));
+        const auto restoreDollars = qScopeGuard([] { Session::instance()->chooseCurrency(CurrencySelectEntity::choice(0)); });
+        QTRY_COMPARE_WITH_TIMEOUT(switcher->walletsOf(0)->cards().shown(0, "priceText").toString(),
+                                  DoubleExtension::toPrice(6.0 * 136.05), 10000);
+        QVERIFY(!f.chain.requests().empty());
+        QCOMPARE(switcher->cardsOf(0).first().amountText, u"2.0000"_s);
     }
 
     // The settings menu: its texts in MenuAction order, in the language in
