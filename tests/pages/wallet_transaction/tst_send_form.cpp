@@ -135,8 +135,8 @@ private slots:
         }
         w.f.chain.clearRequests();
         QMetaObject::invokeMethod(controller, "submitAction");
-        QTest::qWait(100);
-        QCOMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text("watch_wallet_cannot_sign")});
+        // The refusal is the toast; nothing was asked before it.
+        QTRY_COMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text("watch_wallet_cannot_sign")});
         QCOMPARE(w.f.passwordPrompts, 0);
         QVERIFY(w.paths().isEmpty());
     }

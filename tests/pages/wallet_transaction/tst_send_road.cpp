@@ -282,9 +282,8 @@ private slots:
         QCOMPARE(send->amountText(), amount);
         w.f.chain.clearRequests();
         send->submitAction();
-        QTest::qWait(100);
+        QTRY_COMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text(toast.toLatin1().constData())});
         QCOMPARE(w.f.passwordPrompts, 0);
-        QCOMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text(toast.toLatin1().constData())});
         QVERIFY(w.paths().isEmpty());
     }
 
@@ -299,7 +298,7 @@ private slots:
         QTRY_COMPARE(w.f.failureDialogs.size(), 1);
         QCOMPARE(w.f.failureDialogs.first(),
                  (FailureDialog{u"password_verification_failed"_s, u"password_verification_failed_input"_s, u"cancel"_s, {}}));
-        QTest::qWait(100);
+        QTRY_VERIFY(!w.f.busy.isBusy());
         QCOMPARE(w.f.passwordPrompts, 1);
         QVERIFY(w.paths().isEmpty());
         QCOMPARE(w.top<SendController>(), send);

@@ -360,9 +360,8 @@ private slots:
         cross->setAmount(u"0"_s);
         w.f.chain.clearRequests();
         cross->submitAction();
-        QTest::qWait(100);
+        QTRY_COMPARE(w.f.notifier.toasts, QStringList{Translator::instance().translate(u"send_amount_invalid"_s)});
         QCOMPARE(w.f.passwordPrompts, 0);
-        QCOMPARE(w.f.notifier.toasts, QStringList{Translator::instance().translate(u"send_amount_invalid"_s)});
         QVERIFY(w.paths().isEmpty());
     }
 };
