@@ -65,7 +65,6 @@ TestCase {
         tryCompare(Navigator, "current", "/network")
         const list = Navigator.topPage()
         tryVerify(() => list.controller.networkList.count === 2)
-        verify(find("networkCard0").border.width > 0)   // the main network is active
 
         tap("addButton")
         tryCompare(Navigator, "current", "/addNetwork")

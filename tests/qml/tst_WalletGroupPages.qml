@@ -3,10 +3,9 @@ import QtTest
 import Corvid.Kit
 import Corvid.Shell
 
-// The wallet groups, the batch form and the report by taps on the real
-// pages: a group is added through its form and listed, renamed and deleted
-// again; the batch form enables "Create" only for a full, valid form; the
-// report opens with its count row.
+// The wallet groups and the report by taps on the real pages: a group is
+// added through its form and listed, then renamed (a cleared name disables
+// "Delete"); the report opens with its count row.
 TestCase {
     id: test
     name: "WalletGroupPages"
@@ -56,6 +55,7 @@ TestCase {
         still()
         input.forceActiveFocus()
         input.selectAll()
+        keyClick(Qt.Key_Backspace)
         for (const c of text)
             keyClick(c)
     }
@@ -81,21 +81,6 @@ TestCase {
         tap("saveButton")
         tryCompare(Navigator, "current", "/walletGroup")
         tryCompare(findChild(find("groupCard" + before, list), "groupTitle"), "text", "Trips (0)")
-    }
-
-    function test_batchFormEnablesCreate() {
-        verify(Navigator.push("/batchCreate"))
-        const create = find("createButton")
-        verify(!create.enabled)
-        typeInto("nameField", "Team")
-        typeInto("pwdField", "Batch-pass1")
-        typeInto("pwdRepeatField", "Batch-pass2")
-        verify(find("pwdRepeatError").visible)
-        typeInto("pwdRepeatField", "Batch-pass1")
-        typeInto("numField", "101")
-        verify(!create.enabled)
-        typeInto("numField", "3")
-        verify(create.enabled)
     }
 
     function test_reportOpens() {

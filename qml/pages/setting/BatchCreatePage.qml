@@ -27,6 +27,7 @@ FormScaffold {
         objectName: "pwdField"
         width: parent.width
         obscured: true
+        field.hintFontSize: 12   // the longest hints fit a narrow window
         hintText: Tr.t("please_input_wallet_password")
         enabled: !page.controller.isCreating
         onChanged: text => page.controller.setPwdText(text)
@@ -40,6 +41,7 @@ FormScaffold {
         objectName: "pwdRepeatField"
         width: parent.width
         obscured: true
+        field.hintFontSize: 12
         hintText: Tr.t("please_input_again_wallet_password")
         enabled: !page.controller.isCreating
         onChanged: text => page.controller.setPwdRepeatText(text)
