@@ -1,10 +1,13 @@
 #include "app/global_define.h"
+#include "app/network_generation.h"
 
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
 #include "app/translator.h"
+
+#include <atomic>
 
 namespace {
 
@@ -51,16 +54,54 @@ QString toString(EnumCommonCenterDialogType type)
     return {};
 }
 
-void GlobalDefine::reset() { state() = startState(); }
+namespace {
+
+// Monotonic across reset(): an answer asked for before a reset is as stale
+// as one asked for before a switch.
+std::atomic<quint64> g_networkGeneration{1};
+
+void moveBase(QString &base, const QString &url)
+{
+    if (base == url)
+        return;
+    base = url;
+    ++g_networkGeneration;
+}
+
+}
+
+void GlobalDefine::reset()
+{
+    const State start = startState();
+    moveBase(state().currentNodeUrl, start.currentNodeUrl);
+    moveBase(state().currentScanUrl, start.currentScanUrl);
+    moveBase(state().currentServiceUrl, start.currentServiceUrl);
+    moveBase(state().currentDomainUrl, start.currentDomainUrl);
+    state() = start;
+}
+
+quint64 NetworkGeneration::current() { return g_networkGeneration.load(); }
+
+bool NetworkGeneration::isNetworkAddress(const QString &url)
+{
+    const State &s = state();
+    for (const QString *base : {&s.currentNodeUrl, &s.currentScanUrl, &s.currentServiceUrl, &s.currentDomainUrl}) {
+        if (!base->isEmpty() && (url == *base || url.startsWith(*base + u'/') || url.startsWith(*base + u'?')))
+            return true;
+    }
+    return false;
+}
+
+QString NetworkGeneration::droppedMessage() { return QStringLiteral("network switched"); }
 
 QString GlobalDefine::currentNodeUrl() { return state().currentNodeUrl; }
-void GlobalDefine::setCurrentNodeUrl(const QString &url) { state().currentNodeUrl = url; }
+void GlobalDefine::setCurrentNodeUrl(const QString &url) { moveBase(state().currentNodeUrl, url); }
 QString GlobalDefine::currentScanUrl() { return state().currentScanUrl; }
-void GlobalDefine::setCurrentScanUrl(const QString &url) { state().currentScanUrl = url; }
+void GlobalDefine::setCurrentScanUrl(const QString &url) { moveBase(state().currentScanUrl, url); }
 QString GlobalDefine::currentServiceUrl() { return state().currentServiceUrl; }
-void GlobalDefine::setCurrentServiceUrl(const QString &url) { state().currentServiceUrl = url; }
+void GlobalDefine::setCurrentServiceUrl(const QString &url) { moveBase(state().currentServiceUrl, url); }
 QString GlobalDefine::currentDomainUrl() { return state().currentDomainUrl; }
-void GlobalDefine::setCurrentDomainUrl(const QString &url) { state().currentDomainUrl = url; }
+void GlobalDefine::setCurrentDomainUrl(const QString &url) { moveBase(state().currentDomainUrl, url); }
 QString GlobalDefine::dappServiceUrl() { return DeployConfig::dappServiceUrl(); }
 
 qint64 GlobalDefine::nativeTokenId() { return state().nativeTokenId; }

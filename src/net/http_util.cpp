@@ -1,6 +1,7 @@
 #include "net/http_util.h"
 
 #include "app/deploy_config.h"
+#include "app/network_generation.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "net/api_response.h"
@@ -68,6 +69,11 @@ public:
     void start()
     {
         m_lang = LangHeader::current();
+        // A read of the active network's services belongs to that network:
+        // once the user switches, its answer would paint the old chain's data
+        // under the new one. Posts keep theirs (a broadcast that went out did).
+        if (!isPost() && NetworkGeneration::isNetworkAddress(m_url))
+            m_networkGeneration = NetworkGeneration::current();
         const QUrl url(m_fullUrl);
         qCDebug(lcNet).noquote() << "request" << methodName() << Redaction::redact(m_fullUrl);
         if (!url.isValid() || !HttpUtil::isAllowedAddress(url)) {
@@ -235,6 +241,19 @@ private:
     template<typename Outcome>
     void complete(Outcome outcome)
     {
+        if (m_networkGeneration != 0 && m_networkGeneration != NetworkGeneration::current()) {
+            qCDebug(lcNet).noquote() << "dropped" << methodName() << Redaction::redact(m_fullUrl)
+                                     << "(asked for on a network no longer active)";
+            // Marked as told: nobody shows the user a failure of a network they left.
+            finishWith(NetError{NetError::Kind::Transport, NetworkGeneration::droppedMessage(), false, {}, true});
+            return;
+        }
+        finishWith(std::move(outcome));
+    }
+
+    template<typename Outcome>
+    void finishWith(Outcome outcome)
+    {
         NetCallback<Json> done = std::move(m_done);
         const bool deliver = !m_hasContext || m_context;
         deleteLater();
@@ -258,6 +277,7 @@ private:
     bool m_timedOut = false;
     bool m_tooLarge = false;
     bool m_requestSent = false;
+    quint64 m_networkGeneration = 0;   // 0: not tied to the active network
 };
 
 }

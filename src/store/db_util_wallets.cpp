@@ -3,6 +3,7 @@
 #include "store/db_util.h"
 
 #include "store/db_util_ops.h"
+#include "store/group_limit.h"
 
 using Wallet = CreateWalletEntity;
 using Group = WalletGroupEntity;
@@ -175,6 +176,11 @@ void DBUtil::recountGroups(WriteTransaction &txn)
         const qint64 count = wallets.count(Filter<Wallet>().equal(&Wallet::groupId, group.id));
         if (group.walletCount == count)
             continue;
+        // Only a group this write has grown is refused: one already past the
+        // limit (an older store) may still shrink.
+        if (count > GroupLimit::MaxWallets && count > group.walletCount)
+            throw StoreError{QString::fromLatin1(GroupLimit::RefusalKey),
+                             QStringLiteral("group %1 would hold %2 wallets").arg(group.id).arg(count)};
         group.walletCount = count;
         groups.put(group);
     }

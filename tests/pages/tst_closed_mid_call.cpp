@@ -9,6 +9,7 @@
 #include "pages/page_fixture.h"
 
 #include "pages/scanner/scan_controller.h"
+#include "pages/setting/batch_create_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_import/import_json_controller.h"
 #include "pages/wallet_import/import_json_file_controller.h"
@@ -192,6 +193,15 @@ private slots:
             << on<ImportJsonFileController>([this](ImportJsonFileController *import) {
                    import->setPickedFile(file(u"late.json"_s, kImportText));
                    import->nextAction();
+               });
+        QTest::newRow("batch creation: deriving the wallets")
+            << u"/batchCreate"_s << QVariantMap{} << u"BatchCreateController"_s << QString()
+            << on<BatchCreateController>([](BatchCreateController *batch) {
+                   batch->setNameText(u"Late"_s);
+                   batch->setPwdText(CoreFixture::kPassword);
+                   batch->setPwdRepeatText(CoreFixture::kPassword);
+                   batch->setNumText(u"3"_s);
+                   batch->nextAction();
                });
         QTest::newRow("scanner: decoding a picture")
             << u"/scanner"_s << QVariantMap{} << u"ScanController"_s << QString()

@@ -516,21 +516,6 @@ Json Ledger::accountBalances(std::int64_t instance, std::int64_t token,
     return rows;
 }
 
-Json Ledger::allBalances(const std::vector<std::string> &addresses) const
-{
-    std::lock_guard lock(m_mutex);
-    Json rows = Json::array();
-    for (const std::string &address : addresses) {
-        std::map<std::int64_t, std::int64_t> byToken;
-        for (const auto &[key, units] : m_balances)
-            if (std::get<1>(key) == address)
-                byToken[std::get<2>(key)] += units;
-        for (const auto &[token, units] : byToken)
-            rows.push_back(balanceRow(token, units, address));
-    }
-    return rows;
-}
-
 Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
                     const std::string &address) const
 {

@@ -70,6 +70,7 @@ public:
     // Block explorer
     Json usedTokenBalances(std::int64_t instance, const std::string &address) const;
     Json accountBalances(std::int64_t instance, std::int64_t token, const std::vector<std::string> &addresses) const;
+    // Per token, the sum over all the addresses (report.cpp).
     Json allBalances(const std::vector<std::string> &addresses) const;
     Json txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
                 const std::string &address) const;

@@ -1,13 +1,21 @@
 #include "pages/areas.h"
 
 #include "pages/setting/about_us_controller.h"
+#include "pages/setting/batch_create_confirm_controller.h"
+#include "pages/setting/batch_create_controller.h"
 #include "pages/setting/coin_setting_controller.h"
+#include "pages/setting/edit_node_controller.h"
 #include "pages/setting/general_setting_controller.h"
+#include "pages/setting/group_add_controller.h"
+#include "pages/setting/group_edit_controller.h"
 #include "pages/setting/language_setting_controller.h"
 #include "pages/setting/mine_controller.h"
+#include "pages/setting/node_setting_controller.h"
 #include "pages/setting/support_controller.h"
 #include "pages/setting/terms_controller.h"
 #include "pages/setting/theme_setting_controller.h"
+#include "pages/setting/wallet_group_controller.h"
+#include "pages/setting/wallet_report_controller.h"
 #include "pages/setting/wallet_setting_controller.h"
 #include "ui/navigation/route_table.h"
 
@@ -17,25 +25,17 @@ void Areas::setting(RouteTable &table)
 {
     table.add<MineController>({.name = u"/settingHome"_s, .page = u"Setting/SettingHomePage"_s});
     table.add<WalletSettingController>({.name = u"/walletSetting"_s, .page = u"Setting/WalletSettingPage"_s});
-    table.notBuilt({.name = u"/walletGroup"_s, .page = u"Setting/WalletGroupPage"_s, .pageLooksUp = true},
-                   u"WalletGroupController"_s);
-    table.notBuilt({.name = u"/addWalletGroup"_s, .page = u"Setting/GroupAddPage"_s, .pageLooksUp = true},
-                   u"GroupAddController"_s);
-    table.notBuilt({.name = u"/editWalletGroup"_s, .page = u"Setting/GroupEditPage"_s, .pageLooksUp = true},
-                   u"GroupEditController"_s);
-    table.notBuilt({.name = u"/walletReport"_s, .page = u"Setting/WalletReportPage"_s},
-                   u"WalletReportController"_s);
-    table.notBuilt({.name = u"/batchCreate"_s, .page = u"Setting/BatchCreatePage"_s},
-                   u"BatchCreateController"_s);
-    table.notBuilt({.name = u"/batchCreateConfirm"_s, .page = u"Setting/BatchCreateConfirmPage"_s},
-                   u"BatchCreateConfirmController"_s);
+    table.add<WalletGroupController>({.name = u"/walletGroup"_s, .page = u"Setting/WalletGroupPage"_s, .pageLooksUp = true});
+    table.add<GroupAddController>({.name = u"/addWalletGroup"_s, .page = u"Setting/GroupAddPage"_s, .pageLooksUp = true});
+    table.add<GroupEditController>({.name = u"/editWalletGroup"_s, .page = u"Setting/GroupEditPage"_s, .pageLooksUp = true});
+    table.add<WalletReportController>({.name = u"/walletReport"_s, .page = u"Setting/WalletReportPage"_s});
+    table.add<BatchCreateController>({.name = u"/batchCreate"_s, .page = u"Setting/BatchCreatePage"_s});
+    table.add<BatchCreateConfirmController>({.name = u"/batchCreateConfirm"_s, .page = u"Setting/BatchCreateConfirmPage"_s});
     table.add<GeneralSettingController>({.name = u"/generalSetting"_s, .page = u"Setting/GeneralSettingPage"_s});
     table.add<LanguageSettingController>({.name = u"/language"_s, .page = u"Setting/LanguagePage"_s});
     table.add<CoinSettingController>({.name = u"/currency"_s, .page = u"Setting/CurrencyPage"_s});
-    table.notBuilt({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s},
-                   u"NodeSettingController"_s);
-    table.notBuilt({.name = u"/addNetwork"_s, .page = u"Setting/AddNetworkPage"_s},
-                   u"EditNodeController"_s);
+    table.add<NodeSettingController>({.name = u"/network"_s, .page = u"Setting/NetworkPage"_s});
+    table.add<EditNodeController>({.name = u"/addNetwork"_s, .page = u"Setting/AddNetworkPage"_s});
     table.add<ThemeSettingController>({.name = u"/theme"_s, .page = u"Setting/ThemePage"_s});
     table.addPage({.name = u"/notificationCenter"_s, .page = u"Setting/NotificationCenterPage"_s});
     table.add<SupportController>({.name = u"/support"_s, .page = u"Setting/SupportPage"_s});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/group_limit.h"
 #include "core/password_gate.h"
 #include "ui/navigation/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
@@ -35,7 +36,7 @@ class WalletManageController : public PageController
     Q_PROPERTY(bool fromMineSelect READ fromMineSelect CONSTANT)
 
 public:
-    static constexpr int MaxWalletsInGroup = 100;
+    static constexpr int MaxWalletsInGroup = int(GroupLimit::MaxWallets);
 
     const CreateWalletEntity &wallet() const { return m_wallet; }
     qint64 walletId() const { return m_wallet.id; }

@@ -31,6 +31,13 @@ const QList<SettingShot> &settingShots()
         {.name = u"support"_s, .route = u"/support"_s},
         {.name = u"terms"_s, .route = u"/terms"_s},
         {.name = u"wallet_setting"_s, .route = u"/walletSetting"_s},
+        {.name = u"network"_s, .route = u"/network"_s, .over = u"/generalSetting"_s},
+        {.name = u"add_network"_s, .route = u"/addNetwork"_s, .arguments = {{u"pageType"_s, u"add"_s}},
+         .over = u"/network"_s},
+        {.name = u"wallet_group"_s, .route = u"/walletGroup"_s},
+        {.name = u"add_wallet_group"_s, .route = u"/addWalletGroup"_s, .over = u"/walletGroup"_s},
+        {.name = u"wallet_report"_s, .route = u"/walletReport"_s},
+        {.name = u"batch_create"_s, .route = u"/batchCreate"_s},
     };
     return shots;
 }

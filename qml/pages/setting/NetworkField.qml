@@ -1,0 +1,35 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// One field of the network form: label and hint are the same text; a link
+// field shows "url_must" under it while its text is no acceptable address.
+Column {
+    id: root
+
+    property string key
+    property alias text: field.text
+    property bool wrong: false
+    property bool editable: true
+
+    signal changed(string text)
+
+    width: parent ? parent.width : 0
+    spacing: Ui.h(4)
+
+    TovNormalTextField {
+        id: field
+        objectName: root.objectName + "Input"
+        width: parent.width
+        title: Tr.t(root.key)
+        hintText: Tr.t(root.key)
+        enabled: root.editable
+        fontSize: 14
+        onChanged: text => root.changed(text)
+    }
+    FormNote {
+        objectName: root.objectName + "Error"
+        visible: root.wrong
+        text: visible ? Tr.t("url_must") : ""
+    }
+}

@@ -1,0 +1,203 @@
+#include "pages/setting/batch_create_controller.h"
+
+#include "app/clock.h"
+#include "app/notifier.h"
+#include "app/text_template.h"
+#include "app/translator.h"
+#include "core/async.h"
+#include "core/core_error.h"
+#include "core/mnemonic_generator.h"
+#include "core/secure_wipe.h"
+#include "core/wallet_pwd_util.h"
+#include "store/db_util.h"
+#include "ui/navigation/navigator.h"
+
+#include <QLoggingCategory>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Q_LOGGING_CATEGORY(lcBatch, "corvid.batch")
+}
+
+BatchCreateController::BatchCreateController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+BatchCreateController::~BatchCreateController()
+{
+    SecureWipe::wipe(m_pwd);
+    SecureWipe::wipe(m_pwdRepeat);
+    SecureWipe::wipe(m_batchPassword);
+}
+
+void BatchCreateController::setNameText(const QString &text)
+{
+    m_name = text;
+    editHandle();
+}
+
+void BatchCreateController::setNumText(const QString &text)
+{
+    m_num = text;
+    editHandle();
+}
+
+void BatchCreateController::setPwdText(const QString &text)
+{
+    SecureWipe::wipe(m_pwd);
+    m_pwd = text;
+    editHandle();
+}
+
+void BatchCreateController::setPwdRepeatText(const QString &text)
+{
+    SecureWipe::wipe(m_pwdRepeat);
+    m_pwdRepeat = text;
+    editHandle();
+}
+
+void BatchCreateController::editHandle()
+{
+    // Blanks around a password are refused rather than trimmed away: the
+    // user would not know which password the wallets got.
+    if (m_pwd.isEmpty())
+        m_pwdErrorKey.clear();
+    else if (m_pwd != m_pwd.trimmed())
+        m_pwdErrorKey = u"password_outer_spaces"_s;
+    else if (!WalletPwdUtil::isCreateWalletPwdValid(m_pwd))
+        m_pwdErrorKey = u"password_consists"_s;
+    else
+        m_pwdErrorKey.clear();
+    m_isPwdRepeatError = !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty() && m_pwd != m_pwdRepeat;
+    bool isNumber = false;
+    const int count = m_num.trimmed().toInt(&isNumber);
+    m_isNextEnabled = !isPwdError() && !m_isPwdRepeatError && !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty()
+                      && !m_name.trimmed().isEmpty() && isNumber && count >= 1 && count <= BatchWallets::MaxCount;
+    emit fieldsChanged();
+    emit flagsChanged();
+}
+
+void BatchCreateController::nextAction()
+{
+    if (!m_isNextEnabled || isCreating())
+        return;
+    const QString name = m_name.trimmed();
+    const auto same = services().store->getGroupExitByName(name);
+    if (!same) {
+        services().notifier->toastKey(same.error().key);
+        return;
+    }
+    if (!same->isEmpty()) {
+        services().notifier->toast(
+            TextTemplate::fill(services().translator->translate(u"node_networkname_error"_s), {name}));
+        return;
+    }
+    QStringList words;
+    try {
+        for (int i = 0, n = m_num.trimmed().toInt(); i < n; ++i)
+            words << MnemonicGenerator::getWords();
+    } catch (const CoreError &error) {
+        qCWarning(lcBatch).noquote() << "No words for the batch:" << error.message();
+        services().notifier->toastKey(u"create_wallet_fail"_s);
+        return;
+    }
+
+    m_ticket = takeTicket();
+    m_batchName = name;
+    SecureWipe::wipe(m_batchPassword);
+    m_batchPassword = m_pwd;
+    m_done.clear();
+    m_total = int(words.size());
+    emit progressChanged();
+    // All at once on the pool: each derivation is one PBKDF2 run and the
+    // keys, independent of the others.
+    for (int i = 0; i < words.size(); ++i) {
+        BatchWallets::Job job{i, name, m_batchPassword, words.at(i)};
+        SecureWipe::wipe(words[i]);
+        const Ticket ticket = m_ticket;
+        Async::on(this, QtConcurrent::run(QThreadPool::globalInstance(), m_derive, std::move(job)))
+            .then([this, ticket](CreateWalletEntity wallet) {
+                if (ticket.isCurrent())
+                    derived(std::move(wallet));
+            })
+            .onFailed([this, ticket]() {
+                if (!ticket.isCurrent())
+                    return;
+                qCWarning(lcBatch) << "A wallet of the batch was not derived; nothing is stored";
+                endBatch();
+                services().notifier->toastKey(u"create_wallet_fail"_s);
+            });
+    }
+}
+
+void BatchCreateController::derived(CreateWalletEntity wallet)
+{
+    m_done.append(std::move(wallet));
+    emit progressChanged();
+    if (m_done.size() == m_total)
+        dealWithCreateResult();
+}
+
+void BatchCreateController::dealWithCreateResult()
+{
+    QList<CreateWalletEntity> wallets = m_done;
+    BatchWallets::sortForStoring(wallets);
+    const QString now = QString::number(services().clock->now().toMSecsSinceEpoch());
+    for (CreateWalletEntity &wallet : wallets)
+        wallet.addTime = wallet.updateTime = now;
+    BackupDocument::Merge batch;
+    batch.groups << BatchWallets::groupOf(m_batchName, int(wallets.size()), now);
+    batch.wallets = wallets;
+    const QString name = m_batchName;
+    auto password = std::make_shared<BatchWallets::SecretText>();
+    password->text = m_batchPassword;
+    endBatch();
+
+    // The name was free when the batch began; it must still be, or the
+    // wallets would join another group.
+    const auto same = services().store->getGroupExitByName(name);
+    if (!same || !same->isEmpty()) {
+        services().notifier->toastKey(u"create_wallet_fail"_s);
+        return;
+    }
+    const auto stored = services().store->mergeWalletsAndGroups(batch);
+    if (!stored) {
+        qCWarning(lcBatch).noquote() << "The batch was not stored:" << stored.error().detail;
+        services().notifier->toastKey(stored.error().key);
+        return;
+    }
+    services().notifier->toastKey(u"batch_creation_completed"_s);
+    services().navigator->open(u"/batchCreateConfirm"_s,
+                               {{u"groupName"_s, name},
+                                {u"walletPwd"_s, QVariant::fromValue(BatchWallets::SharedSecret(password))}});
+}
+
+void BatchCreateController::cancelAction()
+{
+    if (isCreating())
+        endBatch();
+}
+
+void BatchCreateController::endBatch()
+{
+    m_ticket = takeTicket();   // what is still on the pool is dropped
+    SecureWipe::wipe(m_batchPassword);
+    for (CreateWalletEntity &wallet : m_done) {
+        SecureWipe::wipe(wallet.mnemonic);
+        SecureWipe::wipe(wallet.privateKey);
+    }
+    m_done.clear();
+    m_total = 0;
+    emit progressChanged();
+}
+
+void BatchCreateController::onClose()
+{
+    endBatch();
+    SecureWipe::wipe(m_pwd);
+    SecureWipe::wipe(m_pwdRepeat);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "pages/setting/network_rules.h"
+#include "store/entities/node_entity.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// The network form ("/addNetwork"): adds a network ({"pageType": "add"}),
+// shows a built-in one read-only ("view") or changes or deletes one the user
+// added ("edit", the row under "model"). Links are checked strictly and
+// stored normalised; a change to the active network moves the services to
+// its new links at once.
+class EditNodeController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString pageType READ pageType CONSTANT)
+    Q_PROPERTY(QString nameText READ nameText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString domainText READ domainText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString scanText READ scanText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString nodeText READ nodeText NOTIFY fieldsChanged)
+    Q_PROPERTY(QString serviceText READ serviceText NOTIFY fieldsChanged)
+    Q_PROPERTY(bool isScanWrong READ isScanWrong NOTIFY flagsChanged)
+    Q_PROPERTY(bool isNodeWrong READ isNodeWrong NOTIFY flagsChanged)
+    Q_PROPERTY(bool isServiceWrong READ isServiceWrong NOTIFY flagsChanged)
+    Q_PROPERTY(bool isDomainWrong READ isDomainWrong NOTIFY flagsChanged)
+
+public:
+    explicit EditNodeController(QObject *parent = nullptr);
+
+    QString pageType() const { return m_pageType; }
+    QString nameText() const { return m_name; }
+    QString domainText() const { return m_domain; }
+    QString scanText() const { return m_scan; }
+    QString nodeText() const { return m_node; }
+    QString serviceText() const { return m_service; }
+    bool isScanWrong() const { return m_isScanWrong; }
+    bool isNodeWrong() const { return m_isNodeWrong; }
+    bool isServiceWrong() const { return m_isServiceWrong; }
+    bool isDomainWrong() const { return m_isDomainWrong; }
+
+    Q_INVOKABLE void changeName(const QString &text);
+    Q_INVOKABLE void changeScan(const QString &text);
+    Q_INVOKABLE void changeNode(const QString &text);
+    Q_INVOKABLE void changeService(const QString &text);
+    Q_INVOKABLE void changeDomain(const QString &text);
+
+    // Checks, stores and goes back; a refusal is told and keeps the form.
+    Q_INVOKABLE void save();
+    // Deletes the edited network (after the page's confirmation).
+    Q_INVOKABLE void clearNode();
+
+signals:
+    void fieldsChanged();
+    void flagsChanged();
+
+protected:
+    void onInit() override;
+
+private:
+    void updateFlags();
+    void add(NodeEntity row);
+    void replace(NodeEntity row);
+    // Told when taken: the two built-in names and every other row's.
+    bool hasFreeName(const NodeEntity &row) const;
+    void reloadNetworkList() const;
+    void toastKey(const QString &key) const;
+    NetworkRules::Form form() const;
+
+    QString m_pageType;
+    NodeEntity m_model;
+    QString m_name;
+    QString m_domain;
+    QString m_scan;
+    QString m_node;
+    QString m_service;
+    NetworkRules::Form m_shown;   // the texts the form opened with
+    bool m_isScanWrong = false;
+    bool m_isNodeWrong = false;
+    bool m_isServiceWrong = false;
+    bool m_isDomainWrong = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+// Adding an empty wallet group ("/addWalletGroup"): a trimmed name that no
+// group has yet.
+class GroupAddController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString nameText READ nameText WRITE setNameText NOTIFY nameTextChanged)
+
+public:
+    explicit GroupAddController(QObject *parent = nullptr);
+
+    QString nameText() const { return m_name; }
+    void setNameText(const QString &text);
+
+    Q_INVOKABLE void saveAction();
+
+signals:
+    void nameTextChanged();
+
+private:
+    QString m_name;
+};

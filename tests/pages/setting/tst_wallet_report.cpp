@@ -1,0 +1,81 @@
+// The wallet report against the chain: the ordinary wallets counted, their
+// addresses posted in storage order, and the chain's per-token totals over
+// them shown as sent.
+
+#include "pages/page_fixture.h"
+#include "pages/setting/wallet_report_controller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qint64 kCoin = 1'000'000'000;
+}
+
+class tst_WalletReport : public QObject
+{
+    Q_OBJECT
+
+    PageFixture f;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(f.start(&error), qPrintable(error));
+        GlobalDataSp::putIsNetSelected();
+    }
+
+    void init()
+    {
+        QVERIFY(f.renew());
+        f.chain.clearFaults();
+    }
+
+    // Three ordinary wallets and one watched address: three counted, three
+    // addresses joined by two commas; the totals add up the three.
+    void totalsOverTheOrdinaryWallets()
+    {
+        const CreateWalletEntity a = f.addWallet({.name = u"A"_s, .units = 2 * kCoin});
+        const CreateWalletEntity b = f.addWallet({.name = u"B"_s, .select = false, .units = 3 * kCoin});
+        const CreateWalletEntity c = f.addWallet({.name = u"C"_s, .select = false});
+        f.fund(c.walletAddress, 4 * kCoin, 2, 2);   // MUVO
+        f.addWallet({.name = u"Watched"_s, .address = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, .walletType = 0,
+                     .select = false, .units = 7 * kCoin});
+        f.chain.clearRequests();
+
+        auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
+        QVERIFY(report);
+        QCOMPARE(report->ordinaryWalletCount(), 3);
+        QTRY_VERIFY(!report->tokenNames().isEmpty());
+        const Json request = f.chain.lastRequest();
+        QCOMPARE(request.value("path", std::string()), "/api/v1/getAllUsedTokenBalanceDetail");
+        QCOMPARE(QString::fromStdString(request["form"]["addressArray"].get<std::string>()),
+                 QStringList({a.walletAddress, b.walletAddress, c.walletAddress}).join(u','));
+        // The watched address's 7 TOVC are not in the totals.
+        QCOMPARE(report->tokenNames(), (QStringList{u"TOVC"_s, u"MUVO"_s}));
+        QCOMPARE(report->tokenBalances(), (QStringList{u"5"_s, u"4"_s}));
+    }
+
+    void onlyWatchedWalletsPostAnEmptyList()
+    {
+        f.addWallet({.name = u"Watched"_s, .address = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, .walletType = 0});
+        auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
+        QCOMPARE(report->ordinaryWalletCount(), 0);
+        QTRY_COMPARE(f.chain.lastRequest().value("path", std::string()), "/api/v1/getAllUsedTokenBalanceDetail");
+        QCOMPARE(f.chain.lastRequest()["form"]["addressArray"].get<std::string>(), "");
+    }
+
+    void failedRequestKeepsTheCount()
+    {
+        f.addWallet({.name = u"A"_s});
+        f.chain.fault(u"/api/v1/getAllUsedTokenBalanceDetail"_s, u"refuse"_s, {{"message", "busy"}});
+        auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
+        QTest::qWait(500);
+        QCOMPARE(report->ordinaryWalletCount(), 1);
+        QVERIFY(report->tokenNames().isEmpty());
+        QVERIFY(f.notifier.toasts.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_WalletReport)
+#include "tst_wallet_report.moc"

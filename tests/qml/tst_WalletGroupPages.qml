@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Shell
+
+// The wallet groups and the report by taps on the real pages: a group is
+// added through its form and listed, then renamed (a cleared name disables
+// "Delete"); the report opens with its count row.
+TestCase {
+    id: test
+    name: "WalletGroupPages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    property var stage: null
+
+    function init() {
+        stage = createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        Navigator.replaceAll("/mainHome")
+    }
+
+    function cleanup() {
+        Navigator.replaceAll("/mainHome")
+        wait(Navigator.transitionDuration * 2)
+    }
+
+    function still() {
+        tryVerify(() => !findChild(stage, "transitionShield").enabled, 3000, "the stage stands still")
+    }
+
+    function find(name, within) {
+        let target = null
+        tryVerify(() => {
+            target = findChild(within || Navigator.topPage(), name)
+            return target !== null && target.visible
+        }, 3000, name)
+        return target
+    }
+
+    function tap(name, within) {
+        const target = find(name, within)
+        still()
+        mouseClick(target)
+        wait(150)   // Tapped answers 100 ms after the tap
+    }
+
+    function typeInto(fieldName, text) {
+        const input = findChild(find(fieldName), "input")
+        still()
+        input.forceActiveFocus()
+        input.selectAll()
+        keyClick(Qt.Key_Backspace)
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function test_addRenameDeleteGroup() {
+        verify(Navigator.push("/walletGroup"))
+        const list = Navigator.topPage()
+        const before = list.controller.groupList.count
+        tap("addButton")
+        tryCompare(Navigator, "current", "/addWalletGroup")
+        typeInto("nameField", "Travel")
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/walletGroup")
+        tryVerify(() => list.controller.groupList.count === before + 1)
+
+        const card = find("groupCard" + before, list)
+        compare(findChild(card, "groupTitle").text, "Travel (0)")
+        tap("modifyButton", card)
+        tryCompare(Navigator, "current", "/editWalletGroup")
+        typeInto("nameField", "")
+        verify(!find("deleteButton").enabled)   // no name, no delete
+        typeInto("nameField", "Trips")
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/walletGroup")
+        tryCompare(findChild(find("groupCard" + before, list), "groupTitle"), "text", "Trips (0)")
+    }
+
+    function test_reportOpens() {
+        verify(Navigator.push("/walletReport"))
+        const row = find("countRow")
+        verify(findChild(row, "label").text.length > 0)
+        compare(findChild(row, "value").text, String(Navigator.topPage().controller.ordinaryWalletCount))
+    }
+}
