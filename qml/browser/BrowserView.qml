@@ -40,13 +40,6 @@ Item {
         profile: profile
         settings.playbackRequiresUserGesture: false
         settings.fullScreenSupportEnabled: true
-        userScripts.collection: [{
-            name: "messageHandlers",
-            sourceCode: browser.controller.injectScript,
-            injectionPoint: WebEngineScript.DocumentCreation,
-            worldId: WebEngineScript.MainWorld,
-            runsOnSubFrames: false
-        }]
 
         onUrlChanged: browser.reportLocation()
         onCanGoBackChanged: browser.reportLocation()
@@ -69,7 +62,18 @@ Item {
         }
         onFullScreenRequested: request => request.accept()
 
-        Component.onCompleted: browser.controller.onWebViewCreated()
+        Component.onCompleted: {
+            // The script is in place before the first page loads.
+            const handlers = {
+                name: "messageHandlers",
+                sourceCode: browser.controller.injectScript,
+                injectionPoint: WebEngineScript.DocumentCreation,
+                worldId: WebEngineScript.MainWorld,
+                runsOnSubFrames: false
+            }
+            view.userScripts.collection = [handlers] // qmllint disable
+            browser.controller.onWebViewCreated()
+        }
     }
 
     Connections {

@@ -50,7 +50,8 @@ TovScaffold {
     titleView: OverFlowText {
         objectName: "webTitle"
         anchors.centerIn: parent
-        width: parent ? parent.width - Ui.w(40) : 0
+        // Clear of the back and close buttons, which reach past the bar's leading slot.
+        width: parent ? parent.width - Ui.w(56) : 0
         horizontalAlignment: Text.AlignHCenter
         text: page.controller.title
         size: 18

@@ -9,6 +9,8 @@
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
+#include "pages/wallet_home/instance_page.h"
+#include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 #include "support/loopback_site.h"
 
 #include <QClipboard>
@@ -432,6 +434,26 @@ private slots:
             browser->backPage();
         QCOMPARE(back.size(), wentBackInPage ? 1 : 0);
         QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
+    }
+
+    // The screens that open explorer pages land on the browser with them.
+    void openersLandOnTheBrowser()
+    {
+        QVERIFY(f.navigator().replaceAll(u"/mainHome"_s));
+        InstancePage::open(f.navigator(), 7);
+        QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.controller<WebViewController>()->url(), QUrl(InstancePage::url(7)));
+
+        GetTxListContent transfer;
+        transfer.hash = u"ab12"_s;
+        transfer.instance = 1;
+        QVERIFY(f.navigator().replaceAll(u"/walletTransactionDetail"_s,
+                                         {{u"model"_s, QVariant::fromValue(transfer)}}));
+        auto *detail = f.controller<WalletTransactionDetailController>();
+        QVERIFY(detail);
+        detail->openExplorer();
+        QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.controller<WebViewController>()->url(), QUrl(detail->explorerLink()));
     }
 
     void sheetActions()
