@@ -1,3 +1,6 @@
+// Qt 6.4's own web-engine types carry warnings of their own (QtWebChannel's
+// revisions) and leave the script enums out of the linter's view.
+// qmllint disable import
 import QtQuick
 import QtWebEngine
 import Corvid.Ecology
@@ -83,7 +86,7 @@ Item {
         function onReloadRequested() { view.reload() }
         function onScriptRequested(script: string) { view.runJavaScript(script) }
         function onFaviconsRequested() {
-            view.runJavaScript(browser.controller.faviconScript, WebEngineScript.ApplicationWorld,
+            view.runJavaScript(browser.controller.faviconScript, WebEngineScript.ApplicationWorld, // qmllint disable unqualified
                                result => browser.controller.reportFavicons(result || []))
         }
         function onPermissionAnswered(securityOrigin: url, feature: int, granted: bool) {

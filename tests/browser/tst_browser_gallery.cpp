@@ -147,6 +147,7 @@ private slots:
 
     void managementSheet()
     {
+        QTRY_VERIFY_WITH_TIMEOUT(!browser()->loading(), LoadMs);
         QObject *menu = m_app.navigator().topPage()->findChild<QObject *>(u"webMenuButton"_s);
         QVERIFY(menu);
         QVERIFY(QMetaObject::invokeMethod(menu, "activated"));

@@ -70,6 +70,7 @@ TestCase {
         const controller = page().controller
         tap("webMenuButton")
         find("managementSheet")
+        wait(Navigator.transitionDuration * 2)   // slid up
         const sheet = Navigator.topPage()
         compare(find("sheetTitle").text, Tr.t("page_management"))
         for (const key of ["change_wallet", "refresh", "share", "browser_opens", "copy_link"])

@@ -9,8 +9,6 @@ DialogFrame {
     id: sheet
 
     required property WebViewController controller
-    // The page shows the wallet switcher itself (a sheet of another area).
-    signal changeWalletChosen()
 
     barrierDismissible: true
     bottomSheet: true
@@ -19,7 +17,7 @@ DialogFrame {
     function run(item) {
         sheet.close(undefined)
         switch (item) {
-        case "change_wallet": sheet.changeWalletChosen(); break
+        case "change_wallet": sheet.controller.changeWallet(); break
         case "refresh": sheet.controller.refresh(); break
         case "share": sheet.controller.shareUrl(); break
         case "browser_opens": sheet.controller.launchBrowserUrl(); break

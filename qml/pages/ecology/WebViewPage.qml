@@ -96,7 +96,7 @@ TovScaffold {
             objectName: "webViewLoader"
             anchors.fill: parent
             Component.onCompleted: {
-                if (page.controller.webViewSource.toString() !== "")
+                if (page.controller.hasWebView)
                     webView.setSource(page.controller.webViewSource, {controller: page.controller})
             }
         }
@@ -110,8 +110,6 @@ TovScaffold {
 
     Component {
         id: managementSheet
-        WebViewBottomView {
-            onChangeWalletChosen: page.controller.changeWallet()
-        }
+        WebViewBottomView {}
     }
 }

@@ -31,6 +31,7 @@ class WebViewController : public PageController
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
     Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
+    Q_PROPERTY(bool hasWebView READ hasWebView CONSTANT)
     Q_PROPERTY(QString injectScript READ injectScript CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
 
@@ -43,6 +44,7 @@ public:
     // screen tests), and the page then shows its frame only.
     static void setWebViewSource(const QUrl &source);
     QUrl webViewSource() const;
+    bool hasWebView() const { return !webViewSource().isEmpty(); }
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
