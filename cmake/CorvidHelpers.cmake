@@ -267,8 +267,12 @@ function(corvid_qml_lint_tests)
     if(NOT files)
       continue()
     endif()
+    get_target_property(extra ${module} CORVID_QML_LINT_ARGS)
+    if(NOT extra)
+      set(extra "")
+    endif()
     add_test(NAME qmllint_${module}
-      COMMAND $<TARGET_FILE:Qt6::qmllint> --bare
+      COMMAND $<TARGET_FILE:Qt6::qmllint> --bare ${extra}
               -I ${QT_QML_OUTPUT_DIRECTORY} -I ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}
               "--resource$<SEMICOLON>$<JOIN:$<TARGET_PROPERTY:${module},_qt_generated_qrc_files>,$<SEMICOLON>--resource$<SEMICOLON>>"
               ${files}

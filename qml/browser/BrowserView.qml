@@ -1,6 +1,3 @@
-// Qt 6.4's own web-engine types carry warnings of their own (QtWebChannel's
-// revisions) and leave the script enums out of the linter's view.
-// qmllint disable import
 import QtQuick
 import QtWebEngine
 import Corvid.Ecology
