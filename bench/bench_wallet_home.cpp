@@ -115,24 +115,17 @@ void BM_SwitcherFirstFrame1000Wallets(benchmark::State &state)
         delete page;
         return drawn ? seconds : -1.0;
     };
-    double workSeconds = 0;
-    double floorSeconds = 0;
-    for (auto _ : state) {
-        const double seconds = firstFrame(component, [&] {
-            switcher->setIsFromMine(true);
-            switcher->initGroupWalletInfo();
-        });
-        const double floor = firstFrame(empty, [] {});
-        if (seconds < 0 || floor < 0) {
-            state.SkipWithError("no frame");
-            break;
+    {
+        ManualFloorMeter meter(state);
+        for (auto _ : state) {
+            const double seconds = firstFrame(component, [&] {
+                switcher->setIsFromMine(true);
+                switcher->initGroupWalletInfo();
+            });
+            if (!meter.add(seconds, firstFrame(empty, [] {}), "no frame"))
+                break;
         }
-        state.SetIterationTime(seconds);
-        workSeconds += seconds;
-        floorSeconds += floor;
     }
-    if (floorSeconds > 0)
-        state.counters["x_floor"] = workSeconds / floorSeconds;
     if (switcher->cardsOf(0).size() != StoredWallets)
         state.SkipWithError("not 1,000 cards");
 }

@@ -60,3 +60,36 @@ private:
     double m_workNs = 0;
     double m_floorNs = 0;
 };
+
+// The same for benchmarks that time each iteration themselves
+// (UseManualTime): one iteration's work and floor in seconds, a negative
+// time for one that did not end (the run then stops with `failure`).
+class ManualFloorMeter
+{
+public:
+    explicit ManualFloorMeter(benchmark::State &state) : m_state(state) {}
+    ~ManualFloorMeter()
+    {
+        if (m_floorSeconds > 0)
+            m_state.counters["x_floor"] = m_workSeconds / m_floorSeconds;
+    }
+    ManualFloorMeter(const ManualFloorMeter &) = delete;
+    ManualFloorMeter &operator=(const ManualFloorMeter &) = delete;
+
+    bool add(double workSeconds, double floorSeconds, const char *failure)
+    {
+        if (workSeconds < 0 || floorSeconds < 0) {
+            m_state.SkipWithError(failure);
+            return false;
+        }
+        m_state.SetIterationTime(workSeconds);
+        m_workSeconds += workSeconds;
+        m_floorSeconds += floorSeconds;
+        return true;
+    }
+
+private:
+    benchmark::State &m_state;
+    double m_workSeconds = 0;
+    double m_floorSeconds = 0;
+};

@@ -105,14 +105,16 @@ function(corvid_subsystem name)
 endfunction()
 
 # corvid_qml_module(<target> URI <uri> QML_DIR <dir> [SOURCE_DIR <dir>]
-#                   [EXCLUDE <regex>...] [LIBS ...])
+#                   [EXCLUDE <regex>...] [LIBS ...] [STANDALONE])
 # One static QML module: the C++ of SOURCE_DIR (every .cpp/.h below it) and the
 # .qml/.js files of QML_DIR (top level: those are the module's types; a file
 # with "pragma Singleton" is a singleton) together.
 # The module's plugin is recorded so that the executable and the QML tests
-# import every module with one generated header (corvid_qml_plugins.h).
+# import every module with one generated header (corvid_qml_plugins.h); a
+# STANDALONE module is left out of that list (only what links it imports it)
+# and is linted all the same.
 function(corvid_qml_module target)
-  cmake_parse_arguments(ARG "" "URI;QML_DIR;SOURCE_DIR" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "URI;QML_DIR;SOURCE_DIR" "LIBS;EXCLUDE" ${ARGN})
   set(cpp_sources)
   if(ARG_SOURCE_DIR)
     file(GLOB_RECURSE cpp_sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp ${ARG_SOURCE_DIR}/*.h)
@@ -149,8 +151,12 @@ function(corvid_qml_module target)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBS})
   corvid_warnings(${target})
   corvid_autogen_follows_glob(${target} "${cpp_sources}")
-  set_property(GLOBAL APPEND PROPERTY CORVID_QML_MODULES ${target})
   set_target_properties(${target} PROPERTIES CORVID_QML_FILES "${qml_files}" CORVID_QML_DIR ${ARG_QML_DIR})
+  if(ARG_STANDALONE)
+    set_property(GLOBAL APPEND PROPERTY CORVID_QML_STANDALONE_MODULES ${target})
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CORVID_QML_MODULES ${target})
   set_property(GLOBAL APPEND PROPERTY CORVID_QML_PLUGIN_CLASSES ${plugin_class})
 endfunction()
 
@@ -252,6 +258,8 @@ endfunction()
 # file's ids unqualified) disable "unqualified"; the check stays on elsewhere.
 function(corvid_qml_lint_tests)
   get_property(modules GLOBAL PROPERTY CORVID_QML_MODULES)
+  get_property(standalone GLOBAL PROPERTY CORVID_QML_STANDALONE_MODULES)
+  list(APPEND modules ${standalone})
   foreach(module IN LISTS modules)
     get_target_property(files ${module} CORVID_QML_FILES)
     get_target_property(dir ${module} CORVID_QML_DIR)
@@ -259,8 +267,12 @@ function(corvid_qml_lint_tests)
     if(NOT files)
       continue()
     endif()
+    get_target_property(extra ${module} CORVID_QML_LINT_ARGS)
+    if(NOT extra)
+      set(extra "")
+    endif()
     add_test(NAME qmllint_${module}
-      COMMAND $<TARGET_FILE:Qt6::qmllint> --bare
+      COMMAND $<TARGET_FILE:Qt6::qmllint> --bare ${extra}
               -I ${QT_QML_OUTPUT_DIRECTORY} -I ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}
               "--resource$<SEMICOLON>$<JOIN:$<TARGET_PROPERTY:${module},_qt_generated_qrc_files>,$<SEMICOLON>--resource$<SEMICOLON>>"
               ${files}

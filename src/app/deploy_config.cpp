@@ -118,6 +118,9 @@ QStringList baseProblems(const QJsonObject &config)
     }
     for (const char *base : {"dappServiceUrl", "deviceStatsBaseUrl", "shareLinkHost"})
         check(QLatin1String(base), config.value(QLatin1String(base)));
+    // Optional: without it the browser starts on the network's web site.
+    if (config.contains(QStringLiteral("browserStartPage")))
+        check(QStringLiteral("browserStartPage"), config.value(QStringLiteral("browserStartPage")));
     check(QStringLiteral("objectStorage.endpoint"),
           config.value(QStringLiteral("objectStorage")).toObject().value(QStringLiteral("endpoint")));
     return problems;

@@ -1,3 +1,4 @@
+#include "browser/browser_start.h"
 #include "shell/app_shell.h"
 #include "shell/app_start.h"
 #include "shell/single_instance.h"
@@ -30,6 +31,7 @@ void bringToFront(QQmlApplicationEngine &engine)
 
 int main(int argc, char *argv[])
 {
+    BrowserStart::prepare();   // the web engine starts before the application object
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvid"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvid"));

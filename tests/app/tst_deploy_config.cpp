@@ -139,6 +139,8 @@ private slots:
         QTest::newRow("no scheme") << "objectStorage.endpoint" << QJsonValue("objects.example.invalid");
         QTest::newRow("networks a list") << "networks" << QJsonValue(QJsonArray{1, 2});
         QTest::newRow("network a number") << "networks.Kelnet" << QJsonValue(1);
+        QTest::newRow("browser start page on plain http") << "browserStartPage" << QJsonValue("http://dapps.example.com");
+        QTest::newRow("browser start page not a text") << "browserStartPage" << QJsonValue(true);
     }
 
     void refusesABadBase()
@@ -187,6 +189,20 @@ private slots:
 
         QVERIFY(!DeployConfig::loadFile(dir.filePath("missing.json"), &error));
         QVERIFY2(error.contains("no such file"), qPrintable(error));
+    }
+
+    // The browser's start page is optional; one that is given is a base.
+    void browserStartPageIsOptional()
+    {
+        QTemporaryDir dir;
+        QJsonObject config = goodConfig();
+        config.remove("browserStartPage");
+        QString error;
+        QVERIFY2(DeployConfig::loadFile(write(dir, QJsonDocument(config).toJson()), &error), qPrintable(error));
+        QCOMPARE(DeployConfig::text("browserStartPage"), QString());
+        config["browserStartPage"] = "https://dapps.example.com/home";
+        QVERIFY2(DeployConfig::loadFile(write(dir, QJsonDocument(config).toJson()), &error), qPrintable(error));
+        QCOMPARE(DeployConfig::text("browserStartPage"), "https://dapps.example.com/home");
     }
 
     void ivMustBeSixteenBytes()

@@ -1,5 +1,7 @@
 #include "pages/areas.h"
 
+#include "pages/ecology/web_view_controller.h"
+
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -10,8 +12,7 @@ void Areas::ecology(RouteTable &table)
                    u"WalletEcologySearchingController"_s);
     table.notBuilt({.name = u"/tovData"_s, .page = u"Ecology/TovDataPage"_s},
                    u"WalletEcologyTovScanController"_s);
-    table.notBuilt({.name = u"/web_view"_s, .page = u"Ecology/WebViewPage"_s},
-                   u"WebViewController"_s);
+    table.add<WebViewController>({.name = u"/web_view"_s, .page = u"Ecology/WebViewPage"_s});
     table.notBuilt({.name = u"/wallerEcologyHotMorePage"_s, .page = u"Ecology/WallerEcologyHotMorePage"_s},
                    u"WalletEcologyHotMoreController"_s);
     table.notBuilt({.name = u"/walletEcologyPage"_s, .page = u"Ecology/WalletEcologyPage"_s},

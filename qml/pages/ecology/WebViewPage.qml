@@ -1,0 +1,115 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Ecology
+
+// "/web_view": one web page under a 56-unit bar (back, close, the page's
+// title, the "page_management" sheet). The web view itself comes from the
+// browser library, loaded by address so that only the application links a
+// web engine; without one the page shows its frame only.
+TovScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    required property WebViewController controller
+
+    // Back goes back in the page's history first; the bar's close leaves.
+    willPop: () => { page.controller.backPage(); return false }
+    onBack: page.controller.backPage()
+    titleColor: TovColors.text
+
+    leading: Row {
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        x: Ui.w(8)
+        spacing: Ui.w(4)
+        PressArea {
+            objectName: "webBackButton"
+            width: Ui.w(30)
+            height: Ui.w(30)
+            name: Tr.t("back")
+            onActivated: page.controller.backPage()
+            SvgImage {
+                anchors.centerIn: parent
+                width: Ui.w(9)
+                height: Ui.w(17)
+                asset: "images/navi_back.svg"
+                color: TovColors.text
+            }
+        }
+        PressArea {
+            objectName: "webCloseButton"
+            width: Ui.w(30)
+            height: Ui.w(30)
+            name: Tr.t("close")
+            onActivated: page.controller.closePage()
+            SvgImage { anchors.centerIn: parent; width: Ui.w(15); height: Ui.w(15); asset: "images/navi_close.svg" }
+        }
+    }
+
+    titleView: OverFlowText {
+        objectName: "webTitle"
+        anchors.centerIn: parent
+        // Clear of the back and close buttons, which reach past the bar's leading slot.
+        width: parent ? parent.width - Ui.w(56) : 0
+        horizontalAlignment: Text.AlignHCenter
+        text: page.controller.title
+        size: 18
+    }
+
+    actions: [
+        PressArea {
+            objectName: "webMenuButton"
+            width: Ui.w(30)
+            height: Ui.w(30)
+            name: Tr.t("page_management")
+            onActivated: Dialogs.open(managementSheet, {controller: page.controller})
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/web_view_menu.svg" }
+        }
+    ]
+
+    Connections {
+        target: page.controller
+        function onPromptRequested(id: int, title: string, message: string, confirmText: string) {
+            Dialogs.show("TovAlertDialog", {
+                title: title, message: message, cancelText: Tr.t("cancel"), confirmText: confirmText,
+                isNormalType: true,
+                confirmAction: () => page.controller.answerPrompt(id, true),
+                cancelAction: () => page.controller.answerPrompt(id, false)
+            }, () => Qt.callLater(() => page.controller.answerPrompt(id, false)))   // qmllint disable type
+        }
+        function onWalletSheetRequested(switcher: QtObject) {
+            // The switcher's sheet belongs to the wallet area: made by address.
+            Dialogs.open(Qt.createComponent("qrc:/qt/qml/Corvid/WalletHome/WalletSelectSheetContent.qml"),
+                         {controller: switcher})
+        }
+    }
+
+    Item {
+        id: stage
+        objectName: "webStage"
+        width: parent.width
+        height: page.height - page.appBarHeight
+
+        Loader {
+            id: webView
+            objectName: "webViewLoader"
+            anchors.fill: parent
+            Component.onCompleted: {
+                if (page.controller.hasWebView)
+                    webView.setSource(page.controller.webViewSource, {controller: page.controller})
+            }
+        }
+
+        WebViewLoadingView {
+            objectName: "webLoadingView"
+            anchors.fill: parent
+            visible: page.controller.loading
+        }
+    }
+
+    Component {
+        id: managementSheet
+        WebViewBottomView {}
+    }
+}

@@ -1,0 +1,38 @@
+#include "browser/browser_start.h"
+
+#include "pages/ecology/web_view_controller.h"
+
+#include <QByteArray>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Corvid_BrowserPlugin)
+
+namespace {
+
+void appendFlags(const char *name, const QByteArray &flags)
+{
+    QByteArray value = qgetenv(name);
+    if (!value.isEmpty())
+        value += ' ';
+    qputenv(name, value + flags);
+}
+
+}
+
+void BrowserStart::prepare()
+{
+    // The wallet's browser shows pages; the engine's own traffic (updates,
+    // sync, safe-browsing lists) is none of its business, and on a closed
+    // network it would stall on it.
+    appendFlags("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--disable-background-networking --disable-component-update --disable-sync");
+    // Chromium refuses its sandbox to root (CI runs so); everyone else keeps it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+    WebViewController::setWebViewSource(QUrl(QStringLiteral("qrc:/qt/qml/Corvid/Browser/BrowserView.qml")));
+}

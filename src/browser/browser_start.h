@@ -1,0 +1,7 @@
+#pragma once
+
+// Readies the in-app browser's web engine. Call once, before the
+// application object exists.
+namespace BrowserStart {
+void prepare();
+}

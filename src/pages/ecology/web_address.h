@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+// The in-app browser's rules about addresses, kept free of any web view so
+// they are tested as tables: the start address, origins, which pages the
+// wallet shows, where a link may go, and the scripts it hands the view.
+class WebAddress
+{
+public:
+    // Where a link a page asks for may go.
+    enum class LinkKind {
+        Web,       // http(s): shown outside the wallet, in the system's browser
+        Confirmed, // mailto: and tel: open outside after the user agrees
+        Refused,   // anything else could start a local program
+    };
+
+    // The address a browser visit opens: the route's "url", or
+    // `defaultPage` when there is none; a text that starts with neither
+    // "http://" nor "https://" gets "https://" in front.
+    static QString startAddress(const QVariantMap &arguments, const QString &defaultPage);
+
+    // Scheme, host and port of the address (a scheme's default port
+    // dropped); empty for an address without a host.
+    static QUrl originOf(const QUrl &url);
+    // "https://host:port" as the user reads it in a prompt.
+    static QString originText(const QUrl &origin);
+
+    // Whether the wallet shows the page itself: https, or plain http on a
+    // loopback host only (a page on plain http elsewhere could be altered
+    // on its way and then talk to the wallet).
+    static bool mayShow(const QUrl &url);
+    // Documents a frame makes without going anywhere (about:blank, about:srcdoc).
+    static bool isBlankDocument(const QUrl &url);
+
+    static LinkKind linkKind(const QUrl &url);
+
+    // The document-start script: window.messageHandlers with one function
+    // per request name, each answering null (requests travel over the
+    // console, not through these functions).
+    static QString injectScript(const QStringList &names);
+    // The script wrapped so that it runs only while the main frame still
+    // shows `origin`: checked again inside the page, where no navigation
+    // can come between the check and the run.
+    static QString guardedScript(const QString &script, const QUrl &origin);
+    // Collects the page's icon addresses, in document order, in a world
+    // the page's own scripts cannot reach.
+    static QString faviconScript();
+    // The first icon address that ends with ".png" or ".jpg", or "".
+    static QString pickIcon(const QStringList &icons);
+};

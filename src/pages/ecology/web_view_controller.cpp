@@ -1,0 +1,331 @@
+#include "pages/ecology/web_view_controller.h"
+
+#include "app/deploy_config.h"
+#include "app/global_define.h"
+#include "app/notifier.h"
+#include "app/text_template.h"
+#include "app/translator.h"
+#include "core/async.h"
+#include "pages/ecology/web_address.h"
+#include "store/db_util.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "ui/url_launcher.h"
+
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl &webViewSourceStorage()
+{
+    static QUrl source;
+    return source;
+}
+
+}
+
+WebViewController::WebViewController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+WebViewController::~WebViewController()
+{
+    for (const auto &prompt : std::as_const(m_prompts)) {
+        prompt->addResult(false);
+        prompt->finish();
+    }
+}
+
+void WebViewController::setWebViewSource(const QUrl &source) { webViewSourceStorage() = source; }
+QUrl WebViewController::webViewSource() const { return webViewSourceStorage(); }
+
+QStringList WebViewController::requestNames()
+{
+    return {u"walletConnectBridge"_s, u"walletConnectBridge2"_s, u"walletConnectBridge3"_s,
+            u"walletConnectBridge4"_s, u"walletSignBridge2"_s, u"browserOpenBridge"_s,
+            u"mailOpenBridge"_s, u"createWallet"_s, u"restoreWallet"_s,
+            u"validateWallet"_s, u"callSendBridge"_s, u"callPhoneBridge"_s,
+            u"isSignValidBridge"_s, u"isSignValid2Bridge"_s, u"isSignValid3Bridge"_s,
+            u"isSignValid4Bridge"_s, u"redirect"_s};
+}
+
+QString WebViewController::injectScript() const { return WebAddress::injectScript(requestNames()); }
+QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
+
+void WebViewController::onInit()
+{
+    // The start page is deployment configuration; without one the browser
+    // opens the active network's web site.
+    QString home = DeployConfig::text(u"browserStartPage"_s);
+    if (home.isEmpty())
+        home = GlobalDefine::currentDomainUrl();
+    m_url = QUrl(WebAddress::startAddress(arguments(), home));
+}
+
+void WebViewController::onClose()
+{
+    // Questions still open lose their page: nothing they asked for happens.
+    for (const auto &prompt : std::as_const(m_prompts)) {
+        prompt->addResult(false);
+        prompt->finish();
+    }
+    m_prompts.clear();
+}
+
+QUrl WebViewController::currentOrigin() const { return WebAddress::originOf(m_currentUrl); }
+
+void WebViewController::runScript(const QString &script, const QUrl &origin)
+{
+    if (isClosed() || origin.isEmpty() || currentOrigin() != origin)
+        return;
+    emit scriptRequested(WebAddress::guardedScript(script, origin));
+}
+
+void WebViewController::openLink(const QUrl &url, const QUrl &origin)
+{
+    switch (WebAddress::linkKind(url)) {
+    case WebAddress::LinkKind::Web:
+        openOutside(url);
+        return;
+    case WebAddress::LinkKind::Confirmed: {
+        const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
+                                                   {WebAddress::originText(origin), url.toDisplayString()});
+        Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
+            .then([this, url](bool accepted) {
+                if (accepted)
+                    openOutside(url);
+            });
+        return;
+    }
+    case WebAddress::LinkKind::Refused:
+        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_link_refused"_s),
+                                                      {url.scheme()}));
+        return;
+    }
+}
+
+void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
+{
+    if (isClosed() || origin.isEmpty() || currentOrigin() != origin)
+        return;
+    if (WebAddress::linkKind(url) != WebAddress::LinkKind::Web || !WebAddress::mayShow(url)) {
+        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
+                                                      {url.toDisplayString(QUrl::RemoveUserInfo)}));
+        return;
+    }
+    emit loadRequested(url);
+}
+
+void WebViewController::onWebViewCreated()
+{
+    if (!isClosed())
+        emit loadRequested(m_url);
+}
+
+void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
+{
+    m_currentUrl = url;
+    m_canGoBack = canGoBack;
+}
+
+void WebViewController::reportTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
+void WebViewController::reportProgress(int percent)
+{
+    const double progress = qBound(0, percent, 100) / 100.0;
+    if (qFuzzyCompare(progress + 1.0, m_progress + 1.0))
+        return;
+    m_progress = progress;
+    emit progressChanged();
+}
+
+void WebViewController::reportLoadStopped()
+{
+    if (isClosed())
+        return;
+    // The visit's row is for the address it was opened with, not the page
+    // that just loaded.
+    saveHistorySearch(m_url.toString());
+    emit pageLoadFinished();
+}
+
+void WebViewController::reportConsoleMessage(const QString &message, const QUrl &source)
+{
+    // The web view does not say which frame wrote a message; one written by
+    // a script of another origin (an embedded frame's) is not the page's.
+    const QUrl origin = currentOrigin();
+    if (isClosed() || origin.isEmpty() || WebAddress::originOf(source) != origin)
+        return;
+    emit consoleMessage(message);
+}
+
+bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
+{
+    if (isClosed())
+        return false;
+    if (WebAddress::isBlankDocument(url))
+        return true;
+    switch (WebAddress::linkKind(url)) {
+    case WebAddress::LinkKind::Web:
+        if (!mainFrame || WebAddress::mayShow(url))
+            return true;
+        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
+                                                      {url.toDisplayString(QUrl::RemoveUserInfo)}));
+        return false;
+    case WebAddress::LinkKind::Confirmed:
+    case WebAddress::LinkKind::Refused:
+        openLink(url, currentOrigin());
+        return false;
+    }
+    return false;
+}
+
+void WebViewController::reportNewWindow(const QUrl &url)
+{
+    if (!isClosed())
+        openLink(url, currentOrigin());
+}
+
+void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)
+{
+    const QUrl origin = WebAddress::originOf(securityOrigin);
+    if (isClosed() || origin.isEmpty()) {
+        emit permissionAnswered(securityOrigin, feature, false);
+        return;
+    }
+    const QString message = TextTemplate::fill(services().translator->translate(u"web_view_permission_message"_s),
+                                               {WebAddress::originText(origin),
+                                                services().translator->translate(resourceKey)});
+    Async::on(this, ask(u"web_view_permission_title"_s, message, u"web_view_allow"_s))
+        .then([this, securityOrigin, feature](bool granted) {
+            emit permissionAnswered(securityOrigin, feature, granted);
+        });
+}
+
+void WebViewController::reportFavicons(const QStringList &icons)
+{
+    if (isClosed() || !m_faviconsAwaited)
+        return;
+    m_faviconsAwaited = false;
+    const QString address = m_url.toString();
+    const auto rows = services().store->querySearchHistoryUrl(address);
+    if (!rows || rows->isEmpty())
+        return;
+    SearchHistoryEntity row = rows->first();
+    row.url = address;
+    row.iconUrl = WebAddress::pickIcon(icons);
+    if (!services().store->updateSearchHistory(row))
+        qWarning("Browser history: the page's icon was not stored");
+}
+
+void WebViewController::saveHistorySearch(const QString &address)
+{
+    Async::on(this, CommonUtils::isUrlEfficient(address)).then([this, address](bool answered) {
+        if (!answered) {
+            services().notifier->toastKey(u"invalid_access_address"_s);
+            return;
+        }
+        if (isClosed())
+            return;
+        const auto known = services().store->querySearchHistoryUrl(address);
+        if (!known || !known->isEmpty())
+            return;
+        if (m_historySaved || isClosed())
+            return;
+        // Set before the write: a second load stop meanwhile stores nothing.
+        m_historySaved = true;
+        SearchHistoryEntity row;
+        row.url = address;
+        if (!services().store->putSearchHistory(row))
+            return;
+        m_faviconsAwaited = true;
+        emit faviconsRequested();
+    });
+}
+
+void WebViewController::backPage()
+{
+    if (m_canGoBack)
+        emit backRequested();
+    else
+        closePage();
+}
+
+void WebViewController::closePage()
+{
+    if (Navigator *navigator = services().navigator)
+        navigator->back();
+}
+
+void WebViewController::refresh() { emit reloadRequested(); }
+
+QString WebViewController::currentAddress() const
+{
+    return (m_currentUrl.isEmpty() ? m_url : m_currentUrl).toString();
+}
+
+void WebViewController::copyUrl() { CommonUtils::copy(currentAddress()); }
+
+void WebViewController::launchBrowserUrl()
+{
+    const QUrl url(currentAddress());
+    if (WebAddress::linkKind(url) == WebAddress::LinkKind::Web)
+        UrlLauncher::current().openUrl(url);
+}
+
+void WebViewController::shareUrl()
+{
+    // The desktop's share: a new mail with the address as its body.
+    QUrl mail;
+    mail.setScheme(u"mailto"_s);
+    QUrlQuery query;
+    query.addQueryItem(u"subject"_s, u"corvid"_s);
+    query.addQueryItem(u"body"_s, QString::fromLatin1(QUrl::toPercentEncoding(currentAddress())));
+    mail.setQuery(query);
+    if (!UrlLauncher::current().openUrl(mail))
+        services().notifier->toast(CommonUtils::noMailApplicationText());
+}
+
+void WebViewController::changeWallet()
+{
+    ControllerRegistry *registry = services().registry;
+    QObject *switcher = registry ? registry->find(u"WalletSelectController"_s) : nullptr;
+    if (!switcher || !QMetaObject::invokeMethod(switcher, "prepareSheet"))
+        return;
+    emit walletSheetRequested(switcher);
+}
+
+void WebViewController::openOutside(const QUrl &url)
+{
+    UrlLauncher::current().openUrl(url);
+}
+
+QFuture<bool> WebViewController::ask(const QString &titleKey, const QString &message, const QString &confirmKey)
+{
+    auto prompt = std::make_shared<QPromise<bool>>();
+    prompt->start();
+    const int id = ++m_nextPrompt;
+    m_prompts.insert(id, prompt);
+    emit promptRequested(id, services().translator->translate(titleKey), message,
+                         services().translator->translate(confirmKey));
+    return prompt->future();
+}
+
+void WebViewController::answerPrompt(int id, bool accepted)
+{
+    const auto prompt = m_prompts.take(id);
+    if (!prompt)
+        return;
+    prompt->addResult(accepted);
+    prompt->finish();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QPromise>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+// The in-app browser ("/web_view"): one web page in the wallet's window.
+//
+// The controller holds no web view. The page's view (the browser library,
+// the only code that links a web engine) reports what happens in it through
+// the report* invokables and carries out what the controller asks through
+// its *Requested signals, so every rule here is tested without a web view.
+//
+// The page-to-wallet bridge talks to pages through consoleMessage,
+// pageLoadFinished, currentOrigin, runScript, openLink and loadInPage, each
+// bound to the origin the main frame shows.
+class WebViewController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QUrl url READ url CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
+    Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
+    Q_PROPERTY(bool hasWebView READ hasWebView CONSTANT)
+    Q_PROPERTY(QString injectScript READ injectScript CONSTANT)
+    Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
+
+public:
+    explicit WebViewController(QObject *parent = nullptr);
+    ~WebViewController() override;
+
+    // The page that shows the web view; set once by the browser library
+    // before any page opens. Empty where no web engine is linked (the
+    // screen tests), and the page then shows its frame only.
+    static void setWebViewSource(const QUrl &source);
+    QUrl webViewSource() const;
+    bool hasWebView() const { return !webViewSource().isEmpty(); }
+
+    // The request names a page's document-start script defines.
+    static QStringList requestNames();
+
+    QUrl url() const { return m_url; }
+    QString title() const { return m_title; }
+    double progress() const { return m_progress; }
+    // The loading view covers the page until progress reaches 1.
+    bool loading() const { return !(m_progress >= 1.0); }
+    QString injectScript() const;
+    QString faviconScript() const;
+
+    // The main frame's origin now (scheme, host, port); empty before the
+    // first page commits.
+    QUrl currentOrigin() const;
+    // Runs the script in the main frame while it still shows `origin`;
+    // otherwise the script is dropped. Never runs in another frame.
+    void runScript(const QString &script, const QUrl &origin);
+    // The one link policy: http(s) opens in the system's browser, mailto:
+    // and tel: after the user agrees to a prompt that names `origin`, any
+    // other scheme is refused with a toast.
+    void openLink(const QUrl &url, const QUrl &origin);
+    // Loads an address into the view while `origin` is still current and
+    // the address is one the wallet shows.
+    void loadInPage(const QUrl &url, const QUrl &origin);
+
+    // What the view reports.
+    Q_INVOKABLE void onWebViewCreated();
+    Q_INVOKABLE void reportUrl(const QUrl &url, bool canGoBack);
+    Q_INVOKABLE void reportTitle(const QString &title);
+    Q_INVOKABLE void reportProgress(int percent);
+    Q_INVOKABLE void reportLoadStopped();
+    // `source` is the address of the script that wrote the message.
+    Q_INVOKABLE void reportConsoleMessage(const QString &message, const QUrl &source);
+    // Whether the view may follow a navigation the page started.
+    Q_INVOKABLE bool acceptNavigation(const QUrl &url, bool mainFrame);
+    // A page asked to open a new window.
+    Q_INVOKABLE void reportNewWindow(const QUrl &url);
+    // A page asked for a device resource (`resourceKey` names it); the
+    // answer comes as permissionAnswered with the same origin and feature.
+    Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
+    Q_INVOKABLE void reportFavicons(const QStringList &icons);
+
+    // The user's actions.
+    Q_INVOKABLE void backPage();
+    Q_INVOKABLE void closePage();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void copyUrl();
+    Q_INVOKABLE void launchBrowserUrl();
+    Q_INVOKABLE void shareUrl();
+    Q_INVOKABLE void changeWallet();
+    // The answer to a prompt of promptRequested.
+    Q_INVOKABLE void answerPrompt(int id, bool accepted);
+
+    // Stores the visit's history row (once per visit, only for an address
+    // that answers 200 and is not in the history yet).
+    void saveHistorySearch(const QString &address);
+
+signals:
+    // Every console message of the main frame's origin, any level. It may
+    // carry passwords and words: never log it.
+    void consoleMessage(const QString &line);
+    // After each load stop, once its history step has started.
+    void pageLoadFinished();
+
+    void titleChanged();
+    void progressChanged();
+
+    void loadRequested(const QUrl &url);
+    void backRequested();
+    void reloadRequested();
+    void scriptRequested(const QString &script);
+    void faviconsRequested();
+    void permissionAnswered(const QUrl &securityOrigin, int feature, bool granted);
+    // A yes-or-no question for the user, texts translated.
+    void promptRequested(int id, const QString &title, const QString &message, const QString &confirmText);
+    // The wallet switcher's controller, ready to be shown as a sheet.
+    void walletSheetRequested(QObject *switcher);
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
+    void openOutside(const QUrl &url);
+    QString currentAddress() const;
+
+    QUrl m_url;
+    QUrl m_currentUrl;
+    bool m_canGoBack = false;
+    QString m_title;
+    double m_progress = 0.0;
+    bool m_historySaved = false;
+    bool m_faviconsAwaited = false;
+    int m_nextPrompt = 0;
+    QHash<int, std::shared_ptr<QPromise<bool>>> m_prompts;
+};

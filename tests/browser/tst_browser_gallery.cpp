@@ -1,0 +1,168 @@
+// The in-app browser with a real web view, against pages served on loopback
+// by this test: the page loads under the app bar with its title, the
+// loading view goes at full progress, the document-start script is in the
+// main frame only, console lines of the main frame reach the bridge's
+// signal and those of an embedded frame of another origin do not, scripts
+// run only while their origin is shown (also when the page has moved on
+// between the check and the run), back goes back in the page, and the visit
+// stores one history row with the page's icon. The browser and its sheet
+// are photographed and checked.
+
+#include "browser/browser_start.h"
+#include "pages/ecology/web_address.h"
+#include "pages/ecology/web_view_controller.h"
+#include "pages/page_fixture.h"
+#include "support/gallery.h"
+#include "support/loopback_site.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LoadMs = 30000;
+
+QByteArray pageFile(const char *name)
+{
+    QFile file(QStringLiteral(BROWSER_PAGES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+class tst_BrowserGallery : public QObject
+{
+    Q_OBJECT
+
+    PageFixture m_app;
+    Gallery m_gallery{800};   // its window goes before the fixture's engine
+    LoopbackSite m_site;
+    LoopbackSite m_other;     // another origin: another port
+    QStringList m_lines;
+
+    QString dappAddress() const
+    {
+        return m_site.url(u"/dapp.html"_s).toString() + u"?frame="_s
+            + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/frame.html"_s).toString()));
+    }
+
+    WebViewController *browser() { return m_app.controller<WebViewController>(); }
+
+    WebViewController *openDapp()
+    {
+        m_lines.clear();
+        if (!m_app.navigator().replaceAll(u"/web_view"_s, {{u"url"_s, dappAddress()}}))
+            return nullptr;
+        WebViewController *opened = browser();
+        if (opened)
+            connect(opened, &WebViewController::consoleMessage, this, [this](const QString &line) { m_lines << line; });
+        return opened;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *name : {"dapp.html", "dapp.js", "frame.html", "second.html"})
+            QVERIFY2(!pageFile(name).isEmpty(), name);
+        m_site.add(u"/dapp.html"_s, pageFile("dapp.html"));
+        m_site.add(u"/dapp.js"_s, pageFile("dapp.js"), "text/javascript");
+        m_other.add(u"/frame.html"_s, pageFile("frame.html"));
+        m_other.add(u"/second.html"_s, pageFile("second.html"));
+        QVERIFY(m_site.isListening() && m_other.isListening());
+
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        GlobalDataSp::putIsNetSelected();   // no network prompt over the pages
+        m_app.useQmlPages();
+        m_gallery.show(m_app.engine());
+    }
+
+    void loadsTheLoopbackPage()
+    {
+        WebViewController *web = openDapp();
+        QVERIFY(web);
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Loopback DApp"_s, LoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!web->loading(), LoadMs);
+        QCOMPARE(web->progress(), 1.0);
+        QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_site.url()));
+
+        // The document-start script defined the handlers in the main frame;
+        // the frame of another origin wrote too, but is not the page.
+        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"handlers:object:function"_s), LoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_other.requests() > 0, LoadMs);
+        QTest::qWait(500);
+        for (const QString &line : std::as_const(m_lines))
+            QVERIFY2(!line.startsWith(u"frame:"), qPrintable(line));
+
+        auto *loading = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webLoadingView"_s);
+        QVERIFY(loading);
+        QVERIFY(!loading->isVisible());
+        m_gallery.photograph(u"web_view"_s, qobject_cast<QQuickItem *>(m_app.navigator().topPage()));
+    }
+
+    void storesOneHistoryRowWithTheIcon()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(DBUtil::instance().querySearchHistoryUrl(dappAddress())->size() == 1, LoadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(DBUtil::instance().querySearchHistoryUrl(dappAddress())->first().iconUrl,
+                                  m_site.url(u"/icon.png"_s).toString(), LoadMs);
+        QCOMPARE(DBUtil::instance().getSearchHistoryList()->size(), 1);
+    }
+
+    void scriptsRunOnlyForTheirOrigin()
+    {
+        WebViewController *web = browser();
+        QVERIFY(web);
+        const QUrl dapp = web->currentOrigin();
+        web->runScript(u"window._echo('one')"_s, dapp);
+        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"echo:one"_s), LoadMs);
+
+        web->loadInPage(m_other.url(u"/second.html"_s), dapp);
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Second Site"_s, LoadMs);
+        QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_other.url()));
+
+        // Bound to the page that left: dropped by the controller, and by the
+        // page itself when it reaches the view anyway (a navigation between
+        // the check and the run).
+        web->runScript(u"window._echo('late')"_s, dapp);
+        emit web->scriptRequested(WebAddress::guardedScript(u"window._echo('raced')"_s, dapp));
+        web->runScript(u"window._echo('two')"_s, web->currentOrigin());
+        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"echo-second:two"_s), LoadMs);
+        QTest::qWait(300);
+        QVERIFY(!m_lines.contains(u"echo-second:late"_s));
+        QVERIFY(!m_lines.contains(u"echo-second:raced"_s));
+    }
+
+    void backGoesBackInThePage()
+    {
+        WebViewController *web = browser();
+        QVERIFY(web);
+        web->backPage();
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Loopback DApp"_s, LoadMs);
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+        QCOMPARE(DBUtil::instance().getSearchHistoryList()->size(), 1);   // still one row for the visit
+    }
+
+    void managementSheet()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!browser()->loading(), LoadMs);
+        QObject *menu = m_app.navigator().topPage()->findChild<QObject *>(u"webMenuButton"_s);
+        QVERIFY(menu);
+        QVERIFY(QMetaObject::invokeMethod(menu, "activated"));
+        QTRY_VERIFY(m_app.navigator().topPage()->findChild<QObject *>(u"managementSheet"_s));
+        m_gallery.photograph(u"web_view_menu"_s, qobject_cast<QQuickItem *>(m_app.navigator().topPage()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    BrowserStart::prepare();
+    QGuiApplication app(argc, argv);
+    tst_BrowserGallery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browser_gallery.moc"

@@ -1,0 +1,534 @@
+// The in-app browser's controller without a web view: the start address,
+// origins, the navigation filter and the link policy, scripts bound to the
+// origin they were meant for, the history row of a visit, back and close,
+// the sheet's actions and the permission prompt. The view's reports are
+// made by hand, as the browser library's view makes them.
+
+#include "app/deploy_config.h"
+#include "fakes/recording_url_launcher.h"
+#include "pages/ecology/web_address.h"
+#include "pages/ecology/web_view_controller.h"
+#include "pages/page_fixture.h"
+#include "pages/wallet_home/instance_page.h"
+#include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "support/loopback_site.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+class tst_WebViewController : public QObject
+{
+    Q_OBJECT
+
+    PageFixture f;
+    LoopbackSite site;
+    QJsonObject m_config;
+
+    // Answers every prompt the controller raises, and keeps its text.
+    struct PromptAnswers
+    {
+        PromptAnswers(WebViewController *browser, bool answer)
+            : connection(QObject::connect(browser, &WebViewController::promptRequested, browser,
+                                          [this, browser, answer](int id, const QString &, const QString &message,
+                                                                  const QString &) {
+                                              messages << message;
+                                              browser->answerPrompt(id, answer);
+                                          }))
+        {
+        }
+        ~PromptAnswers() { QObject::disconnect(connection); }
+        QMetaObject::Connection connection;
+        QStringList messages;
+    };
+
+    WebViewController *openAt(const QUrl &page)
+    {
+        auto *browser = f.open<WebViewController>({{u"url"_s, page.toString()}});
+        if (browser)
+            browser->reportUrl(page, false);
+        return browser;
+    }
+
+    int historyRows(const QString &address) const
+    {
+        const auto rows = DBUtil::instance().querySearchHistoryUrl(address);
+        return rows ? int(rows->size()) : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(f.start(&error), qPrintable(error));
+        m_config = DeployConfig::json();
+        site.add(u"/"_s, "<title>Home</title>");
+        site.add(u"/dapp"_s, "<title>DApp</title>");
+        QVERIFY(site.isListening());
+    }
+
+    void init()
+    {
+        QVERIFY(f.renew());
+        DeployConfig::setJson(m_config);
+        f.notifier.toasts.clear();
+    }
+
+    void startAddress_data()
+    {
+        QTest::addColumn<QVariantMap>("arguments");
+        QTest::addColumn<QString>("expected");
+
+        const QString home = u"https://start.example"_s;
+        QTest::newRow("no arguments: the start page") << QVariantMap{} << home;
+        QTest::newRow("no url: the start page") << QVariantMap{{u"title"_s, u"x"_s}} << home;
+        QTest::newRow("https unchanged") << QVariantMap{{u"url"_s, u"https://a.example/p?q=1"_s}} << u"https://a.example/p?q=1"_s;
+        QTest::newRow("http unchanged") << QVariantMap{{u"url"_s, u"http://127.0.0.1:8/x"_s}} << u"http://127.0.0.1:8/x"_s;
+        QTest::newRow("host and path get https") << QVariantMap{{u"url"_s, u"a.example/path"_s}} << u"https://a.example/path"_s;
+        QTest::newRow("empty text") << QVariantMap{{u"url"_s, QString()}} << u"https://"_s;
+        QTest::newRow("another scheme is a host to https") << QVariantMap{{u"url"_s, u"ftp://x"_s}} << u"https://ftp://x"_s;
+        QTest::newRow("upper-case scheme is not a scheme") << QVariantMap{{u"url"_s, u"HTTPS://a"_s}} << u"https://HTTPS://a"_s;
+    }
+
+    void startAddress()
+    {
+        QFETCH(QVariantMap, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(WebAddress::startAddress(arguments, u"https://start.example"_s), expected);
+    }
+
+    void startPageComesFromTheConfiguration()
+    {
+        QJsonObject config = m_config;
+        config.insert(u"browserStartPage"_s, u"https://dapps.example/home"_s);
+        DeployConfig::setJson(config);
+        QCOMPARE(f.open<WebViewController>()->url(), QUrl(u"https://dapps.example/home"_s));
+
+        // Without one the browser starts on the network's web site.
+        config.remove(u"browserStartPage"_s);
+        DeployConfig::setJson(config);
+        QCOMPARE(f.open<WebViewController>()->url().toString(), GlobalDefine::currentDomainUrl());
+    }
+
+    void origins_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("origin");
+
+        QTest::newRow("path and query dropped") << "https://a.example/x/y?z=1#f" << "https://a.example";
+        QTest::newRow("default https port dropped") << "https://a.example:443/" << "https://a.example";
+        QTest::newRow("default http port dropped") << "http://localhost:80/" << "http://localhost";
+        QTest::newRow("other port kept") << "http://127.0.0.1:8123/p" << "http://127.0.0.1:8123";
+        QTest::newRow("case folded") << "HTTPS://A.Example/" << "https://a.example";
+        QTest::newRow("user info dropped") << "https://me:pw@a.example/" << "https://a.example";
+        QTest::newRow("ipv6 loopback") << "http://[::1]:9/" << "http://[::1]:9";
+        QTest::newRow("no host: none") << "about:blank" << "";
+        QTest::newRow("data: none") << "data:text/html,hi" << "";
+    }
+
+    void origins()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, origin);
+        QCOMPARE(WebAddress::originText(WebAddress::originOf(QUrl(address))), origin);
+    }
+
+    // The navigation filter and the link policy share one rule.
+    void navigationFilter_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<bool>("followed");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("openedOutside");   // after the user agrees
+        QTest::addColumn<QString>("toast");
+
+        const QString refusedPage = u"Only secure (https) pages open in the wallet: "_s;
+        QTest::newRow("https page") << "https://a.example/p" << true << true << false << "" << "";
+        QTest::newRow("loopback http page") << "http://127.0.0.1:9/p" << true << true << false << "" << "";
+        QTest::newRow("localhost http page") << "http://localhost:9/" << true << true << false << "" << "";
+        QTest::newRow("plain http elsewhere") << "http://a.example/p" << true << false << false << ""
+                                              << refusedPage + u"http://a.example/p"_s;
+        QTest::newRow("plain http in a frame") << "http://a.example/ad" << false << true << false << "" << "";
+        QTest::newRow("blank frame") << "about:blank" << false << true << false << "" << "";
+        QTest::newRow("mail link") << "mailto:ann@a.example" << true << false << true << "mailto:ann@a.example" << "";
+        QTest::newRow("phone link") << "tel:+4912345" << true << false << true << "tel:+4912345" << "";
+        QTest::newRow("file") << "file:///etc/passwd" << true << false << false << ""
+                              << "Links of the kind \"file\" are not opened";
+        QTest::newRow("javascript") << "javascript:alert(1)" << true << false << false << ""
+                                    << "Links of the kind \"javascript\" are not opened";
+        QTest::newRow("custom scheme") << "steam://run/1" << false << false << false << ""
+                                       << "Links of the kind \"steam\" are not opened";
+        QTest::newRow("data page") << "data:text/html,hi" << true << false << false << ""
+                                   << "Links of the kind \"data\" are not opened";
+    }
+
+    void navigationFilter()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, mainFrame);
+        QFETCH(bool, followed);
+        QFETCH(bool, asked);
+        QFETCH(QString, openedOutside);
+        QFETCH(QString, toast);
+
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://shop.example:8443/cart"_s));
+        PromptAnswers answers(browser, true);
+        QCOMPARE(browser->acceptNavigation(QUrl(address), mainFrame), followed);
+        QTRY_COMPARE(launcher.opened.size(), openedOutside.isEmpty() ? 0 : 1);
+        if (!openedOutside.isEmpty())
+            QCOMPARE(launcher.opened.first(), QUrl(openedOutside));
+        QCOMPARE(answers.messages.size(), asked ? 1 : 0);
+        if (asked)   // the prompt names the page that asked, and what it asked for
+            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + address
+                                                   + u" in another application."_s);
+        QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
+    void linkPolicy_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("prompts");
+
+        QTest::newRow("https opens outside at once") << "https://docs.example/" << false << true << 0;
+        QTest::newRow("http opens outside at once") << "http://docs.example/" << false << true << 0;
+        QTest::newRow("mail, agreed") << "mailto:ann@a.example" << true << true << 1;
+        QTest::newRow("mail, declined") << "mailto:ann@a.example" << false << false << 1;
+        QTest::newRow("phone, declined") << "tel:110" << false << false << 1;
+        QTest::newRow("empty mail address") << "mailto:" << true << false << 0;
+        QTest::newRow("ms-settings never") << "ms-settings:privacy" << true << false << 0;
+        QTest::newRow("file never") << "file:///bin/sh" << true << false << 0;
+    }
+
+    void linkPolicy()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, agree);
+        QFETCH(bool, opened);
+        QFETCH(int, prompts);
+
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        PromptAnswers answers(browser, agree);
+        browser->openLink(QUrl(address), browser->currentOrigin());
+        QTRY_COMPARE(answers.messages.size(), prompts);
+        QTest::qWait(20);
+        QCOMPARE(launcher.opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+    }
+
+    // A question left open when the browser closes opens nothing.
+    void promptOpenAtCloseOpensNothing()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        QSignalSpy asked(browser, &WebViewController::promptRequested);
+        browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
+        QCOMPARE(asked.size(), 1);
+        f.closeOpened();
+        QTest::qWait(50);
+        QVERIFY(launcher.opened.isEmpty());
+    }
+
+    // Replies reach the page only while it still shows the origin they were
+    // meant for, and then only the main frame (the view runs them there, and
+    // the page checks its origin again when the script runs).
+    void scriptsBoundToTheirOrigin()
+    {
+        auto *browser = openAt(QUrl(u"https://a.example/app"_s));
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        const QUrl a = browser->currentOrigin();
+        QCOMPARE(a, QUrl(u"https://a.example"_s));
+
+        browser->runScript(u"window._x('1')"_s, a);
+        QCOMPARE(scripts.size(), 1);
+        const QString script = scripts.takeFirst().first().toString();
+        QVERIFY(script.startsWith(u"if (window.location.origin === \"https://a.example\") {"_s));
+        QVERIFY(script.contains(u"window._x('1')"_s));
+
+        browser->reportUrl(QUrl(u"https://a.example/other"_s), true);   // same origin, other page
+        browser->runScript(u"window._x('2')"_s, a);
+        QCOMPARE(scripts.size(), 1);
+        scripts.clear();
+
+        browser->reportUrl(QUrl(u"https://b.example/"_s), true);
+        browser->runScript(u"window._x('3')"_s, a);
+        browser->runScript(u"window._x('4')"_s, QUrl());
+        QCOMPARE(scripts.size(), 0);
+    }
+
+    void loadInPageFollowsTheOrigin_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("toasted");
+
+        QTest::newRow("https, current origin") << "https://b.example/next" << true << true << false;
+        QTest::newRow("loopback http") << "http://127.0.0.1:5/" << true << true << false;
+        QTest::newRow("a page that left") << "https://b.example/next" << false << false << false;
+        QTest::newRow("plain http elsewhere") << "http://b.example/" << true << false << true;
+        QTest::newRow("javascript") << "javascript:alert(1)" << true << false << true;
+    }
+
+    void loadInPageFollowsTheOrigin()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, current);
+        QFETCH(bool, loaded);
+        QFETCH(bool, toasted);
+
+        auto *browser = openAt(QUrl(u"https://a.example/"_s));
+        QSignalSpy loads(browser, &WebViewController::loadRequested);
+        const QUrl origin = current ? browser->currentOrigin() : QUrl(u"https://gone.example"_s);
+        browser->loadInPage(QUrl(address), origin);
+        QCOMPARE(loads.size(), loaded ? 1 : 0);
+        QCOMPARE(f.notifier.toasts.size(), toasted ? 1 : 0);
+    }
+
+    // Only messages written by the main frame's origin are the page's.
+    void consoleMessagesOfTheMainFrame()
+    {
+        auto *browser = openAt(QUrl(u"http://127.0.0.1:4000/app"_s));
+        QSignalSpy lines(browser, &WebViewController::consoleMessage);
+        browser->reportConsoleMessage(u"from the page"_s, QUrl(u"http://127.0.0.1:4000/app"_s));
+        browser->reportConsoleMessage(u"from its script"_s, QUrl(u"http://127.0.0.1:4000/js/app.js"_s));
+        browser->reportConsoleMessage(u"from a frame"_s, QUrl(u"http://127.0.0.1:4001/frame"_s));
+        browser->reportConsoleMessage(u"from an unknown source"_s, QUrl());
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).first().toString(), u"from the page"_s);
+        QCOMPARE(lines.at(1).first().toString(), u"from its script"_s);
+    }
+
+    void titleAndProgress()
+    {
+        auto *browser = openAt(QUrl(u"https://a.example/"_s));
+        QCOMPARE(browser->title(), QString());
+        QCOMPARE(browser->progress(), 0.0);
+        QVERIFY(browser->loading());
+        QSignalSpy titles(browser, &WebViewController::titleChanged);
+        browser->reportTitle(u"Market"_s);
+        QCOMPARE(browser->title(), u"Market"_s);
+        browser->reportProgress(35);
+        QCOMPARE(browser->progress(), 0.35);
+        QVERIFY(browser->loading());
+        browser->reportProgress(100);
+        QCOMPARE(browser->progress(), 1.0);
+        QVERIFY(!browser->loading());
+        QCOMPARE(titles.size(), 1);
+    }
+
+    // One visit stores at most one row, for the address it was opened with,
+    // with the icon of the page current when the row was stored.
+    void oneHistoryRowPerVisit()
+    {
+        const QString opened = site.url(u"/dapp"_s).toString();
+        auto *browser = f.open<WebViewController>({{u"url"_s, opened}});
+        browser->reportUrl(QUrl(opened), false);
+        QSignalSpy finished(browser, &WebViewController::pageLoadFinished);
+        QSignalSpy iconsAsked(browser, &WebViewController::faviconsRequested);
+        browser->reportLoadStopped();
+        QCOMPARE(finished.size(), 1);
+        QTRY_COMPARE(iconsAsked.size(), 1);
+        browser->reportFavicons({u"https://cdn.example/i.ico"_s, u"https://cdn.example/i.png"_s,
+                                 u"https://cdn.example/j.jpg"_s});
+
+        browser->reportUrl(site.url(u"/"_s), true);   // the page moves on twice
+        browser->reportLoadStopped();
+        browser->reportLoadStopped();
+        QTRY_COMPARE(finished.size(), 3);
+        QTest::qWait(100);
+        browser->reportFavicons({u"https://cdn.example/late.png"_s});
+        QCOMPARE(iconsAsked.size(), 1);
+
+        const auto rows = DBUtil::instance().getSearchHistoryList();
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), 1);
+        QCOMPARE(rows->first().url, opened);
+        QCOMPARE(rows->first().iconUrl, u"https://cdn.example/i.png"_s);
+
+        // A second visit of a known address stores nothing and keeps the icon.
+        browser = f.open<WebViewController>({{u"url"_s, opened}});
+        QSignalSpy again(browser, &WebViewController::faviconsRequested);
+        browser->reportLoadStopped();
+        QTest::qWait(200);
+        QCOMPARE(again.size(), 0);
+        QCOMPARE(historyRows(opened), 1);
+        QCOMPARE(DBUtil::instance().getSearchHistoryList()->first().iconUrl, u"https://cdn.example/i.png"_s);
+        QVERIFY(f.notifier.toasts.isEmpty());
+    }
+
+    void historyIconRule_data()
+    {
+        QTest::addColumn<QStringList>("icons");
+        QTest::addColumn<QString>("icon");
+
+        QTest::newRow("none") << QStringList{} << "";
+        QTest::newRow("no png or jpg") << QStringList{u"a.ico"_s, u"b.svg"_s} << "";
+        QTest::newRow("first of png and jpg") << QStringList{u"a.jpg"_s, u"b.png"_s} << "a.jpg";
+        QTest::newRow("upper case is not taken") << QStringList{u"a.PNG"_s, u"b.png"_s} << "b.png";
+        QTest::newRow("a query after the name") << QStringList{u"a.png?v=2"_s} << "";
+    }
+
+    void historyIconRule()
+    {
+        QFETCH(QStringList, icons);
+        QFETCH(QString, icon);
+        QCOMPARE(WebAddress::pickIcon(icons), icon);
+    }
+
+    void addressThatDoesNotAnswerStoresNothing()
+    {
+        const QString missing = site.url(u"/missing"_s).toString();
+        auto *browser = f.open<WebViewController>({{u"url"_s, missing}});
+        browser->reportLoadStopped();
+        QTRY_COMPARE(f.notifier.toasts, QStringList{u"Invalid access url"_s});
+        browser->reportLoadStopped();   // again after every load of the visit
+        QTRY_COMPARE(f.notifier.toasts.size(), 2);
+        QCOMPARE(historyRows(missing), 0);
+    }
+
+    void closedBeforeTheCheckStoresNothing()
+    {
+        const QString opened = site.url(u"/"_s).toString();
+        auto *browser = f.open<WebViewController>({{u"url"_s, opened}});
+        browser->reportLoadStopped();
+        f.closeOpened();
+        QTest::qWait(300);
+        QCOMPARE(historyRows(opened), 0);
+    }
+
+    void backAndClose_data()
+    {
+        QTest::addColumn<bool>("webHistory");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<bool>("wentBackInPage");
+        QTest::addColumn<bool>("routeClosed");
+
+        QTest::newRow("back with web history") << true << false << true << false;
+        QTest::newRow("back without web history") << false << false << false << true;
+        QTest::newRow("close with web history") << true << true << false << true;
+    }
+
+    void backAndClose()
+    {
+        QFETCH(bool, webHistory);
+        QFETCH(bool, close);
+        QFETCH(bool, wentBackInPage);
+        QFETCH(bool, routeClosed);
+
+        QVERIFY(f.navigator().replaceAll(u"/mainHome"_s));
+        QVERIFY(f.navigator().open(u"/web_view"_s, {{u"url"_s, u"https://a.example/"_s}}));
+        auto *browser = f.controller<WebViewController>();
+        QVERIFY(browser);
+        browser->reportUrl(QUrl(u"https://a.example/two"_s), webHistory);
+        QSignalSpy back(browser, &WebViewController::backRequested);
+        if (close)
+            browser->closePage();
+        else
+            browser->backPage();
+        QCOMPARE(back.size(), wentBackInPage ? 1 : 0);
+        QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
+    }
+
+    // The screens that open explorer pages land on the browser with them.
+    void openersLandOnTheBrowser()
+    {
+        QVERIFY(f.navigator().replaceAll(u"/mainHome"_s));
+        InstancePage::open(f.navigator(), 7);
+        QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.controller<WebViewController>()->url(), QUrl(InstancePage::url(7)));
+
+        GetTxListContent transfer;
+        transfer.hash = u"ab12"_s;
+        transfer.instance = 1;
+        QVERIFY(f.navigator().replaceAll(u"/walletTransactionDetail"_s,
+                                         {{u"model"_s, QVariant::fromValue(transfer)}}));
+        auto *detail = f.controller<WalletTransactionDetailController>();
+        QVERIFY(detail);
+        detail->openExplorer();
+        QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.controller<WebViewController>()->url(), QUrl(detail->explorerLink()));
+    }
+
+    void sheetActions()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://a.example/p?q=1&r=2"_s));
+        QSignalSpy reloads(browser, &WebViewController::reloadRequested);
+        browser->refresh();
+        QCOMPARE(reloads.size(), 1);
+
+        browser->copyUrl();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"https://a.example/p?q=1&r=2"_s);
+
+        browser->launchBrowserUrl();
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(u"https://a.example/p?q=1&r=2"_s)});
+
+        browser->shareUrl();
+        QCOMPARE(launcher.opened.size(), 2);
+        const QUrl mail = launcher.opened.last();
+        QCOMPARE(mail.scheme(), u"mailto"_s);
+        const QUrlQuery query(mail);
+        QCOMPARE(query.queryItemValue(u"subject"_s), u"corvid"_s);
+        QCOMPARE(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), u"https://a.example/p?q=1&r=2"_s);
+
+        // A page that is not on the web is not handed to the system.
+        browser->reportUrl(QUrl(u"about:blank"_s), false);
+        browser->launchBrowserUrl();
+        QCOMPARE(launcher.opened.size(), 2);
+    }
+
+    void changeWalletShowsTheSwitcher()
+    {
+        QVERIFY(f.navigator().replaceAll(u"/web_view"_s, {{u"url"_s, u"https://a.example/"_s}}));
+        auto *browser = f.controller<WebViewController>();
+        QSignalSpy sheet(browser, &WebViewController::walletSheetRequested);
+        browser->changeWallet();
+        QCOMPARE(sheet.size(), 1);
+        QObject *switcher = sheet.first().first().value<QObject *>();
+        QVERIFY(switcher);
+        QCOMPARE(switcher->metaObject()->className(), "WalletSelectController");
+    }
+
+    void permissionNamesOriginAndResource_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("allowed") << true;
+        QTest::newRow("denied") << false;
+    }
+
+    void permissionNamesOriginAndResource()
+    {
+        QFETCH(bool, agree);
+        auto *browser = openAt(QUrl(u"https://a.example/"_s));
+        PromptAnswers answers(browser, agree);
+        QSignalSpy answered(browser, &WebViewController::permissionAnswered);
+        const QUrl asking(u"https://meet.example:444/"_s);
+        browser->reportPermissionRequest(asking, u"web_view_camera"_s, 1);
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(answers.messages, QStringList{u"https://meet.example:444 asks to use the camera."_s});
+        QCOMPARE(answered.first().at(0).toUrl(), asking);
+        QCOMPARE(answered.first().at(1).toInt(), 1);
+        QCOMPARE(answered.first().at(2).toBool(), agree);
+    }
+
+    void injectScriptDefinesEveryRequest()
+    {
+        const QString script = WebAddress::injectScript({u"walletConnectBridge"_s, u"redirect"_s});
+        QCOMPARE(script, u"window.messageHandlers = {"
+                          "\"walletConnectBridge\": function() { return Promise.resolve(null); },"
+                          "\"redirect\": function() { return Promise.resolve(null); },}"_s);
+        QCOMPARE(WebViewController::requestNames().size(), 17);
+        QCOMPARE(WebViewController::requestNames().first(), u"walletConnectBridge"_s);
+        QCOMPARE(WebViewController::requestNames().last(), u"redirect"_s);
+    }
+};
+
+QTEST_MAIN(tst_WebViewController)
+#include "tst_web_view_controller.moc"

@@ -1,0 +1,65 @@
+#pragma once
+
+// A small web site on 127.0.0.1 for browser tests: answers GET with the
+// pages it was given (404 for any other path) and closes each connection.
+
+#include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+class LoopbackSite : public QTcpServer
+{
+public:
+    struct Page
+    {
+        QByteArray type;
+        QByteArray body;
+    };
+
+    LoopbackSite() { listen(QHostAddress::LocalHost, 0); }
+
+    void add(const QString &path, const QByteArray &body, const QByteArray &type = "text/html; charset=utf-8")
+    {
+        m_pages.insert(path, {type, body});
+    }
+    QUrl url(const QString &path = QStringLiteral("/")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+    int requests() const { return m_requests; }
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_buffers[socket] += socket->readAll();
+            const QByteArray request = m_buffers.value(socket);
+            if (!request.contains("\r\n\r\n"))
+                return;
+            m_buffers.remove(socket);
+            ++m_requests;
+            const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
+            const QString path = line.size() > 1 ? QUrl(QString::fromLatin1(line.at(1))).path() : QString();
+            const auto page = m_pages.constFind(path);
+            QByteArray answer;
+            if (page == m_pages.cend()) {
+                answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            } else {
+                answer = "HTTP/1.1 200 OK\r\nContent-Type: " + page->type + "\r\nCache-Control: no-store\r\nContent-Length: "
+                    + QByteArray::number(page->body.size()) + "\r\nConnection: close\r\n\r\n" + page->body;
+            }
+            socket->write(answer);
+            socket->disconnectFromHost();
+        });
+    }
+
+private:
+    QHash<QString, Page> m_pages;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    int m_requests = 0;
+};
