@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.LockPosition
 
 // "/lockTotal": the free-lock instance's record count and locked TOVC.
