@@ -58,11 +58,11 @@ Item {
                     TovText {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Ui.w(110)
+                        // As wide as the label, up to a little over half the row.
+                        width: Math.min(implicitWidth, parent.width * 0.55)
                         text: Tr.t(line.modelData.label)
                         size: 15
                         color: TovColors.secondaryText
-                        elide: Text.ElideRight
                     }
                     OverFlowText {
                         anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }

@@ -141,8 +141,9 @@ DialogFrame {
                     height: Ui.h(40)
                     text: Tr.t("backuped")
                     onTap: {
+                        // Once the sheet's route is gone, so the gate's dialog opens on the page.
+                        Qt.callLater(sheet.confirmed)   // qmllint disable type
                         sheet.close(undefined)
-                        sheet.confirmed()   // qmllint disable type
                     }
                 }
             }

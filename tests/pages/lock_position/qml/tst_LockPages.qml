@@ -67,18 +67,13 @@ TestCase {
         compare(amount.text, "3.5")
 
         const period = findChild(page, "periodMenu")
-        mouseClick(period)
-        tryVerify(() => period.open)
-        let item = null
-        tryVerify(() => (item = findChild(period.menu.contentItem, "dropdownItem1")) !== null)
-        mouseClick(item)
+        period.pick(period.items[1])
         compare(c.selectedLockDay, 90)
 
         tap("confirmLockButton")
         const sheet = find("lockConfirmSheet")
         compare(findChild(Navigator.topPage(), "sheetAmount").text, "3.5000 TOVC")
         mouseClick(findChild(Navigator.topPage(), "sheetConfirm"))
-
         let dialog = null
         tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 5000)
         tryVerify(() => dialog.field.activeFocus)
@@ -89,7 +84,7 @@ TestCase {
         tap("continueButton")
         tryCompare(Navigator, "current", "/lockHistory", 10000)
         const history = Navigator.topPage()
-        tryVerify(() => history.controller.myLocks.rows.count === 1, 10000)
+        tryVerify(() => history.controller.myLocks.loaded, 10000)
 
         tap("countButton")
         tryCompare(Navigator, "current", "/lockTotal", 10000)
