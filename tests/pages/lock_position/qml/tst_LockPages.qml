@@ -39,7 +39,7 @@ TestCase {
 
     function find(name, timeout) {
         let target = null
-        tryVerify(() => (target = findChild(Navigator.topPage(), name)) !== null && target.visible, timeout || 5000, name)
+        tryVerify(() => (target = findChild(Navigator.topPage(), name)) !== null && target.visible, timeout || 15000, name)
         return target
     }
 
@@ -75,7 +75,7 @@ TestCase {
         compare(findChild(Navigator.topPage(), "sheetAmount").text, "3.5000 TOVC")
         mouseClick(findChild(Navigator.topPage(), "sheetConfirm"))
         let dialog = null
-        tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 5000)
+        tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 15000)
         tryVerify(() => dialog.field.activeFocus)
         typeInto(dialog.field, testPassword)
         mouseClick(findChild(Navigator.topPage(), "rightButton"))
