@@ -14,7 +14,8 @@ ResultSpec ResultSpec::crossInstance()
 
 ResultSpec ResultSpec::governance(const QString &flag)
 {
-    return {{{u"fromWalletVotePage"_s, true}, {flag, true}}};
+    // A governance action without a hash is a plain failure: nothing kept, nothing to look up.
+    return {{{u"fromWalletVotePage"_s, true}, {flag, true}}, u"failure"_s};
 }
 
 FailureDialog OutcomeTable::broadcastFailed()
@@ -46,7 +47,10 @@ OutcomeView OutcomeTable::viewOf(const TransactionOutcome &outcome, const Result
         view.arguments.insert(u"statusUnknown"_s, true);
         break;
     case TransactionOutcome::NoHash:
-        view.dialog = broadcastFailed();
+        if (spec.noHashToast.isEmpty())
+            view.dialog = broadcastFailed();
+        else
+            view.toastKey = spec.noHashToast;
         break;
     case TransactionOutcome::Refused:
     case TransactionOutcome::Failed:

@@ -6,6 +6,7 @@
 // continuation bound to the screen the way Qt 6.4 binds one ends the run.
 // A screen with a call of its own adds its row here.
 
+#include "pages/lock_position/lock_position_controller.h"
 #include "pages/page_fixture.h"
 
 #include "pages/scanner/scan_controller.h"
@@ -178,6 +179,14 @@ private slots:
                    send->setAddress(PageFixture::addressOf(MnemonicGenerator::getWords()));
                    send->setAmount(u"1"_s);
                    send->submitAction();
+               });
+        QTest::newRow("free lock: the key for the lock")
+            << u"/lockPosition"_s << QVariantMap{} << u"LockPositionController"_s << QString()
+            << on<LockPositionController>([this](LockPositionController *form) {
+                   QVERIFY(f.fund(Session::instance()->walletAddress(), 5 * kCoin, 18));
+                   QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
+                   form->setAmount(u"1"_s);
+                   form->submitAction();
                });
         QTest::newRow("wallet management: the key for its back-up")
             << u"/walletManage"_s << QVariantMap{} << u"WalletManageController"_s << QString()

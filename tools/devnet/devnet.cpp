@@ -385,6 +385,10 @@ void Devnet::routeNode(Service &node)
         const auto instance = intParam(r, "instance");
         if (call == "instance.getList")
             return Answer::ok(m_ledger.instanceList());
+        if (textParam(r, "module") == "freelock") {
+            const auto locks = m_locks.answer(textParam(r, "method"), textParam(r, "wallet"), textParam(r, "hash"));
+            return locks.ok ? Answer::ok(locks.data) : Answer::refuse(locks.refusal);
+        }
         if (!instance)
             return Answer::refuse("parameter \"instance\" must be an instance id");
         if (call == "tx.getGas") {
@@ -600,7 +604,10 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/answers", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
+            if (b.value("remove", false))
+                m_fixtures.remove(b.at("endpoint").get<std::string>());
+            else
+                m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
             return Json{{"ok", true}};
         });
     });

@@ -3,6 +3,7 @@
 #include "faults.h"
 #include "fixture_answers.h"
 #include "ledger.h"
+#include "locks.h"
 
 #include <httplib.h>
 
@@ -95,6 +96,7 @@ private:
 
     DevnetOptions m_options;
     Ledger m_ledger;
+    LockBook m_locks{m_ledger};
     FixtureAnswers m_fixtures;
     FaultTable m_faults;
     std::vector<std::unique_ptr<Service>> m_services;

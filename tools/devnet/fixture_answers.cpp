@@ -36,6 +36,12 @@ void FixtureAnswers::set(const std::string &endpoint, Json answer)
     m_answers[endpoint] = std::move(answer);
 }
 
+void FixtureAnswers::remove(const std::string &endpoint)
+{
+    std::lock_guard lock(m_mutex);
+    m_answers.erase(endpoint);
+}
+
 std::optional<FixtureAnswers::Reply> FixtureAnswers::reply(const std::string &endpoint, const Param &param) const
 {
     Json answer;

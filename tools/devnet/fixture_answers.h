@@ -36,6 +36,8 @@ public:
     // std::runtime_error when it is not an object.
     void load(const Json &fixture);
     void set(const std::string &endpoint, Json answer);
+    // The endpoint answers from the chain's state again, or not at all.
+    void remove(const std::string &endpoint);
     // The answer for the endpoint, or nullopt when no fixture names it.
     std::optional<Reply> reply(const std::string &endpoint, const Param &param) const;
 

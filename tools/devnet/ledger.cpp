@@ -211,6 +211,25 @@ const Ledger::InstanceInfo *Ledger::instanceById(std::int64_t id) const
     for (const InstanceInfo &i : m_instances)
         if (i.id == id)
             return &i;
+    for (const auto &[operation, info] : m_operations)
+        if (info.id == id)
+            return &info;
+    return nullptr;
+}
+
+void Ledger::addOperation(InstanceOperation operation)
+{
+    std::lock_guard lock(m_mutex);
+    InstanceInfo info{operation.instance, operation.symbol, operation.symbol, operation.instanceType,
+                      nativeToken(), operation.gas, {}};
+    m_operations.emplace_back(std::move(operation), std::move(info));
+}
+
+const Ledger::InstanceOperation *Ledger::operationOf(std::int64_t instance) const
+{
+    for (const auto &[operation, info] : m_operations)
+        if (operation.instance == instance)
+            return &operation;
     return nullptr;
 }
 
@@ -356,6 +375,9 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     const bool receives = receiverKey && *receiverKey != tokenKey;
     if (receives && tx.value > room(*receiverKey))
         return "the receiver's balance would exceed the largest amount the chain holds";
+    if (const InstanceOperation *operation = operationOf(tx.instance))
+        if (auto refusal = operation->check(tx, m_blockHeight))
+            return refusal;
 
     m_reserved[nativeKey] += nativeNeed;
     if (tx.token != native)
@@ -419,6 +441,8 @@ void Ledger::apply(TxEntry &entry)
         if (*receiverKey != tokenKey)
             m_incoming[*receiverKey] -= tx.value;
     }
+    if (const InstanceOperation *operation = operationOf(tx.instance))
+        m_balances[nativeKey] += operation->apply(tx, m_blockHeight);
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
     m_rows.push_back(rowOf(entry));

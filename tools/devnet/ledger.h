@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -44,6 +45,23 @@ class Ledger
 {
 public:
     Ledger();
+
+    // An instance on which the chain runs an operation of its own (the free
+    // lock): its transactions pay fee and value and count heights like any
+    // other, but it is not listed among the token instances.
+    struct InstanceOperation
+    {
+        std::int64_t instance = 0;
+        std::string symbol;
+        std::string instanceType;
+        std::int64_t gas = 0;
+        // Under the ledger's lock, with the chain's height: why a sound
+        // transaction on the instance is still refused, or nothing.
+        std::function<std::optional<std::string>(const ChainTx &, std::int64_t height)> check;
+        // When the transaction is applied: the TOVC units the instance hands back to its sender.
+        std::function<std::int64_t(const ChainTx &, std::int64_t height)> apply;
+    };
+    void addOperation(InstanceOperation operation);
 
     // Replaces the sections a fixture holds: "tokens", "instances",
     // "balances", "txHeights", "prices", "version", "notice", "transfers",
@@ -147,7 +165,10 @@ private:
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
 
+    const InstanceOperation *operationOf(std::int64_t instance) const;
+
     mutable std::mutex m_mutex;
+    std::vector<std::pair<InstanceOperation, InstanceInfo>> m_operations;
     std::vector<TokenInfo> m_tokens;
     std::vector<InstanceInfo> m_instances;
     std::map<AccountKey, std::int64_t> m_balances;

@@ -1,15 +1,15 @@
 #include "pages/areas.h"
 
+#include "pages/lock_position/lock_history_controller.h"
+#include "pages/lock_position/lock_position_controller.h"
+#include "pages/lock_position/lock_total_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::lockPosition(RouteTable &table)
 {
-    table.notBuilt({.name = u"/lockPosition"_s, .page = u"LockPosition/LockPositionPage"_s},
-                   u"LockPositionController"_s);
-    table.notBuilt({.name = u"/lockHistory"_s, .page = u"LockPosition/LockHistoryPage"_s},
-                   u"LockHistoryController"_s);
-    table.notBuilt({.name = u"/lockTotal"_s, .page = u"LockPosition/LockTotalPage"_s},
-                   u"LockTotalController"_s);
+    table.add<LockPositionController>({.name = u"/lockPosition"_s, .page = u"LockPosition/LockPositionPage"_s});
+    table.add<LockHistoryController>({.name = u"/lockHistory"_s, .page = u"LockPosition/LockHistoryPage"_s});
+    table.add<LockTotalController>({.name = u"/lockTotal"_s, .page = u"LockPosition/LockTotalPage"_s});
 }

@@ -1,0 +1,127 @@
+#include "pages/lock_position/lock_history_controller.h"
+
+#include "app/global_data_sp.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "core/async.h"
+#include "net/apis.h"
+#include "pages/lock_position/free_lock.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "transfer/governance_action.h"
+#include "ui/navigation/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ticket lanes: a reload of a list drops the answers of the one before.
+constexpr int kMineLane = 0;
+constexpr int kAllLane = 1;
+constexpr int kUnlockLane = 2;
+
+}
+
+LockHistoryController::LockHistoryController(QObject *parent)
+    : PageController(parent)
+{
+    const auto dayText = [this] { return services().translator->translate(u"str_day"_s); };
+    m_mine = new LockTabState(true, dayText, this);
+    m_all = new LockTabState(false, dayText, this);
+}
+
+void LockHistoryController::onInit()
+{
+    getLockPositionList(Mine);
+    getLockPositionList(All);
+}
+
+QStringList LockHistoryController::tabTitles() { return {u"my_lock_position"_s, u"all_lock_position"_s}; }
+
+QString LockHistoryController::walletAddress() const { return services().session->walletAddress(); }
+
+QString LockHistoryController::unlockFeeText() const { return FreeLock::plainNumber(gasAmount()) + u" TOVC"_s; }
+
+QString LockHistoryController::unlockFiatText() const
+{
+    const CurrencySelectEntity currency = GlobalDataSp::getCurrencySelect();
+    const QString symbol = currency.currencySymbol.isEmpty() ? u"$"_s : currency.currencySymbol;
+    const double rate = currency.currencyRate > 0 ? currency.currencyRate : 1.0;
+    return symbol + u" "_s + GlobalLists::getGasPriceValue(gasAmount() * rate);
+}
+
+QString LockHistoryController::unlockContext() const
+{
+    return FreeLock::unlockContextText(m_unlocking ? m_unlocking->hash.value_or(QString()) : QString());
+}
+
+void LockHistoryController::getLockPositionList(int kind)
+{
+    const bool mine = kind == Mine;
+    const Ticket ticket = takeTicket(mine ? kMineLane : kAllLane);
+    Async::on(this, Apis::getLockPositionList(mine ? Apis::ListKind::Mine : Apis::ListKind::All))
+        .then([this, mine, ticket](const NetResult<LockPositionListEntity> &answer) {
+            if (!ticket.isCurrent() || !answer.ok())
+                return;   // the rows stay; the client has told a transport failure
+            LockTabState *tab = mine ? m_mine : m_all;
+            tab->setLocks(answer.value().data.value_or(QList<LockPositionListEntity::Data>()));
+            if (mine)
+                askUnlockable(0, ticket);
+        });
+}
+
+// One lock after another; a newer load of the own list ends this walk.
+void LockHistoryController::askUnlockable(int index, const Ticket &walk)
+{
+    if (index >= m_mine->locks().size())
+        return;
+    const QString hash = m_mine->locks().at(index).hash.value_or(QString());
+    Async::on(this, Apis::getUnlockStatus(hash))
+        .then([this, index, walk](const NetResult<std::optional<bool>> &answer) {
+            if (!walk.isCurrent() || !answer.ok())
+                return;
+            m_mine->setUnlockable(index, answer.value());
+            askUnlockable(index + 1, walk);
+        });
+}
+
+void LockHistoryController::loadMore(int kind) { list(kind)->showMore(); }
+
+void LockHistoryController::getUnlockStatus(int row)
+{
+    if (row < 0 || row >= m_mine->locks().size())
+        return;
+    const LockPositionListEntity::Data lock = m_mine->locks().at(row);
+    const Ticket ticket = takeTicket(kUnlockLane);
+    BusyHold view = holdLoadingView();
+    Async::on(this, Apis::getUnlockStatus(lock.hash.value_or(QString())))
+        .then([this, lock, ticket, view](const NetResult<std::optional<bool>> &status) {
+            if (!ticket.isCurrent() || !status.ok() || !status.value())
+                return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));
+            if (!*status.value()) {
+                services().notifier->toastKey(u"apply_unlock_failed"_s);
+                return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));
+            }
+            m_unlocking = lock;
+            return Apis::getGas(FreeLock::kInstance);
+        })
+        .unwrap()
+        .then([this, ticket, view](const NetResult<qint64> &gas) {
+            if (!ticket.isCurrent() || !gas.ok() || !m_unlocking)
+                return;
+            m_gasRaw = gas.value();
+            emit unlockChanged();
+            emit unlockSheetRequested();
+        });
+}
+
+void LockHistoryController::applyLock()
+{
+    if (!m_unlocking)
+        return;
+    GovernanceAction action = FreeLock::unlock(*m_unlocking, m_gasRaw);
+    action.followUp = [this] { getLockPositionList(Mine); };
+    GovernanceRoad::travel(*this, action, services().session->wallet());
+}
+
+void LockHistoryController::countAction() { services().navigator->open(u"/lockTotal"_s); }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// "/lockPosition": locks TOVC of the current wallet in the free-lock
+// instance for one of seven periods at one of seven unlock prices. The
+// confirm step checks the amount and opens the confirmation sheet, whose
+// confirm sends the lock down the governance road; after the result page
+// the lock lists open and the fee and balance are read again.
+class LockPositionController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString walletAddress READ walletAddress NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
+    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY changed)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
+    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY changed)
+    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY changed)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(int selectedLockDay READ selectedLockDay NOTIFY changed)
+    Q_PROPERTY(int selectedUnlockPrice READ selectedUnlockPrice NOTIFY changed)
+    Q_PROPERTY(QStringList periodKeys READ periodKeys CONSTANT)
+    Q_PROPERTY(QStringList priceKeys READ priceKeys CONSTANT)
+    // What the confirmation sheet shows.
+    Q_PROPERTY(QString sheetAmountText READ sheetAmountText NOTIFY changed)
+    Q_PROPERTY(QString displayContext READ displayContext NOTIFY changed)
+
+public:
+    explicit LockPositionController(QObject *parent = nullptr);
+
+    QString walletAddress() const;
+    QString balanceText() const { return m_balanceText; }
+    bool isBalanceLoaded() const { return m_isBalanceLoaded; }
+    double gasAmount() const { return double(m_gasRaw) / 1e9; }
+    QString gasText() const;
+    // The fee as the sheet shows it: a plain number and "TOVC".
+    QString gasAmountText() const;
+    QString gasPriceText() const { return m_gasPriceText; }
+    QString currencySymbol() const;
+    bool isGasLoaded() const { return m_isGasLoaded; }
+    QString amountText() const { return m_amount; }
+    int selectedLockDay() const { return m_lockDay; }
+    int selectedUnlockPrice() const { return m_unlockPrice; }
+    static QStringList periodKeys();
+    static QStringList priceKeys();
+    QString sheetAmountText() const;
+    QString displayContext() const;
+
+    // Keeps the part of the typed text that reads as an amount from its
+    // start (digits, at most one point, digits); the field is told when
+    // that differs from what was typed.
+    Q_INVOKABLE void setAmount(const QString &typed);
+    // A period's or price's text as the menu shows it, in any language.
+    Q_INVOKABLE void changeDay(const QString &text);
+    Q_INVOKABLE void changeUsd(const QString &text);
+    // "confirm_lock": true when the confirmation sheet may open.
+    Q_INVOKABLE bool confirmAction();
+    // The sheet's confirm: the password gate, then the lock.
+    Q_INVOKABLE void submitAction();
+    Q_INVOKABLE void lockupListAction();
+    Q_INVOKABLE void getFee();
+    Q_INVOKABLE void getUsedTokenBalance();
+
+signals:
+    void changed();
+    void amountReplaced(const QString &text);
+
+protected:
+    void onInit() override;
+
+private:
+    std::optional<double> typedAmount() const;
+
+    QString m_balanceText = QStringLiteral("-");
+    bool m_isBalanceLoaded = false;
+    qint64 m_gasRaw = 0;
+    bool m_isGasLoaded = false;
+    QString m_gasPriceText = QStringLiteral("0.0");
+    QString m_amount;
+    int m_lockDay = 30;
+    int m_unlockPrice = 20;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "core/json/json_value.h"
+#include "core/sign/instance_type.h"
+#include "core/sign/tx_event_type.h"
+#include "core/wallet_secrets.h"
+#include "transfer/balance_rule.h"
+#include "transfer/outcome_table.h"
+#include "transfer/transaction_intent.h"
+#include "transfer/transaction_outcome.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <functional>
+
+class PageController;
+struct CreateWalletEntity;
+
+// What a governance action (a vote, a candidacy, a lock, an unlock, a
+// family join or leave) declares: its road parameters as data. The road,
+// its gate and what the user sees of the outcome are the same for every
+// action, so none of them writes a step of its own.
+struct GovernanceAction
+{
+    qint64 instance = 0;   // the transaction's; also its referrer, cross target and broadcast
+    InstanceType instanceType = InstanceType::Core;
+    TxEventType eventType = TxEventType::TOKEN_TRANSFER;
+    qint64 token = 1;
+    Decimal amount{0};     // in coins as typed: the value is its base units, exactly
+    JsonValue context;     // the context record's JSON
+    std::optional<qint64> gas;   // base units, as the form fetched it
+    BalanceRule balances;
+    TransactionIntent::LocalRecord record;
+    QString resultFlag;    // "isVote", "isApply" or "isLock"
+    // Runs when the result page closes, whichever way it is left.
+    std::function<void()> followUp = {};
+
+    // The native coin's row of the fresh balances: token id "1", named "TOVC".
+    static BalanceRow nativeRow() { return {QStringLiteral("1"), QStringLiteral("TOVC")}; }
+
+    // The road's intent for the sender's wallet: a pending row of hash and
+    // time, and the gate whose "verification_again" asks again from the
+    // biometric prompt.
+    TransactionIntent intent(const QString &sender, const WalletSecrets &wallet) const;
+};
+
+// The road of every governance action.
+class GovernanceRoad
+{
+public:
+    // A fee that never came (or came as 0) refuses the action before the
+    // gate, with this toast.
+    static inline const QString kFeeUnknown = QStringLiteral("send_fee_unknown");
+
+    // Travels the road with the action's parameters, shows the outcome (the
+    // result page with the action's flag; a toast where it failed) and runs
+    // the follow-up once the result page closes. The outcome, or cancelled
+    // when the action was refused before the gate or the screen closed.
+    // The wallet is the current one, whose address sends.
+    static QFuture<TransactionOutcome> travel(PageController &screen, const GovernanceAction &action,
+                                              const CreateWalletEntity &wallet);
+};

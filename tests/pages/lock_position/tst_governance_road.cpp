@@ -1,0 +1,238 @@
+// The governance road under the free lock, against the local chain: every
+// way out of a lock (what the user sees, what is kept, that the overlay goes
+// exactly once), the balance boundaries of both free-lock rules, and the
+// gate's "verification_again".
+
+#include "lock_fixture.h"
+
+#include "app/notifier.h"
+#include "pages/lock_position/lock_position_controller.h"
+#include "transfer/governance_action.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = LockFixture::kCoin;
+constexpr qint64 kGas = LockFixture::kGas;
+const QString kWrong = u"Wrong-Password-9"_s;
+
+}
+
+class tst_GovernanceRoad : public QObject
+{
+    Q_OBJECT
+
+    LockFixture m_app;
+    std::unique_ptr<SharedNotifierScope> m_clientToasts;
+
+    // The form, with its fee in, the amount typed.
+    LockPositionController *openForm(const QString &amount)
+    {
+        auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
+        if (!form || !QTest::qWaitFor([&] { return form->isGasLoaded() && form->isBalanceLoaded(); }, 10000))
+            return nullptr;
+        form->setAmount(amount);
+        return form;
+    }
+
+    // The lock of `amount` TOVC, settled, and its hash.
+    QString settledLock(const QString &amount)
+    {
+        auto *form = openForm(amount);
+        if (!form)
+            return {};
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        if (!QTest::qWaitFor([&] { return m_app.current() == u"/successSend"_s; }, 20000))
+            return {};
+        m_app.settle();
+        const auto kept = m_app.records(7);
+        return kept.isEmpty() ? QString() : kept.last().hash;
+    }
+
+    // Replaces the wallet's TOVC on the free-lock instance.
+    void setBalance(qint64 units)
+    {
+        m_app.f.chain.admin(u"/admin/fixture"_s,
+                            {{"balances", Json::array({{{"instance", FreeLock::kInstance},
+                                                        {"address", m_app.wallet.walletAddress.toStdString()},
+                                                        {"token", 1},
+                                                        {"units", units}}})}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        // The service client's own toasts ("Request failed") count too.
+        m_clientToasts = std::make_unique<SharedNotifierScope>(&m_app.f.notifier);
+    }
+
+    void cleanupTestCase() { m_clientToasts.reset(); }
+
+    void init()
+    {
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.failureDialogs.clear();
+        m_app.f.passwordEntries.clear();
+        m_app.f.retryAnswers.clear();
+        m_app.f.passwordPrompts = 0;
+        m_app.newWallet(10 * kCoin);
+    }
+
+    // Each way a lock ends: the toast, the page on top, the records kept,
+    // the gate's failure dialogs, and the overlay shown and dismissed once
+    // (never, when the form refuses before the gate).
+    void waysOut_data()
+    {
+        QTest::addColumn<QString>("faultEndpoint");
+        QTest::addColumn<QString>("faultKind");
+        QTest::addColumn<QStringList>("passwords");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<QString>("toastKey");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("overlays");
+
+        const QString broadcast = u"/broadcast/mail/tx/v2"_s;
+        const QStringList right{CoreFixture::kPassword};
+        QTest::newRow("accepted") << "" << "" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
+        QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "failure" << "/lockPosition"
+                                           << 0 << 0 << 1;
+        QTest::newRow("empty hash") << broadcast << "missingHash" << right << 0 << "failure" << "/lockPosition" << 0
+                                    << 0 << 1;
+        QTest::newRow("wrong, verify again, right") << "" << "" << QStringList{kWrong, CoreFixture::kPassword} << 1
+                                                    << "" << "/successSend" << 1 << 1 << 1;
+        QTest::newRow("wrong, cancel") << "" << "" << QStringList{kWrong} << 0 << "" << "/lockPosition" << 0 << 1
+                                       << 1;
+        QTest::newRow("password cancelled") << "" << "" << QStringList{} << 0 << "" << "/lockPosition" << 0 << 0
+                                            << 1;
+        QTest::newRow("fee refused") << "tx.getGas" << "refuse" << right << 0 << "send_fee_unknown"
+                                     << "/lockPosition" << 0 << 0 << 0;
+    }
+
+    void waysOut()
+    {
+        QFETCH(QString, faultEndpoint);
+        QFETCH(QString, faultKind);
+        QFETCH(QStringList, passwords);
+        QFETCH(int, retries);
+        QFETCH(QString, toastKey);
+        QFETCH(QString, route);
+        QFETCH(int, records);
+        QFETCH(int, dialogs);
+        QFETCH(int, overlays);
+
+        const bool feeFault = faultEndpoint == u"tx.getGas"_s;
+        if (feeFault)
+            m_app.f.chain.fault(faultEndpoint, faultKind, {{"message", "no fee today"}});
+        auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded() && (feeFault || form->isGasLoaded()), 10000);
+        if (!feeFault && !faultEndpoint.isEmpty())
+            m_app.f.chain.fault(faultEndpoint, faultKind, {{"message", "not today"}});
+        form->setAmount(u"1.5"_s);
+        for (const QString &password : passwords)
+            m_app.f.passwordEntries << password;
+        for (int i = 0; i < retries; ++i)
+            m_app.f.retryAnswers << true;
+        m_app.f.notifier.toasts.clear();
+
+        QSignalSpy overlay(&m_app.f.busy, &BusyState::busyChanged);
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && m_app.current() == route, 20000);
+        QTest::qWait(100);   // nothing more comes
+
+        QCOMPARE(overlay.count(), 2 * overlays);
+        if (overlays)
+            QCOMPARE(overlay.last().first().toBool(), false);
+        const QStringList toasts = toastKey.isEmpty() ? QStringList() : QStringList{LockFixture::text(qPrintable(toastKey))};
+        QCOMPARE(m_app.f.notifier.toasts, toasts);
+        QCOMPARE(m_app.records(7).size(), records);
+        QCOMPARE(m_app.f.failureDialogs.size(), qsizetype(dialogs));
+        for (const FailureDialog &dialog : m_app.f.failureDialogs) {
+            QCOMPARE(dialog.title, u"password_verification_failed"_s);
+            QCOMPARE(dialog.rightButton, u"verification_again"_s);
+        }
+        QCOMPARE(m_app.f.passwordPrompts, feeFault ? 0 : qMax(1, int(passwords.size())));
+        if (route == u"/successSend"_s) {
+            auto *result = m_app.top<SuccessSendController>();
+            QVERIFY(result);
+            QCOMPARE(result->mainLabelKey(), u"lockup_list"_s);
+            QCOMPARE(m_app.records(7).first().hash, m_app.broadcastBodies().last().value("hash", std::string()).c_str());
+        }
+    }
+
+    // A balance equal to what a rule asks passes; one base unit less is
+    // refused with "tovc_not_enough" and nothing is sent.
+    void balanceBoundaries_data()
+    {
+        QTest::addColumn<bool>("unlock");
+        QTest::addColumn<qint64>("shortBy");
+        QTest::newRow("lock: amount and fee") << false << qint64(0);
+        QTest::newRow("lock: one unit short") << false << qint64(1);
+        QTest::newRow("unlock: the fee") << true << qint64(0);
+        QTest::newRow("unlock: one unit short") << true << qint64(1);
+    }
+
+    void balanceBoundaries()
+    {
+        QFETCH(bool, unlock);
+        QFETCH(qint64, shortBy);
+
+        QString hash;
+        if (unlock) {
+            hash = settledLock(u"1"_s);
+            QVERIFY(!hash.isEmpty());
+            m_app.advance(30);
+            setBalance(kGas - shortBy);
+        } else {
+            setBalance(kCoin + kCoin / 2 + kGas - shortBy);
+        }
+        auto *form = openForm(u"1.5"_s);
+        QVERIFY(form);
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        if (unlock) {
+            LockPositionListEntity::Data row;
+            row.hash = hash;
+            GovernanceRoad::travel(*form, FreeLock::unlock(row, kGas), m_app.wallet);
+        } else {
+            form->submitAction();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        const bool passes = shortBy == 0;
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), passes ? u"/successSend"_s : u"/lockPosition"_s, 20000);
+        QCOMPARE(m_app.broadcastBodies().size(), passes ? 1 : 0);
+        QCOMPARE(m_app.records(unlock ? 11 : 7).size(), qsizetype(passes ? 1 : 0));
+        QCOMPARE(m_app.f.notifier.toasts, passes ? QStringList() : QStringList{LockFixture::text("tovc_not_enough")});
+    }
+
+    // Balances that come without a row: "tovc_not_enough_web", nothing sent.
+    void noBalanceRows()
+    {
+        auto *form = openForm(u"1"_s);
+        QVERIFY(form);
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"nullData"_s);
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        QSignalSpy overlay(&m_app.f.busy, &BusyState::busyChanged);
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{LockFixture::text("tovc_not_enough_web")}, 20000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(overlay.count(), 2);
+        QCOMPARE(m_app.broadcastBodies().size(), 0);
+        QCOMPARE(m_app.records(7).size(), 0);
+    }
+};
+
+QTEST_MAIN(tst_GovernanceRoad)
+#include "tst_governance_road.moc"

@@ -1,0 +1,216 @@
+// The free-lock form ("/lockPosition") on its route against the local chain:
+// what it loads, how it reads the amount and the menus in every language,
+// the checks of its confirm step, and a lock made in each language as the
+// chain receives and keeps it.
+
+#include "lock_fixture.h"
+
+#include "app/translator.h"
+#include "pages/lock_position/lock_history_controller.h"
+#include "pages/lock_position/lock_position_controller.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = LockFixture::kCoin;
+
+}
+
+class tst_LockPosition : public QObject
+{
+    Q_OBJECT
+
+    LockFixture m_app;
+
+    LockPositionController *openForm()
+    {
+        auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
+        if (!form || !QTest::qWaitFor([&] { return form->isGasLoaded() && form->isBalanceLoaded(); }, 10000))
+            return nullptr;
+        return form;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        Translator::instance().install(1);
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries.clear();
+        m_app.newWallet(25 * kCoin + kCoin / 4);
+    }
+
+    void cleanupTestCase() { Translator::instance().install(1); }
+
+    // Opening reads the instance's fee and the wallet's TOVC there.
+    void opensWithFeeAndBalance()
+    {
+        auto *form = openForm();
+        QVERIFY(form);
+        QCOMPARE(form->gasText(), u"0.001000000 TOVC"_s);
+        QCOMPARE(form->gasAmountText(), u"0.001 TOVC"_s);
+        QCOMPARE(form->balanceText(), u"25.2500"_s);
+        QCOMPARE(form->walletAddress(), m_app.wallet.walletAddress);
+        QCOMPARE(form->selectedLockDay(), 30);
+        QCOMPARE(form->selectedUnlockPrice(), 20);
+    }
+
+    // A failed fee leaves its placeholder; the balance still comes.
+    void feeFailureKeepsThePlaceholder()
+    {
+        m_app.f.chain.fault(u"tx.getGas"_s, u"http500"_s);
+        auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded(), 10000);
+        QTest::qWait(200);
+        QVERIFY(!form->isGasLoaded());
+        QCOMPARE(form->gasPriceText(), u"0.0"_s);
+    }
+
+    // The field keeps what reads as an amount from its start.
+    void amountFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("confirms");
+        QTest::newRow("whole") << "12" << "12" << true;
+        QTest::newRow("trailing point") << "12." << "12." << true;
+        QTest::newRow("decimals") << "12.5" << "12.5" << true;
+        QTest::newRow("leading point") << ".5" << "" << false;
+        QTest::newRow("second point") << "1.2.3" << "1.2" << true;
+        QTest::newRow("letters after") << "7abc" << "7" << true;
+        QTest::newRow("zero") << "0" << "0" << false;
+        QTest::newRow("zero point zero") << "0.0" << "0.0" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void amountFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, confirms);
+        auto *form = openForm();
+        QVERIFY(form);
+        QSignalSpy replaced(form, &LockPositionController::amountReplaced);
+        form->setAmount(typed);
+        QCOMPARE(form->amountText(), kept);
+        QCOMPARE(replaced.count(), kept == typed ? 0 : 1);
+        QCOMPARE(form->confirmAction(), confirms);
+        const QStringList hint{LockFixture::text("lock_position_amount_hint")};
+        QCOMPARE(m_app.f.notifier.toasts, confirms ? QStringList() : hint);
+    }
+
+    // The menus' texts in every language give the period's days and the
+    // price; the sheet's context follows.
+    void menusInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("periodKey");
+        QTest::addColumn<int>("days");
+        const QList<std::pair<int, const char *>> languages{
+            {1, "en"}, {2, "zh-CN"}, {3, "zh-HK"}, {4, "ja"}, {5, "ko"}};
+        for (const auto &[language, name] : languages) {
+            QTest::addRow("%s 90 days", name) << language << "unlock_period_item2" << 90;
+            QTest::addRow("%s 3600 days", name) << language << "unlock_period_item7" << 3600;
+        }
+    }
+
+    void menusInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, periodKey);
+        QFETCH(int, days);
+        Translator::instance().install(language);
+        auto *form = openForm();
+        QVERIFY(form);
+        form->changeDay(Translator::instance().translate(periodKey));
+        form->changeUsd(Translator::instance().translate(u"unlock_price_item6"_s));
+        QCOMPARE(form->selectedLockDay(), days);
+        QCOMPARE(form->selectedUnlockPrice(), 500);
+        QCOMPARE(form->displayContext(),
+                 uR"({"instanceType": "Core", "eventType": "DAO_FREELOCK", "referrerInstance": 18, "referrerTx": , )"
+                 uR"("crossToInstance": 18, "address": "%1", "data": {"lockDay": %2, "lockTovcPrice": 500}, )"
+                 uR"("txMark": {"clientName": "", "osName": ""}})"_s.arg(m_app.wallet.walletAddress).arg(days));
+        form->changeDay(QString());   // an empty choice changes nothing
+        QCOMPARE(form->selectedLockDay(), days);
+    }
+
+    void periodsAreSevenDistinctTexts()
+    {
+        QStringList texts;
+        for (const QString &key : LockPositionController::periodKeys())
+            texts << Translator::instance().translate(key);
+        QCOMPARE(texts.size(), 7);
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 7);
+        QCOMPARE(texts.at(5), u"1800 days (5 years)"_s);
+    }
+
+    // A lock made in each language reaches the chain with its period and
+    // price, leaves one lock record, and the lock lists open after the
+    // result page; the form then reads its fee and balance again.
+    void lockInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 5; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+
+    void lockInEveryLanguage()
+    {
+        QFETCH(int, language);
+        Translator::instance().install(language);
+        auto *form = openForm();
+        QVERIFY(form);
+        form->changeDay(Translator::instance().translate(u"unlock_period_item2"_s));
+        form->changeUsd(Translator::instance().translate(u"unlock_price_item3"_s));
+        form->setAmount(u"12."_s);
+        QVERIFY(form->confirmAction());
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+
+        const QList<Json> bodies = m_app.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("value", Json()).dump()), QString::number(12 * kCoin));
+        QCOMPARE(bodies.first().value("instance", 0), 18);
+        const Json context = LockFixture::contextOf(bodies.first());
+        QCOMPARE(QString::fromStdString(context.value("eventType", std::string())), u"DAO_FREELOCK"_s);
+        QCOMPARE(QString::fromStdString(context.value("instanceType", std::string())), u"Core"_s);
+        QCOMPARE(QString::fromStdString(context["data"].dump()),
+                 uR"({"address":"%1","lockTovcPrice":50,"lockDay":90})"_s.arg(m_app.wallet.walletAddress));
+        const auto kept = m_app.records(7);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().instanceName, u"FreeLock"_s);
+        QCOMPARE(kept.first().instanceId, qint64(18));
+        QCOMPARE(kept.first().hash, QString::fromStdString(bodies.first().value("hash", std::string())));
+
+        // The chain keeps the lock once settled: 12 TOVC and the fee left the balance.
+        m_app.settle();
+        QCOMPARE(m_app.balance(), 25 * kCoin + kCoin / 4 - 12 * kCoin - LockFixture::kGas);
+
+        m_app.f.chain.clearRequests();
+        m_app.top<SuccessSendController>()->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/lockHistory"_s, 10000);
+        auto *history = m_app.top<LockHistoryController>();
+        QVERIFY(history);
+        QTRY_COMPARE_WITH_TIMEOUT(history->myLocks()->locks().size(), qsizetype(1), 10000);
+        QCOMPARE(history->myLocks()->locks().first().lockDay.value_or(0), qint64(90));
+        QCOMPARE(history->myLocks()->locks().first().lockTovcPrice.value_or(0.0), 50.0);
+        // The form under the lists read its fee and balance again.
+        QTRY_COMPARE_WITH_TIMEOUT(form->balanceText(), u"13.2490"_s, 10000);
+        QVERIFY(form->amountText() == u"12."_s && form->selectedLockDay() == 90);
+    }
+};
+
+QTEST_MAIN(tst_LockPosition)
+#include "tst_lock_position.moc"
