@@ -19,23 +19,15 @@ FormScaffold {
         stepName: Tr.t("activate_full_node_certificate")
         description: Tr.t("apply_full_node_step_five_desc")
     }
-    Column {
+    FullNodeStatusLine {
         width: parent.width
-
-        FullNodeValueRow {
-            width: parent.width
-            labelWidth: Ui.w(70)
-            label: Tr.t("status")
-            value: Tr.t("waiting_activation")
-        }
-        FullNodeValueRow {
-            objectName: "gasRow"
-            width: parent.width
-            labelWidth: Ui.w(70)
-            label: "Gas\uFF1A"
-            value: page.controller.gasLoaded ? page.controller.gasText : Tr.t("more_loading")
-            showLine: false
-        }
+        value: Tr.t("waiting_activation")
+    }
+    FullNodeStatusLine {
+        objectName: "gasRow"
+        width: parent.width
+        label: "Gas\uFF1A"
+        value: page.controller.gasLoaded ? page.controller.gasText : Tr.t("more_loading")
     }
     TovFlatButton {
         objectName: "activateButton"

@@ -53,7 +53,7 @@ FormScaffold {
         FullNodeValueRow {
             width: parent.width
             label: "Gas:"
-            value: page.controller.gasText + " TOVC"
+            value: page.controller.gasText
             showLine: false
         }
     }
@@ -74,14 +74,11 @@ FormScaffold {
         inputFilter: InputFilter { allowed: "[a-zA-Z0-9]" }
         onChanged: text => page.controller.saltText = text
     }
-    FullNodeValueRow {
+    FullNodeStatusLine {
         objectName: "paidRow"
         width: parent.width
         visible: page.controller.isPaid
-        labelWidth: Ui.w(70)
-        label: Tr.t("status")
         value: Tr.t("has_paid")
-        showLine: false
     }
     TovFlatButton {
         objectName: "nextButton"

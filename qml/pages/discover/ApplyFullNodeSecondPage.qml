@@ -40,13 +40,11 @@ FormScaffold {
             showLine: false
         }
     }
-    FullNodeValueRow {
+    FullNodeStatusLine {
         objectName: "paidRow"
         width: parent.width
         visible: page.controller.isPaid
-        label: Tr.t("status")
         value: Tr.t("has_paid")
-        showLine: false
     }
     TovFlatButton {
         objectName: "nextButton"

@@ -20,13 +20,10 @@ FormScaffold {
         stepName: Tr.t("confirm_full_node")
         description: Tr.t("apply_full_node_step_three_desc")
     }
-    FullNodeValueRow {
+    FullNodeStatusLine {
         objectName: "statusRow"
         width: parent.width
-        labelWidth: Ui.w(70)
-        label: Tr.t("status")
         value: Tr.t(page.controller.statusKey)
-        showLine: false
     }
     TovFlatButton {
         objectName: "nextButton"

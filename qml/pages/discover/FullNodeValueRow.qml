@@ -1,17 +1,18 @@
 import QtQuick
 import Corvid.Kit
 
-// A label and its value on one line, the value right-aligned and elided in
+// A label and its value, the value right-aligned on one line and elided in
 // the middle when too long, with a thin line below unless it is the last.
+// A label longer than its share of the row wraps.
 Item {
     id: row
 
     property string label
     property string value
-    property real labelWidth: Ui.w(150)
+    property real labelWidth: Math.min(labelText.implicitWidth, width * 0.6)
     property bool showLine: true
 
-    implicitHeight: Ui.h(44)
+    implicitHeight: Math.max(Ui.h(44), labelText.height + Ui.h(16))
 
     TovText {
         id: labelText
@@ -20,7 +21,7 @@ Item {
         text: row.label
         size: 14
         color: TovColors.secondaryText
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
     OverFlowText {
         objectName: "rowValue"

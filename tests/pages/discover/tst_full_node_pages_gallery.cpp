@@ -63,9 +63,9 @@ private slots:
     {
         QString error;
         QVERIFY2(w.start(&error), qPrintable(error));
+        QVERIFY(w.renew());   // before the pages: a renewal makes a new navigator
         w.f.useQmlPages();
         m_gallery.show(w.f.engine());
-        QVERIFY(w.renew());
         GlobalDataSp::putIsNetSelected();
     }
 
