@@ -40,6 +40,7 @@ FormScaffold {
         FormLabel { text: Tr.t("select_active_node") }
         WalletEcologyVotePopupmenu {
             objectName: "kindMenu"
+            name: Tr.t("select_active_node")
             width: parent.width
             height: Ui.h(46)
             rowWidth: width
@@ -54,6 +55,7 @@ FormScaffold {
                 anchors.fill: parent
                 enabled: false
                 text: page.controller.kindLabel
+                field.readerName: Tr.t("select_active_node")
                 textInset: Ui.w(12)
                 suffix: [
                     SvgImage {
@@ -72,6 +74,7 @@ FormScaffold {
             enabled: false
             textInset: Ui.w(12)
             text: page.controller.indexText
+            field.readerName: Tr.t("full_byte_index_number")
         }
     }
 
@@ -93,7 +96,7 @@ FormScaffold {
         FullNodeValueRow {
             width: parent.width
             label: Tr.t("expired_block_height")
-            value: String(page.controller.expirationBlockHeight)
+            value: page.controller.expirationHeightText
         }
         FullNodeValueRow {
             width: parent.width
@@ -111,7 +114,7 @@ FormScaffold {
         width: Ui.w(200)
         height: Ui.h(48)
         text: page.controller.isNodeEnabled ? Tr.t("already_activated") : Tr.t("next_step")
-        enabled: !page.controller.isNodeEnabled && page.controller.indexId >= 0
+        enabled: !page.controller.isNodeEnabled && page.controller.hasIndex
         onTap: page.controller.nextStepAction()
     }
     TovFlatButton {

@@ -16,7 +16,7 @@ class ApplyFullNodeFirstController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(qint64 indexId READ indexId NOTIFY changed)
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY changed)
     Q_PROPERTY(QString indexText READ indexText NOTIFY changed)
     Q_PROPERTY(bool isNodeEnabled READ isNodeEnabled NOTIFY changed)
     Q_PROPERTY(bool isApplied READ isApplied NOTIFY changed)
@@ -27,7 +27,7 @@ class ApplyFullNodeFirstController : public PageController
     Q_PROPERTY(QString benefitText READ benefitText NOTIFY changed)
     Q_PROPERTY(QString deviceProjectName READ deviceProjectName NOTIFY changed)
     Q_PROPERTY(QString expirationText READ expirationText NOTIFY changed)
-    Q_PROPERTY(qint64 expirationBlockHeight READ expirationBlockHeight NOTIFY changed)
+    Q_PROPERTY(QString expirationHeightText READ expirationHeightText NOTIFY changed)
     Q_PROPERTY(QString referrerAddress READ referrerAddress NOTIFY changed)
 
 public:
@@ -35,6 +35,8 @@ public:
 
     // -1 until a load sets it, -2 without a valid beneficiary.
     qint64 indexId() const { return m_indexId; }
+    // An index number to apply under ("next_step" needs one).
+    bool hasIndex() const { return m_indexId >= 0; }
     // The number, "-" without a valid beneficiary, the loading text otherwise.
     QString indexText() const;
     bool isNodeEnabled() const { return m_isNodeEnabled; }
@@ -48,6 +50,7 @@ public:
     // The key of the credential's term: "-", permanent or short-term.
     QString expirationText() const;
     qint64 expirationBlockHeight() const { return m_expirationBlockHeight; }
+    QString expirationHeightText() const { return QString::number(m_expirationBlockHeight); }
     QString referrerAddress() const { return m_referrerAddress; }
 
     // Loads the beneficiary's application; a newer load wins over an older one.
