@@ -328,10 +328,14 @@ private slots:
         config.insert(QStringLiteral("fullNodeAccessCode"), kAccessCode);
         DeployConfig::setJson(config);
         QCOMPARE(DeployConfig::fullNodeAccessCode().size(), 19);
+        // The chain answers only the code it was given.
+        const Json alice = {{"id", 100}, {"beneficiaryAddress", kAliceQuery}, {"applyType", "MUVO_TOVC"}};
+        m_devnet.admin(QStringLiteral("/admin/fixture"),
+                       {{"fullNode", {{"accessCode", kAccessCode.toStdString()}, {"records", Json::array({alice})}}}});
         for (int i = 0; i < 2; ++i) {
             const auto record = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kAlice); });
             QVERIFY(record && record->ok() && record->value());
-            QCOMPARE((*record->value())["indexId"].get<int>(), 100);
+            QCOMPARE((*record->value())["id"].get<int>(), 100);
             QCOMPARE(lastTarget(), "/api/v2/mergeApi?module=fullnode&method=getFullNode&walletAddress=" + kAliceQuery
                                        + "&psw=Tz8%23pQ2%26wX5%2BmK9%40vL3");
         }

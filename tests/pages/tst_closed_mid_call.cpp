@@ -9,6 +9,7 @@
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/page_fixture.h"
 
+#include "pages/discover/apply_full_node_fifth_controller.h"
 #include "pages/scanner/scan_controller.h"
 #include "pages/setting/batch_create_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
@@ -216,6 +217,12 @@ private slots:
             << u"/scanner"_s << QVariantMap{} << u"ScanController"_s << QString()
             << on<ScanController>([](ScanController *scan) {
                    scan->decodeFile(QUrl::fromLocalFile(QStringLiteral(SCAN_DATA_DIR "/no_code.png")));
+               });
+        QTest::newRow("full-node activation: the key")
+            << u"/applyFullNodeFifth"_s << QVariantMap{} << u"ApplyFullNodeFifthController"_s << QString()
+            << on<ApplyFullNodeFifthController>([](ApplyFullNodeFifthController *fifth) {
+                   QTRY_VERIFY_WITH_TIMEOUT(fifth->gasLoaded(), 10000);
+                   fifth->nextAction();
                });
     }
 

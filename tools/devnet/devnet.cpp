@@ -259,6 +259,7 @@ Json Devnet::configuration(const Json &base) const
     config["dappServiceUrl"] = b["dapp"];
     config["deviceStatsBaseUrl"] = b["stats"];
     config["shareLinkHost"] = b["web"];
+    config["fullNodeAccessCode"] = m_fullNodes.accessCode();
     return config;
 }
 
@@ -379,6 +380,8 @@ void Devnet::routeNode(Service &node)
 {
     route(node, "GET", "/api/v2/mergeApi", [this](const httplib::Request &r) -> Answer {
         const std::string call = textParam(r, "module") + "." + textParam(r, "method");
+        if (auto fullNode = m_fullNodes.answer(call, r))
+            return fullNode->ok ? Answer::ok(fullNode->data) : Answer::refuse(fullNode->message);
         // Governance, full node and oracle: fixture answers until they have chain state.
         if (auto answer = fixtureAnswer(call, r))
             return *answer;
@@ -410,8 +413,11 @@ void Devnet::routeNode(Service &node)
         const MailCheck checked = MailCheck::check(formField(r, "mail"), formField(r, "instance"));
         if (!checked.tx)
             return Answer::refuse(checked.refusal);
+        if (const auto refusal = m_fullNodes.refusal(*checked.tx))
+            return Answer::refuse(*refusal);
         if (const auto refusal = m_ledger.accept(*checked.tx))
             return Answer::refuse(*refusal);
+        m_fullNodes.accepted(*checked.tx);
         return Answer::ok(checked.mail);
     });
 }
@@ -461,7 +467,8 @@ void Devnet::routeScan(Service &scan)
         return Answer::ok(m_ledger.txPage(*page, *instance, *token, int(*tab), textParam(r, "address")));
     });
     route(scan, "GET", "/api/v1/tx/detail", [this](const httplib::Request &r) -> Answer {
-        const Json row = m_ledger.lookUpTx(textParam(r, "hash"));
+        Json row = m_ledger.lookUpTx(textParam(r, "hash"));
+        m_fullNodes.stamp(row);
         return row.is_null() ? Answer::refuse("transaction not found") : Answer::ok(row);
     });
     route(scan, "GET", "/api/v1/getLastBlockHeight",
@@ -564,6 +571,7 @@ void Devnet::routeAdmin(Service &admin)
     server.Post("/admin/fixture", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
             m_ledger.loadFixture(b);
+            m_fullNodes.loadFixture(b);
             return m_ledger.state();
         });
     });
@@ -610,6 +618,9 @@ void Devnet::routeAdmin(Service &admin)
                 m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
             return Json{{"ok", true}};
         });
+    });
+    server.Get("/admin/fullnode", [this](const httplib::Request &, httplib::Response &response) {
+        sendJson(response, 200, m_fullNodes.state());
     });
     server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fixtures.submissions());

@@ -2,6 +2,7 @@
 
 #include "faults.h"
 #include "fixture_answers.h"
+#include "full_nodes.h"
 #include "ledger.h"
 #include "locks.h"
 
@@ -50,6 +51,7 @@ public:
     Ledger &ledger() { return m_ledger; }
     // The answers of the endpoints without chain state (tools/devnet/fixtures).
     FixtureAnswers &fixtures() { return m_fixtures; }
+    FullNodes &fullNodes() { return m_fullNodes; }
 
 private:
     // The envelope's content before faults: flag true with data, or a refusal.
@@ -97,6 +99,7 @@ private:
     DevnetOptions m_options;
     Ledger m_ledger;
     LockBook m_locks{m_ledger};
+    FullNodes m_fullNodes{m_ledger};
     FixtureAnswers m_fixtures;
     FaultTable m_faults;
     std::vector<std::unique_ptr<Service>> m_services;

@@ -1,6 +1,7 @@
 #include "mail_check.h"
 
 #include "amounts.h"
+#include "full_nodes.h"
 
 #include "core/core_error.h"
 #include "core/json/json_codec_ex.h"
@@ -67,7 +68,8 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
         if (!ChainSign::verifyTx(tx))
             throw Refused{"transaction: the sender signature is not valid"};
         // Cross-instance transfers are sent under instance 0, which routes them.
-        const bool routed = *formInstance == 0 && tx.txType == int(TxType::TRANSFER_CROSS_OUT);
+        const bool routed = (*formInstance == 0 && tx.txType == int(TxType::TRANSFER_CROSS_OUT))
+                            || FullNodes::broadcastUnderCore(tx.context.toStdString(), tx.instance, *formInstance);
         if (tx.instance != *formInstance && !routed)
             throw Refused{"form instance " + instanceText + " is not the transaction's instance "
                           + std::to_string(tx.instance)};

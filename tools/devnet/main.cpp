@@ -148,8 +148,11 @@ int main(int argc, char *argv[])
 
     Devnet devnet(options);
     try {
-        if (!fixturePath.empty())
-            devnet.ledger().loadFixture(readJsonFile(fixturePath));
+        if (!fixturePath.empty()) {
+            const Json fixture = readJsonFile(fixturePath);
+            devnet.ledger().loadFixture(fixture);
+            devnet.fullNodes().loadFixture(fixture);
+        }
         for (const std::string &file : jsonFilesIn(answersDir))
             devnet.fixtures().load(readJsonFile(file));
         std::string error;

@@ -1,5 +1,11 @@
 #include "pages/areas.h"
 
+#include "pages/discover/apply_full_node_fifth_controller.h"
+#include "pages/discover/apply_full_node_first_controller.h"
+#include "pages/discover/apply_full_node_fourth_controller.h"
+#include "pages/discover/apply_full_node_second_controller.h"
+#include "pages/discover/apply_full_node_success_controller.h"
+#include "pages/discover/apply_full_node_third_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -8,16 +14,16 @@ void Areas::discover(RouteTable &table)
 {
     table.notBuilt({.name = u"/discover"_s, .page = u"Discover/DiscoverPage"_s},
                    u"DiscoverController"_s);
-    table.notBuilt({.name = u"/applyFullNodeFirst"_s, .page = u"Discover/ApplyFullNodeFirstPage"_s},
-                   u"ApplyFullNodeFirstController"_s);
-    table.notBuilt({.name = u"/applyFullNodeSecond"_s, .page = u"Discover/ApplyFullNodeSecondPage"_s},
-                   u"ApplyFullNodeSecondController"_s);
-    table.notBuilt({.name = u"/applyFullNodeThird"_s, .page = u"Discover/ApplyFullNodeThirdPage"_s},
-                   u"ApplyFullNodeThirdController"_s);
-    table.notBuilt({.name = u"/applyFullNodeFour"_s, .page = u"Discover/ApplyFullNodeFourthPage"_s},
-                   u"ApplyFullNodeFourthController"_s);
-    table.notBuilt({.name = u"/applyFullNodeFifth"_s, .page = u"Discover/ApplyFullNodeFifthPage"_s},
-                   u"ApplyFullNodeFifthController"_s);
-    table.notBuilt({.name = u"/applyFullNodeSuccess"_s, .page = u"Discover/ApplyFullNodeSuccessPage"_s},
-                   u"ApplyFullNodeSuccessController"_s);
+    table.add<ApplyFullNodeFirstController>(
+        {.name = u"/applyFullNodeFirst"_s, .page = u"Discover/ApplyFullNodeFirstPage"_s});
+    table.add<ApplyFullNodeSecondController>(
+        {.name = u"/applyFullNodeSecond"_s, .page = u"Discover/ApplyFullNodeSecondPage"_s});
+    table.add<ApplyFullNodeThirdController>(
+        {.name = u"/applyFullNodeThird"_s, .page = u"Discover/ApplyFullNodeThirdPage"_s});
+    table.add<ApplyFullNodeFourthController>(
+        {.name = u"/applyFullNodeFour"_s, .page = u"Discover/ApplyFullNodeFourthPage"_s});
+    table.add<ApplyFullNodeFifthController>(
+        {.name = u"/applyFullNodeFifth"_s, .page = u"Discover/ApplyFullNodeFifthPage"_s});
+    table.add<ApplyFullNodeSuccessController>(
+        {.name = u"/applyFullNodeSuccess"_s, .page = u"Discover/ApplyFullNodeSuccessPage"_s});
 }

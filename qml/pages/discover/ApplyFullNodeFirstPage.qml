@@ -1,0 +1,130 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Discover
+
+// Step 1 of a full-node application: beneficiary, node kind and index
+// number; the credential instead once it is active.
+FormScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    required property ApplyFullNodeFirstController controller
+
+    title: Tr.t("apply_full_node")
+    flickable.spacing: Ui.h(14)
+
+    Column {
+        objectName: "applicationForm"
+        width: parent.width
+        spacing: Ui.h(12)
+        visible: !page.controller.isNodeEnabled
+
+        FullNodeBanner {
+            width: parent.width
+            step: 1
+            stepName: Tr.t("apply_index_number")
+            description: Tr.t("apply_full_node_step_one_desc")
+            ticked: page.controller.isApplied
+        }
+        FormLabel { text: Tr.t("wallet_address") }
+        TovTextField {
+            objectName: "benefitField"
+            width: parent.width
+            hintText: Tr.t("wallet_address")
+            text: page.controller.benefitText
+            enabled: !page.controller.isApplied
+            inputFilter: InputFilter { allowed: "[a-zA-Z0-9]" }
+            onChanged: text => page.controller.editHandle(text)
+        }
+        FormLabel { text: Tr.t("select_active_node") }
+        WalletEcologyVotePopupmenu {
+            objectName: "kindMenu"
+            name: Tr.t("select_active_node")
+            width: parent.width
+            height: Ui.h(46)
+            rowWidth: width
+            texts: page.controller.isApplied ? [] : page.controller.nodeTypeLabels
+            controller: PopupMenuController {}
+            onSelect: index => {
+                controller.hide()
+                page.controller.updateInstance(index)
+            }
+            WalletSendTextField {
+                objectName: "kindField"
+                anchors.fill: parent
+                enabled: false
+                text: page.controller.kindLabel
+                field.readerName: Tr.t("select_active_node")
+                textInset: Ui.w(12)
+                suffix: [
+                    SvgImage {
+                        width: Ui.w(10)
+                        height: Ui.w(10)
+                        asset: "images/wallet_main_nav_select.svg"
+                    }
+                ]
+            }
+        }
+        FormLabel { text: Tr.t("full_byte_index_number") }
+        WalletSendTextField {
+            objectName: "indexBox"
+            width: parent.width
+            height: Ui.h(46)
+            enabled: false
+            textInset: Ui.w(12)
+            text: page.controller.indexText
+            field.readerName: Tr.t("full_byte_index_number")
+        }
+    }
+
+    Column {
+        objectName: "credentialCard"
+        width: parent.width
+        visible: page.controller.isNodeEnabled
+
+        FullNodeValueRow {
+            width: parent.width
+            label: Tr.t("credential_type")
+            value: page.controller.deviceProjectName
+        }
+        FullNodeValueRow {
+            width: parent.width
+            label: Tr.t("credential_expiration")
+            value: page.controller.expirationText === "-" ? "-" : Tr.t(page.controller.expirationText)
+        }
+        FullNodeValueRow {
+            width: parent.width
+            label: Tr.t("expired_block_height")
+            value: page.controller.expirationHeightText
+        }
+        FullNodeValueRow {
+            width: parent.width
+            visible: page.controller.referrerAddress.length > 0
+            height: visible ? implicitHeight : 0
+            label: Tr.t("recommend_address")
+            value: page.controller.referrerAddress
+            showLine: false
+        }
+    }
+
+    TovFlatButton {
+        objectName: "nextButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Ui.w(200)
+        height: Ui.h(48)
+        text: page.controller.isNodeEnabled ? Tr.t("already_activated") : Tr.t("next_step")
+        enabled: !page.controller.isNodeEnabled && page.controller.hasIndex
+        onTap: page.controller.nextStepAction()
+    }
+    TovFlatButton {
+        objectName: "activeForOtherButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Ui.w(200)
+        height: Ui.h(48)
+        visible: page.controller.isApplied && !page.controller.isActiveForOther
+        type: TovFlatButton.Border
+        text: Tr.t("active_for_other")
+        onTap: page.controller.activeForOtherAction()
+    }
+}

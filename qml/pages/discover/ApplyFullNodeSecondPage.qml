@@ -1,0 +1,58 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Discover
+
+// Step 2 of a full-node application: the first payment.
+FormScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    required property ApplyFullNodeSecondController controller
+
+    title: Tr.t("apply_full_node")
+    flickable.spacing: Ui.h(14)
+
+    FullNodeBanner {
+        width: parent.width
+        step: 2
+        stepName: Tr.t("pay_muvo", [page.controller.requiredSymbolOne])
+        description: Tr.t("apply_full_node_step_two_desc", [page.controller.instanceSymbol,
+                                                            page.controller.requiredSymbolOne])
+    }
+    Column {
+        width: parent.width
+
+        FullNodeValueRow {
+            width: parent.width
+            label: Tr.t("current_muvo_balance", [page.controller.requiredSymbolOne])
+            value: page.controller.balanceText
+        }
+        FullNodeValueRow {
+            width: parent.width
+            label: Tr.t("required_pay_muvo", [page.controller.requiredSymbolOne])
+            value: page.controller.requiredText
+        }
+        FullNodeValueRow {
+            width: parent.width
+            label: "Gas:"
+            value: page.controller.gasText
+            showLine: false
+        }
+    }
+    FullNodeStatusLine {
+        objectName: "paidRow"
+        width: parent.width
+        visible: page.controller.isPaid
+        value: Tr.t("has_paid")
+    }
+    TovFlatButton {
+        objectName: "nextButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Ui.w(200)
+        height: Ui.h(48)
+        text: Tr.t("next_step")
+        enabled: page.controller.canGoNext
+        onTap: page.controller.nextAction()
+    }
+}

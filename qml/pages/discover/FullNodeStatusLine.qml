@@ -1,0 +1,13 @@
+import QtQuick
+import Corvid.Kit
+
+// "State：" and what the step is at, wrapping as one text.
+TovText {
+    property string label: Tr.t("status")
+    property string value
+
+    text: label + value
+    size: 14
+    color: TovColors.text
+    wrapMode: Text.Wrap
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+struct FullNodeLookup;
+
+// Step 1 of a full-node application ("/applyFullNodeFirst"): the
+// beneficiary (the current wallet by default), the node kind and the index
+// number the application runs under; an active credential shows instead.
+class ApplyFullNodeFirstController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY changed)
+    Q_PROPERTY(QString indexText READ indexText NOTIFY changed)
+    Q_PROPERTY(bool isNodeEnabled READ isNodeEnabled NOTIFY changed)
+    Q_PROPERTY(bool isApplied READ isApplied NOTIFY changed)
+    Q_PROPERTY(bool isActiveForOther READ isActiveForOther NOTIFY changed)
+    Q_PROPERTY(QStringList nodeTypeLabels READ nodeTypeLabels CONSTANT)
+    Q_PROPERTY(QString nodeTypeSelect READ nodeTypeSelect NOTIFY changed)
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY changed)
+    Q_PROPERTY(QString benefitText READ benefitText NOTIFY changed)
+    Q_PROPERTY(QString deviceProjectName READ deviceProjectName NOTIFY changed)
+    Q_PROPERTY(QString expirationText READ expirationText NOTIFY changed)
+    Q_PROPERTY(QString expirationHeightText READ expirationHeightText NOTIFY changed)
+    Q_PROPERTY(QString referrerAddress READ referrerAddress NOTIFY changed)
+
+public:
+    explicit ApplyFullNodeFirstController(QObject *parent = nullptr);
+
+    // -1 until a load sets it, -2 without a valid beneficiary.
+    qint64 indexId() const { return m_indexId; }
+    // An index number to apply under ("next_step" needs one).
+    bool hasIndex() const { return m_indexId >= 0; }
+    // The number, "-" without a valid beneficiary, the loading text otherwise.
+    QString indexText() const;
+    bool isNodeEnabled() const { return m_isNodeEnabled; }
+    bool isApplied() const { return m_isApplied; }
+    bool isActiveForOther() const { return m_isActiveForOther; }
+    QStringList nodeTypeLabels() const { return m_nodeTypeLabels; }
+    QString nodeTypeSelect() const { return m_nodeTypeSelect; }
+    QString kindLabel() const { return m_kindLabel; }
+    QString benefitText() const { return m_benefitText; }
+    QString deviceProjectName() const { return m_deviceProjectName; }
+    // The key of the credential's term: "-", permanent or short-term.
+    QString expirationText() const;
+    qint64 expirationBlockHeight() const { return m_expirationBlockHeight; }
+    QString expirationHeightText() const { return QString::number(m_expirationBlockHeight); }
+    QString referrerAddress() const { return m_referrerAddress; }
+
+    // Loads the beneficiary's application; a newer load wins over an older one.
+    Q_INVOKABLE void initData();
+    Q_INVOKABLE void updateInstance(int position);
+    // Every change of the beneficiary field.
+    Q_INVOKABLE void editHandle(const QString &text);
+    Q_INVOKABLE void activeForOtherAction();
+    Q_INVOKABLE void nextStepAction();
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+
+private:
+    void applyLookup(const FullNodeLookup &lookup, const Ticket &ticket);
+    void fetchNextIndex(const Ticket &ticket);
+    void finishLoad();
+    QString trimmedBenefit() const { return m_benefitText.trimmed(); }
+
+    qint64 m_indexId = -1;
+    bool m_isNodeEnabled = false;
+    bool m_isApplied = false;
+    bool m_isActiveForOther = false;
+    QStringList m_nodeTypeLabels;
+    QString m_nodeTypeSelect = QStringLiteral("MUVO_TOVC");
+    QString m_kindLabel;
+    QString m_projectName = QStringLiteral("TOVC");
+    QString m_benefitText;
+    QString m_deviceProjectName = QStringLiteral("-");
+    QString m_credentialType = QStringLiteral("-");
+    qint64 m_expirationBlockHeight = 0;
+    QString m_referrerAddress;
+    QStringList m_enabledAddressList;
+};

@@ -1,0 +1,182 @@
+#include "pages/discover/apply_full_node_fourth_controller.h"
+
+#include "app/notifier.h"
+#include "app/number_text.h"
+#include "core/async.h"
+#include "core/decimal.h"
+#include "core/wallet_pwd_util.h"
+#include "net/apis.h"
+#include "net/context_data.h"
+#include "net/models/pay_tovc_entity.h"
+#include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_payment.h"
+#include "pages/discover/full_node_record.h"
+#include "state/session.h"
+#include "store/db_util.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qint64 kCoin = 1'000'000'000;
+constexpr qint64 kCoreInstance = 1;
+}
+
+ApplyFullNodeFourthController::ApplyFullNodeFourthController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+void ApplyFullNodeFourthController::onInit()
+{
+    m_args = FullNodeStepArgs::fromArgs(arguments(), services().session->walletAddress());
+    if (const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect)) {
+        m_requiredSymbolOne = kind->firstCoin;
+        m_requiredSymbolTwo = kind->secondCoin;
+    }
+    initData();
+}
+
+QString ApplyFullNodeFourthController::balanceText() const
+{
+    return m_symbolTwoBalance == 0 ? u"0"_s : DoubleExtension::toAsset(m_symbolTwoBalance);
+}
+
+QString ApplyFullNodeFourthController::requiredText() const
+{
+    return DoubleExtension::toAsset(Decimal(m_requiredUnits, 9).toDouble()) + u' ' + m_requiredSymbolTwo;
+}
+
+QString ApplyFullNodeFourthController::gasText() const
+{
+    return NumberText::shortestFixed(double(m_gasRaw) / kCoin) + u" TOVC"_s;
+}
+
+void ApplyFullNodeFourthController::setSaltText(const QString &text)
+{
+    if (text == m_saltText)
+        return;
+    m_saltText = text;
+    emit changed();
+}
+
+void ApplyFullNodeFourthController::initData()
+{
+    const auto instances = services().store->getInstanceBySymbol(m_requiredSymbolTwo);
+    if (!instances || instances->isEmpty())
+        return;
+    m_symbolTwoInstance = instances->constFirst();
+    BusyHold loading = holdLoadingView();
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this, loading](const FullNodeLookup &lookup) {
+        if (!lookup.ok)
+            return;
+        if (lookup.record) {
+            m_isPaid = FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
+            m_requiredUnits = BigInteger(FullNodeKinds::secondRequired(*lookup.record, m_args.nodeTypeSelect));
+            emit changed();
+        }
+        loadBalancesAndGas();
+    });
+}
+
+void ApplyFullNodeFourthController::loadBalancesAndGas()
+{
+    Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, services().session->walletAddress()))
+        .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
+            const auto rows = balances.ok() ? balances.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
+            if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolTwo))
+                m_symbolTwoBalance = *coin;
+            emit changed();
+            return Apis::getGas(kCoreInstance);
+        })
+        .unwrap()
+        .then([this](const NetResult<qint64> &gas) {
+            if (!gas.ok())
+                return;
+            m_gasRaw = gas.value();
+            emit changed();
+        });
+}
+
+void ApplyFullNodeFourthController::changeSaltBoxSelected()
+{
+    m_isSaltBoxSelected = !m_isSaltBoxSelected;
+    if (!m_isSaltBoxSelected)
+        m_saltText.clear();
+    emit changed();
+}
+
+void ApplyFullNodeFourthController::nextAction()
+{
+    if (m_isSaltBoxSelected) {
+        const QString referrer = m_saltText.trimmed();
+        if (referrer.isEmpty()) {
+            emit referrerQuestion();
+            return;
+        }
+        if (!WalletPwdUtil::isValidWalletAddress(referrer)) {
+            services().notifier->toastKey(u"address_error"_s);
+            return;
+        }
+    }
+    goOn();
+}
+
+void ApplyFullNodeFourthController::skipReferrer()
+{
+    m_isSaltBoxSelected = false;
+    emit changed();
+    goOn();
+}
+
+void ApplyFullNodeFourthController::goOn()
+{
+    if (m_isPaid) {
+        openFifth();
+        return;
+    }
+    // The record's amount as it is; none stated yet is never paid as 0.
+    if (m_requiredUnits <= BigInteger(0)) {
+        services().notifier->toastKey(u"full_node_amount_unknown"_s);
+        return;
+    }
+    pay();
+}
+
+void ApplyFullNodeFourthController::pay()
+{
+    const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
+    PayTovcEntity context;
+    context.id = m_args.indexOr(0);
+    context.deviceProjectName = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
+    context.referrerAddress = m_isSaltBoxSelected ? m_saltText.trimmed() : QString();
+
+    FullNodePayment payment;
+    payment.event = kind ? kind->secondEvent : TxEventType::FULLNODE_PAYTOVC;
+    payment.token = m_symbolTwoInstance.tokenId;
+    payment.tokenName = m_symbolTwoInstance.symbol;
+    payment.value = m_requiredUnits;
+    payment.gas = m_gasRaw;
+    payment.context = ContextData::of(context);
+    payment.tansType = 12;
+    payment.balances = FullNodePayment::feeRule();
+    const Decimal required(m_requiredUnits, 9);
+    const BalanceRow coin = BalanceRow::byName(m_requiredSymbolTwo);
+    if (m_requiredSymbolTwo == u"TOVC"_s) {
+        payment.balances.mustCoverWithFee(coin, required, {u"tovc_not_enough"_s});
+    } else {
+        const BalanceRule::Refusal short_{u"muvo_not_enough"_s, {m_requiredSymbolTwo}};
+        payment.balances.mustHold(coin, short_).mustCover(coin, required, short_);
+    }
+
+    Async::on(this, payment.travel(*this)).then([this](const QString &hash) {
+        if (!hash.isEmpty())
+            openFifth();
+    });
+}
+
+void ApplyFullNodeFourthController::openFifth()
+{
+    services().navigator->open(u"/applyFullNodeFifth"_s, m_args.toArgs(), this, [this](const QVariant &) { initData(); });
+}

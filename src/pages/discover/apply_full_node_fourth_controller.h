@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/big_integer.h"
+#include "pages/discover/full_node_step_args.h"
+#include "store/entities/instance_list_entity.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Step 4 of a full-node application ("/applyFullNodeFour"): the second
+// payment, in TOVC or SOVA by the kind, optionally naming a referrer.
+class ApplyFullNodeFourthController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString requiredSymbolTwo READ requiredSymbolTwo CONSTANT)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(QString requiredText READ requiredText NOTIFY changed)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
+    Q_PROPERTY(bool isPaid READ isPaid NOTIFY changed)
+    Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY changed)
+    Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY changed)
+
+public:
+    explicit ApplyFullNodeFourthController(QObject *parent = nullptr);
+
+    QString requiredSymbolTwo() const { return m_requiredSymbolTwo; }
+    QString balanceText() const;
+    QString requiredText() const;
+    QString gasText() const;
+    bool isPaid() const { return m_isPaid; }
+    bool isSaltBoxSelected() const { return m_isSaltBoxSelected; }
+    QString saltText() const { return m_saltText; }
+    void setSaltText(const QString &text);
+    // The second payment as the record states it, in 10^-9 of the coin.
+    const BigInteger &requiredUnits() const { return m_requiredUnits; }
+
+    Q_INVOKABLE void initData();
+    Q_INVOKABLE void changeSaltBoxSelected();
+    Q_INVOKABLE void nextAction();
+    // "Do not fill in" of the referrer question: pay without one.
+    Q_INVOKABLE void skipReferrer();
+
+signals:
+    void changed();
+    // The box is ticked and the field empty: the page asks whether to name one.
+    void referrerQuestion();
+
+protected:
+    void onInit() override;
+
+private:
+    void loadBalancesAndGas();
+    void goOn();
+    void pay();
+    void openFifth();
+
+    FullNodeStepArgs m_args;
+    QString m_requiredSymbolOne;
+    QString m_requiredSymbolTwo;
+    InstanceListEntity m_symbolTwoInstance;
+    double m_symbolTwoBalance = 0;
+    BigInteger m_requiredUnits;
+    bool m_isPaid = false;
+    qint64 m_gasRaw = 0;
+    bool m_isSaltBoxSelected = true;
+    QString m_saltText;
+};

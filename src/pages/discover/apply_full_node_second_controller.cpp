@@ -1,0 +1,184 @@
+#include "pages/discover/apply_full_node_second_controller.h"
+
+#include "app/notifier.h"
+#include "app/number_text.h"
+#include "core/amount.h"
+#include "core/async.h"
+#include "core/decimal.h"
+#include "net/apis.h"
+#include "net/context_data.h"
+#include "net/models/pay_muvo_entity.h"
+#include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_payment.h"
+#include "pages/discover/full_node_record.h"
+#include "state/session.h"
+#include "store/db_util.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = 1'000'000'000;
+
+// DRAV worth 50 at the oracle's price, raised to the next 0.0001 DRAV; 0
+// when the price is not a usable number.
+BigInteger dravForPrice(double price)
+{
+    if (!std::isfinite(price) || price <= 0)
+        return BigInteger(0);
+    const double tenThousandths = std::ceil(50.0 / price * 1e4);
+    if (!std::isfinite(tenThousandths) || tenThousandths > double(std::numeric_limits<qint64>::max() / 100000))
+        return BigInteger(0);
+    return BigInteger(qint64(tenThousandths) * 100000);
+}
+
+}
+
+ApplyFullNodeSecondController::ApplyFullNodeSecondController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+void ApplyFullNodeSecondController::onInit()
+{
+    m_args = FullNodeStepArgs::fromArgs(arguments(), services().session->walletAddress());
+    if (const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect)) {
+        m_requiredSymbolOne = kind->firstCoin;
+        qDebug().noquote() << "full node: first payment in" << kind->firstCoin << "then" << kind->secondCoin;
+    }
+    initData();
+}
+
+QString ApplyFullNodeSecondController::instanceSymbol() const
+{
+    return services().session ? services().session->instanceSymbol() : QString();
+}
+
+QString ApplyFullNodeSecondController::balanceText() const
+{
+    return m_symbolOneBalance == 0 ? u"0"_s : DoubleExtension::toAsset(m_symbolOneBalance);
+}
+
+QString ApplyFullNodeSecondController::requiredText() const
+{
+    return NumberText::shortestFixed(Decimal(m_requiredUnits, 9).toDouble()) + u' ' + m_requiredSymbolOne;
+}
+
+QString ApplyFullNodeSecondController::gasText() const
+{
+    return NumberText::shortestFixed(double(m_gasRaw) / kCoin) + u" TOVC"_s;
+}
+
+void ApplyFullNodeSecondController::initData()
+{
+    const auto instances = services().store->getInstanceBySymbol(m_requiredSymbolOne);
+    if (!instances || instances->isEmpty())
+        return;   // a coin the wallet does not know: nothing to pay in
+    m_symbolOneInstance = instances->constFirst();
+    loadPrice();
+}
+
+void ApplyFullNodeSecondController::loadPrice()
+{
+    Async::on(this, Apis::getDravPrice()).then([this](const NetResult<std::optional<double>> &price) {
+        if (price.ok())
+            loadBalancesAndGas(price.value().value_or(0));
+    });
+}
+
+void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
+{
+    const QString address = services().session->walletAddress();
+    Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, address))
+        .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
+            if (balances.ok())
+                applyBalances(balances.value().data.value_or(BalanceRule::Rows()));
+            return Apis::getGas(FullNodeKinds::kInstance);
+        })
+        .unwrap()
+        .then([this, dravPrice](const NetResult<qint64> &gas) {
+            if (!gas.ok())
+                return;
+            m_gasRaw = gas.value();
+            if (m_requiredSymbolOne == u"DRAV"_s)
+                m_requiredUnits = dravForPrice(dravPrice);
+            else if (m_requiredSymbolOne == u"NIXO"_s)
+                m_requiredUnits = BigInteger(kCoin);
+            else
+                m_requiredUnits = ConvertUtil::getMuvoByIndexId(m_args.indexOr(-1));
+            emit changed();
+            lookUpPayment();
+        });
+}
+
+void ApplyFullNodeSecondController::lookUpPayment()
+{
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
+        if (!lookup.ok || !lookup.record)
+            return;
+        m_isPaid = FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
+        emit changed();
+    });
+}
+
+void ApplyFullNodeSecondController::applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows)
+{
+    if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolOne))
+        m_symbolOneBalance = *coin;
+    emit changed();
+}
+
+void ApplyFullNodeSecondController::nextAction()
+{
+    if (m_isPaid) {
+        openThird();
+        return;
+    }
+    // An amount that never came (no price, no coin) is never paid as 0.
+    if (m_requiredUnits <= BigInteger(0)) {
+        services().notifier->toastKey(u"full_node_amount_unknown"_s);
+        return;
+    }
+    pay();
+}
+
+void ApplyFullNodeSecondController::pay()
+{
+    const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
+    const QString project = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
+    PayMuvoEntity context;
+    context.ownerAddress = services().session->walletAddress();
+    context.beneficiaryAddress = m_args.benefitAddress;
+    context.nodeRole = PayMuvoEntity::nodeRoleFor(project);
+    context.deviceProjectName = project;
+
+    FullNodePayment payment;
+    payment.event = kind ? kind->firstEvent : TxEventType::FULLNODE20_PAY_TOKEN;
+    payment.token = m_symbolOneInstance.tokenId;
+    payment.tokenName = m_symbolOneInstance.symbol;
+    payment.value = m_requiredUnits;
+    payment.gas = m_gasRaw;
+    payment.context = ContextData::of(context);
+    payment.tansType = 6;
+    const BalanceRule::Refusal short_{u"muvo_not_enough"_s, {m_requiredSymbolOne}};
+    const BalanceRow coin = BalanceRow::byName(m_requiredSymbolOne);
+    payment.balances = FullNodePayment::feeRule();
+    payment.balances.mustHold(coin, short_).mustCover(coin, Decimal(m_requiredUnits, 9), short_);
+
+    Async::on(this, payment.travel(*this)).then([this](const QString &hash) {
+        if (!hash.isEmpty())
+            openThird();
+    });
+}
+
+void ApplyFullNodeSecondController::openThird()
+{
+    services().navigator->open(u"/applyFullNodeThird"_s, m_args.toArgs(), this, [this](const QVariant &) { initData(); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/big_integer.h"
+#include "pages/discover/full_node_step_args.h"
+#include "net/models/get_used_token_balance_detail_entity.h"
+#include "store/entities/instance_list_entity.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Step 2 of a full-node application ("/applyFullNodeSecond"): the first
+// payment, in the kind's first coin, unless the record already shows it.
+class ApplyFullNodeSecondController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString requiredSymbolOne READ requiredSymbolOne CONSTANT)
+    Q_PROPERTY(QString instanceSymbol READ instanceSymbol CONSTANT)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(QString requiredText READ requiredText NOTIFY changed)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
+    Q_PROPERTY(bool isPaid READ isPaid NOTIFY changed)
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY changed)
+
+public:
+    explicit ApplyFullNodeSecondController(QObject *parent = nullptr);
+
+    QString requiredSymbolOne() const { return m_requiredSymbolOne; }
+    QString instanceSymbol() const;
+    QString balanceText() const;
+    QString requiredText() const;   // "3.0 MUVO"
+    QString gasText() const;        // "0.001 TOVC"
+    bool isPaid() const { return m_isPaid; }
+    bool canGoNext() const { return m_gasRaw > 0; }
+    // The first payment in 10^-9 of the coin; 0 until known.
+    const BigInteger &requiredUnits() const { return m_requiredUnits; }
+
+    Q_INVOKABLE void initData();
+    Q_INVOKABLE void nextAction();
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+
+private:
+    void loadPrice();
+    void loadBalancesAndGas(double dravPrice);
+    void lookUpPayment();
+    void applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows);
+    void pay();
+    void openThird();
+
+    FullNodeStepArgs m_args;
+    QString m_requiredSymbolOne;
+    InstanceListEntity m_symbolOneInstance;
+    double m_symbolOneBalance = 0;
+    BigInteger m_requiredUnits;
+    bool m_isPaid = false;
+    qint64 m_gasRaw = 0;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+// The full-node application's world: the page fixture with its chain
+// holding the coins of every node kind and the full-node instance, a
+// selected wallet (a public test vector) funded on that instance, the
+// cached instance rows the steps look their coins up in (FNC current), and
+// the navigator over the real route table.
+
+#include "pages/page_fixture.h"
+#include "ui/navigation/navigator.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <QTest>
+
+class FullNodeWorld
+{
+public:
+    static constexpr qint64 kCoin = 1000000000;
+    static inline const QString kAliceWords = QStringLiteral(
+        "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+    static inline const QString kBobWords =
+        QStringLiteral("legal winner thank year wave sausage worth useful legal winner thank yellow");
+
+    PageFixture f;
+    CreateWalletEntity alice;
+    QString bobAddress;
+
+    bool start(QString *error)
+    {
+        if (!f.start(error))
+            return false;
+        bobAddress = PageFixture::addressOf(kBobWords);
+        return load(QStringLiteral("chain.json"));
+    }
+
+    // A fresh store, stack and wallet, and the full-node instance's state
+    // as the chain fixture has it.
+    bool renew()
+    {
+        if (!f.renew() || !load(QStringLiteral("chain.json")))
+            return false;
+        alice = f.addWallet({.name = QStringLiteral("Alice"), .words = kAliceWords});
+        storeInstances();
+        const QList<std::pair<qint64, qint64>> funds{{1, 100 * kCoin}, {2, 10 * kCoin}, {3, 5 * kCoin},
+                                                    {7, 10 * kCoin}, {16, 1000 * kCoin}};
+        for (const auto &[token, units] : funds)
+            if (!f.fund(alice.walletAddress, units, 4, token))
+                return false;
+        return true;
+    }
+
+    // A fixture of tools/devnet/fixtures/full_node, loaded into the chain.
+    bool load(const QString &name) const
+    {
+        QFile file(QStringLiteral(CORVID_SOURCE_DIR "/tools/devnet/fixtures/full_node/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const Json fixture = Json::parse(file.readAll().toStdString(), nullptr, false);
+        return !fixture.is_discarded() && !f.chain.admin(QStringLiteral("/admin/fixture"), fixture).is_null();
+    }
+    bool setFullNode(const Json &section) const
+    {
+        return !f.chain.admin(QStringLiteral("/admin/fixture"), {{"fullNode", section}}).is_null();
+    }
+    // Settles every pending transaction.
+    bool settle() const { return !f.chain.admin(QStringLiteral("/admin/advance"), {{"blocks", 1}}).is_null(); }
+
+    Navigator &navigator() { return f.navigator(); }
+
+    template<typename T>
+    T *openRoute(const QString &route, const QVariantMap &arguments = {})
+    {
+        if (!navigator().replaceAll(route, arguments))
+            return nullptr;
+        return top<T>();
+    }
+    template<typename T>
+    T *top()
+    {
+        QObject *page = navigator().topPage();
+        return page ? qobject_cast<T *>(page->property("controller").value<QObject *>()) : nullptr;
+    }
+    template<typename T>
+    T *waitForTop(const QString &route)
+    {
+        return f.waitFor(route) ? top<T>() : nullptr;
+    }
+
+    QList<FullNodeIndexIdEntity> indexRows(const QString &beneficiary) const
+    {
+        const auto rows = DBUtil::instance().findFullNodeIndexIdByName(QStringLiteral("FullNodeIndex_") + beneficiary + QStringLiteral("_FNC"));
+        return rows ? *rows : QList<FullNodeIndexIdEntity>{};
+    }
+
+    // The kinds of the local records of the wallet's transactions on the
+    // full-node instance, oldest first.
+    QList<qint64> recordKinds() const
+    {
+        QList<qint64> kinds;
+        for (qint64 token : {1, 2, 3, 7, 16}) {
+            const auto records = DBUtil::instance().findTransRecordByWalletAndToken(alice.walletAddress, token);
+            for (const WalletTransRecordEntity &record : records ? *records : QList<WalletTransRecordEntity>{})
+                if (record.instanceName == QStringLiteral("FNC") && record.instanceId == 4)
+                    kinds << record.tansType;
+        }
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
+    }
+
+    // The service's record of the address, as the lookup answers it.
+    Json record(const QString &beneficiary) const
+    {
+        const Json state = f.chain.adminGet(QStringLiteral("/admin/fullnode"));
+        for (const Json &row : state.value("records", Json::array()))
+            if (row.value("beneficiaryAddress", std::string()) == beneficiary.toStdString())
+                return row;
+        return nullptr;
+    }
+
+private:
+    void storeInstances()
+    {
+        const auto instance = [](qint64 id, const QString &symbol, qint64 token) {
+            InstanceListEntity entity;
+            entity.symbol = symbol;
+            entity.name = symbol;
+            entity.appName = symbol;
+            entity.instanceId = id;
+            entity.tokenId = token;
+            entity.isCurrent = id == 4;
+            return entity;
+        };
+        QList<InstanceListEntity> instances{
+            instance(1, QStringLiteral("TOVC"), 1), instance(2, QStringLiteral("MUVO"), 2),
+            instance(3, QStringLiteral("NIXO"), 3), instance(4, QStringLiteral("FNC"), 1),
+            instance(7, QStringLiteral("SOVA"), 7), instance(16, QStringLiteral("DRAV"), 16)};
+        if (!DBUtil::instance().replaceInstanceList(instances))
+            qFatal("instances not stored");
+        f.services.session->setInstance(instances[3]);
+        GlobalDefine::setNativeTokenId(1);
+    }
+};

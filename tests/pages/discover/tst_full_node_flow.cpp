@@ -1,0 +1,365 @@
+// The full-node application against the local chain: the five steps and
+// the success page for each node kind, with the real payments settling on
+// the chain; the confirmation polling of step 3 (a record first seen at the
+// third lookup, leaving mid-poll); an activation the chain refuses; what
+// step 1 shows of a stored index row and of an active credential; and the
+// amounts that are never paid as 0.
+
+#include "full_node_world.h"
+
+#include "app/global_data_sp.h"
+#include "app/translator.h"
+#include "core/amount.h"
+#include "pages/discover/apply_full_node_fifth_controller.h"
+#include "pages/discover/apply_full_node_first_controller.h"
+#include "pages/discover/apply_full_node_fourth_controller.h"
+#include "pages/discover/apply_full_node_second_controller.h"
+#include "pages/discover/apply_full_node_success_controller.h"
+#include "pages/discover/apply_full_node_third_controller.h"
+#include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_step_args.h"
+#include "transfer/outcome_table.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = FullNodeWorld::kCoin;
+const QString kThirdPoll = u"NThirdPollThirdPollThirdPollThirdP"_s;
+
+qint64 lookupsOf(const Json &requests)
+{
+    qint64 count = 0;
+    for (const Json &request : requests)
+        if (request.value("target", std::string()).find("method=getFullNode&") != std::string::npos)
+            ++count;
+    return count;
+}
+
+}
+
+class tst_FullNodeFlow : public QObject
+{
+    Q_OBJECT
+
+    FullNodeWorld w;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+    }
+
+    void init() { QVERIFY(w.renew()); }
+
+    void cleanup()
+    {
+        Translator::instance().applyLanguage(1);
+        w.f.passwordEntries.clear();
+        w.f.failureDialogs.clear();
+        w.f.notifier.toasts.clear();
+        w.f.passwordPrompts = 0;
+    }
+
+    // The labels are made in the language in effect, with the full-width colon.
+    void kindLabels_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("English") << 1
+                                 << QStringList{u"TOVC Node：MUVO+TOVC"_s, u"Pellam Node：NIXO+TOVC"_s,
+                                                u"Varek Node：DRAV+SOVA"_s};
+        QTest::newRow("simplified Chinese") << 2
+                                            << QStringList{u"TOVC节点：MUVO+TOVC"_s, u"Pellam节点：NIXO+TOVC"_s,
+                                                           u"Varek节点：DRAV+SOVA"_s};
+        QTest::newRow("traditional Chinese") << 3
+                                             << QStringList{u"TOVC節點：MUVO+TOVC"_s, u"Pellam節點：NIXO+TOVC"_s,
+                                                            u"Varek節點：DRAV+SOVA"_s};
+        QTest::newRow("Japanese") << 4
+                                  << QStringList{u"TOVCノード：MUVO+TOVC"_s, u"Pellamノード：NIXO+TOVC"_s,
+                                                 u"Varekノード：DRAV+SOVA"_s};
+        QTest::newRow("Korean") << 5
+                                << QStringList{u"TOVC 노드：MUVO+TOVC"_s, u"Pellam 노드：NIXO+TOVC"_s,
+                                               u"Varek 노드：DRAV+SOVA"_s};
+    }
+    void kindLabels()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, labels);
+        Translator::instance().applyLanguage(language);
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QCOMPARE(first->nodeTypeLabels(), labels);
+        QCOMPARE(first->kindLabel(), labels.first());
+    }
+
+    // The step arguments survive the route boundary; absent ones take the
+    // defaults each step names.
+    void stepArguments()
+    {
+        const FullNodeStepArgs sent{7, u"TOKEN_TOVC"_s, w.bobAddress};
+        const FullNodeStepArgs received = FullNodeStepArgs::fromArgs(sent.toArgs(), w.alice.walletAddress);
+        QCOMPARE(received.indexOr(-1), qint64(7));
+        QCOMPARE(received.nodeTypeSelect, u"TOKEN_TOVC"_s);
+        QCOMPARE(received.benefitAddress, w.bobAddress);
+        const FullNodeStepArgs bare = FullNodeStepArgs::fromArgs({}, w.alice.walletAddress);
+        QCOMPARE(bare.indexOr(-1), -1);
+        QCOMPARE(bare.benefitAddress, w.alice.walletAddress);
+        QCOMPARE(bare.nodeTypeSelect, QString());
+    }
+
+    // Steps 1 to 5 and the success page for each kind, the wallet applying
+    // for itself: the payments settle on the chain, step 3 waits for the
+    // first one, the index row lives from step 3 to the activation.
+    void applicationEndToEnd_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("indexId");
+        QTest::addColumn<qint64>("firstUnits");
+        QTest::addColumn<qint64>("secondUnits");
+        QTest::addColumn<QString>("paidMember");
+        // Index 101 costs 3 MUVO; NIXO is 1; DRAV is worth 50 at 0.125.
+        QTest::newRow("MUVO+TOVC") << 0 << u"MUVO_TOVC"_s << qint64(101) << 3 * kCoin << 10 * kCoin << u"paidTovc"_s;
+        QTest::newRow("NIXO+TOVC") << 1 << u"TOKEN_TOVC"_s << qint64(12) << kCoin << 20 * kCoin << u"paidTovc"_s;
+        QTest::newRow("DRAV+SOVA") << 2 << u"TOKEN_TOKEN"_s << qint64(3) << 400 * kCoin << 5 * kCoin
+                                   << u"paidMixedToken"_s;
+    }
+    void applicationEndToEnd()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        QFETCH(qint64, indexId);
+        QFETCH(qint64, firstUnits);
+        QFETCH(qint64, secondUnits);
+        QFETCH(QString, paidMember);
+        const QString me = w.alice.walletAddress;
+
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QTRY_COMPARE(first->indexId(), qint64(101));
+        first->updateInstance(position);
+        QTRY_COMPARE(first->indexId(), indexId);
+        QCOMPARE(first->nodeTypeSelect(), code);
+        first->nextStepAction();
+
+        auto *second = w.waitForTop<ApplyFullNodeSecondController>(u"/applyFullNodeSecond"_s);
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        QCOMPARE(second->requiredUnits().toString(), QString::number(firstUnits));
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+
+        // The payment is out but not settled: step 3 finds no record yet.
+        auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
+        QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        QCOMPARE(third->checkCount(), 1);
+        QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
+        QVERIFY(w.indexRows(me).isEmpty());
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
+        QCOMPARE(third->checkCount(), 2);
+        QCOMPARE(w.indexRows(me).size(), 1);
+        QCOMPARE(w.indexRows(me).first().indexId, indexId);
+        third->nextAction();
+
+        auto *fourth = w.waitForTop<ApplyFullNodeFourthController>(u"/applyFullNodeFour"_s);
+        QVERIFY(fourth);
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(secondUnits));
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->setSaltText(u" "_s + w.bobAddress + u" "_s);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fourth->nextAction();
+
+        auto *fifth = w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s);
+        QVERIFY(fifth);
+        QVERIFY(w.settle());
+        const Json paid = w.record(me);
+        QVERIFY(paid.value(paidMember.toStdString(), Json(0)) == Json(secondUnits));
+        QCOMPARE(QString::fromStdString(paid.value("referrerAddress", std::string())), w.bobAddress);
+        QTRY_VERIFY(fifth->gasLoaded());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the explorer said "pending"
+        QCOMPARE(fifth->hashQueryCount(), 1);
+        QVERIFY(w.f.busy.isBusy());
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+
+        auto *success = w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s);
+        QVERIFY(success);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(w.indexRows(me).isEmpty());
+        QCOMPARE(w.record(me).value("enabled", false), true);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{6, 12, 13}));
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QCOMPARE(w.f.passwordPrompts, 3);
+
+        success->okAction();
+        QTRY_COMPARE(w.navigator().stack(), QStringList{u"/applyFullNodeFirst"_s});
+        w.f.passwordPrompts = 0;
+    }
+
+    // A record the lookup shows only the third time: the page keeps asking
+    // every 2 seconds, then stores the record's index number.
+    void recordFirstSeenAtTheThirdPoll()
+    {
+        QVERIFY(w.load(u"third_poll.json"_s));
+        auto *third = w.openRoute<ApplyFullNodeThirdController>(
+            u"/applyFullNodeThird"_s, FullNodeStepArgs{std::nullopt, u"MUVO_TOVC"_s, kThirdPoll}.toArgs());
+        QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);
+        w.f.clock.advance(ApplyFullNodeThirdController::kOverlayAfterMs);
+        QVERIFY(w.f.busy.isBusy());
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkCount(), 2);
+        QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
+        QCOMPARE(third->checkCount(), 3);
+        QVERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.indexRows(kThirdPoll).size(), 1);
+        QCOMPARE(w.indexRows(kThirdPoll).first().indexId, qint64(555));
+        QCOMPARE(third->indexId(), qint64(555));
+    }
+
+    // A record that does not show the payment yet keeps the page asking.
+    void unpaidRecordKeepsPolling()
+    {
+        QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 9}, {"beneficiaryAddress", kThirdPoll.toStdString()},
+                                                         {"applyType", "MUVO_TOVC"}, {"paidMuvo", 0}}})}}));
+        auto *third = w.openRoute<ApplyFullNodeThirdController>(
+            u"/applyFullNodeThird"_s, FullNodeStepArgs{4, u"MUVO_TOVC"_s, kThirdPoll}.toArgs());
+        QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkCount(), 2);
+        QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
+        QVERIFY(w.indexRows(kThirdPoll).isEmpty());
+    }
+
+    // Leaving step 3 mid-poll: no lookup is made after the page closed.
+    void leavingStepThreeStopsPolling()
+    {
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        QVERIFY(w.navigator().open(u"/applyFullNodeThird"_s,
+                                   FullNodeStepArgs{4, u"MUVO_TOVC"_s, w.bobAddress}.toArgs()));
+        auto *third = w.top<ApplyFullNodeThirdController>();
+        QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);
+        w.navigator().back();
+        PageFixture::settle();
+        QVERIFY(!w.f.busy.isBusy());
+        w.f.chain.admin(u"/admin/requests/clear"_s);
+        w.f.clock.advance(10 * ApplyFullNodeThirdController::kIntervalMs);
+        QTest::qWait(200);
+        QCOMPARE(lookupsOf(w.f.chain.requests()), qint64(0));
+    }
+
+    // Only status 1 completes the application: the chain refusing the
+    // activation shows the failure dialog and keeps the index row.
+    void failedActivationKeepsTheRow()
+    {
+        QVERIFY(w.load(u"kinds.json"_s));
+        QVERIFY(w.setFullNode({{"activationStatus", 2}}));
+        const QString me = w.alice.walletAddress;
+        FullNodeIndexIdEntity row;
+        row.name = u"FullNodeIndex_"_s + me + u"_FNC"_s;
+        row.indexId = 200;
+        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(row));
+        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fifth);
+        QTRY_VERIFY(fifth->gasLoaded());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        QVERIFY(w.f.failureDialogs.first() == OutcomeTable::broadcastFailed());
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);
+        QCOMPARE(w.indexRows(me).size(), 1);
+        QCOMPARE(w.recordKinds(), QList<qint64>{13});
+    }
+
+    // A wrong password ends with its toast: no second prompt, nothing sent.
+    void wrongPasswordToastsOnce()
+    {
+        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+        QVERIFY(fifth);
+        QTRY_VERIFY(fifth->gasLoaded());
+        w.f.passwordPrompts = 0;
+        w.f.passwordEntries << u"Wrong2024pass"_s << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"password_error"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QVERIFY(w.recordKinds().isEmpty());
+    }
+
+    // A second payment the record states as 0 is never sent: refused before
+    // the password is asked for.
+    void zeroSecondAmountIsRefusedBeforeTheGate()
+    {
+        QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 9}, {"beneficiaryAddress", w.bobAddress.toStdString()},
+                                                         {"applyType", "MUVO_TOVC"}, {"requiredTovc", 0}}})}}));
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{9, u"MUVO_TOVC"_s, w.bobAddress}.toArgs());
+        QVERIFY(fourth);
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->changeSaltBoxSelected();
+        w.f.passwordPrompts = 0;
+        fourth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"full_node_amount_unknown"_s)));
+        QCOMPARE(w.f.passwordPrompts, 0);
+    }
+
+    // Step 1 for an active credential shows the card and lists the
+    // address; for a beneficiary with a stored index row, the row's number.
+    void stepOneReadsTheStores()
+    {
+        const QString me = w.alice.walletAddress;
+        const Json active = {{"id", 300},           {"beneficiaryAddress", me.toStdString()},
+                             {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                             {"enabled", true},      {"credentialType", "PERMANENT"},
+                             {"expirationBlockHeight", 0}};
+        const Json applied = {{"id", 200},
+                              {"beneficiaryAddress", w.bobAddress.toStdString()},
+                              {"applyType", "TOKEN_TOVC"},
+                              {"deviceProjectName", "Pellam"},
+                              {"paidToken", kCoin}};
+        QVERIFY(w.setFullNode({{"records", Json::array({active, applied})}}));
+        FullNodeIndexIdEntity row;
+        row.name = u"FullNodeIndex_"_s + w.bobAddress + u"_FNC"_s;
+        row.indexId = 77;
+        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(row));
+
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QTRY_VERIFY(first->isNodeEnabled());
+        QCOMPARE(first->deviceProjectName(), u"TOVC"_s);
+        QCOMPARE(first->expirationText(), u"permanent_credential"_s);
+        QCOMPARE(GlobalDataSp::getEnableFullNodeAddress(), QStringList{me});
+
+        first->activeForOtherAction();
+        QCOMPARE(first->indexText(), u"-"_s);
+        QVERIFY(!first->isNodeEnabled());
+        first->editHandle(w.bobAddress);
+        QTRY_COMPARE(first->indexId(), qint64(77));   // not the record's 200
+        QVERIFY(first->isApplied());
+        QCOMPARE(first->nodeTypeSelect(), u"TOKEN_TOVC"_s);
+        QCOMPARE(first->kindLabel(), first->nodeTypeLabels().at(1));
+        QVERIFY(!first->isNodeEnabled());
+    }
+};
+
+QTEST_MAIN(tst_FullNodeFlow)
+#include "tst_full_node_flow.moc"

@@ -1,0 +1,136 @@
+// The full-node application's pages at the window's opening size, over the
+// local chain, photographed and checked: no text or picture leaves the
+// window, overlaps another or is cut. Each shot names the record the chain
+// holds for the wallet and what the page waits for before it is taken.
+
+#include "full_node_world.h"
+#include "support/gallery.h"
+
+#include "pages/discover/apply_full_node_fifth_controller.h"
+#include "pages/discover/apply_full_node_first_controller.h"
+#include "pages/discover/apply_full_node_fourth_controller.h"
+#include "pages/discover/apply_full_node_second_controller.h"
+#include "pages/discover/apply_full_node_third_controller.h"
+#include "pages/discover/full_node_step_args.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = FullNodeWorld::kCoin;
+
+enum class Record { None, FirstPaid, BothPaid, Active };
+
+struct FullNodeShot
+{
+    QString name;
+    QString route;
+    Record record = Record::None;
+    int language = 1;
+};
+
+const QList<FullNodeShot> &shots()
+{
+    static const QList<FullNodeShot> list{
+        {u"step1_form"_s, u"/applyFullNodeFirst"_s},
+        {u"step1_form_ja"_s, u"/applyFullNodeFirst"_s, Record::None, 4},
+        {u"step1_applied"_s, u"/applyFullNodeFirst"_s, Record::FirstPaid},
+        {u"step1_credential"_s, u"/applyFullNodeFirst"_s, Record::Active},
+        {u"step2_pay"_s, u"/applyFullNodeSecond"_s},
+        {u"step2_pay_ko"_s, u"/applyFullNodeSecond"_s, Record::None, 5},
+        {u"step2_paid"_s, u"/applyFullNodeSecond"_s, Record::FirstPaid},
+        {u"step3_waiting"_s, u"/applyFullNodeThird"_s},
+        {u"step3_confirmed"_s, u"/applyFullNodeThird"_s, Record::FirstPaid},
+        {u"step4_pay"_s, u"/applyFullNodeFour"_s, Record::FirstPaid},
+        {u"step4_paid"_s, u"/applyFullNodeFour"_s, Record::BothPaid},
+        {u"step5_activate"_s, u"/applyFullNodeFifth"_s, Record::BothPaid},
+        {u"success"_s, u"/applyFullNodeSuccess"_s, Record::Active},
+    };
+    return list;
+}
+
+}
+
+class tst_FullNodePagesGallery : public QObject
+{
+    Q_OBJECT
+
+    FullNodeWorld w;
+    Gallery m_gallery;   // its window goes before the fixture's engine
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(w.start(&error), qPrintable(error));
+        QVERIFY(w.renew());   // before the pages: a renewal makes a new navigator
+        w.f.useQmlPages();
+        m_gallery.show(w.f.engine());
+        GlobalDataSp::putIsNetSelected();
+    }
+
+    void cleanupTestCase() { Translator::instance().applyLanguage(1); }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < shots().size(); ++i)
+            QTest::newRow(qPrintable(shots()[i].name)) << i;
+    }
+
+    void pages()
+    {
+        QFETCH(int, index);
+        const FullNodeShot &shot = shots()[index];
+        Translator::instance().applyLanguage(shot.language);
+        QVERIFY(w.setFullNode({{"records", Json::array({recordOf(shot.record)})}}));
+        const QString me = w.alice.walletAddress;
+        const GalleryShot gallery{
+            .name = shot.name,
+            .route = shot.route,
+            .arguments = shot.route == u"/applyFullNodeFirst"_s ? QVariantMap()
+                                                                : FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs(),
+            .arrange = [this, shot] { waitUntilLoaded(shot); },
+        };
+        m_gallery.shoot(w.navigator(), gallery);
+    }
+
+private:
+    Json recordOf(Record kind) const
+    {
+        if (kind == Record::None)
+            return Json::object({{"beneficiaryAddress", "NNobodyNobodyNobodyNobodyNobodyNob"}});
+        const bool both = kind != Record::FirstPaid;
+        return {{"id", 101},
+                {"beneficiaryAddress", w.alice.walletAddress.toStdString()},
+                {"applyType", "MUVO_TOVC"},
+                {"deviceProjectName", "TOVC"},
+                {"paidMuvo", 3 * kCoin},
+                {"requiredTovc", 10 * kCoin},
+                {"paidTovc", both ? 10 * kCoin : 0},
+                {"enabled", kind == Record::Active},
+                {"credentialType", kind == Record::Active ? "PERMANENT" : "SHORT_TERM"},
+                {"expirationBlockHeight", 0},
+                {"referrerAddress", both ? w.bobAddress.toStdString() : ""}};
+    }
+
+    void waitUntilLoaded(const FullNodeShot &shot)
+    {
+        QObject *controller = w.navigator().topPage()->property("controller").value<QObject *>();
+        if (auto *first = qobject_cast<ApplyFullNodeFirstController *>(controller))
+            QTRY_VERIFY(first->indexId() >= 0 || first->isNodeEnabled());
+        else if (auto *second = qobject_cast<ApplyFullNodeSecondController *>(controller))
+            QTRY_VERIFY(second->canGoNext() && (shot.record == Record::None || second->isPaid()));
+        else if (auto *third = qobject_cast<ApplyFullNodeThirdController *>(controller))
+            QTRY_VERIFY(third->checkCount() > 0 && (shot.record == Record::None || third->checkStatus() == 1));
+        else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller))
+            QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s);
+        else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller))
+            QTRY_VERIFY(fifth->gasLoaded());
+        QTRY_VERIFY(!w.f.loadingView.isBusy());
+        Gallery::settle();
+    }
+};
+
+QTEST_MAIN(tst_FullNodePagesGallery)
+#include "tst_full_node_pages_gallery.moc"
