@@ -96,6 +96,8 @@ public:
     std::int64_t produceBlocks(std::int64_t count);
     static constexpr std::int64_t maxBlocksPerCall = 10000;
     Json state() const;
+    // The tokens deployed on the chain, as the explorer lists them (token_install.cpp).
+    Json deployedTokens() const;
 
     static constexpr int pageSize = 10;
 
@@ -145,6 +147,9 @@ private:
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
+    // A token deployment, with the chain locked (token_install.cpp).
+    std::optional<std::string> acceptTokenInstall(const ChainTx &tx);
+    void applyTokenInstall(const ChainTx &tx);
 
     mutable std::mutex m_mutex;
     std::vector<TokenInfo> m_tokens;
@@ -163,4 +168,5 @@ private:
     Json m_prices;
     Json m_version;
     std::string m_notice;
+    std::vector<Json> m_deployedTokens;              // token descriptions, with their ids
 };

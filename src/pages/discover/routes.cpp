@@ -1,13 +1,13 @@
 #include "pages/areas.h"
 
+#include "pages/discover/discover_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::discover(RouteTable &table)
 {
-    table.notBuilt({.name = u"/discover"_s, .page = u"Discover/DiscoverPage"_s},
-                   u"DiscoverController"_s);
+    table.add<DiscoverController>({.name = u"/discover"_s, .page = u"Discover/DiscoverPage"_s});
     table.notBuilt({.name = u"/applyFullNodeFirst"_s, .page = u"Discover/ApplyFullNodeFirstPage"_s},
                    u"ApplyFullNodeFirstController"_s);
     table.notBuilt({.name = u"/applyFullNodeSecond"_s, .page = u"Discover/ApplyFullNodeSecondPage"_s},
