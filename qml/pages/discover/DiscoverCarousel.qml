@@ -39,6 +39,7 @@ Item {
             // A banner only shows; its tap does nothing.
             AssetImage {
                 anchors.fill: parent
+                clip: true   // the crop stays inside its page
                 sourceSize.width: Math.max(1, width)
                 sourceSize.height: Math.max(1, height)
                 fillMode: Image.PreserveAspectCrop
