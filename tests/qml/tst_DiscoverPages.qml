@@ -80,7 +80,7 @@ TestCase {
         compare(supply.text, "1000000000")
         back()
 
-        tap(hub, "backButton")
+        tap(hub, "hubBackButton")
         tryCompare(Navigator, "current", "/mainHome")
     }
 }

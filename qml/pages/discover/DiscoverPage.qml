@@ -24,7 +24,7 @@ TovScaffold {
 
         Tapped {
             id: backButton
-            objectName: "backButton"
+            objectName: "hubBackButton"
             Accessible.name: Tr.t("back")
             anchors { left: parent.left; leftMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
             width: Ui.w(28)
