@@ -3,6 +3,7 @@
 #include "amounts.h"
 #include "connection_threads.h"
 #include "mail_check.h"
+#include "token_install.h"
 #include "net/json_record.h"
 
 #include <arpa/inet.h>
@@ -476,7 +477,12 @@ void Devnet::routeScan(Service &scan)
     route(scan, "GET", "/api/v1/basicData",
           [this](const httplib::Request &) { return Answer::ok(m_ledger.basicData()); });
     route(scan, "GET", "/api/v1/getMergeMinerPage", fromFixture("/api/v1/getMergeMinerPage"));
-    route(scan, "GET", "/api/v1/getTokenList", fromFixture("/api/v1/getTokenList"));
+    route(scan, "GET", "/api/v1/getTokenList", [this](const httplib::Request &r) {
+        Answer listed = fromFixture("/api/v1/getTokenList")(r);
+        if (listed.flag)
+            listed.data = TokenInstall::withDeployed(std::move(listed.data), m_ledger);
+        return listed;
+    });
 }
 
 void Devnet::routePrice(Service &price)

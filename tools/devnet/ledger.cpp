@@ -1,6 +1,7 @@
 #include "ledger.h"
 
 #include "amounts.h"
+#include "token_install.h"
 #include "net/json_record.h"
 
 #include <algorithm>
@@ -267,6 +268,8 @@ std::int64_t Ledger::room(const AccountKey &key) const
 std::optional<std::int64_t> Ledger::gas(std::int64_t instance) const
 {
     std::lock_guard lock(m_mutex);
+    if (instance == TokenInstall::kInstance)
+        return TokenInstall::kGas;
     const InstanceInfo *info = instanceById(instance);
     return info ? std::optional(info->gas) : std::nullopt;
 }
@@ -338,6 +341,8 @@ Json Ledger::instanceList() const
 std::optional<std::string> Ledger::accept(const ChainTx &tx)
 {
     std::lock_guard lock(m_mutex);
+    if (TokenInstall::isInstall(tx))
+        return acceptTokenInstall(tx);
     const InstanceInfo *instance = instanceById(tx.instance);
     if (!instance)
         return "unknown instance " + std::to_string(tx.instance);
@@ -443,6 +448,8 @@ void Ledger::apply(TxEntry &entry)
     }
     if (const InstanceOperation *operation = operationOf(tx.instance))
         m_balances[nativeKey] += operation->apply(tx, m_blockHeight);
+    if (TokenInstall::isInstall(tx))
+        applyTokenInstall(tx);
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
     m_rows.push_back(rowOf(entry));

@@ -115,6 +115,8 @@ public:
     std::int64_t produceBlocks(std::int64_t count);
     static constexpr std::int64_t maxBlocksPerCall = 10000;
     Json state() const;
+    // The tokens deployed on the chain, as the explorer lists them (token_install.cpp).
+    Json deployedTokens() const;
 
     static constexpr int pageSize = 10;
 
@@ -164,6 +166,9 @@ private:
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
+    // A token deployment, with the chain locked (token_install.cpp).
+    std::optional<std::string> acceptTokenInstall(const ChainTx &tx);
+    void applyTokenInstall(const ChainTx &tx);
 
     const InstanceOperation *operationOf(std::int64_t instance) const;
 
@@ -185,4 +190,5 @@ private:
     Json m_prices;
     Json m_version;
     std::string m_notice;
+    std::vector<Json> m_deployedTokens;              // token descriptions, with their ids
 };

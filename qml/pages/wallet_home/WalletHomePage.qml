@@ -146,14 +146,15 @@ Rectangle {
                                 {key: "send", icon: "images/action_send.svg"},
                                 {key: "receive", icon: "images/action_receive.svg"},
                                 {key: "cross_instance_short", icon: "images/action_cross.svg"},
-                                {key: "share", icon: "images/action_share.svg"}
+                                {key: "share", icon: "images/action_share.svg"},
+                                {key: "discover", icon: "images/action_discover.svg"}
                             ]
                             HomeAction {
                                 id: action
                                 required property int index
                                 required property var modelData
                                 objectName: "action_" + action.modelData.key
-                                width: actionCard.width / 4
+                                width: actionCard.width / 5
                                 icon: action.modelData.icon
                                 label: Tr.t(action.modelData.key)
                                 onTap: {
@@ -161,7 +162,8 @@ Rectangle {
                                     case 0: page.controller.send(); break
                                     case 1: page.controller.receive(); break
                                     case 2: page.controller.crossInstance(); break
-                                    default: page.controller.share()
+                                    case 3: page.controller.share(); break
+                                    default: page.controller.openDiscover()
                                     }
                                 }
                             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/models/token_record.h"
+#include "net/models/wallet_cross_instance_list_entity.h"
 
 // The description of a token to deploy. Its compact JSON text is hashed
 // (with "hash" null), then, holding that hash, travels as the "data" text
@@ -20,4 +21,14 @@ struct TokenDeployEntity : TokenRecord<qint64>
     // Compact, as the wallet core writes it: no blanks or line breaks,
     // standard JSON escapes.
     QString toRawJson() const;
+
+    // The text the token's hash is taken of: "Token{body=" and the compact
+    // JSON of the body with "hash" null, as a JSON string, then "}".
+    QString toHashString() const;
+    // "0x" and the lower-case hex of the BLAKE2b-256 digest of toHashString().
+    QString toHash() const;
+
+    // The body with its hash set, and the instance record that carries it
+    // as the deployment's context data.
+    static WalletCrossInstanceListEntity deploymentContext(TokenDeployEntity body);
 };

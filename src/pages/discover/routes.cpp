@@ -6,14 +6,14 @@
 #include "pages/discover/apply_full_node_second_controller.h"
 #include "pages/discover/apply_full_node_success_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
+#include "pages/discover/discover_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::discover(RouteTable &table)
 {
-    table.notBuilt({.name = u"/discover"_s, .page = u"Discover/DiscoverPage"_s},
-                   u"DiscoverController"_s);
+    table.add<DiscoverController>({.name = u"/discover"_s, .page = u"Discover/DiscoverPage"_s});
     table.add<ApplyFullNodeFirstController>(
         {.name = u"/applyFullNodeFirst"_s, .page = u"Discover/ApplyFullNodeFirstPage"_s});
     table.add<ApplyFullNodeSecondController>(

@@ -1,11 +1,11 @@
 #include "pages/areas.h"
 
+#include "pages/token/token_deploy_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::token(RouteTable &table)
 {
-    table.notBuilt({.name = u"/tokenDeploy"_s, .page = u"Token/TokenDeployPage"_s},
-                   u"TokenDeployController"_s);
+    table.add<TokenDeployController>({.name = u"/tokenDeploy"_s, .page = u"Token/TokenDeployPage"_s});
 }

@@ -350,6 +350,12 @@ void WalletHomeController::afterSend(const QVariant &pending)
                                              {u"fromWalletMainPage"_s, true}});
 }
 
+void WalletHomeController::openDiscover()
+{
+    if (Navigator *navigator = services().navigator)
+        navigator->open(u"/discover"_s);
+}
+
 void WalletHomeController::crossInstance()
 {
     Navigator *navigator = services().navigator;

@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE void receive();
     Q_INVOKABLE void crossInstance();
     Q_INVOKABLE void share();
+    // The chain features: voting, full nodes, locks, token deployment and more.
+    Q_INVOKABLE void openDiscover();
     Q_INVOKABLE void openAsset(int row);
 
     // What the send screen closed with: its pending transfer row opens the

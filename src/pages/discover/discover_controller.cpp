@@ -1,0 +1,186 @@
+#include "pages/discover/discover_controller.h"
+
+#include "app/translator.h"
+#include "net/models/get_tx_list_content.h"
+#include "state/asset_list_holder.h"
+#include "state/session.h"
+#include "ui/navigation/controller_registry.h"
+#include "ui/navigation/navigator.h"
+#include "app/notifier.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct EntryDefinition
+{
+    const char *icon;
+    const char *title;
+    const char *description;
+};
+
+constexpr std::array<EntryDefinition, 10> kEntries{{
+    {"images/market_vote.svg", "node_voting", "node_voting_desc_one"},
+    {"images/full_node_icon.svg", "apply_full_node", "apply_full_node_desc"},
+    {"images/market_cross.svg", "cross_instance", "cross_instance_desc"},
+    {"images/market_homology.svg", "consensus_family", "chain_homology_tips"},
+    {"images/market_lock.svg", "lock_position", "free_lock_tips"},
+    {"images/market_deploy.svg", "deploy_token", "deploy_token_desc"},
+    {"images/market_node_list.svg", "node_server", "node_server_desc"},
+    {"images/market_tovscan.svg", "tov_scan", "node_voting_desc_four"},
+    {"images/market_dns.svg", "tov_dns", "node_voting_desc_two"},
+    {"images/market_dfs.svg", "tov_dfs", "node_voting_desc_three"},
+}};
+
+// The instance a deployment's transfer list shows, and the one whose asset
+// row it opens on.
+constexpr qint64 kDeployListInstance = 0;
+constexpr qint64 kDeployAssetInstance = 1;
+
+// A withdrawn country code reads as its successor.
+QString currentCountry(const QString &code)
+{
+    static const QHash<QString, QString> successors{{u"BU"_s, u"MM"_s}, {u"DD"_s, u"DE"_s}, {u"FX"_s, u"FR"_s},
+                                                   {u"TP"_s, u"TL"_s}, {u"YD"_s, u"YE"_s}, {u"ZR"_s, u"CD"_s}};
+    return successors.value(code, code);
+}
+
+}
+
+DiscoverController::DiscoverController(QObject *parent)
+    : PageController(parent)
+    , m_entries([](int entry) {
+        const EntryDefinition &e = kEntries.at(std::size_t(entry));
+        return EntryRow{QString::fromLatin1(e.icon), QString::fromLatin1(e.title), QString::fromLatin1(e.description)};
+    }, this)
+{
+    QList<int> rows;
+    for (int i = 0; i < int(kEntries.size()); ++i)
+        rows << i;
+    m_entries.setRecords(rows);
+}
+
+void DiscoverController::onInit()
+{
+    updateLanguageShow();
+    if (Translator *translator = services().translator)
+        connect(translator, &Translator::localeChanged, this, &DiscoverController::updateLanguageShow);
+}
+
+QStringList DiscoverController::bannersFor(const QString &locale)
+{
+    const qsizetype separator = locale.indexOf(u'_');
+    const QString country = separator < 0 ? u"CN"_s : currentCountry(locale.mid(separator + 1).toUpper());
+    const bool chinese = country == u"CN"_s || country == u"HK"_s || country == u"TW"_s;
+    return chinese ? QStringList{u"images/banner.svg"_s, u"images/banner_second.svg"_s, u"images/banner_third.svg"_s}
+                   : QStringList{u"images/banner_en.svg"_s, u"images/banner_second_en.svg"_s,
+                                 u"images/banner_third.svg"_s};
+}
+
+void DiscoverController::updateLanguageShow()
+{
+    const QStringList banners = bannersFor(services().translator ? services().translator->locale() : QString());
+    if (banners == m_bannerList)
+        return;
+    m_bannerList = banners;
+    emit bannerListChanged();
+}
+
+void DiscoverController::openEntry(int entry)
+{
+    switch (Entry(entry)) {
+    case NodeVoting: open(u"/nodeVoting"_s); break;
+    case FullNode: openWhenOn(u"FNC"_s, u"/applyFullNodeFirst"_s, u"operate_in_fnc"_s); break;
+    case CrossInstance: crossInstance(); break;
+    case ConsensusFamily: openWhenOn(u"CF"_s, u"/chainHomology"_s, u"operate_in_cf"_s); break;
+    case FreeLock: open(u"/lockPosition"_s); break;
+    case DeployToken: deployToken(); break;
+    case NodeList: open(u"/nodeList"_s); break;
+    case TovScan: open(u"/tovData"_s); break;
+    case TovDns:
+    case TovDfs: services().notifier->toastKey(u"coming_soon"_s); break;
+    }
+}
+
+void DiscoverController::openSearch()
+{
+    open(u"/netSearch"_s);
+}
+
+void DiscoverController::scan()
+{
+    services().notifier->toastKey(u"feature_limited"_s);
+}
+
+void DiscoverController::open(const QString &route, const QVariantMap &arguments)
+{
+    if (Navigator *navigator = services().navigator)
+        navigator->open(route, arguments);
+}
+
+// The instance is read at the tap: another may have been picked since the hub opened.
+void DiscoverController::openWhenOn(const QString &symbol, const QString &route, const QString &refusalKey)
+{
+    if (services().session->instanceRecord().symbol == symbol)
+        open(route);
+    else
+        services().notifier->toastKey(refusalKey);
+}
+
+void DiscoverController::crossInstance()
+{
+    Navigator *navigator = services().navigator;
+    if (!navigator)
+        return;
+    // The screen's own token rows name the list a transfer opens; its
+    // controller lasts until its result is handed over.
+    auto screen = std::make_shared<QPointer<QObject>>();
+    const bool opened = navigator->open(u"/crossNode"_s, {}, this, [this, screen](const QVariant &pending) {
+        const GetTxListContent row = pending.value<GetTxListContent>();
+        openTransferList(*screen, pending, row.instance.value_or(0), row.crossToInstance.value_or(0));
+    });
+    if (opened)
+        *screen = services().registry->find(u"WalletCrossCaseController"_s);
+}
+
+void DiscoverController::deployToken()
+{
+    Navigator *navigator = services().navigator;
+    if (!navigator)
+        return;
+    auto screen = std::make_shared<QPointer<QObject>>();
+    const bool opened = navigator->open(u"/tokenDeploy"_s, {{u"fromWalletMainPage"_s, true}}, this,
+                                        [this, screen](const QVariant &pending) {
+                                            openTransferList(*screen, pending, kDeployAssetInstance,
+                                                             kDeployListInstance);
+                                        });
+    if (opened)
+        *screen = services().registry->find(u"TokenDeployController"_s);
+}
+
+void DiscoverController::openTransferList(QObject *screen, const QVariant &pending, qint64 assetInstance,
+                                          qint64 listInstance)
+{
+    if (!pending.isValid() || pending.isNull() || !pending.canConvert<GetTxListContent>())
+        return;
+    const auto *holder = qobject_cast<AssetListHolder *>(screen);
+    if (!holder)
+        return;
+    const QList<WalletListItem> &rows = holder->assetList();
+    const auto asset = std::find_if(rows.cbegin(), rows.cend(), [assetInstance](const WalletListItem &item) {
+        return item.instanceId == assetInstance;
+    });
+    if (asset == rows.cend())
+        return;
+    open(u"/walletTransaction"_s, {{u"model"_s, asset->toVariantMap()},
+                                   {u"confirmingTxItem"_s, pending},
+                                   {u"fromWalletMainPage"_s, true},
+                                   {u"instanceId"_s, listInstance},
+                                   {u"fromWalletCrossPage"_s, true}});
+}

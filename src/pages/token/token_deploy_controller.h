@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "net/models/get_token_list_entity.h"
+#include "pages/token/token_deploy_form.h"
+#include "state/asset_list_holder.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+struct TransactionIntent;
+
+// "/tokenDeploy": deploys a fixed-supply token on the application chain
+// (instance 0). The form shows the TOVC balance there, the deployment
+// price, the fee and their total; the checks and the name and symbol
+// clashes come before the password, and the deployment itself travels the
+// transaction road. The balance rows it loads stay for the opener to read
+// once a pending row is handed back.
+class TokenDeployController : public PageController, public AssetListHolder
+{
+    Q_OBJECT
+    Q_INTERFACES(AssetListHolder)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString ownerAddress READ ownerAddress WRITE setOwnerAddress NOTIFY formChanged)
+    Q_PROPERTY(QString tokenName READ tokenName WRITE setTokenName NOTIFY formChanged)
+    Q_PROPERTY(QString tokenSymbol READ tokenSymbol WRITE setTokenSymbol NOTIFY formChanged)
+    Q_PROPERTY(QString tokenInfo READ tokenInfo WRITE setTokenInfo NOTIFY formChanged)
+    Q_PROPERTY(QString supply READ supply NOTIFY formChanged)
+    Q_PROPERTY(QString tokenBalance READ tokenBalance NOTIFY loadedChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(QString deployPrice READ deployPrice NOTIFY loadedChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY loadedChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY loadedChanged)
+
+public:
+    // The application chain, where tokens are deployed.
+    static constexpr qint64 kInstance = 0;
+
+    TokenDeployController();
+
+    QString ownerAddress() const { return m_form.owner; }
+    void setOwnerAddress(const QString &text);
+    QString tokenName() const { return m_form.name; }
+    void setTokenName(const QString &text);
+    QString tokenSymbol() const { return m_form.symbol; }
+    void setTokenSymbol(const QString &text);
+    QString tokenInfo() const { return m_form.info; }
+    void setTokenInfo(const QString &text);
+    QString supply() const { return m_form.supply; }
+
+    QString tokenBalance() const { return m_tokenBalance; }
+    bool isBalanceLoaded() const { return m_balanceLoaded; }
+    QString deployPrice() const { return m_deployPrice; }
+    // The fee with exactly nine decimals and " TOVC".
+    QString gasText() const;
+    // Price and fee together, "0.000000000 TOVC" until both are known.
+    QString totalText() const;
+    const QList<WalletListItem> &assetList() const override { return m_assetList; }
+    const std::optional<QList<GetTokenListDatum>> &tokenList() const { return m_tokenList; }
+
+    // The oracle's price as the form shows it ("500", "0.25"); nothing for
+    // an answer that is not a number.
+    static std::optional<QString> priceText(const Json &price);
+
+    // An edit of the supply field: false, with "num_error", when it would
+    // make the supply larger than the largest; the field then keeps supply.
+    Q_INVOKABLE bool editSupply(const QString &text);
+    // The owner field's scan icon: a scanned address replaces its text.
+    Q_INVOKABLE void scanOwner();
+    Q_INVOKABLE void submitAction();
+
+    // What the road is handed for a price (TOVC) and the form's fields.
+    TransactionIntent intent(const Decimal &price) const;
+
+signals:
+    void formChanged();
+    void loadedChanged();
+
+protected:
+    void onInit() override;
+
+private:
+    void setField(QString &field, const QString &text);
+    void getCalcDeployTovcPrice();
+    void getFee();
+    void getTokenList();
+    void getUsedTokenBalance();
+    // The token list the checks need, fetched when it is not there yet.
+    QFuture<bool> haveTokenList();
+    void deploy();
+
+    TokenDeployForm m_form;
+    QString m_tokenBalance = QStringLiteral("0");
+    bool m_balanceLoaded = false;
+    QString m_deployPrice = QStringLiteral("0");
+    qint64 m_gas = 0;
+    std::optional<QList<GetTokenListDatum>> m_tokenList;
+    QList<WalletListItem> m_assetList;
+};

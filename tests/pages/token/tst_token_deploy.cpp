@@ -1,0 +1,278 @@
+// Token deployment against the local chain: the form's loads, the checks
+// that stop it before the password (a clash waits for the token list when
+// it was not in yet), the balance rule on price and fee, and a deployment
+// whose token the chain lists with its supply on the owner once settled.
+// The chain refuses a name it holds already, and an answer without a hash
+// is a failure with nothing kept.
+
+#include "net/apis.h"
+#include "pages/page_fixture.h"
+#include "pages/token/token_deploy_controller.h"
+#include "transfer/transaction_road.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = 1000000000;
+constexpr qint64 kPrice = 500 * kCoin;   // the local chain's deployment price
+constexpr qint64 kFee = 1000000;         // its fee on instance 0
+
+QString text(const QString &key)
+{
+    return Translator::instance().translate(key);
+}
+
+template<typename T>
+T await(QFuture<T> future)
+{
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 10000))
+        qFatal("no answer");
+    return future.result();
+}
+
+}
+
+class tst_TokenDeploy : public QObject
+{
+    Q_OBJECT
+
+    PageFixture f;
+    int m_tokens = 0;
+
+    // A unique name for each deployment: the chain keeps its tokens.
+    QString freshName() { return u"Tok%1x"_s.arg(++m_tokens); }
+
+    TokenDeployController *openForm(qint64 instanceZeroUnits)
+    {
+        const CreateWalletEntity wallet = f.addWallet({.name = u"Deployer"_s});
+        f.fund(wallet.walletAddress, instanceZeroUnits, TokenDeployController::kInstance, 1);
+        auto *form = f.openRoute<TokenDeployController>(u"/tokenDeploy"_s);
+        if (!form || !QTest::qWaitFor([form] { return form->isBalanceLoaded() && form->tokenList(); }, 10000))
+            return nullptr;
+        return form;
+    }
+
+    static void fill(TokenDeployController *form, const QString &name, const QString &symbol,
+                     const QString &supply = u"21000000"_s)
+    {
+        form->setTokenName(name);
+        form->setTokenSymbol(symbol);
+        form->setTokenInfo(u"A test token"_s);
+        QVERIFY(form->editSupply(supply));
+    }
+
+    QString deploy(TokenDeployController *form)
+    {
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        if (!QTest::qWaitFor([this] { return f.navigator().current() == u"/successSend"_s; }, 20000))
+            return {};
+        return f.navigator().arguments().value(u"txListContent"_s).value<GetTxListContent>().hash.value_or(QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(f.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QVERIFY(f.renew());
+        f.chain.clearFaults();
+        f.notifier.toasts.clear();
+        f.passwordEntries.clear();
+        f.failureDialogs.clear();
+        f.passwordPrompts = 0;
+    }
+
+    void formShowsPriceFeeAndBalance()
+    {
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        QCOMPARE(form->ownerAddress(), Session::instance()->walletAddress());
+        QTRY_COMPARE(form->deployPrice(), u"500"_s);
+        QTRY_COMPARE(form->gasText(), u"0.001000000 TOVC"_s);
+        QCOMPARE(form->totalText(), u"500.001000000 TOVC"_s);
+        QCOMPARE(form->tokenBalance(), u"600.0000"_s);
+    }
+
+    // A supply edit beyond the largest is refused with its toast; the text stays.
+    void supplyEditsBeyondTheLargestAreRefused()
+    {
+        auto *form = f.open<TokenDeployController>();
+        QVERIFY(form->editSupply(u"1000000000"_s));
+        QVERIFY(!form->editSupply(u"10000000000"_s));
+        QCOMPARE(form->supply(), u"1000000000"_s);
+        QCOMPARE(f.notifier.toasts, QStringList{text(u"num_error"_s)});
+    }
+
+    // What stops the form before the password, as the user sees it.
+    void refusedBeforeThePassword_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("supply");
+        QTest::addColumn<QString>("toastKey");
+
+        QTest::newRow("name of a chain token, other case") << "tovc" << "NEW1" << "5" << "token_name_already_exists";
+        QTest::newRow("symbol of a chain token") << "Fresh" << "Muvo" << "5" << "token_symbol_already_exists";
+        QTest::newRow("supply 0") << "Fresh" << "FRSH" << "0" << "token_total_out_of_range";
+        QTest::newRow("no supply") << "Fresh" << "FRSH" << "" << "token_total_empty";
+    }
+
+    void refusedBeforeThePassword()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, symbol);
+        QFETCH(QString, supply);
+        QFETCH(QString, toastKey);
+
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        fill(form, name, symbol, supply);
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        QTRY_COMPARE(f.notifier.toasts, QStringList{text(toastKey)});
+        QCOMPARE(f.passwordPrompts, 0);
+        QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+    }
+
+    // The token list had not come when Submit was pressed: the form waits
+    // for it, so a name taken already is refused before anyone signs.
+    void clashFoundWhenTheListComesLate()
+    {
+        const CreateWalletEntity wallet = f.addWallet({.name = u"Deployer"_s});
+        f.fund(wallet.walletAddress, 600 * kCoin, TokenDeployController::kInstance, 1);
+        f.chain.fault(u"/api/v1/getTokenList"_s, u"http500"_s, {{"times", 1}});
+        auto *form = f.openRoute<TokenDeployController>(u"/tokenDeploy"_s);
+        QTRY_VERIFY(form->isBalanceLoaded());
+        QVERIFY(!form->tokenList());
+
+        fill(form, u"TOVC"_s, u"OTHER"_s);
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        QTRY_VERIFY(f.notifier.toasts.contains(text(u"token_name_already_exists"_s)));
+        QCOMPARE(f.passwordPrompts, 0);
+        QTRY_VERIFY(!f.busy.isBusy());
+    }
+
+    // Price and fee exactly covered passes; one base unit less is refused.
+    void balanceMustCoverPriceAndFee_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<bool>("deploys");
+
+        QTest::newRow("exactly price and fee") << kPrice + kFee << true;
+        QTest::newRow("one unit less") << kPrice + kFee - 1 << false;
+    }
+
+    void balanceMustCoverPriceAndFee()
+    {
+        QFETCH(qint64, units);
+        QFETCH(bool, deploys);
+
+        auto *form = openForm(units);
+        QVERIFY(form);
+        fill(form, freshName(), u"B%1"_s.arg(m_tokens));
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        if (deploys) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.navigator().current(), u"/successSend"_s, 20000);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f.notifier.toasts, QStringList{text(u"tovc_not_enough"_s)}, 20000);
+        QTRY_VERIFY(!f.busy.isBusy());
+        QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+    }
+
+    // The whole road: the result page with the pending row, the record of
+    // the current instance named "AC", and, once settled, the token in the
+    // chain's list with all its supply on the owner.
+    void deploymentCreatesTheToken()
+    {
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        InstanceListEntity current;
+        current.instanceId = 5;
+        current.symbol = u"VOTE"_s;
+        Session::instance()->setInstance(current);
+        const QString name = freshName();
+        const QString symbol = u"D%1"_s.arg(m_tokens);
+        fill(form, name, symbol, u"21000000"_s);
+
+        const QString hash = deploy(form);
+        QVERIFY(hash.startsWith(u"0x"_s));
+        QVERIFY(f.notifier.toasts.contains(text(u"deploy_success_tips"_s)));
+        const auto row = f.navigator().arguments().value(u"txListContent"_s).value<GetTxListContent>();
+        QCOMPARE(row.toAddress.value_or(QString()), u"INSTANCE"_s);
+        QCOMPARE(row.amount.value_or(0), 500.0);
+        QCOMPARE(row.status.value_or(0), qint64(-1));
+        QCOMPARE(f.navigator().arguments().value(u"fromWalletMainPage"_s), QVariant(true));
+
+        const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
+        QVERIFY(records && records->size() == 1);
+        QCOMPARE(records->constFirst().tansType, qint64(3));
+        QCOMPARE(records->constFirst().instanceName, u"AC"_s);
+        QCOMPARE(records->constFirst().instanceId, qint64(5));
+        QCOMPARE(records->constFirst().hash, hash);
+
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        const auto listed = await(Apis::getTokenList());
+        QVERIFY(listed.ok());
+        const auto token = std::find_if(listed.value().data.cbegin(), listed.value().data.cend(),
+                                        [&](const GetTokenListDatum &t) { return t.name == name; });
+        QVERIFY(token != listed.value().data.cend());
+        QCOMPARE(token->symbol.value_or(QString()), symbol);
+        const auto balances = await(Apis::getUsedTokenBalanceDetail(0, form->ownerAddress()));
+        QVERIFY(balances.ok());
+        const auto rows = balances.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>());
+        const auto held = std::find_if(rows.cbegin(), rows.cend(), [&](const auto &r) { return r.tokenName == symbol; });
+        QVERIFY(held != rows.cend());
+        QCOMPARE(Decimal::parse(held->tokenBalance.value_or(QString())).value_or(Decimal(0)), Decimal(21000000));
+    }
+
+    // The chain itself refuses a name or symbol it holds, whatever the case:
+    // a form whose list is older than the token goes out and is refused.
+    void chainRefusesATakenName()
+    {
+        auto *first = openForm(2000 * kCoin);
+        QVERIFY(first);
+        const QString name = freshName();
+        fill(first, name, u"C%1"_s.arg(m_tokens));
+        QVERIFY(!deploy(first).isEmpty());
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+
+        // Same owner, a new form, but the road is handed the clash directly.
+        auto *second = f.openRoute<TokenDeployController>(u"/tokenDeploy"_s);
+        QTRY_VERIFY(second->isBalanceLoaded());
+        fill(second, name.toUpper(), u"OTHER%1"_s.arg(m_tokens));
+        f.notifier.toasts.clear();
+        f.passwordEntries << CoreFixture::kPassword;
+        const auto outcome = await(TransactionRoad::travel(*second, second->intent(Decimal(500))));
+        QCOMPARE(outcome.kind, TransactionOutcome::Failed);
+        QVERIFY2(outcome.detail.contains(u"exists already"_s), qPrintable(outcome.detail));
+    }
+
+    void answerWithoutHashIsAFailure()
+    {
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        fill(form, freshName(), u"H%1"_s.arg(m_tokens));
+        f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"missingHash"_s);
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(f.failureDialogs.size(), 1, 20000);
+        QCOMPARE(f.failureDialogs.first().title, u"broadcast_transaction_failed"_s);
+        QTRY_VERIFY(!f.busy.isBusy());
+        QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QVERIFY(!f.notifier.toasts.contains(text(u"deploy_success_tips"_s)));
+        const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
+        QVERIFY(records && records->isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_TokenDeploy)
+#include "tst_token_deploy.moc"
