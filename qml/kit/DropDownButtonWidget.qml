@@ -39,6 +39,9 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: menu.opened ? menu.close() : menu.open()
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: root.title
+        Accessible.onPressAction: menu.opened ? menu.close() : menu.open()
     }
 
     Basic.Popup {

@@ -36,6 +36,9 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: menu.opened ? menu.close() : menu.open()
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: root.shownText
+        Accessible.onPressAction: menu.opened ? menu.close() : menu.open()
 
         TovText {
             anchors { left: parent.left; right: arrow.left; verticalCenter: parent.verticalCenter }
