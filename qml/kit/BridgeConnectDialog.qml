@@ -61,7 +61,7 @@ DialogFrame {
             }
         }
 
-        Rectangle { width: parent.width; height: 1; color: TovColors.key("c_EEEEEE_33FFFFFF") }
+        Rectangle { width: parent.width; height: 1; color: TovColors.key("c_ECECEC_1F2839") }
 
         BridgeOriginLine { origin: dialog.origin }
 

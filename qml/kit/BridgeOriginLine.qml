@@ -11,7 +11,7 @@ Rectangle {
     width: parent ? parent.width : 0
     height: label.implicitHeight + Ui.h(12)
     radius: Ui.r(6)
-    color: TovColors.key("c_F5F6FA_151A26")
+    color: TovColors.key("c_F5F7FA_101A25")
 
     TovText {
         id: label

@@ -60,7 +60,7 @@ DialogFrame {
             color: TovColors.key("c_000000_FFFFFF")
         }
 
-        Rectangle { width: parent.width; height: 1; color: TovColors.key("c_EEEEEE_33FFFFFF") }
+        Rectangle { width: parent.width; height: 1; color: TovColors.key("c_ECECEC_1F2839") }
 
         BridgeOriginLine { origin: dialog.origin }
 
