@@ -6,7 +6,7 @@ import Corvid.Kit
 Row {
     id: buttons
 
-    required property Item dialog
+    required property DialogFrame dialog
     property string leftText: Tr.t("cancel")
     property string rightText: Tr.t("ok")
     property color cardColor: TovColors.key("c_FFFFFF_1F2839")
@@ -14,7 +14,7 @@ Row {
     spacing: Ui.w(12)
 
     function answer(ok) {
-        buttons.dialog.close(ok) // qmllint disable missing-property
+        buttons.dialog.close(ok)
     }
 
     Button {

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 
 // A page asks for a transfer: what, to whom, from which wallet, the fee,
 // and the page's own note, under the origin that asks. "backuped" confirms
