@@ -9,6 +9,7 @@
 #include "kit/shown_text_accessible.h"
 #include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
+#include "shell/kit_bridge_dialogs.h"
 #include "shell/kit_password_dialogs.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
@@ -76,6 +77,7 @@ void AppShell::wireServices(QQmlEngine *engine)
             return BiometricPromptTexts{StringRes::take_biometrics_verify_identity(),
                                         StringRes::please_press_fingerprint(), StringRes::start_verification()};
         });
+    KitBridgeDialogs::install(engine);
     LoadingOverlay::instance()->followHolds(&m_busy);
     LoadingView::singleton()->follow(&m_loadingView);
     // A held spinner gives way to a dialog on top and is back when it goes.

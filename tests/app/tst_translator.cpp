@@ -298,14 +298,14 @@ private slots:
         }
 
         const QVariantList name{"walletAddress"};
-        QTest::newRow("args_no_empty en drops the name") << "en_US" << "args_no_empty" << name
-                                                         << "Parameter cannot be empty";
+        QTest::newRow("args_no_empty en names it") << "en_US" << "args_no_empty" << name
+                                                   << "Parameter walletAddress cannot be empty";
         QTest::newRow("args_no_empty zh_CN names it") << "zh_CN" << "args_no_empty" << name
                                                       << "参数 walletAddress 不能为空";
         QTest::newRow("args_no_empty ja names it") << "ja_JP" << "args_no_empty" << name
                                                    << "パラメータ walletAddress は空にできません";
-        QTest::newRow("args_no_empty zh_HK drops it") << "zh_HK" << "args_no_empty" << name
-                                                      << "參數不能為空";
+        QTest::newRow("args_no_empty zh_HK names it") << "zh_HK" << "args_no_empty" << name
+                                                      << "參數 walletAddress 不能為空";
 
         QTest::newRow("operation_tips %d") << "en_US" << "operation_tips" << QVariantList{3}
             << "You have created 3 wallets, please copy and keep the mnemonic words properly";

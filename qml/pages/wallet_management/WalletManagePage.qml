@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -113,6 +114,52 @@ TovScaffold {
                 mark: page.controller.isBackUp ? "" : Tr.t("not_backed_up")
                 isLast: true
                 onTap: page.controller.backupMnemonicAction()
+            }
+        }
+
+        ManageSection {
+            objectName: "connectedSites"
+            width: parent.width
+            visible: page.controller.connectedOrigins.length > 0
+
+            TovText {
+                x: Ui.w(15)
+                width: parent.width - Ui.w(30)
+                topPadding: Ui.h(12)
+                bottomPadding: Ui.h(4)
+                size: 15
+                color: TovColors.hint
+                text: Tr.t("bridge_connected_sites")
+            }
+            Repeater {
+                model: page.controller.connectedOrigins
+                delegate: Item {
+                    id: site
+                    required property string modelData
+                    width: parent ? parent.width : 0
+                    height: Ui.h(48)
+
+                    OverFlowText {
+                        objectName: "connectedOrigin"
+                        anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                        width: parent.width - removeButton.width - Ui.w(45)
+                        size: 15
+                        text: site.modelData
+                    }
+                    Button {
+                        id: removeButton
+                        objectName: "removeOrigin"
+                        anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                        width: Ui.w(70)
+                        height: Ui.h(28)
+                        radius: Ui.r(14)
+                        text: Tr.t("bridge_remove_site")
+                        color: TovColors.key("c_FFFFFF_1F2839")
+                        borderColor: TovColors.warning
+                        textColor: TovColors.warning
+                        onTap: page.controller.removeConnectedOrigin(site.modelData)
+                    }
+                }
             }
         }
 

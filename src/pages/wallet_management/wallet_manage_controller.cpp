@@ -1,5 +1,6 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
+#include "bridge/bridge_origin.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -61,6 +62,18 @@ void WalletManageController::initCurrentWalletInfo()
     }
     emit walletChanged();
     emit chosenGroupNameChanged();
+    emit connectedOriginsChanged();
+}
+
+QStringList WalletManageController::connectedOrigins() const
+{
+    return ConnectedOrigins::of(m_wallet.walletAddress);
+}
+
+void WalletManageController::removeConnectedOrigin(const QString &origin)
+{
+    if (ConnectedOrigins::remove(m_wallet.walletAddress, origin))
+        emit connectedOriginsChanged();
 }
 
 void WalletManageController::fetchBalance()
@@ -236,6 +249,8 @@ void WalletManageController::deleteNow()
     if (auto found = store.getCreateWalletById(m_wallet.id); found && found->size() == 1)
         wallet = found->first();
     const auto next = store.deleteWalletAndSelectNext(wallet.id);
+    if (next)
+        ConnectedOrigins::forget(wallet.walletAddress);
     if (!next) {
         qCWarning(lcWalletManage).noquote() << "deleting the wallet failed:" << next.error().detail;
         toast(u"delete_failed"_s);

@@ -34,6 +34,8 @@ class WalletManageController : public PageController
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceChanged)
     Q_PROPERTY(QString fiatText READ fiatText NOTIFY balanceChanged)
     Q_PROPERTY(bool fromMineSelect READ fromMineSelect CONSTANT)
+    // The sites connected to this wallet through the browser.
+    Q_PROPERTY(QStringList connectedOrigins READ connectedOrigins NOTIFY connectedOriginsChanged)
 
 public:
     static constexpr int MaxWalletsInGroup = int(GroupLimit::MaxWallets);
@@ -53,6 +55,7 @@ public:
     QString balanceText() const { return m_balanceText; }
     QString fiatText() const { return m_fiatText; }
     bool fromMineSelect() const { return m_fromMineSelect; }
+    QStringList connectedOrigins() const;
 
     // Reads the wallet, the groups and every wallet again.
     Q_INVOKABLE void initCurrentWalletInfo();
@@ -69,11 +72,14 @@ public:
     Q_INVOKABLE void deleteWalletFunc();
     Q_INVOKABLE void intoWallet();
     Q_INVOKABLE void leave();
+    // Forgets a connected site: its pages must connect again.
+    Q_INVOKABLE void removeConnectedOrigin(const QString &origin);
 
 signals:
     void walletChanged();
     void chosenGroupNameChanged();
     void balanceChanged();
+    void connectedOriginsChanged();
     // The wallet moved: the page shows the success dialog.
     void groupMoved();
 

@@ -4,6 +4,7 @@
 
 #include "manage_world.h"
 
+#include "bridge/bridge_origin.h"
 #include "core/aes_util.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/word_advise_controller.h"
@@ -231,6 +232,31 @@ private slots:
         manage->backupMnemonicAction();
         QTRY_COMPARE(w.navigator().current(), u"/wordAdvise"_s);
         QVERIFY(!w.top<WordAdviseController>()->isFromBackup());
+    }
+
+    // The sites a page connected to this wallet are listed here, one can be
+    // removed, and deleting the wallet forgets them all.
+    void connectedSitesListedAndRemoved()
+    {
+        const CreateWalletEntity wallet = w.addWallet(u"Connected"_s);
+        const CreateWalletEntity other = w.addWallet(u"Other"_s, MnemonicGenerator::getWords(), u"Default"_s, false);
+        QVERIFY(ConnectedOrigins::add(wallet.walletAddress, QUrl(u"https://a.example"_s)));
+        QVERIFY(ConnectedOrigins::add(wallet.walletAddress, QUrl(u"http://127.0.0.1:8080"_s)));
+        QVERIFY(ConnectedOrigins::add(other.walletAddress, QUrl(u"https://b.example"_s)));
+        auto *manage = openManage();
+        QCOMPARE(manage->connectedOrigins(), (QStringList{u"https://a.example:443"_s, u"http://127.0.0.1:8080"_s}));
+        QSignalSpy changed(manage, &WalletManageController::connectedOriginsChanged);
+        manage->removeConnectedOrigin(u"https://a.example:443"_s);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(manage->connectedOrigins(), QStringList{u"http://127.0.0.1:8080"_s});
+        QVERIFY(!ConnectedOrigins::contains(wallet.walletAddress, QUrl(u"https://a.example"_s)));
+        QCOMPARE(ConnectedOrigins::of(other.walletAddress), QStringList{u"https://b.example:443"_s});
+
+        w.f.passwordEntries << CoreFixture::kPassword;
+        manage->deleteWalletFunc();
+        QTRY_VERIFY(w.stored(wallet.id).id != wallet.id);
+        QVERIFY(ConnectedOrigins::of(wallet.walletAddress).isEmpty());
+        QCOMPARE(ConnectedOrigins::of(other.walletAddress), QStringList{u"https://b.example:443"_s});
     }
 
     // Password-free payment switched on from this screen, then the words

@@ -1,0 +1,64 @@
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+
+// A page asks the wallet to create a wallet (and receive its words) or to
+// restore one from words it hands over. Nothing happens before OK.
+DialogFrame {
+    id: dialog
+
+    property string origin
+    property bool restore: false
+    property string walletName
+
+    Accessible.name: title.text
+    escapeAction: () => dialog.close(false)
+
+    DialogCard {
+        id: card
+        objectName: "card"
+        anchors.centerIn: parent
+        width: Ui.w(300)
+        topPadding: Ui.h(20)
+        bottomPadding: Ui.h(20)
+        sidePadding: Ui.w(20)
+        spacing: Ui.h(12)
+
+        TovText {
+            id: title
+            objectName: "title"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Tr.t(dialog.restore ? "bridge_restore_title" : "bridge_create_title")
+            size: 17
+            font.weight: Font.DemiBold
+            color: TovColors.key("c_000000_FFFFFF")
+        }
+
+        BridgeOriginLine { origin: dialog.origin }
+
+        TovText {
+            objectName: "message"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Tr.t(dialog.restore ? "bridge_restore_message" : "bridge_create_message", [dialog.origin])
+            size: 14
+            color: TovColors.key("c_575C60_40FFFFFF")
+        }
+
+        OverFlowText {
+            objectName: "walletName"
+            width: parent.width
+            text: dialog.walletName
+            size: 14
+            color: TovColors.key("c_000000_FFFFFF")
+        }
+
+        BridgeDialogButtons {
+            width: parent.width
+            dialog: dialog
+            cardColor: card.color
+        }
+    }
+}

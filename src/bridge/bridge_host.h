@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// What the bridge needs from the browser that shows the page: the origin of
+// its main frame, a way to run a reply in it, and the browser's own link
+// handling. Every call names the origin it is meant for; the host acts only
+// while its main frame still shows that origin.
+class BridgeHost
+{
+public:
+    virtual ~BridgeHost() = default;
+    virtual QUrl currentOrigin() const = 0;                                 // main frame's origin now (scheme, host, port)
+    virtual void runScript(const QString &script, const QUrl &origin) = 0;  // the host runs it only if origin is still current
+    virtual void openLink(const QUrl &url, const QUrl &origin) = 0;        // the browser's link policy (requests 5, 6, 11)
+    virtual void loadInPage(const QUrl &url, const QUrl &origin) = 0;      // request 16 (redirect)
+};

@@ -1,0 +1,104 @@
+#include "bridge/bridge_origin.h"
+
+#include "app/deploy_config.h"
+#include "app/sp_util.h"
+#include "core/bytes_util.h"
+
+#include <QMessageAuthenticationCode>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOriginsPrefix = u"bridgeOrigins/"_s;
+const QString kDeviceKey = u"bridgeDeviceKey"_s;
+
+int portOf(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == u"https"_s ? 443 : scheme == u"http"_s ? 80 : -1);
+}
+
+QString settingsKey(const QString &walletAddress)
+{
+    return kOriginsPrefix + walletAddress;
+}
+
+}
+
+namespace BridgeOrigin {
+
+QString key(const QUrl &origin)
+{
+    if (!origin.isValid() || origin.scheme().isEmpty() || origin.host().isEmpty())
+        return {};
+    const int port = portOf(origin);
+    return origin.scheme().toLower() + u"://"_s + origin.host().toLower()
+        + (port < 0 ? QString() : u":"_s + QString::number(port));
+}
+
+bool isTrusted(const QUrl &origin)
+{
+    return !key(origin).isEmpty() && DeployConfig::isAllowedBase(origin);
+}
+
+}
+
+namespace ConnectedOrigins {
+
+QStringList of(const QString &walletAddress)
+{
+    if (walletAddress.isEmpty())
+        return {};
+    return SpUtil::instance().getStringList(settingsKey(walletAddress));
+}
+
+bool contains(const QString &walletAddress, const QUrl &origin)
+{
+    const QString originKey = BridgeOrigin::key(origin);
+    return !originKey.isEmpty() && of(walletAddress).contains(originKey);
+}
+
+bool add(const QString &walletAddress, const QUrl &origin)
+{
+    const QString originKey = BridgeOrigin::key(origin);
+    if (walletAddress.isEmpty() || originKey.isEmpty())
+        return false;
+    QStringList origins = of(walletAddress);
+    if (origins.contains(originKey))
+        return true;
+    origins << originKey;
+    return SpUtil::instance().putStringList(settingsKey(walletAddress), origins);
+}
+
+bool remove(const QString &walletAddress, const QString &originKey)
+{
+    QStringList origins = of(walletAddress);
+    if (!origins.removeAll(originKey))
+        return false;
+    return SpUtil::instance().putStringList(settingsKey(walletAddress), origins);
+}
+
+bool forget(const QString &walletAddress)
+{
+    return SpUtil::instance().putStringList(settingsKey(walletAddress), {});
+}
+
+}
+
+namespace BridgeDeviceId {
+
+QString forOrigin(const QUrl &origin)
+{
+    SpUtil &settings = SpUtil::instance();
+    QByteArray key = QByteArray::fromHex(settings.getString(kDeviceKey).toLatin1());
+    if (key.size() != 32) {
+        key = BytesUtil::randomBytes(32);
+        settings.putString(kDeviceKey, QString::fromLatin1(key.toHex()));
+    }
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(BridgeOrigin::key(origin).toUtf8(), key, QCryptographicHash::Sha256)
+            .toHex());
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The origin a request is bound to: scheme, host and port of the page's
+// main frame, compared and shown in one normal form.
+namespace BridgeOrigin {
+
+// scheme://host:port, lower case, the port always written (a default one
+// included), so equal origins give equal texts; "" for no origin.
+QString key(const QUrl &origin);
+// Whether pages of the origin may ask the wallet anything: https, or plain
+// http on a loopback host.
+bool isTrusted(const QUrl &origin);
+
+}
+
+// The origins the user connected to a wallet, kept per wallet address in the
+// settings store. Connecting (with the password) adds one; wallet
+// management lists and removes them.
+namespace ConnectedOrigins {
+
+QStringList of(const QString &walletAddress);
+bool contains(const QString &walletAddress, const QUrl &origin);
+bool add(const QString &walletAddress, const QUrl &origin);
+bool remove(const QString &walletAddress, const QString &originKey);
+// Forgets every origin of the wallet (it was deleted).
+bool forget(const QString &walletAddress);
+
+}
+
+// The device id a page receives: a keyed hash of its origin under a random
+// key kept in the settings store, so pages cannot tell this machine apart
+// across sites and never see a hardware identifier.
+namespace BridgeDeviceId {
+
+QString forOrigin(const QUrl &origin);
+
+}

@@ -1,0 +1,760 @@
+#include "bridge/page_bridge.h"
+
+#include "app/global_define.h"
+#include "app/notice_util.h"
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "bridge/bridge_origin.h"
+#include "core/aes_util.h"
+#include "core/async.h"
+#include "core/core_error.h"
+#include "core/create_wallet_util.h"
+#include "core/mnemonic_generator.h"
+#include "core/password_gate.h"
+#include "core/secure_wipe.h"
+#include "core/wallet.h"
+#include "core/wallet_pwd_util.h"
+#include "net/apis.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "store/db_util.h"
+#include "transfer/outcome_presenter.h"
+#include "transfer/send_amount_rules.h"
+#include "transfer/transaction_road.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/page_controller.h"
+#include "wallets/new_wallet.h"
+#include "wallets/wallet_flow.h"
+
+#include <QPromise>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using BridgeProtocol::Reply;
+using BridgeProtocol::Request;
+
+namespace {
+
+PageBridge::DialogMaker &dialogMaker()
+{
+    static PageBridge::DialogMaker maker;
+    return maker;
+}
+
+QObject *plainDialog(const QString &name, const QVariantMap &properties)
+{
+    auto *dialog = new QObject;
+    dialog->setObjectName(name);
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        dialog->setProperty(it.key().toLatin1().constData(), it.value());
+    return dialog;
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+// project-address[-args], after the key text when there is one.
+QString signedText(const QString &head, const WalletConnectEntity &entity, const QString &address, bool argsAlways)
+{
+    QString signedText = head.isEmpty() ? QString() : head + u'-';
+    signedText += text(entity.project) + u'-' + address;
+    if (argsAlways || !text(entity.args).isEmpty())
+        signedText += u'-' + text(entity.args);
+    return signedText;
+}
+
+QString base64(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+bool isBlank(const std::optional<QString> &value)
+{
+    return !value || value->trimmed().isEmpty();
+}
+
+}
+
+void PageBridge::setDialogMaker(DialogMaker maker)
+{
+    dialogMaker() = std::move(maker);
+}
+
+PageBridge::PageBridge(BridgeHost &host, const PageServices &services, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_services(services)
+{
+    renewScreen();
+}
+
+PageBridge::~PageBridge()
+{
+    close();
+}
+
+void PageBridge::renewScreen()
+{
+    m_screen = std::make_unique<PageController>();
+    m_screen->start(m_services);
+}
+
+void PageBridge::close()
+{
+    closeDialogs([](const QUrl &) { return true; });
+    m_validateAttempts.clear();
+    renewScreen();   // the old one takes every chain under way with it
+}
+
+// ---- arrival and dispatch -------------------------------------------------
+
+void PageBridge::handleConsoleLine(const QString &line)
+{
+    const QUrl origin = m_host.currentOrigin();
+    std::optional<BridgeRequest> request = ConsoleLine::parse(line);
+    if (!request)
+        return;
+    if (!BridgeOrigin::isTrusted(origin)) {
+        toastKey(u"bridge_origin_refused"_s, {BridgeOrigin::key(origin)});
+        request->entity.wipeSecrets();
+        return;
+    }
+    dispatch(*request, origin);
+    request->entity.wipeSecrets();
+}
+
+void PageBridge::dispatch(const BridgeRequest &request, const QUrl &origin)
+{
+    const WalletConnectEntity &entity = request.entity;
+    switch (request.request) {
+    case Request::walletConnectBridge:
+    case Request::walletConnectBridge2:
+    case Request::walletConnectBridge3:
+    case Request::walletConnectBridge4:
+        connectWallet(request.request, entity, origin);
+        return;
+    case Request::walletSignBridge2:
+        signText(entity, origin);
+        return;
+    case Request::validateWallet:
+        validateWallet(entity, origin);
+        return;
+    case Request::isSignValidBridge:
+    case Request::isSignValid2Bridge:
+    case Request::isSignValid3Bridge:
+    case Request::isSignValid4Bridge:
+        verifySign(request.request, entity, origin);
+        return;
+    case Request::callSendBridge:
+        transfer(entity, origin);
+        return;
+    case Request::createWallet:
+        makeWallet(false, entity, origin);
+        return;
+    case Request::restoreWallet:
+        makeWallet(true, entity, origin);
+        return;
+    case Request::browserOpenBridge:
+    case Request::mailOpenBridge:
+    case Request::callPhoneBridge:
+    case Request::redirect:
+        openLink(request.request, entity, origin);
+        return;
+    }
+}
+
+// ---- common checks ---------------------------------------------------------
+
+bool PageBridge::hasKeys(const WalletConnectEntity &entity, std::initializer_list<QStringView> keys) const
+{
+    for (const QStringView key : keys) {
+        if (entity.textOf(key).value_or(QString()).isEmpty()) {
+            toastKey(u"args_no_empty"_s, {key.toString()});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PageBridge::isCurrentWallet(const WalletConnectEntity &entity) const
+{
+    if (text(entity.walletAddress).toUpper() == currentWallet().walletAddress.toUpper()
+        && !currentWallet().walletAddress.isEmpty())
+        return true;
+    toastKey(u"wallet_address_not_match"_s);
+    return false;
+}
+
+bool PageBridge::isConnected(const QUrl &origin) const
+{
+    if (ConnectedOrigins::contains(currentWallet().walletAddress, origin))
+        return true;
+    toastKey(u"bridge_origin_not_connected"_s, {BridgeOrigin::key(origin)});
+    return false;
+}
+
+// ---- connect, sign, validate, verify ----------------------------------------
+
+void PageBridge::connectWallet(Request request, const WalletConnectEntity &entity, const QUrl &origin)
+{
+    const CreateWalletEntity &wallet = currentWallet();
+    if (wallet.walletAddress.isEmpty())
+        return;
+    const QVariantMap properties{{u"origin"_s, BridgeOrigin::key(origin)},
+                                 {u"website"_s, text(entity.website)},
+                                 {u"walletName"_s, wallet.name},
+                                 {u"walletAddress"_s, wallet.walletAddress}};
+    PageController *screen = m_screen.get();
+    Async::on(screen, openDialog(kConnectDialog, properties, origin))
+        .then([this, screen, request, entity, origin](bool ok) {
+            if (!ok) {
+                replyCancel(origin);
+                return QtFuture::makeReadyFuture();
+            }
+            if (!hasKeys(entity, {u"project"}))
+                return QtFuture::makeReadyFuture();
+            return Async::on(screen, unlock(origin, true))
+                .then([this, screen, request, entity, origin](std::optional<QString> password) {
+                    if (!password)
+                        return QtFuture::makeReadyFuture();
+                    const CreateWalletEntity wallet = currentWallet();
+                    const auto answer = [this, request, origin, wallet](const QString &sign, const QString &publicKey) {
+                        if (!stillOn(origin))
+                            return;   // the page that asked has gone: nothing is connected
+                        ConnectedOrigins::add(wallet.walletAddress, origin);
+                        const QString deviceId = BridgeDeviceId::forOrigin(origin);
+                        ReplyObject object{{"flag", true}, {"message", ""},
+                                           {"walletAddress", utf8(wallet.walletAddress)},
+                                           {"walletName", utf8(wallet.name)}, {"sign", utf8(sign)}};
+                        Reply name = Reply::walletConnectBridge;
+                        if (request == Request::walletConnectBridge2)
+                            name = Reply::walletConnectBridge2;
+                        if (request == Request::walletConnectBridge3 || request == Request::walletConnectBridge4) {
+                            name = request == Request::walletConnectBridge3 ? Reply::walletConnectBridge3
+                                                                            : Reply::walletConnectBridge4;
+                            object["publicKey"] = utf8(publicKey);
+                        }
+                        object["deviceId"] = utf8(deviceId);
+                        reply(origin, name, object);
+                    };
+                    if (request == Request::walletConnectBridge2) {
+                        QString unused = *password;
+                        SecureWipe::wipe(unused);
+                        answer(QString(), QString());
+                        return QtFuture::makeReadyFuture();
+                    }
+                    PageController::BusyHold view = screen->holdLoadingView();
+                    QString key = *password;
+                    return Async::on(screen, WalletPwdUtil::getPublicKey(wallet.secrets(), key))
+                        .then([request, entity, wallet, key, answer, view](const QString &publicKey) mutable {
+                            const QString m1 = signedText(publicKey, entity, wallet.walletAddress, false);
+                            const QString sign = AESUtil::aesCbcEncrypt(
+                                m1, request == Request::walletConnectBridge4 ? publicKey : key);
+                            SecureWipe::wipe(key);
+                            view.reset();
+                            answer(sign, publicKey);
+                        })
+                        .onFailed([] {})
+                        .future();
+                })
+                .unwrap()
+                .future();
+        })
+        .unwrap();
+}
+
+void PageBridge::signText(const WalletConnectEntity &entity, const QUrl &origin)
+{
+    if (!isConnected(origin) || !hasKeys(entity, {u"project", u"walletAddress", u"args"}) || !isCurrentWallet(entity))
+        return;
+    const CreateWalletEntity &wallet = currentWallet();
+    const QString sign = base64(signedText({}, entity, wallet.walletAddress, true));
+    reply(origin, Reply::walletSignBridge2,
+          {{"flag", true}, {"message", ""}, {"walletAddress", utf8(wallet.walletAddress)},
+           {"walletName", utf8(wallet.name)}, {"sign", utf8(sign)}});
+}
+
+void PageBridge::validateWallet(const WalletConnectEntity &entity, const QUrl &origin)
+{
+    if (!isConnected(origin))
+        return;
+    int &attempts = m_validateAttempts[BridgeOrigin::key(origin)];
+    if (attempts >= kValidateAttempts) {
+        toastKey(u"bridge_too_many_attempts"_s, {BridgeOrigin::key(origin)});
+        return;
+    }
+    ++attempts;
+    // Only the current wallet is asked about, and an unknown wallet answers
+    // as a wrong password does: the page learns nothing it did not know.
+    const CreateWalletEntity &wallet = currentWallet();
+    const bool right = !wallet.walletAddress.isEmpty() && text(entity.walletAddress) == wallet.walletAddress
+        && !text(entity.password).isEmpty() && WalletPwdUtil::checkWalletPwd(wallet.secrets(), *entity.password);
+    reply(origin, Reply::validateWallet,
+          {{"flag", right}, {"message", right ? std::string() : utf8(tr(u"password_error"_s))}, {"data", right}});
+}
+
+void PageBridge::verifySign(Request request, const WalletConnectEntity &entity, const QUrl &origin)
+{
+    if (!isConnected(origin))
+        return;
+    switch (request) {
+    case Request::isSignValidBridge:
+    case Request::isSignValid3Bridge:
+        if (!hasKeys(entity, {u"walletAddress", u"signData", u"project"}))
+            return;
+        break;
+    case Request::isSignValid2Bridge:
+        if (!hasKeys(entity, {u"walletAddress", u"signData", u"project", u"args"}))
+            return;
+        break;
+    default:
+        if (!hasKeys(entity, {u"walletAddress", u"publicKey", u"signData", u"project", u"args"}))
+            return;
+    }
+    if (!isCurrentWallet(entity))
+        return;
+    const Reply name = request == Request::isSignValidBridge ? Reply::isSignValidBridge
+        : request == Request::isSignValid2Bridge             ? Reply::isSignValid2Bridge
+        : request == Request::isSignValid3Bridge             ? Reply::isSignValid3Bridge
+                                                             : Reply::isSignValid4Bridge;
+    const auto answer = [this, origin, name, entity](const QString &expected) {
+        const bool same = expected == text(entity.signData);
+        replyResult(origin, name, same, tr(same ? u"sign_success"_s : u"sign_fail"_s), QString());
+    };
+    const QString address = currentWallet().walletAddress;
+    if (request == Request::isSignValid4Bridge) {
+        answer(AESUtil::aesCbcEncrypt(signedText(text(entity.publicKey), entity, address, true),
+                                      text(entity.publicKey)));
+        return;
+    }
+    PageController *screen = m_screen.get();
+    const WalletSecrets secrets = currentWallet().secrets();
+    Async::on(screen, unlock(origin, true))
+        .then([screen, request, entity, address, secrets, answer](std::optional<QString> password) {
+            if (!password)
+                return QtFuture::makeReadyFuture();
+            QString key = *password;
+            SecureWipe::wipe(*password);
+            if (request == Request::isSignValid2Bridge) {
+                SecureWipe::wipe(key);
+                answer(base64(signedText({}, entity, address, true)));
+                return QtFuture::makeReadyFuture();
+            }
+            PageController::BusyHold view = screen->holdLoadingView();
+            return Async::on(screen, WalletPwdUtil::getPublicKey(secrets, key))
+                .then([entity, address, key, answer, view](const QString &publicKey) mutable {
+                    const QString expected = AESUtil::aesCbcEncrypt(signedText(publicKey, entity, address, false), key);
+                    SecureWipe::wipe(key);
+                    view.reset();
+                    answer(expected);
+                })
+                .onFailed([] {})
+                .future();
+        })
+        .unwrap();
+}
+
+// ---- transfer ------------------------------------------------------------
+
+void PageBridge::transfer(const WalletConnectEntity &entity, const QUrl &origin)
+{
+    if (!isConnected(origin))
+        return;
+    const auto stored = m_services.store->getCreateWalletByAddress(text(entity.walletAddress));
+    if (!stored || stored->isEmpty()) {
+        toastKey(u"wallet_not_exist"_s);
+        replyTransfer(origin, false, tr(u"wallet_not_exist"_s), QString(), 0);
+        return;
+    }
+    // The payer is the wallet whose key signs: the current one.
+    if (!isCurrentWallet(entity) || !hasKeys(entity, {u"toAddress", u"tokenName"}))
+        return;
+    if (!WalletPwdUtil::isValidWalletAddress(text(entity.toAddress))) {
+        toastKey(u"receiving_address_incorrect"_s);
+        return;
+    }
+    const QString amountText = entity.amount.value_or(u"0"_s);
+    const auto amount = Decimal::parse(amountText);
+    if (const auto problem = SendAmountRules(false, amount.value_or(Decimal()), Decimal()).problem(amountText);
+        problem || !amount) {
+        toastKey(problem.value_or(u"bridge_amount_invalid"_s));
+        return;
+    }
+    // The coin named must be the coin paid: TOVC is the native token only.
+    const bool native = SendAmountRules::isNativeSymbol(text(entity.tokenName));
+    if (native != (entity.tokenId.value_or(0) == GlobalDefine::nativeTokenId()) || entity.instanceId.value_or(0) <= 0) {
+        toastKey(u"bridge_token_mismatch"_s);
+        return;
+    }
+    PageController *screen = m_screen.get();
+    PageController::BusyHold busy = screen->holdBusy();
+    Async::on(screen, Apis::getGas(*entity.instanceId))
+        .then([this, entity, origin, busy](const NetResult<qint64> &gas) mutable {
+            busy.reset();
+            if (!gas.ok())
+                return;   // the service client has told the user
+            confirmTransfer(entity, gas.value(), origin);
+        });
+}
+
+void PageBridge::confirmTransfer(const WalletConnectEntity &entity, qint64 gas, const QUrl &origin)
+{
+    const Decimal fee = Decimal(BigInteger(gas), 0).movePoint(-9);
+    const double rate = m_services.session->currency().currencyRate;
+    const QVariantMap properties{
+        {u"origin"_s, BridgeOrigin::key(origin)},
+        {u"amountText"_s, DoubleExtension::toAssetDetail(Decimal::parse(text(entity.amount)).value_or(Decimal()).toDouble())},
+        {u"tokenName"_s, text(entity.tokenName)},
+        {u"toAddress"_s, text(entity.toAddress)},
+        {u"walletAddress"_s, currentWallet().walletAddress},
+        {u"feeText"_s, fee.toString() + u" TOVC"_s},
+        {u"fiatFeeText"_s, m_services.session->currencySymbol() + u' '
+                               + GlobalLists::getGasPriceValue(fee.toDouble() * (rate > 0 ? rate : 1.0))},
+        {u"txContext"_s, text(entity.txContext)}};
+    PageController *screen = m_screen.get();
+    Async::on(screen, openDialog(kTransferDialog, properties, origin))
+        .then([this, screen, entity, gas, fee, origin](bool ok) {
+            if (!ok)
+                return QtFuture::makeReadyFuture();   // the page keeps waiting
+            const CreateWalletEntity wallet = currentWallet();
+            const QString tokenName = text(entity.tokenName);
+            const Decimal amount = *Decimal::parse(text(entity.amount));
+            TransactionIntent intent;
+            intent.instance = *entity.instanceId;
+            intent.broadcastInstance = *entity.instanceId;
+            intent.token = entity.tokenId.value_or(0);
+            intent.heightToken = intent.token;
+            intent.sender = wallet.walletAddress;
+            intent.receiver = text(entity.toAddress);
+            intent.amount = amount;
+            intent.gas = gas;
+            intent.wallet = wallet.secrets();
+            intent.gate = GatePolicy::bridge();
+            const BalanceRow nativeRow = BalanceRow::byName(u"TOVC"_s);
+            if (SendAmountRules::isNativeSymbol(tokenName)) {
+                intent.balances.mustCoverWithFee(nativeRow, amount, {u"tovc_not_enough"_s});
+            } else {
+                // The row must carry both the id and the symbol the page named.
+                const BalanceRow tokenRow{QString::number(intent.token), tokenName};
+                intent.balances.mustCoverWithFee(nativeRow, Decimal(), {u"tovc_not_enough"_s})
+                    .mustHold(tokenRow, {u"bridge_token_empty"_s, {tokenName}})
+                    .mustCover(tokenRow, amount, {u"bridge_token_insufficient"_s, {tokenName}});
+            }
+            intent.record = TransactionIntent::LocalRecord{.tansType = 5,
+                                                           .instanceName = text(entity.instanceName),
+                                                           .instanceId = intent.instance,
+                                                           .tokenName = tokenName,
+                                                           .tokenId = intent.token};
+            intent.pending = TransactionIntent::PendingStyle::None;
+            Q_UNUSED(fee);
+            return Async::on(screen, TransactionRoad::travel(*screen, std::move(intent)))
+                .then([this, screen, origin](const TransactionOutcome &outcome) {
+                    switch (outcome.kind) {
+                    case TransactionOutcome::Accepted:
+                        replyTransfer(origin, true, QString(), outcome.hash, 0);
+                        return;
+                    case TransactionOutcome::NoHash:
+                        replyTransfer(origin, false, tr(u"broadcast_transaction_failed"_s), QString(), 0);
+                        break;
+                    case TransactionOutcome::StatusUnknown:
+                        // It may still land: the page is told it is unknown, with the hash.
+                        toastKey(u"status_unknown"_s);
+                        replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
+                        return;
+                    case TransactionOutcome::Cancelled:
+                        replyCancel(origin);
+                        return;
+                    default:
+                        break;
+                    }
+                    OutcomePresenter::present(*screen, outcome, {});
+                })
+                .future();
+        })
+        .unwrap();
+}
+
+// ---- wallets made for a page -------------------------------------------------
+
+void PageBridge::makeWallet(bool restore, const WalletConnectEntity &entity, const QUrl &origin)
+{
+    const QVariantMap properties{{u"origin"_s, BridgeOrigin::key(origin)},
+                                 {u"restore"_s, restore},
+                                 {u"walletName"_s, text(entity.walletName)}};
+    PageController *screen = m_screen.get();
+    Async::on(screen, openDialog(kWalletDialog, properties, origin))
+        .then([this, screen, restore, entity, origin](bool ok) {
+            if (!ok)
+                return QtFuture::makeReadyFuture();
+            QString words = text(entity.mnemonics);
+            if (!restore) {
+                QStringList drawn;
+                do {
+                    words = MnemonicGenerator::getWords();
+                    drawn = words.split(u' ');
+                } while (QSet<QString>(drawn.cbegin(), drawn.cend()).size() != drawn.size());
+            }
+            const QFuture<QString> derived = CreateWalletUtil::createEvent(
+                text(entity.salt), words, restore, MnemonicGenerator::dictionaryWords());
+            PageController::BusyHold busy = screen->holdBusy(u"busy_creating_wallet"_s);
+            return Async::on(screen, derived)
+                .then([this, restore, words, entity, origin, busy](const QString &result) mutable {
+                    busy.reset();
+                    storeWallet(restore, result, words, entity, origin);
+                    SecureWipe::wipe(words);
+                })
+                .future();
+        })
+        .unwrap();
+}
+
+void PageBridge::storeWallet(bool restore, const QString &derived, const QString &words,
+                             WalletConnectEntity entity, const QUrl &origin)
+{
+    const auto fail = [this, origin](const QString &message) {
+        replyResult(origin, Reply::restoreWallet, false, message, QString());
+    };
+    if (derived.isEmpty())
+        return;   // the derivation failed: nothing to tell the page
+    if (derived.startsWith(u"-1"_s)) {
+        fail(tr(u"mnemonic_phrase_verification_failed"_s) + derived.section(u' ', 1, 1));
+        return;
+    }
+    const auto record = Wallet::WalletRecord::parse(derived);
+    if (!record)
+        return;
+    const auto known = m_services.store->getCreateWalletByAddress(record->walletAddress);
+    if (!known || !known->isEmpty()) {
+        fail(tr(u"import_fail"_s));
+        return;
+    }
+    const QString password = text(entity.password);
+    if (password.isEmpty()) {
+        fail(tr(u"password_error"_s));
+        return;
+    }
+    // Kept as any wallet is; one made here is not backed up until its
+    // words are confirmed in wallet management.
+    CreateWalletEntity wallet = NewWallet::fromRecord(*record, text(entity.walletName), password,
+                                                      text(entity.salt), restore, false);
+    entity.wipeSecrets();
+    const auto added = WalletFlow::addWallet(*m_services.store, wallet, true);
+    if (!added || !*added) {
+        fail(tr(u"import_fail"_s));
+        return;
+    }
+    NoticeUtil::send(EnumNoticeEventType::queryWalletName);
+    if (restore)
+        replyResult(origin, Reply::restoreWallet, true, tr(u"import_success"_s), wallet.walletAddress);
+    else
+        replyResult(origin, Reply::createWallet, true, tr(u"create_wallet_success"_s), words);
+}
+
+// ---- links -------------------------------------------------------------------
+
+void PageBridge::openLink(Request request, const WalletConnectEntity &entity, const QUrl &origin)
+{
+    const auto web = [](const QString &address) {
+        const QUrl url(address, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && !url.host().isEmpty() && (scheme == u"http"_s || scheme == u"https"_s)
+            ? std::optional<QUrl>(url)
+            : std::nullopt;
+    };
+    switch (request) {
+    case Request::browserOpenBridge:
+        if (const auto url = web(text(entity.url)))
+            m_host.openLink(*url, origin);
+        else if (!text(entity.url).isEmpty())
+            toastKey(u"bridge_link_refused"_s);
+        return;
+    case Request::redirect:
+        if (isBlank(entity.redirectUrl))
+            return;
+        if (const auto url = web(*entity.redirectUrl))
+            m_host.loadInPage(*url, origin);
+        else
+            toastKey(u"bridge_link_refused"_s);
+        return;
+    case Request::mailOpenBridge:
+        if (isBlank(entity.email)) {
+            toastKey(u"mail_empty"_s);
+            return;
+        }
+        m_host.openLink(QUrl(u"mailto:"_s + entity.email->trimmed()), origin);
+        return;
+    case Request::callPhoneBridge:
+        if (isBlank(entity.phoneNumber)) {
+            toastKey(u"phone_empty"_s);
+            return;
+        }
+        m_host.openLink(QUrl(u"tel:"_s + entity.phoneNumber->trimmed()), origin);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- pushes ------------------------------------------------------------------
+
+void PageBridge::pageLoaded()
+{
+    const QUrl origin = m_host.currentOrigin();
+    // Dialogs of a page that has gone answer nothing.
+    closeDialogs([this](const QUrl &dialogOrigin) { return !stillOn(dialogOrigin); });
+    const QString locale = m_services.translator->locale();
+    const int code = locale == u"zh_CN"_s ? 2 : locale == u"zh_HK"_s ? 3 : locale == u"ko_KR"_s ? 4 : 1;
+    reply(origin, Reply::getLangBridge, {{"flag", true}, {"message", ""}, {"data", code}, {"code", 0}});
+}
+
+void PageBridge::walletSwitched()
+{
+    const QUrl origin = m_host.currentOrigin();
+    const CreateWalletEntity &wallet = currentWallet();
+    // The new wallet's address only goes to a page the user connected to it.
+    if (!BridgeOrigin::isTrusted(origin) || !ConnectedOrigins::contains(wallet.walletAddress, origin))
+        return;
+    reply(origin, Reply::switchWalletBridge,
+          {{"flag", true}, {"walletName", utf8(wallet.name)}, {"walletAddress", utf8(wallet.walletAddress)}});
+}
+
+// ---- the gate and the dialogs -----------------------------------------------
+
+QFuture<std::optional<QString>> PageBridge::unlock(const QUrl &origin, bool connect)
+{
+    const WalletSecrets secrets = currentWallet().secrets();
+    if (!secrets.hasKey()) {
+        toastKey(u"watch_wallet_cannot_sign"_s);
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    return Async::on(m_screen.get(), m_services.passwords->obtain(secrets, GatePolicy::bridge()))
+        .then([this, origin, connect](GateResult gate) {
+            if (gate.opened() && gate.password)
+                return gate.password;
+            if (gate.kind == GateResult::WrongPassword) {
+                if (connect)
+                    replyWrongPassword(origin);
+            } else {
+                replyCancel(origin);
+            }
+            return std::optional<QString>();
+        })
+        .future();
+}
+
+QFuture<bool> PageBridge::openDialog(const QString &name, QVariantMap properties, const QUrl &origin)
+{
+    auto promise = std::make_shared<QPromise<bool>>();
+    promise->start();
+    const auto answer = [promise](bool value) {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(value);
+        promise->finish();
+    };
+    Navigator *navigator = m_services.navigator;
+    QObject *dialog = dialogMaker() ? dialogMaker()(name, properties) : plainDialog(name, properties);
+    if (!navigator || !dialog) {
+        delete dialog;
+        answer(false);
+        return promise->future();
+    }
+    connect(dialog, &QObject::destroyed, m_screen.get(), [answer] { answer(false); });
+    if (!navigator->showDialog(dialog, name, m_screen.get(),
+                               [this, answer, origin](const QVariant &result) {
+                                   // An answer about a page that has gone is dropped.
+                                   answer(result.toBool() && stillOn(origin));
+                               })) {
+        delete dialog;
+        answer(false);
+        return promise->future();
+    }
+    m_dialogs.append({dialog, origin});
+    return promise->future();
+}
+
+void PageBridge::closeDialogs(const std::function<bool(const QUrl &origin)> &which)
+{
+    Navigator *navigator = m_services.navigator;
+    m_dialogs.removeIf([](const OpenDialog &open) { return open.dialog.isNull() || !open.dialog; });
+    if (!navigator)
+        return;
+    // Dialogs close from the top; one of ours under another route waits
+    // for it (its answer is dropped all the same once its origin is gone).
+    bool closed = true;
+    while (closed) {
+        closed = false;
+        QObject *top = navigator->topPage();
+        for (const OpenDialog &open : std::as_const(m_dialogs)) {
+            if (open.dialog == top && which(open.origin)) {
+                navigator->back(false);
+                closed = true;
+                break;
+            }
+        }
+        m_dialogs.removeIf([top, closed](const OpenDialog &open) { return closed && open.dialog == top; });
+    }
+}
+
+// ---- replies ---------------------------------------------------------------
+
+bool PageBridge::stillOn(const QUrl &origin) const
+{
+    const QString key = BridgeOrigin::key(origin);
+    return !key.isEmpty() && key == BridgeOrigin::key(m_host.currentOrigin());
+}
+
+void PageBridge::reply(const QUrl &origin, Reply name, const ReplyObject &object)
+{
+    if (!stillOn(origin))
+        return;
+    m_host.runScript(BridgeProtocol::replyScript(name, object), origin);
+}
+
+void PageBridge::replyCancel(const QUrl &origin)
+{
+    replyTransfer(origin, false, QString(), QString(), -1);
+}
+
+void PageBridge::replyWrongPassword(const QUrl &origin)
+{
+    reply(origin, Reply::walletConnectBridge,
+          {{"flag", false}, {"message", utf8(tr(u"password_error"_s))}, {"walletAddress", ""}, {"walletName", ""},
+           {"sign", ""}, {"deviceId", nullptr}});
+}
+
+void PageBridge::replyTransfer(const QUrl &origin, bool flag, const QString &message, const QString &txHash, int code)
+{
+    reply(origin, Reply::callSendBridge,
+          {{"flag", flag}, {"message", utf8(message)}, {"txHash", utf8(txHash)}, {"code", code}});
+}
+
+void PageBridge::replyResult(const QUrl &origin, Reply name, bool flag, const QString &message, const QString &data)
+{
+    reply(origin, name, {{"flag", flag}, {"message", utf8(message)}, {"data", utf8(data)}});
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+const CreateWalletEntity &PageBridge::currentWallet() const
+{
+    return m_services.session->wallet();
+}
+
+QString PageBridge::tr(const QString &key, const QVariantList &args) const
+{
+    return args.isEmpty() ? m_services.translator->translate(key) : m_services.translator->translate(key, args);
+}
+
+void PageBridge::toastKey(const QString &key, const QVariantList &args) const
+{
+    m_services.notifier->toast(tr(key, args));
+}

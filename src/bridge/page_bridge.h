@@ -1,0 +1,119 @@
+#pragma once
+
+#include "bridge/bridge_host.h"
+#include "bridge/bridge_protocol.h"
+#include "bridge/wallet_connect_entity.h"
+#include "ui/navigation/page_services.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PageController;
+struct CreateWalletEntity;
+
+// The wallet's side of a page open in the browser: it reads the requests the
+// page writes to its console, decides each (asking the user through dialogs
+// and the password gate where the request needs it) and answers on the
+// page's functions through the host.
+//
+// Each request is bound to the origin of the main frame when its line
+// arrives: its dialogs name that origin, and its reply is delivered only
+// while the frame still shows it (a dialog whose page went is closed, its
+// answer dropped). Requests about a wallet's keys need the origin to be
+// connected to the current wallet first. Console text and replies carry
+// passwords and words: neither is ever logged.
+class PageBridge : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The dialogs' route names (the kit's dialogs of the same purpose).
+    static inline const QString kConnectDialog = QStringLiteral("bridge_connect_dialog");
+    static inline const QString kTransferDialog = QStringLiteral("bridge_transfer_dialog");
+    static inline const QString kWalletDialog = QStringLiteral("bridge_wallet_dialog");
+    // validateWallet answers at most this many times per origin and visit.
+    static constexpr int kValidateAttempts = 5;
+
+    // Makes a dialog's object from its route name and properties; the shell
+    // sets one that builds the kit's QML dialogs. Without one the dialog is
+    // a plain object holding its properties (tests answer it through the
+    // navigator).
+    using DialogMaker = std::function<QObject *(const QString &name, const QVariantMap &properties)>;
+    static void setDialogMaker(DialogMaker maker);
+
+    PageBridge(BridgeHost &host, const PageServices &services, QObject *parent = nullptr);
+    ~PageBridge() override;
+
+    void handleConsoleLine(const QString &line);
+    // After every page load: the language push.
+    void pageLoaded();
+    // After the user picked another wallet: the switch push, to an origin
+    // connected to that wallet.
+    void walletSwitched();
+    // Closes the bridge's open dialogs and drops every request under way.
+    void close();
+
+private:
+    using Request = BridgeProtocol::Request;
+    using Reply = BridgeProtocol::Reply;
+    using ReplyObject = BridgeProtocol::ReplyObject;
+
+    void dispatch(const BridgeRequest &request, const QUrl &origin);
+
+    // Common checks; each toasts and returns false when it refuses.
+    bool hasKeys(const WalletConnectEntity &entity, std::initializer_list<QStringView> keys) const;
+    bool isCurrentWallet(const WalletConnectEntity &entity) const;
+    bool isConnected(const QUrl &origin) const;
+
+    // Requests.
+    void connectWallet(Request request, const WalletConnectEntity &entity, const QUrl &origin);
+    void signText(const WalletConnectEntity &entity, const QUrl &origin);
+    void validateWallet(const WalletConnectEntity &entity, const QUrl &origin);
+    void verifySign(Request request, const WalletConnectEntity &entity, const QUrl &origin);
+    void transfer(const WalletConnectEntity &entity, const QUrl &origin);
+    void confirmTransfer(const WalletConnectEntity &entity, qint64 gas, const QUrl &origin);
+    void makeWallet(bool restore, const WalletConnectEntity &entity, const QUrl &origin);
+    void storeWallet(bool restore, const QString &derived, const QString &words, WalletConnectEntity entity,
+                     const QUrl &origin);
+    void openLink(Request request, const WalletConnectEntity &entity, const QUrl &origin);
+
+    // The password gate for a request; nothing when it did not open (the
+    // cancel reply, or with connect set the wrong-password reply, sent).
+    QFuture<std::optional<QString>> unlock(const QUrl &origin, bool connect);
+    QFuture<bool> openDialog(const QString &name, QVariantMap properties, const QUrl &origin);
+    void closeDialogs(const std::function<bool(const QUrl &origin)> &which);
+
+    // Replies, delivered only while the origin is still the page's.
+    bool stillOn(const QUrl &origin) const;
+    void reply(const QUrl &origin, Reply name, const ReplyObject &object);
+    void replyCancel(const QUrl &origin);
+    void replyWrongPassword(const QUrl &origin);
+    void replyTransfer(const QUrl &origin, bool flag, const QString &message, const QString &txHash, int code);
+    void replyResult(const QUrl &origin, Reply name, bool flag, const QString &message, const QString &data);
+
+    const CreateWalletEntity &currentWallet() const;
+    QString tr(const QString &key, const QVariantList &args = {}) const;
+    void toastKey(const QString &key, const QVariantList &args = {}) const;
+    void renewScreen();
+
+    BridgeHost &m_host;
+    PageServices m_services;
+    // The context of every chain: gone on close(), which ends them all.
+    std::unique_ptr<PageController> m_screen;
+    struct OpenDialog
+    {
+        QPointer<QObject> dialog;
+        QUrl origin;
+    };
+    QList<OpenDialog> m_dialogs;
+    QHash<QString, int> m_validateAttempts;   // by origin, this visit
+};

@@ -1,0 +1,847 @@
+// The bridge between a page and the wallet, through the page fixture (its
+// navigator shows the bridge's dialogs as plain objects, its scripted gate
+// answers the password) with a fake browser host: console lines in, dialogs,
+// toasts and reply scripts out, run in a script engine as the page would.
+
+#include "bridge/bridge_origin.h"
+#include "bridge/page_bridge.h"
+#include "bridge_line.h"
+#include "app/sp_util.h"
+#include "core/aes_util.h"
+#include "core/decimal.h"
+#include "net/apis.h"
+#include "pages/page_fixture.h"
+#include "support/held_workers.h"
+#include "wallets/new_wallet.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAliceWords =
+    u"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"_s;
+const QString kBobWords = u"legal winner thank year wave sausage worth useful legal winner thank yellow"_s;
+const QUrl kDapp(u"https://dapp.example"_s);
+const QString kDappKey = u"https://dapp.example:443"_s;
+const QUrl kOther(u"https://other.example"_s);
+constexpr qint64 kCoin = 1000000000;
+
+// The browser as the bridge sees it: every script it is handed is kept,
+// whatever the origin, so a reply the bridge should have dropped shows.
+class FakeHost : public BridgeHost
+{
+public:
+    QUrl origin = kDapp;
+    QStringList scripts;
+    QList<QUrl> links;
+    QList<QUrl> loads;
+
+    QUrl currentOrigin() const override { return origin; }
+    void runScript(const QString &script, const QUrl &) override { scripts << script; }
+    void openLink(const QUrl &url, const QUrl &) override { links << url; }
+    void loadInPage(const QUrl &url, const QUrl &) override { loads << url; }
+};
+
+// The member names of a reply, in their order.
+QStringList keysOf(const QString &json)
+{
+    QStringList keys;
+    const auto object = nlohmann::ordered_json::parse(json.toStdString(), nullptr, false);
+    for (auto it = object.begin(); it != object.end(); ++it)
+        keys << QString::fromStdString(it.key());
+    return keys;
+}
+
+using Map = QVariantMap;
+
+}
+
+class TestPageBridge : public QObject
+{
+    Q_OBJECT
+
+    PageFixture f;
+    CreateWalletEntity alice;
+    CreateWalletEntity bob;
+    FakeHost host;
+    std::unique_ptr<PageBridge> bridge;
+
+    void send(const Map &request) { bridge->handleConsoleLine(BridgeLine::of(request)); }
+    QString tr(const QString &key, const QVariantList &args = {}) const
+    {
+        return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
+    }
+    QList<BridgeLine::Delivered> replies() const
+    {
+        QList<BridgeLine::Delivered> delivered;
+        for (const QString &script : host.scripts)
+            delivered << BridgeLine::run(script);
+        return delivered;
+    }
+    BridgeLine::Delivered lastReply() const { return BridgeLine::run(host.scripts.last()); }
+    QObject *dialog(const QString &name)
+    {
+        return f.navigator().current() == name ? f.navigator().topPage() : nullptr;
+    }
+    void answer(bool ok) { f.navigator().back(ok); }
+    void connectDapp() { QVERIFY(ConnectedOrigins::add(alice.walletAddress, kDapp)); }
+    // Request 0 answered with the password: the sign it replies.
+    QString connectAndSign(const QString &callBack, const QString &project, const QString &args)
+    {
+        send(request(callBack, {{u"project"_s, project}, {u"website"_s, u"Dapp"_s}, {u"args"_s, args}}));
+        if (!dialog(PageBridge::kConnectDialog))
+            return {};
+        f.passwordEntries << CoreFixture::kPassword;
+        const qsizetype before = host.scripts.size();
+        answer(true);
+        if (!QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000))
+            return {};
+        return lastReply().object().value(u"sign"_s).toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(f.start(&error), qPrintable(error));
+        bob = f.addWallet({.name = u"Bob"_s, .words = kBobWords});
+        alice = f.addWallet({.name = u"Alice"_s, .words = kAliceWords, .units = 10 * kCoin});
+        QVERIFY(PageFixture::storeInstances());
+        QVERIFY(f.navigator().replaceAll(u"/web_view"_s));   // the page under the dialogs
+    }
+
+    void init()
+    {
+        host = {};
+        host.origin = kDapp;
+        f.notifier.toasts.clear();
+        f.passwordEntries.clear();
+        f.passwordPrompts = 0;
+        ConnectedOrigins::forget(alice.walletAddress);
+        ConnectedOrigins::forget(bob.walletAddress);
+        f.services.session->setWallet(alice);
+        bridge = std::make_unique<PageBridge>(host, f.services);
+    }
+
+    void cleanup()
+    {
+        bridge.reset();   // closes what a failed test left open
+        f.chain.clearFaults();
+    }
+
+    // ---- connect -------------------------------------------------------------
+
+    void connect_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("ok");                       // the connect dialog's answer
+        QTest::addColumn<std::optional<QString>>("password");
+        QTest::addColumn<QString>("function");              // empty: no reply
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("connected");
+
+        const auto right = std::optional<QString>(CoreFixture::kPassword);
+        const QStringList connectKeys{u"flag"_s, u"message"_s, u"walletAddress"_s, u"walletName"_s, u"sign"_s,
+                                      u"deviceId"_s};
+        const QStringList keyKeys{u"flag"_s,  u"message"_s,   u"walletAddress"_s, u"walletName"_s,
+                                  u"sign"_s,  u"publicKey"_s, u"deviceId"_s};
+        const QStringList sendKeys{u"flag"_s, u"message"_s, u"txHash"_s, u"code"_s};
+        QTest::newRow("0") << u"walletConnectBridge"_s << u"p"_s << true << right << u"_walletConnectBridge"_s
+                           << connectKeys << true << QString() << true;
+        QTest::newRow("1") << u"walletConnectBridge2"_s << u"p"_s << true << right << u"_walletConnectBridge2"_s
+                           << connectKeys << true << QString() << true;
+        QTest::newRow("2") << u"walletConnectBridge3"_s << u"p"_s << true << right << u"_walletConnectBridge3"_s
+                           << keyKeys << true << QString() << true;
+        QTest::newRow("3") << u"walletConnectBridge4"_s << u"p"_s << true << right << u"_walletConnectBridge4"_s
+                           << keyKeys << true << QString() << true;
+        QTest::newRow("dialog cancelled") << u"walletConnectBridge"_s << u"p"_s << false << right
+                                          << u"_callSendBridge"_s << sendKeys << false << QString() << false;
+        QTest::newRow("password cancelled") << u"walletConnectBridge2"_s << u"p"_s << true << std::optional<QString>()
+                                            << u"_callSendBridge"_s << sendKeys << false << QString() << false;
+        QTest::newRow("wrong password") << u"walletConnectBridge3"_s << u"p"_s << true
+                                        << std::optional<QString>(u"Wrong2024pass"_s) << u"_walletConnectBridge"_s
+                                        << connectKeys << false << u"password_error"_s << false;
+        QTest::newRow("no project") << u"walletConnectBridge"_s << QString() << true << right << QString()
+                                    << QStringList() << false << u"args_no_empty:project"_s << false;
+    }
+    void connect()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(QString, project);
+        QFETCH(bool, ok);
+        QFETCH(std::optional<QString>, password);
+        QFETCH(QString, function);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, flag);
+        QFETCH(QString, toast);
+        QFETCH(bool, connected);
+
+        Map keysSent{{u"website"_s, u"Dapp"_s}};
+        if (!project.isEmpty())
+            keysSent.insert(u"project"_s, project);
+        send(request(callBack, keysSent));
+        QObject *shown = dialog(PageBridge::kConnectDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("origin").toString(), kDappKey);
+        QCOMPARE(shown->property("walletName").toString(), u"Alice"_s);
+        QCOMPARE(shown->property("walletAddress").toString(), alice.walletAddress);
+        f.passwordEntries << password;
+        answer(ok);
+        if (function.isEmpty()) {
+            QTRY_COMPARE(f.notifier.toasts.size(), 1);
+            QTest::qWait(50);
+            QVERIFY(host.scripts.isEmpty());
+            QCOMPARE(f.passwordPrompts, 0);
+        } else {
+            QTRY_COMPARE(host.scripts.size(), 1);
+            const BridgeLine::Delivered reply = lastReply();
+            QCOMPARE(reply.function, function);
+            QCOMPARE(keysOf(reply.argument), keys);
+            QCOMPARE(reply.object().value(u"flag"_s).toBool(), flag);
+            if (function == u"_callSendBridge"_s)
+                QCOMPARE(reply.object().value(u"code"_s).toInt(), -1);
+            if (flag) {
+                QCOMPARE(reply.object().value(u"walletAddress"_s).toString(), alice.walletAddress);
+                QCOMPARE(reply.object().value(u"deviceId"_s).toString(), BridgeDeviceId::forOrigin(kDapp));
+                QCOMPARE(reply.object().value(u"sign"_s).toString().isEmpty(), callBack == u"walletConnectBridge2"_s);
+            }
+            if (toast == u"password_error"_s) {
+                QCOMPARE(reply.object().value(u"message"_s).toString(), tr(toast));
+                QVERIFY(reply.object().value(u"deviceId"_s).isNull());
+                QCOMPARE(reply.object().value(u"walletAddress"_s).toString(), QString());
+            }
+        }
+        if (toast.startsWith(u"args_no_empty"_s))
+            QCOMPARE(f.notifier.toasts, QStringList{tr(u"args_no_empty"_s, {u"project"_s})});
+        else if (!toast.isEmpty())
+            QVERIFY(f.notifier.toasts.contains(tr(toast)));
+        QCOMPARE(ConnectedOrigins::contains(alice.walletAddress, kDapp), connected);
+        QVERIFY(!ConnectedOrigins::contains(bob.walletAddress, kDapp));
+    }
+
+    // Request 0's sign is the public key, project, address and args under
+    // the password; request 3's under the public key, which request 15
+    // checks without a dialog.
+    void connectSigns()
+    {
+        const QString publicKey = CoreFixture::await(WalletPwdUtil::getPublicKey(alice.secrets(), CoreFixture::kPassword));
+        const QString m1 = publicKey + u"-p-"_s + alice.walletAddress + u"-x"_s;
+        QCOMPARE(connectAndSign(u"walletConnectBridge"_s, u"p"_s, u"x"_s),
+                 AESUtil::aesCbcEncrypt(m1, CoreFixture::kPassword));
+        QCOMPARE(connectAndSign(u"walletConnectBridge4"_s, u"p"_s, u"x"_s), AESUtil::aesCbcEncrypt(m1, publicKey));
+        QCOMPARE(lastReply().object().value(u"publicKey"_s).toString(), publicKey);
+    }
+
+    // ---- origins ------------------------------------------------------------
+
+    void replyAfterNavigationIsDropped()
+    {
+        send(request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}}));
+        QVERIFY(dialog(PageBridge::kConnectDialog));
+        f.passwordEntries << CoreFixture::kPassword;
+        {
+            HeldWorkers held;   // the key is derived only once the page has gone
+            answer(true);
+            QTRY_COMPARE(f.passwordPrompts, 1);
+            host.origin = kOther;
+            held.drain();
+        }
+        QTest::qWait(300);
+        QVERIFY(host.scripts.isEmpty());
+        QVERIFY(!ConnectedOrigins::contains(alice.walletAddress, kDapp));
+
+        // A dialog whose page has gone is closed at the next load, unanswered.
+        host.origin = kDapp;
+        send(request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}}));
+        QVERIFY(dialog(PageBridge::kConnectDialog));
+        host.origin = kOther;
+        bridge->pageLoaded();
+        QVERIFY(!dialog(PageBridge::kConnectDialog));
+        QCOMPARE(host.scripts.size(), 1);   // the language push, to the new page
+        QCOMPARE(lastReply().function, u"_getLangBridge"_s);
+        QCOMPARE(f.passwordPrompts, 1);
+    }
+
+    void closeDropsEverything()
+    {
+        send(request(u"createWallet"_s, {{u"walletName"_s, u"X"_s}, {u"password"_s, CoreFixture::kPassword}}));
+        QVERIFY(dialog(PageBridge::kWalletDialog));
+        bridge->close();
+        QVERIFY(!dialog(PageBridge::kWalletDialog));
+        QTest::qWait(50);
+        QVERIFY(host.scripts.isEmpty());
+    }
+
+    void untrustedOriginsRefused_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("plain http") << u"http://dapp.example"_s;
+        QTest::newRow("file") << u"file:///home/user/page.html"_s;
+        QTest::newRow("about") << u"about:blank"_s;
+    }
+    void untrustedOriginsRefused()
+    {
+        QFETCH(QString, origin);
+        host.origin = QUrl(origin);
+        send(request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}}));
+        QCOMPARE(f.notifier.toasts.size(), 1);
+        QVERIFY(!dialog(PageBridge::kConnectDialog));
+        QVERIFY(host.scripts.isEmpty());
+    }
+
+    // Requests about the keys need the origin connected to the current wallet.
+    void unconnectedRefused_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        for (const char *name : {"walletSignBridge2", "validateWallet", "callSendBridge", "isSignValidBridge",
+                                 "isSignValid2Bridge", "isSignValid3Bridge", "isSignValid4Bridge"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void unconnectedRefused()
+    {
+        QFETCH(QString, callBack);
+        ConnectedOrigins::add(bob.walletAddress, kDapp);   // another wallet's connection counts for nothing
+        const Map full{{u"project"_s, u"p"_s},   {u"walletAddress"_s, alice.walletAddress},
+                       {u"args"_s, u"a"_s},      {u"signData"_s, u"s"_s},
+                       {u"publicKey"_s, u"k"_s}, {u"password"_s, CoreFixture::kPassword},
+                       {u"instanceId"_s, 1},     {u"tokenId"_s, 1},
+                       {u"tokenName"_s, u"TOVC"_s}, {u"amount"_s, u"1"_s},
+                       {u"toAddress"_s, bob.walletAddress}};
+        send(request(callBack, full));
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_origin_not_connected"_s, {kDappKey})});
+        QTest::qWait(50);
+        QVERIFY(host.scripts.isEmpty());
+        QCOMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.passwordPrompts, 0);
+    }
+
+    // ---- the checks before a request runs ------------------------------------
+
+    void missingKeys_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("missing");
+        const auto row = [](const char *name, const QString &callBack, const QStringList &given, const QString &missing) {
+            QTest::newRow(name) << callBack << given << missing;
+        };
+        row("4: project first", u"walletSignBridge2"_s, {u"walletAddress"_s, u"args"_s}, u"project"_s);
+        row("4: then the address", u"walletSignBridge2"_s, {u"project"_s, u"args"_s}, u"walletAddress"_s);
+        row("4: then args", u"walletSignBridge2"_s, {u"project"_s, u"walletAddress"_s}, u"args"_s);
+        row("12: address first", u"isSignValidBridge"_s, {u"project"_s, u"signData"_s}, u"walletAddress"_s);
+        row("12: then signData", u"isSignValidBridge"_s, {u"walletAddress"_s, u"project"_s}, u"signData"_s);
+        row("14: then project", u"isSignValid3Bridge"_s, {u"walletAddress"_s, u"signData"_s}, u"project"_s);
+        row("13: args needed", u"isSignValid2Bridge"_s, {u"walletAddress"_s, u"signData"_s, u"project"_s}, u"args"_s);
+        row("15: publicKey second", u"isSignValid4Bridge"_s, {u"walletAddress"_s, u"signData"_s, u"project"_s, u"args"_s},
+            u"publicKey"_s);
+        row("15: args last", u"isSignValid4Bridge"_s,
+            {u"walletAddress"_s, u"publicKey"_s, u"signData"_s, u"project"_s}, u"args"_s);
+        row("10: payee", u"callSendBridge"_s, {u"walletAddress"_s, u"tokenName"_s}, u"toAddress"_s);
+    }
+    void missingKeys()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(QStringList, given);
+        QFETCH(QString, missing);
+        connectDapp();
+        Map keys{{u"instanceId"_s, 1}, {u"tokenId"_s, 1}, {u"amount"_s, u"1"_s}};
+        for (const QString &key : given)
+            keys.insert(key, key == u"walletAddress"_s ? alice.walletAddress
+                           : key == u"tokenName"_s     ? u"TOVC"_s
+                                                       : u"v"_s);
+        keys.insert(missing, QString());   // empty counts as missing
+        send(request(callBack, keys));
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"args_no_empty"_s, {missing})});
+        QVERIFY(host.scripts.isEmpty());
+        QCOMPARE(f.passwordPrompts, 0);
+    }
+
+    void currentWallet_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as stored") << alice.walletAddress << true;
+        QTest::newRow("lower case") << alice.walletAddress.toLower() << true;
+        QTest::newRow("another stored wallet") << bob.walletAddress << false;
+    }
+    void currentWallet()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        connectDapp();
+        send(request(u"walletSignBridge2"_s, {{u"project"_s, u"p"_s}, {u"walletAddress"_s, address}, {u"args"_s, u"a"_s}}));
+        if (!accepted) {
+            QCOMPARE(f.notifier.toasts, QStringList{tr(u"wallet_address_not_match"_s)});
+            QVERIFY(host.scripts.isEmpty());
+            return;
+        }
+        QCOMPARE(host.scripts.size(), 1);
+        const QJsonObject reply = lastReply().object();
+        QCOMPARE(reply.value(u"walletAddress"_s).toString(), alice.walletAddress);   // as stored
+        QCOMPARE(reply.value(u"sign"_s).toString(),
+                 QString::fromLatin1((u"p-"_s + alice.walletAddress + u"-a"_s).toUtf8().toBase64()));
+    }
+
+    // ---- verify ------------------------------------------------------------------
+
+    void verify_data()
+    {
+        QTest::addColumn<QString>("signer");      // the request that made the sign
+        QTest::addColumn<QString>("verifier");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("altered");        // one character of the sign changed
+        QTest::addColumn<int>("prompts");         // password dialogs the verify opens
+        for (bool altered : {false, true}) {
+            const char *suffix = altered ? ", one character changed" : "";
+            QTest::addRow("12 checks 0%s", suffix) << u"walletConnectBridge"_s << u"isSignValidBridge"_s
+                                                   << u"_isSignValidBridge"_s << altered << 1;
+            QTest::addRow("14 checks 2%s", suffix) << u"walletConnectBridge3"_s << u"isSignValid3Bridge"_s
+                                                   << u"_isSignValid3Bridge"_s << altered << 1;
+            QTest::addRow("13 checks 4%s", suffix) << u"walletSignBridge2"_s << u"isSignValid2Bridge"_s
+                                                   << u"_isSignValid2Bridge"_s << altered << 1;
+            QTest::addRow("15 checks 3%s", suffix) << u"walletConnectBridge4"_s << u"isSignValid4Bridge"_s
+                                                   << u"_isSignValid4Bridge"_s << altered << 0;
+        }
+    }
+    void verify()
+    {
+        QFETCH(QString, signer);
+        QFETCH(QString, verifier);
+        QFETCH(QString, function);
+        QFETCH(bool, altered);
+        QFETCH(int, prompts);
+        connectDapp();
+        QString sign;
+        QString publicKey;
+        if (signer == u"walletSignBridge2"_s) {
+            send(request(signer, {{u"project"_s, u"p"_s}, {u"walletAddress"_s, alice.walletAddress}, {u"args"_s, u"x"_s}}));
+            sign = lastReply().object().value(u"sign"_s).toString();
+        } else {
+            sign = connectAndSign(signer, u"p"_s, u"x"_s);
+            publicKey = lastReply().object().value(u"publicKey"_s).toString();
+        }
+        QVERIFY(!sign.isEmpty());
+        if (altered)
+            sign[5] = sign[5] == u'A' ? u'B' : u'A';
+        f.passwordPrompts = 0;
+        host.scripts.clear();
+        f.passwordEntries << CoreFixture::kPassword;
+        send(request(verifier, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"p"_s}, {u"args"_s, u"x"_s},
+                                {u"signData"_s, sign}, {u"publicKey"_s, publicKey}}));
+        QTRY_COMPARE(host.scripts.size(), 1);
+        const BridgeLine::Delivered reply = lastReply();
+        QCOMPARE(reply.function, function);
+        QCOMPARE(reply.object().value(u"flag"_s).toBool(), !altered);
+        QCOMPARE(reply.object().value(u"message"_s).toString(), tr(altered ? u"sign_fail"_s : u"sign_success"_s));
+        QCOMPARE(keysOf(reply.argument), (QStringList{u"flag"_s, u"message"_s, u"data"_s}));
+        QCOMPARE(f.passwordPrompts, prompts);
+    }
+
+    void verifyWrongPasswordAnswersOnConnect()
+    {
+        connectDapp();
+        f.passwordEntries << std::optional<QString>(u"Wrong2024pass"_s);
+        send(request(u"isSignValidBridge"_s,
+                     {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s}}));
+        QTRY_COMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().function, u"_walletConnectBridge"_s);
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"password_error"_s)});
+    }
+
+    // ---- validateWallet --------------------------------------------------------
+
+    void validate_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("right");
+        const QString unknown = PageFixture::addressOf(MnemonicGenerator::getWords());
+        QTest::newRow("right") << alice.walletAddress << CoreFixture::kPassword << true;
+        QTest::newRow("wrong password") << alice.walletAddress << u"Wrong2024pass"_s << false;
+        QTest::newRow("no password") << alice.walletAddress << QString() << false;
+        // Unknown or another wallet: the same answer as a wrong password.
+        QTest::newRow("unknown wallet") << unknown << CoreFixture::kPassword << false;
+        QTest::newRow("another stored wallet") << bob.walletAddress << CoreFixture::kPassword << false;
+    }
+    void validate()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, password);
+        QFETCH(bool, right);
+        connectDapp();
+        send(request(u"validateWallet"_s, {{u"walletAddress"_s, address}, {u"password"_s, password}}));
+        QCOMPARE(host.scripts.size(), 1);
+        const BridgeLine::Delivered reply = lastReply();
+        QCOMPARE(reply.function, u"_validateWallet"_s);
+        QCOMPARE(reply.argument, right ? u"{\"flag\":true,\"message\":\"\",\"data\":true}"_s
+                                       : u"{\"flag\":false,\"message\":\"%1\",\"data\":false}"_s.arg(tr(u"password_error"_s)));
+    }
+
+    void validateLimitedPerVisit()
+    {
+        connectDapp();
+        const Map wrong = request(u"validateWallet"_s, {{u"walletAddress"_s, alice.walletAddress}, {u"password"_s, u"x"_s}});
+        for (int i = 0; i < PageBridge::kValidateAttempts; ++i)
+            send(wrong);
+        QCOMPARE(host.scripts.size(), PageBridge::kValidateAttempts);
+        send(request(u"validateWallet"_s,
+                     {{u"walletAddress"_s, alice.walletAddress}, {u"password"_s, CoreFixture::kPassword}}));
+        QCOMPARE(host.scripts.size(), PageBridge::kValidateAttempts);
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_too_many_attempts"_s, {kDappKey})});
+        bridge->close();   // the page reopened
+        send(wrong);
+        QCOMPARE(host.scripts.size(), PageBridge::kValidateAttempts + 1);
+    }
+
+    // ---- device id ----------------------------------------------------------------
+
+    void deviceIdPerOrigin()
+    {
+        const QString dapp = BridgeDeviceId::forOrigin(kDapp);
+        QCOMPARE(dapp.size(), 64);
+        QCOMPARE(BridgeDeviceId::forOrigin(QUrl(u"https://DAPP.example:443/other/path"_s)), dapp);
+        QVERIFY(BridgeDeviceId::forOrigin(kOther) != dapp);
+        // Keyed: the key is random, kept in the settings, and never the id itself.
+        const QString key = SpUtil::instance().getString(u"bridgeDeviceKey"_s);
+        QCOMPARE(key.size(), 64);
+        QVERIFY(key != dapp);
+        SpUtil::instance().putString(u"bridgeDeviceKey"_s, QString(64, u'0'));
+        QVERIFY(BridgeDeviceId::forOrigin(kDapp) != dapp);
+        SpUtil::instance().putString(u"bridgeDeviceKey"_s, key);
+        QCOMPARE(BridgeDeviceId::forOrigin(kDapp), dapp);
+    }
+
+    // ---- pushes ------------------------------------------------------------------
+
+    void languagePush_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("code");
+        QTest::newRow("English") << 1 << 1;
+        QTest::newRow("Chinese, simplified") << 2 << 2;
+        QTest::newRow("Chinese, traditional") << 3 << 3;
+        QTest::newRow("Japanese") << 4 << 1;
+        QTest::newRow("Korean") << 5 << 4;
+    }
+    void languagePush()
+    {
+        QFETCH(int, language);
+        QFETCH(int, code);
+        Translator::instance().applyLanguage(language);
+        bridge->pageLoaded();
+        Translator::instance().applyLanguage(1);
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().function, u"_getLangBridge"_s);
+        QCOMPARE(lastReply().argument, u"{\"flag\":true,\"message\":\"\",\"data\":%1,\"code\":0}"_s.arg(code));
+    }
+
+    void switchPushOnlyToConnected()
+    {
+        bridge->walletSwitched();
+        QVERIFY(host.scripts.isEmpty());
+        connectDapp();
+        bridge->walletSwitched();
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().argument, u"{\"flag\":true,\"walletName\":\"Alice\",\"walletAddress\":\"%1\"}"_s
+                                           .arg(alice.walletAddress));
+    }
+
+    // ---- links -------------------------------------------------------------------
+
+    void links_data()
+    {
+        QTest::addColumn<Map>("request");
+        QTest::addColumn<QString>("opened");   // handed to the browser's link policy
+        QTest::addColumn<QString>("loaded");   // loaded in the page
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("5 https") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"https://a.example/x"_s}}
+                                 << u"https://a.example/x"_s << QString() << QString();
+        QTest::newRow("5 other scheme") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"ms-settings:x"_s}}
+                                        << QString() << QString() << u"bridge_link_refused"_s;
+        QTest::newRow("5 javascript") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"javascript:alert(1)"_s}}
+                                      << QString() << QString() << u"bridge_link_refused"_s;
+        QTest::newRow("6 mail") << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"a@b.example"_s}}
+                                << u"mailto:a@b.example"_s << QString() << QString();
+        QTest::newRow("6 blank") << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"\u0020\u0020"_s}}
+                                 << QString() << QString() << u"mail_empty"_s;
+        QTest::newRow("11 phone") << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123"_s}}
+                                  << u"tel:+123"_s << QString() << QString();
+        QTest::newRow("11 absent") << Map{{u"callBack"_s, u"callPhoneBridge"_s}} << QString() << QString()
+                                   << u"phone_empty"_s;
+        QTest::newRow("16 redirect") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, u"https://b.example/"_s}}
+                                     << QString() << u"https://b.example/"_s << QString();
+        QTest::newRow("16 file") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, u"file:///etc/passwd"_s}}
+                                 << QString() << QString() << u"bridge_link_refused"_s;
+        QTest::newRow("16 empty") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, QString()}} << QString()
+                                  << QString() << QString();
+    }
+    void links()
+    {
+        QFETCH(Map, request);
+        QFETCH(QString, opened);
+        QFETCH(QString, loaded);
+        QFETCH(QString, toast);
+        // A literal space would end the request: the page escapes it.
+        bridge->handleConsoleLine(BridgeLine::of(request).replace(u" "_s, u"\\\\u0020"_s));
+        QCOMPARE(host.links, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(host.loads, loaded.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(loaded)});
+        QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList{} : QStringList{tr(toast)});
+        QVERIFY(host.scripts.isEmpty());
+    }
+
+    // ---- wallets made for a page ------------------------------------------------
+
+    void createWallet()
+    {
+        const int before = PageFixture::wallets().size();
+        send(request(u"createWallet"_s, {{u"walletName"_s, u"Page"_s}, {u"password"_s, CoreFixture::kPassword}}));
+        QObject *shown = dialog(PageBridge::kWalletDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("origin").toString(), kDappKey);
+        QCOMPARE(shown->property("restore").toBool(), false);
+        answer(true);
+        QTRY_COMPARE(host.scripts.size(), 1);
+        const BridgeLine::Delivered reply = lastReply();
+        QCOMPARE(reply.function, u"_createWallet"_s);
+        QCOMPARE(reply.object().value(u"message"_s).toString(), tr(u"create_wallet_success"_s));
+        const QStringList words = reply.object().value(u"data"_s).toString().split(u' ');
+        QCOMPARE(words.size(), 12);
+        QCOMPARE(QSet<QString>(words.cbegin(), words.cend()).size(), 12);
+        const auto stored = f.services.store->getCreateWalletByAddress(PageFixture::addressOf(words.join(u' ')));
+        QVERIFY(stored && stored->size() == 1);
+        const CreateWalletEntity wallet = stored->first();
+        QCOMPARE(wallet.name, u"Page"_s);
+        QVERIFY(!wallet.isBackUp);   // wallet management offers its back-up
+        QVERIFY(wallet.isSelect);
+        QVERIFY(WalletPwdUtil::checkWalletPwd(wallet.secrets(), CoreFixture::kPassword));
+        QCOMPARE(PageFixture::wallets().size(), before + 1);
+        QVERIFY(f.services.store->deleteWalletById(wallet.id));
+    }
+
+    void walletRequests_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("mnemonics");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");   // the reply's; empty: no reply
+        QTest::addColumn<bool>("stored");
+
+        const QString key = QJsonDocument::fromJson(Wallet::generateWithWords(
+                                                        u"zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong"_s, {})
+                                                        .toUtf8())
+                                .object()
+                                .value(u"privateKey"_s)
+                                .toString();
+        const QString misspelt = QString(kBobWords).replace(u"thank year"_s, u"thank yaer"_s);
+        QTest::newRow("create refused") << u"createWallet"_s << false << QString() << CoreFixture::kPassword << QString() << false;
+        QTest::newRow("create without password") << u"createWallet"_s << true << QString() << QString()
+                                                 << u"password_error"_s << false;
+        QTest::newRow("restore refused") << u"restoreWallet"_s << false << u"0x"_s + key << CoreFixture::kPassword
+                                         << QString() << false;
+        QTest::newRow("restore by key") << u"restoreWallet"_s << true << u"0x"_s + key << CoreFixture::kPassword
+                                        << u"import_success"_s << true;
+        QTest::newRow("restore, misspelt word") << u"restoreWallet"_s << true << misspelt << CoreFixture::kPassword
+                                                << u"mnemonic_phrase_verification_failed:yaer"_s << false;
+        QTest::newRow("restore a stored wallet") << u"restoreWallet"_s << true << kBobWords << CoreFixture::kPassword
+                                                 << u"import_fail"_s << false;
+    }
+    void walletRequests()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(bool, ok);
+        QFETCH(QString, mnemonics);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(bool, stored);
+        const QString before = PageFixture::snapshot();
+        const QString line = BridgeLine::of(request(callBack, {{u"walletName"_s, u"Page"_s},
+                                                               {u"password"_s, password},
+                                                               {u"mnemonics"_s, mnemonics}}))
+                                 .replace(u" "_s, u"\\\\u0020"_s);
+        bridge->handleConsoleLine(line);
+        QObject *shown = dialog(PageBridge::kWalletDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("restore").toBool(), callBack == u"restoreWallet"_s);
+        answer(ok);
+        if (message.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(host.scripts.isEmpty());
+            QCOMPARE(PageFixture::snapshot(), before);
+            return;
+        }
+        QTRY_COMPARE(host.scripts.size(), 1);
+        const BridgeLine::Delivered reply = lastReply();
+        QCOMPARE(reply.function, u"_restoreWallet"_s);
+        const QStringList parts = message.split(u':');
+        QCOMPARE(reply.object().value(u"message"_s).toString(), tr(parts[0]) + parts.value(1));
+        QCOMPARE(reply.object().value(u"flag"_s).toBool(), stored);
+        if (!stored) {
+            QCOMPARE(PageFixture::snapshot(), before);
+            return;
+        }
+        const QString address = reply.object().value(u"data"_s).toString();
+        const auto wallets = f.services.store->getCreateWalletByAddress(address);
+        QVERIFY(wallets && wallets->size() == 1);
+        QVERIFY(wallets->first().isByKey);
+        QVERIFY(wallets->first().isBackUp);   // the page had the key: nothing to back up here
+        QVERIFY(f.services.store->deleteWalletById(wallets->first().id));
+    }
+
+    // ---- transfer ----------------------------------------------------------------
+
+    void transferRefusedBeforeTheDialog_data()
+    {
+        QTest::addColumn<Map>("keys");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("replied");   // wallet_not_exist
+        const QString unknown = PageFixture::addressOf(MnemonicGenerator::getWords());
+        QTest::newRow("payer not stored") << Map{{u"walletAddress"_s, unknown}} << u"wallet_not_exist"_s << true;
+        QTest::newRow("payer not current") << Map{{u"walletAddress"_s, bob.walletAddress}}
+                                           << u"wallet_address_not_match"_s << false;
+        QTest::newRow("amount 0") << Map{{u"amount"_s, u"0"_s}} << QString() << false;
+        QTest::newRow("amount absent") << Map{{u"amount"_s, QVariant::fromValue(nullptr)}} << QString() << false;
+        QTest::newRow("negative amount") << Map{{u"amount"_s, u"-1"_s}} << QString() << false;
+        QTest::newRow("ten decimals") << Map{{u"amount"_s, u"1.0000000001"_s}} << QString() << false;
+        QTest::newRow("not a number") << Map{{u"amount"_s, u"1,5"_s}} << QString() << false;
+        QTest::newRow("TOVC named for another token") << Map{{u"tokenId"_s, 2}} << u"bridge_token_mismatch"_s << false;
+        QTest::newRow("another token named TOVC's") << Map{{u"tokenName"_s, u"MUVO"_s}} << u"bridge_token_mismatch"_s
+                                                    << false;
+        QTest::newRow("payee not an address") << Map{{u"toAddress"_s, u"Nxyz"_s}} << u"receiving_address_incorrect"_s
+                                              << false;
+    }
+    void transferRefusedBeforeTheDialog()
+    {
+        QFETCH(Map, keys);
+        QFETCH(QString, toast);
+        QFETCH(bool, replied);
+        connectDapp();
+        Map sent = transferKeys();
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            sent.insert(it.key(), it.value());
+        send(sent);
+        QTest::qWait(100);
+        QCOMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.notifier.toasts.size(), 1);
+        if (!toast.isEmpty())
+            QCOMPARE(f.notifier.toasts.first(), tr(toast));
+        QCOMPARE(host.scripts.size(), replied ? 1 : 0);
+        if (replied)
+            QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s
+                                               .arg(tr(u"wallet_not_exist"_s)));
+    }
+
+    Map transferKeys() const
+    {
+        return request(u"callSendBridge"_s, {{u"walletAddress"_s, alice.walletAddress}, {u"instanceId"_s, 1},
+                                             {u"instanceName"_s, u"TOVC"_s}, {u"tokenId"_s, 1},
+                                             {u"tokenName"_s, u"TOVC"_s}, {u"amount"_s, u"1.5"_s},
+                                             {u"toAddress"_s, bob.walletAddress}, {u"txContext"_s, u"order-7"_s}});
+    }
+    Map request(const QString &name, const Map &keys = {}) const
+    {
+        Map map = keys;
+        map.insert(u"callBack"_s, name);
+        return map;
+    }
+
+    // 1.5 TOVC from the page reaches the chain; the page gets the hash.
+    void transferReachesTheChain()
+    {
+        connectDapp();
+        const auto bobUnits = [this] {
+            const auto reply = DevnetProcess::call(f.chain.base("scan") + u"/api/v1/getUsedTokenBalanceDetail?instanceId=1&address="_s
+                                                       + bob.walletAddress + u"&raw=true"_s,
+                                                   nullptr);
+            QString balance = u"0"_s;
+            if (reply.json.is_object() && reply.json.contains("data") && reply.json["data"].is_array()) {
+                for (const auto &row : reply.json["data"]) {
+                    if (row.value("tokenName", "") == "TOVC" && row.contains("tokenBalance") && row["tokenBalance"].is_string())
+                        balance = QString::fromStdString(row["tokenBalance"].get<std::string>());
+                }
+            }
+            return balance;
+        };
+        const QString before = bobUnits();
+        send(transferKeys());
+        QObject *shown = nullptr;
+        QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
+        QCOMPARE(shown->property("origin").toString(), kDappKey);
+        QCOMPARE(shown->property("amountText").toString(), u"1.5000"_s);
+        QCOMPARE(shown->property("walletAddress").toString(), alice.walletAddress);
+        QCOMPARE(shown->property("toAddress").toString(), bob.walletAddress);
+        QCOMPARE(shown->property("txContext").toString(), u"order-7"_s);
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+        const QJsonObject reply = lastReply().object();
+        QCOMPARE(lastReply().function, u"_callSendBridge"_s);
+        QVERIFY(reply.value(u"flag"_s).toBool());
+        const QString hash = reply.value(u"txHash"_s).toString();
+        QVERIFY(!hash.isEmpty());
+        QCOMPARE(reply.value(u"code"_s).toInt(), 0);
+        // Kept among this device's send records as a page's transfer.
+        const auto records = f.services.store->findTransRecordByWalletAndToken(alice.walletAddress, 1);
+        QVERIFY(records && !records->isEmpty());
+        QCOMPARE(records->first().hash, hash);
+        QCOMPARE(records->first().tansType, 5);
+        // Settled on the chain: the payee holds 1.5 TOVC more.
+        f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QTRY_VERIFY_WITH_TIMEOUT(Decimal::parse(bobUnits()).value_or(Decimal()) - Decimal::parse(before).value_or(Decimal())
+                                     == *Decimal::parse(u"1.5"_s),
+                                 10000);
+    }
+
+    void transferEndings_data()
+    {
+        QTest::addColumn<bool>("ok");                       // the confirmation dialog
+        QTest::addColumn<std::optional<QString>>("password");
+        QTest::addColumn<QString>("fault");                 // on the broadcast
+        QTest::addColumn<QString>("reply");                 // empty: none
+        const auto right = std::optional<QString>(CoreFixture::kPassword);
+        QTest::newRow("dialog cancelled") << false << right << QString() << QString();
+        QTest::newRow("password cancelled") << true << std::optional<QString>() << QString()
+                                            << u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
+        QTest::newRow("wrong password") << true << std::optional<QString>(u"Wrong2024pass"_s) << QString() << QString();
+        QTest::newRow("answer without hash")
+            << true << right << u"missingHash"_s
+            << u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s.arg(tr(u"broadcast_transaction_failed"_s));
+    }
+    void transferEndings()
+    {
+        QFETCH(bool, ok);
+        QFETCH(std::optional<QString>, password);
+        QFETCH(QString, fault);
+        QFETCH(QString, reply);
+        connectDapp();
+        if (!fault.isEmpty())
+            f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}});
+        send(transferKeys());
+        QTRY_VERIFY(dialog(PageBridge::kTransferDialog));
+        f.passwordEntries << password;
+        answer(ok);
+        if (reply.isEmpty()) {
+            QTest::qWait(500);
+            QVERIFY(host.scripts.isEmpty());
+            QCOMPARE(f.passwordPrompts, ok ? 1 : 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+            QCOMPARE(lastReply().argument, reply);
+        }
+        QTRY_VERIFY(!f.busy.isBusy());
+        // The navigator may hold the failure dialog of an answer without a hash.
+        while (f.navigator().current() != u"/web_view"_s)
+            f.navigator().back();
+    }
+};
+
+QTEST_MAIN(TestPageBridge)
+#include "tst_page_bridge.moc"
