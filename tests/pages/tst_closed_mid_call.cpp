@@ -198,6 +198,9 @@ private slots:
             << on<ScanController>([](ScanController *scan) {
                    scan->decodeFile(QUrl::fromLocalFile(QStringLiteral(SCAN_DATA_DIR "/no_code.png")));
                });
+        QTest::newRow("listing application: categories")
+            << u"/applyAdmission"_s << QVariantMap{} << u"ApplyAdmissionController"_s
+            << u"/api/v1/dappCategory/list"_s << Action{};
     }
 
     void closedScreenIgnoresItsCall()
