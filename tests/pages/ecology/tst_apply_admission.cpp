@@ -49,8 +49,9 @@ class tst_ApplyAdmission : public QObject
         if (!f.openForResult(u"/applyAdmission"_s))
             return nullptr;
         auto *form = f.top<ApplyAdmissionController>();
-        if (form)
-            QTest::qWaitFor([form] { return !form->categoryList().isEmpty(); }, 5'000);
+        // The categories come from the directory, or from the cache at once.
+        if (form && !QTest::qWaitFor([form] { return !form->categoryList().isEmpty(); }, 5'000))
+            qWarning("the form has no categories");
         return form;
     }
 
@@ -198,6 +199,8 @@ private slots:
         QCOMPARE(form->selectedCategoryName(), StringRes::select_category_application());
         QCOMPARE(GlobalLists::categoryList().size(), qsizetype(3));
 
+        f.navigator().back();
+        RoutedFixture::settle();
         f.chain.clearRequests();
         form = openForm();
         QVERIFY(form);
@@ -216,15 +219,13 @@ private slots:
     void categoryFetchFailures_data()
     {
         QTest::addColumn<QString>("fault");   // empty: an empty list
-        QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("empty answer") << "" << QStringList{};
-        QTest::newRow("service down") << "http500" << QStringList{StringRes::service_connection_error()};
+        QTest::newRow("empty answer") << "";
+        QTest::newRow("service down") << "http500";
     }
 
     void categoryFetchFailures()
     {
         QFETCH(QString, fault);
-        QFETCH(QStringList, toasts);
         if (fault.isEmpty())
             f.chain.admin(u"/admin/answers"_s, {{"endpoint", "/api/v1/dappCategory/list"}, {"answer", Json::array()}});
         else
@@ -235,7 +236,7 @@ private slots:
         QTRY_VERIFY(!f.loadingView.isBusy());
         QVERIFY(form->categoryNames().isEmpty());
         QVERIFY(GlobalLists::categoryList().isEmpty());
-        QCOMPARE(f.notifier.toasts, toasts);
+        QVERIFY(f.notifier.toasts.isEmpty());   // the service client's toast is the only word
 
         // The next opening asks again.
         f.chain.admin(u"/admin/answers"_s, {{"endpoint", "/api/v1/dappCategory/list"},
@@ -268,11 +269,14 @@ private slots:
         const Json submissions = f.chain.adminGet(u"/admin/submissions"_s);
         QVERIFY(!submissions.empty());
         const Json query = submissions.back()["query"];
-        const Json expected = {{"categoryId", "2"},      {"name", "Swap & Go"},
-                               {"descText", "交换 tokens"}, {"enDescText", "Swap tokens"},
-                               {"dappUrl", "https://dapp.example/app?x=1"}, {"iconUrl", logoUrl.toStdString()},
-                               {"enName", "Swap and Go"}, {"email", "owner@dapp.example"}};
-        QCOMPARE(QString::fromStdString(query.dump()), QString::fromStdString(expected.dump()));
+        const QList<std::pair<const char *, std::string>> expected{
+            {"categoryId", "2"},        {"name", "Swap & Go"},
+            {"descText", "交换 tokens"}, {"enDescText", "Swap tokens"},
+            {"dappUrl", "https://dapp.example/app?x=1"}, {"iconUrl", logoUrl.toStdString()},
+            {"enName", "Swap and Go"},  {"email", "owner@dapp.example"}};
+        QCOMPARE(query.size(), std::size_t(expected.size()));
+        for (const auto &[name, value] : expected)
+            QCOMPARE(query.value(name, std::string("(absent)")), value);
         const std::string target = submissions.back()["target"].get<std::string>();
         QVERIFY2(target.rfind("/api/v1/dapp/submit?categoryId=2&name=", 0) == 0, target.c_str());
         QCOMPARE(submissions.back()["body"].get<std::string>(), std::string("{}"));
@@ -288,18 +292,18 @@ private slots:
         QVERIFY(!form->showLogo());
     }
 
+    // The service client says why (its own tests show its toasts); the
+    // form stays as it was.
     void refusedSubmitKeepsTheForm_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("refused") << "refuse" << "name taken";
-        QTest::newRow("service down") << "http500" << StringRes::service_connection_error();
+        QTest::newRow("refused") << "refuse";
+        QTest::newRow("service down") << "http500";
     }
 
     void refusedSubmitKeepsTheForm()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, toast);
         needStore();
         auto *form = openForm();
         QVERIFY(form);
@@ -310,7 +314,7 @@ private slots:
         f.notifier.toasts.clear();
         form->commit();
         QTRY_VERIFY(!f.busy.isBusy());
-        QCOMPARE(f.notifier.toasts, QStringList{toast});
+        QVERIFY(f.notifier.toasts.isEmpty());
         QCOMPARE(f.navigator().current(), u"/applyAdmission"_s);
         QCOMPARE(form->name(), Form{}.name);
         QCOMPARE(form->email(), Form{}.email);
