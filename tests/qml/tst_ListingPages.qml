@@ -70,6 +70,15 @@ TestCase {
             keyClick(c)
     }
 
+    // The newest toast after `action`; the category fetch, which has no
+    // directory here, may toast on its own meanwhile.
+    function toastAfter(action) {
+        const before = toasts.count
+        action()
+        tryVerify(() => toasts.count > before, 3000, "a toast")
+        return toasts.signalArguments[toasts.count - 1][0]
+    }
+
     function open(route) {
         verify(Navigator.push(route, {}))
         wait(Navigator.transitionDuration * 2)
@@ -92,18 +101,14 @@ TestCase {
         compare(findChild(find("descField"), "counter").text, "11/1000")
 
         // The first missing piece is named; the texts stay.
-        tap("commitButton")
-        tryCompare(toasts, "count", 1)
-        compare(toasts.signalArguments[0][0], Tr.t("select_category_application"))
+        compare(toastAfter(() => tap("commitButton")), Tr.t("select_category_application"))
         compare(form.name, "Swap")
         compare(Navigator.current, "/applyAdmission")
 
         // This deployment names no object store.
         verify(!form.uploadAvailable)
         compare(find("logoNote").text, Tr.t("logo_upload_unavailable"))
-        tap("addLogo")
-        tryCompare(toasts, "count", 2)
-        compare(toasts.signalArguments[1][0], Tr.t("logo_upload_unavailable"))
+        compare(toastAfter(() => tap("addLogo")), Tr.t("logo_upload_unavailable"))
 
         // Back leaves the form: nothing is uploading.
         tap("backButton")

@@ -197,11 +197,12 @@ TovScaffold {
         }
     }
 
-    // A multi-line introduction with its character counter.
+    // A multi-line introduction with its character counter. Its hint is
+    // drawn here, wrapped: a text area's own one stays on one line.
     component IntroductionField: Column {
         id: intro
         property alias text: box.text
-        property alias hintText: box.hintText
+        property string hintText
         property int limit: 1000
         signal changed(string text)
         width: parent ? parent.width : 0
@@ -211,7 +212,21 @@ TovScaffold {
             width: parent.width
             maxLines: 10
             fontSize: 15
+            readerName: intro.hintText
+            boxHeight: text.length === 0 ? hint.implicitHeight + Ui.h(16) : 0
             onChanged: text => intro.changed(text)
+            TovText {
+                id: hint
+                objectName: "hint"
+                x: Ui.w(10)
+                y: Ui.h(8)
+                width: parent.width - 2 * Ui.w(10)
+                visible: box.text.length === 0
+                wrapMode: Text.Wrap
+                text: intro.hintText
+                color: TovColors.hint
+                size: 15
+            }
         }
         TovText {
             objectName: "counter"
