@@ -51,12 +51,23 @@ Item {
                 asynchronous: true
             }
         }
+        // A dimmed disc under the ring keeps it readable on any logo.
+        Rectangle {
+            anchors.centerIn: parent
+            width: Ui.w(48)
+            height: Ui.w(48)
+            radius: width / 2
+            color: "#99000000"
+            visible: ring.visible
+        }
         ProgressRing {
+            id: ring
             objectName: "uploadRing"
             anchors.centerIn: parent
             width: Ui.w(40)
             height: Ui.w(40)
             strokeWidth: 3
+            color: "white"
             visible: tile.progress !== 1
             value: tile.progress
         }

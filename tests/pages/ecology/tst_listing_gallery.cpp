@@ -16,6 +16,25 @@
 
 using namespace Qt::StringLiterals;
 
+// Runs a function when a signal named by its text arrives.
+class LambdaSlot : public QObject
+{
+    Q_OBJECT
+
+public:
+    LambdaSlot(QObject *parent, std::function<void()> run)
+        : QObject(parent)
+        , m_run(std::move(run))
+    {
+    }
+
+public slots:
+    void run() { m_run(); }
+
+private:
+    std::function<void()> m_run;
+};
+
 class tst_ListingGallery : public QObject
 {
     Q_OBJECT
@@ -50,16 +69,22 @@ class tst_ListingGallery : public QObject
         QVERIFY(controller->uploadInFlight());
     }
 
-    // The logo tile is the last thing on the form.
+    // The logo tile is the last thing on the form: the form stays scrolled to
+    // its end at each size the gallery photographs.
     void scrollToLogo()
     {
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         QVERIFY(page);
         auto *flick = page->findChild<QQuickItem *>(u"form"_s);
         QVERIFY(flick);
-        const qreal bottom = flick->property("contentHeight").toReal() - flick->height();
-        flick->setProperty("contentY", qMax<qreal>(0, bottom));
+        const auto toEnd = [flick] {
+            const qreal bottom = flick->property("contentHeight").toReal() - flick->height();
+            flick->setProperty("contentY", qMax<qreal>(0, bottom));
+        };
+        connect(flick, &QQuickItem::heightChanged, flick, toEnd);
+        connect(flick, SIGNAL(contentHeightChanged()), new LambdaSlot(flick, toEnd), SLOT(run()));
         Gallery::settle();
+        toEnd();
     }
 
     void useStore(const QString &endpoint, const QString &caFile)
