@@ -224,6 +224,9 @@ private slots:
                    QTRY_VERIFY_WITH_TIMEOUT(fifth->gasLoaded(), 10000);
                    fifth->nextAction();
                });
+        QTest::newRow("listing application: categories")
+            << u"/applyAdmission"_s << QVariantMap{} << u"ApplyAdmissionController"_s
+            << u"/api/v1/dappCategory/list"_s << Action{};
     }
 
     void closedScreenIgnoresItsCall()

@@ -2,6 +2,7 @@
 
 #include "pages/ecology/web_view_controller.h"
 
+#include "pages/ecology/apply_admission_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,6 @@ void Areas::ecology(RouteTable &table)
                    u"WalletEcologyRecentController"_s);
     table.notBuilt({.name = u"/walletEcologyTovScanPage"_s, .page = u"Ecology/WalletEcologyTovScanPage"_s},
                    u"WalletEcologyTovScanController"_s);
-    table.notBuilt({.name = u"/applyAdmission"_s, .page = u"Ecology/ApplyAdmissionPage"_s},
-                   u"ApplyAdmissionController"_s);
-    table.notBuilt({.name = u"/applyReview"_s, .page = u"Ecology/ApplyReviewPage"_s});
+    table.add<ApplyAdmissionController>({.name = u"/applyAdmission"_s, .page = u"Ecology/ApplyAdmissionPage"_s});
+    table.addPage({.name = u"/applyReview"_s, .page = u"Ecology/ApplyReviewPage"_s});
 }

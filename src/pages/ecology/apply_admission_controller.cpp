@@ -1,0 +1,335 @@
+#include "pages/ecology/apply_admission_controller.h"
+
+#include "app/notifier.h"
+#include "app/string_res.h"
+#include "core/async.h"
+#include "core/wallet_pwd_util.h"
+#include "net/apis.h"
+#include "state/global_lists.h"
+#include "storage/logo_file.h"
+#include "storage/object_storage_client.h"
+#include "storage/object_upload.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcListing, "corvid.listing")
+
+namespace {
+
+enum Lane { UploadLane = 1 };
+
+const QString kLeave = u"leave"_s;
+
+QString cut(const QString &text, int limit)
+{
+    return text.size() > limit ? text.left(limit) : text;
+}
+
+}
+
+ApplyAdmissionController::ApplyAdmissionController(QObject *parent)
+    : PageController(parent)
+    , m_selectedCategoryName(StringRes::select_category_application())
+{
+    ObjectStorageSettings storage = ObjectStorageSettings::fromDeployment();
+    m_uploadAvailable = storage.isComplete();
+    storage.clearKeys();
+}
+
+ApplyAdmissionController::~ApplyAdmissionController()
+{
+    // A form closed mid-upload sends nothing more.
+    if (m_upload)
+        m_upload->cancel();
+}
+
+void ApplyAdmissionController::onInit()
+{
+    initData();
+}
+
+QString ApplyAdmissionController::placeholder() const
+{
+    return StringRes::select_category_application();
+}
+
+void ApplyAdmissionController::setField(QString &field, const QString &text, int limit)
+{
+    field = limit > 0 ? cut(text, limit) : text;
+    emit fieldsChanged();
+}
+
+void ApplyAdmissionController::setName(const QString &text) { setField(m_name, text, NameLimit); }
+void ApplyAdmissionController::setEnName(const QString &text) { setField(m_enName, text, NameLimit); }
+void ApplyAdmissionController::setDesc(const QString &text) { setField(m_desc, text, IntroductionLimit); }
+void ApplyAdmissionController::setEnDesc(const QString &text) { setField(m_enDesc, text, IntroductionLimit); }
+void ApplyAdmissionController::setUrl(const QString &text) { setField(m_url, text); }
+void ApplyAdmissionController::setEmail(const QString &text) { setField(m_email, text); }
+
+QStringList ApplyAdmissionController::categoryNames() const
+{
+    QStringList names;
+    for (const CategoryListEntity &category : m_categoryList)
+        names << category.categoryName.value_or(QString());
+    return names;
+}
+
+void ApplyAdmissionController::initData()
+{
+    if (!GlobalLists::categoryList().isEmpty()) {
+        m_categoryList = GlobalLists::categoryList();
+        emit categoryListChanged();
+        return;
+    }
+    Async::on(this, Apis::getDappCategoryList())
+        .then([this, loading = holdLoadingView()](const NetResult<QList<CategoryListEntity>> &answer) {
+            if (!answer.ok() || answer.value().isEmpty())
+                return;   // the next opening asks again
+            m_categoryList += answer.value();
+            GlobalLists::setCategoryList(m_categoryList);
+            emit categoryListChanged();
+        });
+}
+
+void ApplyAdmissionController::updateCategoryTypeSelected(const QString &name)
+{
+    m_selectedCategoryName = name;
+    for (const CategoryListEntity &category : std::as_const(m_categoryList)) {
+        if (category.categoryName == name) {
+            m_selectedCategoryId = category.id.value_or(0);
+            break;
+        }
+    }
+    emit categoryChanged();
+}
+
+bool ApplyAdmissionController::isDappAddress(const QString &text)
+{
+    if (!WalletPwdUtil::isDappUrlValid(text))
+        return false;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    // A web address needs a host; an app link needs something after "tov://".
+    if (url.scheme() == u"http"_s || url.scheme() == u"https"_s)
+        return !url.host().isEmpty() && text.contains(u"://"_s);
+    return url.scheme() == u"tov"_s && text.size() > 6 && text.startsWith(u"tov://"_s);
+}
+
+bool ApplyAdmissionController::isEmailAddress(const QString &text)
+{
+    static const QRegularExpression pattern(u"^[^\\s@]+@[^\\s@.]+(\\.[^\\s@.]+)+$"_s);
+    return pattern.match(text).hasMatch();
+}
+
+QString ApplyAdmissionController::commitProblem() const
+{
+    if (m_selectedCategoryName == placeholder())
+        return u"select_category_application"_s;
+    const QString url = m_url.trimmed();
+    if (url.isEmpty())
+        return u"input_application_url"_s;
+    if (!isDappAddress(url))
+        return u"application_url_valid"_s;
+    if (m_name.trimmed().isEmpty())
+        return u"input_application_name"_s;
+    if (m_enName.trimmed().isEmpty())
+        return u"input_application_name_en"_s;
+    if (m_desc.trimmed().isEmpty())
+        return u"input_application_introduction"_s;
+    if (m_enDesc.trimmed().isEmpty())
+        return u"input_application_introduction_en"_s;
+    const QString email = m_email.trimmed();
+    if (email.isEmpty())
+        return u"str_email_input"_s;
+    if (!isEmailAddress(email))
+        return u"str_email_invalid"_s;
+    if (m_logoUrl.isEmpty())
+        return u"select_logo"_s;
+    if (m_isUploading)
+        return u"uploading_tips"_s;
+    return {};
+}
+
+void ApplyAdmissionController::commit()
+{
+    if (const QString problem = commitProblem(); !problem.isEmpty()) {
+        services().notifier->toastKey(problem);
+        return;
+    }
+    // The service gets the texts without outer blanks; the form keeps them
+    // as typed until it is accepted.
+    Async::on(this, Apis::commitDappApplication(m_selectedCategoryId, m_name.trimmed(), m_desc.trimmed(),
+                                                m_enDesc.trimmed(), m_url.trimmed(), m_logoUrl,
+                                                m_enName.trimmed(), m_email.trimmed()))
+        .then([this, busy = holdBusy()](const NetResult<Json> &answer) {
+            if (!answer.ok())
+                return;   // the client has shown why; the form stays filled
+            clearForm();
+            if (Navigator *navigator = services().navigator)
+                navigator->open(u"/applyReview"_s);
+        });
+}
+
+void ApplyAdmissionController::clearForm()
+{
+    m_logoUrl.clear();
+    m_showLogo = false;
+    m_isUploading = false;
+    emit logoChanged();
+    m_selectedCategoryId = 0;
+    m_selectedCategoryName = placeholder();
+    emit categoryChanged();
+    m_name.clear();
+    m_enName.clear();
+    m_desc.clear();
+    m_enDesc.clear();
+    m_url.clear();
+    m_email.clear();
+    emit fieldsChanged();
+}
+
+void ApplyAdmissionController::onTapPhotoAlbum()
+{
+    if (m_isUploading || m_upload) {
+        services().notifier->toastKey(u"uploading_tips"_s);
+        return;
+    }
+    if (!m_uploadAvailable) {
+        services().notifier->toastKey(u"logo_upload_unavailable"_s);
+        return;
+    }
+    emit pickLogoRequested();
+}
+
+void ApplyAdmissionController::handleAssetsUrl(const QUrl &file)
+{
+    handleAssets(file.isLocalFile() ? file.toLocalFile() : file.toString());
+}
+
+void ApplyAdmissionController::handleAssets(const QString &path)
+{
+    if (!m_logoUrl.isEmpty() || m_upload || path.isEmpty())
+        return;
+    const LogoFile logo = LogoFile::read(path);
+    switch (logo.problem) {
+    case LogoFile::Problem::None:
+        break;
+    case LogoFile::Problem::Unreadable:
+        services().notifier->toastKey(u"logo_unreadable"_s);
+        return;
+    case LogoFile::Problem::TooLarge:
+        services().notifier->toastKey(u"logo_too_large"_s);
+        return;
+    case LogoFile::Problem::Empty:
+    case LogoFile::Problem::NotAnImage:
+        services().notifier->toastKey(u"logo_type_unsupported"_s);
+        return;
+    }
+    m_isCancelUpload = false;
+    m_logoPath = path;
+    // A new pick starts from nothing sent, whatever the last upload reached.
+    m_uploadProgress = 0;
+    emit logoChanged();
+    uploadMinioFile(logo);
+}
+
+void ApplyAdmissionController::uploadMinioFile(const LogoFile &logo)
+{
+    ObjectStorageClient *client = ObjectStorageClient::shared();
+    if (!client) {
+        services().notifier->toastKey(u"logo_upload_unavailable"_s);
+        return;
+    }
+    const QString objectName = logo.objectName();
+    const QString publicUrl = client->publicUrl(objectName);
+    m_upload = client->put(objectName, logo.bytes, logo.contentType);
+    connect(m_upload, &ObjectUpload::progress, this, &ApplyAdmissionController::onUploadProgress);
+    emit logoChanged();
+    const Ticket ticket = takeTicket(UploadLane);
+    Async::on(this, m_upload->finished()).then([this, ticket, publicUrl](const ObjectUpload::Outcome &outcome) {
+        if (!ticket.isCurrent())
+            return;   // a confirmed cancel has answered already
+        m_upload = nullptr;
+        m_storeWait.reset();
+        if (outcome.status != ObjectUpload::Status::Stored) {
+            qCWarning(lcListing).noquote() << "logo upload failed:" << outcome.detail;
+            uploadFailed(m_isCancelUpload || outcome.status == ObjectUpload::Status::Cancelled);
+            return;
+        }
+        setLogoState(true, false, 1, publicUrl);
+        emit uploadEnded();
+    });
+}
+
+void ApplyAdmissionController::onUploadProgress(qint64 sent, qint64 total)
+{
+    if (total <= 0)
+        return;
+    const bool allSent = sent >= total;
+    setLogoState(true, !allSent, allSent ? 1.0 : double(sent) / double(total), m_logoUrl);
+    // The last byte is out: the form waits for the store's answer.
+    if (allSent && !m_storeWait)
+        m_storeWait = holdBusy();
+}
+
+void ApplyAdmissionController::uploadFailed(bool cancelled)
+{
+    setLogoState(false, false, m_uploadProgress, QString());
+    services().notifier->toastKey(cancelled ? u"upload_cancel"_s : u"upload_fail"_s);
+    emit uploadEnded();
+}
+
+void ApplyAdmissionController::setLogoState(bool showLogo, bool isUploading, double progress, const QString &logoUrl)
+{
+    m_showLogo = showLogo;
+    m_isUploading = isUploading;
+    m_uploadProgress = progress;
+    m_logoUrl = logoUrl;
+    emit logoChanged();
+}
+
+void ApplyAdmissionController::cancelUploadFile(const QString &kind)
+{
+    if (m_upload && m_uploadProgress < 1.0) {
+        emit confirmCancelRequested(kind);
+        return;
+    }
+    if (m_upload)
+        return;   // all sent: the overlay holds the form until the store answers
+    // A finished logo goes without asking; the stored object stays.
+    setLogoState(false, false, m_uploadProgress, QString());
+    if (kind == kLeave) {
+        if (Navigator *navigator = services().navigator)
+            navigator->back();
+    }
+}
+
+void ApplyAdmissionController::confirmCancelUpload(const QString &kind)
+{
+    m_isCancelUpload = true;
+    m_logoUrl.clear();
+    if (m_upload) {
+        takeTicket(UploadLane);   // answered here, not by the closed connection
+        m_upload->cancel();
+        m_upload = nullptr;
+        m_storeWait.reset();
+        uploadFailed(true);
+    }
+    if (kind == kLeave) {
+        if (Navigator *navigator = services().navigator)
+            navigator->back();
+    }
+}
+
+void ApplyAdmissionController::openPathUrl() const
+{
+    if (!m_logoPath.isEmpty())
+        CommonUtils::openFileBySystem(m_logoPath);
+}

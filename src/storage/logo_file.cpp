@@ -1,0 +1,47 @@
+#include "storage/logo_file.h"
+
+#include <QFile>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+LogoFile LogoFile::read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.problem = Problem::Unreadable};
+    QByteArray bytes = file.read(MaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {.problem = Problem::Unreadable};
+    if (bytes.size() > MaxBytes)
+        return {.problem = Problem::TooLarge};
+    return fromBytes(std::move(bytes));
+}
+
+LogoFile LogoFile::fromBytes(QByteArray bytes)
+{
+    if (bytes.isEmpty())
+        return {.problem = Problem::Empty};
+    if (bytes.size() > MaxBytes)
+        return {.problem = Problem::TooLarge};
+    LogoFile logo;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        logo.extension = u"png"_s;
+        logo.contentType = u"image/png"_s;
+    } else if (bytes.startsWith("\xff\xd8\xff")) {
+        logo.extension = u"jpg"_s;
+        logo.contentType = u"image/jpeg"_s;
+    } else if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") {
+        logo.extension = u"webp"_s;
+        logo.contentType = u"image/webp"_s;
+    } else {
+        return {.problem = Problem::NotAnImage};
+    }
+    logo.bytes = std::move(bytes);
+    return logo;
+}
+
+QString LogoFile::objectName() const
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.' + extension;
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Shell
+
+// The listing application by keys and taps on the real pages: the typed
+// texts reach the form, the introduction counts its characters, a commit
+// without a category says so, the logo tile tells that this deployment has
+// no object store, and the confirmation page leads back.
+TestCase {
+    id: test
+    name: "ListingPages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    SignalSpy {
+        id: toasts
+        target: ToastUtil
+        signalName: "toastRequested"
+    }
+
+    property var stage: null
+
+    function init() {
+        stage = createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        verify(Navigator.replaceAll("/WelcomePage"))
+        wait(Navigator.transitionDuration * 2)
+        toasts.clear()
+    }
+
+    function cleanup() {
+        Navigator.replaceAll("/WelcomePage")
+        wait(Navigator.transitionDuration * 2)
+    }
+
+    function still() {
+        tryVerify(() => !findChild(stage, "transitionShield").enabled, 3000, "the stage stands still")
+    }
+
+    function find(name) {
+        let target = null
+        tryVerify(() => {
+            target = findChild(Navigator.topPage(), name)
+            return target !== null && target.visible
+        }, 3000, name)
+        return target
+    }
+
+    function tap(name) {
+        const target = find(name)
+        still()
+        mouseClick(target)
+        wait(150)   // Tapped answers 100 ms after the tap
+    }
+
+    function typeInto(fieldName, inputName, text) {
+        const input = findChild(find(fieldName), inputName)
+        verify(input !== null, fieldName)
+        still()
+        input.forceActiveFocus()
+        input.selectAll()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    // The newest toast after `action`; the category fetch, which has no
+    // directory here, may toast on its own meanwhile.
+    function toastAfter(action) {
+        const before = toasts.count
+        action()
+        tryVerify(() => toasts.count > before, 3000, "a toast")
+        return toasts.signalArguments[toasts.count - 1][0]
+    }
+
+    function open(route) {
+        verify(Navigator.push(route, {}))
+        wait(Navigator.transitionDuration * 2)
+        return Navigator.topPage()
+    }
+
+    function test_fillCommitAndReview() {
+        const page = open("/applyAdmission")
+        const form = page.controller
+        compare(find("categoryText").text, Tr.t("select_category_application"))
+
+        typeInto("urlField", "input", "https://swap.example")
+        typeInto("nameField", "input", "Swap")
+        typeInto("emailField", "input", "owner@swap.example")
+        typeInto("descField", "area", "Swap tokens")
+        compare(form.url, "https://swap.example")
+        compare(form.name, "Swap")
+        compare(form.email, "owner@swap.example")
+        compare(form.desc, "Swap tokens")
+        compare(findChild(find("descField"), "counter").text, "11/1000")
+
+        // The first missing piece is named; the texts stay.
+        compare(toastAfter(() => tap("commitButton")), Tr.t("select_category_application"))
+        compare(form.name, "Swap")
+        compare(Navigator.current, "/applyAdmission")
+
+        // This deployment names no object store.
+        verify(!form.uploadAvailable)
+        compare(find("logoNote").text, Tr.t("logo_upload_unavailable"))
+        compare(toastAfter(() => tap("addLogo")), Tr.t("logo_upload_unavailable"))
+
+        // Back leaves the form: nothing is uploading.
+        tap("backButton")
+        tryCompare(Navigator, "current", "/WelcomePage")
+    }
+
+    function test_reviewLeadsBack() {
+        open("/applyAdmission")
+        open("/applyReview")
+        compare(find("reviewText").text, Tr.t("application_review"))
+        tap("reviewBackButton")
+        tryCompare(Navigator, "current", "/applyAdmission")
+    }
+}
