@@ -604,6 +604,10 @@ void Devnet::routeAdmin(Service &admin)
             return Json{{"ok", true}};
         });
     });
+    server.Post("/admin/answers/reset", [this](const httplib::Request &, httplib::Response &response) {
+        m_fixtures.reset();
+        sendJson(response, 200, {{"ok", true}});
+    });
     server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fixtures.submissions());
     });

@@ -36,6 +36,8 @@ public:
     // std::runtime_error when it is not an object.
     void load(const Json &fixture);
     void set(const std::string &endpoint, Json answer);
+    // Drops every answer set since: back to what the fixture files said.
+    void reset();
     // The answer for the endpoint, or nullopt when no fixture names it.
     std::optional<Reply> reply(const std::string &endpoint, const Param &param) const;
 
@@ -48,5 +50,6 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Json> m_answers;
+    std::map<std::string, Json> m_loaded;
     Json m_submissions = Json::array();
 };
