@@ -33,14 +33,14 @@ Rectangle {
                 width: column.width
                 height: card.rowHeight
                 TovText {
-                    anchors { left: parent.left; leftMargin: Ui.w(15); right: value.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
+                    anchors { left: parent.left; leftMargin: Ui.w(15); right: valueText.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
                     text: row.title
                     size: card.titleSize
                     color: card.titleColor
                     elide: Text.ElideRight
                 }
                 TovText {
-                    id: value
+                    id: valueText
                     objectName: "statValue"
                     visible: card.loaded
                     anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }

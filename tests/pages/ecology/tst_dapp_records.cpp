@@ -23,8 +23,8 @@ Json parsed(const QString &text)
     return Json::parse(text.toStdString());
 }
 
-const QString kRow = uR"({"id": 11, "name": "Swap", "descText": "d", "dappUrl": "https://swap.example",
-                          "iconUrl": "", "isCommend": 1, "isHot": 0})"_s;
+const QString kRow = u"{\"id\": 11, \"name\": \"Swap\", \"descText\": \"d\", \"dappUrl\": \"https://swap.example\", "
+                      "\"iconUrl\": \"\", \"isCommend\": 1, \"isHot\": 0}"_s;
 
 }
 
