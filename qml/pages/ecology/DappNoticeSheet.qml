@@ -98,7 +98,7 @@ DialogFrame {
                         id: riskBox
                         objectName: "riskBox"
                         width: Math.min(implicitWidth, parent.width - riskLink.width)
-                        implicitWidth: Ui.w(24) + riskLabel.implicitWidth
+                        implicitWidth: Ui.w(24) + riskLabel.advanceWidth
                         label: Tr.t("read_agree")
                         checked: sheet.controller.isAgreeRisk
                         onToggled: sheet.controller.flipAgreeRisk()

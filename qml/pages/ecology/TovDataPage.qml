@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.Ecology
 
 // "/tovData": the explorer statistics of the discover hub, in the page

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.Ecology
 
 // "/wallerEcologyHotMorePage": one module of the catalogue, its name and

@@ -76,7 +76,7 @@ Rectangle {
                 objectName: "exploreEntry" + exploreRow.index
                 width: exploreList.width
                 showStar: true
-                starred: page.controller.favIdList.indexOf(String(exploreRow.dappId)) >= 0
+                starred: page.controller.favIdList.indexOf(String(exploreRow.dappId)) >= 0 // qmllint disable type
                 onTap: page.controller.openExploreEntry(page.controller.selectIndex, exploreRow.index)
                 onStarTap: page.controller.favAction(page.controller.selectIndex, exploreRow.index)
             }
@@ -99,7 +99,7 @@ Rectangle {
                 objectName: "favEntry" + favRow.index
                 width: mineList.width
                 showStar: true
-                starred: page.controller.favIdList.indexOf(String(favRow.dappId)) >= 0
+                starred: page.controller.favIdList.indexOf(String(favRow.dappId)) >= 0 // qmllint disable type
                 onTap: page.controller.openFavourite(favRow.index)
                 onStarTap: page.controller.myUnfavAction(favRow.index)
             }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.Ecology
 
 // "/walletEcologyRecentPage": the DApps opened from the catalogue, oldest
@@ -37,7 +36,7 @@ TovScaffold {
             objectName: "recentEntry" + row.index
             width: list.width
             showStar: true
-            starred: page.controller.favIdList.indexOf(String(row.dappId)) >= 0
+            starred: page.controller.favIdList.indexOf(String(row.dappId)) >= 0 // qmllint disable type
             onTap: page.controller.openEntry(row.index)
             onStarTap: page.controller.favAction(row.index)
         }

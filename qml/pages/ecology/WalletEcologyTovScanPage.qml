@@ -1,6 +1,5 @@
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.Ecology
 
 // "/walletEcologyTovScanPage": the chain's totals and the burnt totals in

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 
 // "/messagePage": two message tabs, both empty; "read_all" closes the
 // screen like the back arrow. Nothing is fetched or remembered.
