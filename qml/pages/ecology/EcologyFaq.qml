@@ -21,7 +21,7 @@ Column {
             id: question
             required property int index
             required property string topic
-            required property string content
+            required property string answer
             required property bool isExpended
             objectName: "faqEntry" + question.index
             width: faq.width
@@ -53,7 +53,7 @@ Column {
                 TovText {
                     visible: question.isExpended
                     width: parent.width
-                    text: question.content
+                    text: question.answer
                     size: 12
                     color: TovColors.hint
                     wrapMode: Text.Wrap

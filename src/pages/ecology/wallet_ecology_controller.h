@@ -14,6 +14,20 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+// A question of the FAQ as the catalogue shows it.
+struct FaqRow
+{
+    QString topic;
+    QString content;
+    bool isExpended = false;
+
+    static constexpr auto roles()
+    {
+        return std::make_tuple(field("topic", &FaqRow::topic), field("answer", &FaqRow::content),
+                               field("isExpended", &FaqRow::isExpended));
+    }
+};
+
 // The DApp catalogue (the main page's ecology tab and "/walletEcologyPage",
 // one controller for both): the directory's hot list, modules and explore
 // categories, favourites and recents, the notice sheet's boxes, and where a
@@ -165,5 +179,9 @@ private:
         },
         this};
     RecordListModel<EcologyRecentEntity> m_recentList{this};
-    RecordListModel<FaqListItem> m_faqList{this};
+    RecordListModel<FaqListItem> m_faqList{
+        [](const FaqListItem &f) {
+            return FaqRow{f.topic.value_or(QString()), f.content.value_or(QString()), f.isExpended.value_or(false)};
+        },
+        this};
 };
