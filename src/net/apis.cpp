@@ -122,6 +122,11 @@ QFuture<NetResult<qint64>> Apis::getLastBlockHeight()
     return fetch<qint64>("getLastBlockHeight", Urls::getLastBlockHeight(), {}, raw<qint64>);
 }
 
+QFuture<NetResult<TovScanDataEntity>> Apis::getTovScanData()
+{
+    return fetch<TovScanDataEntity>("getTovScanData", Urls::getTovScanData(), {}, record<TovScanDataEntity>);
+}
+
 QFuture<NetResult<WalletInstancePriceEntity>> Apis::getPrice()
 {
     return fetch<WalletInstancePriceEntity>("getPrice", Urls::getInstancePrice(), {},

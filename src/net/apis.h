@@ -13,6 +13,7 @@
 #include "net/models/lock_total_data_entity.h"
 #include "net/models/node_server_entity.h"
 #include "net/models/super_node_vote_list_entity.h"
+#include "net/models/tov_scan_data_entity.h"
 #include "net/models/vote_status_data_entity.h"
 #include "net/models/wallet_cross_instance_list_entity.h"
 #include "net/models/wallet_get_tx_list_entity.h"
@@ -71,6 +72,8 @@ public:
                                                                int tab, const QString &address);
     static QFuture<NetResult<GetTxListContent>> txHashDetail(const QString &hash);
     static QFuture<NetResult<qint64>> getLastBlockHeight();
+    // The chain's totals and gas fee.
+    static QFuture<NetResult<TovScanDataEntity>> getTovScanData();
 
     // Price service
     static QFuture<NetResult<WalletInstancePriceEntity>> getPrice();

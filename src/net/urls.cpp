@@ -25,6 +25,7 @@ QString Urls::getCrossInstanceList() { return scan("/api/v1/getInstanceList"); }
 QString Urls::getTxList() { return scan("/api/v1/tx/txList"); }
 QString Urls::txHashDetail() { return scan("/api/v1/tx/detail"); }
 QString Urls::getLastBlockHeight() { return scan("/api/v1/getLastBlockHeight"); }
+QString Urls::getTovScanData() { return scan("/api/v1/basicData"); }
 
 QString Urls::getInstancePrice() { return price("/api/v1/getPrice"); }
 

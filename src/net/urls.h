@@ -23,6 +23,7 @@ public:
     static QString getTxList();
     static QString txHashDetail();
     static QString getLastBlockHeight();
+    static QString getTovScanData();
 
     // Price service
     static QString getInstancePrice();

@@ -21,4 +21,5 @@ void node(RouteTable &table);
 void setting(RouteTable &table);
 void message(RouteTable &table);
 void chainHomology(RouteTable &table);
+void market(RouteTable &table);
 }

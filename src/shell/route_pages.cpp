@@ -22,6 +22,7 @@ RouteTable RoutePages::table()
     Areas::setting(table);
     Areas::message(table);
     Areas::chainHomology(table);
+    Areas::market(table);
     return table;
 }
 

@@ -628,6 +628,10 @@ void Devnet::routeAdmin(Service &admin)
     server.Get("/admin/fullnode", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fullNodes.state());
     });
+    server.Post("/admin/answers/reset", [this](const httplib::Request &, httplib::Response &response) {
+        m_fixtures.reset();
+        sendJson(response, 200, {{"ok", true}});
+    });
     server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fixtures.submissions());
     });

@@ -26,8 +26,16 @@ void FixtureAnswers::load(const Json &fixture)
     if (!fixture.is_object())
         throw std::runtime_error("a fixture of answers must be a JSON object");
     std::lock_guard lock(m_mutex);
-    for (const auto &[endpoint, answer] : fixture.items())
+    for (const auto &[endpoint, answer] : fixture.items()) {
         m_answers[endpoint] = answer;
+        m_loaded[endpoint] = answer;
+    }
+}
+
+void FixtureAnswers::reset()
+{
+    std::lock_guard lock(m_mutex);
+    m_answers = m_loaded;
 }
 
 void FixtureAnswers::set(const std::string &endpoint, Json answer)

@@ -38,6 +38,8 @@ public:
     void set(const std::string &endpoint, Json answer);
     // The endpoint answers from the chain's state again, or not at all.
     void remove(const std::string &endpoint);
+    // Drops every answer set since: back to what the fixture files said.
+    void reset();
     // The answer for the endpoint, or nullopt when no fixture names it.
     std::optional<Reply> reply(const std::string &endpoint, const Param &param) const;
 
@@ -50,5 +52,6 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Json> m_answers;
+    std::map<std::string, Json> m_loaded;
     Json m_submissions = Json::array();
 };

@@ -6,5 +6,5 @@ using namespace Qt::StringLiterals;
 
 void Areas::message(RouteTable &table)
 {
-    table.notBuilt({.name = u"/messagePage"_s, .page = u"Message/MessagePage"_s});
+    table.addPage({.name = u"/messagePage"_s, .page = u"Message/MessagePage"_s});
 }

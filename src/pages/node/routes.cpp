@@ -16,5 +16,4 @@ void Areas::node(RouteTable &table)
                    u"WalletEcologyVoteApplicantController"_s);
     table.notBuilt({.name = u"/myApplication"_s, .page = u"Node/MineApplyPage"_s},
                    u"WalletEcologyVoteMyApplyController"_s);
-    table.controllerNotBuilt(u"MarkerListController"_s);
 }

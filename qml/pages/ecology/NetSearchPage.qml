@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Ecology
+
+// "/netSearch": type an address for the browser, or open or delete a page
+// visited before (newest first).
+TovScaffold {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    required property WalletEcologySearchingController controller
+
+    backgroundColor: TovColors.key("c_FFFFFF_151A26")
+    onBack: Navigator.back()
+    titleView: [
+        TovSearchBar {
+            id: search
+            objectName: "searchBar"
+            width: page.width - Ui.w(140)
+            height: Ui.h(40)
+            hintText: Tr.t("discovery_search_hint_two")
+            autofocus: true
+            onSubmitted: text => page.controller.submitAction(text)
+        }
+    ]
+    actions: [
+        Tapped {
+            objectName: "searchButton"
+            width: searchLabel.implicitWidth + Ui.w(16)
+            height: Ui.h(36)
+            onTap: {
+                if (search.text !== "")
+                    search.field.focus = false
+                page.controller.searchAction(search.text)
+            }
+            TovText { id: searchLabel; anchors.centerIn: parent; text: Tr.t("search_text"); size: 15; color: TovColors.mainBlue }
+        }
+    ]
+
+    TovEmptyWidget {
+        objectName: "emptyView"
+        visible: history.count === 0
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Ui.h(150) }
+    }
+
+    ListView {
+        id: history
+        objectName: "historyList"
+        anchors.fill: parent
+        visible: history.count > 0
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.controller.historyList
+        header: Item {
+            width: history.width
+            height: Ui.h(48)
+            TovText {
+                anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                text: Tr.t("search_history")
+                size: 15
+                font.weight: Font.Medium
+            }
+            PressArea {
+                objectName: "deleteAllButton"
+                anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
+                width: Ui.w(30); height: Ui.w(30)
+                name: Tr.t("delete")
+                onActivated: {
+                    search.field.focus = false
+                    Dialogs.show("CustomDialog", {
+                        title: Tr.t("kind_tips_hint"),
+                        message: Tr.t("delete_the_history"),
+                        rightText: Tr.t("confirm"),
+                        rightAction: dialog => {
+                            dialog.close(true)
+                            page.controller.deleteSearchHistoryList()
+                        }
+                    })
+                }
+                SvgImage { anchors.centerIn: parent; width: Ui.w(18); height: Ui.w(18); asset: "images/ecology/ic_history_delete_all.svg" }
+            }
+        }
+        delegate: Tapped {
+            id: row
+            required property int index
+            required property string url
+            required property string iconUrl
+            objectName: "historyRow" + row.index
+            width: history.width
+            height: Ui.h(56)
+            Accessible.name: row.url
+            onTap: {
+                search.field.focus = false
+                page.controller.openHistory(row.index)
+            }
+            Item {
+                id: icon
+                anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                width: Ui.w(18); height: Ui.w(18)
+                SvgImage { anchors.fill: parent; visible: row.iconUrl === ""; asset: "images/notebook.svg" }
+                NetworkImage {
+                    anchors.fill: parent
+                    visible: row.iconUrl !== ""
+                    source: row.iconUrl
+                    error: Component { SvgImage { asset: "images/notebook.svg" } }
+                }
+            }
+            OverFlowText {
+                anchors { left: icon.right; leftMargin: Ui.w(10); right: remove.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
+                text: row.url
+                size: 14
+            }
+            PressArea {
+                id: remove
+                objectName: "deleteRow"
+                anchors { right: parent.right; rightMargin: Ui.w(10); verticalCenter: parent.verticalCenter }
+                width: Ui.w(30); height: Ui.w(30)
+                name: Tr.t("delete")
+                onActivated: page.controller.deleteSearchHistoryItem(row.url)
+                SvgImage { anchors.centerIn: parent; width: Ui.w(14); height: Ui.w(14); asset: "images/ecology/ic_history_delete.svg" }
+            }
+            Rectangle {
+                anchors { left: parent.left; leftMargin: Ui.w(35); right: parent.right; bottom: parent.bottom }
+                height: 1
+                color: TovColors.key("c_F0F0F0_232B3A")
+            }
+        }
+    }
+}

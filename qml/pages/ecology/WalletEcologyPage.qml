@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Ecology
+
+// The DApp catalogue: the main page's ecology tab, also the route
+// "/walletEcologyPage" (one controller for both). A search field that opens
+// the URL entry, then the selected top tab's list, whose head (banners, the
+// top tabs and the tab's own head) scrolls away with it.
+Rectangle {
+    id: page
+
+    property string routeName
+    property var routeArguments: ({})
+    property WalletEcologyController controller: null
+    readonly property int tab: page.controller ? page.controller.solidTopIndex : 0
+
+    color: TovColors.key("c_FFFFFF_151A26")
+
+    Connections {
+        target: page.controller
+        function onNoticeSheetRequested(category, entry) {
+            Dialogs.open(noticeSheet, {controller: page.controller, category: category, entry: entry})
+        }
+    }
+
+    EcologySearchRow {
+        id: search
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Ui.h(10) }
+        onSearchTap: page.controller.openSearch()
+        onScanTap: page.controller.scanAction()
+    }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: Ui.h(8); bottom: parent.bottom }
+        visible: page.controller !== null
+
+        ListView {
+            id: hotList
+            objectName: "hotTabList"
+            anchors.fill: parent
+            visible: page.tab === 0
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.controller && page.tab === 0 ? page.controller.moduleList : null
+            header: EcologyHead { width: hotList.width; controller: page.controller }
+            footer: Column {
+                width: hotList.width
+                EcologyLoadState { width: parent.width; controller: page.controller; rows: hotList.count; showEmpty: false }
+                EcologyFaq { width: parent.width; controller: page.controller }
+            }
+            delegate: EcologyModule {
+                width: hotList.width
+                controller: page.controller
+            }
+        }
+
+        ListView {
+            id: exploreList
+            objectName: "exploreTabList"
+            anchors.fill: parent
+            visible: page.tab === 1
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            model: page.controller && page.tab === 1 ? page.controller.exploreRows : null
+            header: EcologyHead { width: exploreList.width; controller: page.controller }
+            footer: EcologyLoadState { width: exploreList.width; controller: page.controller; rows: exploreList.count }
+            // A pull past the top reloads the catalogue.
+            onDragEnded: if (contentY < originY - Ui.h(60) && page.controller) page.controller.initData()
+            delegate: DappEntryRow {
+                id: exploreRow
+                required property int index
+                required property int dappId
+                objectName: "exploreEntry" + exploreRow.index
+                width: exploreList.width
+                showStar: true
+                starred: page.controller.favIdList.indexOf(String(exploreRow.dappId)) >= 0 // qmllint disable type
+                onTap: page.controller.openExploreEntry(page.controller.selectIndex, exploreRow.index)
+                onStarTap: page.controller.favAction(page.controller.selectIndex, exploreRow.index)
+            }
+        }
+
+        ListView {
+            id: mineList
+            objectName: "mineTabList"
+            anchors.fill: parent
+            visible: page.tab === 2
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: page.controller && page.tab === 2 ? page.controller.favList : null
+            header: EcologyHead { width: mineList.width; controller: page.controller }
+            footer: EcologyLoadState { width: mineList.width; controller: page.controller; rows: mineList.count }
+            delegate: DappEntryRow {
+                id: favRow
+                required property int index
+                required property int dappId
+                objectName: "favEntry" + favRow.index
+                width: mineList.width
+                showStar: true
+                starred: page.controller.favIdList.indexOf(String(favRow.dappId)) >= 0 // qmllint disable type
+                onTap: page.controller.openFavourite(favRow.index)
+                onStarTap: page.controller.myUnfavAction(favRow.index)
+            }
+        }
+    }
+
+    Component {
+        id: noticeSheet
+        DappNoticeSheet {}
+    }
+}
