@@ -13,7 +13,7 @@ Item {
     id: root
 
     property var items: []
-    property string title          // kept for the caller; not shown
+    property string title          // names the button for readers; not shown
     default property alias button: buttonSlot.data
     readonly property bool open: menu.opened
     readonly property alias menu: menu

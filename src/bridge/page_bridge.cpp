@@ -685,7 +685,9 @@ void PageBridge::closeDialogs(const std::function<bool(const QUrl &origin)> &whi
 {
     Navigator *navigator = m_services.navigator;
     m_dialogs.removeIf([](const OpenDialog &open) { return open.dialog.isNull() || !open.dialog; });
-    if (!navigator)
+    // Nothing open: the navigator is not asked (it may be gone already when
+    // the wallet shuts down).
+    if (m_dialogs.isEmpty() || !navigator)
         return;
     // Dialogs close from the top; one of ours under another route waits
     // for it (its answer is dropped all the same once its origin is gone).

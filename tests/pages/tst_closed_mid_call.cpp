@@ -68,6 +68,7 @@ class tst_ClosedMidCall : public QObject
     std::optional<HeldWorkers> m_held;
     QString m_store;
     qsizetype m_prices = 0;
+    qsizetype m_categories = 0;
 
     QString file(const QString &name, const QString &text)
     {
@@ -121,6 +122,7 @@ class tst_ClosedMidCall : public QObject
         }
         m_store = PageFixture::snapshot();
         m_prices = GlobalLists::allInstancePriceList().size();
+        m_categories = GlobalLists::categoryList().size();
         if (action) {
             action(m_screen);
             if (QTest::currentTestFailed())
@@ -149,7 +151,8 @@ class tst_ClosedMidCall : public QObject
     {
         return !m_results.isEmpty() || f.navigator().stack().size() != 2 || !f.notifier.toasts.isEmpty()
                || PageFixture::snapshot() != m_store || requestCount() != asks
-               || GlobalLists::allInstancePriceList().size() != m_prices;
+               || GlobalLists::allInstancePriceList().size() != m_prices
+               || GlobalLists::categoryList().size() != m_categories;
     }
 
 private slots:
@@ -244,6 +247,7 @@ private slots:
         QCOMPARE(PageFixture::snapshot(), m_store);
         QCOMPARE(requestCount(), asks);
         QCOMPARE(GlobalLists::allInstancePriceList().size(), m_prices);
+        QCOMPARE(GlobalLists::categoryList().size(), m_categories);
     }
 
     // The same call on a screen left open leaves its mark, so each row above

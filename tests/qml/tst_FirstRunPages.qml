@@ -108,7 +108,7 @@ TestCase {
         verify(find(main, "pinnedBar") !== null)   // the wallet home
         tap("tabItem2")
         compare(main.controller.selectedIndex, 2)
-        tryCompare(find(main, "tabPlaceholderTitle"), "text", Tr.t("ecology"))
+        tryVerify(() => find(main, "searchField") !== null)   // the DApp catalogue
         compare(find(main, "tabLabel2").color, "#016eff")
         compare(find(main, "tabLabel0").color, "#aab8c7")
     }

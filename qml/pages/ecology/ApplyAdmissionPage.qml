@@ -83,6 +83,7 @@ TovScaffold {
         FormLabel { text: Tr.t("application_category") }
         DropDownButtonWidget {
             objectName: "categoryDropdown"
+            title: Tr.t("application_category")
             width: parent.width
             height: Ui.h(44)
             items: page.controller.categoryNames

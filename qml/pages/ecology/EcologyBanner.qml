@@ -1,6 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // The banner carousel: built-in pictures that change by themselves every
 // 3 s with a 300 ms eased slide, looping, until the user swipes; dots mark

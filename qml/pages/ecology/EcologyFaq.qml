@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Ecology
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // The FAQ under the modules: a tap on a question shows or hides its answer.
 Column {
@@ -62,7 +65,7 @@ Column {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Ui.w(15) }
                 height: 1
-                color: TovColors.key("c_F0F0F0_232B3A")
+                color: TovColors.line
             }
         }
     }

@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Ecology
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // The head of every catalogue tab: banners, the top tabs with the add icon,
 // then the selected tab's own head (hot grid, category tabs, recents).

@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Ecology
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // Under a catalogue list: placeholder rows while the first load runs, the
 // empty view when the list has no row, and the failure view with a retry

@@ -14,6 +14,9 @@ Item {
     Tapped {
         objectName: "searchField"
         anchors { fill: parent; leftMargin: Ui.w(15); rightMargin: Ui.w(15) }
+        // Sized by the row: its content fills it.
+        implicitWidth: 0
+        implicitHeight: 0
         Accessible.name: Tr.t("discovery_search_hint_two")
         onTap: row.searchTap()
 

@@ -23,6 +23,7 @@ Item {
     Tapped {
         objectName: "addLogo"
         anchors.fill: parent
+        Accessible.name: Tr.t("select_logo")
         // The picked logo covers it while it shows.
         visible: !tile.hasLogo && !tile.showLogo
         opacity: tile.available ? 1 : 0.4
@@ -40,6 +41,7 @@ Item {
 
         Tapped {
             anchors.fill: parent
+            Accessible.name: Tr.t("application_logo")
             onTap: tile.open()
             Image {
                 objectName: "logoImage"

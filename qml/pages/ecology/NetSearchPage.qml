@@ -125,7 +125,7 @@ TovScaffold {
             Rectangle {
                 anchors { left: parent.left; leftMargin: Ui.w(35); right: parent.right; bottom: parent.bottom }
                 height: 1
-                color: TovColors.key("c_F0F0F0_232B3A")
+                color: TovColors.line
             }
         }
     }

@@ -1,6 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // One card of the explorer statistics: title at the left, value at the
 // right, or a shimmering bar while the list has not answered.
@@ -62,7 +65,7 @@ Rectangle {
                     visible: row.index > 0
                     anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Ui.w(15); rightMargin: Ui.w(15) }
                     height: 1
-                    color: TovColors.key("c_F0F0F0_232B3A")
+                    color: TovColors.line
                 }
             }
         }

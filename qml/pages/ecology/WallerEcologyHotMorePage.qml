@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Ecology
+
+// Its delegates reach the page's ids unqualified, like the catalogue tab
+// whose parts it shows (made by a Loader, where Qt 6.4 refuses bound components).
+// qmllint disable unqualified
 
 // "/wallerEcologyHotMorePage": one module of the catalogue, its name and
 // description over all its DApps.

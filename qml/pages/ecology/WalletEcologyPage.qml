@@ -1,8 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Ecology
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // The DApp catalogue: the main page's ecology tab, also the route
 // "/walletEcologyPage" (one controller for both). A search field that opens

@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Ecology
+
+// Its delegates reach the page's ids unqualified, like the catalogue tab
+// whose parts it shows (made by a Loader, where Qt 6.4 refuses bound components).
+// qmllint disable unqualified
 
 // "/walletEcologyRecentPage": the DApps opened from the catalogue, oldest
 // first, each with its favourite mark.

@@ -1,7 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Market
+
+// Part of a tab made by a Loader in a context of its own (Qt 6.4 refuses
+// bound components there), so its delegates reach ids unqualified.
+// qmllint disable unqualified
 
 // The market tab of the main page: each coin's price in the chosen currency
 // and its change on a green or red badge; pulling the list down reloads it.
@@ -112,7 +115,7 @@ Rectangle {
             Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Ui.w(15); rightMargin: Ui.w(15) }
                 height: 1
-                color: TovColors.key("c_F0F0F0_232B3A")
+                color: TovColors.line
             }
         }
     }

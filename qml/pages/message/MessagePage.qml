@@ -33,7 +33,7 @@ TovScaffold {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: Ui.h(48)
         color: TovColors.key("c_FFFFFF_151A26")
-        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: TovColors.key("c_F0F0F0_232B3A") }
+        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: TovColors.line }
         TabBar {
             objectName: "messageTabs"
             anchors.fill: parent

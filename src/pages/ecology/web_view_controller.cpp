@@ -5,8 +5,10 @@
 #include "app/notifier.h"
 #include "app/text_template.h"
 #include "app/translator.h"
+#include "bridge/page_bridge.h"
 #include "core/async.h"
 #include "pages/ecology/web_address.h"
+#include "state/session.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/controller_registry.h"
@@ -64,10 +66,20 @@ void WebViewController::onInit()
     if (home.isEmpty())
         home = GlobalDefine::currentDomainUrl();
     m_url = QUrl(WebAddress::startAddress(arguments(), home));
+
+    // The page's requests and the wallet's pushes.
+    m_bridge = new PageBridge(*this, services(), this);
+    connect(this, &WebViewController::consoleMessage, m_bridge, &PageBridge::handleConsoleLine);
+    connect(this, &WebViewController::pageLoadFinished, m_bridge, &PageBridge::pageLoaded);
+    if (Session *session = services().session)
+        connect(session, &Session::walletChanged, m_bridge, &PageBridge::walletSwitched);
 }
 
 void WebViewController::onClose()
 {
+    // The bridge's dialogs go with the page, and nothing it started answers.
+    if (m_bridge)
+        m_bridge->close();
     // Questions still open lose their page: nothing they asked for happens.
     for (const auto &prompt : std::as_const(m_prompts)) {
         prompt->addResult(false);

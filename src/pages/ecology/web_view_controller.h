@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/bridge_host.h"
 #include "ui/navigation/page_controller.h"
 
 #include <QFuture>
@@ -11,6 +12,8 @@
 
 #include <memory>
 
+class PageBridge;
+
 // The in-app browser ("/web_view"): one web page in the wallet's window.
 //
 // The controller holds no web view. The page's view (the browser library,
@@ -18,10 +21,11 @@
 // the report* invokables and carries out what the controller asks through
 // its *Requested signals, so every rule here is tested without a web view.
 //
-// The page-to-wallet bridge talks to pages through consoleMessage,
-// pageLoadFinished, currentOrigin, runScript, openLink and loadInPage, each
-// bound to the origin the main frame shows.
-class WebViewController : public PageController
+// The page-to-wallet bridge (PageBridge, made when the route opens) hears
+// consoleMessage, pageLoadFinished and wallet switches, and answers through
+// currentOrigin, runScript, openLink and loadInPage, each bound to the origin
+// the main frame shows.
+class WebViewController : public PageController, public BridgeHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -59,17 +63,17 @@ public:
 
     // The main frame's origin now (scheme, host, port); empty before the
     // first page commits.
-    QUrl currentOrigin() const;
+    QUrl currentOrigin() const override;
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
-    void runScript(const QString &script, const QUrl &origin);
+    void runScript(const QString &script, const QUrl &origin) override;
     // The one link policy: http(s) opens in the system's browser, mailto:
     // and tel: after the user agrees to a prompt that names `origin`, any
     // other scheme is refused with a toast.
-    void openLink(const QUrl &url, const QUrl &origin);
+    void openLink(const QUrl &url, const QUrl &origin) override;
     // Loads an address into the view while `origin` is still current and
     // the address is one the wallet shows.
-    void loadInPage(const QUrl &url, const QUrl &origin);
+    void loadInPage(const QUrl &url, const QUrl &origin) override;
 
     // What the view reports.
     Q_INVOKABLE void onWebViewCreated();
@@ -142,4 +146,5 @@ private:
     bool m_faviconsAwaited = false;
     int m_nextPrompt = 0;
     QHash<int, std::shared_ptr<QPromise<bool>>> m_prompts;
+    PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };
