@@ -73,7 +73,7 @@ TestCase {
         tap("confirmLockButton")
         const sheet = find("lockConfirmSheet")
         compare(findChild(Navigator.topPage(), "sheetAmount").text, "3.5000 TOVC")
-        mouseClick(findChild(Navigator.topPage(), "sheetConfirm"))
+        tap("sheetConfirm")   // once the sheet has slid in, as a user taps it
         let dialog = null
         tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 15000)
         tryVerify(() => dialog.field.activeFocus)
