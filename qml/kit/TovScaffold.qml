@@ -163,8 +163,14 @@ FocusScope {
             objectName: "titleText"
             Accessible.role: Accessible.Heading
             visible: !scaffold.hasTitleView
-            anchors.centerIn: parent
-            width: titleSlot.width
+            // Centred over the bar while it fits there; a longer title (wide
+            // actions, a narrow window) takes the room between the back arrow
+            // and the actions instead.
+            readonly property bool centred: titleMetrics.advanceWidth <= titleSlot.width
+            readonly property real room: parent.width - leadingArea.width - actionRow.width - Ui.w(24)
+            anchors.verticalCenter: parent.verticalCenter
+            x: centred ? titleSlot.x : leadingArea.width
+            width: centred ? titleSlot.width : Math.max(titleSlot.width, room)
             horizontalAlignment: Text.AlignHCenter
             // A long title on a narrow window shrinks a little before it is cut.
             fontSizeMode: Text.HorizontalFit
@@ -174,6 +180,12 @@ FocusScope {
             text: scaffold.title
             textStyle: TovTextStyle.n1
             color: scaffold.titleColor
+        }
+
+        TextMetrics {
+            id: titleMetrics
+            font: titleText.font
+            text: scaffold.title
         }
     }
 

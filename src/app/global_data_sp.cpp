@@ -13,6 +13,8 @@ const QString kIsAppInitDelNode = QStringLiteral("isAppInitDelNode");
 const QString kEnableFullNodeAddress = QStringLiteral("enableFullNodeAddress");
 const QString kDappFavIdListStr = QStringLiteral("dappFavIdListStr");
 const QString kDappNoNoticeIdListStr = QStringLiteral("dappNoNoticeIdListStr");
+const QString kDappIndexCache = QStringLiteral("dappIndexCache");
+const QString kDappExploreCache = QStringLiteral("dappExploreCache");
 const QString kMainnet = QStringLiteral("Mainnet");
 
 SpUtil &sp() { return SpUtil::instance(); }
@@ -68,3 +70,7 @@ QString GlobalDataSp::getDappFavIdListStr() { return sp().getString(kDappFavIdLi
 void GlobalDataSp::putDappFavIdListStr(const QString &text) { sp().putString(kDappFavIdListStr, text); }
 QString GlobalDataSp::getDappNoNoticeIdListStr() { return sp().getString(kDappNoNoticeIdListStr); }
 void GlobalDataSp::putDappNoNoticeIdListStr(const QString &text) { sp().putString(kDappNoNoticeIdListStr, text); }
+QString GlobalDataSp::getDappIndexCache() { return sp().getString(kDappIndexCache); }
+void GlobalDataSp::putDappIndexCache(const QString &text) { sp().putString(kDappIndexCache, text); }
+QString GlobalDataSp::getDappExploreCache() { return sp().getString(kDappExploreCache); }
+void GlobalDataSp::putDappExploreCache(const QString &text) { sp().putString(kDappExploreCache, text); }

@@ -38,4 +38,9 @@ public:
     static void putDappFavIdListStr(const QString &text);
     static QString getDappNoNoticeIdListStr();       // "dappNoNoticeIdListStr"
     static void putDappNoNoticeIdListStr(const QString &text);
+    // The DApp directory's last answers (index, explore), shown while it reloads.
+    static QString getDappIndexCache();              // "dappIndexCache"
+    static void putDappIndexCache(const QString &text);
+    static QString getDappExploreCache();            // "dappExploreCache"
+    static void putDappExploreCache(const QString &text);
 };

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
 import Corvid.Services
@@ -6,6 +5,9 @@ import Corvid.Ecology
 
 // "/netSearch": type an address for the browser, or open or delete a page
 // visited before (newest first).
+// The list's header is made in a context Qt 6.4 refuses bound components
+// in, so the page's components reach ids unqualified.
+// qmllint disable unqualified
 TovScaffold {
     id: page
 
@@ -19,9 +21,11 @@ TovScaffold {
         TovSearchBar {
             id: search
             objectName: "searchBar"
-            width: page.width - Ui.w(140)
+            anchors.centerIn: parent
+            width: parent.width
             height: Ui.h(40)
             hintText: Tr.t("discovery_search_hint_two")
+            field.hintFontSize: 13   // the longest hints fit a narrow window
             autofocus: true
             onSubmitted: text => page.controller.submitAction(text)
         }
@@ -83,7 +87,10 @@ TovScaffold {
                 SvgImage { anchors.centerIn: parent; width: Ui.w(18); height: Ui.w(18); asset: "images/ecology/ic_history_delete_all.svg" }
             }
         }
-        delegate: Tapped {
+        // The row opens its address; the cross above it removes the row. The
+        // cross is the row's sibling, over its tap area, so a tap on it
+        // never reaches the row.
+        delegate: Item {
             id: row
             required property int index
             required property string url
@@ -91,27 +98,37 @@ TovScaffold {
             objectName: "historyRow" + row.index
             width: history.width
             height: Ui.h(56)
-            Accessible.name: row.url
-            onTap: {
-                search.field.focus = false
-                page.controller.openHistory(row.index)
-            }
-            Item {
-                id: icon
-                anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
-                width: Ui.w(18); height: Ui.w(18)
-                SvgImage { anchors.fill: parent; visible: row.iconUrl === ""; asset: "images/notebook.svg" }
-                NetworkImage {
-                    anchors.fill: parent
-                    visible: row.iconUrl !== ""
-                    source: row.iconUrl
-                    error: Component { SvgImage { asset: "images/notebook.svg" } }
+            Tapped {
+                width: row.width
+                height: row.height
+                Accessible.name: row.url
+                onTap: {
+                    search.field.focus = false
+                    page.controller.openHistory(row.index)
                 }
-            }
-            OverFlowText {
-                anchors { left: icon.right; leftMargin: Ui.w(10); right: remove.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
-                text: row.url
-                size: 14
+                Item {
+                    id: icon
+                    anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
+                    width: Ui.w(18); height: Ui.w(18)
+                    SvgImage { anchors.fill: parent; visible: row.iconUrl === ""; asset: "images/notebook.svg" }
+                    NetworkImage {
+                        anchors.fill: parent
+                        visible: row.iconUrl !== ""
+                        source: row.iconUrl
+                        error: Component { SvgImage { asset: "images/notebook.svg" } }
+                    }
+                }
+                OverFlowText {
+                    anchors { left: icon.right; leftMargin: Ui.w(10); right: parent.right
+                              rightMargin: Ui.w(10) + Ui.w(30) + Ui.w(8); verticalCenter: parent.verticalCenter }
+                    text: row.url
+                    size: 14
+                }
+                Rectangle {
+                    anchors { left: parent.left; leftMargin: Ui.w(35); right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: TovColors.line
+                }
             }
             PressArea {
                 id: remove
@@ -121,11 +138,6 @@ TovScaffold {
                 name: Tr.t("delete")
                 onActivated: page.controller.deleteSearchHistoryItem(row.url)
                 SvgImage { anchors.centerIn: parent; width: Ui.w(14); height: Ui.w(14); asset: "images/ecology/ic_history_delete.svg" }
-            }
-            Rectangle {
-                anchors { left: parent.left; leftMargin: Ui.w(35); right: parent.right; bottom: parent.bottom }
-                height: 1
-                color: TovColors.line
             }
         }
     }

@@ -36,7 +36,11 @@ Rectangle {
                 width: column.width
                 height: card.rowHeight
                 TovText {
-                    anchors { left: parent.left; leftMargin: Ui.w(15); right: valueText.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
+                    // Up to the value's drawn text: the value's box is fixed, so
+                    // neither width follows the other round.
+                    anchors { left: parent.left; leftMargin: Ui.w(15); right: parent.right
+                              rightMargin: Ui.w(15) + (card.loaded ? valueText.contentWidth : Ui.w(140)) + Ui.w(8)
+                              verticalCenter: parent.verticalCenter }
                     text: row.title
                     size: card.titleSize
                     color: card.titleColor
@@ -47,7 +51,7 @@ Rectangle {
                     objectName: "statValue"
                     visible: card.loaded
                     anchors { right: parent.right; rightMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
-                    width: card.loaded ? Math.min(implicitWidth, row.width * 0.55) : Ui.w(140)
+                    width: row.width * 0.55
                     horizontalAlignment: Text.AlignRight
                     text: row.value
                     size: card.valueSize

@@ -16,10 +16,21 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "readAllButton"
-            width: readAll.implicitWidth + Ui.w(16)
+            width: readAll.width + Ui.w(16)
             height: Ui.h(36)
             onTap: Navigator.back()
-            TovText { id: readAll; anchors.centerIn: parent; text: Tr.t("read_all"); size: 14; color: TovColors.hint }
+            // A long label takes two lines rather than the title's room.
+            TovText {
+                id: readAll
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, Ui.w(96))
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                text: Tr.t("read_all")
+                size: 13
+                color: TovColors.hint
+            }
         }
     ]
 

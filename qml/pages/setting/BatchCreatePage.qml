@@ -57,7 +57,7 @@ FormScaffold {
         width: parent.width
         hintText: Tr.t("max_quantity")
         inputMethodHints: Qt.ImhDigitsOnly
-        inputFilter: InputFilter { maxLength: 3; allowed: "0123456789" }
+        inputFilter: InputFilter { maxLength: 3; allowed: "[0-9]" }
         enabled: !page.controller.isCreating
         onChanged: text => page.controller.numText = text
     }

@@ -6,6 +6,7 @@
 #include "app/translator.h"
 #include "core/async.h"
 #include "net/apis.h"
+#include "net/json_record.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "ui/navigation/navigator.h"
@@ -34,6 +35,7 @@ void WalletEcologyController::onInit()
         emit bannerImagesChanged();
     });
     updateLanguageShow();
+    showCached();
     initData();
 }
 
@@ -49,24 +51,42 @@ void WalletEcologyController::initData()
     ++m_runningLoads;
     emit loadStateChanged();
     Async::on(this, Apis::getNewsDappIndex()).then([this](const NetResult<Json> &answer) {
-        if (!answer.ok()) {
+        if (!answer.ok() || !showIndex(answer.value())) {
             endLoad(true);
             return;
         }
-        EcologyDappIndexEntity index;
-        try {
-            index = EcologyDappIndexEntity::fromJson(answer.value());
-        } catch (const JsonTypeError &error) {
-            qCWarning(lcCatalogue) << "catalogue index unreadable:" << error.what();
-            endLoad(true);
-            return;
-        }
-        m_hotList.setRecords(index.data ? QList<DappEntry>(index.data->hotList) : QList<DappEntry>());
-        m_moduleList.setRecords(index.data ? index.data->moduleList : QList<ModuleList>());
+        GlobalDataSp::putDappIndexCache(QString::fromStdString(answer.value().dump()));
         m_loaded = true;
         loadLocalLists();
         loadExplore();
     });
+}
+
+// The directory the service last gave shows at once, before the load that
+// refreshes it answers; a cache that does not read is left alone.
+void WalletEcologyController::showCached()
+{
+    const Json index = JsonRecord::parse(GlobalDataSp::getDappIndexCache().toStdString());
+    const Json explore = JsonRecord::parse(GlobalDataSp::getDappExploreCache().toStdString());
+    if (index.is_discarded() || explore.is_discarded() || !showIndex(index) || !showExplore(explore))
+        return;
+    m_loaded = true;
+    loadLocalLists();
+    emit loadStateChanged();
+}
+
+bool WalletEcologyController::showIndex(const Json &answer)
+{
+    EcologyDappIndexEntity index;
+    try {
+        index = EcologyDappIndexEntity::fromJson(answer);
+    } catch (const JsonTypeError &error) {
+        qCWarning(lcCatalogue) << "catalogue index unreadable:" << error.what();
+        return false;
+    }
+    m_hotList.setRecords(index.data ? QList<DappEntry>(index.data->hotList) : QList<DappEntry>());
+    m_moduleList.setRecords(index.data ? index.data->moduleList : QList<ModuleList>());
+    return true;
 }
 
 void WalletEcologyController::loadLocalLists()
@@ -80,31 +100,36 @@ void WalletEcologyController::loadLocalLists()
 void WalletEcologyController::loadExplore()
 {
     Async::on(this, Apis::dappGetByExplore()).then([this](const NetResult<Json> &answer) {
-        if (!answer.ok()) {
+        if (!answer.ok() || !showExplore(answer.value())) {
             endLoad(true);
             return;
         }
-        DappExploreEntity explore;
-        try {
-            explore = DappExploreEntity::fromJson(answer.value());
-        } catch (const JsonTypeError &error) {
-            qCWarning(lcCatalogue) << "explore list unreadable:" << error.what();
-            endLoad(true);
-            return;
-        }
-        QStringList titles;
-        for (const DappExploreListItem &category : explore.data)
-            titles << category.categoryName.value_or(QString());
-        m_exploreTitles = titles;
-        m_exploreList.setRecords(explore.data);
-        if (m_selectIndex >= titles.size()) {
-            m_selectIndex = 0;
-            emit selectIndexChanged();
-        }
-        showSelectedCategory();
-        emit exploreChanged();
+        GlobalDataSp::putDappExploreCache(QString::fromStdString(answer.value().dump()));
         endLoad(false);
     });
+}
+
+bool WalletEcologyController::showExplore(const Json &answer)
+{
+    DappExploreEntity explore;
+    try {
+        explore = DappExploreEntity::fromJson(answer);
+    } catch (const JsonTypeError &error) {
+        qCWarning(lcCatalogue) << "explore list unreadable:" << error.what();
+        return false;
+    }
+    QStringList titles;
+    for (const DappExploreListItem &category : explore.data)
+        titles << category.categoryName.value_or(QString());
+    m_exploreTitles = titles;
+    m_exploreList.setRecords(explore.data);
+    if (m_selectIndex >= titles.size()) {
+        m_selectIndex = 0;
+        emit selectIndexChanged();
+    }
+    showSelectedCategory();
+    emit exploreChanged();
+    return true;
 }
 
 void WalletEcologyController::endLoad(bool failed)

@@ -141,6 +141,9 @@ private:
     // The dispatch of a catalogue list; openWeb runs for a web address.
     void dispatch(const DappEntry &entry, const std::function<void()> &openWeb);
     void loadExplore();
+    void showCached();
+    bool showIndex(const Json &answer);
+    bool showExplore(const Json &answer);
     void loadLocalLists();
     void endLoad(bool failed);
     void showSelectedCategory();

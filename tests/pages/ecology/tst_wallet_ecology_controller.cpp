@@ -129,6 +129,44 @@ private slots:
         QCOMPARE(catalogue->hotList().size(), 2);
     }
 
+    // The next opening shows the last directory at once (no loading rows),
+    // while the slow reload runs, and then the reloaded one.
+    void opensFromTheLastDirectory()
+    {
+        QVERIFY(openLoaded());
+        answer(kIndex, {{"hotList", Json::array({entry(31, u"https://one.example"_s)})}, {"moduleList", Json::array()}});
+        f.chain.fault(kIndex, u"delay"_s, {{"delayMs", 600}, {"times", 1}});
+        auto *catalogue = f.openRoute<WalletEcologyController>(u"/walletEcologyPage"_s);
+        QVERIFY(catalogue);
+        QVERIFY(catalogue->loading());
+        QVERIFY(catalogue->loaded());
+        QCOMPARE(catalogue->hotList().size(), 2);
+        QCOMPARE(catalogue->exploreTitles(), (QStringList{u"DeFi"_s, u"Games"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
+        QCOMPARE(catalogue->hotList().size(), 1);
+        QVERIFY(!catalogue->loadFailed());
+    }
+
+    // A cache that does not read is passed over: the first load shows as one.
+    void unreadableCacheIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::newRow("not JSON") << u"{\"hotList\": ["_s;
+        QTest::newRow("wrong kind") << u"{\"data\": {\"moduleList\": [{\"id\": 1.5}]}}"_s;
+    }
+
+    void unreadableCacheIsPassedOver()
+    {
+        QFETCH(QString, index);
+        GlobalDataSp::putDappIndexCache(index);
+        GlobalDataSp::putDappExploreCache(u"{\"data\": []}"_s);
+        auto *catalogue = f.openRoute<WalletEcologyController>(u"/walletEcologyPage"_s);
+        QVERIFY(catalogue);
+        QVERIFY(!catalogue->loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
+        QCOMPARE(catalogue->hotList().size(), 2);
+    }
+
     // A later failure keeps what was loaded.
     void failureAfterALoadKeepsTheLists()
     {

@@ -10,6 +10,8 @@
 #include "core/core_error.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -148,6 +150,32 @@ private slots:
         QCOMPARE(DBUtil::instance().getCreateWalletSelected()->constFirst().id, selectedId);
         QCOMPARE(f.navigator().current(), u"/batchCreateConfirm"_s);
         QCOMPARE(f.controller<BatchCreateConfirmController>()->walletCount(), 100);
+    }
+
+    // The derivations run off the UI thread: its event loop keeps turning
+    // while a hundred wallets are made and stored. The bound leaves room for
+    // a loaded test machine; a batch derived on the UI thread would stall it
+    // for seconds.
+    void uiThreadKeepsTurning()
+    {
+        auto *form = openForm(u"Team"_s, u"100"_s);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        form->nextAction();
+        QVERIFY(finished(form));
+        tick.stop();
+        qInfo("longest pause of the UI thread during the batch: %lld ms", static_cast<long long>(longest));
+        QVERIFY2(longest < 150, qPrintable(u"the UI thread stood still for %1 ms"_s.arg(longest)));
     }
 
     void oneFailedDerivationStoresNothing()

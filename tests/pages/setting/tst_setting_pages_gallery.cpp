@@ -3,7 +3,9 @@
 // picture leaves the window, overlaps another or is cut.
 
 #include "pages/page_fixture.h"
+#include "pages/setting/batch_create_controller.h"
 #include "support/gallery.h"
+#include "wallets/batch_wallets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +18,9 @@ struct SettingShot
     QVariantMap arguments = {};
     QString over = u"/mainHome"_s;
 };
+
+const QString kBatchName = u"Crew"_s;
+const QString kBatchPassword = u"Batch-pass1"_s;
 
 const QList<SettingShot> &settingShots()
 {
@@ -38,6 +43,8 @@ const QList<SettingShot> &settingShots()
         {.name = u"add_wallet_group"_s, .route = u"/addWalletGroup"_s, .over = u"/walletGroup"_s},
         {.name = u"wallet_report"_s, .route = u"/walletReport"_s},
         {.name = u"batch_create"_s, .route = u"/batchCreate"_s},
+        {.name = u"edit_wallet_group"_s, .route = u"/editWalletGroup"_s, .over = u"/walletGroup"_s},
+        {.name = u"batch_create_confirm"_s, .route = u"/batchCreateConfirm"_s, .over = u"/batchCreate"_s},
     };
     return shots;
 }
@@ -59,6 +66,7 @@ private slots:
         m_app.useQmlPages();
         m_gallery.show(m_app.engine());
         m_app.addWallet({.name = u"Savings account"_s, .words = CoreFixture::kMnemonic});
+        makeBatch();
     }
 
     void cleanupTestCase()
@@ -77,7 +85,7 @@ private slots:
                 const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
                 for (const SettingShot &shot : settingShots()) {
                     const QString name = shot.name + u'_' + tag;
-                    GalleryShot gallery{.name = name, .route = shot.route, .arguments = shot.arguments, .over = shot.over};
+                    GalleryShot gallery{.name = name, .route = shot.route, .arguments = argumentsOf(shot), .over = shot.over};
                     if (shot.route == u"/mainHome")
                         gallery.arrange = [this] { showSettingTab(); };
                     QTest::newRow(qPrintable(name)) << gallery << dark << language;
@@ -97,6 +105,36 @@ private slots:
     }
 
 private:
+    // A batch of three wallets to show on the words page and a group to edit.
+    void makeBatch()
+    {
+        auto *form = m_app.openRoute<BatchCreateController>(u"/batchCreate"_s);
+        QVERIFY(form);
+        form->setNameText(kBatchName);
+        form->setPwdText(kBatchPassword);
+        form->setPwdRepeatText(kBatchPassword);
+        form->setNumText(u"3"_s);
+        form->nextAction();
+        QVERIFY(QTest::qWaitFor([form] { return !form->isCreating(); }, 20000));
+        QCOMPARE(m_app.navigator().current(), u"/batchCreateConfirm"_s);
+    }
+
+    static QVariantMap argumentsOf(const SettingShot &shot)
+    {
+        if (shot.route == u"/editWalletGroup") {
+            for (const WalletGroupEntity &group : PageFixture::groups()) {
+                if (group.groupName == kBatchName)
+                    return {{u"model"_s, QVariant::fromValue(group)}};
+            }
+        }
+        if (shot.route == u"/batchCreateConfirm") {
+            const auto secret = std::make_shared<BatchWallets::SecretText>(BatchWallets::SecretText{kBatchPassword});
+            return {{u"groupName"_s, kBatchName},
+                    {u"walletPwd"_s, QVariant::fromValue(BatchWallets::SharedSecret(secret))}};
+        }
+        return shot.arguments;
+    }
+
     void showSettingTab()
     {
         QObject *main = m_app.navigator().topPage()->property("controller").value<QObject *>();
