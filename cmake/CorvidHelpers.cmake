@@ -234,7 +234,7 @@ endfunction()
 # photographs its screens into <build>/artifacts/<name>/ and checks that no
 # text or picture leaves the window, overlaps another or is cut.
 function(corvid_gallery name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "SPLIT_THEMES" "" "SOURCES;LIBS;ENV" ${ARGN})
   if(ARG_ENV)
     list(PREPEND ARG_ENV "")
   endif()
@@ -245,6 +245,15 @@ function(corvid_gallery name)
   target_compile_definitions(${test} PRIVATE CORVID_GALLERY_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts/${name}")
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV}")
   corvid_test_renders_windows(${test})
+  # SPLIT_THEMES: a large gallery's dark pictures run as a test of their own
+  # (<test>_dark), so neither half is the suite's long pole.
+  if(ARG_SPLIT_THEMES)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "CORVID_GALLERY_THEME=light")
+    add_test(NAME ${test}_dark COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${test}>)
+    set_tests_properties(${test}_dark PROPERTIES TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV};CORVID_GALLERY_THEME=dark")
+    corvid_test_renders_windows(${test}_dark)
+  endif()
 endfunction()
 
 # corvid_qml_lint_tests()

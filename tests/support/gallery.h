@@ -69,6 +69,14 @@ public:
     Gallery(const Gallery &) = delete;
     Gallery &operator=(const Gallery &) = delete;
 
+    // Whether this run photographs the theme: a gallery split by theme runs
+    // once per theme (CORVID_GALLERY_THEME "light" or "dark"); unset, both.
+    static bool runsTheme(bool dark)
+    {
+        const QByteArray only = qgetenv("CORVID_GALLERY_THEME");
+        return only.isEmpty() || only == (dark ? "dark" : "light");
+    }
+
     // The route stage as the root view holds it.
     static QUrl routeStage() { return QUrl(QStringLiteral("qrc:/qt/qml/Corvid/Shell/RouteStage.qml")); }
 

@@ -81,6 +81,8 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("language");
         for (const bool dark : {false, true}) {
+            if (!Gallery::runsTheme(dark))
+                continue;
             for (int language = 1; language <= 5; ++language) {
                 const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
                 for (const SettingShot &shot : settingShots()) {
