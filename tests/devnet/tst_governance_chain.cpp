@@ -579,6 +579,35 @@ private slots:
                     .contains("refused"));
     }
 
+    // The node flags come from the fixture ("nodeStatus" sets only the
+    // addresses it names); whether the wallet voted comes from the votes.
+    void voteStatus_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("holder") << TestWallet::alice().address
+                                << R"({"isFullNode":true,"isEnabled":true,"isOnline":true,"isVoted":false})";
+        QTest::newRow("not enabled") << TestWallet::of("zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong").address
+                                     << R"({"isFullNode":true,"isEnabled":false,"isOnline":false,"isVoted":false})";
+        QTest::newRow("set afterwards") << u"NSetAfterwardsSetAfterwardsSetAft1"_s
+                                        << R"({"isFullNode":true,"isEnabled":true,"isOnline":false,"isVoted":false})";
+        QTest::newRow("unknown") << u"NUnknownUnknownUnknownUnknownUnkn1"_s
+                                 << R"({"isFullNode":false,"isEnabled":false,"isOnline":false,"isVoted":false})";
+        QTest::newRow("fixture voter") << q(DevnetProcess::fixtureFile(kFixture)["votes"][0]["voteAddress"])
+                                       << R"({"isFullNode":false,"isEnabled":false,"isOnline":false,"isVoted":true})";
+    }
+
+    void voteStatus()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, status);
+        m_devnet.admin(QStringLiteral("/admin/fixture"),
+                       {{"nodeStatus",
+                         {{{"address", "NSetAfterwardsSetAfterwardsSetAft1"}, {"isFullNode", true}, {"isEnabled", true}}}}});
+        QCOMPARE(q(node(QStringLiteral("vote.getSubmitVoteStatus"), {{QStringLiteral("walletAddress"), address}}).dump()),
+                 status);
+    }
+
     void voteMaxima_data()
     {
         QTest::addColumn<QString>("instance");
@@ -656,6 +685,8 @@ private slots:
         QTest::newRow("member without address") << QByteArray(R"({"families": [{"level": 2}]})");
         QTest::newRow("server of tab 7") << QByteArray(R"({"nodeServers": [{"tab": 7}]})");
         QTest::newRow("votes not a list") << QByteArray(R"({"votes": {}})");
+        QTest::newRow("negative lock") << QByteArray(R"({"voteLockBlocks": -1})");
+        QTest::newRow("status not a flag") << QByteArray(R"({"nodeStatus": [{"address": "NA", "isOnline": "yes"}]})");
     }
 
     void badFixturesChangeNothing()

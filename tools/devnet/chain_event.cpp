@@ -4,6 +4,7 @@
 #include "net/json_record.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 ChainEvent ChainEvent::of(const ChainTx &tx)
@@ -95,8 +96,8 @@ Json explorerPage(const std::vector<Json> &all, std::int64_t index, std::int64_t
 {
     const std::int64_t total = std::int64_t(all.size());
     const std::int64_t pages = (total + size - 1) / size;
-    // A page far past the end is the first empty one, so no offset overflows.
-    index = std::clamp<std::int64_t>(index, 0, total / size + 1);
+    // No page so far out that its offset would leave the 64-bit range.
+    index = std::clamp<std::int64_t>(index, 0, std::numeric_limits<std::int64_t>::max() / size - 1);
     Json content = Json::array();
     for (std::int64_t i = index * size; i < std::min(total, (index + 1) * size); ++i)
         content.push_back(all[std::size_t(i)]);

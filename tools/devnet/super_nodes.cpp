@@ -248,6 +248,8 @@ std::int64_t SuperNodeBook::dravVotes(const std::string &address) const
 std::int64_t SuperNodeBook::blocksVotingAtLeast(const std::string &address, std::int64_t least, std::int64_t from,
                                                 std::int64_t to) const
 {
+    if (to <= from)   // a fixture may have set the chain's height below a member's start
+        return 0;
     std::lock_guard lock(m_mutex);
     const Coin *drav = coinNamed("DRAV");
     std::vector<const Vote *> held;
@@ -404,7 +406,11 @@ void SuperNodeBook::loadFixture(const Json &fixture)
     auto status = m_status;
     auto lockBlocks = m_voteLockBlocks;
     if (fixture.contains("voteLockBlocks")) {
-        lockBlocks = FixtureRead::whole(fixture, "voteLockBlocks", "voteLockBlocks");
+        const auto blocks = Amounts::wholeNumber(fixture["voteLockBlocks"]);
+        if (!blocks || *blocks < 0 || *blocks > Ledger::maxBlocksPerCall)
+            throw std::runtime_error("fixture: \"voteLockBlocks\" must be a whole number from 0 to "
+                                     + std::to_string(Ledger::maxBlocksPerCall));
+        lockBlocks = *blocks;
     }
     if (fixture.contains("voteCoins")) {
         coins.clear();
