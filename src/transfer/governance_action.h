@@ -32,7 +32,8 @@ struct GovernanceAction
     JsonValue context;     // the context record's JSON
     std::optional<qint64> gas;   // base units, as the form fetched it
     BalanceRule balances;
-    TransactionIntent::LocalRecord record;
+    // Unset: nothing is kept (a cancelled vote whose coin is not cached).
+    std::optional<TransactionIntent::LocalRecord> record;
     QString resultFlag;    // "isVote", "isApply" or "isLock"
     // Runs when the result page closes, whichever way it is left.
     std::function<void()> followUp = {};

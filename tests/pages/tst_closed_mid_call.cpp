@@ -81,10 +81,14 @@ class tst_ClosedMidCall : public QObject
 
     qsizetype requestCount() const { return qsizetype(f.chain.requests().size()); }
 
+    // The endpoint by its path, or by "module.method" on the node's merged API.
     bool asked(const QString &endpoint) const
     {
+        const QStringList merged = endpoint.startsWith(u'/') ? QStringList() : endpoint.split(u'.');
         for (const Json &request : f.chain.requests()) {
-            if (QString::fromStdString(request.value("target", std::string())).startsWith(endpoint))
+            const QString target = QString::fromStdString(request.value("target", std::string()));
+            if (merged.size() == 2 ? target.contains(u"module=%1&method=%2"_s.arg(merged[0], merged[1]))
+                                   : target.startsWith(endpoint))
                 return true;
         }
         return false;
@@ -161,6 +165,9 @@ private slots:
         QString error;
         QVERIFY2(f.start(&error), qPrintable(error));
         QVERIFY(m_files.isValid());
+        // Every wallet has a vote: once it is in, the vote lists ask the chain's height.
+        f.chain.admin(u"/admin/answers"_s, {{"endpoint", "vote.getAccountVote"},
+                                            {"answer", {{"hash", "0xc0de"}, {"voteInstance", 1}, {"unlockHeight", 1}}}});
     }
 
     // A failed row leaves no worker held.
@@ -227,6 +234,9 @@ private slots:
                    QTRY_VERIFY_WITH_TIMEOUT(fifth->gasLoaded(), 10000);
                    fifth->nextAction();
                });
+        QTest::newRow("vote lists: the own vote")
+            << u"/voteHistory"_s << QVariantMap{} << u"WalletEcologyVoteListController"_s << u"vote.getAccountVote"_s
+            << Action{};
         QTest::newRow("listing application: categories")
             << u"/applyAdmission"_s << QVariantMap{} << u"ApplyAdmissionController"_s
             << u"/api/v1/dappCategory/list"_s << Action{};

@@ -1,5 +1,6 @@
 #include "pages/areas.h"
 
+#include "pages/node/wallet_ecology_vote_list_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -8,8 +9,7 @@ void Areas::node(RouteTable &table)
 {
     table.notBuilt({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s},
                    u"WalletEcologyNodeVoteController"_s);
-    table.notBuilt({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s},
-                   u"WalletEcologyVoteListController"_s);
+    table.add<WalletEcologyVoteListController>({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s});
     table.notBuilt({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s},
                    u"NodeListController"_s);
     table.notBuilt({.name = u"/candidateApply"_s, .page = u"Node/CandidateApplyPage"_s},
