@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.Node
 
 // "/nodeVoting": the vote form. Each value that loads has its placeholder
@@ -193,7 +192,7 @@ FormScaffold {
             LoadedLine {
                 objectName: "maxVotesLine"
                 loaded: page.controller.isMaxVotesLoaded
-                text: Tr.t("vote_max_amount", [String(page.controller.maxVotes)])
+                text: Tr.t("vote_max_amount", [page.controller.maxVotesText])
                       + (page.controller.capacityText.length > 0
                          ? "，" + Tr.t("expected_capacity") + "：" + page.controller.capacityText : "")
             }

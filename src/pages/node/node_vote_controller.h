@@ -34,7 +34,7 @@ class WalletEcologyNodeVoteController : public PageController
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
     Q_PROPERTY(double gasCoins READ gasCoins NOTIFY changed)
-    Q_PROPERTY(qint64 maxVotes READ maxVotes NOTIFY changed)
+    Q_PROPERTY(QString maxVotesText READ maxVotesText NOTIFY changed)
     Q_PROPERTY(bool isMaxVotesLoaded READ isMaxVotesLoaded NOTIFY changed)
     // DRAV's expected capacity with its coin ("12.3456 DRAV", or "--"); empty: none shown.
     Q_PROPERTY(QString capacityText READ capacityText NOTIFY changed)
@@ -59,6 +59,7 @@ public:
     qint64 gasRaw() const { return m_gasRaw; }
     double gasCoins() const { return double(m_gasRaw) / 1e9; }
     qint64 maxVotes() const { return m_maxVotes; }
+    QString maxVotesText() const { return QString::number(m_maxVotes); }
     bool isMaxVotesLoaded() const { return m_isMaxVotesLoaded; }
     QString expectedCapacity() const { return m_capacity; }
     QString capacityText() const;
