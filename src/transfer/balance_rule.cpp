@@ -27,6 +27,12 @@ BalanceRule &BalanceRule::mustCoverWithFee(const BalanceRow &row, const Decimal 
     return *this;
 }
 
+BalanceRule &BalanceRule::mustList(const QList<BalanceRow> &anyOf, const Refusal &refusal)
+{
+    m_checks.append({BalanceRow{}, Decimal(0), false, false, refusal, anyOf});
+    return *this;
+}
+
 std::optional<BalanceRule::Refusal> BalanceRule::refusal(const Rows &rows, const std::optional<Decimal> &fee) const
 {
     if (rows.isEmpty())
@@ -34,6 +40,14 @@ std::optional<BalanceRule::Refusal> BalanceRule::refusal(const Rows &rows, const
     for (const Check &check : m_checks) {
         if (check.withFee && !fee)
             continue;
+        if (!check.anyOf.isEmpty()) {
+            const auto listed = [&rows](const BalanceRow &row) {
+                return std::any_of(rows.begin(), rows.end(), [&row](const auto &fresh) { return row.matches(fresh); });
+            };
+            if (std::none_of(check.anyOf.begin(), check.anyOf.end(), listed))
+                return check.refusal;
+            continue;
+        }
         const Decimal balance = balanceOf(rows, check.row);
         const Decimal sum = check.withFee ? check.sum + *fee : check.sum;
         if (check.above ? balance <= sum : balance < sum)

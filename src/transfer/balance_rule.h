@@ -47,6 +47,8 @@ public:
     BalanceRule &mustCover(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
     // The row's balance must cover the sum and the fee.
     BalanceRule &mustCoverWithFee(const BalanceRow &row, const Decimal &sum, const Refusal &refusal);
+    // At least one of the rows must be among the balances.
+    BalanceRule &mustList(const QList<BalanceRow> &anyOf, const Refusal &refusal);
 
     // What refuses these rows, or nothing. Without the fee (not known yet)
     // the checks that need it are left for later.
@@ -64,6 +66,7 @@ private:
         bool withFee = false;
         bool above = false;   // strictly above the sum
         Refusal refusal;
+        QList<BalanceRow> anyOf{};   // set: one of these rows must be listed, nothing more
     };
 
     QList<Check> m_checks;

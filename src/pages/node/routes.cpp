@@ -1,15 +1,15 @@
 #include "pages/areas.h"
 
 #include "pages/node/wallet_ecology_vote_list_controller.h"
+#include "pages/node/node_vote_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
 
 void Areas::node(RouteTable &table)
 {
-    table.notBuilt({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s},
-                   u"WalletEcologyNodeVoteController"_s);
     table.add<WalletEcologyVoteListController>({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s});
+    table.add<WalletEcologyNodeVoteController>({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s});
     table.notBuilt({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s},
                    u"NodeListController"_s);
     table.notBuilt({.name = u"/candidateApply"_s, .page = u"Node/CandidateApplyPage"_s},

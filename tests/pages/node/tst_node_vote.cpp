@@ -1,0 +1,540 @@
+// The vote form ("/nodeVoting") on its route against the local chain's
+// governance state: what it loads for each coin, the vote cache under the
+// fake clock (kept ten minutes, also offline, then asked again), DRAV's 21
+// candidates, the expected capacity where a divisor is 0, answers for a
+// coin no longer chosen, the checks before the password, and votes the
+// chain takes.
+
+#include "node_vote_fixture.h"
+
+#include "app/global_data_sp.h"
+#include "app/global_define.h"
+#include "app/translator.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = NodeVoteFixture::kCoin;
+constexpr qint64 kGas = 1000000;   // the chain's fee on the vote instance
+constexpr qint64 kMinute = 60 * 1000;
+
+// The cache kinds of TOVC: candidates, marker, maximum.
+constexpr qint64 kTovcCandidates = 2;
+constexpr qint64 kTovcMarker = 6;
+constexpr qint64 kTovcMaximum = 5;
+
+const QString kCandidateList = u"vote.getCandidateList"_s;
+const QString kVoteMaximum = u"miner.getVoteMaximum"_s;
+
+}
+
+class tst_NodeVote : public QObject
+{
+    Q_OBJECT
+
+    NodeVoteFixture m_app;
+
+    WalletEcologyNodeVoteController *form() { return m_app.openForm(); }
+
+    // The candidates the chain lists for a coin's instance, in its order.
+    QList<NodeVote::Candidate> chainCandidates(qint64 instance)
+    {
+        auto future = Apis::getCandidateNodeAddressList(instance);
+        if (!QTest::qWaitFor([&] { return future.isFinished(); }, 10000) || !future.result().ok())
+            return {};
+        return future.result().value().data;
+    }
+
+    // Chooses the coin and waits for its loads.
+    static bool choose(WalletEcologyNodeVoteController *form, const QString &coin)
+    {
+        form->updateInstance(int(NodeVote::coins().indexOf(coin)));
+        return NodeVoteFixture::waitLoaded(form);
+    }
+
+    // A vote of the typed amount for the first candidate with the coin,
+    // through the gate; false when no result page opened.
+    bool vote(WalletEcologyNodeVoteController *form, const QString &coin, const QString &amount)
+    {
+        if (!choose(form, coin))
+            return false;
+        form->updateNodeAddress(0);
+        form->setAmount(amount);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        return QTest::qWaitFor([&] { return m_app.f.navigator().current() == u"/successSend"_s; }, 20000);
+    }
+
+    QStringList toasts() const { return m_app.f.notifier.toasts; }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        QVERIFY2(m_app.loadGovernance(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        Translator::instance().install(1);
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.admin(u"/admin/answers/reset"_s);
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries.clear();
+        m_app.f.passwordPrompts = 0;
+        QVERIFY(DBUtil::instance().deleteNodeVoteInfoAll());
+        GlobalDefine::setExpectedCapacityCache({});
+        m_app.newWallet();
+        m_app.f.chain.clearRequests();
+    }
+
+    void cleanupTestCase() { Translator::instance().install(1); }
+
+    // Opening shows TOVC: the chain's candidates in its order, the
+    // maximum in whole coins, the time to the vote check, the balance of
+    // TOVC on the vote instance; and start-up keeps the cache from now on.
+    void opensWithTheChainsFigures()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 12));
+        auto *voting = form();
+        QVERIFY(voting);
+        QCOMPARE(voting->selectedCoin(), u"TOVC"_s);
+        QCOMPARE(voting->balanceText(), u"12.00 TOVC"_s);
+        QCOMPARE(voting->maxVotes(), qint64(5000));
+        QVERIFY(!voting->checkTimeText().isEmpty());
+        QVERIFY(voting->capacityText().isEmpty());   // DRAV only
+        const auto candidates = chainCandidates(1);
+        QVERIFY(!candidates.isEmpty());
+        QCOMPARE(voting->candidateAddresses().size(), candidates.size());
+        QCOMPARE(voting->candidateLabels().first(), NodeVote::label(candidates.first()));
+        QVERIFY(voting->selectedCandidate().isEmpty());
+        QVERIFY(!voting->isSubmitBtnValid());
+        QVERIFY(GlobalDataSp::getIsAppInitDelNode());
+        // Both asked for (a kept-alive connection the chain closed may
+        // carry a request twice), and the cache holds what came.
+        QVERIFY(m_app.requestsOf(kCandidateList) > 0);
+        QVERIFY(m_app.requestsOf(kVoteMaximum) > 0);
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcCandidates).size(), candidates.size());
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcMarker).size(), 1);
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcMaximum).size(), 1);
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcMaximum).first().maxVoteAmount, u"5000"_s);
+    }
+
+    // A second visit within ten minutes asks for nothing; after more than
+    // ten it asks for both again, replaces the list and its marker and
+    // rewrites the maximum row in place.
+    void cacheAge_data()
+    {
+        QTest::addColumn<qint64>("later");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("a minute") << kMinute << 0;
+        QTest::newRow("ten minutes to the millisecond") << 10 * kMinute << 0;
+        QTest::newRow("ten minutes and one second") << 10 * kMinute + 1000 << 1;
+        QTest::newRow("a day") << 24 * 60 * kMinute << 1;
+    }
+
+    void cacheAge()
+    {
+        QFETCH(qint64, later);
+        QFETCH(int, requests);
+        QVERIFY(form());
+        const NodeVoteEntity maximum = NodeVoteFixture::cacheRows(kTovcMaximum).first();
+        const NodeVoteEntity marker = NodeVoteFixture::cacheRows(kTovcMarker).first();
+        m_app.f.chain.clearRequests();
+
+        m_app.f.clock.advance(later);
+        auto *again = form();
+        QVERIFY(again);
+        QCOMPARE(m_app.requestsOf(kCandidateList) > 0, requests > 0);
+        QCOMPARE(m_app.requestsOf(kVoteMaximum) > 0, requests > 0);
+        const QString now = QString::number(m_app.f.clock.now().toMSecsSinceEpoch());
+        const QList<NodeVoteEntity> markers = NodeVoteFixture::cacheRows(kTovcMarker);
+        const QList<NodeVoteEntity> maxima = NodeVoteFixture::cacheRows(kTovcMaximum);
+        QCOMPARE(markers.size(), 1);
+        QCOMPARE(maxima.size(), 1);
+        QCOMPARE(maxima.first().id, maximum.id);
+        QCOMPARE(markers.first().time, requests ? now : marker.time);
+        QCOMPARE(maxima.first().time, requests ? now : maximum.time);
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcCandidates).size(), again->candidateAddresses().size());
+    }
+
+    // Offline within ten minutes the form is whole from the cache; past
+    // them the list and the maximum wait for the service (placeholders),
+    // the cached maximum still in hand.
+    void offlineFromTheCache()
+    {
+        auto *online = form();
+        QVERIFY(online);
+        const QStringList labels = online->candidateLabels();
+        m_app.f.chain.fault(kCandidateList, u"http500"_s);
+        m_app.f.chain.fault(kVoteMaximum, u"http500"_s);
+
+        m_app.f.clock.advance(9 * kMinute);
+        auto *offline = form();
+        QVERIFY(offline);
+        QCOMPARE(offline->candidateLabels(), labels);
+        QCOMPARE(offline->maxVotes(), qint64(5000));
+        QVERIFY(offline->isCandidatesLoaded() && offline->isMaxVotesLoaded());
+
+        m_app.f.clock.advance(2 * kMinute);
+        auto *stale = m_app.f.openRoute<WalletEcologyNodeVoteController>(u"/nodeVoting"_s);
+        QVERIFY(stale);
+        QTRY_VERIFY_WITH_TIMEOUT(stale->isBalanceLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.requestsOf(kCandidateList) > 0, 10000);
+        QTest::qWait(200);
+        QVERIFY(!stale->isCandidatesLoaded());
+        QVERIFY(!stale->isMaxVotesLoaded());
+        QCOMPARE(stale->maxVotes(), qint64(5000));
+        // Nothing was dropped for an answer that never came.
+        QCOMPARE(NodeVoteFixture::cacheRows(kTovcCandidates).size(), labels.size());
+    }
+
+    // DRAV's thirty candidates show as 21 rows, the chain's 2nd to 22nd;
+    // TOVC's list is never cut.
+    void dravShowsTwentyOneOfThirty()
+    {
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(choose(voting, u"DRAV"_s));
+        const auto dravInstance = NodeVoteFixture::instanceOf(u"DRAV"_s);
+        QVERIFY(dravInstance);
+        const auto all = chainCandidates(dravInstance->instanceId);
+        QCOMPARE(all.size(), 30);
+        QCOMPARE(voting->candidateLabels().size(), 21);
+        QCOMPARE(voting->candidateAddresses().first(), all.at(1).candidateAddress.value());
+        QCOMPARE(voting->candidateAddresses().last(), all.at(21).candidateAddress.value());
+        QCOMPARE(voting->candidateLabels().first(), NodeVote::label(all.at(1)));
+        QVERIFY(choose(voting, u"TOVC"_s));
+        QCOMPARE(voting->candidateLabels().size(), 30);
+    }
+
+    // DRAV's expected capacity from the device count and the vote totals;
+    // where a divisor is 0 or absent it reads "--", and "--" is not kept
+    // for the next visit.
+    void capacityWithoutDivisor_data()
+    {
+        QTest::addColumn<Json>("devices");
+        QTest::addColumn<Json>("totals");
+        QTest::addColumn<QString>("capacity");
+        const Json totals{{"voteAmountTotal", 4500.0}, {"dravVoteAmountTotal", 1500.0}};
+        // 2000 / 1500 x 13000 + 6000 / 1280
+        QTest::newRow("figure") << Json(1280) << totals << "17338.0208 DRAV";
+        QTest::newRow("device count 0") << Json(0) << totals << "--";
+        QTest::newRow("DRAV total 0") << Json(1280) << Json{{"dravVoteAmountTotal", 0}} << "--";
+        QTest::newRow("DRAV total absent") << Json(1280) << Json{{"voteAmountTotal", 4500.0}} << "--";
+        QTest::newRow("both 0") << Json(0) << Json{{"dravVoteAmountTotal", 0.0}} << "--";
+        QTest::newRow("no totals") << Json(1280) << Json() << "";
+        QTest::newRow("totals of the wrong kinds") << Json(1280) << Json{{"dravVoteAmountTotal", "many"}} << "";
+    }
+
+    void capacityWithoutDivisor()
+    {
+        QFETCH(Json, devices);
+        QFETCH(Json, totals);
+        QFETCH(QString, capacity);
+        m_app.answer(u"/open/api/getDeviceTotal"_s, devices);
+        m_app.answer(u"vote.getVoteStat"_s, totals);
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(choose(voting, u"DRAV"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(voting->capacityText(), capacity, 10000);
+        QTest::qWait(100);
+        QCOMPARE(voting->capacityText(), capacity);
+        const QString kept = capacity == u"--"_s ? QString() : capacity.section(u' ', 0, 0);
+        QCOMPARE(GlobalDefine::expectedCapacityCache(), kept);
+        // TOVC and SOVA show none.
+        QVERIFY(choose(voting, u"SOVA"_s));
+        QVERIFY(voting->capacityText().isEmpty());
+    }
+
+    // The first of TOVC's answers is held back; DRAV is chosen at once.
+    // When the late answer comes it is dropped: the form shows DRAV's
+    // figures, and nothing of TOVC reached the cache from it.
+    void staleAnswers_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("candidate list") << kCandidateList;
+        QTest::newRow("maximum") << kVoteMaximum;
+        QTest::newRow("balance") << u"/api/v1/getUsedTokenBalanceDetail"_s;
+    }
+
+    void staleAnswers()
+    {
+        QFETCH(QString, held);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 300));
+        QVERIFY(m_app.fundVotes(u"DRAV"_s, 40));
+        m_app.f.chain.fault(held, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        auto *voting = m_app.f.openRoute<WalletEcologyNodeVoteController>(u"/nodeVoting"_s);
+        QVERIFY(voting);
+        QTest::qWait(300);   // the held request has left
+        voting->updateInstance(1);
+        QVERIFY(NodeVoteFixture::waitLoaded(voting));
+        QTest::qWait(2000);  // the held answer has come
+        const auto dravInstance = NodeVoteFixture::instanceOf(u"DRAV"_s);
+        QVERIFY(dravInstance);
+        const auto drav = NodeVote::offered(u"DRAV"_s, chainCandidates(dravInstance->instanceId));
+        QCOMPARE(voting->selectedCoin(), u"DRAV"_s);
+        QCOMPARE(voting->balanceText(), u"40.00 DRAV"_s);
+        QCOMPARE(voting->maxVotes(), qint64(2000));
+        QCOMPARE(voting->candidateAddresses().size(), drav.size());
+        QCOMPARE(voting->candidateAddresses().first(), drav.first().candidateAddress.value());
+        if (held == kCandidateList)
+            QVERIFY(NodeVoteFixture::cacheRows(kTovcCandidates).isEmpty());
+        if (held == kVoteMaximum)
+            QVERIFY(NodeVoteFixture::cacheRows(kTovcMaximum).isEmpty());
+    }
+
+    // Choosing the coin already chosen keeps the candidate and reloads;
+    // another coin puts the placeholder back and disables submit.
+    void coinChange()
+    {
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(2);
+        voting->setAmount(u"5"_s);
+        const QString chosen = voting->selectedCandidate();
+        QVERIFY(!chosen.isEmpty());
+        QVERIFY(voting->isSubmitBtnValid());
+        QVERIFY(choose(voting, u"TOVC"_s));
+        QCOMPARE(voting->selectedCandidate(), chosen);
+        QVERIFY(voting->isSubmitBtnValid());
+        QVERIFY(choose(voting, u"SOVA"_s));
+        QVERIFY(voting->selectedCandidate().isEmpty());
+        QVERIFY(!voting->isSubmitBtnValid());
+        QCOMPARE(voting->amountText(), u"5"_s);
+        QCOMPARE(voting->coinIcon(), u"images/sova_icon.png"_s);
+        QCOMPARE(voting->maxVotes(), qint64(1000));
+    }
+
+    // The checks before the server is asked, in order, on the balance the
+    // form shows (10 TOVC) and the chain's maximum (5000): no request, no
+    // password.
+    void localChecks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("empty") << "" << NodeVoteFixture::text("votes_must_integer");
+        QTest::newRow("decimal") << "1.5" << NodeVoteFixture::text("votes_must_integer");
+        QTest::newRow("zero") << "0" << NodeVoteFixture::text("votes_cannot_be");
+        QTest::newRow("above balance") << "11" << NodeVoteFixture::text("tovc_not_enough");
+        QTest::newRow("above balance and maximum") << "6000" << NodeVoteFixture::text("tovc_not_enough");
+    }
+
+    void localChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, toast);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        voting->setAmount(typed);
+        m_app.f.chain.clearRequests();
+        voting->submitAction();
+        QCOMPARE(toasts(), QStringList{toast});
+        QCOMPARE(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s), 0);
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
+    void aboveTheMaximum()
+    {
+        QVERIFY(m_app.fundVotes(u"SOVA"_s, 5000));
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(choose(voting, u"SOVA"_s));
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"1001"_s);
+        voting->submitAction();
+        QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("votes_num_max", {u"1000"_s})});
+    }
+
+    // What the server says of the wallet, checked after the local checks:
+    // a vote in force first, then full node, activated, online.
+    void voteStatus_data()
+    {
+        QTest::addColumn<bool>("fullNode");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("voted");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("not a full node") << false << false << false << false << "not_fullnode";
+        QTest::newRow("not activated") << true << false << true << false << "not_enable_node";
+        QTest::newRow("offline") << true << true << false << false << "not_online_node";
+        QTest::newRow("voted already") << false << false << false << true << "voted";
+    }
+
+    void voteStatus()
+    {
+        QFETCH(bool, fullNode);
+        QFETCH(bool, enabled);
+        QFETCH(bool, online);
+        QFETCH(bool, voted);
+        QFETCH(QString, toast);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
+        QVERIFY(m_app.setStatus(fullNode, enabled, online));
+        if (voted)
+            m_app.answer(u"vote.getSubmitVoteStatus"_s, Json{{"isVoted", true}});
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"2"_s);
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{NodeVoteFixture::text(qPrintable(toast))}, 10000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
+    // The form left while the server's status is out: its answer, a
+    // refusal an open form would show, shows nothing and asks nothing.
+    void closedWhileTheStatusIsOut()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
+        QVERIFY(m_app.setStatus(false, false, false));
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"2"_s);
+        m_app.f.chain.fault(u"vote.getSubmitVoteStatus"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
+        voting->submitAction();
+        QVERIFY(m_app.f.busy.isBusy());
+        QTest::qWait(300);
+        QVERIFY(m_app.f.navigator().replaceAll(u"/voteHistory"_s));
+        QTest::qWait(1700);
+        QVERIFY(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s) > 0);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(toasts(), QStringList());
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
+    // A vote with each coin reaches the chain as a SUPERNODE_VOTE on
+    // instance 5 spending that coin, leaves one record of kind 8, and once
+    // settled the coin's balance has dropped by the votes (and TOVC by the
+    // fee); leaving the result page opens the vote list.
+    void voteAccepted_data()
+    {
+        QTest::addColumn<QString>("coin");
+        QTest::addColumn<qint64>("funded");
+        QTest::newRow("TOVC") << "TOVC" << qint64(100);
+        QTest::newRow("DRAV") << "DRAV" << qint64(100);
+        QTest::newRow("SOVA") << "SOVA" << qint64(100);
+    }
+
+    void voteAccepted()
+    {
+        QFETCH(QString, coin);
+        QFETCH(qint64, funded);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 1));
+        if (coin != u"TOVC"_s)
+            QVERIFY(m_app.fundVotes(coin, funded));
+        else
+            QVERIFY(m_app.fundVotes(coin, funded - 1));
+        QVERIFY(m_app.allowVoting());
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(vote(voting, coin, u"7"_s));
+        const auto instance = NodeVoteFixture::instanceOf(coin);
+        QVERIFY(instance);
+
+        const Json requests = m_app.f.chain.requests();
+        QList<Json> bodies;
+        for (const Json &request : requests)
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2") {
+                const Json mail = JsonRecord::parse(request["form"].value("mail", std::string()));
+                bodies << JsonRecord::parse(mail.value("body", std::string()));
+            }
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("instance", 0), 5);
+        QCOMPARE(bodies.first().value("token", qint64(0)), instance->tokenId);
+        QCOMPARE(QString::fromStdString(bodies.first().value("value", Json()).dump()), QString::number(7 * kCoin));
+        const Json context = JsonRecord::parse(bodies.first().value("context", std::string()));
+        QCOMPARE(QString::fromStdString(context.value("eventType", std::string())), u"SUPERNODE_VOTE"_s);
+        QCOMPARE(QString::fromStdString(context.value("instanceType", std::string())), u"DApp"_s);
+        QCOMPARE(QString::fromStdString(context["data"].dump()),
+                 uR"({"voteAddress":"%1","voteInstance":%2,"beneficiaryAddress":"%1","nominateAddress":"%3","amount":%4})"_s
+                         .arg(m_app.wallet.walletAddress)
+                         .arg(instance->instanceId)
+                         .arg(voting->selectedCandidate())
+                         .arg(7 * kCoin));
+
+        const auto records = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress,
+                                                                                instance->tokenId);
+        QVERIFY(records);
+        QCOMPARE(records.value().size(), 1);
+        QCOMPARE(records.value().first().tansType, qint64(8));
+        QCOMPARE(records.value().first().instanceName, u"VOTE"_s);
+        QCOMPARE(records.value().first().instanceId, qint64(5));
+        QCOMPARE(records.value().first().tokenName, coin);
+        QCOMPARE(records.value().first().hash, QString::fromStdString(bodies.first().value("hash", std::string())));
+
+        m_app.advance(1);
+        const qint64 tovcLeft = coin == u"TOVC"_s ? funded * kCoin - 7 * kCoin - kGas : kCoin - kGas;
+        QCOMPARE(m_app.balance(NodeVote::kInstance, u"TOVC"_s), tovcLeft);
+        if (coin != u"TOVC"_s)
+            QCOMPARE(m_app.balance(NodeVote::kInstance, coin), funded * kCoin - 7 * kCoin);
+
+        // Leaving the result page opens the vote list; the form reads its balance again.
+        auto *result = qobject_cast<SuccessSendController *>(
+                m_app.f.navigator().topPage()->property("controller").value<QObject *>());
+        QVERIFY(result);
+        result->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(voting->isBalanceLoaded(), 10000);
+        QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
+    }
+
+    // A DRAV vote with DRAV enough but TOVC below the fee is refused by
+    // the fresh balances after the password, with the TOVC message.
+    void feeNotCovered()
+    {
+        QVERIFY(m_app.fundVotes(u"DRAV"_s, 50));
+        QVERIFY(m_app.allowVoting());
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(choose(voting, u"DRAV"_s));
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"10"_s);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{NodeVoteFixture::text("tovc_not_enough")}, 15000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QVERIFY(DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, 16).value().isEmpty());
+    }
+
+    // A fee that never came refuses the vote before the password.
+    void feeUnknown()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
+        QVERIFY(m_app.allowVoting());
+        m_app.f.chain.fault(u"tx.getGas"_s, u"http500"_s);
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"2"_s);
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(toasts().value(toasts().size() - 1), NodeVoteFixture::text("send_fee_unknown"), 10000);
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
+    // The links open their routes; the vote list's closing reads the balance again.
+    void links()
+    {
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->applyCandidateAction();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/candidateApply"_s);
+        m_app.f.navigator().back();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        m_app.f.chain.clearRequests();
+        voting->voteListAction();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/voteHistory"_s);
+        m_app.f.navigator().back();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.requestsOf(u"tx.getGas"_s) > 0, 10000);
+    }
+};
+
+QTEST_MAIN(tst_NodeVote)
+#include "tst_node_vote.moc"
