@@ -47,7 +47,12 @@ struct Call
     std::function<std::optional<NetResult<Json>>(const QObject *)> run;
     std::string target;   // the request as the devnet saw it
     Json served;          // the result, written back as JSON
+    // For an answer from the chain's state: the result made from the data
+    // the devnet serves for the target (served is unused then).
+    std::function<Json(const Json &data)> fromState = {};
 };
+
+Json asServed(const Json &data) { return data; }
 
 template<typename T>
 std::function<std::optional<NetResult<Json>>(const QObject *)>
@@ -67,47 +72,48 @@ const std::string kVote = "/api/v2/mergeApi?module=vote&method=";
 const std::string kFamily = "/api/v2/mergeApi?module=family&method=";
 const std::string kFreelock = "/api/v2/mergeApi?module=freelock&method=";
 const std::string kAliceQuery = "NAliceAliceAliceAliceAliceAlice12";
+// A voter of the governance fixture with a DRAV vote and a family membership.
+const QString kVoter = QString::fromStdString(
+    DevnetProcess::fixtureFile(QStringLiteral("governance/governance.json"))["votes"][1]["voteAddress"].get<std::string>());
+const std::string kVoterQuery = kVoter.toStdString();
 
 // Every endpoint once, for the current wallet Alice.
 const std::vector<Call> &calls()
 {
     using K = Apis::ListKind;
     static const std::vector<Call> table{
-        {"candidates", operation<SuperNodeVoteListEntity>([] { return Apis::getCandidateNodeAddressList(5); }),
-         kVote + "getCandidateList&instance=5", wrapped(fixture("node", "/vote.getCandidateList/cases/5"))},
-        {"vote totals", operation<std::optional<Json>>([] { return Apis::getTotalVote(); }),
-         kVote + "getVoteStat", fixture("node", "/vote.getVoteStat")},
+        {"candidates", operation<SuperNodeVoteListEntity>([] { return Apis::getCandidateNodeAddressList(16); }),
+         kVote + "getCandidateList&instance=16", nullptr, wrapped},
+        {"vote totals", operation<std::optional<Json>>([] { return Apis::getTotalVote(); }), kVote + "getVoteStat",
+         nullptr, asServed},
         {"all votes", operation<std::optional<Json>>([] { return Apis::getAllVoteList(1); }),
-         kVote + "getVoteList&pageNum=1", fixture("node", "/vote.getVoteList/cases/1")},
+         kVote + "getVoteList&pageNum=1", nullptr, asServed},
         {"account vote", operation<std::optional<Json>>([] { return Apis::getAccountVote(); }),
-         kVote + "getAccountVote&walletAddress=" + kAliceQuery,
-         fixture("node", "/vote.getAccountVote/cases/" + kAliceQuery)},
+         kVote + "getAccountVote&walletAddress=" + kVoterQuery, nullptr, asServed},
         {"no candidacy", operation<std::optional<Json>>([] { return Apis::getAccountSuperNodeCandidate(); }),
-         kVote + "getAccountSuperNodeCandidate&walletAddress=" + kAliceQuery, Json()},
+         kVote + "getAccountSuperNodeCandidate&walletAddress=" + kVoterQuery, Json()},
         {"vote status", operation<VoteStatusDataEntity>([] { return Apis::submitVoteStatus(); }),
-         kVote + "getSubmitVoteStatus&walletAddress=" + kAliceQuery,
-         fixture("node", "/vote.getSubmitVoteStatus/cases/" + kAliceQuery)},
+         kVote + "getSubmitVoteStatus&walletAddress=" + kVoterQuery, nullptr, asServed},
         {"vote check", operation<std::optional<qint64>>([] { return Apis::getVoteCheckInSecond(); }),
-         "/api/v2/mergeApi?module=miner&method=voteCheckInSecond", -7200},
-        {"vote maximum", operation<std::optional<double>>([] { return Apis::getVoteMaximum(5); }),
-         "/api/v2/mergeApi?module=miner&method=getVoteMaximum&instance=5", 5000000000000.0},
+         "/api/v2/mergeApi?module=miner&method=voteCheckInSecond", nullptr, asServed},
+        {"vote maximum", operation<std::optional<double>>([] { return Apis::getVoteMaximum(16); }),
+         "/api/v2/mergeApi?module=miner&method=getVoteMaximum&instance=16", 2000000000000.0},
         {"own family", operation<ChainHomologyListEntity>([] { return Apis::getChainHomologyList(K::Mine); }),
-         kFamily + "getAccountLock&wallet=" + kAliceQuery,
-         wrapped(Json::array({fixture("node", "/family.getAccountLock/cases/" + kAliceQuery)}))},
+         kFamily + "getAccountLock&wallet=" + kVoterQuery, nullptr,
+         [](const Json &data) { return wrapped(Json::array({data})); }},
         {"all family", operation<ChainHomologyListEntity>([] { return Apis::getChainHomologyList(K::All); }),
-         kFamily + "getAllLockList", wrapped(fixture("node", "/family.getAllLockList"))},
+         kFamily + "getAllLockList", nullptr, wrapped},
         {"membership", operation<std::optional<Json>>([] { return Apis::getChainHomology(); }),
-         kFamily + "getAccountLock&wallet=" + kAliceQuery,
-         fixture("node", "/family.getAccountLock/cases/" + kAliceQuery)},
-        {"family count", operation<Json>([] { return Apis::getCount(); }), kFamily + "getCount", 2},
+         kFamily + "getAccountLock&wallet=" + kVoterQuery, nullptr, asServed},
+        {"family count", operation<Json>([] { return Apis::getCount(); }), kFamily + "getCount", 3},
         {"consensus sum", operation<Json>([] { return Apis::getSumConsensusAmount(); }),
-         kFamily + "getSumConsensusAmount", 4000000000000},
-        {"vote sum", operation<Json>([] { return Apis::getSumVoteAmount(); }),
-         kFamily + "getSumVoteAmount", 1500000000000},
+         kFamily + "getSumConsensusAmount", nullptr, asServed},
+        {"vote sum", operation<Json>([] { return Apis::getSumVoteAmount(); }), kFamily + "getSumVoteAmount",
+         nullptr, asServed},
         // The locks answer from the chain's state, empty here (the lock
         // screens' tests make and unlock real ones).
         {"own locks", operation<LockPositionListEntity>([] { return Apis::getLockPositionList(K::Mine); }),
-         kFreelock + "getAccountLockList&wallet=" + kAliceQuery, wrapped(Json::array())},
+         kFreelock + "getAccountLockList&wallet=" + kVoterQuery, wrapped(Json::array())},
         {"all locks", operation<LockPositionListEntity>([] { return Apis::getLockPositionList(K::All); }),
          kFreelock + "getAllLockList", wrapped(Json::array())},
         {"unlock of an unknown lock", operation<std::optional<bool>>([] { return Apis::getUnlockStatus("0x3c02"); }),
@@ -127,7 +133,7 @@ const std::vector<Call> &calls()
         {"deploy price", operation<Json>([] { return Apis::getCalcDeployTovcPrice(); }),
          "/api/v2/mergeApi?module=oracle&method=getCalcDeployTovcPrice", 500.0},
         {"node servers", operation<NodeServerEntity>([] { return Apis::getMergeMinerList(0, 1); }),
-         "/api/v1/getMergeMinerPage?tab=0&pageIndex=1", fixture("scan", "/~1api~1v1~1getMergeMinerPage/cases/0")},
+         "/api/v1/getMergeMinerPage?tab=0&pageIndex=1", nullptr, asServed},
         {"categories", operation<QList<CategoryListEntity>>([] { return Apis::getDappCategoryList(); }),
          "/api/v1/dappCategory/list", fixture("dapp", "/~1api~1v1~1dappCategory~1list")},
         {"explore", operation<Json>([] { return Apis::dappGetByExplore(); }),
@@ -174,6 +180,15 @@ private slots:
         resetServiceTest(m_devnet);
         GlobalDefine::reset();
         CurrentWallet::setAddressSource([] { return kAlice; });
+        QString error;
+        QVERIFY2(m_devnet.loadFixtureFile(QStringLiteral("governance/governance.json"), &error), qPrintable(error));
+    }
+
+    // The data the devnet serves for a target, asked for directly.
+    Json servedData(const std::string &target) const
+    {
+        const char *base = target.rfind("/api/v2/", 0) == 0 ? "node" : "scan";
+        return DevnetProcess::call(m_devnet.base(base) + QString::fromStdString(target), nullptr).json["data"];
     }
 
     void cleanup()
@@ -195,12 +210,14 @@ private slots:
         QFETCH(int, index);
         const Call &call = calls()[std::size_t(index)];
         QVERIFY2(!call.served.is_discarded(), "fixture not found");
+        CurrentWallet::setAddressSource([] { return kVoter; });
         ToastRecorder toasts;
         const auto result = call.run(this);
         QVERIFY(result);
         QVERIFY2(result->ok(), result->ok() ? "" : qPrintable(result->error().message));
         QCOMPARE(lastTarget(), call.target);
-        QCOMPARE(result->value().dump(), call.served.dump());
+        const Json served = call.fromState ? call.fromState(servedData(call.target)) : call.served;
+        QCOMPARE(result->value().dump(), served.dump());
         QCOMPARE(toasts.texts(), QStringList());
     }
 
@@ -227,7 +244,7 @@ private slots:
 
         m_devnet.fault(QStringLiteral("vote.getCandidateList"), QStringLiteral("wrongKinds"));
         const auto candidates = run<SuperNodeVoteListEntity>(
-            [] { return Apis::getCandidateNodeAddressList(5); });
+            [] { return Apis::getCandidateNodeAddressList(16); });
         QCOMPARE(candidates->error().kind, NetError::Kind::Unreadable);
         QCOMPARE(toasts.texts(), QStringList());
     }

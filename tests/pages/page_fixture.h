@@ -318,6 +318,18 @@ public:
         return !credited.is_null();
     }
 
+    // Loads a fixture file of the local chain, named below
+    // tools/devnet/fixtures ("governance/governance.json"); false (logged)
+    // when it is missing or refused.
+    bool loadChainFixture(const QString &name) const
+    {
+        QString error;
+        if (chain.loadFixtureFile(name, &error))
+            return true;
+        qWarning().noquote() << "fixture:" << error;
+        return false;
+    }
+
     // The address of the wallet these words make.
     static QString addressOf(const QString &words)
     {

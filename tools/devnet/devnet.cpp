@@ -162,6 +162,15 @@ Devnet::~Devnet()
     stop();
 }
 
+void Devnet::loadFixture(const Json &fixture)
+{
+    m_ledger.loadFixture(fixture);
+    m_fullNodes.loadFixture(fixture);
+    m_superNodes.loadFixture(fixture);   // before the family, which reads its votes
+    m_families.loadFixture(fixture);
+    m_nodeServers.loadFixture(fixture);
+}
+
 Devnet::Service &Devnet::addService(const std::string &name)
 {
     auto service = std::make_unique<Service>();
@@ -383,12 +392,19 @@ void Devnet::routeNode(Service &node)
         const std::string call = textParam(r, "module") + "." + textParam(r, "method");
         if (auto fullNode = m_fullNodes.answer(call, r))
             return fullNode->ok ? Answer::ok(fullNode->data) : Answer::refuse(fullNode->message);
-        // Governance, full node and oracle: fixture answers until they have chain state.
+        // A fixture answer set for a test comes first; full node and oracle have no other.
         if (auto answer = fixtureAnswer(call, r))
             return *answer;
         const auto instance = intParam(r, "instance");
         if (call == "instance.getList")
             return Answer::ok(m_ledger.instanceList());
+        const auto param = [&r](const std::string &name) -> std::optional<std::string> {
+            return r.has_param(name) ? std::optional(r.get_param_value(name)) : std::nullopt;
+        };
+        if (auto vote = m_superNodes.answer(call, param))
+            return vote->ok ? Answer::ok(vote->data) : Answer::refuse(vote->refusal);
+        if (auto family = m_families.answer(call, param))
+            return family->ok ? Answer::ok(family->data) : Answer::refuse(family->refusal);
         if (textParam(r, "module") == "freelock") {
             const auto locks = m_locks.answer(textParam(r, "method"), textParam(r, "wallet"), textParam(r, "hash"));
             return locks.ok ? Answer::ok(locks.data) : Answer::refuse(locks.refusal);
@@ -476,7 +492,15 @@ void Devnet::routeScan(Service &scan)
           [this](const httplib::Request &) { return Answer::ok(m_ledger.blockHeight()); });
     route(scan, "GET", "/api/v1/basicData",
           [this](const httplib::Request &) { return Answer::ok(m_ledger.basicData()); });
-    route(scan, "GET", "/api/v1/getMergeMinerPage", fromFixture("/api/v1/getMergeMinerPage"));
+    route(scan, "GET", "/api/v1/getMergeMinerPage", [this](const httplib::Request &r) -> Answer {
+        if (auto answer = fixtureAnswer("/api/v1/getMergeMinerPage", r))
+            return *answer;
+        const auto tab = intParam(r, "tab");
+        const auto page = intParam(r, "pageIndex");
+        if (!tab || *tab < 0 || *tab >= NodeServers::kTabs || !page || *page < 1)
+            return Answer::refuse("parameters \"tab\" (0 to 3) and \"pageIndex\" (from 1) are required");
+        return Answer::ok(m_nodeServers.page(int(*tab), *page));
+    });
     route(scan, "GET", "/api/v1/getTokenList", [this](const httplib::Request &r) {
         Answer listed = fromFixture("/api/v1/getTokenList")(r);
         if (listed.flag)
@@ -576,8 +600,7 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/fixture", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            m_ledger.loadFixture(b);
-            m_fullNodes.loadFixture(b);
+            loadFixture(b);
             return m_ledger.state();
         });
     });
@@ -624,6 +647,11 @@ void Devnet::routeAdmin(Service &admin)
                 m_fixtures.set(b.at("endpoint").get<std::string>(), b.value("answer", Json()));
             return Json{{"ok", true}};
         });
+    });
+    server.Get("/admin/governance", [this](const httplib::Request &, httplib::Response &response) {
+        Json state = m_superNodes.state();
+        state["families"] = m_families.state();
+        sendJson(response, 200, state);
     });
     server.Get("/admin/fullnode", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fullNodes.state());

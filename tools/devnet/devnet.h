@@ -1,10 +1,13 @@
 #pragma once
 
 #include "faults.h"
+#include "families.h"
 #include "fixture_answers.h"
 #include "full_nodes.h"
 #include "ledger.h"
 #include "locks.h"
+#include "node_servers.h"
+#include "super_nodes.h"
 
 #include <httplib.h>
 
@@ -49,6 +52,10 @@ public:
     Json configuration(const Json &base) const;
 
     Ledger &ledger() { return m_ledger; }
+    // Loads the chain-state sections a fixture holds (the ledger's, the full
+    // nodes', the governance books' and the node servers'); throws
+    // std::runtime_error on a bad section.
+    void loadFixture(const Json &fixture);
     // The answers of the endpoints without chain state (tools/devnet/fixtures).
     FixtureAnswers &fixtures() { return m_fixtures; }
     FullNodes &fullNodes() { return m_fullNodes; }
@@ -100,6 +107,9 @@ private:
     Ledger m_ledger;
     LockBook m_locks{m_ledger};
     FullNodes m_fullNodes{m_ledger};
+    SuperNodeBook m_superNodes{m_ledger};
+    FamilyBook m_families{m_ledger, m_superNodes};
+    NodeServers m_nodeServers;
     FixtureAnswers m_fixtures;
     FaultTable m_faults;
     std::vector<std::unique_ptr<Service>> m_services;

@@ -10,9 +10,9 @@
 
 using Json = nlohmann::ordered_json;
 
-// Answers of the endpoints that have no chain state of their own yet
-// (governance, full node, oracle, node servers, tokens, the DApp directory
-// and device statistics), taken from JSON fixtures. A fixture file maps
+// Answers of the endpoints that have no chain state of their own yet (full
+// node, oracle, tokens, the DApp directory and device statistics), and of
+// any endpoint a test sets, taken from JSON fixtures. A fixture file maps
 // endpoint ids (the path, or "module.method" for the node's merged API) to
 // answers. An answer is the envelope's data, except for two forms:
 //   {"$by": "<query parameter>", "cases": {"<value>": answer, ...}, "default": answer}

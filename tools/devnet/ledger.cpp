@@ -1,6 +1,7 @@
 #include "ledger.h"
 
 #include "amounts.h"
+#include "chain_event.h"
 #include "token_install.h"
 #include "net/json_record.h"
 
@@ -446,8 +447,14 @@ void Ledger::apply(TxEntry &entry)
         if (*receiverKey != tokenKey)
             m_incoming[*receiverKey] -= tx.value;
     }
-    if (const InstanceOperation *operation = operationOf(tx.instance))
-        m_balances[nativeKey] += operation->apply(tx, m_blockHeight);
+    if (const InstanceOperation *operation = operationOf(tx.instance)) {
+        if (operation->apply)
+            m_balances[nativeKey] += operation->apply(tx, m_blockHeight);
+        if (operation->refund) {
+            const InstanceOperation::Refund refund = operation->refund(tx, m_blockHeight);
+            m_balances[{tx.instance, tx.from, refund.token}] += refund.units;
+        }
+    }
     if (TokenInstall::isInstall(tx))
         applyTokenInstall(tx);
     entry.applied = true;
@@ -568,31 +575,7 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
             matching.push_back(std::move(shown));
         }
     }
-    const std::int64_t total = std::int64_t(matching.size());
-    const std::int64_t pages = (total + pageSize - 1) / pageSize;
-    const std::int64_t index = std::max<std::int64_t>(pageNum, 1) - 1;
-    Json content = Json::array();
-    for (std::int64_t i = index * pageSize; i < std::min(total, (index + 1) * pageSize); ++i)
-        content.push_back(matching[std::size_t(i)]);
-    const Json sort = {{"sorted", false}, {"unsorted", true}, {"empty", true}};
-    const std::int64_t count = std::int64_t(content.size());
-    return {{"content", content},
-            {"pageable",
-             {{"sort", sort},
-              {"pageNumber", index},
-              {"pageSize", pageSize},
-              {"offset", index * pageSize},
-              {"paged", true},
-              {"unpaged", false}}},
-            {"last", index + 1 >= pages},
-            {"totalElements", total},
-            {"totalPages", pages},
-            {"sort", sort},
-            {"numberOfElements", count},
-            {"first", index == 0},
-            {"size", pageSize},
-            {"number", index},
-            {"empty", count == 0}};
+    return explorerPage(matching, std::max<std::int64_t>(pageNum, 1) - 1, pageSize);
 }
 
 Json Ledger::lookUpTx(const std::string &hash)

@@ -60,6 +60,14 @@ public:
         std::function<std::optional<std::string>(const ChainTx &, std::int64_t height)> check;
         // When the transaction is applied: the TOVC units the instance hands back to its sender.
         std::function<std::int64_t(const ChainTx &, std::int64_t height)> apply;
+        // Or, for an instance that holds other coins: the units of a token
+        // it hands back to its sender on the instance (0 units: nothing).
+        struct Refund
+        {
+            std::int64_t token = 0;
+            std::int64_t units = 0;
+        };
+        std::function<Refund(const ChainTx &, std::int64_t height)> refund;
     };
     void addOperation(InstanceOperation operation);
 

@@ -150,8 +150,7 @@ int main(int argc, char *argv[])
     try {
         if (!fixturePath.empty()) {
             const Json fixture = readJsonFile(fixturePath);
-            devnet.ledger().loadFixture(fixture);
-            devnet.fullNodes().loadFixture(fixture);
+            devnet.loadFixture(fixture);
         }
         for (const std::string &file : jsonFilesIn(answersDir))
             devnet.fixtures().load(readJsonFile(file));

@@ -4,6 +4,7 @@
 #include "app/global_define.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -101,6 +102,27 @@ Json DevnetProcess::admin(const QString &path, const Json &body) const
 Json DevnetProcess::adminGet(const QString &path) const
 {
     return call(base("admin") + path, nullptr).json;
+}
+
+Json DevnetProcess::fixtureFile(const QString &name)
+{
+    QFile file(QStringLiteral(CORVID_DEVNET_FIXTURES_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return Json();
+    const Json fixture = JsonRecord::parse(file.readAll().toStdString());
+    return fixture.is_discarded() ? Json() : fixture;
+}
+
+bool DevnetProcess::loadFixtureFile(const QString &name, QString *error) const
+{
+    const Json fixture = fixtureFile(name);
+    const Json answer = fixture.is_object() ? admin(QStringLiteral("/admin/fixture"), fixture) : Json();
+    if (answer.contains("blockHeight"))
+        return true;
+    if (error)
+        *error = fixture.is_object() ? QStringLiteral("the chain refused %1: %2").arg(name, QString::fromStdString(answer.dump()))
+                                     : QStringLiteral("no fixture %1").arg(name);
+    return false;
 }
 
 void DevnetProcess::fault(const QString &endpoint, const QString &kind, Json extra) const

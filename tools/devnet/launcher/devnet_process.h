@@ -39,6 +39,12 @@ public:
     // A blocking call of the administration API; null on failure.
     Json admin(const QString &path, const Json &body = Json::object()) const;
     Json adminGet(const QString &path) const;
+    // A fixture file of tools/devnet/fixtures ("governance/governance.json");
+    // null when it is missing or not JSON.
+    static Json fixtureFile(const QString &name);
+    // Loads that file through /admin/fixture; false with *error when it is
+    // missing or the chain refused it.
+    bool loadFixtureFile(const QString &name, QString *error = nullptr) const;
     void fault(const QString &endpoint, const QString &kind, Json extra = Json::object()) const;
     void clearFaults() const { admin(QStringLiteral("/admin/faults/clear")); }
     Json requests() const { return adminGet(QStringLiteral("/admin/requests")); }
