@@ -76,7 +76,17 @@ TovScaffold {
                     enabled: false
                     text: page.controller.pledgeText
                     hintText: Tr.t("pledge_amount")
-                    suffix: [ TovText { text: "TOVC"; size: 14; color: TovColors.secondaryText } ]
+                    textInset: Ui.w(8)
+                    suffix: [
+                        TovText {
+                            height: Ui.h(46)
+                            rightPadding: Ui.w(10)
+                            verticalAlignment: Text.AlignVCenter
+                            text: "TOVC"
+                            size: 14
+                            color: TovColors.secondaryText
+                        }
+                    ]
                 }
 
                 Item { width: 1; height: Ui.h(8) }

@@ -57,23 +57,26 @@ TovScaffold {
                             anchors { left: parent.left; right: valueBox.left; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
                             text: line.title
                             size: 15
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
-                        Tapped {
+                        // At most 134 units: a short value leaves the title its room.
+                        OverFlowText {
                             id: valueBox
-                            objectName: "applyValue" + line.index
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            width: Ui.w(134)
-                            height: parent.height
-                            enabled: line.index < 2
+                            width: Math.min(Ui.w(134), implicitWidth)
+                            horizontalAlignment: Text.AlignRight
+                            text: line.value
+                            size: 15
+                            color: TovColors.secondaryText
+                        }
+                        Tapped {
+                            objectName: "applyValue" + line.index
+                            visible: line.index < 2 && line.value.length > 0
+                            anchors { left: valueBox.left; right: parent.right; top: parent.top; bottom: parent.bottom }
+                            Accessible.name: line.value
                             onTap: page.controller.copyValue(line.index)
-                            OverFlowText {
-                                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                                horizontalAlignment: Text.AlignRight
-                                text: line.value
-                                size: 15
-                                color: TovColors.secondaryText
-                            }
                         }
                         Rectangle {
                             visible: line.index < rows.count - 1

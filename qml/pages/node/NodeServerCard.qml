@@ -51,17 +51,20 @@ Item {
                         color: TovColors.secondaryText
                         elide: Text.ElideRight
                     }
+                    OverFlowText {
+                        // A card the list has just made has no width yet: nothing to show.
+                        visible: width > 0
+                        anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
+                        horizontalAlignment: Text.AlignRight
+                        text: line.modelData.value
+                        size: 15
+                    }
                     Tapped {
                         objectName: line.modelData.miner ? "minerAddress" : "walletAddress"
+                        visible: line.modelData.copyable
                         anchors { left: label.right; right: parent.right; top: parent.top; bottom: parent.bottom }
-                        enabled: line.modelData.copyable
+                        Accessible.name: line.modelData.value
                         onTap: card.copy(card.index, line.modelData.miner)
-                        OverFlowText {
-                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-                            horizontalAlignment: Text.AlignRight
-                            text: line.modelData.value
-                            size: 15
-                        }
                     }
                     Rectangle {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
