@@ -14,6 +14,7 @@ Item {
 
     property var items: []
     property string title          // names the button for readers; not shown
+    property real itemFontSize: 13 // design units
     default property alias button: buttonSlot.data
     readonly property bool open: menu.opened
     readonly property alias menu: menu
@@ -95,7 +96,7 @@ Item {
                             anchors { fill: parent; leftMargin: Ui.w(14); rightMargin: Ui.w(14) }
                             verticalAlignment: Text.AlignVCenter
                             text: entry.modelData
-                            size: 13
+                            size: root.itemFontSize
                             color: TovColors.key("c_000000_FFFFFF")
                             maximumLineCount: 1
                             fontSizeMode: Text.HorizontalFit

@@ -10,6 +10,7 @@
 #include "pages/page_fixture.h"
 
 #include "pages/discover/apply_full_node_fifth_controller.h"
+#include "pages/node/wallet_ecology_vote_applicant_controller.h"
 #include "pages/scanner/scan_controller.h"
 #include "pages/setting/batch_create_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
@@ -197,6 +198,14 @@ private slots:
                    QVERIFY(f.fund(Session::instance()->walletAddress(), 5 * kCoin, 18));
                    QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
                    form->setAmount(u"1"_s);
+                   form->submitAction();
+               });
+        QTest::newRow("candidate application: the key for the application")
+            << u"/candidateApply"_s << QVariantMap{} << u"WalletEcologyVoteApplicantController"_s << QString()
+            << on<WalletEcologyVoteApplicantController>([this](WalletEcologyVoteApplicantController *form) {
+                   QVERIFY(f.fund(Session::instance()->walletAddress(), 10001 * kCoin, 5));
+                   form->getInstanceBalance();
+                   QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
                    form->submitAction();
                });
         QTest::newRow("wallet management: the key for its back-up")

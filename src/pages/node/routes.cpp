@@ -2,6 +2,9 @@
 
 #include "pages/node/wallet_ecology_vote_list_controller.h"
 #include "pages/node/node_vote_controller.h"
+#include "pages/node/node_list_controller.h"
+#include "pages/node/wallet_ecology_vote_applicant_controller.h"
+#include "pages/node/wallet_ecology_vote_my_apply_controller.h"
 #include "ui/navigation/route_table.h"
 
 using namespace Qt::StringLiterals;
@@ -10,10 +13,7 @@ void Areas::node(RouteTable &table)
 {
     table.add<WalletEcologyVoteListController>({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s});
     table.add<WalletEcologyNodeVoteController>({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s});
-    table.notBuilt({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s},
-                   u"NodeListController"_s);
-    table.notBuilt({.name = u"/candidateApply"_s, .page = u"Node/CandidateApplyPage"_s},
-                   u"WalletEcologyVoteApplicantController"_s);
-    table.notBuilt({.name = u"/myApplication"_s, .page = u"Node/MineApplyPage"_s},
-                   u"WalletEcologyVoteMyApplyController"_s);
+    table.add<NodeListController>({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s});
+    table.add<WalletEcologyVoteApplicantController>({.name = u"/candidateApply"_s, .page = u"Node/CandidateApplyPage"_s});
+    table.add<WalletEcologyVoteMyApplyController>({.name = u"/myApplication"_s, .page = u"Node/MineApplyPage"_s});
 }

@@ -7,10 +7,16 @@
 // One label and value row of the vote lists (the own vote, the totals).
 struct VoteListItem
 {
-    QString title;              // a translation key: looked up where shown, so a language switch retranslates it
+    QString title;              // the vote lists: a translation key, looked up where shown; my application: the text
     QString value;
     qint64 unlockHeight = 0;    // of the vote the row belongs to; 0 when none
     QString share = {};         // a total's part of all votes ("55.56%", "--"); empty for other rows
+
+    static constexpr auto roles()
+    {
+        return std::make_tuple(field("title", &VoteListItem::title), field("value", &VoteListItem::value),
+                               field("unlockHeight", &VoteListItem::unlockHeight), field("share", &VoteListItem::share));
+    }
 };
 
 // A row as the lists show it: whether a tap copies the value, whether the

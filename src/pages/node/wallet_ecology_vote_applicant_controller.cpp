@@ -1,0 +1,97 @@
+#include "pages/node/wallet_ecology_vote_applicant_controller.h"
+
+#include "app/notifier.h"
+#include "core/async.h"
+#include "net/apis.h"
+#include "pages/node/super_node_candidacy.h"
+#include "state/session.h"
+#include "transfer/governance_action.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ticket lanes: a newer read of the balance or the fee drops the older answer.
+constexpr int kBalanceLane = 0;
+constexpr int kGasLane = 1;
+
+}
+
+WalletEcologyVoteApplicantController::WalletEcologyVoteApplicantController(QObject *parent)
+    : PageController(parent)
+{
+}
+
+void WalletEcologyVoteApplicantController::onInit() { reload(); }
+
+void WalletEcologyVoteApplicantController::reload()
+{
+    getInstanceGasFee();
+    getInstanceBalance();
+}
+
+QString WalletEcologyVoteApplicantController::pledgeText() { return QString::number(SuperNodeCandidacy::kPledgeCoins); }
+
+QString WalletEcologyVoteApplicantController::balanceText() const
+{
+    const auto balance = Decimal::parse(m_balance);
+    return DoubleExtension::toPrice(balance ? balance->toDouble() : 0.0) + u" TOVC"_s;
+}
+
+void WalletEcologyVoteApplicantController::getInstanceBalance()
+{
+    m_isBalanceLoaded = false;
+    emit changed();
+    const Ticket ticket = takeTicket(kBalanceLane);
+    Async::on(this, Apis::getUsedTokenBalanceDetail(SuperNodeCandidacy::kInstance, services().session->walletAddress()))
+        .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+            if (!ticket.isCurrent())
+                return;
+            m_isBalanceLoaded = true;
+            m_rows = answer.ok() && answer.value().isKnown() ? std::optional(*answer.value().data) : std::nullopt;
+            // Without a TOVC row the balance shown stays as it was.
+            for (const auto &row : m_rows.value_or(BalanceRule::Rows()))
+                if (GovernanceAction::nativeRow().matches(row))
+                    m_balance = row.tokenBalance.value_or(u"0"_s).trimmed();
+            emit changed();
+        });
+}
+
+void WalletEcologyVoteApplicantController::getInstanceGasFee()
+{
+    const Ticket ticket = takeTicket(kGasLane);
+    Async::on(this, Apis::getInstanceGasFee(SuperNodeCandidacy::kInstance))
+        .then([this, ticket](const NetResult<qint64> &gas) {
+            if (!ticket.isCurrent() || !gas.ok())
+                return;   // the fee stays as it was; the road refuses an unknown one
+            m_gasRaw = gas.value();
+            emit changed();
+        });
+}
+
+void WalletEcologyVoteApplicantController::submitAction()
+{
+    const GovernanceAction action = [this] {
+        GovernanceAction apply = SuperNodeCandidacy::apply(services().session->walletAddress(), m_gasRaw);
+        apply.followUp = [this] { reload(); };
+        return apply;
+    }();
+    // What the shown balance already cannot cover is refused before the
+    // password is asked for; the road checks fresh balances again.
+    if (m_rows && isGasLoaded()) {
+        if (const auto refusal = action.balances.refusal(*m_rows, Decimal(BigInteger(m_gasRaw), 9))) {
+            services().notifier->toastKey(refusal->key);
+            return;
+        }
+    }
+    GovernanceRoad::travel(*this, action, services().session->wallet());
+}
+
+void WalletEcologyVoteApplicantController::myApplyAction()
+{
+    Async::on(this, services().navigator->openForResult(u"/myApplication"_s)).then([this](const QVariant &) {
+        reload();
+    });
+}

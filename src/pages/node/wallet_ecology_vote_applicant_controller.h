@@ -1,0 +1,59 @@
+#pragma once
+
+#include "transfer/balance_rule.h"
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// "/candidateApply": the current wallet applies to be a super-node
+// candidate with the fixed pledge. It shows the wallet's TOVC on the vote
+// instance; "apply" refuses at once what the balance it shows cannot
+// cover, else sends the application down the governance road. Balance and
+// fee are read again after the result page and after "/myApplication".
+class WalletEcologyVoteApplicantController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString pledgeText READ pledgeText CONSTANT)
+    Q_PROPERTY(bool isSubmitBtnValid READ isSubmitBtnValid NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
+
+public:
+    explicit WalletEcologyVoteApplicantController(QObject *parent = nullptr);
+
+    static QString pledgeText();
+    bool isSubmitBtnValid() const { return !pledgeText().isEmpty(); }
+    // The TOVC balance as the card shows it: two decimals, cut, and "TOVC".
+    QString balanceText() const;
+    bool isBalanceLoaded() const { return m_isBalanceLoaded; }
+    bool isGasLoaded() const { return m_gasRaw > 0; }
+    qint64 gasRaw() const { return m_gasRaw; }
+
+    Q_INVOKABLE void getInstanceBalance();
+    Q_INVOKABLE void getInstanceGasFee();
+    // "apply": the balance check, the password gate, then the application.
+    Q_INVOKABLE void submitAction();
+    // The title bar's "my_apply".
+    Q_INVOKABLE void myApplyAction();
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+
+private:
+    void reload();
+
+    QString m_balance = QStringLiteral("0");   // decimal text, whole TOVC
+    // The rows of the last balance answer; unset while none came.
+    std::optional<BalanceRule::Rows> m_rows;
+    bool m_isBalanceLoaded = false;
+    qint64 m_gasRaw = 0;
+};

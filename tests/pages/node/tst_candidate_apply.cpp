@@ -1,0 +1,249 @@
+// The candidate application ("/candidateApply") on its route against the
+// local chain: what it shows, what it refuses before the password is asked
+// for, an application the chain takes (then listed among the candidates
+// and shown on "/myApplication"), and answers overtaken by newer ones.
+
+#include "candidate_fixture.h"
+
+#include "app/notifier.h"
+#include "pages/node/wallet_ecology_vote_applicant_controller.h"
+#include "pages/node/wallet_ecology_vote_my_apply_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kCoin = CandidateFixture::kCoin;
+constexpr qint64 kPledge = CandidateFixture::kPledge;
+
+}
+
+class tst_CandidateApply : public QObject
+{
+    Q_OBJECT
+
+    CandidateFixture m_app;
+    qint64 m_gas = 0;
+    std::unique_ptr<SharedNotifierScope> m_clientToasts;
+
+    WalletEcologyVoteApplicantController *openForm()
+    {
+        auto *form = m_app.f.openRoute<WalletEcologyVoteApplicantController>(u"/candidateApply"_s);
+        if (!form || !QTest::qWaitFor([&] { return form->isGasLoaded() && form->isBalanceLoaded(); }, 10000))
+            return nullptr;
+        return form;
+    }
+
+    // The balance line once the answer of the last read is in.
+    static QString shownBalance(WalletEcologyVoteApplicantController *form)
+    {
+        return QTest::qWaitFor([&] { return form->isBalanceLoaded(); }, 10000) ? form->balanceText() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        m_gas = m_app.gas();
+        QVERIFY(m_gas > 0);
+        // The service client's own toasts ("Request failed") count too.
+        m_clientToasts = std::make_unique<SharedNotifierScope>(&m_app.f.notifier);
+    }
+
+    void cleanupTestCase() { m_clientToasts.reset(); }
+
+    void init()
+    {
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.passwordEntries.clear();
+        m_app.f.passwordPrompts = 0;
+    }
+
+    // The balance on the vote instance, the fixed pledge, and "apply" ready
+    // at once.
+    void opensWithBalanceAndPledge()
+    {
+        m_app.newWallet(kPledge + kCoin + kCoin / 4 + kCoin / 200);
+        auto *form = openForm();
+        QVERIFY(form);
+        QCOMPARE(form->balanceText(), u"10001.25 TOVC"_s);
+        QCOMPARE(form->pledgeText(), u"10000"_s);
+        QVERIFY(form->isSubmitBtnValid());
+        QCOMPARE(form->gasRaw(), m_gas);
+    }
+
+    // What the balance shown (or the fee) cannot cover is refused with its
+    // toast before the password is asked for, and nothing reaches the chain;
+    // pledge and fee exactly covered go on to the gate.
+    void refusedBeforeTheGate_data()
+    {
+        QTest::addColumn<qint64>("units");         // TOVC on the vote instance
+        QTest::addColumn<QString>("faultEndpoint");
+        QTest::addColumn<QString>("toastKey");     // empty: the gate is asked
+        const qint64 gas = m_app.gas();
+        QTest::newRow("nothing there") << qint64(0) << QString() << u"tovc_not_enough"_s;
+        QTest::newRow("the pledge without the fee") << kPledge << QString() << u"tovc_not_enough"_s;
+        QTest::newRow("one unit short") << kPledge + gas - 1 << QString() << u"tovc_not_enough"_s;
+        QTest::newRow("half the pledge") << kPledge / 2 << QString() << u"tovc_not_enough"_s;
+        QTest::newRow("fee never came") << kPledge + gas << u"tx.getGas"_s << u"send_fee_unknown"_s;
+        QTest::newRow("pledge and fee exactly") << kPledge + gas << QString() << QString();
+    }
+
+    void refusedBeforeTheGate()
+    {
+        QFETCH(qint64, units);
+        QFETCH(QString, faultEndpoint);
+        QFETCH(QString, toastKey);
+        m_app.newWallet(units);
+        if (!faultEndpoint.isEmpty())
+            m_app.f.chain.fault(faultEndpoint, u"refuse"_s);
+        auto *form = m_app.f.openRoute<WalletEcologyVoteApplicantController>(u"/candidateApply"_s);
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded(), 10000);
+        QTest::qWait(100);   // the fee's answer, or its refusal
+        m_app.f.chain.clearRequests();
+        // Cancelled at the gate where it is asked: nothing is sent either way.
+        form->submitAction();
+        QTest::qWait(300);
+        QCOMPARE(m_app.f.passwordPrompts, toastKey.isEmpty() ? 1 : 0);
+        QCOMPARE(m_app.f.notifier.toasts,
+                 toastKey.isEmpty() ? QStringList() : QStringList{CandidateFixture::text(qPrintable(toastKey))});
+        QCOMPARE(m_app.broadcasts(), 0);
+        QVERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.current(), u"/candidateApply"_s);
+    }
+
+    // The balance shown covered the pledge, the fresh one no longer does:
+    // the road refuses after the gate and sends nothing.
+    void freshBalanceCheckedAgain()
+    {
+        m_app.newWallet(kPledge + m_gas);
+        auto *form = openForm();
+        QVERIFY(form);
+        m_app.f.chain.admin(u"/admin/fixture"_s,
+                            {{"balances", Json::array({{{"instance", SuperNodeCandidacy::kInstance},
+                                                        {"address", m_app.wallet.walletAddress.toStdString()},
+                                                        {"token", 1},
+                                                        {"units", kPledge}}})}});
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{CandidateFixture::text("tovc_not_enough")},
+                                  20000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        QCOMPARE(m_app.broadcasts(), 0);
+        QVERIFY(m_app.records(9).isEmpty());
+    }
+
+    // An application the chain takes: signed as a candidacy on the vote
+    // instance, kept as one record, the result page offering the wallet's
+    // application; once settled the wallet is a candidate, "/myApplication"
+    // shows it, and leaving the result page reads the balance again.
+    void acceptedThenListedAndShown()
+    {
+        m_app.newWallet(kPledge + 3 * kCoin);
+        auto *form = openForm();
+        QVERIFY(form);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        QCOMPARE(m_app.f.notifier.toasts, QStringList());
+
+        auto *result = m_app.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(result->mainLabelKey(), u"my_candidate"_s);
+        const auto kept = m_app.records(9);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().instanceName, u"VOTE"_s);
+        QCOMPARE(kept.first().instanceId, SuperNodeCandidacy::kInstance);
+        QCOMPARE(kept.first().tokenName, u"TOVC"_s);
+        QCOMPARE(kept.first().tokenId, qint64(1));
+        QCOMPARE(kept.first().hash, result->hash());
+        QVERIFY(!kept.first().hash.isEmpty());
+
+        // What the chain received: the pledge as the value, a candidacy of
+        // the wallet itself in the context.
+        Json body;
+        for (const Json &request : m_app.f.chain.requests())
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                body = JsonRecord::parse(
+                    JsonRecord::parse(request["form"].value("mail", std::string())).value("body", std::string()));
+        QCOMPARE(QString::fromStdString(body.value("value", Json()).dump()), QString::number(kPledge));
+        QCOMPARE(body.value("instance", 0), 5);
+        const Json context = JsonRecord::parse(body.value("context", std::string()));
+        QCOMPARE(QString::fromStdString(context.value("eventType", std::string())), u"SUPERNODE_CANDIDATE"_s);
+        QCOMPARE(QString::fromStdString(context.value("instanceType", std::string())), u"DApp"_s);
+        QCOMPARE(QString::fromStdString(context["data"].dump()),
+                 uR"({"candidateAddress":"%1"})"_s.arg(m_app.wallet.walletAddress));
+
+        m_app.settle();
+        QVERIFY(CandidateFixture::candidates().contains(m_app.wallet.walletAddress));
+
+        // Leaving the result page reads the balance again: pledge and fee gone.
+        result->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->balanceText(), u"2.99 TOVC"_s, 10000);
+
+        // The wallet's application, from the title bar's link.
+        form->myApplyAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/myApplication"_s, 10000);
+        auto *mine = m_app.top<WalletEcologyVoteMyApplyController>();
+        QVERIFY(mine);
+        QTRY_VERIFY_WITH_TIMEOUT(mine->isLoaded(), 10000);
+        QCOMPARE(mine->applyRows().count(), 4);
+        QCOMPARE(mine->applyRows().at(0).value, m_app.wallet.walletAddress);
+        QCOMPARE(mine->applyRows().at(1).value, kept.first().hash);
+        QCOMPARE(mine->applyRows().at(2).value, u"10000.000000000"_s);
+    }
+
+    // A balance answer overtaken by a newer read is dropped: the older
+    // balance never replaces the newer one.
+    void olderBalanceAnswerDropped()
+    {
+        m_app.newWallet(kPledge);
+        auto *form = openForm();
+        QVERIFY(form);
+        QCOMPARE(form->balanceText(), u"10000.00 TOVC"_s);
+        // The first read is answered at once but arrives late.
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"lostAnswer"_s, {{"delayMs", 1500}, {"times", 1}});
+        form->getInstanceBalance();
+        QTest::qWait(200);
+        QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, 5 * kCoin, SuperNodeCandidacy::kInstance));
+        form->getInstanceBalance();
+        QCOMPARE(shownBalance(form), u"10005.00 TOVC"_s);
+        QTest::qWait(2000);   // the late answer has come and gone
+        QCOMPARE(form->balanceText(), u"10005.00 TOVC"_s);
+    }
+
+    // A balance that could not be read keeps the one shown; a later read
+    // shows the new one.
+    void unreadableBalanceKeepsTheShownOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("server error") << u"http500"_s;
+        QTest::newRow("not JSON") << u"notJson"_s;
+        QTest::newRow("numbers as text") << u"wrongKinds"_s;
+        QTest::newRow("refused") << u"refuse"_s;
+    }
+
+    void unreadableBalanceKeepsTheShownOne()
+    {
+        QFETCH(QString, kind);
+        m_app.newWallet(kPledge);
+        auto *form = openForm();
+        QVERIFY(form);
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, kind, {{"times", 1}});
+        QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, kCoin, SuperNodeCandidacy::kInstance));
+        form->getInstanceBalance();
+        QCOMPARE(shownBalance(form), u"10000.00 TOVC"_s);
+        form->getInstanceBalance();
+        QCOMPARE(shownBalance(form), u"10001.00 TOVC"_s);
+    }
+};
+
+QTEST_MAIN(tst_CandidateApply)
+#include "tst_candidate_apply.moc"
