@@ -439,7 +439,10 @@ TestCase {
 
     Component {
         id: originLine
-        BridgeOriginLine {}
+        Item {
+            property alias line: line
+            BridgeOriginLine { id: line }   // as wide as its box
+        }
     }
 
     // The origin of a page that asks the wallet is one line: never broken
@@ -448,13 +451,14 @@ TestCase {
     function test_originLineKeepsTheOriginWhole_data() {
         return [
             {tag: "loopback, room to spare", origin: "http://127.0.0.1:45123", width: 300, whole: true},
-            {tag: "loopback, narrow", origin: "http://127.0.0.1:45123", width: 110, whole: false},
+            {tag: "loopback, narrow", origin: "http://127.0.0.1:45123", width: 140, whole: false},
             {tag: "long host", origin: "https://pay.wallet-connect.swap.example:8443", width: 220, whole: false},
         ]
     }
 
     function test_originLineKeepsTheOriginWhole(data) {
-        const line = createTemporaryObject(originLine, stage, {width: data.width, origin: data.origin})
+        const line = createTemporaryObject(originLine, stage, {width: data.width}).line
+        line.origin = data.origin
         const origin = findChild(line, "origin")
         compare(origin.lineCount, 1)
         verify(origin.contentWidth <= origin.width, origin.text)

@@ -126,7 +126,8 @@ TestCase {
     function findChildren(parent, name) {
         const found = []
         const walk = item => {
-            for (const child of item.children) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
                 if (child.objectName === name)
                     found.push(child)
                 walk(child)
