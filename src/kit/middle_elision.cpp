@@ -77,3 +77,27 @@ QString MiddleElision::elide(const QString &text, qreal maxWidth, const QFont &f
     plain.setPixelSize(std::max(1, int(std::lround(pixelSize > 0 ? pixelSize : 14))));
     return elide(text, maxWidth, [&plain](const QString &piece) { return minIntrinsicWidth(piece, plain); });
 }
+
+QString MiddleElision::elideOrigin(const QString &origin, qreal maxWidth, const Measure &measure)
+{
+    if (measure(origin) < maxWidth)
+        return origin;
+    const qsizetype schemeEnd = origin.indexOf(QLatin1String("://"));
+    const qsizetype hostStart = schemeEnd < 0 ? 0 : schemeEnd + 3;
+    // The port's colon comes after the host, and after the brackets of an
+    // IPv6 host.
+    const qsizetype bracket = origin.indexOf(QLatin1Char(']'), hostStart);
+    qsizetype portStart = origin.lastIndexOf(QLatin1Char(':'));
+    if (portStart < hostStart || (bracket >= 0 && portStart < bracket))
+        portStart = origin.size();
+    const QString head = origin.left(hostStart);
+    const QString tail = origin.mid(portStart);
+    const QString host = origin.mid(hostStart, portStart - hostStart);
+    return head + elide(host, maxWidth - measure(head) - measure(tail), measure) + tail;
+}
+
+QString MiddleElision::elideOrigin(const QString &origin, qreal maxWidth, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return elideOrigin(origin, maxWidth, [&metrics](const QString &piece) { return metrics.horizontalAdvance(piece); });
+}

@@ -28,4 +28,12 @@ public:
     // elide() measuring with minIntrinsicWidth in the font's family at
     // pixelSize (14 when pixelSize is not positive).
     static QString elide(const QString &text, qreal maxWidth, const QFont &font, qreal pixelSize);
+
+    // A web origin ("scheme://host:port") on one line of maxWidth: kept whole
+    // when it measures less, else only the host loses its middle, so the
+    // scheme and the port are always shown whole and the host's end (the
+    // site's own domain) stays in sight.
+    static QString elideOrigin(const QString &origin, qreal maxWidth, const Measure &measure);
+    // elideOrigin() measuring the whole line in the font as it is drawn.
+    static QString elideOrigin(const QString &origin, qreal maxWidth, const QFont &font);
 };

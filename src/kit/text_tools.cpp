@@ -10,6 +10,11 @@ QString TextTools::overflowText(const QString &text, qreal maxWidth, const QFont
     return MiddleElision::elide(text, maxWidth, font, pixelSize);
 }
 
+QString TextTools::originText(const QString &origin, qreal maxWidth, const QFont &font) const
+{
+    return MiddleElision::elideOrigin(origin, maxWidth, font);
+}
+
 QString TextTools::trimFromMiddle(const QString &text) const
 {
     return StringExtension::trimFromMiddle(text);

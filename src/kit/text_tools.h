@@ -19,6 +19,9 @@ public:
     // The text elided in the middle to fit maxWidth, measured at the font's
     // pixel size (MiddleElision).
     Q_INVOKABLE QString overflowText(const QString &text, qreal maxWidth, const QFont &font) const;
+    // A web origin on one line: whole, or its host elided in the middle
+    // (MiddleElision::elideOrigin), measured in the font as drawn.
+    Q_INVOKABLE QString originText(const QString &origin, qreal maxWidth, const QFont &font) const;
     Q_INVOKABLE QString trimFromMiddle(const QString &text) const;
     Q_INVOKABLE QString breakAnywhere(const QString &text) const;
 

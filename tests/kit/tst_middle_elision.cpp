@@ -49,6 +49,32 @@ private slots:
         QCOMPARE(MiddleElision::elide(text, width, &tenPerCharacter), shown);
     }
 
+    // An origin never loses part of its scheme or port: only the host's
+    // middle goes, whatever the room.
+    void elideOrigin_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("fits") << "http://127.0.0.1:45123" << 230.0 << "http://127.0.0.1:45123";
+        // 220 - 70 - 60 leaves 90 for the host, which is 90 wide: cut.
+        QTest::newRow("loopback a little too wide") << "http://127.0.0.1:45123" << 220.0 << "http://127...0.1:45123";
+        QTest::newRow("long host keeps its end")
+                << "https://pay.wallet-connect.example:8443" << 250.0 << "https://pay....mple:8443";
+        QTest::newRow("IPv6 host, port after the brackets") << "http://[::1]:8080" << 160.0 << "http://...:8080";
+        QTest::newRow("IPv6 host, no port") << "http://[::1]" << 100.0 << "http://...";
+        QTest::newRow("no room for the host") << "https://swap.example:443" << 100.0 << "https://...:443";
+    }
+
+    void elideOrigin()
+    {
+        QFETCH(QString, origin);
+        QFETCH(qreal, width);
+        QFETCH(QString, shown);
+        QCOMPARE(MiddleElision::elideOrigin(origin, width, &tenPerCharacter), shown);
+    }
+
     // The searches measure about log2(n) prefixes and suffixes, never the
     // whole text again.
     void measuresLogarithmically()

@@ -436,4 +436,39 @@ TestCase {
         compare(dropdown.picks, ["Exchange"])
         tryVerify(() => !dropdown.open)
     }
+
+    Component {
+        id: originLine
+        Item {
+            property alias line: line
+            BridgeOriginLine { id: line }   // as wide as its box
+        }
+    }
+
+    // The origin of a page that asks the wallet is one line: never broken
+    // inside its port or host; where it does not fit, only the host's middle
+    // goes.
+    function test_originLineKeepsTheOriginWhole_data() {
+        return [
+            {tag: "loopback, room to spare", origin: "http://127.0.0.1:45123", width: 300, whole: true},
+            {tag: "loopback, narrow", origin: "http://127.0.0.1:45123", width: 140, whole: false},
+            {tag: "long host", origin: "https://pay.wallet-connect.swap.example:8443", width: 220, whole: false},
+        ]
+    }
+
+    function test_originLineKeepsTheOriginWhole(data) {
+        const line = createTemporaryObject(originLine, stage, {width: data.width}).line
+        line.origin = data.origin
+        const origin = findChild(line, "origin")
+        compare(origin.lineCount, 1)
+        verify(origin.contentWidth <= origin.width, origin.text)
+        const scheme = data.origin.slice(0, data.origin.indexOf("://") + 3)
+        const port = data.origin.slice(data.origin.lastIndexOf(":"))
+        verify(origin.text.startsWith(scheme), origin.text)
+        verify(origin.text.endsWith(port), origin.text)
+        compare(origin.text === data.origin, data.whole)
+        // The words around it stay apart from it; a reader hears them together.
+        compare(findChild(line, "originLead").text.indexOf(data.origin), -1)
+        compare(line.Accessible.name, Tr.t("bridge_requested_by", [data.origin]))
+    }
 }

@@ -6,6 +6,8 @@ import Corvid.Shell
 // Wallet management's main path as a user takes it: a watched address is
 // added, renamed through the name row's dialog, and deleted through the
 // confirmation card, which as the last wallet ends on the first-run choice.
+// The sites a page connected to a wallet are listed on its page and removed
+// there one by one.
 TestCase {
     id: test
     name: "WalletManagePages"
@@ -86,5 +88,52 @@ TestCase {
         mouseClick(findChild(dialog, "deleteConfirmButton"))
         tryCompare(Navigator, "current", "/guideSelect")
         compare(Navigator.stack.length, 1)
+    }
+
+    function test_connectedSitesListedAndRemoved() {
+        let page = open("/walletObserve")
+        const address = "NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"
+        typeInto(findChild(findChild(page, "addressField"), "area"), address)
+        typeInto(findChild(findChild(page, "nameField"), "input"), "Sites")
+        mouseClick(findChild(page, "addButton"))
+        tryCompare(Navigator, "current", "/mainHome")
+        // As the browser's connect leaves them.
+        verify(testConnectedOrigins.add(address, "https://swap.example"))
+        verify(testConnectedOrigins.add(address, "http://127.0.0.1:45123"))
+
+        page = open("/walletManage")
+        const section = findChild(page, "connectedSites")
+        verify(section.visible)
+        const rows = () => findChildren(section, "connectedOrigin").filter(row => row.visible)
+        tryCompare(rows(), "length", 2)
+        compare(rows().map(row => row.origin), ["https://swap.example:443", "http://127.0.0.1:45123"])
+
+        mouseClick(findChildren(section, "removeOrigin")[0])
+        tryCompare(page.controller.connectedOrigins, "length", 1)
+        tryVerify(() => rows().length === 1 && rows()[0].origin === "http://127.0.0.1:45123")
+        compare(testConnectedOrigins.of(address), ["http://127.0.0.1:45123"])
+
+        // The last one gone, so is the list.
+        mouseClick(findChildren(section, "removeOrigin").filter(button => button.visible)[0])
+        tryVerify(() => !section.visible)
+        compare(testConnectedOrigins.of(address), [])
+
+        // Leaves no wallet for the next test.
+        page.controller.deleteWalletFunc()
+        tryCompare(Navigator, "current", "/guideSelect")
+    }
+
+    function findChildren(parent, name) {
+        const found = []
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(parent)
+        return found
     }
 }

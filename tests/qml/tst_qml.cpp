@@ -1,4 +1,5 @@
 #include "app/global_data_sp.h"
+#include "bridge/bridge_origin.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"
@@ -12,6 +13,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQuickTest>
+
+// The sites a page connected to a wallet, made as the browser's connect
+// makes them (pages cannot connect one by themselves).
+class TestConnectedOrigins : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool add(const QString &walletAddress, const QString &origin)
+    {
+        return ConnectedOrigins::add(walletAddress, QUrl(origin));
+    }
+    Q_INVOKABLE QStringList of(const QString &walletAddress) const { return ConnectedOrigins::of(walletAddress); }
+};
 
 // Each test file gets a fresh engine with the app's shell on it and the
 // route table as `testRoutes` and `testControllerTypes`. The shell
@@ -49,6 +65,8 @@ public slots:
         });
         engine->rootContext()->setContextProperty(QStringLiteral("testAppController"),
                                                   shell->appController());
+        engine->rootContext()->setContextProperty(QStringLiteral("testConnectedOrigins"),
+                                                  new TestConnectedOrigins(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("testDataDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR "/data"));
         // The route table as the areas declare it, for the tests that walk it.

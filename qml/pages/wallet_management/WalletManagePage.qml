@@ -139,12 +139,12 @@ TovScaffold {
                     width: parent ? parent.width : 0
                     height: Ui.h(48)
 
-                    OverFlowText {
+                    OriginText {
                         objectName: "connectedOrigin"
                         anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
                         width: parent.width - removeButton.width - Ui.w(45)
                         size: 15
-                        text: site.modelData
+                        origin: site.modelData
                     }
                     Button {
                         id: removeButton

@@ -77,6 +77,7 @@ Rectangle {
                         TovText { text: "<b>markup stays plain</b>"; color: TovColors.hint; size: 14 }
                         OverFlowText { width: parent.width; size: 15; text: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQrTuVwXyZ1234567890abcdef" }
                         OverFlowText { width: parent.width / 2; size: 15; text: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQrTuVwXyZ" }
+                        OriginText { width: parent.width / 2; size: 15; origin: "https://pay.wallet-connect.swap.example:8443" }
                         TextView { width: parent.width; size: 14; plainText: "0x9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08d4c1e0f3"; color: TovColors.secondaryText }
                         Row {
                             spacing: Ui.w(12)
@@ -313,7 +314,7 @@ Rectangle {
                 DialogBox { WalletQrDialog { anchors.fill: parent; address: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr" } }
                 DialogBox { height: gallery.height * 0.8; BridgeConnectDialog { anchors.fill: parent; origin: "https://swap.example:443"; website: "Swap Example"; walletName: "Main wallet"; walletAddress: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr" } }
                 DialogBox { height: gallery.height; BridgeTransferDialog { anchors.fill: parent; origin: "https://swap.example:443"; amountText: "1.5000"; tokenName: "TOVC"; toAddress: "N3hPq8LmTz2XwYvK4sRuB9cHaEfGjN1pQa"; walletAddress: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr"; feeText: "0.001 TOVC"; fiatFeeText: "$ 0.1"; txContext: "order-7" } }
-                DialogBox { height: gallery.height * 0.7; BridgeWalletDialog { anchors.fill: parent; origin: "https://swap.example:443"; walletName: "Page wallet" } }
+                DialogBox { height: gallery.height * 0.7; BridgeWalletDialog { anchors.fill: parent; origin: "https://pay.wallet-connect.very-long-subdomain.swap.example:8443"; walletName: "Page wallet" } }
             }
         }
     }

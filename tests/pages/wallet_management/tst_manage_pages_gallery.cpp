@@ -1,8 +1,10 @@
 #include "pages/page_fixture.h"
 
+#include "bridge/bridge_origin.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
+#include "pages/wallet_management/wallet_manage_controller.h"
 #include "support/gallery.h"
 #include "wallets/new_wallet.h"
 
@@ -21,6 +23,7 @@ class tst_ManagePagesGallery : public QObject
     PageFixture m_app;
     Gallery m_gallery;   // its window goes before the fixture's engine
     QPointer<QObject> m_managePage;
+    QString m_savings;   // the selected wallet's address
 
     static void invoke(QObject *page, const char *method)
     {
@@ -43,6 +46,7 @@ private slots:
         wallet.isBackUp = false;   // made on a DApp page: the back-up row is marked
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(wallet).ok());
         Session::instance()->setWallet(wallet);
+        m_savings = wallet.walletAddress;
     }
 
     void pages_data()
@@ -73,6 +77,13 @@ private slots:
              }},
             {.name = u"import_json"_s, .route = u"/walletImportJson"_s, .over = home},
             {.name = u"import_json_file"_s, .route = u"/walletImportJsonFile"_s, .over = home},
+            // Sites a page connected, a long host among them.
+            {.name = u"wallet_manage_sites"_s, .route = u"/walletManage"_s, .over = home, .arrange = [this] {
+                 for (const char *origin : {"https://swap.example", "http://127.0.0.1:45123",
+                                            "https://pay.wallet-connect.very-long-subdomain.swap.example:8443"})
+                     QVERIFY(ConnectedOrigins::add(m_savings, QUrl(QLatin1String(origin))));
+                 m_app.controller<WalletManageController>()->initCurrentWalletInfo();
+             }},
         });
     }
 

@@ -1,0 +1,334 @@
+// The page bridge end to end: a real web view shows a DApp served on
+// loopback by this test (pages/bridge.html, which talks to the wallet as any
+// page does: requests on its console, answers on window._<name>), over the
+// local chain. The page connects (the test presses OK in the connect dialog
+// and the scripted gate takes the password), checks its sign with the
+// wallet ("sign_success", and "sign_fail" once one character is changed),
+// pays 1.5 TOVC and receives the hash, which the chain's ledger then shows.
+// The same page on another port is another origin: it gets nothing from the
+// first one's connection. The bridge's dialogs are the kit's, photographed
+// with the page's real origin and checked.
+//
+// The page's console carries wallet data: its lines are read, never logged.
+
+#include "bridge/bridge_origin.h"
+#include "bridge/page_bridge.h"
+#include "browser/browser_start.h"
+#include "core/decimal.h"
+#include "pages/ecology/web_view_controller.h"
+#include "pages/page_fixture.h"
+#include "shell/kit_bridge_dialogs.h"
+#include "support/gallery.h"
+#include "support/loopback_site.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Generous: a web engine starting next to other tests on a loaded machine.
+constexpr int PageMs = 60000;
+constexpr qint64 kCoin = 1000000000;
+const QString kProject = u"loopback-shop"_s;
+const QString kArgs = u"order-7"_s;
+
+QByteArray pageFile(const char *name)
+{
+    QFile file(QStringLiteral(BROWSER_PAGES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A JavaScript string literal of plain text (addresses, signs, project names).
+QString literal(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\\', u"\\\\"_s).replace(u'\'', u"\\'"_s) + u'\'';
+}
+
+}
+
+class tst_BrowserBridge : public QObject
+{
+    Q_OBJECT
+
+    PageFixture m_app;
+    Gallery m_gallery{800};   // its window goes before the fixture's engine
+    LoopbackSite m_site;      // the DApp
+    LoopbackSite m_other;     // the same page on another port: another origin
+    CreateWalletEntity m_alice;
+    CreateWalletEntity m_bob;
+    QString m_sign;           // what the page received on connecting
+    QStringList m_lines;      // console lines of the page shown
+    qsizetype m_read = 0;     // lines already taken by replyOn()
+
+    QPointer<WebViewController> m_web;   // the page shown
+
+
+    // "/web_view" on the site's page, once the page's script has run.
+    WebViewController *openPage(const LoopbackSite &site)
+    {
+        m_lines.clear();
+        m_read = 0;
+        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, site.url(u"/bridge.html"_s).toString()}});
+        WebViewController *web = m_web;
+        if (!web)
+            return nullptr;
+        connect(web, &WebViewController::consoleMessage, this, [this](const QString &line) { m_lines << line; });
+        if (!QTest::qWaitFor([this] { return m_lines.contains(u"page:ready"_s); }, PageMs))
+            return nullptr;
+        if (!QTest::qWaitFor([web] { return !web->loading(); }, PageMs))
+            return nullptr;
+        return web;
+    }
+
+    // Calls the page's own code, as a user's click on it would.
+    void call(const QString &script)
+    {
+        QVERIFY(m_web);
+        m_web->runScript(u"window.bridgePage."_s + script, m_web->currentOrigin());
+    }
+
+    // The next answer the page received on `function` (an empty object when
+    // none came in time).
+    QJsonObject replyOn(const QString &function)
+    {
+        const QString head = u"reply:"_s + function + u':';
+        QJsonObject reply;
+        const bool came = QTest::qWaitFor([&] {
+            for (; m_read < m_lines.size(); ++m_read) {
+                if (m_lines.at(m_read).startsWith(head)) {
+                    reply = QJsonDocument::fromJson(m_lines.at(m_read++).mid(head.size()).toUtf8()).object();
+                    return true;
+                }
+            }
+            return false;
+        }, PageMs);
+        return came ? reply : QJsonObject();
+    }
+
+    // The bridge dialog `name` once it is on top and still.
+    QQuickItem *dialog(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return m_app.navigator().current() == name; }, PageMs))
+            return nullptr;
+        if (!StageStill::wait())
+            return nullptr;
+        return qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+    }
+
+    // Clicks a button of the dialog on top where a user would.
+    void press(QQuickItem *dialog, const char *button)
+    {
+        QVERIFY(dialog);
+        auto *item = dialog->findChild<QQuickItem *>(QLatin1String(button));
+        QVERIFY2(item, button);
+        QTRY_VERIFY(item->isVisible() && item->width() > 0);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The ledger's record of a transfer once the chain has settled it.
+    Json settledTx(const QString &hash) const
+    {
+        Json settled;
+        const bool done = QTest::qWaitFor([&] {
+            const auto reply = DevnetProcess::call(m_app.chain.base("scan") + u"/api/v1/tx/detail?hash="_s + hash,
+                                                   nullptr);
+            const Json &data = reply.json.is_object() ? reply.json.value("data", Json()) : Json();
+            if (!data.is_object() || data.value("status", 0) != 1)
+                return false;
+            settled = data;
+            return true;
+        }, PageMs);
+        return done ? settled : Json();
+    }
+
+    Decimal balanceOf(const QString &address) const
+    {
+        const auto reply = DevnetProcess::call(m_app.chain.base("scan")
+                                                   + u"/api/v1/getUsedTokenBalanceDetail?instanceId=1&address="_s
+                                                   + address + u"&raw=true"_s,
+                                               nullptr);
+        Decimal balance;
+        if (reply.json.is_object() && reply.json.contains("data") && reply.json["data"].is_array()) {
+            for (const auto &row : reply.json["data"]) {
+                if (row.value("tokenName", "") == "TOVC" && row.contains("tokenBalance") && row["tokenBalance"].is_string())
+                    balance = Decimal::parse(QString::fromStdString(row["tokenBalance"].get<std::string>())).value_or(Decimal());
+            }
+        }
+        return balance;
+    }
+
+    QString tr(const QString &key, const QVariantList &args = {}) const
+    {
+        return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray html = pageFile("bridge.html");
+        const QByteArray script = pageFile("bridge.js");
+        QVERIFY(!html.isEmpty() && !script.isEmpty());
+        for (LoopbackSite *site : {&m_site, &m_other}) {
+            QVERIFY(site->isListening());
+            site->add(u"/bridge.html"_s, html);
+            site->add(u"/bridge.js"_s, script, "text/javascript");
+        }
+
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        GlobalDataSp::putIsNetSelected();   // no network prompt over the pages
+        m_bob = m_app.addWallet({.name = u"Bob"_s, .select = false});
+        m_alice = m_app.addWallet({.name = u"Alice"_s, .units = 10 * kCoin});
+        QVERIFY(PageFixture::storeInstances());
+        m_app.useQmlPages();
+        KitBridgeDialogs::install(m_app.engine());
+        m_gallery.show(m_app.engine());
+    }
+
+    void connectsWithThePassword()
+    {
+        QVERIFY(openPage(m_site));
+        const QString origin = BridgeOrigin::key(m_site.url());
+        QVERIFY(!ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+
+        call(u"connect(%1, %2)"_s.arg(literal(kProject), literal(kArgs)));
+        QQuickItem *shown = dialog(PageBridge::kConnectDialog);
+        QVERIFY(shown);
+        // Who asks is the page's origin, port and all, not the name it gives.
+        QCOMPARE(shown->property("origin").toString(), origin);
+        QCOMPARE(shown->property("website").toString(), u"Bridge DApp"_s);
+        QCOMPARE(shown->property("walletName").toString(), u"Alice"_s);
+        m_gallery.photograph(u"bridge_connect"_s, shown);
+
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QJsonObject reply = replyOn(u"_walletConnectBridge"_s);
+        QCOMPARE(reply.value(u"flag"_s).toBool(), true);
+        QCOMPARE(reply.value(u"walletAddress"_s).toString(), m_alice.walletAddress);
+        QCOMPARE(reply.value(u"walletName"_s).toString(), u"Alice"_s);
+        QCOMPARE(reply.value(u"deviceId"_s).toString(), BridgeDeviceId::forOrigin(m_site.url()));
+        m_sign = reply.value(u"sign"_s).toString();
+        QVERIFY(!m_sign.isEmpty());
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+    }
+
+    void verifiesItsSign_data()
+    {
+        QTest::addColumn<bool>("tampered");   // one character of the sign changed
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("as received") << false << true << u"sign_success"_s;
+        QTest::newRow("one character changed") << true << false << u"sign_fail"_s;
+    }
+    void verifiesItsSign()
+    {
+        QFETCH(bool, tampered);
+        QFETCH(bool, flag);
+        QFETCH(QString, message);
+        QVERIFY(!m_sign.isEmpty());
+        m_app.passwordEntries << CoreFixture::kPassword;
+        const int prompts = m_app.passwordPrompts;
+        call(u"verify(%1, %2, %3)"_s.arg(literal(kProject), literal(kArgs), tampered ? u"true"_s : u"false"_s));
+        const QJsonObject reply = replyOn(u"_isSignValidBridge"_s);
+        QCOMPARE(reply.value(u"flag"_s).toBool(!flag), flag);
+        QCOMPARE(reply.value(u"message"_s).toString(), tr(message));
+        QCOMPARE(m_app.passwordPrompts, prompts + 1);   // the gate asked first
+    }
+
+    void transfersOnTheChain()
+    {
+        const Decimal before = balanceOf(m_bob.walletAddress);
+        call(u"transfer(%1, '1.5', 'order 7')"_s.arg(literal(m_bob.walletAddress)));
+        QQuickItem *shown = dialog(PageBridge::kTransferDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("origin").toString(), BridgeOrigin::key(m_site.url()));
+        QCOMPARE(shown->property("walletAddress").toString(), m_alice.walletAddress);
+        QCOMPARE(shown->property("toAddress").toString(), m_bob.walletAddress);
+        QCOMPARE(shown->property("tokenName").toString(), u"TOVC"_s);
+        QCOMPARE(shown->property("txContext").toString(), u"order 7"_s);   // its space came as \u0020
+        m_gallery.photograph(u"bridge_transfer"_s, shown);
+
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QJsonObject reply = replyOn(u"_callSendBridge"_s);
+        QCOMPARE(reply.value(u"flag"_s).toBool(), true);
+        QCOMPARE(reply.value(u"message"_s).toString(), QString());
+        QCOMPARE(reply.value(u"code"_s).toInt(-1), 0);
+        const QString hash = reply.value(u"txHash"_s).toString();
+        QVERIFY(!hash.isEmpty());
+
+        // The chain's ledger holds the transfer under that hash, and the
+        // payee 1.5 TOVC more.
+        m_app.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        const Json tx = settledTx(hash);
+        QVERIFY(tx.is_object());
+        QCOMPARE(QString::fromStdString(tx.value("fromAddress", "")), m_alice.walletAddress);
+        QCOMPARE(QString::fromStdString(tx.value("toAddress", "")), m_bob.walletAddress);
+        QCOMPARE(Decimal::parse(QString::fromStdString(tx.value("amountText", ""))).value_or(Decimal()).toString(),
+                 u"1.5"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), PageMs);
+    }
+
+    // The same requests from the same page on another port: refused by
+    // origin, each with a toast naming it, and nothing reaches the page.
+    void anotherOriginGetsNothing()
+    {
+        QVERIFY(!m_sign.isEmpty());
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        const QString origin = BridgeOrigin::key(m_other.url());
+        QVERIFY(origin != BridgeOrigin::key(m_site.url()));
+        QSignalSpy scripts(web, &WebViewController::scriptRequested);
+        m_app.notifier.toasts.clear();
+        const int prompts = m_app.passwordPrompts;
+
+        const QString alice = literal(m_alice.walletAddress);
+        call(u"sign(%1, %2, %3)"_s.arg(literal(kProject), literal(kArgs), alice));
+        call(u"verify(%1, %2, false, %3, %4)"_s.arg(literal(kProject), literal(kArgs), alice, literal(m_sign)));
+        call(u"transfer(%1, '1.5', 'order 7', %2)"_s.arg(literal(m_bob.walletAddress), alice));
+        const QString refused = tr(u"bridge_origin_not_connected"_s, {origin});
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList(3, refused), PageMs);
+
+        // Refusals are decided as each line arrives: by now any answer would
+        // have been handed to the page. The wallet handed it none...
+        for (const QList<QVariant> &arguments : std::as_const(scripts)) {
+            const QString script = arguments.first().toString();
+            QVERIFY2(script.contains(u"bridgePage."_s) || script.contains(u"window._getLangBridge("_s),
+                     "an answer went to a page that is not connected");
+        }
+        // ...and the page, whose scripts run in order, received none.
+        call(u"received()"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_lines.cbegin(), m_lines.cend(),
+                                             [](const QString &line) { return line.startsWith(u"received:"); }),
+                                 PageMs);
+        const QString received = *std::find_if(m_lines.cbegin(), m_lines.cend(),
+                                               [](const QString &line) { return line.startsWith(u"received:"); });
+        for (const QString &name : received.mid(9).split(u',', Qt::SkipEmptyParts))
+            QCOMPARE(name, u"_getLangBridge"_s);
+        QCOMPARE(m_app.passwordPrompts, prompts);
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+        // The first origin stays connected; the second never was.
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        QVERIFY(!ConnectedOrigins::contains(m_alice.walletAddress, m_other.url()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    BrowserStart::prepare();
+    QGuiApplication app(argc, argv);
+    tst_BrowserBridge test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browser_bridge.moc"
