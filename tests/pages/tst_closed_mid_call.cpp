@@ -6,6 +6,7 @@
 // continuation bound to the screen the way Qt 6.4 binds one ends the run.
 // A screen with a call of its own adds its row here.
 
+#include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/page_fixture.h"
 
@@ -83,8 +84,12 @@ class tst_ClosedMidCall : public QObject
 
     bool asked(const QString &endpoint) const
     {
+        // A node method ("family.getAccountLock") is asked through the merged API.
+        const QString target = endpoint.startsWith(u'/') ? endpoint
+                                                         : u"/api/v2/mergeApi?module=%1&method=%2"_s.arg(
+                                                               endpoint.section(u'.', 0, 0), endpoint.section(u'.', 1));
         for (const Json &request : f.chain.requests()) {
-            if (QString::fromStdString(request.value("target", std::string())).startsWith(endpoint))
+            if (QString::fromStdString(request.value("target", std::string())).startsWith(target))
                 return true;
         }
         return false;
@@ -192,6 +197,9 @@ private slots:
                    form->setAmount(u"1"_s);
                    form->submitAction();
                });
+        QTest::newRow("family join: the membership question")
+            << u"/chainHomology"_s << QVariantMap{} << u"ChainHomologyController"_s << u"family.getAccountLock"_s
+            << on<ChainHomologyController>([](ChainHomologyController *join) { join->submitAction(); });
         QTest::newRow("wallet management: the key for its back-up")
             << u"/walletManage"_s << QVariantMap{} << u"WalletManageController"_s << QString()
             << on<WalletManageController>([](WalletManageController *manage) { manage->backupKeyAction(); });
