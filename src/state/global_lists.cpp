@@ -1,5 +1,6 @@
 #include "state/global_lists.h"
 
+#include "app/global_data_sp.h"
 #include "ui/common_utils.h"
 
 #include <algorithm>
@@ -42,4 +43,16 @@ GlobalLists::GasPrice GlobalLists::gasPrice(double amount)
     // shows as its upper bound.
     const double value = amount * tovc->coinPrice.value_or(0.0);
     return {CommonUtils::formatNum(1, std::max(value, kFloor)), value < kFloor};
+}
+
+QString GlobalLists::feeFiatText(double feeTovc)
+{
+    const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
+    return currencySymbol() + QStringLiteral(" ") + getGasPriceValue(feeTovc * (rate > 0 ? rate : 1.0));
+}
+
+QString GlobalLists::currencySymbol()
+{
+    const QString symbol = GlobalDataSp::getCurrencySelect().currencySymbol;
+    return symbol.isEmpty() ? QStringLiteral("$") : symbol;
 }

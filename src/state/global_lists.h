@@ -30,4 +30,10 @@ public:
         bool belowFloor = false;
     };
     static GasPrice gasPrice(double amount);
+    // A fee in TOVC as the confirmation sheets show its worth: the chosen
+    // currency's symbol ("$" when none is stored), a blank and
+    // getGasPriceValue of the fee at the chosen rate (1 when none).
+    static QString feeFiatText(double feeTovc);
+    // The chosen currency's symbol, "$" when none is stored.
+    static QString currencySymbol();
 };

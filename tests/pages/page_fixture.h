@@ -40,6 +40,7 @@
 #include "fakes/scripted_biometric_prompt.h"
 #include "net/current_wallet.h"
 #include "net/http_util.h"
+#include "net/json_record.h"
 #include "wallets/new_wallet.h"
 #include "shell/app_shell.h"
 #include "shell/qml_page_factory.h"
@@ -328,6 +329,29 @@ public:
             return true;
         qWarning().noquote() << "fixture:" << error;
         return false;
+    }
+
+    // This device's send records of the address for token 1, of one kind.
+    static QList<WalletTransRecordEntity> sendRecords(const QString &address, qint64 tansType)
+    {
+        QList<WalletTransRecordEntity> kept;
+        const auto all = DBUtil::instance().findTransRecordByWalletAndToken(address, 1);
+        for (const WalletTransRecordEntity &record : all ? *all : QList<WalletTransRecordEntity>())
+            if (record.tansType == tansType)
+                kept << record;
+        return kept;
+    }
+
+    // The transaction bodies the chain was sent since its requests were cleared.
+    QList<Json> broadcastBodies() const
+    {
+        QList<Json> bodies;
+        for (const Json &request : chain.requests())
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2") {
+                const Json mail = JsonRecord::parse(request["form"].value("mail", std::string()));
+                bodies << JsonRecord::parse(mail.value("body", std::string()));
+            }
+        return bodies;
     }
 
     // The address of the wallet these words make.

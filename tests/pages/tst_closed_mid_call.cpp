@@ -6,6 +6,7 @@
 // continuation bound to the screen the way Qt 6.4 binds one ends the run.
 // A screen with a call of its own adds its row here.
 
+#include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/page_fixture.h"
 
@@ -208,6 +209,9 @@ private slots:
                    QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
                    form->submitAction();
                });
+        QTest::newRow("family join: the membership question")
+            << u"/chainHomology"_s << QVariantMap{} << u"ChainHomologyController"_s << u"family.getAccountLock"_s
+            << on<ChainHomologyController>([](ChainHomologyController *join) { join->submitAction(); });
         QTest::newRow("wallet management: the key for its back-up")
             << u"/walletManage"_s << QVariantMap{} << u"WalletManageController"_s << QString()
             << on<WalletManageController>([](WalletManageController *manage) { manage->backupKeyAction(); });

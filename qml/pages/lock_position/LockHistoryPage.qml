@@ -84,6 +84,6 @@ TovScaffold {
 
     Component {
         id: unlockSheet
-        LockConfirmSheet {}
+        LockTransferDialogWidget {}
     }
 }

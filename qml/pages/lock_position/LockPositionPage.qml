@@ -142,6 +142,6 @@ FormScaffold {
 
     Component {
         id: confirmSheet
-        LockConfirmSheet {}
+        LockTransferDialogWidget {}
     }
 }

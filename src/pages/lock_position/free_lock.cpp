@@ -3,6 +3,7 @@
 #include "net/context_data.h"
 #include "net/models/wallet_apply_lock_entity.h"
 #include "net/models/wallet_lock_position_entity.h"
+#include "transfer/display_context.h"
 #include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -10,27 +11,6 @@ using namespace Qt::StringLiterals;
 namespace FreeLock {
 
 namespace {
-
-using Pair = std::pair<QString, QString>;
-
-QString quoted(const QString &text) { return u"\""_s + text + u"\""_s; }
-
-QString mapText(const QList<Pair> &pairs)
-{
-    QStringList parts;
-    for (const auto &[key, value] : pairs)
-        parts << quoted(key) + u": "_s + value;
-    return u"{"_s + parts.join(u", "_s) + u"}"_s;
-}
-
-QList<Pair> head()
-{
-    return {{u"instanceType"_s, quoted(u"Core"_s)},
-            {u"eventType"_s, quoted(u"DAO_FREELOCK"_s)},
-            {u"referrerInstance"_s, QString::number(kInstance)}};
-}
-
-QString markText() { return mapText({{u"clientName"_s, quoted({})}, {u"osName"_s, quoted({})}}); }
 
 GovernanceAction freeLockAction(qint64 tansType, qint64 gas)
 {
@@ -66,21 +46,25 @@ GovernanceAction unlock(const LockPositionListEntity::Data &row, qint64 gas)
 
 QString lockContextText(const QString &address, qint64 lockDay, qint64 unlockPrice)
 {
-    QList<Pair> pairs = head();
-    pairs << Pair{u"referrerTx"_s, {}} << Pair{u"crossToInstance"_s, QString::number(kInstance)}
-          << Pair{u"address"_s, quoted(address)}
-          << Pair{u"data"_s, mapText({{u"lockDay"_s, QString::number(lockDay)},
-                                      {u"lockTovcPrice"_s, QString::number(unlockPrice)}})}
-          << Pair{u"txMark"_s, markText()};
-    return mapText(pairs);
+    // The lock names its owner beside the data and leaves the referrer
+    // transaction blank.
+    return DisplayContext()
+        .text(u"instanceType"_s, nameOf(InstanceType::Core))
+        .text(u"eventType"_s, nameOf(TxEventType::DAO_FREELOCK))
+        .number(u"referrerInstance"_s, kInstance)
+        .bare(u"referrerTx"_s, {})
+        .number(u"crossToInstance"_s, kInstance)
+        .text(u"address"_s, address)
+        .nested(u"data"_s, DisplayContext().number(u"lockDay"_s, lockDay).number(u"lockTovcPrice"_s, unlockPrice))
+        .nested(u"txMark"_s, DisplayContext::emptyMark())
+        .toString();
 }
 
 QString unlockContextText(const QString &hash)
 {
-    QList<Pair> pairs = head();
-    pairs << Pair{u"referrerTx"_s, quoted({})} << Pair{u"crossToInstance"_s, QString::number(kInstance)}
-          << Pair{u"data"_s, mapText({{u"hash"_s, quoted(hash)}})} << Pair{u"txMark"_s, markText()};
-    return mapText(pairs);
+    return DisplayContext::governance(InstanceType::Core, TxEventType::DAO_FREELOCK, kInstance,
+                                      DisplayContext().text(u"hash"_s, hash))
+        .toString();
 }
 
 QString plainNumber(double value)

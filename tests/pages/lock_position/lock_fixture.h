@@ -73,25 +73,10 @@ public:
     // The local send records of this wallet of the kind.
     QList<WalletTransRecordEntity> records(qint64 tansType) const
     {
-        QList<WalletTransRecordEntity> kept;
-        const auto all = DBUtil::instance().findTransRecordByWalletAndToken(wallet.walletAddress, 1);
-        for (const WalletTransRecordEntity &record : all ? *all : QList<WalletTransRecordEntity>())
-            if (record.tansType == tansType)
-                kept << record;
-        return kept;
+        return PageFixture::sendRecords(wallet.walletAddress, tansType);
     }
 
-    // The broadcasts the chain received since the last clear, as their transaction bodies.
-    QList<Json> broadcastBodies() const
-    {
-        QList<Json> bodies;
-        for (const Json &request : f.chain.requests())
-            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2") {
-                const Json mail = JsonRecord::parse(request["form"].value("mail", std::string()));
-                bodies << JsonRecord::parse(mail.value("body", std::string()));
-            }
-        return bodies;
-    }
+    QList<Json> broadcastBodies() const { return f.broadcastBodies(); }
 
     // The context of a broadcast transaction body.
     static Json contextOf(const Json &body) { return JsonRecord::parse(body.value("context", std::string())); }

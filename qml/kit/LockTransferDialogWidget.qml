@@ -3,10 +3,10 @@ import QtQuick
 import Corvid.Kit
 import Corvid.Services
 
-// The free lock's confirmation sheets (the lock and the unlock): the amount
-// when there is one, where it goes, the fee and the transaction's context,
-// fixed when the sheet opens. A tap beside the card closes it; "backuped"
-// closes it and then runs `confirmed`.
+// The confirmation sheet of a governance transaction (a lock or unlock, a
+// family join or leave): the amount when there is one, where it goes, the
+// fee and the transaction's context, fixed when the sheet opens. A tap
+// beside the card closes it; "backuped" closes it and then runs `confirmed`.
 DialogFrame {
     id: sheet
 

@@ -1,0 +1,167 @@
+#include "pages/chain_homology/chain_homology_controller.h"
+
+#include "app/notifier.h"
+#include "core/async.h"
+#include "net/apis.h"
+#include "net/models/my_vote_list_entity.h"
+#include "pages/chain_homology/consensus_family.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "transfer/governance_action.h"
+#include "ui/common_utils.h"
+#include "ui/double_extension.h"
+#include "ui/navigation/navigator.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ticket lanes.
+constexpr int kFeeLane = 0;
+constexpr int kBalanceLane = 1;
+constexpr int kJoinLane = 2;
+
+// The wallet's vote in 10^-9 coin as the node has it; nothing when it has
+// none. An unreadable record counts as none: the chain checks the vote again.
+std::optional<qint64> voteUnits(const std::optional<Json> &record)
+{
+    if (!record)
+        return std::nullopt;
+    try {
+        return MyVoteListEntity::fromJson(*record).amount.value_or(0);
+    } catch (const JsonTypeError &error) {
+        qWarning().noquote() << "account vote unreadable:" << error.what();
+        return std::nullopt;
+    }
+}
+
+}
+
+ChainHomologyController::ChainHomologyController(QObject *parent)
+    : PageController(parent)
+    , m_gasPriceText(GlobalLists::currencySymbol() + u" 0.0"_s)
+{
+}
+
+void ChainHomologyController::onInit()
+{
+    getFee();
+    getUsedTokenBalance();
+}
+
+QString ChainHomologyController::walletAddress() const { return services().session->walletAddress(); }
+
+QString ChainHomologyController::gasAmountText() const
+{
+    return CommonUtils::formatNumDetail(QString::number(gasAmount(), 'f', 9)) + u" TOVC"_s;
+}
+
+QString ChainHomologyController::displayContext() const { return ConsensusFamily::joinContextText(walletAddress()); }
+
+QString ChainHomologyController::joinVotes() { return QString::number(ConsensusFamily::kJoinVotes); }
+
+QString ChainHomologyController::leaveVotes() { return QString::number(ConsensusFamily::kLeaveVotes); }
+
+void ChainHomologyController::getFee()
+{
+    m_isGasLoaded = false;
+    emit changed();
+    const Ticket ticket = takeTicket(kFeeLane);
+    Async::on(this, Apis::getGas(ConsensusFamily::kInstance)).then([this, ticket](const NetResult<qint64> &gas) {
+        if (!ticket.isCurrent() || !gas.ok())
+            return;   // the fee stays unknown; the client has told a transport failure
+        m_gasRaw = gas.value();
+        m_gasPriceText = GlobalLists::feeFiatText(gasAmount());
+        m_isGasLoaded = true;
+        emit changed();
+    });
+}
+
+void ChainHomologyController::getUsedTokenBalance()
+{
+    m_isBalanceLoaded = false;
+    emit changed();
+    const Ticket ticket = takeTicket(kBalanceLane);
+    Async::on(this, Apis::getUsedTokenBalanceDetail(ConsensusFamily::kInstance, walletAddress()))
+        .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
+            if (!ticket.isCurrent())
+                return;
+            const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
+            for (const auto &row : rows)
+                if (GovernanceAction::nativeRow().matches(row))
+                    m_balanceText = DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble());
+            m_isBalanceLoaded = true;
+            emit changed();
+        });
+}
+
+void ChainHomologyController::submitAction()
+{
+    // Held over the three questions; let go before the road, which holds its own.
+    auto hold = std::make_shared<BusyHold>(holdBusy());
+    const Ticket ticket = takeTicket(kJoinLane);
+    const auto refuse = [this, hold](const QString &key) {
+        hold->reset();
+        services().notifier->toastKey(key);
+    };
+    Async::on(this, Apis::getChainHomology())
+        .then([ticket, refuse](const NetResult<std::optional<Json>> &membership) {
+            if (!ticket.isCurrent() || !membership.ok())
+                return Async::cancelled<NetResult<VoteStatusDataEntity>>();
+            if (membership.value()) {
+                refuse(u"have_joined_consensus_family"_s);
+                return Async::cancelled<NetResult<VoteStatusDataEntity>>();
+            }
+            return Apis::submitVoteStatus();
+        })
+        .unwrap()
+        .then([ticket, refuse](const NetResult<VoteStatusDataEntity> &status) {
+            if (!ticket.isCurrent() || !status.ok())
+                return Async::cancelled<NetResult<std::optional<Json>>>();
+            if (!status.value().isVoted.value_or(false)) {
+                refuse(u"not_enable_vote"_s);
+                return Async::cancelled<NetResult<std::optional<Json>>>();
+            }
+            return Apis::getAccountVote();
+        })
+        .unwrap()
+        .then([this, ticket, hold](const NetResult<std::optional<Json>> &vote) {
+            hold->reset();
+            if (!ticket.isCurrent() || !vote.ok())
+                return;
+            if (const auto refusal = ConsensusFamily::joinVoteRefusal(voteUnits(vote.value()))) {
+                services().notifier->toastKey(*refusal);
+                return;
+            }
+            chainHomologyAction();
+        });
+}
+
+void ChainHomologyController::chainHomologyAction()
+{
+    GovernanceAction action = ConsensusFamily::join(walletAddress(), m_gasRaw);
+    if (!m_isGasLoaded)
+        action.gas.reset();   // refused before the gate: the fee never came
+    action.followUp = [this] {
+        consensusListAction();
+        getFee();
+        getUsedTokenBalance();
+    };
+    Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
+        .then([this](const TransactionOutcome &outcome) {
+            // The balance follows the fresh TOVC row the road read.
+            for (const auto &row : outcome.balances.value_or(BalanceRule::Rows()))
+                if (GovernanceAction::nativeRow().matches(row))
+                    showBalance(CommonUtils::formatNum(4, row.tokenBalance.value_or(u"0"_s).toDouble()));
+        });
+}
+
+void ChainHomologyController::showBalance(const QString &balance)
+{
+    m_balanceText = balance;
+    emit changed();
+}
+
+void ChainHomologyController::consensusListAction() { services().navigator->open(u"/chainHomologyHistory"_s); }

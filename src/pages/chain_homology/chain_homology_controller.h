@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/navigation/page_controller.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// "/chainHomology": the current wallet joins the consensus family. The join
+// is checked with the node first (no membership yet, a vote of at least
+// 1000 DRAV), then goes down the governance road on the family's instance,
+// moving no coins; after the result page the family list opens and the
+// fee and balance are read again.
+class ChainHomologyController : public PageController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller registry")
+    Q_PROPERTY(QString walletAddress READ walletAddress CONSTANT)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
+    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY changed)
+    // What the confirmation dialog shows.
+    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY changed)
+    // The fee's worth: the currency's symbol and its value ("$ 0.1").
+    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY changed)
+    Q_PROPERTY(QString displayContext READ displayContext CONSTANT)
+    // The join and leave conditions' figures, in whole DRAV.
+    Q_PROPERTY(QString joinVotes READ joinVotes CONSTANT)
+    Q_PROPERTY(QString leaveVotes READ leaveVotes CONSTANT)
+
+public:
+    explicit ChainHomologyController(QObject *parent = nullptr);
+
+    QString walletAddress() const;
+    QString balanceText() const { return m_balanceText; }
+    bool isBalanceLoaded() const { return m_isBalanceLoaded; }
+    bool isGasLoaded() const { return m_isGasLoaded; }
+    double gasAmount() const { return double(m_gasRaw) / 1e9; }
+    QString gasAmountText() const;
+    QString gasPriceText() const { return m_gasPriceText; }
+    QString displayContext() const;
+    static QString joinVotes();
+    static QString leaveVotes();
+
+    Q_INVOKABLE void getFee();
+    Q_INVOKABLE void getUsedTokenBalance();
+    // The dialog's confirm: the node's checks, then the password gate and the join.
+    Q_INVOKABLE void submitAction();
+    Q_INVOKABLE void consensusListAction();
+
+signals:
+    void changed();
+
+protected:
+    void onInit() override;
+
+private:
+    void chainHomologyAction();
+    void showBalance(const QString &balance);
+
+    QString m_balanceText = QStringLiteral("-");
+    bool m_isBalanceLoaded = false;
+    qint64 m_gasRaw = 0;
+    bool m_isGasLoaded = false;
+    QString m_gasPriceText;
+};

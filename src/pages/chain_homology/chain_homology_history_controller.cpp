@@ -1,0 +1,112 @@
+#include "pages/chain_homology/chain_homology_history_controller.h"
+
+#include "app/notifier.h"
+#include "app/translator.h"
+#include "core/async.h"
+#include "net/apis.h"
+#include "pages/chain_homology/consensus_family.h"
+#include "state/global_lists.h"
+#include "state/session.h"
+#include "transfer/governance_action.h"
+#include "ui/common_utils.h"
+#include "ui/navigation/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ticket lanes: a reload of a list drops the answer of the one before.
+constexpr int kMineLane = 0;
+constexpr int kAllLane = 1;
+constexpr int kUnlockLane = 2;
+
+}
+
+ChainHomologyHistoryController::ChainHomologyHistoryController(QObject *parent)
+    : PageController(parent)
+{
+    const auto dayText = [this] { return services().translator->translate(u"str_day"_s); };
+    m_mine = new FamilyTabState(true, dayText, this);
+    m_all = new FamilyTabState(false, dayText, this);
+}
+
+void ChainHomologyHistoryController::onInit()
+{
+    getLockPositionList(Mine);
+    getLockPositionList(All);
+}
+
+QStringList ChainHomologyHistoryController::tabTitles() { return {u"my_consensus"_s, u"all_consensus"_s}; }
+
+QString ChainHomologyHistoryController::walletAddress() const { return services().session->walletAddress(); }
+
+QString ChainHomologyHistoryController::unlockFeeText() const
+{
+    return CommonUtils::formatNumDetail(QString::number(gasAmount(), 'f', 9)) + u" TOVC"_s;
+}
+
+QString ChainHomologyHistoryController::unlockFiatText() const { return GlobalLists::feeFiatText(gasAmount()); }
+
+QString ChainHomologyHistoryController::unlockContext() const
+{
+    return ConsensusFamily::leaveContextText(m_leaving ? m_leaving->joinTx.value_or(QString()) : QString());
+}
+
+void ChainHomologyHistoryController::getLockPositionList(int kind)
+{
+    const bool mine = kind == Mine;
+    const Ticket ticket = takeTicket(mine ? kMineLane : kAllLane);
+    Async::on(this, Apis::getChainHomologyList(mine ? Apis::ListKind::Mine : Apis::ListKind::All))
+        .then([this, mine, ticket](const NetResult<ChainHomologyListEntity> &answer) {
+            if (!ticket.isCurrent() || !answer.ok())
+                return;   // the rows stay; the client has told a transport failure
+            (mine ? m_mine : m_all)->setMembers(answer.value().data.value_or(QList<ChainHomologyListEntity::Data>()));
+        });
+}
+
+void ChainHomologyHistoryController::updateSelectIndex(int index)
+{
+    if (index != Mine && index != All)
+        return;
+    if (index != m_selectIndex) {
+        m_selectIndex = index;
+        emit selectIndexChanged();
+    }
+    if (!m_shownTabs.contains(index)) {
+        m_shownTabs << index;
+        getLockPositionList(index);
+    }
+}
+
+void ChainHomologyHistoryController::appLockAction(int row)
+{
+    if (row < 0 || row >= m_mine->members().size())
+        return;
+    const ChainHomologyListEntity::Data member = m_mine->members().at(row);
+    if (const auto refusal = ConsensusFamily::leaveRefusal(member)) {
+        services().notifier->toastKey(*refusal);
+        return;
+    }
+    const Ticket ticket = takeTicket(kUnlockLane);
+    BusyHold view = holdLoadingView();
+    Async::on(this, Apis::getGas(ConsensusFamily::kInstance))
+        .then([this, member, ticket, view](const NetResult<qint64> &gas) {
+            if (!ticket.isCurrent() || !gas.ok())
+                return;   // no sheet; the client has told a transport failure
+            m_gasRaw = gas.value();
+            m_leaving = member;
+            emit unlockChanged();
+            emit unlockSheetRequested();
+        });
+}
+
+void ChainHomologyHistoryController::applyLock()
+{
+    if (!m_leaving)
+        return;
+    GovernanceAction action = ConsensusFamily::leave(walletAddress(), m_gasRaw);
+    action.followUp = [this] { getLockPositionList(Mine); };
+    GovernanceRoad::travel(*this, action, services().session->wallet());
+}
+
+void ChainHomologyHistoryController::countAction() { services().navigator->open(u"/chainHomologyTotal"_s); }

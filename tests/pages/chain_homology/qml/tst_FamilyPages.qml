@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Shell
+
+// The consensus family as a user walks it: "confirm join" opens the sheet,
+// its confirm asks the password and lands on the result page, leaving it
+// opens the list with the new membership; a member of 365 days leaves from
+// its own card; "Statistics" shows the family's figures.
+TestCase {
+    id: test
+    name: "FamilyPages"
+    when: windowShown
+    width: 406
+    height: 884
+
+    SignalSpy {
+        id: toasts
+        target: ToastUtil
+        signalName: "toastRequested"
+    }
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        toasts.clear()
+    }
+
+    function typeInto(item, text) {
+        item.forceActiveFocus()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function find(name, timeout) {
+        let target = null
+        tryVerify(() => (target = findChild(Navigator.topPage(), name)) !== null && target.visible, timeout || 15000, name)
+        return target
+    }
+
+    function tap(name) {
+        const target = find(name)
+        wait(Navigator.transitionDuration * 2)
+        mouseClick(target)
+        wait(150)   // Tapped answers 100 ms after the tap
+    }
+
+    function givePassword() {
+        let dialog = null
+        tryVerify(() => (dialog = findChild(Navigator.topPage(), "passwordInput")) !== null, 15000)
+        tryVerify(() => dialog.field.activeFocus)
+        typeInto(dialog.field, testPassword)
+        mouseClick(findChild(Navigator.topPage(), "rightButton"))
+    }
+
+    function test_joinMainPath() {
+        verify(familyWorld.arrange(1000, -1))
+        verify(Navigator.replaceAll("/chainHomology"))
+        wait(Navigator.transitionDuration * 2)
+        const c = Navigator.topPage().controller
+        tryVerify(() => c.isGasLoaded, 10000)
+        compare(findChild(findChild(Navigator.topPage(), "consensusCurrency"), "value").text, "DRAV")
+
+        tap("confirmJoinButton")
+        find("lockConfirmSheet")
+        verify(!findChild(Navigator.topPage(), "sheetAmount").visible)   // no coins move
+        tap("sheetConfirm")
+        givePassword()
+        tryCompare(Navigator, "current", "/successSend", 20000)
+        familyWorld.advance(1)
+
+        tap("continueButton")
+        tryCompare(Navigator, "current", "/chainHomologyHistory", 10000)
+        const history = Navigator.topPage().controller
+        tryCompare(history.myConsensus.rows, "count", 1, 10000)
+        find("unlockButton")
+    }
+
+    function test_leaveMainPath() {
+        verify(familyWorld.arrange(2000, 365))
+        verify(Navigator.replaceAll("/chainHomologyHistory"))
+        wait(Navigator.transitionDuration * 2)
+        const history = Navigator.topPage().controller
+        tryCompare(history.myConsensus.rows, "count", 1, 10000)
+
+        tap("unlockButton")
+        tap("rightButton")   // "Are you sure you want to unlock?"
+        find("lockConfirmSheet")
+        tap("sheetConfirm")
+        givePassword()
+        tryCompare(Navigator, "current", "/successSend", 20000)
+        familyWorld.advance(1)
+        tap("continueButton")
+        tryCompare(Navigator, "current", "/chainHomologyHistory", 10000)
+        tryCompare(history.myConsensus.rows, "count", 0, 10000)
+        find("emptyView0")
+        compare(toasts.count, 0)
+
+        tap("countButton")
+        tryCompare(Navigator, "current", "/chainHomologyTotal", 10000)
+        const total = Navigator.topPage().controller
+        tryVerify(() => total.isLoaded, 10000)
+        compare(find("memberCount").text, total.memberCountText)
+    }
+}

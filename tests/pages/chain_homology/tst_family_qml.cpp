@@ -1,0 +1,64 @@
+// Runs the QML test of the consensus-family pages (qml/tst_*.qml) on the
+// application's shell, with the local chain, a temporary store and a
+// current wallet behind them. `familyWorld` gives the test the chain state
+// it walks: a DRAV vote to join with, or a membership ready to leave.
+
+#include "family_fixture.h"
+
+#include "app/global_data_sp.h"
+#include "shell/app_shell.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class FamilyWorld : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FamilyWorld(FamilyFixture *app) : m_app(app) {}
+
+    // A fresh current wallet voting `dravVotes` whole DRAV; a member with
+    // `days` qualified days when days is not negative.
+    Q_INVOKABLE bool arrange(int dravVotes, int days)
+    {
+        m_app->newWallet();
+        return m_app->arrange(dravVotes * FamilyFixture::kCoin, days < 0 ? Json::array() : m_app->membership(days));
+    }
+    Q_INVOKABLE void advance(int blocks) { m_app->advance(blocks); }
+
+private:
+    FamilyFixture *m_app;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QString error;
+        if (!m_app.start(&error))
+            qFatal("family pages set-up failed: %s", qPrintable(error));
+        // A network was chosen: no prompt covers the page under test.
+        GlobalDataSp::putIsNetSelected();
+        m_app.newWallet();
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        new AppShell(engine, engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("testPassword"), CoreFixture::kPassword);
+        engine->rootContext()->setContextProperty(QStringLiteral("familyWorld"), &m_world);
+    }
+
+private:
+    FamilyFixture m_app;
+    FamilyWorld m_world{&m_app};
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(family_qml, Setup)
+
+#include "tst_family_qml.moc"
