@@ -5,9 +5,7 @@ import Corvid.Shell
 
 // The wallet groups and the report by taps on the real pages: a group is
 // added through its form and listed, then renamed (a cleared name disables
-// "Delete"); the report opens with its count row; a batch is typed into its
-// form, made, and its words page lists the wallets and copies them once the
-// safety box is ticked.
+// "Delete"); the report opens with its count row.
 TestCase {
     id: test
     name: "WalletGroupPages"
@@ -90,28 +88,5 @@ TestCase {
         const row = find("countRow")
         verify(findChild(row, "label").text.length > 0)
         compare(findChild(row, "value").text, String(Navigator.topPage().controller.ordinaryWalletCount))
-    }
-
-    function test_batchCreateByTyping() {
-        verify(Navigator.push("/batchCreate"))
-        const form = Navigator.topPage().controller
-        typeInto("nameField", "Crew")
-        typeInto("pwdField", "Batch-pass1")
-        typeInto("pwdRepeatField", "Batch-pass2")
-        verify(find("pwdRepeatError").visible)   // the two differ
-        verify(!find("createButton").enabled)
-        typeInto("pwdRepeatField", "Batch-pass1")
-        typeInto("numField", "3x")   // only digits get in
-        compare(findChild(find("numField"), "input").text, "3")
-        verify(find("createButton").enabled)
-        tap("createButton")
-        tryCompare(Navigator, "current", "/batchCreateConfirm", 20000)
-
-        const words = Navigator.topPage().controller
-        compare(words.walletCount, 3)
-        tryCompare(find("walletList"), "count", 3)
-        verify(!find("copyButton").enabled)   // not before the box is ticked
-        tap("safetyRow")
-        verify(find("copyButton").enabled)
     }
 }

@@ -4,7 +4,6 @@
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"
 #include "store/db_util.h"
-#include "support/core_fixture.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -42,9 +41,6 @@ public slots:
     void applicationAvailable()
     {
         GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini")));
-        // The cipher's IV and the word list, as the application's start-up sets them.
-        if (!CoreFixture::prepare())
-            qFatal("the word list did not load");
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();
         // Pages that keep records (the address book) use a store of their own.

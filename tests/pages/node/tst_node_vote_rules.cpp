@@ -262,11 +262,12 @@ private slots:
         QCOMPARE(JsonEncoder::standard().convert(action.context),
                  uR"({"voteAddress":"NVoter","voteInstance":16,"beneficiaryAddress":"NVoter",)"
                  uR"("nominateAddress":"NCandidate","amount":12000000000})"_s);
-        QCOMPARE(action.record.tansType, qint64(8));
-        QCOMPARE(action.record.instanceName, u"VOTE"_s);
-        QCOMPARE(action.record.instanceId, qint64(5));
-        QCOMPARE(action.record.tokenName, u"DRAV"_s);
-        QCOMPARE(action.record.tokenId, qint64(7));
+        QVERIFY(action.record);
+        QCOMPARE(action.record->tansType, qint64(8));
+        QCOMPARE(action.record->instanceName, u"VOTE"_s);
+        QCOMPARE(action.record->instanceId, qint64(5));
+        QCOMPARE(action.record->tokenName, u"DRAV"_s);
+        QCOMPARE(action.record->tokenId, qint64(7));
         QCOMPARE(action.resultFlag, u"isVote"_s);
     }
 };
