@@ -4,8 +4,8 @@
 // no text or picture leaves the window, overlaps another or is cut.
 
 #include "family_fixture.h"
+#include "pages/page_gallery.h"
 
-#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +41,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         const auto rows = [&](bool dark, int language) {
             const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
             const auto row = [&](const QString &shotName, const QString &route, std::function<void()> arrange = {}) {
@@ -68,15 +66,7 @@ private slots:
         rows(true, 1);
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.f.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.f.navigator()); }
 
 private:
     QObject *topController()

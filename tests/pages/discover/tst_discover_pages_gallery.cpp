@@ -4,7 +4,7 @@
 // is cut.
 
 #include "pages/page_fixture.h"
-#include "support/gallery.h"
+#include "pages/page_gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,9 +59,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (int language = 1; language <= 6; ++language) {
             const bool dark = language == 6;   // the dark theme in English
             const int shown = dark ? 1 : language;
@@ -79,15 +77,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.navigator()); }
 };
 
 QTEST_MAIN(tst_DiscoverPagesGallery)

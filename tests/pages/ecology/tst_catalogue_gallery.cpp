@@ -6,7 +6,7 @@
 
 #include "pages/page_fixture.h"
 #include "store/db_util.h"
-#include "support/gallery.h"
+#include "pages/page_gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,9 +63,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (int language = 0; language <= 5; ++language) {
             // Language 0 stands for the dark theme in English.
             const bool dark = language == 0;
@@ -85,15 +83,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.navigator()); }
 
 private:
     // Two recents and two visited addresses, so their lists are not empty.

@@ -7,7 +7,7 @@
 #include "pages/page_fixture.h"
 #include "storage/object_storage_client.h"
 #include "storage/object_upload.h"
-#include "support/gallery.h"
+#include "pages/page_gallery.h"
 #include "support/s3rver_process.h"
 
 #include <QImage>
@@ -134,9 +134,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         QTest::addColumn<QString>("store");   // "", "silent" or "s3rver"
         for (const bool dark : {false, true}) {
             for (int language = 1; language <= 5; ++language) {

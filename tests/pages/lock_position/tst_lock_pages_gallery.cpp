@@ -4,9 +4,9 @@
 // window, overlaps another or is cut.
 
 #include "lock_fixture.h"
+#include "pages/page_gallery.h"
 
 #include "pages/lock_position/lock_position_controller.h"
-#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,9 +52,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (const bool dark : {false, true}) {
             for (int language = 1; language <= 5; ++language) {
                 const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
@@ -72,15 +70,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.f.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.f.navigator()); }
 
 private:
     QObject *topController()

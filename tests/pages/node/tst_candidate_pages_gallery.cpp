@@ -4,10 +4,10 @@
 // picture leaves the window, overlaps another or is cut.
 
 #include "candidate_fixture.h"
+#include "pages/page_gallery.h"
 
 #include "pages/node/node_list_controller.h"
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
-#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,9 +72,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         const auto rows = [this](bool dark, int language) {
             const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
             const auto row = [&](const QString &shotName, const QString &route, const QString &over,
@@ -93,15 +91,7 @@ private slots:
         rows(true, 1);
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.f.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.f.navigator()); }
 
 private:
     QObject *topController()

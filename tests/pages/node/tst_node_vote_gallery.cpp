@@ -5,8 +5,8 @@
 // another or is cut.
 
 #include "node_vote_fixture.h"
+#include "pages/page_gallery.h"
 
-#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,9 +81,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (const bool dark : {false, true}) {
             for (int language = 1; language <= 5; ++language) {
                 const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
@@ -99,15 +97,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.f.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.f.navigator()); }
 };
 
 QTEST_MAIN(tst_NodeVoteGallery)

@@ -4,8 +4,8 @@
 // picture leaves the window, overlaps another or is cut.
 
 #include "vote_fixture.h"
+#include "pages/page_gallery.h"
 
-#include "support/gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,9 +62,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (const bool dark : {false, true}) {
             for (int language = 1; language <= 5; ++language) {
                 if (dark && language != 1)
@@ -83,15 +81,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.f.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.f.navigator()); }
 
 private:
     // The lists loaded, the unlock time known, the tab shown.

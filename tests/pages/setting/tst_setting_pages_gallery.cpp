@@ -4,8 +4,8 @@
 
 #include "pages/page_fixture.h"
 #include "pages/setting/batch_create_controller.h"
-#include "support/gallery.h"
 #include "wallets/batch_wallets.h"
+#include "pages/page_gallery.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,9 +77,7 @@ private slots:
 
     void pages_data()
     {
-        QTest::addColumn<GalleryShot>("shot");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("language");
+        PageGallery::addColumns();
         for (const bool dark : {false, true}) {
             if (!Gallery::runsTheme(dark))
                 continue;
@@ -96,15 +94,7 @@ private slots:
         }
     }
 
-    void pages()
-    {
-        QFETCH(GalleryShot, shot);
-        QFETCH(bool, dark);
-        QFETCH(int, language);
-        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
-        Translator::instance().applyLanguage(language);
-        m_gallery.shoot(m_app.navigator(), shot);
-    }
+    void pages() { PageGallery::shoot(m_gallery, m_app.navigator()); }
 
 private:
     // A batch of three wallets to show on the words page and a group to edit.
