@@ -2,6 +2,7 @@
 
 #include "app/global_define.h"
 #include "core/core_error.h"
+#include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
 #include "core/wallet.h"
 #include "wallets/new_wallet.h"
@@ -14,6 +15,9 @@ namespace BatchWallets {
 
 CreateWalletEntity derive(Job job)
 {
+    // A job without words makes its own, here on the worker.
+    if (job.words.isEmpty())
+        job.words = MnemonicGenerator::getWords();
     const QString json = Wallet::generateWithWords(job.words, QString());
     SecureWipe::wipe(job.words);
     auto record = Wallet::WalletRecord::parse(json);

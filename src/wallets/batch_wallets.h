@@ -21,7 +21,7 @@ struct Job
     int position = 0;      // from 0; the wallet is named batchName_(position + 1)
     QString batchName;
     QString password;
-    QString words;
+    QString words;         // empty: fresh words, made by derive() on its thread
 };
 
 // The wallet of the job's words, its secrets encrypted under the password;

@@ -96,28 +96,25 @@ void BatchCreateController::nextAction()
             TextTemplate::fill(services().translator->translate(u"node_networkname_error"_s), {name}));
         return;
     }
-    QStringList words;
-    try {
-        for (int i = 0, n = m_num.trimmed().toInt(); i < n; ++i)
-            words << MnemonicGenerator::getWords();
-    } catch (const CoreError &error) {
-        qCWarning(lcBatch).noquote() << "No words for the batch:" << error.message();
+    // Each job makes its words on the pool; the list must be there for them.
+    if (MnemonicGenerator::dictionaryWords().isEmpty()) {
+        qCWarning(lcBatch) << "No words for the batch: the word list is not loaded";
         services().notifier->toastKey(u"create_wallet_fail"_s);
         return;
     }
+    const int count = m_num.trimmed().toInt();
 
     m_ticket = takeTicket();
     m_batchName = name;
     SecureWipe::wipe(m_batchPassword);
     m_batchPassword = m_pwd;
     m_done.clear();
-    m_total = int(words.size());
+    m_total = count;
     emit progressChanged();
-    // All at once on the pool: each derivation is one PBKDF2 run and the
-    // keys, independent of the others.
-    for (int i = 0; i < words.size(); ++i) {
-        BatchWallets::Job job{i, name, m_batchPassword, words.at(i)};
-        SecureWipe::wipe(words[i]);
+    // All at once on the pool: each derivation is its words, one PBKDF2 run
+    // and the keys, independent of the others.
+    for (int i = 0; i < count; ++i) {
+        BatchWallets::Job job{i, name, m_batchPassword, {}};
         const Ticket ticket = m_ticket;
         Async::on(this, QtConcurrent::run(QThreadPool::globalInstance(), m_derive, std::move(job)))
             .then([this, ticket](CreateWalletEntity wallet) {
