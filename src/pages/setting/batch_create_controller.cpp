@@ -110,13 +110,22 @@ void BatchCreateController::nextAction()
     m_batchPassword = m_pwd;
     m_done.clear();
     m_total = count;
+    m_started = 0;
     emit progressChanged();
-    // All at once on the pool: each derivation is its words, one PBKDF2 run
-    // and the keys, independent of the others.
-    for (int i = 0; i < count; ++i) {
-        BatchWallets::Job job{i, name, m_batchPassword, {}};
-        const Ticket ticket = m_ticket;
-        Async::on(this, QtConcurrent::run(QThreadPool::globalInstance(), m_derive, std::move(job)))
+    // Each derivation is its words, one PBKDF2 run and the keys, independent
+    // of the others. As many run at once as the pool has threads, and each
+    // that ends starts the next: a hundred started in one go would hold the
+    // UI thread while the busy workers fight it for the pool's queue.
+    const int parallel = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    for (int i = 0; i < std::min(count, parallel); ++i)
+        startNext();
+}
+
+void BatchCreateController::startNext()
+{
+    BatchWallets::Job job{m_started++, m_batchName, m_batchPassword, {}};
+    const Ticket ticket = m_ticket;
+    Async::on(this, QtConcurrent::run(QThreadPool::globalInstance(), m_derive, std::move(job)))
             .then([this, ticket](CreateWalletEntity wallet) {
                 if (ticket.isCurrent())
                     derived(std::move(wallet));
@@ -128,7 +137,6 @@ void BatchCreateController::nextAction()
                 endBatch();
                 services().notifier->toastKey(u"create_wallet_fail"_s);
             });
-    }
 }
 
 void BatchCreateController::derived(CreateWalletEntity wallet)
@@ -137,6 +145,8 @@ void BatchCreateController::derived(CreateWalletEntity wallet)
     emit progressChanged();
     if (m_done.size() == m_total)
         dealWithCreateResult();
+    else if (m_started < m_total)
+        startNext();
 }
 
 void BatchCreateController::dealWithCreateResult()
@@ -189,6 +199,7 @@ void BatchCreateController::endBatch()
     }
     m_done.clear();
     m_total = 0;
+    m_started = 0;
     emit progressChanged();
 }
 

@@ -64,6 +64,7 @@ protected:
 
 private:
     void editHandle();
+    void startNext();
     void derived(CreateWalletEntity wallet);
     void dealWithCreateResult();
     void endBatch();
@@ -82,5 +83,6 @@ private:
     QString m_batchName;
     QString m_batchPassword;
     int m_total = 0;
+    int m_started = 0;   // jobs handed to the pool so far
     QList<CreateWalletEntity> m_done;
 };

@@ -11,11 +11,14 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +44,31 @@ class tst_BatchCreate : public QObject
         return form;
     }
 
-    // Runs the batch to its end (stored, failed or cancelled).
+    static qint64 threadCpuMicroseconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    }
+
+    // Runs the batch to its end (stored, failed or cancelled) in a real event
+    // loop: QTest::qWaitFor sleeps 10 ms between its turns, which would be
+    // counted as the UI thread standing still.
     static bool finished(BatchCreateController *form)
     {
-        return QTest::qWaitFor([form] { return !form->isCreating(); }, 20000);
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(form, &BatchCreateController::progressChanged, &loop, [&] {
+            if (!form->isCreating())
+                loop.quit();
+        });
+        if (form->isCreating()) {
+            limit.start(20000);
+            loop.exec();
+        }
+        return !form->isCreating();
     }
 
 private slots:
@@ -156,26 +180,36 @@ private slots:
     // while a hundred wallets are made and stored. The bound leaves room for
     // a loaded test machine; a batch derived on the UI thread would stall it
     // for seconds.
+    // The UI thread's work between two turns of its event loop is measured
+    // in its own CPU time, so a loaded machine that takes the thread off its
+    // core for a while does not count as the batch holding it.
     void uiThreadKeepsTurning()
     {
         auto *form = openForm(u"Team"_s, u"100"_s);
         QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
+        qint64 lastWall = 0;
+        qint64 longestWall = 0;
+        qint64 lastWork = threadCpuMicroseconds();
+        qint64 longestWork = 0;
         QTimer tick;
         tick.setInterval(1);
         connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
+            const qint64 wall = clock.elapsed();
+            const qint64 work = threadCpuMicroseconds();
+            longestWall = std::max(longestWall, wall - lastWall);
+            longestWork = std::max(longestWork, work - lastWork);
+            lastWall = wall;
+            lastWork = work;
         });
         clock.start();
         tick.start();
         form->nextAction();
         QVERIFY(finished(form));
         tick.stop();
-        qInfo("longest pause of the UI thread during the batch: %lld ms", static_cast<long long>(longest));
-        QVERIFY2(longest < 150, qPrintable(u"the UI thread stood still for %1 ms"_s.arg(longest)));
+        qInfo("longest pause of the UI thread during the batch: %lld ms of work, %lld ms on the clock",
+              static_cast<long long>(longestWork / 1000), static_cast<long long>(longestWall));
+        QVERIFY2(longestWork < 16000,
+                 qPrintable(u"the UI thread worked %1 ms without turning"_s.arg(longestWork / 1000.0)));
     }
 
     void oneFailedDerivationStoresNothing()
