@@ -20,6 +20,7 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "state/global_lists.h"
+#include "support/answer_watch.h"
 #include "support/held_workers.h"
 
 #include <QFile>
@@ -146,7 +147,7 @@ class tst_ClosedMidCall : public QObject
             m_held->drain();
             m_held.reset();
         } else {
-            QTest::qWait(kSlowMs);
+            QVERIFY(AnswerWatch::waitForQuiet(10 * kSlowMs));   // the slow answer has come
         }
         QTRY_VERIFY(!f.busy.isBusy());
         PageFixture::settle();

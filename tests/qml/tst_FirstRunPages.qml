@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The first run in the root view, by taps: NEXT, NEXT, GET START opens the
 // language page, a language row re-translates it, Save leads to the
@@ -35,9 +36,9 @@ TestCase {
             target = find(Navigator.topPage(), name)
             return target !== null && target.visible
         }, 2000, name)
-        wait(Navigator.transitionDuration * 2)   // slid in
+        Waits.stageStill(test, Navigator.topPage())   // slid in
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function init() {
@@ -54,18 +55,20 @@ TestCase {
         const welcome = Navigator.topPage()
         const button = find(welcome, "startButton")
         compare(button.text, "NEXT")
+        // The pager has slid to the card (it moves for 300 ms).
+        const pager = find(welcome, "pager")
+        const slidTo = index => pager.currentIndex === index && Math.abs(pager.contentX - index * pager.width) < 0.5
         tap("startButton")
-        tryCompare(find(welcome, "pager"), "currentIndex", 1)
-        wait(350)
+        tryVerify(() => slidTo(1))
         tap("startButton")
         tryCompare(button, "text", "GET START")
-        wait(350)
+        tryVerify(() => slidTo(2))
         tap("startButton")
         tryCompare(Navigator, "current", "/language")
         compare(Navigator.arguments.fromWelcome, true)
 
         const language = Navigator.topPage()
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
         compare(find(language, "titleText").text, "Language")
         tap("languageRow4")
         compare(find(language, "titleText").text, "言語")
@@ -74,7 +77,7 @@ TestCase {
         tryCompare(Navigator, "current", "/guideSelect")
         compare(Navigator.stack.length, 1)
 
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
         tap("guideTile1")
         tryVerify(() => find(Navigator.topPage(), "drawerRow1") !== null)
         compare(find(Navigator.topPage(), "title").text, Tr.t("wallet_restore"))

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // Wallet management's main path as a user takes it: a watched address is
 // added, renamed through the name row's dialog, and deleted through the
@@ -27,7 +28,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function typeInto(item, text) {
@@ -38,7 +39,7 @@ TestCase {
 
     function open(route, args) {
         verify(Navigator.push(route, args || {}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 
@@ -55,7 +56,7 @@ TestCase {
         const depth = Navigator.stack.length
         keyClick(Qt.Key_Escape)
         tryCompare(Navigator, "current", "/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(Navigator.stack.length, depth - 1)
         page = open("/walletManage")
         verify(page.controller.watchOnly)
@@ -65,7 +66,7 @@ TestCase {
         verify(!findChild(findChild(page, "groupRow"), "subtitle").visible)
 
         mouseClick(findChild(page, "nameRow"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         let dialog = Navigator.topPage()
         const input = findChild(dialog, "input")
         input.selectAll()
@@ -80,7 +81,7 @@ TestCase {
         wait(2600)
         mouseClick(deleteButton)
         tryVerify(() => Navigator.topPage() !== page)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         dialog = Navigator.topPage()
         verify(findChild(dialog, "deleteCard"))
         // Nothing to back up: the card does not ask for a back-up.

@@ -10,6 +10,7 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 #include "state/wallet_list_item.h"
+#include "support/answer_watch.h"
 #include "support/qml_ownership.h"
 
 #include <QFile>
@@ -94,6 +95,7 @@ private slots:
         QFETCH(QString, amount);
         const GetTxListContent model = listed(row(hash.toStdString(), w.alice.walletAddress.toStdString(), kOther,
                                                   eventStatus, cause == u"-"_s ? Json() : Json(cause.toStdString())));
+        AnswerWatch answers;
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), title);
         QCOMPARE(detail->amountLine(), amount);
@@ -104,7 +106,8 @@ private slots:
             return;
         }
         QVERIFY(!detail->isLoaded());
-        QTest::qWait(300);   // the record arrives; it shows 500 ms (fake clock) later
+        // The record arrives; it shows 500 ms (fake clock) later.
+        QVERIFY(answers.waitFor(u"tx.getTx"_s));
         QVERIFY(!detail->isLoaded());
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
@@ -125,10 +128,11 @@ private slots:
     void unknownRecordShowsEmptyValues()
     {
         const GetTxListContent model = listed(row("0xnobody", kOther, w.alice.walletAddress.toStdString(), Json(), Json()));
+        AnswerWatch answers;
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), u"success"_s);   // no eventStatus counts as 1
         QCOMPARE(detail->amountLine(), u"+1.5 TOVC"_s);
-        QTest::qWait(300);
+        QVERIFY(answers.waitFor(u"tx.getTx"_s));
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
         QCOMPARE(detail->statusKey(), u"tab_failure"_s);
