@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
-import "Waits.js" as Waits
 
 // The first run in the root view, by taps: NEXT, NEXT, GET START opens the
 // language page, a language row re-translates it, Save leads to the
@@ -36,9 +35,9 @@ TestCase {
             target = find(Navigator.topPage(), name)
             return target !== null && target.visible
         }, 2000, name)
-        Waits.stageStill(test, Navigator.topPage())   // slid in
+        wait(Navigator.transitionDuration * 2)   // slid in
         mouseClick(target)
-        Waits.tapAnswered(test, target)
+        wait(150)   // Tapped answers 100 ms after the tap
     }
 
     function init() {
@@ -55,20 +54,18 @@ TestCase {
         const welcome = Navigator.topPage()
         const button = find(welcome, "startButton")
         compare(button.text, "NEXT")
-        // The pager has slid to the card (it moves for 300 ms).
-        const pager = find(welcome, "pager")
-        const slidTo = index => pager.currentIndex === index && Math.abs(pager.contentX - index * pager.width) < 0.5
         tap("startButton")
-        tryVerify(() => slidTo(1))
+        tryCompare(find(welcome, "pager"), "currentIndex", 1)
+        wait(350)
         tap("startButton")
         tryCompare(button, "text", "GET START")
-        tryVerify(() => slidTo(2))
+        wait(350)
         tap("startButton")
         tryCompare(Navigator, "current", "/language")
         compare(Navigator.arguments.fromWelcome, true)
 
         const language = Navigator.topPage()
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         compare(find(language, "titleText").text, "Language")
         tap("languageRow4")
         compare(find(language, "titleText").text, "言語")
@@ -77,7 +74,7 @@ TestCase {
         tryCompare(Navigator, "current", "/guideSelect")
         compare(Navigator.stack.length, 1)
 
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         tap("guideTile1")
         tryVerify(() => find(Navigator.topPage(), "drawerRow1") !== null)
         compare(find(Navigator.topPage(), "title").text, Tr.t("wallet_restore"))

@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
-import "Waits.js" as Waits
 
 // The wallet tab of the main page by taps: hiding the balances, the
 // instance picker and the token search (each left by its back arrow) and
@@ -30,14 +29,14 @@ TestCase {
             return target !== null && target.visible
         }, 2000, name)
         mouseClick(target)
-        Waits.tapAnswered(test, target)
+        wait(150)   // Tapped answers 100 ms after the tap
     }
 
     function test_homeMainPath() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
         waitForRendering(root.contentItem)
         verify(Navigator.replaceAll("/mainHome"))
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         const main = Navigator.topPage()
         const total = find(main, "totalText")
         verify(total !== null)
@@ -51,25 +50,25 @@ TestCase {
 
         tap(main, "instanceBadge")
         tryCompare(Navigator, "current", "/nodeSearch")
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         verify(find(Navigator.topPage(), "searchBar") !== null)
         tap(Navigator.topPage(), "backButton")
         tryCompare(Navigator, "current", "/mainHome")
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
 
         tap(main, "coinSearchButton")
         tryCompare(Navigator, "current", "/coinSearch")
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         tap(Navigator.topPage(), "backButton")
         tryCompare(Navigator, "current", "/mainHome")
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
 
         // The switcher opens as a sheet over the home, in switch mode.
         tap(main, "walletMenuButton")
         tryVerify(() => find(Navigator.topPage(), "sheetBox") !== null, 2000)
         const sheet = Navigator.topPage()
         compare(find(sheet, "switcherTitle").text, Tr.t("wallet_select"))
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         tap(sheet, "closeButton")
         tryCompare(Navigator, "current", "/mainHome")
     }
@@ -80,10 +79,10 @@ TestCase {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
         waitForRendering(root.contentItem)
         verify(Navigator.replaceAll("/mainHome"))
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         verify(Navigator.open("/walletSelect", {isFromMine: true}))
         tryCompare(Navigator, "current", "/walletSelect")
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         const page = Navigator.topPage()
         page.controller.isFromMine = true
         tap(page, "menuButton")
@@ -91,7 +90,7 @@ TestCase {
         tryVerify(() => (entry = find(Navigator.topPage(), "sheetItem4")) !== null, 2000)
         compare(find(find(Navigator.topPage(), "sheetItem0"), "label").text, Tr.t("create_wallet_menu"))
         compare(find(entry, "label").text, Tr.t("batch_create"))
-        Waits.stageStill(test, Navigator.topPage())
+        wait(Navigator.transitionDuration * 2)
         mouseClick(find(Navigator.topPage(), "sheetItem3"))
         tryCompare(Navigator, "current", "/exportData")
     }

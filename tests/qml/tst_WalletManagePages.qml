@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
-import "Waits.js" as Waits
 
 // Wallet management's main path as a user takes it: a watched address is
 // added, renamed through the name row's dialog, and deleted through the
@@ -28,7 +27,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        Waits.stageStill(test)
+        wait(Navigator.transitionDuration * 2)
     }
 
     function typeInto(item, text) {
@@ -39,7 +38,7 @@ TestCase {
 
     function open(route, args) {
         verify(Navigator.push(route, args || {}))
-        Waits.stageStill(test)
+        wait(Navigator.transitionDuration * 2)
         return Navigator.topPage()
     }
 
@@ -56,7 +55,7 @@ TestCase {
         const depth = Navigator.stack.length
         keyClick(Qt.Key_Escape)
         tryCompare(Navigator, "current", "/mainHome")
-        Waits.stageStill(test)
+        wait(Navigator.transitionDuration * 2)
         compare(Navigator.stack.length, depth - 1)
         page = open("/walletManage")
         verify(page.controller.watchOnly)
@@ -66,7 +65,7 @@ TestCase {
         verify(!findChild(findChild(page, "groupRow"), "subtitle").visible)
 
         mouseClick(findChild(page, "nameRow"))
-        Waits.stageStill(test)
+        wait(Navigator.transitionDuration * 2)
         let dialog = Navigator.topPage()
         const input = findChild(dialog, "input")
         input.selectAll()
@@ -81,7 +80,7 @@ TestCase {
         wait(2600)
         mouseClick(deleteButton)
         tryVerify(() => Navigator.topPage() !== page)
-        Waits.stageStill(test)
+        wait(Navigator.transitionDuration * 2)
         dialog = Navigator.topPage()
         verify(findChild(dialog, "deleteCard"))
         // Nothing to back up: the card does not ask for a back-up.
