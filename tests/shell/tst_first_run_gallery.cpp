@@ -31,7 +31,7 @@ private:
     // Photographs the window once the top route has settled and checks what it draws.
     void check(const QString &name)
     {
-        Gallery::settle();
+        QTest::qWait(Navigator::TransitionMs * 2);
         m_gallery.photograph(name, top());
     }
 

@@ -10,7 +10,6 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 #include "state/wallet_list_item.h"
-#include "support/answer_watch.h"
 #include "support/qml_ownership.h"
 
 #include <QFile>
@@ -95,7 +94,6 @@ private slots:
         QFETCH(QString, amount);
         const GetTxListContent model = listed(row(hash.toStdString(), w.alice.walletAddress.toStdString(), kOther,
                                                   eventStatus, cause == u"-"_s ? Json() : Json(cause.toStdString())));
-        AnswerWatch answers;
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"tab"_s, tab}, {u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), title);
         QCOMPARE(detail->amountLine(), amount);
@@ -107,7 +105,7 @@ private slots:
         }
         QVERIFY(!detail->isLoaded());
         // The record arrives; it shows 500 ms (fake clock) later.
-        QVERIFY(answers.waitFor(u"tx.getTx"_s));
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
         QVERIFY(!detail->isLoaded());
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
@@ -128,11 +126,10 @@ private slots:
     void unknownRecordShowsEmptyValues()
     {
         const GetTxListContent model = listed(row("0xnobody", kOther, w.alice.walletAddress.toStdString(), Json(), Json()));
-        AnswerWatch answers;
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), u"success"_s);   // no eventStatus counts as 1
         QCOMPARE(detail->amountLine(), u"+1.5 TOVC"_s);
-        QVERIFY(answers.waitFor(u"tx.getTx"_s));
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the record has arrived
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
         QCOMPARE(detail->statusKey(), u"tab_failure"_s);
