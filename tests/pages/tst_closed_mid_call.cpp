@@ -117,8 +117,11 @@ class tst_ClosedMidCall : public QObject
 
         f.navigator().pushPage(new QObject);
         m_results.clear();
+        // Every request of the slow endpoint is slow, not only the first:
+        // another screen may ask the same (the market tab asks the prices
+        // too) and reach the chain before the row's screen does.
         if (!slowEndpoint.isEmpty())
-            f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", kSlowMs}, {"times", 1}});
+            f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", kSlowMs}});
         f.chain.clearRequests();
         QVERIFY(f.navigator().open(route, arguments, &m_opener, [this](const QVariant &value) { m_results << value; }));
         m_screen = qobject_cast<PageController *>(f.registry.find(screen));
