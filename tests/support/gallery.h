@@ -22,7 +22,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -307,12 +306,16 @@ private:
     }
 
     // One frame drawn from now, so the layout of what changed has been done
-    // (items lay out when the window polishes them for a frame).
+    // (items lay out when the window polishes them for a frame). The frame
+    // may be swapped on the render thread: its news comes queued to an
+    // object of this thread, safe to let go while one is on its way.
     bool nextFrame(int timeoutMs)
     {
-        QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+        QObject listener;
+        bool drawn = false;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &listener, [&drawn] { drawn = true; }, Qt::QueuedConnection);
         m_window->update();
-        return frames.wait(std::max(timeoutMs, 1));
+        return QTest::qWaitFor([&drawn] { return drawn; }, std::max(timeoutMs, 1));
     }
 
     QDir m_artifacts{QStringLiteral(CORVID_GALLERY_ARTIFACTS)};
