@@ -61,6 +61,16 @@ TestCase {
             keyClick(c)
     }
 
+    // The title of the list's card at `index`, looked up again on each try:
+    // a reloaded list makes its cards anew.
+    function expectCardTitle(list, index, title) {
+        tryVerify(() => {
+            const card = findChild(list, "groupCard" + index)
+            const text = card ? findChild(card, "groupTitle") : null
+            return text !== null && text.text === title
+        }, 5000, "card " + index + " reads \"" + title + "\"")
+    }
+
     function test_addRenameDeleteGroup() {
         verify(Navigator.push("/walletGroup"))
         const list = Navigator.topPage()
@@ -72,16 +82,15 @@ TestCase {
         tryCompare(Navigator, "current", "/walletGroup")
         tryVerify(() => list.controller.groupList.count === before + 1)
 
-        const card = find("groupCard" + before, list)
-        compare(findChild(card, "groupTitle").text, "Travel (0)")
-        tap("modifyButton", card)
+        expectCardTitle(list, before, "Travel (0)")
+        tap("modifyButton", find("groupCard" + before, list))
         tryCompare(Navigator, "current", "/editWalletGroup")
         typeInto("nameField", "")
         verify(!find("deleteButton").enabled)   // no name, no delete
         typeInto("nameField", "Trips")
         tap("saveButton")
         tryCompare(Navigator, "current", "/walletGroup")
-        tryCompare(findChild(find("groupCard" + before, list), "groupTitle"), "text", "Trips (0)")
+        expectCardTitle(list, before, "Trips (0)")
     }
 
     function test_reportOpens() {
