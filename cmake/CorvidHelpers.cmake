@@ -230,7 +230,8 @@ endfunction()
 
 # corvid_gallery(<name> SOURCES ... [LIBS ...] [ENV ...])
 # A gallery: the screen test tst_<name>_gallery (tests/support/gallery.h), run
-# under a virtual X display (xvfb-run) at the window's opening size, which
+# under a virtual X display of its own (tests/support/run_with_display.sh) at
+# the window's opening size, which
 # photographs its screens into <build>/artifacts/<name>/ and checks that no
 # text or picture leaves the window, overlaps another or is cut.
 function(corvid_gallery name)
@@ -238,10 +239,11 @@ function(corvid_gallery name)
   if(ARG_ENV)
     list(PREPEND ARG_ENV "")
   endif()
-  find_program(XVFB_RUN xvfb-run REQUIRED)
+  find_program(XVFB Xvfb REQUIRED)
+  set(display ${PROJECT_SOURCE_DIR}/tests/support/run_with_display.sh)
   set(test tst_${name}_gallery)
   corvid_page_test(${test} SOURCES ${ARG_SOURCES} LIBS Qt6::Quick ${ARG_LIBS} TIMEOUT 300
-    WRAPPER ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
+    WRAPPER ${display})
   target_compile_definitions(${test} PRIVATE CORVID_GALLERY_ARTIFACTS="${CMAKE_BINARY_DIR}/artifacts/${name}")
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV}")
   corvid_test_renders_windows(${test})
@@ -249,7 +251,7 @@ function(corvid_gallery name)
   # (<test>_dark), so neither half is the suite's long pole.
   if(ARG_SPLIT_THEMES)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "CORVID_GALLERY_THEME=light")
-    add_test(NAME ${test}_dark COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${test}>)
+    add_test(NAME ${test}_dark COMMAND ${display} $<TARGET_FILE:${test}>)
     set_tests_properties(${test}_dark PROPERTIES TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV};CORVID_GALLERY_THEME=dark")
     corvid_test_renders_windows(${test}_dark)

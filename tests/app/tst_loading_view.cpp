@@ -284,7 +284,10 @@ private slots:
         auto *early = new QObject;
         view()->wrap<int>(early, [&](std::function<void(int)>) { started = true; }, [](int) {});
         delete early;
-        QTest::qWait(20);
+        // A task wrapped after it starts once the first one's delay is over too.
+        bool later = false;
+        view()->wrap<int>(nullptr, [&](std::function<void(int)> done) { later = true; done(0); }, [](int) {});
+        QTRY_VERIFY(later);
         QVERIFY(!started);
         QVERIFY(!view()->isShowing());
     }

@@ -11,6 +11,8 @@
 #include "core/decimal.h"
 #include "net/apis.h"
 #include "pages/page_fixture.h"
+#include "support/answer_watch.h"
+#include "support/event_turns.h"
 #include "support/held_workers.h"
 #include "wallets/new_wallet.h"
 
@@ -88,6 +90,13 @@ class TestPageBridge : public QObject
         return f.navigator().current() == name ? f.navigator().topPage() : nullptr;
     }
     void answer(bool ok) { f.navigator().back(ok); }
+    // Nothing the bridge started is under way any more (work on the pool,
+    // requests) and what it left on the UI thread has run: a page reply it
+    // would still send is there now.
+    static bool stillness()
+    {
+        return EventTurns::afterPool() && AnswerWatch::waitForQuiet() && EventTurns::afterPool();
+    }
     void connectDapp() { QVERIFY(ConnectedOrigins::add(alice.walletAddress, kDapp)); }
     // Request 0 answered with the password: the sign it replies.
     QString connectAndSign(const QString &callBack, const QString &project, const QString &args)
@@ -196,7 +205,7 @@ private slots:
         answer(ok);
         if (function.isEmpty()) {
             QTRY_COMPARE(f.notifier.toasts.size(), 1);
-            QTest::qWait(50);
+            QVERIFY(stillness());
             QVERIFY(host.scripts.isEmpty());
             QCOMPARE(f.passwordPrompts, 0);
         } else {
@@ -253,7 +262,7 @@ private slots:
             host.origin = kOther;
             held.drain();
         }
-        QTest::qWait(300);
+        QVERIFY(stillness());
         QVERIFY(host.scripts.isEmpty());
         QVERIFY(!ConnectedOrigins::contains(alice.walletAddress, kDapp));
 
@@ -275,7 +284,7 @@ private slots:
         QVERIFY(dialog(PageBridge::kWalletDialog));
         bridge->close();
         QVERIFY(!dialog(PageBridge::kWalletDialog));
-        QTest::qWait(50);
+        QVERIFY(stillness());
         QVERIFY(host.scripts.isEmpty());
     }
 
@@ -316,7 +325,7 @@ private slots:
                        {u"toAddress"_s, bob.walletAddress}};
         send(request(callBack, full));
         QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_origin_not_connected"_s, {kDappKey})});
-        QTest::qWait(50);
+        QVERIFY(stillness());
         QVERIFY(host.scripts.isEmpty());
         QCOMPARE(f.navigator().current(), u"/web_view"_s);
         QCOMPARE(f.passwordPrompts, 0);
@@ -672,7 +681,7 @@ private slots:
         QCOMPARE(shown->property("restore").toBool(), callBack == u"restoreWallet"_s);
         answer(ok);
         if (message.isEmpty()) {
-            QTest::qWait(200);
+            QVERIFY(stillness());
             QVERIFY(host.scripts.isEmpty());
             QCOMPARE(PageFixture::snapshot(), before);
             return;
@@ -727,7 +736,8 @@ private slots:
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
             sent.insert(it.key(), it.value());
         send(sent);
-        QTest::qWait(100);
+        QTRY_VERIFY(!f.notifier.toasts.isEmpty());   // the refusal
+        QVERIFY(stillness());
         QCOMPARE(f.navigator().current(), u"/web_view"_s);
         QCOMPARE(f.notifier.toasts.size(), 1);
         if (!toast.isEmpty())
@@ -829,7 +839,9 @@ private slots:
         f.passwordEntries << password;
         answer(ok);
         if (reply.isEmpty()) {
-            QTest::qWait(500);
+            // The password asked for (when confirmed) and the road over.
+            QTRY_VERIFY(f.passwordPrompts == (ok ? 1 : 0) && !f.busy.isBusy());
+            QVERIFY(stillness());
             QVERIFY(host.scripts.isEmpty());
             QCOMPARE(f.passwordPrompts, ok ? 1 : 0);
         } else {

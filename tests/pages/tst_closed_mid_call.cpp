@@ -20,6 +20,7 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "state/global_lists.h"
+#include "support/answer_watch.h"
 #include "support/held_workers.h"
 
 #include <QFile>
@@ -116,8 +117,11 @@ class tst_ClosedMidCall : public QObject
 
         f.navigator().pushPage(new QObject);
         m_results.clear();
+        // Every request of the slow endpoint is slow, not only the first:
+        // another screen may ask the same (the market tab asks the prices
+        // too) and reach the chain before the row's screen does.
         if (!slowEndpoint.isEmpty())
-            f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", kSlowMs}, {"times", 1}});
+            f.chain.fault(slowEndpoint, u"delay"_s, {{"delayMs", kSlowMs}});
         f.chain.clearRequests();
         QVERIFY(f.navigator().open(route, arguments, &m_opener, [this](const QVariant &value) { m_results << value; }));
         m_screen = qobject_cast<PageController *>(f.registry.find(screen));
@@ -146,7 +150,7 @@ class tst_ClosedMidCall : public QObject
             m_held->drain();
             m_held.reset();
         } else {
-            QTest::qWait(kSlowMs);
+            QVERIFY(AnswerWatch::waitForQuiet(10 * kSlowMs));   // the slow answer has come
         }
         QTRY_VERIFY(!f.busy.isBusy());
         PageFixture::settle();

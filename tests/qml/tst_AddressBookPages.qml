@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The address book by taps on the real pages: add an entry, pick it (the
 // list closes), then manage it: the sheet's edit opens the filled form,
@@ -35,7 +36,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function find(name) {
@@ -51,7 +52,7 @@ TestCase {
         const target = find(name)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function typeInto(fieldName, text) {
@@ -77,7 +78,7 @@ TestCase {
 
     function open(route, args) {
         verify(Navigator.push(route, args || {}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 
@@ -103,7 +104,7 @@ TestCase {
         verify(save.enabled)
         tap("saveButton")
         tryCompare(Navigator, "current", "/addressBook")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(book.controller.entryCount, 1)
         verify(!findChild(book, "emptyView").visible)
 
@@ -122,7 +123,7 @@ TestCase {
         typeInto("nameField", "Alice B")
         tap("saveButton")
         tryCompare(Navigator, "current", "/addressBook")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         verify(showsText(findChild(book, "entry0"), "Alice B"))
 
         // Delete after the question.
@@ -134,7 +135,7 @@ TestCase {
         tryVerify(() => findChild(Navigator.topPage(), "rightButton") !== null)
         tap("rightButton")
         tryCompare(Navigator, "current", "/addressBook")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(book.controller.entryCount, 0)
         verify(find("emptyView").visible)
     }
@@ -166,7 +167,7 @@ TestCase {
         typeInto("nameField", "Alice")
         tap("saveButton")
         tryCompare(Navigator, "current", "/addressBook")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(book.controller.entryCount, 1)
 
         const list = findChild(book, "addressList")
@@ -181,7 +182,7 @@ TestCase {
         compare(findChild(find("addressField"), "input").text, test.alice)
         Navigator.back()
         tryCompare(Navigator, "current", "/addressBook")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
 
         // Picking: a right click offers the actions and picks nothing.
         Navigator.back()

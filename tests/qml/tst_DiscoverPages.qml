@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The discover hub by taps: reached from the wallet home's action card, its
 // search field opens the URL entry, an entry opens its screen (the token
@@ -30,24 +31,24 @@ TestCase {
             return target !== null && target.visible
         }, 3000, name)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function back() {
         tap(Navigator.topPage(), "backButton")
         tryCompare(Navigator, "current", "/discover")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
     }
 
     function test_hubMainPath() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
         waitForRendering(root.contentItem)
         verify(Navigator.replaceAll("/mainHome"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
 
         tap(Navigator.topPage(), "action_discover")
         tryCompare(Navigator, "current", "/discover")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
         const hub = Navigator.topPage()
         const entries = find(hub, "entryList")
         compare(entries.count, 10)
@@ -55,17 +56,17 @@ TestCase {
 
         tap(hub, "searchField")
         tryCompare(Navigator, "current", "/netSearch")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
         Navigator.back()
         tryCompare(Navigator, "current", "/discover")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
 
         // Deploy token, the sixth entry.
         entries.positionViewAtIndex(5, ListView.Center)
         wait(50)
         tap(hub, "entry_5")
         tryCompare(Navigator, "current", "/tokenDeploy")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test, Navigator.topPage())
         const form = Navigator.topPage()
         const supply = find(find(form, "supplyField"), "input")
         supply.forceActiveFocus()

@@ -197,11 +197,14 @@ TestCase {
     function test_tapDueOnADisabledViewIsDropped() {
         const tapped = createTemporaryObject(tappedComponent, stage)
         mouseClick(tapped)
+        compare(tapped.pendingTaps.length, 1)
         tapped.enabled = false
-        wait(tapped.tapDelay + 100)
+        // Its time came and it was dropped.
+        tryVerify(() => tapped.pendingTaps.length === 0)
         compare(tapped.taps, 0)
+        // Enabled again, nothing is due that could still come.
         tapped.enabled = true
-        wait(tapped.tapDelay + 100)
+        compare(tapped.pendingTaps.length, 0)
         compare(tapped.taps, 0)
     }
 
@@ -211,7 +214,7 @@ TestCase {
         mouseMove(tapped, 60, 10)
         compare(tapped.value, 1.0)
         mouseRelease(tapped, 60, 10)
-        wait(200)
+        compare(tapped.pendingTaps.length, 0)   // none due: none can come
         compare(tapped.taps, 0)
     }
 

@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The kit's dialogs as dialog routes over the root view: what each control
 // hands back to the opener, and that every control closes its dialog before
@@ -75,7 +76,7 @@ TestCase {
     function test_customDialogRightWithoutActionStays() {
         const dialog = open("CustomDialog", {title: "Notice"})
         mouseClick(child(dialog, "rightButton"))
-        wait(50)
+        Waits.tapAnswered(test, child(dialog, "rightButton"))
         verify(Dialogs.isOpen(dialog))
         compare(results, [])
     }

@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The listing application by keys and taps on the real pages: the typed
 // texts reach the form, the introduction counts its characters, a commit
@@ -31,13 +32,13 @@ TestCase {
     function init() {
         stage = createTemporaryObject(stageComponent, test.Window.window.contentItem)
         verify(Navigator.replaceAll("/WelcomePage"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         toasts.clear()
     }
 
     function cleanup() {
         Navigator.replaceAll("/WelcomePage")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function still() {
@@ -57,7 +58,7 @@ TestCase {
         const target = find(name)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function typeInto(fieldName, inputName, text) {
@@ -81,7 +82,7 @@ TestCase {
 
     function open(route) {
         verify(Navigator.push(route, {}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 

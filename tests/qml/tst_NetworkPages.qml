@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The networks by taps on the real pages: the general settings open the
 // list, a network is added through the form, made active by a tap on its
@@ -27,7 +28,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function still() {
@@ -47,7 +48,7 @@ TestCase {
         const target = find(name, within)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function typeInto(fieldName, text) {

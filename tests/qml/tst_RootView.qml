@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The root view: design units follow its window, toasts show in its overlay
 // above the title bar, the busy overlay says what is waited for, and every
@@ -78,7 +79,7 @@ TestCase {
         verify(Navigator.replaceAll("/mainHome"))
         const beneath = countingPage.createObject(null)
         verify(Navigator.pushPage(beneath))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = countingPage.createObject(null)
         verify(Navigator.pushPage(page))
         wait(Navigator.transitionDuration / 2)

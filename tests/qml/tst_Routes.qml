@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // Every route of the table opens on the real route stage, with its page (or
 // the placeholder that names it), and closes again, without a QML warning.
@@ -65,7 +66,7 @@ TestCase {
         }
         compare(Navigator.stack, ["/mainHome"])
         // Disposal (pages and controllers) runs after the closing slide.
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function test_placeholderNamesItsRouteAndController() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The settings by taps on the real pages: the main page's fourth tab shows
 // the settings home, whose rows open their screens; a language or theme
@@ -21,12 +22,12 @@ TestCase {
     function init() {
         createTemporaryObject(stageComponent, test.Window.window.contentItem)
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function find(name) {
@@ -40,9 +41,9 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)   // slid in
+        Waits.stageStill(test)   // slid in
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function openSettingTab() {
@@ -85,7 +86,7 @@ TestCase {
 
     function openOnSettings(route) {
         verify(Navigator.push(route))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 
@@ -150,7 +151,7 @@ TestCase {
         tap("allowPushRow")
         verify(find("allowPushSwitch").checked)
         Navigator.back()
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         openOnSettings("/notificationCenter")
         verify(!find("allowPushSwitch").checked)
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The wallet forms driven as a user does: typing into the fields and
 // tapping the buttons of the real pages on the route stage.
@@ -26,7 +27,7 @@ TestCase {
     // No page of these forms outlives its test.
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function typeInto(item, text) {
@@ -37,7 +38,7 @@ TestCase {
 
     function open(route, args) {
         verify(Navigator.push(route, args || {}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 
@@ -62,7 +63,7 @@ TestCase {
 
         mouseClick(next)
         compare(Navigator.current, "/passwordCreate")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         page = Navigator.topPage()
         const add = findChild(page, "addButton")
         // The rule's note comes in its own kept place: the repeat field stays put.
@@ -115,7 +116,7 @@ TestCase {
     function test_successPageCannotBeLeftBack() {
         open("/successCreatePage", {isFromRestore: true})
         keyClick(Qt.Key_Escape)
-        wait(Navigator.transitionDuration)
+        Waits.stageStill(test)
         compare(Navigator.current, "/successCreatePage")
         compare(findChild(Navigator.topPage(), "successText").text, Tr.t("import_success"))
     }
@@ -129,20 +130,20 @@ TestCase {
         tryVerify(() => (title = findChild(Navigator.topPage(), "title")) !== null, 2000)
         compare(title.text, Tr.t("what_is_mnemonic_word"))
         compare(findChild(Navigator.topPage(), "message").text, Tr.t("mnemonic_word_tips_one_content"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(findChild(Navigator.topPage(), "leftButton"))
         tryCompare(Navigator, "current", "/wordConfirm")
 
         page = open("/wordSave")
         mouseClick(findChild(page, "qrButton"))
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, findChild(page, "qrButton"))
         tryVerify(() => findChild(Navigator.topPage(), "qr") !== null, 2000)
         const dialog = Navigator.topPage()
         compare(findChild(dialog, "title").text, Tr.t("mnemonicword"))
         const warning = findChild(dialog, "warning")
         verify(warning.visible)
         compare(warning.text, Tr.t("backup_mnemonicword_tips2"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(findChild(dialog, "closeMark"))
         tryCompare(Navigator, "current", "/wordSave")
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The wallet groups and the report by taps on the real pages: a group is
 // added through its form and listed, then renamed (a cleared name disables
@@ -27,7 +28,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function still() {
@@ -47,7 +48,7 @@ TestCase {
         const target = find(name, within)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function typeInto(fieldName, text) {
@@ -58,6 +59,16 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         for (const c of text)
             keyClick(c)
+    }
+
+    // The title of the list's card at `index`, looked up again on each try:
+    // a reloaded list makes its cards anew.
+    function expectCardTitle(list, index, title) {
+        tryVerify(() => {
+            const card = findChild(list, "groupCard" + index)
+            const text = card ? findChild(card, "groupTitle") : null
+            return text !== null && text.text === title
+        }, 5000, "card " + index + " reads \"" + title + "\"")
     }
 
     function test_addRenameDeleteGroup() {
@@ -71,16 +82,15 @@ TestCase {
         tryCompare(Navigator, "current", "/walletGroup")
         tryVerify(() => list.controller.groupList.count === before + 1)
 
-        const card = find("groupCard" + before, list)
-        compare(findChild(card, "groupTitle").text, "Travel (0)")
-        tap("modifyButton", card)
+        expectCardTitle(list, before, "Travel (0)")
+        tap("modifyButton", find("groupCard" + before, list))
         tryCompare(Navigator, "current", "/editWalletGroup")
         typeInto("nameField", "")
         verify(!find("deleteButton").enabled)   // no name, no delete
         typeInto("nameField", "Trips")
         tap("saveButton")
         tryCompare(Navigator, "current", "/walletGroup")
-        tryCompare(findChild(find("groupCard" + before, list), "groupTitle"), "text", "Trips (0)")
+        expectCardTitle(list, before, "Trips (0)")
     }
 
     function test_reportOpens() {

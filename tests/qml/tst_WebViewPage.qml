@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "Waits.js" as Waits
 
 // The browser's page by taps, without a web engine (the tests link none):
 // the bar's title and the loading view follow the controller, the menu
@@ -25,12 +26,12 @@ TestCase {
         Navigator.replaceAll("/mainHome")
         Navigator.open("/web_view", {url: "https://dapp.example/"})
         tryCompare(Navigator, "current", "/web_view")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function page() { return Navigator.topPage() }
@@ -47,7 +48,7 @@ TestCase {
     function tap(name) {
         const target = find(name)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function test_titleAndLoadingViewFollowTheController() {
@@ -70,7 +71,7 @@ TestCase {
         const controller = page().controller
         tap("webMenuButton")
         find("managementSheet")
-        wait(Navigator.transitionDuration * 2)   // slid up
+        Waits.stageStill(test)   // slid up
         const sheet = Navigator.topPage()
         compare(find("sheetTitle").text, Tr.t("page_management"))
         for (const key of ["change_wallet", "refresh", "share", "browser_opens", "copy_link"])

@@ -30,7 +30,7 @@ class TstAccessiblePages : public QObject
 
     Navigator *navigator() const { return m_app.shell()->navigator(); }
     QQuickItem *top() const { return qobject_cast<QQuickItem *>(navigator()->topPage()); }
-    static void settle() { QTest::qWait(Navigator::TransitionMs * 2); }
+    static void settle() { QVERIFY(StageStill::wait()); }
     Dialogs *dialogs() const
     {
         return m_app.engine()->singletonInstance<Dialogs *>(qmlTypeId("Corvid.Services", 1, 0, "Dialogs"));

@@ -18,6 +18,8 @@
 #include "state/config.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
+#include "support/answer_watch.h"
+#include "support/event_turns.h"
 #include "support/root_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/toast_util.h"
@@ -168,13 +170,13 @@ private slots:
             view.startAt(u"/guideSelect"_s);
             auto *choice = qobject_cast<GuideSelectController *>(view.top()->property("controller").value<QObject *>());
             QVERIFY(choice);
-            QTest::qWait(Navigator::TransitionMs * 2);
+            QVERIFY(StageStill::wait());
             QVERIFY(choice->choose(GuideSelectController::AddDrawer, 0, false));
             QTRY_COMPARE(view.navigator()->current(), u"/walletCreate"_s);
-            QTest::qWait(Navigator::TransitionMs * 2);
+            QVERIFY(StageStill::wait());
             view.navigator()->back();
             QTRY_COMPARE(view.navigator()->stack(), QStringList{u"/guideSelect"_s});
-            QTest::qWait(Navigator::TransitionMs * 2);
+            QVERIFY(StageStill::wait());
         }
         startsAndKeepsAll();
     }
@@ -192,12 +194,17 @@ private slots:
         QVERIFY(button);
         QCOMPARE(button->property("text").toString(), u"NEXT"_s);
 
+        // The pager has slid to the card (it moves for 300 ms).
+        const auto slidTo = [&](int index) {
+            QQuickItem *pager = view.item(u"pager"_s, welcome);
+            return pager && pager->property("currentIndex").toInt() == index
+                   && qFuzzyCompare(1.0 + pager->property("contentX").toDouble(), 1.0 + index * pager->width());
+        };
         view.tap(button);
-        QTRY_COMPARE(view.read(u"pager"_s, "currentIndex", welcome).toInt(), 1);
-        QTest::qWait(350);
+        QTRY_VERIFY(slidTo(1));
         view.tap(button);
         QTRY_COMPARE(button->property("text").toString(), u"GET START"_s);
-        QTest::qWait(350);
+        QTRY_VERIFY(slidTo(2));
         QVERIFY(!GlobalDataSp::getIsAppInit());
         view.tap(button);
         QTRY_COMPARE(view.navigator()->current(), u"/language"_s);
@@ -208,7 +215,7 @@ private slots:
         QQuickItem *title = view.item(u"titleText"_s, languagePage);
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), u"Language"_s);
-        QTest::qWait(Navigator::TransitionMs * 2);
+        QVERIFY(StageStill::wait());
         view.tap(view.item(u"languageRow4"_s, languagePage));
         QCOMPARE(title->property("text").toString(), u"言語"_s);
         QCOMPARE(view.read(u"tick4"_s, "opacity", languagePage).toDouble(), 1.0);
@@ -242,13 +249,13 @@ private slots:
         VERIFY_STORED(DBUtil::instance().batchPutAllWalletEntity(wallets));
         RootView view;
         view.startAt(u"/guideSelect"_s);
-        QTest::qWait(Navigator::TransitionMs * 2);
+        QVERIFY(StageStill::wait());
         view.tap(view.item(u"guideTile0"_s));
         QTRY_VERIFY(view.item(u"drawerRow0"_s));
         view.tap(view.item(u"drawerRow0"_s));
         QTRY_COMPARE(view.navigator()->current(), u"/walletCreate"_s);
         QVERIFY(GlobalDefine::isFromGuide());
-        QTest::qWait(Navigator::TransitionMs * 2);
+        QVERIFY(StageStill::wait());
         view.navigator()->back();
         QTRY_COMPARE(Config::currentWalletEntity().name, u"B"_s);
         QCOMPARE(STORED(DBUtil::instance().findAllCreateWalletEntity()).size(), 2);
@@ -263,7 +270,10 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             RootView view;
             view.startAt(u"/mainHome"_s);
-            QTest::qWait(300);
+            // The page asks (or not) once its first frame is out: a turn
+            // after it was made.
+            QVERIFY(StageStill::wait());
+            EventTurns::deliver();
             if (opening == 0) {
                 QTRY_COMPARE(view.navigator()->stack().size(), 2);
                 QObject *prompt = view.top();
@@ -318,7 +328,7 @@ private slots:
             app->onApplicationStateChanged(Qt::ApplicationInactive);
             app->onApplicationStateChanged(Qt::ApplicationActive);
         }
-        QTest::qWait(500);
+        QVERIFY(AnswerWatch::waitForQuiet());   // a check it made has answered
         QCOMPARE(view.navigator()->stack(), (QStringList{u"/mainHome"_s, u"upgrade_dialog"_s}));
         QCOMPARE(versionChecks(), 1);
 
@@ -328,7 +338,7 @@ private slots:
         QCOMPARE(links.urls, QList<QUrl>{QUrl(u"https://download.example.org/corvid-1.1.0.exe"_s)});
 
         // Back in the foreground with nothing open: checked again.
-        QTest::qWait(Navigator::TransitionMs * 2);
+        QVERIFY(StageStill::wait());
         app->onApplicationStateChanged(Qt::ApplicationInactive);
         app->onApplicationStateChanged(Qt::ApplicationActive);
         QTRY_COMPARE(view.navigator()->stack().size(), 2);
@@ -340,7 +350,7 @@ private slots:
         view.startAt(u"/WelcomePage"_s);
         view.startAt(u"/mainHome"_s);
         QTRY_COMPARE(versionChecks(), 1);
-        QTest::qWait(300);
+        QVERIFY(AnswerWatch::waitForQuiet());   // and has answered
         QCOMPARE(view.navigator()->stack(), QStringList{u"/mainHome"_s});
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
         auto *onRequest = new UpgradeManger(view.shell->services(), view.top());
@@ -362,9 +372,9 @@ private slots:
         QTRY_COMPARE(view.navigator()->current(), u"upgrade_dialog"_s);
         QObject *dialog = view.top();
         QVERIFY(!view.read(u"closePicture"_s, "visible", dialog).toBool());
-        QTest::qWait(Navigator::TransitionMs * 2);
+        QVERIFY(StageStill::wait());
         QTest::keyClick(view.window(), Qt::Key_Escape);
-        QTest::qWait(200);
+        EventTurns::deliver();
         QCOMPARE(view.navigator()->current(), u"upgrade_dialog"_s);
         view.tap(view.item(u"upgradeButton"_s, dialog));
         QTRY_COMPARE(links.urls.size(), 1);

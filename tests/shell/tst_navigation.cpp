@@ -1,4 +1,5 @@
 #include "shell/route_pages.h"
+#include "support/event_turns.h"
 #include "ui/navigation/controller_registry.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/placeholder_controller.h"
@@ -69,6 +70,16 @@ struct Fixture
             r.lazyPut(type, [type] { return new PlaceholderController(type); });
     }
 
+    // The closing slides are over: no route is leaving, and what the last
+    // ones let go (pages, controllers) is gone.
+    bool settle()
+    {
+        if (!QTest::qWaitFor([this] { return !navigator.hasLeavingRoutes(); }, 5000))
+            return false;
+        EventTurns::deliver();
+        return true;
+    }
+
     // Runs one step of a scenario: "open <route>", "push <route>",
     // "replaceAll <route>", "back", "pushPage", "find <type>", "binding",
     // "settle" (the closing slides are over).
@@ -91,7 +102,7 @@ struct Fixture
         else if (verb == u"binding")
             bind(registry);
         else if (verb == u"settle")
-            QTest::qWait(Navigator::TransitionMs + 60);
+            QVERIFY(settle());
         else
             QFAIL(qPrintable(u"unknown step "_s + step));
     }
@@ -259,7 +270,7 @@ private slots:
         QPointer<QObject> first = f.navigator.topPage();
         first->setProperty("kept", 42);
         f.navigator.back();
-        QTest::qWait(Navigator::TransitionMs + 60);
+        QVERIFY(f.settle());
         QVERIFY(first); // kept for the whole process
         QVERIFY(f.navigator.open(u"/walletSelect"_s));
         QCOMPARE(f.navigator.topPage(), first.data());
@@ -336,7 +347,7 @@ private slots:
                 f.navigator.back(true);
             }
         }
-        QTest::qWait(Navigator::TransitionMs + 60);
+        QVERIFY(f.settle());
         QCOMPARE(calls, 0);
     }
 
@@ -424,7 +435,7 @@ private slots:
         f.navigator.showDialog(new QObject);
         f.registry.find(u"WalletSelectController"_s);
         f.navigator.back();
-        QTest::qWait(Navigator::TransitionMs + 60);
+        QVERIFY(f.settle());
         QCOMPARE(f.closed, QStringList{u"WalletSelectController"_s});
     }
 

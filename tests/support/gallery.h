@@ -14,6 +14,7 @@
 #include "support/stage_still.h"
 #include "ui/navigation/navigator.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -162,6 +163,7 @@ public:
             resize(size.size);
             if (QTest::currentTestFailed())
                 return;
+            waitForStillInk(checked);
             const QString shot = name + QLatin1String(size.suffix);
             grab(shot);
             if (QTest::currentTestFailed())
@@ -196,6 +198,25 @@ public:
     }
 
     QString artifact(const QString &file) const { return m_artifacts.filePath(file); }
+
+    // Waits until what `root` paints stands still: the same texts and
+    // pictures in the same places before and after each of two frames. A
+    // loaded machine may draw the frames of a relayout (rows taking their
+    // new height, an indicator sliding) long after the resize. A page whose
+    // ink never stands still (an animation moving it) is looked at once the
+    // time is up.
+    void waitForStillInk(QQuickItem *root, int timeoutMs = 3000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        QList<LayoutCheck::Ink> last = inkOf(root);
+        for (int stillFrames = 0; stillFrames < 2 && !deadline.hasExpired();) {
+            if (!nextFrame(int(deadline.remainingTime())))
+                return;
+            QList<LayoutCheck::Ink> now = inkOf(root);
+            stillFrames = sameInk(now, last) ? stillFrames + 1 : 0;
+            last = std::move(now);
+        }
+    }
 
     // Opens a kit popup menu (one with a PopupMenuController) and checks,
     // once it has settled, that it lies inside the window, its margins kept.
@@ -269,6 +290,34 @@ public:
     }
 
 private:
+    static QList<LayoutCheck::Ink> inkOf(QQuickItem *root)
+    {
+        QList<LayoutCheck::Ink> ink;
+        if (root)
+            LayoutCheck::collectInk(root, QRectF(-1e6, -1e6, 2e6, 2e6), ink);
+        return ink;
+    }
+
+    static bool sameInk(const QList<LayoutCheck::Ink> &a, const QList<LayoutCheck::Ink> &b)
+    {
+        return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const auto &x, const auto &y) {
+            return x.item == y.item && x.rect == y.rect && x.label == y.label;
+        });
+    }
+
+    // One frame drawn from now, so the layout of what changed has been done
+    // (items lay out when the window polishes them for a frame). The frame
+    // may be swapped on the render thread: its news comes queued to an
+    // object of this thread, safe to let go while one is on its way.
+    bool nextFrame(int timeoutMs)
+    {
+        QObject listener;
+        bool drawn = false;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &listener, [&drawn] { drawn = true; }, Qt::QueuedConnection);
+        m_window->update();
+        return QTest::qWaitFor([&drawn] { return drawn; }, std::max(timeoutMs, 1));
+    }
+
     QDir m_artifacts{QStringLiteral(CORVID_GALLERY_ARTIFACTS)};
     int m_delayMs;
     QQuickView *m_view = nullptr;

@@ -9,8 +9,9 @@
 //   ... close the screen ...
 //   held.drain();               // now it runs; the answer finds no screen
 
+#include "support/event_turns.h"
+
 #include <QSemaphore>
-#include <QTest>
 #include <QThreadPool>
 
 #include <memory>
@@ -48,8 +49,7 @@ public:
     void drain()
     {
         release();
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(50);
+        EventTurns::afterPool();
     }
 
 private:

@@ -4,9 +4,12 @@
 // with helpers that find, read and tap the items of its pages.
 
 #include "shell/app_shell.h"
+#include "support/event_turns.h"
 #include "support/stage_still.h"
 #include "ui/navigation/navigator.h"
 
+#include <QJSValue>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -65,8 +68,28 @@ struct RootView
         return found ? found->property(property) : QVariant();
     }
 
+    // The Tapped the item is or lies in: it answers a tap 100 ms late and
+    // keeps the taps still due in pendingTaps.
+    static QQuickItem *tappedOf(QQuickItem *item)
+    {
+        for (; item; item = item->parentItem()) {
+            if (item->property("pendingTaps").isValid())
+                return item;
+        }
+        return nullptr;
+    }
+
+    static int pendingTaps(QQuickItem *tapped)
+    {
+        const QVariant taps = tapped->property("pendingTaps");
+        if (taps.metaType() == QMetaType::fromType<QJSValue>())
+            return taps.value<QJSValue>().property(QStringLiteral("length")).toInt();
+        return int(taps.toList().size());
+    }
+
     // A tap on the item's centre once it has slid into the window and no
-    // page moves; Tapped answers 100 ms after it.
+    // page moves; returns once the tap has been answered (a Tapped answers
+    // 100 ms after it) and what it set off on the UI thread has run.
     void tap(QQuickItem *item) const
     {
         QVERIFY(item);
@@ -76,8 +99,10 @@ struct RootView
                      qPrintable(QStringLiteral("%1 at %2,%3 visible %4 width %5").arg(item->objectName())
                                         .arg(centre().x()).arg(centre().y()).arg(item->isVisible()).arg(item->width())));
         QVERIFY(StageStill::wait());
+        const QPointer<QQuickItem> tapped = tappedOf(item);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre().toPoint());
-        QTest::qWait(150);
+        QTRY_VERIFY(!tapped || pendingTaps(tapped) == 0);
+        EventTurns::deliver();
     }
 
     // Opens the route as the first route, as the splash page hands over.

@@ -8,6 +8,7 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/run"
 chmod 700 "$home/run"
 export HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb
+export run_with_display="$(dirname "$(readlink -f "$0")")/run_with_display.sh"
 exec dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!
@@ -17,5 +18,5 @@ exec dbus-run-session -- bash -c '
       --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >/dev/null 2>&1 && break
     sleep 0.1
   done
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  "$run_with_display" "$@"
 ' reader "$@"

@@ -3,6 +3,7 @@
 #include "net/apis.h"
 #include "net/current_wallet.h"
 #include "net_test_support.h"
+#include "support/answer_watch.h"
 #include "test_wallets.h"
 #include "transfer/pending_polling.h"
 
@@ -110,10 +111,12 @@ private slots:
         m_devnet.fault(u"/api/v1/tx/detail"_s, u"delay"_s, {{"delayMs", 300}, {"times", 1}});
         PendingPolling polling(&m_clock);
         QSignalSpy settled(&polling, &PendingPolling::settled);
+        AnswerWatch answers;
         polling.start(hash);
         polling.start(u"0xunknown"_s);
-        QTRY_COMPARE(lookups(), 2);
-        QTest::qWait(500);   // the delayed, settled answer of the first watch has come
+        // Both have answered, the delayed, settled one of the first watch too.
+        QVERIFY(answers.waitFor(u"/api/v1/tx/detail"_s, 2));
+        QCOMPARE(lookups(), 2);
         QCOMPARE(settled.size(), 0);
         QVERIFY(polling.isWatching());
     }
@@ -125,7 +128,7 @@ private slots:
         QTRY_COMPARE(m_clock.waiting(), 1);
         polling.stop();
         m_clock.advance(PendingPolling::kPollDelayMs);
-        QTest::qWait(100);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(lookups(), 1);
         QVERIFY(!polling.isWatching());
     }

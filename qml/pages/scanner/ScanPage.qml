@@ -75,15 +75,20 @@ Rectangle {
             height: Ui.w(3)
             asset: "images/scan_line.svg"
 
+            // How far down the frame the line is, 0 to 1. The sweep moves
+            // this share, not the line's place, so a window resized during
+            // a sweep keeps the line inside the resized frame: from 1 to 201
+            // units below its top, the 3-unit line ending 1 unit inside.
+            property real travel
+            y: Ui.w(1) + travel * Ui.w(200)
+
             // Down and up again, 4 seconds each way, until a result is taken.
-            SequentialAnimation on y {
+            SequentialAnimation on travel {
                 id: sweep
                 running: !page.controller.resultTaken
                 loops: Animation.Infinite
-                // From 1 to 201 units below the frame's top: the 3-unit line
-                // ends 1 unit inside the 205-unit frame.
-                NumberAnimation { from: Ui.w(1); to: Ui.w(201); duration: 4000 }
-                NumberAnimation { from: Ui.w(201); to: Ui.w(1); duration: 4000 }
+                NumberAnimation { from: 0; to: 1; duration: 4000 }
+                NumberAnimation { from: 1; to: 0; duration: 4000 }
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "pages/discover/apply_full_node_second_controller.h"
 #include "pages/discover/apply_full_node_success_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
+#include "support/answer_watch.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_step_args.h"
 #include "transfer/outcome_table.h"
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(!w.f.busy.isBusy());
         w.f.chain.admin(u"/admin/requests/clear"_s);
         w.f.clock.advance(10 * ApplyFullNodeThirdController::kIntervalMs);
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());   // whatever went out has reached the chain
         QCOMPARE(lookupsOf(w.f.chain.requests()), qint64(0));
     }
 

@@ -7,6 +7,7 @@
 #include "pages/ecology/apply_admission_controller.h"
 #include "pages/routed_fixture.h"
 #include "state/global_lists.h"
+#include "support/answer_watch.h"
 #include "support/s3rver_process.h"
 
 #include <QSignalSpy>
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(f.notifier.toasts, QStringList{text(qPrintable(toast))});
         QCOMPARE(f.navigator().current(), u"/applyAdmission"_s);
         QCOMPARE(form->name(), values.name);   // nothing was cleared
-        QTest::qWait(50);
+        QVERIFY(AnswerWatch::waitForQuiet());   // whatever went out has reached the chain
         for (const Json &request : f.chain.requests())
             QVERIFY(request.dump().find("/api/v1/dapp/submit") == std::string::npos);
     }
@@ -205,7 +206,7 @@ private slots:
         form = openForm();
         QVERIFY(form);
         QCOMPARE(form->categoryNames().size(), qsizetype(3));
-        QTest::qWait(50);
+        QVERIFY(AnswerWatch::waitForQuiet());   // whatever went out has reached the chain
         QVERIFY(f.chain.requests().empty());
 
         // "Games" stays chosen when a name no entry has comes along.
@@ -424,8 +425,8 @@ private slots:
             QVERIFY(!form->showLogo());
             QVERIFY(form->logoUrl().isEmpty());
         }
-        QTest::qWait(500);
-        QCOMPARE(f.notifier.toasts.size(), qsizetype(1));   // the closed connection adds nothing
+        QVERIFY(AnswerWatch::waitForQuiet());   // the upload's connection has ended
+        QCOMPARE(f.notifier.toasts.size(), qsizetype(1));   // and added nothing
         QVERIFY(!f.busy.isBusy());
         QCOMPARE(m_store.storedObjects(), before);
     }

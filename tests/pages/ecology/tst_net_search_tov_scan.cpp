@@ -5,6 +5,7 @@
 #include "pages/ecology/wallet_ecology_searching_controller.h"
 #include "pages/ecology/wallet_ecology_tov_scan_controller.h"
 #include "pages/ecology/catalogue_fixture.h"
+#include "support/answer_watch.h"
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -209,14 +210,15 @@ private slots:
             f.chain.fault(failing, u"http500"_s);
         f.chain.fault(u"/api/v1/basicData"_s == failing ? u"fullnode.getDestroyStat"_s : u"/api/v1/basicData"_s,
                       u"delay"_s, {{"delayMs", 400}, {"times", 1}});
+        AnswerWatch answers;
         auto *stats = f.openRoute<WalletEcologyTovScanController>(u"/walletEcologyTovScanPage"_s);
         QVERIFY(stats);
         QVERIFY(!stats->basicLoaded());
         QVERIFY(!stats->burntLoaded());
         QCOMPARE(stats->basicRows().size(), 6);
-        QTRY_COMPARE_WITH_TIMEOUT(stats->basicLoaded(), basicLoaded, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(stats->burntLoaded(), burntLoaded, 10000);
-        QTest::qWait(600);   // the slow one has answered too
+        // Both have answered, the slow one too.
+        QVERIFY(answers.waitFor(u"/api/v1/basicData"_s));
+        QVERIFY(answers.waitFor(u"fullnode.getDestroyStat"_s));
         QCOMPARE(stats->basicLoaded(), basicLoaded);
         QCOMPARE(stats->burntLoaded(), burntLoaded);
     }

@@ -7,6 +7,7 @@
 #include "app/global_data_sp.h"
 #include "pages/ecology/wallet_ecology_controller.h"
 #include "pages/ecology/catalogue_fixture.h"
+#include "support/answer_watch.h"
 
 #include <QSignalSpy>
 
@@ -120,11 +121,17 @@ private slots:
         QVERIFY(catalogue->hotList().isEmpty());
 
         f.chain.fault(kIndex, u"delay"_s, {{"delayMs", 600}, {"times", 1}});
+        AnswerWatch answers;
+        bool answeredWhenDone = false;
+        QObject listening;
+        connect(catalogue, &WalletEcologyController::loadStateChanged, &listening, [&] {
+            if (!catalogue->loading())
+                answeredWhenDone = answers.answered().contains(kIndex);
+        });
         catalogue->initData();
         QVERIFY(catalogue->loading());
-        QTest::qWait(200);
-        QVERIFY(catalogue->loading());
         QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
+        QVERIFY(answeredWhenDone);   // it ran until the slow answer came
         QVERIFY(!catalogue->loadFailed());
         QCOMPARE(catalogue->hotList().size(), 2);
     }

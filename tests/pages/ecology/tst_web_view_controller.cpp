@@ -11,6 +11,8 @@
 #include "pages/page_fixture.h"
 #include "pages/wallet_home/instance_page.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "support/answer_watch.h"
+#include "support/event_turns.h"
 #include "support/loopback_site.h"
 
 #include <QClipboard>
@@ -218,7 +220,7 @@ private slots:
         PromptAnswers answers(browser, agree);
         browser->openLink(QUrl(address), browser->currentOrigin());
         QTRY_COMPARE(answers.messages.size(), prompts);
-        QTest::qWait(20);
+        EventTurns::deliver();   // what the answer set off has run
         QCOMPARE(launcher.opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
     }
 
@@ -231,7 +233,7 @@ private slots:
         browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
         QCOMPARE(asked.size(), 1);
         f.closeOpened();
-        QTest::qWait(50);
+        EventTurns::deliver();   // the browser is gone
         QVERIFY(launcher.opened.isEmpty());
     }
 
@@ -342,7 +344,7 @@ private slots:
         browser->reportLoadStopped();
         browser->reportLoadStopped();
         QTRY_COMPARE(finished.size(), 3);
-        QTest::qWait(100);
+        QVERIFY(AnswerWatch::waitForQuiet());   // both later checks of the address have answered
         browser->reportFavicons({u"https://cdn.example/late.png"_s});
         QCOMPARE(iconsAsked.size(), 1);
 
@@ -356,7 +358,7 @@ private slots:
         browser = f.open<WebViewController>({{u"url"_s, opened}});
         QSignalSpy again(browser, &WebViewController::faviconsRequested);
         browser->reportLoadStopped();
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the address check has answered
         QCOMPARE(again.size(), 0);
         QCOMPARE(historyRows(opened), 1);
         QCOMPARE(DBUtil::instance().getSearchHistoryList()->first().iconUrl, u"https://cdn.example/i.png"_s);
@@ -399,7 +401,7 @@ private slots:
         auto *browser = f.open<WebViewController>({{u"url"_s, opened}});
         browser->reportLoadStopped();
         f.closeOpened();
-        QTest::qWait(300);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the address check has answered
         QCOMPARE(historyRows(opened), 0);
     }
 

@@ -7,6 +7,7 @@
 
 #include "app/notifier.h"
 #include "pages/lock_position/lock_position_controller.h"
+#include "support/event_turns.h"
 #include "transfer/governance_action.h"
 
 #include <QSignalSpy>
@@ -148,7 +149,7 @@ private slots:
         QSignalSpy overlay(&m_app.f.busy, &BusyState::busyChanged);
         form->submitAction();
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && m_app.current() == route, 20000);
-        QTest::qWait(100);   // nothing more comes
+        EventTurns::deliver();   // nothing more comes of the outcome
 
         QCOMPARE(overlay.count(), 2 * overlays);
         if (overlays)

@@ -8,6 +8,7 @@
 #include "pages/lock_position/lock_history_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"
+#include "support/answer_watch.h"
 
 #include <QSignalSpy>
 
@@ -209,10 +210,10 @@ private slots:
     {
         QFETCH(QString, fault);
         m_app.f.chain.fault(u"freelock.getLockStat"_s, fault, {{"message", "closed"}});
+        AnswerWatch answers;
         auto *total = m_app.f.openRoute<LockTotalController>(u"/lockTotal"_s);
         QVERIFY(total);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.requests().size() > 0, 10000);
-        QTest::qWait(300);
+        QVERIFY(answers.waitFor(u"freelock.getLockStat"_s));   // the failure is in
         QVERIFY(!total->isLoaded());
     }
 };

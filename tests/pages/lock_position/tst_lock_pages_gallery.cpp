@@ -7,6 +7,7 @@
 #include "pages/page_gallery.h"
 
 #include "pages/lock_position/lock_position_controller.h"
+#include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,7 +83,7 @@ private:
     {
         QObject *history = topController();
         QTRY_VERIFY_WITH_TIMEOUT(history->property("myLocks").value<QObject *>()->property("loaded").toBool(), 10000);
-        QTest::qWait(300);   // the unlock status walk
+        QVERIFY(AnswerWatch::waitForQuiet());   // the unlock status walk is over
         Gallery::settle();
     }
 

@@ -8,6 +8,7 @@
 #include "app/translator.h"
 #include "pages/lock_position/lock_history_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
+#include "support/answer_watch.h"
 
 #include <QSignalSpy>
 
@@ -69,10 +70,11 @@ private slots:
     void feeFailureKeepsThePlaceholder()
     {
         m_app.f.chain.fault(u"tx.getGas"_s, u"http500"_s);
+        AnswerWatch answers;
         auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded(), 10000);
-        QTest::qWait(200);
+        QVERIFY(answers.waitFor(u"tx.getGas"_s));   // the failure is in
         QVERIFY(!form->isGasLoaded());
         QCOMPARE(form->gasPriceText(), u"0.0"_s);
     }

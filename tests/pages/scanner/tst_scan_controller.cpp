@@ -8,6 +8,7 @@
 #include "pages/routed_fixture.h"
 #include "pages/scanner/qr_decoder.h"
 #include "pages/scanner/scan_controller.h"
+#include "support/event_turns.h"
 
 #include <QDesktopServices>
 #include <QPainter>
@@ -157,7 +158,7 @@ private slots:
         QVideoSink sink;
         scan->watchSink(&sink);
         sink.setVideoFrame(frameOf(QString()));
-        QTest::qWait(300);
+        QVERIFY(EventTurns::afterPool());   // the frame has been decoded
         QVERIFY(!scan->resultTaken());
         QCOMPARE(f.navigator().current(), u"/scanner"_s);
         sink.setVideoFrame(frameOf(u"tov://app/vote"_s));
@@ -174,7 +175,7 @@ private slots:
         // A decode that ends after the page closed is ignored.
         scan->decodeFile(data(u"words_qr.png"_s));
         f.navigator().back();
-        QTest::qWait(500);
+        QVERIFY(EventTurns::afterPool());   // the decode has ended
         QCOMPARE(f.results.size(), 1);
         QVERIFY(!f.results.first().isValid());
     }

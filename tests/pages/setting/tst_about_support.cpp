@@ -178,8 +178,9 @@ private slots:
         f.notifier.toasts.clear();
         QSignalSpy toasts(ToastUtil::instance(), &ToastUtil::toastRequested);
         about->checkUpdate();
+        QVERIFY(answers.waitFor(u"/api/appVersionCheck"_s, 2));   // ours is in too
         QTRY_VERIFY(!f.loadingView.isBusy());
-        QTest::qWait(200);
+        PageFixture::settle();
         QCOMPARE(f.navigator().current(), dialog ? u"upgrade_dialog"_s : u"/AboutApplication"_s);
         QStringList shown = f.notifier.toasts;
         for (const QList<QVariant> &t : toasts)

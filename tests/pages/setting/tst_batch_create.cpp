@@ -8,6 +8,7 @@
 #include "pages/setting/batch_create_controller.h"
 #include "core/aes_util.h"
 #include "core/core_error.h"
+#include "support/event_turns.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -225,7 +226,7 @@ private slots:
         form->nextAction();
         QVERIFY(finished(form));
         QCOMPARE(f.notifier.toasts, QStringList{u"Create wallet failed"_s});
-        QTest::qWait(200);   // what was still on the pool has ended too
+        QVERIFY(EventTurns::afterPool());   // what was still on the pool has ended too
         QCOMPARE(PageFixture::snapshot(), before);
         QCOMPARE(f.navigator().current(), u"/batchCreate"_s);
     }
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(form->isCreating());
         form->cancelAction();
         QVERIFY(!form->isCreating());
-        QTest::qWait(500);
+        QVERIFY(EventTurns::afterPool());   // the wallets under way have been made and handed back
         QCOMPARE(PageFixture::snapshot(), before);
         QVERIFY(f.notifier.toasts.isEmpty());
     }

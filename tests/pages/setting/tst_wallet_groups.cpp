@@ -8,6 +8,7 @@
 #include "pages/setting/group_edit_controller.h"
 #include "pages/setting/wallet_group_controller.h"
 #include "store/group_limit.h"
+#include "support/event_turns.h"
 
 #include <QSignalSpy>
 
@@ -217,7 +218,7 @@ private slots:
         f.passwordEntries = {std::nullopt};
         edit->deleteAction();
         QTRY_COMPARE(f.passwordPrompts, 1);
-        QTest::qWait(50);
+        QVERIFY(EventTurns::afterPool());   // the cancel has gone through
         QCOMPARE(finished.size(), 0);
         QVERIFY(groupNames().contains(u"Empty"_s));
     }

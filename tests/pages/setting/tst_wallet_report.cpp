@@ -4,6 +4,7 @@
 
 #include "pages/page_fixture.h"
 #include "pages/setting/wallet_report_controller.h"
+#include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,8 +70,9 @@ private slots:
     {
         f.addWallet({.name = u"A"_s});
         f.chain.fault(u"/api/v1/getAllUsedTokenBalanceDetail"_s, u"refuse"_s, {{"message", "busy"}});
+        AnswerWatch answers;
         auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
-        QTest::qWait(500);
+        QVERIFY(answers.waitFor(u"/api/v1/getAllUsedTokenBalanceDetail"_s));   // the refusal is in
         QCOMPARE(report->ordinaryWalletCount(), 1);
         QVERIFY(report->tokenNames().isEmpty());
         QVERIFY(f.notifier.toasts.isEmpty());

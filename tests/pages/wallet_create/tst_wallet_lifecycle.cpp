@@ -18,6 +18,7 @@
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
 #include "state/config.h"
+#include "support/event_turns.h"
 #include "support/held_workers.h"
 #include "wallets/wallet_backup.h"
 
@@ -215,7 +216,8 @@ private slots:
         m_app.navigator().back();
         m_app.navigator().back();
         QVERIFY(m_app.waitFor(u"/walletCreate"_s));
-        QTest::qWait(Navigator::TransitionMs * 2);
+        PageFixture::settle();   // the pages gone have closed their controllers
+        EventTurns::deliver();
         // The words page's controller is closed and its words are gone.
         QVERIFY(!watched || watched->words()->count() == 0);
         QVERIFY(m_app.wallets().isEmpty());

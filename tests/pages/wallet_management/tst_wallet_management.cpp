@@ -14,6 +14,7 @@
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
+#include "support/event_turns.h"
 #include "wallets/wallet_backup.h"
 
 #include <QClipboard>
@@ -181,7 +182,7 @@ private slots:
         QTRY_COMPARE(w.f.failureDialogs.size(), 1);
         QCOMPARE(w.f.failureDialogs.first(),
                  (FailureDialog{u"password_error"_s, u"password_verification_failed"_s, u"close"_s, {}}));
-        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        QVERIFY(EventTurns::afterPool());   // what its closing set off has run
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.navigator().current(), u"/walletManage"_s);
         QVERIFY(!w.f.busy.isBusy());
@@ -346,7 +347,11 @@ private slots:
         auto *manage = openManage();
         w.f.passwordEntries = entries;
         manage->deleteWalletFunc();
-        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        // The gate has asked (a watch-only wallet: never will) and what its
+        // answer set off has run.
+        QTRY_COMPARE(w.f.passwordPrompts, prompts);
+        QTRY_VERIFY(w.f.passwordEntries.isEmpty());
+        QVERIFY(EventTurns::afterPool());
         QCOMPARE(w.f.passwordPrompts, prompts);
         QCOMPARE(w.stored(doomed.id).id == doomed.id, !deleted);
         if (deleted) {
@@ -421,7 +426,11 @@ private slots:
         w.f.biometrics.answers = prompts;
         w.f.passwordEntries = entries;
         manage->deleteWalletFunc();
-        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        // Every prompt and dialog of the row has been answered, and what the
+        // answers set off has run.
+        QTRY_VERIFY(w.f.biometrics.prompts == promptsShown && w.f.passwordPrompts == dialogsShown);
+        QTRY_VERIFY(w.f.passwordEntries.isEmpty());
+        QVERIFY(EventTurns::afterPool());
         QCOMPARE(w.f.biometrics.prompts, promptsShown);
         QCOMPARE(w.f.passwordPrompts, dialogsShown);
         QCOMPARE(w.stored(doomed.id).id == doomed.id, !deleted);
@@ -510,10 +519,15 @@ private slots:
         const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
         w.f.biometrics.available = reader;
         auto *setting = w.open<BiometriPaymentController>(u"/biometricPaymentSetting"_s);
-        QTest::qWait(50);
+        QTRY_COMPARE(setting->biometricsAvailable(), reader);
         w.f.passwordEntries = entries;
         setting->changeOpenStatus();
-        QTest::qWait(PasswordGate::kRetryDelayMs + 100);
+        // The refusal has come (the dialog answered, or the toast without
+        // one) and what it set off has run.
+        QTRY_COMPARE(w.f.passwordPrompts, reader ? 1 : 0);
+        if (!toast.isEmpty())
+            QTRY_VERIFY(!w.f.notifier.toasts.isEmpty());
+        QVERIFY(EventTurns::afterPool());
         QVERIFY(!setting->switchOn());
         QVERIFY(!w.stored(wallet.id).isNoPwd);
         QVERIFY(w.f.secrets.entries.isEmpty());

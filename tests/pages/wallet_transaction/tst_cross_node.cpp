@@ -10,6 +10,8 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "net/http_util.h"
+#include "support/answer_watch.h"
+#include "support/event_turns.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -420,8 +422,10 @@ private slots:
         QCOMPARE(m_app.f.passwordPrompts, prompts);
         QCOMPARE(m_app.broadcasts().size(), broadcasts);
         QCOMPARE(m_app.records(1) + m_app.records(2), records);
+        // The outcome has been shown (its toast is there); nothing it set off
+        // opened another screen.
+        EventTurns::deliver();
         QVERIFY(m_announced.isEmpty());
-        QTest::qWait(Navigator::TransitionMs);
         QCOMPARE(m_app.navigator->current(), u"/crossNode"_s);
     }
 
@@ -474,12 +478,13 @@ private slots:
     void feeNotLoadedIsFetchedAtSubmit()
     {
         m_app.f.chain.fault(u"tx.getGas"_s, u"refuse"_s, {{"times", 1}});
+        AnswerWatch answers;
         QVERIFY(m_app.navigator->replaceAll(u"/crossNode"_s));
         auto *cross = qobject_cast<WalletCrossCaseController *>(
             m_app.navigator->topPage()->property("controller").value<QObject *>());
         QVERIFY(cross);
         QTRY_VERIFY_WITH_TIMEOUT(cross->comeTokenName() == u"TOVC"_s, 10000);
-        QTest::qWait(200);
+        QVERIFY(answers.waitFor(u"tx.getGas"_s));   // the refusal is in
         QVERIFY(!cross->gasLoaded());
         cross->updateTargetLeft(rowOf(cross->targetInstanceList(), u"MUVO"_s));
         cross->setAmount(u"1"_s);

@@ -11,6 +11,7 @@
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "support/answer_watch.h"
 #include "support/gallery.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
@@ -252,11 +253,12 @@ private slots:
         // Until the node's record arrives every value waits, the explorer
         // link and its copy icon too.
         m_app.chain.fault(u"tx.getTx"_s, u"refuse"_s);
+        AnswerWatch answers;
         m_gallery.shoot(*navigator(), {.name = u"transaction_detail_loading"_s, .route = u"/walletTransactionDetail"_s,
                                        .arguments = {{u"tab"_s, 0},
                                                      {u"model"_s, QVariant::fromValue(GetTxListContent::fromJson(settledRow))}},
-                                       .arrange = [this] {
-                                           QTest::qWait(800);
+                                       .arrange = [this, &answers] {
+                                           QVERIFY(answers.waitFor(u"tx.getTx"_s));   // the refusal is in
                                            QVERIFY(child(top(), "linkPlaceholder")->isVisible());
                                            QCOMPARE(child(top(), "linkRow")->opacity(), 0.0);
                                            QVERIFY(!child(top(), "linkRow")->isEnabled());

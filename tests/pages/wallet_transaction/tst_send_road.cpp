@@ -7,6 +7,7 @@
 #include "send_road_fixture.h"
 
 #include "support/answer_watch.h"
+#include "support/event_turns.h"
 
 #include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
@@ -109,7 +110,14 @@ class tst_SendRoad : public QObject
         w.f.chain.clearRequests();
         send->submitAction();
         QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy() && w.f.passwordEntries.isEmpty(), 15000);
-        QTest::qWait(50);
+        // The road has ended; what its outcome shows comes in the turns after.
+        EventTurns::deliver();
+    }
+
+    // Transfers the chain has taken (pending or settled).
+    qint64 chainTransfers() const
+    {
+        return w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
     }
 
 private slots:
@@ -202,8 +210,10 @@ private slots:
             return;
         // "complete" cannot send to it either, nor ask for the password.
         send->submitAction();
-        QTest::qWait(50);
+        QCOMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text("receiving_address_incorrect")});
+        EventTurns::deliver();
         QCOMPARE(w.f.passwordPrompts, 0);
+        QVERIFY(!w.f.busy.isBusy());
     }
 
     // The amount field keeps what is typed (the amount pattern's part); an
@@ -449,7 +459,7 @@ private slots:
         QVERIFY(!list->isPolling());
         w.f.chain.clearRequests();
         w.f.clock.advance(2000);
-        QTest::qWait(100);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!w.paths().contains(u"/api/v1/tx/detail"_s));
     }
 
@@ -551,6 +561,7 @@ private slots:
         QVERIFY(send);
         fill(send, u"0.2"_s);
         const qsizetype before = w.records();
+        const qint64 taken = chainTransfers();
         HttpUtil::setTimeout(500ms);
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
         submit(send);
@@ -562,8 +573,8 @@ private slots:
         // The chain takes it only once the delayed request is through: the
         // first lookups miss it, a later one finds it.
         QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chainTransfers() > taken, 10000);
         for (int i = 0; i < SuccessSendController::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
-            QTest::qWait(1200);
             w.f.clock.advance(SuccessSendController::kLookUpDelayMs);
             QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
         }

@@ -104,7 +104,8 @@ private slots:
             return;
         }
         QVERIFY(!detail->isLoaded());
-        QTest::qWait(300);   // the record arrives; it shows 500 ms (fake clock) later
+        // The record arrives; it shows 500 ms (fake clock) later.
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
         QVERIFY(!detail->isLoaded());
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
@@ -128,7 +129,7 @@ private slots:
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), u"success"_s);   // no eventStatus counts as 1
         QCOMPARE(detail->amountLine(), u"+1.5 TOVC"_s);
-        QTest::qWait(300);
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the record has arrived
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
         QCOMPARE(detail->statusKey(), u"tab_failure"_s);

@@ -13,6 +13,7 @@
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
+#include "support/event_turns.h"
 #include "transfer/transaction_road.h"
 
 #include <QSignalSpy>
@@ -236,7 +237,7 @@ private slots:
                                      && w.f.notifier.toasts.size() == toasts.size()
                                      && w.f.failureDialogs.size() == dialogs.size(),
                                  15000);
-        QTest::qWait(100);
+        EventTurns::deliver();   // nothing more comes of the outcome
         // Up once from the tap to the outcome, through the gate's dialogs, on
         // every path, saying what is waited for in turn.
         QCOMPARE(overlay.size(), 2);

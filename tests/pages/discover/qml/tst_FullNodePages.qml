@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The full-node application as a user walks it: a kind picked from the
 // menu, the first payment, the wait for it, the second payment without a
@@ -25,7 +26,7 @@ TestCase {
 
     function pageAt(route) {
         tryCompare(Navigator, "current", route, 20000)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         return Navigator.topPage()
     }
 

@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The free lock as a user walks it: the amount typed (only its leading
 // number stays), a period picked, "confirm lock" opens the sheet, its
@@ -45,14 +46,14 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function test_lockMainPath() {
         verify(Navigator.replaceAll("/lockPosition"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         const c = page.controller
         tryVerify(() => c.isGasLoaded && c.isBalanceLoaded, 10000)

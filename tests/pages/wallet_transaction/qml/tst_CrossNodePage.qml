@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The cross-instance page as a user walks it: the from side loads from the
 // current instance, the to instance is picked from its menu, the amount is
@@ -38,7 +39,7 @@ TestCase {
 
     function openPage() {
         verify(Navigator.replaceAll("/crossNode"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         tryVerify(() => page.controller.gasLoaded && page.controller.comeTokenName === "TOVC", 10000)
         return page

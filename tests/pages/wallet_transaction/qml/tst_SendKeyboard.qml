@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The send road with the keyboard only: Tab walks the send page in reading
 // order and then the password dialog, never the page behind it; Enter
@@ -48,7 +49,7 @@ TestCase {
 
     function test_sendWithTheKeyboard() {
         verify(Navigator.replaceAll("/walletSend", {tokenId: 1, symbol: "TOVC"}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         tryVerify(() => page.controller.feeLoaded && page.controller.balanceText !== "0.0", 10000)
 
@@ -77,7 +78,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         let sheet = null
         tryVerify(() => (sheet = Navigator.topPage()) !== page && findChild(sheet, "confirmSheet") !== null)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const complete = findChild(sheet, "completeButton")
         for (let i = 0; i < 4 && focused() !== complete; ++i)
             verify(inside(tab(), sheet), "Tab left the sheet")
@@ -109,14 +110,14 @@ TestCase {
     function test_escapeLeaves() {
         verify(Navigator.replaceAll("/mainHome"))
         verify(Navigator.push("/walletSend", {tokenId: 1, symbol: "TOVC"}))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         Dialogs.show("WalletCommonDialog", {title: "Done"})
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         keyClick(Qt.Key_Escape)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(Navigator.current, "/walletSend")
         keyClick(Qt.Key_Escape)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         compare(Navigator.current, "/mainHome")
     }
 }
