@@ -85,17 +85,7 @@ class tst_ClosedMidCall : public QObject
     qsizetype requestCount() const { return qsizetype(f.chain.requests().size()); }
 
     // The endpoint by its path, or by "module.method" on the node's merged API.
-    bool asked(const QString &endpoint) const
-    {
-        const QStringList merged = endpoint.startsWith(u'/') ? QStringList() : endpoint.split(u'.');
-        for (const Json &request : f.chain.requests()) {
-            const QString target = QString::fromStdString(request.value("target", std::string()));
-            if (merged.size() == 2 ? target.contains(u"module=%1&method=%2"_s.arg(merged[0], merged[1]))
-                                   : target.startsWith(endpoint))
-                return true;
-        }
-        return false;
-    }
+    bool asked(const QString &endpoint) const { return f.chain.asked(endpoint) > 0; }
 
     // A fresh store with a funded wallet; the row's screen opened over a
     // page of its own and its call started and held.

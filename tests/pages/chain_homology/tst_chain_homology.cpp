@@ -8,6 +8,7 @@
 #include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/chain_homology/chain_homology_history_controller.h"
 #include "pages/chain_homology/chain_homology_total_controller.h"
+#include "support/answer_watch.h"
 
 #include <QSignalSpy>
 
@@ -263,7 +264,7 @@ private slots:
             history->updateSelectIndex(kind);
         FamilyTabState *tab = history->list(kind);
         QTRY_COMPARE_WITH_TIMEOUT(tab->rows().count(), 1, 5000);
-        QTest::qWait(2000);   // the first answer has come by now
+        QVERIFY(AnswerWatch::waitForQuiet());   // the first answer has come
         QCOMPARE(tab->rows().count(), 1);
         QCOMPARE(shown(tab, 0, "addressText").toString(), m_app.wallet.walletAddress);
     }
@@ -325,7 +326,7 @@ private slots:
         auto *total = m_app.f.openRoute<ChainHomologyTotalController>(u"/chainHomologyTotal"_s);
         QVERIFY(total);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.requests().size() >= 3 && !total->isLoaded(), 10000);
-        QTest::qWait(300);
+        QVERIFY(AnswerWatch::waitForQuiet());   // all three answers are in
         QVERIFY(!total->isLoaded());
         QCOMPARE((QStringList{total->voteTotalText(), total->consensusTotalText(), total->memberCountText()}),
                  (QStringList{u"0"_s, u"0"_s, u"0"_s}));

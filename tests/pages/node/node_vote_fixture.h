@@ -109,18 +109,7 @@ public:
     }
 
     // The requests the chain received for a node method ("vote.getCandidateList").
-    int requestsOf(const QString &method) const
-    {
-        const QStringList parts = method.split(u'.');
-        int count = 0;
-        for (const Json &request : f.chain.requests()) {
-            const QString target = QString::fromStdString(request.value("target", std::string()));
-            if (target.contains(QStringLiteral("module=") + parts.first())
-                && target.contains(QStringLiteral("method=") + parts.last()))
-                ++count;
-        }
-        return count;
-    }
+    int requestsOf(const QString &method) const { return f.chain.asked(method); }
 
     qint64 advance(qint64 blocks)
     {

@@ -9,6 +9,7 @@
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
 #include "pages/node/wallet_ecology_vote_my_apply_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,11 +105,11 @@ private slots:
         auto *form = m_app.f.openRoute<WalletEcologyVoteApplicantController>(u"/candidateApply"_s);
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded(), 10000);
-        QTest::qWait(100);   // the fee's answer, or its refusal
+        QVERIFY(AnswerWatch::waitForQuiet());   // the fee's answer, or its refusal
         m_app.f.chain.clearRequests();
         // Cancelled at the gate where it is asked: nothing is sent either way.
         form->submitAction();
-        QTest::qWait(300);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_app.f.passwordPrompts, toastKey.isEmpty() ? 1 : 0);
         QCOMPARE(m_app.f.notifier.toasts,
                  toastKey.isEmpty() ? QStringList() : QStringList{CandidateFixture::text(qPrintable(toastKey))});
@@ -211,11 +212,11 @@ private slots:
         // The first read is answered at once but arrives late.
         m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"lostAnswer"_s, {{"delayMs", 1500}, {"times", 1}});
         form->getInstanceBalance();
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.asked(u"/api/v1/getUsedTokenBalanceDetail"_s) > 0, 10000);
         QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, 5 * kCoin, SuperNodeCandidacy::kInstance));
         form->getInstanceBalance();
         QCOMPARE(shownBalance(form), u"10005.00 TOVC"_s);
-        QTest::qWait(2000);   // the late answer has come and gone
+        QVERIFY(AnswerWatch::waitForQuiet());   // the late answer has come and gone
         QCOMPARE(form->balanceText(), u"10005.00 TOVC"_s);
     }
 

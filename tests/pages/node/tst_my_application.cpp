@@ -7,6 +7,7 @@
 #include "app/notifier.h"
 #include "pages/node/wallet_ecology_vote_my_apply_controller.h"
 #include "ui/toast_util.h"
+#include "support/answer_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -134,7 +135,8 @@ private slots:
             m_app.f.chain.fault(u"vote.getAccountSuperNodeCandidate"_s, faultKind);
         auto *page = openPage();
         QVERIFY(page);
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.asked(u"vote.getAccountSuperNodeCandidate"_s) > 0, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());   // its answer, or its failure, is in
         QCOMPARE(page->applyRows().count(), 0);
         QCOMPARE(m_app.f.notifier.toasts,
                  toastKey.isEmpty() ? QStringList() : QStringList{CandidateFixture::text(qPrintable(toastKey))});

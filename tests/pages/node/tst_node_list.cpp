@@ -8,6 +8,7 @@
 #include "app/notifier.h"
 #include "pages/node/node_list_controller.h"
 #include "ui/toast_util.h"
+#include "support/answer_watch.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -148,7 +149,7 @@ private slots:
         // The last page came: a pull-up asks nothing more.
         m_app.f.chain.clearRequests();
         list->onLoadNodeServerList(tab);
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(pagesAsked(), QStringList());
     }
 
@@ -248,13 +249,13 @@ private slots:
         list->onLoadNodeServerList(0);
         list->updateSelectIndex(1);
         list->onLoadNodeServerList(1);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(pagesAsked().size() >= 2, 10000);   // both pages have left
         if (reload)
             list->getNodeServerList(0);
         else
             list->onLoadNodeServerList(0);
         list->updateSelectIndex(0);
-        QTest::qWait(2000);   // the late answer has come
+        QVERIFY(AnswerWatch::waitForQuiet());   // the late answer has come
         QTRY_VERIFY_WITH_TIMEOUT(!list->tab(0)->isLoading() && !list->tab(1)->isLoading(), 10000);
         QCOMPARE(list->tab(0)->rows().count(), reload ? 20 : 27);
         QCOMPARE(list->tab(0)->pageIndex(), reload ? 1 : 2);

@@ -11,6 +11,7 @@
 #include "app/global_define.h"
 #include "app/translator.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(stale);
         QTRY_VERIFY_WITH_TIMEOUT(stale->isBalanceLoaded(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.requestsOf(kCandidateList) > 0, 10000);
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());   // its failure is in
         QVERIFY(!stale->isCandidatesLoaded());
         QVERIFY(!stale->isMaxVotesLoaded());
         QCOMPARE(stale->maxVotes(), qint64(5000));
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(voting);
         QVERIFY(choose(voting, u"DRAV"_s));
         QTRY_COMPARE_WITH_TIMEOUT(voting->capacityText(), capacity, 10000);
-        QTest::qWait(100);
+        QVERIFY(AnswerWatch::waitForQuiet());   // every figure is in
         QCOMPARE(voting->capacityText(), capacity);
         const QString kept = capacity == u"--"_s ? QString() : capacity.section(u' ', 0, 0);
         QCOMPARE(GlobalDefine::expectedCapacityCache(), kept);
@@ -269,10 +270,10 @@ private slots:
         m_app.f.chain.fault(held, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
         auto *voting = m_app.f.openRoute<WalletEcologyNodeVoteController>(u"/nodeVoting"_s);
         QVERIFY(voting);
-        QTest::qWait(300);   // the held request has left
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.requestsOf(held) > 0, 10000);   // the held request has left
         voting->updateInstance(1);
         QVERIFY(NodeVoteFixture::waitLoaded(voting));
-        QTest::qWait(2000);  // the held answer has come
+        QVERIFY(AnswerWatch::waitForQuiet());   // the held answer has come
         const auto dravInstance = NodeVoteFixture::instanceOf(u"DRAV"_s);
         QVERIFY(dravInstance);
         const auto drav = NodeVote::offered(u"DRAV"_s, chainCandidates(dravInstance->instanceId));
@@ -400,10 +401,9 @@ private slots:
         m_app.f.chain.fault(u"vote.getSubmitVoteStatus"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
         voting->submitAction();
         QVERIFY(m_app.f.busy.isBusy());
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s) > 0, 10000);
         QVERIFY(m_app.f.navigator().replaceAll(u"/voteHistory"_s));
-        QTest::qWait(1700);
-        QVERIFY(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s) > 0);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the status has come to the closed form
         QTRY_VERIFY(!m_app.f.busy.isBusy());
         QCOMPARE(toasts(), QStringList());
         QCOMPARE(m_app.f.passwordPrompts, 0);

@@ -7,6 +7,7 @@
 #include "vote_fixture.h"
 
 #include "pages/node/vote_rows.h"
+#include "support/answer_watch.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -240,7 +241,7 @@ private slots:
         Controller *lists = openLists();
         QVERIFY(lists);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.asked(u"/api/v1/getLastBlockHeight"_s), 1, 10000);
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());   // its failure is in
         m_app.f.clock.advance(1000);
         QCOMPARE(VoteFixture::shown(lists->myVoteRows(), 8), u"-"_s);
         QVERIFY(!lists->lockTimeLoaded());
@@ -305,7 +306,7 @@ private slots:
 
         // No more: a pull-up asks nothing.
         lists->onLoadAllTotalVote();
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_app.asked(u"vote.getVoteList"_s), 1);
 
         lists->getAllTotalVote();
@@ -499,7 +500,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(first(), shown, 10000);
         // The first load's answer is made after its delay, from this answer.
         m_app.answer(endpoint.toLatin1().constData(), lateAnswer);
-        QTest::qWait(2000);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the late answer has come
         QCOMPARE(first(), shown);
         QCOMPARE(m_app.asked(endpoint), 2);
     }
@@ -582,7 +583,7 @@ private slots:
         QCOMPARE(m_app.f.notifier.toasts, (QStringList{refusal, refusal}));
         QCOMPARE(confirm.count(), 0);
         QVERIFY(!m_app.f.loadingView.isBusy());
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_app.f.passwordPrompts, 0);
         QCOMPARE(m_app.f.chain.requests().size(), std::size_t(0));
     }
@@ -595,7 +596,7 @@ private slots:
         m_app.f.chain.fault(u"/api/v1/getLastBlockHeight"_s, u"refuse"_s, {{"message", "later"}, {"times", 1}});
         lists->cancelVoteAction(VoteRows::Operate);
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.loadingView.isBusy(), 10000);
-        QTest::qWait(200);
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_app.f.passwordPrompts, 0);
         QCOMPARE(m_app.asked(u"tx.getGas"_s), 0);
     }

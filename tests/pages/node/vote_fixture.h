@@ -153,18 +153,7 @@ public:
 
     // How often the chain was asked for the endpoint ("module.method" of the
     // node API, or a path) since the requests were last cleared.
-    int asked(const QString &endpoint) const
-    {
-        const QStringList parts = endpoint.split(u'.');
-        int count = 0;
-        for (const Json &request : f.chain.requests()) {
-            const QString target = QString::fromStdString(request.value("target", std::string()));
-            if (parts.size() == 2 ? target.contains(QStringLiteral("module=%1&method=%2").arg(parts[0], parts[1]))
-                                  : target.startsWith(endpoint))
-                ++count;
-        }
-        return count;
-    }
+    int asked(const QString &endpoint) const { return f.chain.asked(endpoint); }
 
     // The broadcasts since the requests were last cleared, as their transaction contexts.
     QList<Json> broadcastContexts() const

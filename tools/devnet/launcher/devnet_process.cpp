@@ -138,6 +138,24 @@ Json DevnetProcess::lastRequest() const
     return all.is_array() && !all.empty() ? all.back() : Json();
 }
 
+int DevnetProcess::asked(const QString &endpoint) const
+{
+    const QStringList merged = endpoint.startsWith(u'/') ? QStringList() : endpoint.split(u'.');
+    const QString method = merged.size() == 2
+            ? QStringLiteral("module=%1&method=%2").arg(merged.first(), merged.last())
+            : QString();
+    const Json all = requests();
+    if (!all.is_array())
+        return 0;
+    int count = 0;
+    for (const Json &request : all) {
+        const QString target = QString::fromStdString(request.value("target", std::string()));
+        if (method.isEmpty() ? target.startsWith(endpoint) : target.contains(method))
+            ++count;
+    }
+    return count;
+}
+
 QString DevnetProcess::closedBase()
 {
     // Bind a free port and let it go again: nothing listens there after.

@@ -51,6 +51,9 @@ public:
     void clearRequests() const { admin(QStringLiteral("/admin/requests/clear")); }
     // The last request the devnet recorded.
     Json lastRequest() const;
+    // How many recorded requests went to the endpoint: a path
+    // ("/api/v1/getPrice"), or "module.method" of the node's merged API.
+    int asked(const QString &endpoint) const;
 
     // A loopback address on which nothing listens.
     static QString closedBase();
