@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The consensus family as a user walks it: "confirm join" opens the sheet,
 // its confirm asks the password and lands on the result page, leaving it
@@ -45,9 +46,9 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function givePassword() {
@@ -61,7 +62,7 @@ TestCase {
     function test_joinMainPath() {
         verify(familyWorld.arrange(1000, -1))
         verify(Navigator.replaceAll("/chainHomology"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const c = Navigator.topPage().controller
         tryVerify(() => c.isGasLoaded, 10000)
         compare(findChild(findChild(Navigator.topPage(), "consensusCurrency"), "value").text, "DRAV")
@@ -84,7 +85,7 @@ TestCase {
     function test_leaveMainPath() {
         verify(familyWorld.arrange(2000, 365))
         verify(Navigator.replaceAll("/chainHomologyHistory"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const history = Navigator.topPage().controller
         tryCompare(history.myConsensus.rows, "count", 1, 10000)
 

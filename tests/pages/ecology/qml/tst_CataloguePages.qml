@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // The catalogue as a user walks it, over the local chain's directory: the
 // ecology page's module opens its full list; the explorer's statistics
@@ -28,7 +29,7 @@ TestCase {
 
     function cleanup() {
         Navigator.replaceAll("/mainHome")
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
     }
 
     function still() {
@@ -48,7 +49,7 @@ TestCase {
         const target = find(name, within)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function test_moduleOpensItsList() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import "../../../qml/Waits.js" as Waits
 
 // A batch typed into its form as a user does (a repeat that differs is
 // flagged, the quantity takes only digits), made, and its words page lists
@@ -42,7 +43,7 @@ TestCase {
         const target = find(name, within)
         still()
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function typeInto(fieldName, text) {

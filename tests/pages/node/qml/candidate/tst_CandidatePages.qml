@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../../qml/Waits.js" as Waits
 
 // The candidacy and node-list pages as a user walks them: "apply" asks the
 // password and lands on the result page; back on the form, "My
@@ -46,14 +47,14 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function test_1_applyThenMyApplication() {
         verify(Navigator.replaceAll("/candidateApply"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         tryVerify(() => page.controller.isBalanceLoaded && page.controller.isGasLoaded, 10000)
         compare(find("balanceText").text, "10002.00 TOVC")
@@ -89,7 +90,7 @@ TestCase {
 
     function test_2_nodeListTabsAndPaging() {
         verify(Navigator.replaceAll("/nodeList"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         const c = page.controller
         tryVerify(() => c.tab(0).loaded && c.tab(3).loaded, 10000)

@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../../qml/Waits.js" as Waits
 
 // The vote as a user casts it: the coin chosen in its menu, a candidate
 // picked, the votes typed (only digits and one point stay), submit asks the
@@ -38,9 +39,9 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function pick(menu, row) {
@@ -58,7 +59,7 @@ TestCase {
 
     function test_voteMainPath() {
         verify(Navigator.replaceAll("/nodeVoting"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         const c = page.controller
         tryVerify(() => loaded(c), 10000)

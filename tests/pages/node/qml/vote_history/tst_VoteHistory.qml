@@ -3,6 +3,7 @@ import QtTest
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
+import "../../../../qml/Waits.js" as Waits
 
 // The vote lists as a user walks them: the own vote with its unlock time,
 // the other two tabs, then the cancel: its question, the password, the
@@ -44,14 +45,14 @@ TestCase {
 
     function tap(name) {
         const target = find(name)
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         mouseClick(target)
-        wait(150)   // Tapped answers 100 ms after the tap
+        Waits.tapAnswered(test, target)
     }
 
     function test_cancelMainPath() {
         verify(Navigator.replaceAll("/voteHistory"))
-        wait(Navigator.transitionDuration * 2)
+        Waits.stageStill(test)
         const page = Navigator.topPage()
         const c = page.controller
         tryVerify(() => c.lockTimeLoaded, 15000)
