@@ -65,6 +65,7 @@ public:
     QString capacityText() const;
     QString checkTimeText() const { return m_checkTimeText; }
     bool isCheckTimeLoaded() const { return m_isCheckTimeLoaded; }
+    bool isGasLoaded() const { return m_isGasLoaded; }
     QString amountText() const { return m_amount; }
     bool isSubmitBtnValid() const { return m_isSubmitBtnValid; }
     // The chosen coin's instance and token, from the instance cache.

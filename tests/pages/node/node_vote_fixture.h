@@ -92,7 +92,7 @@ public:
         return QTest::qWaitFor(
                 [form] {
                     return form->isBalanceLoaded() && form->isCandidatesLoaded() && form->isMaxVotesLoaded()
-                           && form->isCheckTimeLoaded();
+                           && form->isCheckTimeLoaded() && form->isGasLoaded();
                 },
                 10000);
     }

@@ -510,8 +510,10 @@ private slots:
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
         QVERIFY(m_app.allowVoting());
         m_app.f.chain.fault(u"tx.getGas"_s, u"http500"_s);
-        auto *voting = form();
+        auto *voting = m_app.f.openRoute<WalletEcologyNodeVoteController>(u"/nodeVoting"_s);
         QVERIFY(voting);
+        QVERIFY(AnswerWatch::waitForQuiet());   // every answer is in, the fee's failure too
+        QVERIFY(voting->isCandidatesLoaded() && !voting->isGasLoaded());
         voting->updateNodeAddress(0);
         voting->setAmount(u"2"_s);
         voting->submitAction();
