@@ -23,7 +23,11 @@ constexpr std::size_t kRequestBodyLimit = 4 * 1024 * 1024;
 // is what the tests see (the library's own default is 5).
 constexpr std::size_t kRequestsPerConnection = 100000;
 constexpr std::size_t kConnectionThreads = 256;
-const char *const kJson = "application/json";
+// With the charset named the library sends answers as they are. Bare
+// "application/json" it compresses, and brotli, which it prefers when the
+// client takes it (Qt does), at its top quality: 0.4 s for a 250 KB
+// directory, where the whole answer takes 10 ms uncompressed.
+const char *const kJson = "application/json; charset=utf-8";
 
 std::optional<std::int64_t> intParam(const httplib::Request &request, const char *name)
 {
