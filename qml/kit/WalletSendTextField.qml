@@ -49,7 +49,8 @@ Rectangle {
         onEdited: text => root.changed(text)
     }
 
-    // As high as the box (at most maxSuffixHeight): its view centres itself.
+    // As high as the box (at most maxSuffixHeight), centred in it: its view
+    // takes the slot's height (parent.height) and centres itself in it.
     Item {
         id: suffixSlot
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }

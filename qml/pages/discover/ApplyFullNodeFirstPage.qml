@@ -57,11 +57,17 @@ FormScaffold {
                 text: page.controller.kindLabel
                 field.readerName: Tr.t("select_active_node")
                 textInset: Ui.w(12)
+                // The arrow centred in the slot's height, 12 units in from the end.
                 suffix: [
-                    SvgImage {
-                        width: Ui.w(10)
-                        height: Ui.w(10)
-                        asset: "images/wallet_main_nav_select.svg"
+                    Item {
+                        width: Ui.w(34)
+                        height: parent.height
+                        SvgImage {
+                            anchors.centerIn: parent
+                            width: Ui.w(10)
+                            height: Ui.w(10)
+                            asset: "images/wallet_main_nav_select.svg"
+                        }
                     }
                 ]
             }

@@ -79,7 +79,7 @@ TovScaffold {
                     textInset: Ui.w(8)
                     suffix: [
                         TovText {
-                            height: Ui.h(46)
+                            height: parent.height
                             rightPadding: Ui.w(10)
                             verticalAlignment: Text.AlignVCenter
                             text: "TOVC"

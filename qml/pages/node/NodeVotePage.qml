@@ -95,7 +95,8 @@ FormScaffold {
                     text: page.controller.selectedCoin
                     field.readerName: Tr.t("vote_instance")
                     textInset: Ui.w(12)
-                    suffix: [ PickerArrow {} ]
+                    // The arrow centred in the slot's height, 12 units in from the end.
+                    suffix: [ Item { width: Ui.w(34); height: parent.height; PickerArrow { anchors.centerIn: parent } } ]
                 }
             }
 

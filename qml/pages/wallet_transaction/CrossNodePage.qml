@@ -124,7 +124,7 @@ TovScaffold {
                         TovText {
                             objectName: "amountSuffix"
                             width: Ui.w(80)
-                            height: Ui.h(44)
+                            height: parent.height
                             rightPadding: Ui.w(8)
                             horizontalAlignment: Text.AlignRight
                             verticalAlignment: Text.AlignVCenter

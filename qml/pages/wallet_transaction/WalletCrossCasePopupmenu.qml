@@ -39,7 +39,7 @@ WalletCrossPopupMenu {
         suffix: [
             Item {
                 width: Ui.w(12) + Ui.w(10)
-                height: box.height
+                height: parent.height
                 SvgImage {
                     anchors.centerIn: parent
                     width: Ui.w(12)
