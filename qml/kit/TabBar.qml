@@ -218,9 +218,14 @@ Item {
         }
 
         // The strip jumps to the current tab the first time it knows its
-        // layout, so a later tab opens centred without a visible scroll.
+        // layout, so a later tab opens centred without a visible scroll;
+        // and again when it is resized, so a window made wide (where the
+        // strip does not scroll) and narrow again keeps the tab in view.
         onContentWidthChanged: bar.placeStrip()
-        onWidthChanged: bar.placeStrip()
+        onWidthChanged: {
+            strip.placed = false
+            bar.placeStrip()
+        }
     }
 
     function placeStrip() {

@@ -154,6 +154,20 @@ TestCase {
         tryCompare(strip, "contentX", 0)
     }
 
+    // Made wide enough for every tab (no scroll) and narrow again, the strip
+    // shows the current tab centred once more.
+    function test_scrollableKeepsTheTabThroughAResize() {
+        const holder = createTemporaryObject(scrollBar, stage)
+        const strip = findChild(holder.bar, "strip")
+        const tab = findChild(holder.bar, "tab5")
+        tryVerify(() => strip.contentX > 0)
+        holder.bar.width = 2000
+        tryCompare(strip, "contentX", 0)
+        holder.bar.width = 200
+        tryVerify(() => strip.contentX > 0)
+        fuzzyCompare(strip.contentX, tab.x + tab.width / 2 - strip.width / 2, 0.5)
+    }
+
     // A larger selected size scales the label around its centre; the cells
     // keep the width laid out at the unselected size.
     function test_selectedLabelScales() {
