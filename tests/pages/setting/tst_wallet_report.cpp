@@ -18,6 +18,20 @@ class tst_WalletReport : public QObject
 
     PageFixture f;
 
+    // The report's request to the explorer, the latest; null before there
+    // is one. Other screens' requests may come after it.
+    Json reportRequest() const
+    {
+        const Json all = f.chain.requests();
+        if (all.is_array()) {
+            for (auto it = all.rbegin(); it != all.rend(); ++it) {
+                if (it->value("path", std::string()) == "/api/v1/getAllUsedTokenBalanceDetail")
+                    return *it;
+            }
+        }
+        return Json();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -30,6 +44,7 @@ private slots:
     {
         QVERIFY(f.renew());
         f.chain.clearFaults();
+        f.chain.clearRequests();   // a report's request is this test's own
     }
 
     // Three ordinary wallets and one watched address: three counted, three
@@ -48,8 +63,8 @@ private slots:
         QVERIFY(report);
         QCOMPARE(report->ordinaryWalletCount(), 3);
         QTRY_VERIFY(!report->tokenNames().isEmpty());
-        const Json request = f.chain.lastRequest();
-        QCOMPARE(request.value("path", std::string()), "/api/v1/getAllUsedTokenBalanceDetail");
+        const Json request = reportRequest();
+        QVERIFY(request.is_object());
         QCOMPARE(QString::fromStdString(request["form"]["addressArray"].get<std::string>()),
                  QStringList({a.walletAddress, b.walletAddress, c.walletAddress}).join(u','));
         // The watched address's 7 TOVC are not in the totals.
@@ -62,8 +77,9 @@ private slots:
         f.addWallet({.name = u"Watched"_s, .address = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, .walletType = 0});
         auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
         QCOMPARE(report->ordinaryWalletCount(), 0);
-        QTRY_COMPARE(f.chain.lastRequest().value("path", std::string()), "/api/v1/getAllUsedTokenBalanceDetail");
-        QCOMPARE(f.chain.lastRequest()["form"]["addressArray"].get<std::string>(), "");
+        Json request;
+        QTRY_VERIFY((request = reportRequest()).is_object());
+        QCOMPARE(request["form"]["addressArray"].get<std::string>(), "");
     }
 
     void failedRequestKeepsTheCount()
