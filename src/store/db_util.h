@@ -159,6 +159,9 @@ public:
     // time go last.
     StoreResult<QList<WalletTransRecordEntity>> findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                  qint64 tokenId);
+    // The wallet's record of that kind on that instance kept last, if any.
+    StoreResult<std::optional<WalletTransRecordEntity>> findNewestTransRecord(const QString &walletAddress,
+                                                                               qint64 tansType, qint64 instanceId);
 
     // Vote cache.
     StoreResult<QList<NodeVoteEntity>> findNodeVoteInfo();

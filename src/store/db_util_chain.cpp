@@ -141,6 +141,22 @@ bool DBUtil::deleteTransRecordById(qint64 id)
     return deleteWhere(Filter<TransRecord>().equal(&TransRecord::id, id));
 }
 
+StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findNewestTransRecord(const QString &walletAddress,
+                                                                                   qint64 tansType, qint64 instanceId)
+{
+    // Ids only grow, so the highest is the record kept last.
+    auto records = select(Filter<TransRecord>()
+                              .equal(&TransRecord::walletAddress, walletAddress)
+                              .equal(&TransRecord::tansType, tansType)
+                              .equal(&TransRecord::instanceId, instanceId)
+                              .orderBy(&TransRecord::id, SortOrder::Descending));
+    if (!records)
+        return records.error();
+    if (records->isEmpty())
+        return std::optional<WalletTransRecordEntity>();
+    return std::optional<WalletTransRecordEntity>(records->constFirst());
+}
+
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                      qint64 tokenId)
 {

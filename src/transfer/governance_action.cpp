@@ -28,6 +28,8 @@ TransactionIntent GovernanceAction::intent(const QString &sender, const WalletSe
     intent.gate = GatePolicy::retrying();
     intent.balances = balances;
     intent.record = record;
+    if (onePerWallet && record)
+        intent.repeat = RepeatGuard{record->tansType, record->instanceId};
     intent.pending = TransactionIntent::PendingStyle::HashAndTime;
     return intent;
 }
@@ -43,10 +45,11 @@ QFuture<TransactionOutcome> GovernanceRoad::travel(PageController &screen, const
     const std::function<void()> followUp = action.followUp;
     return Async::on(context, TransactionRoad::travel(screen, action.intent(wallet.walletAddress, wallet.secrets())))
         .then([context, followUp, spec = ResultSpec::governance(action.resultFlag)](const TransactionOutcome &outcome) {
-            Async::on(context, OutcomePresenter::present(*context, outcome, spec)).then([followUp](const QVariant &) {
-                if (followUp)
-                    followUp();
-            });
+            Async::on(context, OutcomePresenter::present(*context, outcome, spec))
+                .then([followUp](const QVariant &result) {
+                    if (followUp && result.toString() != OutcomeTable::kResend)
+                        followUp();
+                });
             return outcome;
         })
         .future();

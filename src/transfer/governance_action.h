@@ -35,7 +35,11 @@ struct GovernanceAction
     // Unset: nothing is kept (a cancelled vote whose coin is not cached).
     std::optional<TransactionIntent::LocalRecord> record;
     QString resultFlag;    // "isVote", "isApply" or "isLock"
-    // Runs when the result page closes, whichever way it is left.
+    // The chain takes one at a time from a wallet (a candidacy, a vote, a
+    // membership): a second is refused while the first is on its way.
+    bool onePerWallet = false;
+    // Runs when the result page closes, unless the chain never knew the
+    // transaction and the user chose to send it again (the form stays).
     std::function<void()> followUp = {};
 
     // The native coin's row of the fresh balances: token id "1", named "TOVC".

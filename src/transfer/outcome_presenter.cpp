@@ -4,6 +4,7 @@
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
+#include "store/db_util.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/page_controller.h"
 
@@ -22,5 +23,15 @@ QFuture<QVariant> OutcomePresenter::present(PageController &screen, const Transa
         NoticeUtil::send(EnumNoticeEventType::refreshTransListAfterSend, QVariant::fromValue(*view.announced));
     if (view.route.isEmpty() || !services.navigator)
         return Async::cancelled<QVariant>();
-    return services.navigator->openForResult(view.route, view.arguments);
+    QFuture<QVariant> closed = services.navigator->openForResult(view.route, view.arguments);
+    if (outcome.kind != TransactionOutcome::StatusUnknown || !outcome.recordId)
+        return closed;
+    // Sent again: the chain never knew the first, so its record names nothing that left.
+    return Async::on(&screen, closed)
+        .then([store = services.store, id = *outcome.recordId](const QVariant &result) {
+            if (result.toString() == OutcomeTable::kResend && !store->deleteTransRecordById(id))
+                qWarning("the record of a transaction that never left was not removed");
+            return result;
+        })
+        .future();
 }

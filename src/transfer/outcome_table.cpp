@@ -53,6 +53,7 @@ OutcomeView OutcomeTable::viewOf(const TransactionOutcome &outcome, const Result
             view.toastKey = spec.noHashToast;
         break;
     case TransactionOutcome::Refused:
+    case TransactionOutcome::Repeated:
     case TransactionOutcome::Failed:
         view.toastKey = outcome.toastKey;
         view.toastArgs = outcome.toastArgs;

@@ -40,12 +40,15 @@ struct OutcomeView
 // screen that signs: the result page for a transaction the node took (and
 // for one whose answer was lost, which the page then looks up), a toast for
 // a balance refusal or a failure the service client has not told, the
-// failure dialog for an answer without a hash, nothing more after the gate
-// ended it.
+// failure dialog for an answer without a hash, a toast for one of a kind
+// already on its way, nothing more after the gate ended it.
 class OutcomeTable
 {
 public:
     static inline const QString kResultRoute = QStringLiteral("/successSend");
+    // What the result page closes with when the chain does not know the
+    // transaction and the user chose to send it again.
+    static inline const QString kResend = QStringLiteral("resend");
 
     static OutcomeView viewOf(const TransactionOutcome &outcome, const ResultSpec &spec);
     static FailureDialog broadcastFailed();

@@ -6,6 +6,7 @@
 #include "core/sign/chain_sign.h"
 #include "core/wallet_secrets.h"
 #include "transfer/balance_rule.h"
+#include "transfer/repeat_guard.h"
 
 #include <QString>
 
@@ -45,6 +46,9 @@ struct TransactionIntent
     qint64 broadcastInstance = 1;   // the one the broadcast names (0 for a transfer out)
     qint64 token = 1;
     qint64 heightToken = 1;         // the token whose height counts
+    // The instance whose counter the height is read on; unset: the
+    // transaction's (an activation counts on the core instance).
+    std::optional<qint64> heightInstance;
     QString sender;
     QString receiver;               // an address, kCrossOutReceiver or kInstanceReceiver
     Decimal amount;                 // in coins, as typed (the pending row's)
@@ -54,6 +58,8 @@ struct TransactionIntent
     WalletSecrets wallet;           // whose key
     GatePolicy gate;
     BalanceRule balances;
+    // Set: one of a kind per subject; a second is refused before the gate.
+    std::optional<RepeatGuard> repeat;
     std::optional<LocalRecord> record;
     PendingStyle pending = PendingStyle::Full;
     // Set on a full pending row besides what the broadcast gives.

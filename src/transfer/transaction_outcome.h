@@ -17,6 +17,7 @@ struct TransactionOutcome
         Accepted,        // the node took it: pending row and local record made
         StatusUnknown,   // the answer was lost; the hash may still land
         Refused,         // a balance check refused it (toastKey)
+        Repeated,        // one of its kind is pending, or settled for its subject (hash)
         NoHash,          // the node answered without a hash: nothing stored
         WrongPassword,   // the gate ended after a wrong password
         Cancelled,       // the user gave up at the gate
@@ -24,7 +25,9 @@ struct TransactionOutcome
     };
 
     Kind kind = Failed;
-    QString hash;                             // Accepted and StatusUnknown
+    QString hash;                             // Accepted, StatusUnknown; Repeated: the earlier one's
+    bool repeatSettled = false;               // Repeated: the earlier one has settled
+    std::optional<qint64> recordId;           // the local record kept, while it stands
     std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
     TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;
     // Refused: the check's toast. Failed: a key to toast where the service

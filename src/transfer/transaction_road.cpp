@@ -76,7 +76,39 @@ public:
     {
         // The screen stays covered from the tap to the outcome; the gate's
         // own dialogs show over it and it is back when they go.
-        m_busy = m_screen->holdBusy(u"busy_unlocking"_s);
+        m_busy = m_screen->holdBusy(m_intent.repeat ? u"busy_checking_earlier"_s : u"busy_unlocking"_s);
+        return m_intent.repeat ? checkRepeat() : unlock();
+    }
+
+private:
+    // One of a kind per subject: an earlier one on its way (or settled for
+    // the same subject) is refused before anyone is asked for a password.
+    QFuture<Outcome> checkRepeat()
+    {
+        auto self = shared_from_this();
+        return on(m_intent.repeat->check(m_screen, *m_screen->services().store, m_intent.sender))
+            .then([self](const NetResult<RepeatGuard::Finding> &finding) {
+                if (!self->going())
+                    return self->halt();
+                if (!finding.ok())
+                    return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
+                if (finding.value().verdict == RepeatGuard::Verdict::Clear) {
+                    self->waitFor(u"busy_unlocking"_s);
+                    return self->unlock();
+                }
+                Outcome repeated = ended(Outcome::Repeated);
+                repeated.hash = finding.value().hash;
+                repeated.repeatSettled = finding.value().verdict == RepeatGuard::Verdict::Settled;
+                repeated.toastKey = repeated.repeatSettled ? u"transaction_already_settled"_s
+                                                           : u"transaction_on_its_way"_s;
+                return QtFuture::makeReadyFuture(self->end(repeated));
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Outcome> unlock()
+    {
         auto self = shared_from_this();
         return on(KeyUnlock::unlock(*m_screen, m_intent.wallet, m_intent.gate))
             .then([self](KeyUnlock::Unlocked unlocked) {
@@ -94,7 +126,6 @@ public:
             .future();
     }
 
-private:
     template<typename T>
     Async::Chain<T> on(QFuture<T> future) const
     {
@@ -121,7 +152,11 @@ private:
                 if (!self->going())
                     return self->halt();
                 self->m_rows = answer.ok() ? answer.value().data.value_or(Rows()) : Rows();
-                if (auto refused = self->m_intent.balances.refusal(*self->m_rows))
+                // A fee the form already holds is checked in the rule's own
+                // order (the fee's checks come first where the rule says so).
+                const std::optional<Decimal> knownFee =
+                        self->m_intent.gas ? std::optional(feeOf(*self->m_intent.gas)) : std::nullopt;
+                if (auto refused = self->m_intent.balances.refusal(*self->m_rows, knownFee))
                     return self->refuse(*refused);
                 return self->fetchFee();
             })
@@ -157,7 +192,8 @@ private:
     QFuture<Outcome> fetchHeight()
     {
         auto self = shared_from_this();
-        return on(Apis::getInstanceTxHeight(m_intent.instance, m_intent.sender, m_intent.heightToken))
+        return on(Apis::getInstanceTxHeight(m_intent.heightInstance.value_or(m_intent.instance), m_intent.sender,
+                                            m_intent.heightToken))
             .then([self](NetResult<qint64> height) {
                 if (!self->going())
                     return self->halt();
@@ -292,6 +328,7 @@ private:
         SecureWipe::wipe(m_key);
         outcome.pendingStyle = m_intent.pending;
         outcome.balances = m_rows;
+        outcome.recordId = m_recordId;
         if (outcome.kind == Outcome::Failed)
             qWarning().noquote() << "transaction failed:" << outcome.detail;
         arrive();
@@ -313,7 +350,8 @@ private:
         m_busy.reset();
     }
 
-    Decimal fee() const { return Decimal(BigInteger(m_gas), 9); }
+    static Decimal feeOf(qint64 gas) { return Decimal(BigInteger(gas), 9); }
+    Decimal fee() const { return feeOf(m_gas); }
 
     QPointer<PageController> m_screen;
     TransactionIntent m_intent;

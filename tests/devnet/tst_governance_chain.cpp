@@ -296,7 +296,7 @@ private slots:
         QTest::newRow("amount is not the value") << kTovc << 10 * kCoin << 0 << 11 * kCoin << qint64(1)
                                                  << "a vote's \"amount\" is its value, more than 0";
         QTest::newRow("nothing") << kTovc << qint64(0) << 0 << qint64(0) << qint64(1)
-                                 << "a vote's \"amount\" is its value, more than 0";
+                                 << "super-node vote: \"value\" must be above 0";
     }
 
     void badVotesAreRefused()
@@ -426,15 +426,19 @@ private slots:
     void candidacyPledgesTenThousand_data()
     {
         QTest::addColumn<qint64>("pledge");
-        QTest::newRow("less") << kPledge - 1;
-        QTest::newRow("more") << kPledge + kCoin;
-        QTest::newRow("nothing") << qint64(0);
+        QTest::addColumn<QString>("refusal");
+        const QString notTenThousand = u"a candidacy pledges 10000 TOVC (token 1), not "_s;
+        QTest::newRow("less") << kPledge - 1 << notTenThousand;
+        QTest::newRow("more") << kPledge + kCoin << notTenThousand;
+        QTest::newRow("nothing") << qint64(0) << u"candidacy: \"value\" must be above 0"_s;
     }
 
     void candidacyPledgesTenThousand()
     {
         QFETCH(qint64, pledge);
-        QVERIFY(apply(m_alice, pledge).startsWith(u"a candidacy pledges 10000 TOVC (token 1), not "_s));
+        QFETCH(QString, refusal);
+        const QString answer = apply(m_alice, pledge);
+        QVERIFY2(answer.startsWith(refusal), qPrintable(answer));
         QVERIFY(node(QStringLiteral("vote.getAccountSuperNodeCandidate"),
                      {{QStringLiteral("walletAddress"), m_alice.address}})
                     .is_null());

@@ -164,10 +164,10 @@ private slots:
         QTest::newRow("mail hash") << QString(good).replace(QStringLiteral("\"hash\":\"0x"), QStringLiteral("\"hash\":\"0x0"))
                                    << qint64(1) << "mail: hash does not match the mail";
         QTest::newRow("height skipped") << signTransfer(m_alice, m_bob.address, kCoin, next + 1) << qint64(1)
-                                        << QStringLiteral("transaction height %1 is not the next height %2")
+                                        << QStringLiteral("transfer: transaction height %1 is not the next height %2")
                                                .arg(next + 1).arg(next);
         QTest::newRow("height repeated") << signTransfer(m_alice, m_bob.address, kCoin, next - 1) << qint64(1)
-                                         << QStringLiteral("transaction height %1 is not the next height %2")
+                                         << QStringLiteral("transfer: transaction height %1 is not the next height %2")
                                                 .arg(next - 1).arg(next);
         QTest::newRow("too little funds") << signTransfer(m_alice, m_bob.address, 100 * kCoin, next) << qint64(1)
                                           << "insufficient funds: TOVC available 7.499, needed 100.001";
@@ -178,8 +178,8 @@ private slots:
             << signTransfer(m_alice, m_bob.address, std::numeric_limits<qint64>::max() - kGas + 1, next) << qint64(1)
             << "value and gas together are out of range";
         QTest::newRow("gas below the fee") << signTransfer(m_alice, m_bob.address, kCoin, next, 1) << qint64(1)
-                                           << "gas 1 is below the instance's fee 1000000";
-        QTest::newRow("form instance differs") << good << qint64(2) << "form instance 2 is not the transaction's instance 1";
+                                           << "transfer: gas 1 is below the fee of instance 1, 1000000";
+        QTest::newRow("form instance differs") << good << qint64(2) << "transfer: the broadcast must name instance 1, not 2";
         QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "Mail: member";
     }
 
@@ -309,7 +309,8 @@ private slots:
             options.toInstance = 2;
             return broadcast(ChainSign::signTxSendToken(m_alice.address, kGas, m_alice.privateKeyHex, 1,
                                                         QDateTime::currentDateTimeUtc(), 3,
-                                                        QStringLiteral("TRANSFER_CROSS_OUT"), 1, height, options));
+                                                        QStringLiteral("TRANSFER_CROSS_OUT"), 1, height, options),
+                             0);
         };
         QVERIFY(!faucet(std::numeric_limits<qint64>::max() - 5).contains("error"));
 
@@ -342,15 +343,15 @@ private slots:
         const int cross = int(TxType::TRANSFER_CROSS_OUT);
         const int plain = int(TxType::TRANSFER);
         QTest::newRow("to its own instance") << cross << "TRANSFER_CROSS_OUT" << qint64(1) << qint64(0)
-                                             << "a cross-instance transfer cannot go to its own instance 1";
+                                             << "cross-instance transfer: context: \"crossToInstance\" must be another instance the chain knows, not 1";
         QTest::newRow("to an unknown instance") << cross << "TRANSFER_CROSS_OUT" << qint64(9) << qint64(0)
-                                                << "a cross-instance transfer needs a known \"crossToInstance\"";
+                                                << "cross-instance transfer: context: \"crossToInstance\" must be another instance the chain knows, not 9";
         QTest::newRow("to an account") << cross << m_bob.address << qint64(2) << qint64(0)
-                                       << "a cross-instance transfer goes to \"TRANSFER_CROSS_OUT\"";
+                                       << "cross-instance transfer: \"to\" must be \"TRANSFER_CROSS_OUT\"";
         QTest::newRow("receiver word on a plain transfer") << plain << "TRANSFER_CROSS_OUT" << qint64(2) << qint64(1)
-                                                           << "the receiver \"TRANSFER_CROSS_OUT\" takes cross-instance";
+                                                           << "transfer: \"to\" must be an account address";
         QTest::newRow("plain transfer under instance 0") << plain << m_bob.address << qint64(1) << qint64(0)
-                                                         << "form instance 0 is not the transaction's instance 1";
+                                                         << "transfer: the broadcast must name instance 1, not 0";
     }
 
     void badCrossTransfersAreRefused()

@@ -101,11 +101,6 @@ std::string FullNodes::accessCode() const
     return m_accessCode;
 }
 
-bool FullNodes::broadcastUnderCore(const std::string &context, std::int64_t txInstance, std::int64_t formInstance)
-{
-    return formInstance == 1 && txInstance == kInstance && eventOf(context).first == kEnabled;
-}
-
 std::optional<FullNodes::Answer> FullNodes::answer(const std::string &call, const httplib::Request &request)
 {
     if (call.rfind("fullnode.", 0) != 0)

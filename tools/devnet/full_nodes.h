@@ -47,10 +47,6 @@ public:
     // ready for it.
     void stamp(Json &row);
 
-    // Activations are broadcast under the core instance (1) while the
-    // transaction names the full-node instance.
-    static bool broadcastUnderCore(const std::string &context, std::int64_t txInstance, std::int64_t formInstance);
-
     // The fixture's "fullNode" section, when it has one: "accessCode",
     // "nextIndex" ({project: number}), "required" ({kind: units of the
     // second payment}), "records" (whole records, by "beneficiaryAddress"),

@@ -2,6 +2,7 @@
 
 #include "amounts.h"
 #include "chain_event.h"
+#include "chain_rules.h"
 #include "token_install.h"
 #include "net/json_record.h"
 
@@ -269,6 +270,11 @@ std::int64_t Ledger::room(const AccountKey &key) const
 std::optional<std::int64_t> Ledger::gas(std::int64_t instance) const
 {
     std::lock_guard lock(m_mutex);
+    return feeOf(instance);
+}
+
+std::optional<std::int64_t> Ledger::feeOf(std::int64_t instance) const
+{
     if (instance == TokenInstall::kInstance)
         return TokenInstall::kGas;
     const InstanceInfo *info = instanceById(instance);
@@ -342,10 +348,19 @@ Json Ledger::instanceList() const
 std::optional<std::string> Ledger::accept(const ChainTx &tx)
 {
     std::lock_guard lock(m_mutex);
+    ChainRules::ChainView view;
+    view.nativeToken = nativeToken();
+    view.tokenOf = [this](std::int64_t id) {
+        const InstanceInfo *info = instanceById(id);
+        return info ? std::optional(info->tokenId) : std::nullopt;
+    };
+    const ChainRules::Judgement judged = ChainRules::judge(tx, view);
+    if (!judged.refusal.empty())
+        return judged.refusal;
+    const AccountKey heightKey{judged.height.instance, tx.from, judged.height.token};
     if (TokenInstall::isInstall(tx))
-        return acceptTokenInstall(tx);
-    const InstanceInfo *instance = instanceById(tx.instance);
-    if (!instance)
+        return acceptTokenInstall(tx, heightKey);
+    if (!instanceById(tx.instance))
         return "unknown instance " + std::to_string(tx.instance);
     if (tokenSymbol(tx.token).empty())
         return "unknown token " + std::to_string(tx.token);
@@ -355,16 +370,19 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "value and gas must not be negative";
     if (tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
         return "value and gas together are out of range";
-    if (tx.gas < instance->gas)
-        return "gas " + std::to_string(tx.gas) + " is below the instance's fee " + std::to_string(instance->gas);
-    if (const auto refusal = crossRefusal(tx))
-        return refusal;
+    const auto fee = feeOf(judged.feeInstance);
+    if (!fee)
+        return judged.kind + ": it pays the fee of instance " + std::to_string(judged.feeInstance)
+               + ", which the chain does not know";
+    if (tx.gas < *fee)
+        return judged.kind + ": gas " + std::to_string(tx.gas) + " is below the fee of instance "
+               + std::to_string(judged.feeInstance) + ", " + std::to_string(*fee);
 
-    const AccountKey heightKey = this->heightKey(tx);
     const std::int64_t expected = (m_heights.count(heightKey) ? m_heights[heightKey] : 0) + 1;
     if (tx.txHeight != expected)
-        return "transaction height " + std::to_string(tx.txHeight) + " is not the next height "
-               + std::to_string(expected);
+        return judged.kind + ": transaction height " + std::to_string(tx.txHeight) + " is not the next height "
+               + std::to_string(expected) + " of the counter (instance " + std::to_string(judged.height.instance)
+               + ", token " + std::to_string(judged.height.token) + ")";
 
     const std::int64_t native = nativeToken();
     const AccountKey nativeKey{tx.instance, tx.from, native};
@@ -396,23 +414,6 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     return std::nullopt;
 }
 
-std::optional<std::string> Ledger::crossRefusal(const ChainTx &tx) const
-{
-    if (tx.txType != kCrossOutType) {
-        if (tx.to == kCrossOutReceiver)
-            return std::string("the receiver \"") + kCrossOutReceiver + "\" takes cross-instance transfers only";
-        return std::nullopt;
-    }
-    if (tx.to != kCrossOutReceiver)
-        return std::string("a cross-instance transfer goes to \"") + kCrossOutReceiver + "\", not " + tx.to;
-    const auto target = crossTarget(tx);
-    if (!target || !instanceById(*target))
-        return std::string("a cross-instance transfer needs a known \"crossToInstance\"");
-    if (*target == tx.instance)
-        return "a cross-instance transfer cannot go to its own instance " + std::to_string(tx.instance);
-    return std::nullopt;
-}
-
 std::optional<Ledger::AccountKey> Ledger::receiverOf(const ChainTx &tx) const
 {
     // A cross-instance transfer credits its sender on the target instance.
@@ -421,12 +422,6 @@ std::optional<Ledger::AccountKey> Ledger::receiverOf(const ChainTx &tx) const
         return target ? std::optional<AccountKey>({*target, tx.from, tx.token}) : std::nullopt;
     }
     return isAccount(tx.to) ? std::optional<AccountKey>({tx.instance, tx.to, tx.token}) : std::nullopt;
-}
-
-Ledger::AccountKey Ledger::heightKey(const ChainTx &tx) const
-{
-    // A cross-instance transfer counts its height on the native coin, whichever token it moves.
-    return {tx.instance, tx.from, tx.txType == kCrossOutType ? nativeToken() : tx.token};
 }
 
 void Ledger::apply(TxEntry &entry)

@@ -32,6 +32,7 @@ struct ChainTx
     std::string senderSign;
     std::string context;   // the context's JSON text
     Json body;             // the transaction JSON as it was broadcast
+    std::int64_t broadcastInstance = 0;   // the instance the broadcast named
 };
 
 // The simulated chain: instances, tokens, balances per (instance, address,
@@ -165,17 +166,15 @@ private:
     std::int64_t available(const AccountKey &key) const;
     std::int64_t room(const AccountKey &key) const;
     Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
-    // Why a transaction that moves value to another instance, or names its
-    // receiver word, is refused; nothing for a sound one or a plain transfer.
-    std::optional<std::string> crossRefusal(const ChainTx &tx) const;
-    AccountKey heightKey(const ChainTx &tx) const;
+    // The fee a transaction paying the instance's must cover; nothing for an unknown instance.
+    std::optional<std::int64_t> feeOf(std::int64_t instance) const;
     // The account a transaction credits, if any.
     std::optional<AccountKey> receiverOf(const ChainTx &tx) const;
     void apply(TxEntry &entry);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
     // A token deployment, with the chain locked (token_install.cpp).
-    std::optional<std::string> acceptTokenInstall(const ChainTx &tx);
+    std::optional<std::string> acceptTokenInstall(const ChainTx &tx, const AccountKey &heightKey);
     void applyTokenInstall(const ChainTx &tx);
 
     const InstanceOperation *operationOf(std::int64_t instance) const;

@@ -1,7 +1,6 @@
 #include "mail_check.h"
 
 #include "amounts.h"
-#include "full_nodes.h"
 
 #include "core/core_error.h"
 #include "core/json/json_codec_ex.h"
@@ -67,13 +66,6 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
             throw Refused{"transaction: the signing key does not belong to the sender address"};
         if (!ChainSign::verifyTx(tx))
             throw Refused{"transaction: the sender signature is not valid"};
-        // Cross-instance transfers are sent under instance 0, which routes them.
-        const bool routed = (*formInstance == 0 && tx.txType == int(TxType::TRANSFER_CROSS_OUT))
-                            || FullNodes::broadcastUnderCore(tx.context.toStdString(), tx.instance, *formInstance);
-        if (tx.instance != *formInstance && !routed)
-            throw Refused{"form instance " + instanceText + " is not the transaction's instance "
-                          + std::to_string(tx.instance)};
-
         ChainTx chainTx;
         chainTx.hash = tx.hash.toStdString();
         chainTx.instance = tx.instance;
@@ -88,6 +80,7 @@ MailCheck MailCheck::check(const std::string &mailText, const std::string &insta
         chainTx.remarks = tx.remarks.toStdString();
         chainTx.senderSign = tx.senderSign.toStdString();
         chainTx.context = tx.context.toStdString();
+        chainTx.broadcastInstance = *formInstance;
         chainTx.body = JsonRecord::parse(mail.body.toStdString());
         result.mail = JsonRecord::parse(mailText);
         if (chainTx.body.is_discarded() || result.mail.is_discarded())

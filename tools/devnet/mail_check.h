@@ -14,8 +14,8 @@ struct MailCheck
 
     // Checks the form fields of a broadcast: the mail's members and their
     // kinds, its hash, the transaction's members, its hash, the Ed25519
-    // sender signature, that the signing key is the sender's address, and
-    // that the form's instance is the transaction's (0 for a cross-instance
-    // transfer out). Funds and height are the ledger's to check.
+    // sender signature and that the signing key is the sender's address.
+    // The instance the form names is kept with the transaction: which one
+    // a kind must name, its funds and its height are the ledger's to check.
     static MailCheck check(const std::string &mailText, const std::string &instanceText);
 };

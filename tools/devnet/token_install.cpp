@@ -73,7 +73,7 @@ Json withDeployed(Json list, const Ledger &ledger)
 }
 
 // Called with the chain locked.
-std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx)
+std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx, const AccountKey &heightKey)
 {
     if (m_txs.count(tx.hash))
         return "transaction " + tx.hash + " is already known";
@@ -110,7 +110,6 @@ std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx)
         if (!entry.applied && TokenInstall::isInstall(entry.tx) && taken(bodyOf(entry.tx)))
             return "a token named " + name + " or with the symbol " + symbol + " is being deployed already";
 
-    const AccountKey heightKey = this->heightKey(tx);
     const std::int64_t expected = (m_heights.count(heightKey) ? m_heights[heightKey] : 0) + 1;
     if (tx.txHeight != expected)
         return "transaction height " + std::to_string(tx.txHeight) + " is not the next height "

@@ -28,6 +28,7 @@ GovernanceAction familyAction(TxEventType eventType, qint64 tansType, qint64 gas
     action.balances.mustCoverWithFee(GovernanceAction::nativeRow(), Decimal(0), {u"tovc_not_enough"_s});
     action.record = {tansType, u"CF"_s, kInstance, u"TOVC"_s, 1};
     action.resultFlag = u"isLock"_s;
+    action.onePerWallet = true;
     return action;
 }
 

@@ -65,11 +65,14 @@ void ApplyFullNodeFifthController::nextAction()
     activation.context = ContextData::of(context);
     activation.tansType = 13;
     activation.balances = FullNodePayment::feeRule();
+    // Processed by the core instance: its height is counted there, on the current instance's token.
+    activation.heightInstance = kCoreInstance;
+    activation.heightToken = FullNodePayment::currentInstanceToken(*this);
 
-    Async::on(this, activation.travel(*this)).then([this](const QString &hash) {
+    Async::on(this, activation.travel(*this)).then([this](const FullNodePayment::Result &result) {
         // The overlay stays up while the explorer is asked.
-        if (!hash.isEmpty())
-            followActivation(hash, holdBusy());
+        if (!result.hash.isEmpty())
+            followActivation(result.hash, holdBusy());
     });
 }
 

@@ -170,8 +170,32 @@ void ApplyFullNodeFourthController::pay()
         payment.balances.mustHold(coin, short_).mustCover(coin, required, short_);
     }
 
-    Async::on(this, payment.travel(*this)).then([this](const QString &hash) {
-        if (!hash.isEmpty())
+    // Counted on token 1, whichever coin pays.
+    payment.heightToken = 1;
+    payment.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
+
+    Async::on(this, payment.travel(*this)).then([this](const FullNodePayment::Result &result) {
+        if (result.balances) {
+            if (const auto coin = FullNodePayment::balanceOf(*result.balances, m_requiredSymbolTwo))
+                m_symbolTwoBalance = *coin;
+            emit changed();
+        }
+        if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
+            m_isPaid = true;
+            emit changed();
+        }
+        if (!result.hash.isEmpty())
+            openFifthOnceSeen(result.hash);
+    });
+}
+
+void ApplyFullNodeFourthController::openFifthOnceSeen(const QString &hash)
+{
+    // Step 5 opens once the explorer has answered for the payment; a failed
+    // look-up leaves the step where it is, its record kept.
+    BusyHold overlay = holdBusy();
+    Async::on(this, Apis::txHashDetail(hash)).then([this, overlay](const NetResult<GetTxListContent> &detail) {
+        if (detail.ok())
             openFifth();
     });
 }

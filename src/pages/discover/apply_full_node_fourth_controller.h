@@ -56,6 +56,7 @@ private:
     void goOn();
     void pay();
     void openFifth();
+    void openFifthOnceSeen(const QString &hash);
 
     FullNodeStepArgs m_args;
     QString m_requiredSymbolOne;

@@ -171,9 +171,18 @@ void ApplyFullNodeSecondController::pay()
     const BalanceRow coin = BalanceRow::byName(m_requiredSymbolOne);
     payment.balances = FullNodePayment::feeRule();
     payment.balances.mustHold(coin, short_).mustCover(coin, Decimal(m_requiredUnits, 9), short_);
+    // Counted on the current instance's token, whichever coin pays.
+    payment.heightToken = FullNodePayment::currentInstanceToken(*this);
+    payment.sameApplication = FullNodePayment::forBeneficiary(m_args.benefitAddress, project);
 
-    Async::on(this, payment.travel(*this)).then([this](const QString &hash) {
-        if (!hash.isEmpty())
+    Async::on(this, payment.travel(*this)).then([this](const FullNodePayment::Result &result) {
+        if (result.balances)
+            applyBalances(*result.balances);
+        if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
+            m_isPaid = true;
+            emit changed();
+        }
+        if (!result.hash.isEmpty())
             openThird();
     });
 }

@@ -1,9 +1,12 @@
 #include "pages/discover/full_node_payment.h"
 
+#include "app/notifier.h"
 #include "core/async.h"
+#include "net/apis.h"
 #include "pages/discover/full_node_kinds.h"
 #include "state/session.h"
 #include "transfer/outcome_presenter.h"
+#include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
 #include "ui/navigation/page_controller.h"
 
@@ -23,8 +26,9 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     intent.sign.remarks = QString();
     intent.instance = FullNodeKinds::kInstance;
     intent.broadcastInstance = broadcastInstance;
-    // The height counts per token on the transaction's own instance.
-    intent.token = intent.heightToken = token;
+    intent.token = token;
+    intent.heightInstance = heightInstance;
+    intent.heightToken = heightToken;
     intent.sender = wallet.walletAddress;
     intent.receiver = TransactionIntent::kInstanceReceiver;
     intent.amount = Decimal(value, 9);
@@ -33,19 +37,44 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::fullNode();
     intent.balances = balances;
+    intent.repeat = RepeatGuard{tansType, FullNodeKinds::kInstance, sameApplication};
     intent.record = TransactionIntent::LocalRecord{tansType, FullNodeKinds::kInstanceName, FullNodeKinds::kInstance,
                                                    tokenName, token};
     intent.pending = TransactionIntent::PendingStyle::None;
     return intent;
 }
 
-QFuture<QString> FullNodePayment::travel(PageController &screen) const
+QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen) const
 {
-    return Async::on(&screen, TransactionRoad::travel(screen, intent(screen)))
-        .then([&screen](const TransactionOutcome &outcome) {
-            OutcomePresenter::present(screen, outcome, {});
-            return outcome.kind == TransactionOutcome::Accepted ? outcome.hash : QString();
+    PageController *context = &screen;
+    return Async::on(context, TransactionRoad::travel(screen, intent(screen)))
+        .then([context](const TransactionOutcome &outcome) {
+            Result result;
+            result.balances = outcome.balances;
+            if (outcome.kind != TransactionOutcome::StatusUnknown) {
+                OutcomePresenter::present(*context, outcome, {});
+                if (outcome.kind == TransactionOutcome::Accepted)
+                    result.hash = outcome.hash;
+                if (outcome.kind == TransactionOutcome::Repeated) {
+                    result.alreadyPaid = outcome.repeatSettled;
+                    result.pendingHash = outcome.repeatSettled ? QString() : outcome.hash;
+                }
+                return QtFuture::makeReadyFuture(result);
+            }
+            // The step stays: paying again before the chain is asked could pay twice.
+            context->services().notifier->toastKey(u"status_unknown"_s);
+            const QString hash = outcome.hash;
+            return Async::on(context, Apis::txHashDetail(hash))
+                .then([context, result, hash](const NetResult<GetTxListContent> &found) mutable {
+                    if (found.ok())
+                        result.hash = hash;   // the chain has it, settled or not
+                    else if (found.error().kind == NetError::Kind::Refused)
+                        context->services().notifier->toastKey(u"status_unknown_not_found"_s);
+                    return result;
+                })
+                .future();
         })
+        .unwrap()
         .future();
 }
 
@@ -63,4 +92,46 @@ std::optional<double> FullNodePayment::balanceOf(const BalanceRule::Rows &rows, 
     if (std::none_of(rows.cbegin(), rows.cend(), [&row](const auto &candidate) { return row.matches(candidate); }))
         return std::nullopt;
     return BalanceRule::balanceOf(rows, row).toDouble();
+}
+
+qint64 FullNodePayment::currentInstanceToken(const PageController &screen)
+{
+    return screen.services().session->instanceRecord().tokenId;
+}
+
+bool FullNodePayment::earlierSettled(PageController &screen, const Result &result, std::function<void()> reload)
+{
+    if (result.pendingHash.isEmpty())
+        return result.alreadyPaid;
+    auto *polling = new PendingPolling(screen.services().clock, &screen);
+    QObject::connect(polling, &PendingPolling::settled, &screen, [polling, reload] {
+        polling->deleteLater();
+        reload();
+    });
+    QObject::connect(polling, &PendingPolling::gaveUp, polling, &QObject::deleteLater);
+    polling->start(result.pendingHash);
+    return false;
+}
+
+namespace {
+
+bool names(const Json &data, const char *key, const Json &value)
+{
+    return data.is_object() && data.value(key, Json()) == value;
+}
+
+}
+
+std::function<bool(const Json &)> FullNodePayment::forBeneficiary(const QString &beneficiary, const QString &project)
+{
+    return [beneficiary = beneficiary.toStdString(), project = project.toStdString()](const Json &data) {
+        return names(data, "beneficiaryAddress", beneficiary) && names(data, "deviceProjectName", project);
+    };
+}
+
+std::function<bool(const Json &)> FullNodePayment::forApplication(qint64 indexId, const QString &project)
+{
+    return [indexId, project = project.toStdString()](const Json &data) {
+        return names(data, "id", indexId) && names(data, "deviceProjectName", project);
+    };
 }

@@ -162,6 +162,7 @@ GovernanceAction vote(const Ballot &ballot)
     }
     action.record = {8, u"VOTE"_s, kInstance, ballot.coin, ballot.token};
     action.resultFlag = u"isVote"_s;
+    action.onePerWallet = true;
     return action;
 }
 

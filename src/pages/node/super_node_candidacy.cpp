@@ -20,6 +20,7 @@ GovernanceAction apply(const QString &address, qint64 gas)
     action.balances.mustCoverWithFee(GovernanceAction::nativeRow(), action.amount, {u"tovc_not_enough"_s});
     action.record = {9, u"VOTE"_s, kInstance, u"TOVC"_s, 1};
     action.resultFlag = u"isApply"_s;
+    action.onePerWallet = true;
     return action;
 }
 

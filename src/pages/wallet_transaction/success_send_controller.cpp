@@ -6,6 +6,7 @@
 #include "ui/navigation/navigator.h"
 #include "app/notice_util.h"
 #include "net/apis.h"
+#include "transfer/outcome_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,5 +99,5 @@ void SuccessSendController::copyHash()
 void SuccessSendController::resendAction()
 {
     if (m_status == NotFound)
-        services().navigator->back(u"resend"_s);
+        services().navigator->back(OutcomeTable::kResend);
 }

@@ -134,7 +134,7 @@ private:
         };
         QList<InstanceListEntity> instances{
             instance(1, QStringLiteral("TOVC"), 1), instance(2, QStringLiteral("MUVO"), 2),
-            instance(3, QStringLiteral("NIXO"), 3), instance(4, QStringLiteral("FNC"), 1),
+            instance(3, QStringLiteral("NIXO"), 3), instance(4, QStringLiteral("FNC"), 40),
             instance(7, QStringLiteral("SOVA"), 7), instance(16, QStringLiteral("DRAV"), 16)};
         if (!DBUtil::instance().replaceInstanceList(instances))
             qFatal("instances not stored");
