@@ -8,6 +8,7 @@ DialogFrame {
     id: dialog
 
     property string origin
+    // The exact amount signed, written by the wallet from the page's text.
     property string amountText
     property string tokenName
     property string toAddress

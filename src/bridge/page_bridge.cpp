@@ -20,8 +20,8 @@
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
+#include "transfer/typed_amount.h"
 #include "transfer/transaction_road.h"
-#include "ui/double_extension.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/page_controller.h"
 #include "wallets/new_wallet.h"
@@ -381,11 +381,11 @@ void PageBridge::transfer(const WalletConnectEntity &entity, const QUrl &origin)
         toastKey(u"receiving_address_incorrect"_s);
         return;
     }
-    const QString amountText = entity.amount.value_or(u"0"_s);
-    const auto amount = Decimal::parse(amountText);
-    if (const auto problem = SendAmountRules(false, amount.value_or(Decimal()), Decimal()).problem(amountText);
-        problem || !amount) {
-        toastKey(problem.value_or(u"bridge_amount_invalid"_s));
+    // The page's text is read whole, never cut: what the dialog shows is
+    // what is signed.
+    const TypedAmount amount = TypedAmount::fromText(entity.amount.value_or(u"0"_s));
+    if (!amount.isSendable()) {
+        toastKey(amount.isEmpty() ? u"bridge_amount_invalid"_s : amount.reasonKey());
         return;
     }
     // The coin named must be the coin paid: TOVC is the native token only.
@@ -397,21 +397,22 @@ void PageBridge::transfer(const WalletConnectEntity &entity, const QUrl &origin)
     PageController *screen = m_screen.get();
     PageController::BusyHold busy = screen->holdBusy();
     Async::on(screen, Apis::getGas(*entity.instanceId))
-        .then([this, entity, origin, busy](const NetResult<qint64> &gas) mutable {
+        .then([this, entity, amount, origin, busy](const NetResult<qint64> &gas) mutable {
             busy.reset();
             if (!gas.ok())
                 return;   // the service client has told the user
-            confirmTransfer(entity, gas.value(), origin);
+            confirmTransfer(entity, amount, gas.value(), origin);
         });
 }
 
-void PageBridge::confirmTransfer(const WalletConnectEntity &entity, qint64 gas, const QUrl &origin)
+void PageBridge::confirmTransfer(const WalletConnectEntity &entity, const TypedAmount &typed, qint64 gas,
+                                 const QUrl &origin)
 {
     const Decimal fee = Decimal(BigInteger(gas), 0).movePoint(-9);
     const double rate = m_services.session->currency().currencyRate;
     const QVariantMap properties{
         {u"origin"_s, BridgeOrigin::key(origin)},
-        {u"amountText"_s, DoubleExtension::toAssetDetail(Decimal::parse(text(entity.amount)).value_or(Decimal()).toDouble())},
+        {u"amountText"_s, typed.detailText()},
         {u"tokenName"_s, text(entity.tokenName)},
         {u"toAddress"_s, text(entity.toAddress)},
         {u"walletAddress"_s, currentWallet().walletAddress},
@@ -421,12 +422,11 @@ void PageBridge::confirmTransfer(const WalletConnectEntity &entity, qint64 gas, 
         {u"txContext"_s, text(entity.txContext)}};
     PageController *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
-        .then([this, screen, entity, gas, fee, origin](bool ok) {
+        .then([this, screen, entity, amount = *typed.coins(), gas, fee, origin](bool ok) {
             if (!ok)
                 return QtFuture::makeReadyFuture();   // the page keeps waiting
             const CreateWalletEntity wallet = currentWallet();
             const QString tokenName = text(entity.tokenName);
-            const Decimal amount = *Decimal::parse(text(entity.amount));
             TransactionIntent intent;
             intent.instance = *entity.instanceId;
             intent.broadcastInstance = *entity.instanceId;

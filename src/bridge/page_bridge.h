@@ -19,6 +19,7 @@
 
 class PageController;
 struct CreateWalletEntity;
+class TypedAmount;
 
 // The wallet's side of a page open in the browser: it reads the requests the
 // page writes to its console, decides each (asking the user through dialogs
@@ -80,7 +81,9 @@ private:
     void validateWallet(const WalletConnectEntity &entity, const QUrl &origin);
     void verifySign(Request request, const WalletConnectEntity &entity, const QUrl &origin);
     void transfer(const WalletConnectEntity &entity, const QUrl &origin);
-    void confirmTransfer(const WalletConnectEntity &entity, qint64 gas, const QUrl &origin);
+    // The dialog shows the amount read once, exactly; that amount is signed.
+    void confirmTransfer(const WalletConnectEntity &entity, const TypedAmount &amount, qint64 gas,
+                         const QUrl &origin);
     void makeWallet(bool restore, const WalletConnectEntity &entity, const QUrl &origin);
     void storeWallet(bool restore, const QString &derived, const QString &words, WalletConnectEntity entity,
                      const QUrl &origin);

@@ -719,6 +719,9 @@ private slots:
         QTest::newRow("amount absent") << Map{{u"amount"_s, QVariant::fromValue(nullptr)}} << QString() << false;
         QTest::newRow("negative amount") << Map{{u"amount"_s, u"-1"_s}} << QString() << false;
         QTest::newRow("ten decimals") << Map{{u"amount"_s, u"1.0000000001"_s}} << QString() << false;
+        // 0 base units once signed, though above 0 as a number.
+        QTest::newRow("below the base unit") << Map{{u"amount"_s, u"0.0000000001"_s}} << u"send_amount_invalid"_s
+                                             << false;
         QTest::newRow("not a number") << Map{{u"amount"_s, u"1,5"_s}} << QString() << false;
         QTest::newRow("TOVC named for another token") << Map{{u"tokenId"_s, 2}} << u"bridge_token_mismatch"_s << false;
         QTest::newRow("another token named TOVC's") << Map{{u"tokenName"_s, u"MUVO"_s}} << u"bridge_token_mismatch"_s
@@ -852,6 +855,43 @@ private slots:
         // The navigator may hold the failure dialog of an answer without a hash.
         while (f.navigator().current() != u"/web_view"_s)
             f.navigator().back();
+    }
+
+    // The dialog shows the page's amount digit for digit, and that amount
+    // is signed: through a double the first would read 123456789.123456791
+    // and the second 100000000.0000.
+    void transferShowsWhatItSigns_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("value");   // base units signed
+        QTest::newRow("beyond a double's digits") << u"123456789.123456789"_s << u"123456789.123456789"_s
+                                                  << u"123456789123456789"_s;
+        QTest::newRow("just below a round number") << u"99999999.999999999"_s << u"99999999.999999999"_s
+                                                   << u"99999999999999999"_s;
+        QTest::newRow("one base unit") << u"0.000000001"_s << u"0.000000001"_s << u"1"_s;
+    }
+    void transferShowsWhatItSigns()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        QFETCH(QString, value);
+        QVERIFY(f.fund(alice.walletAddress, value.toLongLong() + kCoin));
+        connectDapp();
+        Map keys = transferKeys();
+        keys.insert(u"amount"_s, amount);
+        f.chain.clearRequests();
+        send(keys);
+        QObject *dialogShown = nullptr;
+        QTRY_VERIFY((dialogShown = dialog(PageBridge::kTransferDialog)));
+        QCOMPARE(dialogShown->property("amountText").toString(), shown);
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+        QVERIFY(lastReply().object().value(u"flag"_s).toBool());
+        const QList<Json> bodies = f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("value", Json()).dump()), value);
     }
 };
 

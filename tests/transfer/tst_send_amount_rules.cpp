@@ -12,15 +12,16 @@ class tst_SendAmountRules : public QObject
     Q_OBJECT
 
 private slots:
-    // What the field says about the amount typed so far: the typed text
-    // is never rewritten, an amount that cannot go says why.
+    // What the field says about the amount typed so far, judged against
+    // what the coin may spend: the typed text is never rewritten, an amount
+    // that cannot go says why.
     void problems_data()
     {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("problem");   // empty: none
-        QTest::newRow("empty says nothing") << "TOVC" << "5" << " " << "";
+        QTest::newRow("empty says nothing") << "TOVC" << "5" << "" << "";
         QTest::newRow("within the balance") << "TOVC" << "1.5" << "1.2" << "";
         QTest::newRow("exactly the balance less the fee") << "TOVC" << "1.5" << "1.49" << "";
         QTest::newRow("over the balance less the fee") << "TOVC" << "1.5" << "1.491" << "amount_above_balance_with_fee";
@@ -48,7 +49,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, problem);
         const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec(qPrintable(balance)), dec("0.01"));
-        QCOMPARE(rules.problem(typed).value_or(QString()), problem);
+        QCOMPARE(TypedAmount::fromText(typed).within(rules.spendable()).reasonKey(), problem);
     }
 
     void sendAll_data()
@@ -86,6 +87,7 @@ private slots:
         QTest::newRow("ten decimals") << "TOVC" << "0.01" << "0.0000000001" << "send_amount_invalid";
         QTest::newRow("not a number") << "TOVC" << "0.01" << "1.2.3" << "send_amount_invalid";
         QTest::newRow("65 digits") << "TOVC" << "0.01" << "1" + QString(64, u'0') << "amount_too_many_digits";
+        QTest::newRow("empty") << "TOVC" << "0.01" << "" << "send_amount_invalid";
         QTest::newRow("fee not loaded") << "TOVC" << "0" << "1" << "send_fee_unknown";
         QTest::newRow("amount and fee over the balance") << "TOVC" << "0.01" << "1.491" << "tovc_not_enough";
         QTest::newRow("token over its balance") << "DRAV" << "0.01" << "1.6" << "tovc_not_enough";
@@ -99,26 +101,7 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, refusal);
         const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec("1.5"), dec(qPrintable(fee)));
-        QCOMPARE(rules.refusal(amount).value_or(QString()), refusal);
-    }
-
-    void acceptedInput_data()
-    {
-        QTest::addColumn<QString>("entered");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("second point cuts") << "12.3.4" << "12.3";
-        QTest::newRow("leading point refused") << ".5" << "";
-        QTest::newRow("letters cut") << "7a8" << "7";
-        QTest::newRow("trailing point kept") << "3." << "3.";
-        QTest::newRow("minus refused") << "-2" << "";
-    }
-
-    void acceptedInput()
-    {
-        QFETCH(QString, entered);
-        QFETCH(QString, kept);
-        QCOMPARE(SendAmountRules::acceptedInput(entered), kept);
+        QCOMPARE(rules.refusal(TypedAmount::fromText(amount)).value_or(QString()), refusal);
     }
 
     // The cross-instance "send all": the fee comes off the native coin

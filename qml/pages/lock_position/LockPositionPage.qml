@@ -79,6 +79,15 @@ FormScaffold {
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             onChanged: text => page.controller.setAmount(text)
         }
+        TovText {
+            objectName: "amountError"
+            visible: page.controller.amountErrorKey !== ""
+            width: parent.width
+            text: visible ? Tr.t(page.controller.amountErrorKey) : ""
+            color: TovColors.warning
+            size: 12
+            wrapMode: Text.Wrap
+        }
 
         FormLabel { text: Tr.t("unlock_period") }
         DropdownButton2Widget {

@@ -107,15 +107,13 @@ void LockPositionController::getUsedTokenBalance()
 
 void LockPositionController::setAmount(const QString &typed)
 {
-    static const QRegularExpression amount(u"^\\d+\\.?\\d*"_s);
-    const QString kept = amount.match(typed).captured(0);
-    const bool replaced = kept != typed;
-    if (kept != m_amount) {
+    const TypedAmount kept = TypedAmount::fromField(typed);
+    if (kept.text() != m_amount.text()) {
         m_amount = kept;
         emit changed();
     }
-    if (replaced)
-        emit amountReplaced(kept);
+    if (kept.text() != typed)
+        emit amountReplaced(kept.text());
 }
 
 void LockPositionController::changeDay(const QString &text)
@@ -134,16 +132,9 @@ void LockPositionController::changeUsd(const QString &text)
     }
 }
 
-std::optional<double> LockPositionController::typedAmount() const
-{
-    bool ok = false;
-    const double value = m_amount.toDouble(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
 QString LockPositionController::sheetAmountText() const
 {
-    return DoubleExtension::toAssetDetail(typedAmount().value_or(0.0)) + u" TOVC"_s;
+    return m_amount.detailText() + u" TOVC"_s;
 }
 
 QString LockPositionController::displayContext() const
@@ -153,8 +144,8 @@ QString LockPositionController::displayContext() const
 
 bool LockPositionController::confirmAction()
 {
-    const auto amount = typedAmount();
-    if (!amount || *amount <= 0) {
+    // Not above 0 in base units: 0.0000000001 would lock nothing.
+    if (!m_amount.isSendable()) {
         services().notifier->toastKey(u"lock_position_amount_hint"_s);
         return false;
     }
@@ -163,10 +154,9 @@ bool LockPositionController::confirmAction()
 
 void LockPositionController::submitAction()
 {
-    const auto amount = Decimal::parse(m_amount.endsWith(u'.') ? m_amount.chopped(1) : m_amount);
-    if (!amount || !confirmAction())
+    if (!confirmAction())
         return;
-    GovernanceAction action = FreeLock::lock(walletAddress(), *amount, m_lockDay, m_unlockPrice, m_gasRaw);
+    GovernanceAction action = FreeLock::lock(walletAddress(), *m_amount.coins(), m_lockDay, m_unlockPrice, m_gasRaw);
     if (!m_isGasLoaded)
         action.gas.reset();   // refused before the gate: the fee never came
     action.followUp = [this] {

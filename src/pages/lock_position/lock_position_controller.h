@@ -1,12 +1,11 @@
 #pragma once
 
+#include "transfer/typed_amount.h"
 #include "ui/navigation/page_controller.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 // "/lockPosition": locks TOVC of the current wallet in the free-lock
 // instance for one of seven periods at one of seven unlock prices. The
@@ -28,6 +27,9 @@ class LockPositionController : public PageController
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
     Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    // Why the amount cannot be locked, as a translation key for the line
+    // under the field; "" when nothing is (or nothing was typed).
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
     Q_PROPERTY(int selectedLockDay READ selectedLockDay NOTIFY changed)
     Q_PROPERTY(int selectedUnlockPrice READ selectedUnlockPrice NOTIFY changed)
     Q_PROPERTY(QStringList periodKeys READ periodKeys CONSTANT)
@@ -49,7 +51,8 @@ public:
     QString gasPriceText() const { return m_gasPriceText; }
     QString currencySymbol() const;
     bool isGasLoaded() const { return m_isGasLoaded; }
-    QString amountText() const { return m_amount; }
+    QString amountText() const { return m_amount.text(); }
+    QString amountErrorKey() const { return m_amount.reasonKey(); }
     int selectedLockDay() const { return m_lockDay; }
     int selectedUnlockPrice() const { return m_unlockPrice; }
     static QStringList periodKeys();
@@ -57,14 +60,14 @@ public:
     QString sheetAmountText() const;
     QString displayContext() const;
 
-    // Keeps the part of the typed text that reads as an amount from its
-    // start (digits, at most one point, digits); the field is told when
-    // that differs from what was typed.
+    // Keeps what an amount field keeps of the typed text; the field is told
+    // when that differs from what was typed.
     Q_INVOKABLE void setAmount(const QString &typed);
     // A period's or price's text as the menu shows it, in any language.
     Q_INVOKABLE void changeDay(const QString &text);
     Q_INVOKABLE void changeUsd(const QString &text);
-    // "confirm_lock": true when the confirmation sheet may open.
+    // "confirm_lock": true when the confirmation sheet may open: the amount
+    // is a whole number of base units above 0.
     Q_INVOKABLE bool confirmAction();
     // The sheet's confirm: the password gate, then the lock.
     Q_INVOKABLE void submitAction();
@@ -80,14 +83,12 @@ protected:
     void onInit() override;
 
 private:
-    std::optional<double> typedAmount() const;
-
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;
     qint64 m_gasRaw = 0;
     bool m_isGasLoaded = false;
     QString m_gasPriceText = QStringLiteral("0.0");
-    QString m_amount;
+    TypedAmount m_amount;
     int m_lockDay = 30;
     int m_unlockPrice = 20;
 };

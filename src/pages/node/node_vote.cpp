@@ -83,18 +83,21 @@ QList<Candidate> offered(const QString &coin, QList<Candidate> candidates)
     return candidates;
 }
 
-std::optional<Refusal> checkVotes(const QString &typed, const Decimal &balance, qint64 maxVotes, const QString &coin)
+std::optional<Refusal> checkVotes(const TypedAmount &votes, const Decimal &balance, qint64 maxVotes,
+                                  const QString &coin)
 {
-    if (!WalletPwdUtil::isPositiveInteger(typed))
+    if (!WalletPwdUtil::isPositiveInteger(votes.text()))
         return Refusal{u"votes_must_integer"_s};
-    // Digits only: a number no integer type holds is above every balance
-    // and maximum.
-    const std::optional<Decimal> votes = Decimal::parse(typed);
-    if (votes && *votes == Decimal(0))
+    switch (votes.within({.balance = balance}).problem()) {
+    case TypedAmount::Problem::None:
+        break;
+    case TypedAmount::Problem::NotAboveZero:
         return Refusal{u"votes_cannot_be"_s};
-    if (!votes || *votes > balance)
+    default:
+        // Above the balance, or more digits than any balance holds.
         return shortOf(coin);
-    if (*votes > Decimal(maxVotes))
+    }
+    if (*votes.coins() > Decimal(maxVotes))
         return Refusal{u"votes_num_max"_s, {QString::number(maxVotes)}};
     return std::nullopt;
 }

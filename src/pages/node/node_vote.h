@@ -5,6 +5,7 @@
 #include "net/models/vote_status_data_entity.h"
 #include "transfer/balance_rule.h"
 #include "transfer/governance_action.h"
+#include "transfer/typed_amount.h"
 
 #include <QList>
 #include <QString>
@@ -56,7 +57,7 @@ QList<Candidate> offered(const QString &coin, QList<Candidate> candidates);
 
 // The checks of the typed votes, in order: a whole number, not 0, within
 // the balance shown, within the maximum. The first refusal, or nothing.
-std::optional<Refusal> checkVotes(const QString &typed, const Decimal &balance, qint64 maxVotes,
+std::optional<Refusal> checkVotes(const TypedAmount &votes, const Decimal &balance, qint64 maxVotes,
                                   const QString &coin);
 
 // What the server's vote status refuses (an absent flag counts false): a

@@ -117,13 +117,13 @@ void WalletEcologyNodeVoteController::updateNodeAddress(int index)
 
 void WalletEcologyNodeVoteController::setAmount(const QString &typed)
 {
-    const QString kept = SendAmountRules::acceptedInput(typed);
-    if (kept != m_amount) {
+    const TypedAmount kept = TypedAmount::fromField(typed);
+    if (kept.text() != m_amount.text()) {
         m_amount = kept;
         emit changed();
     }
-    if (kept != typed)
-        emit amountReplaced(kept);
+    if (kept.text() != typed)
+        emit amountReplaced(kept.text());
     updateSubmitBtnValid();
 }
 
@@ -336,7 +336,7 @@ void WalletEcologyNodeVoteController::submitAction()
 void WalletEcologyNodeVoteController::vote()
 {
     const auto instance = instanceOf(m_coin);
-    const auto votes = Decimal::parse(m_amount);
+    const auto &votes = m_amount.coins();
     if (!instance || !votes)
         return;
     NodeVote::Ballot ballot;

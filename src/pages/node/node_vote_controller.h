@@ -66,7 +66,7 @@ public:
     QString checkTimeText() const { return m_checkTimeText; }
     bool isCheckTimeLoaded() const { return m_isCheckTimeLoaded; }
     bool isGasLoaded() const { return m_isGasLoaded; }
-    QString amountText() const { return m_amount; }
+    QString amountText() const { return m_amount.text(); }
     bool isSubmitBtnValid() const { return m_isSubmitBtnValid; }
     // The chosen coin's instance and token, from the instance cache.
     std::optional<qint64> voteInstanceId() const;
@@ -76,9 +76,8 @@ public:
     Q_INVOKABLE void updateInstance(int index);
     // The candidate menu's row; an empty row changes nothing.
     Q_INVOKABLE void updateNodeAddress(int index);
-    // Keeps the part of the typed text that reads as a number from its
-    // start (digits, at most one point, digits); the field is told when
-    // that differs from what was typed.
+    // Keeps what an amount field keeps of the typed text; the field is told
+    // when that differs from what was typed.
     Q_INVOKABLE void setAmount(const QString &typed);
     Q_INVOKABLE void submitAction();
     Q_INVOKABLE void voteListAction();
@@ -135,6 +134,6 @@ private:
     QString m_capacity;
     QString m_checkTimeText = QStringLiteral("-");
     bool m_isCheckTimeLoaded = false;
-    QString m_amount;
+    TypedAmount m_amount;
     bool m_isSubmitBtnValid = false;
 };

@@ -1,6 +1,7 @@
 #include "pages/token/token_deploy_form.h"
 
 #include "core/wallet_pwd_util.h"
+#include "transfer/typed_amount.h"
 
 #include <algorithm>
 
@@ -23,20 +24,16 @@ bool listHolds(const QList<GetTokenListDatum> &tokens, const QString &text,
     });
 }
 
-// The whole coins of a digit text, 0 included; nothing for other text or
-// beyond kMaxSupply, however many digits were pasted.
-std::optional<qint64> coinsOf(const QString &text)
+// The supply as an amount of whole coins, 0 included; nothing for other
+// text or beyond kMaxSupply, however many digits were pasted.
+std::optional<TypedAmount> supplyOf(const QString &text)
 {
     if (text.isEmpty() || !isDigits(text))
         return std::nullopt;
-    qsizetype first = 0;
-    while (first < text.size() - 1 && text.at(first) == u'0')
-        ++first;
-    const QStringView digits = QStringView(text).mid(first);
-    if (digits.size() > 10)
+    const TypedAmount supply = TypedAmount::fromText(text);
+    if (!supply.coins() || *supply.coins() > Decimal(TokenDeployForm::kMaxSupply))
         return std::nullopt;
-    const qint64 coins = digits.toLongLong();
-    return coins <= TokenDeployForm::kMaxSupply ? std::optional(coins) : std::nullopt;
+    return supply;
 }
 
 }
@@ -82,15 +79,15 @@ std::optional<QString> TokenDeployForm::clash(const QList<GetTokenListDatum> &to
 
 std::optional<qint64> TokenDeployForm::supplyUnits(const QString &supply)
 {
-    const std::optional<qint64> coins = coinsOf(supply);
-    if (!coins || *coins < 1)
+    const std::optional<TypedAmount> amount = supplyOf(supply);
+    if (!amount || !amount->isSendable())
         return std::nullopt;
-    return *coins * 1000000000;
+    return amount->baseUnits()->toInt64();
 }
 
 bool TokenDeployForm::acceptsSupply(const QString &text)
 {
-    return text.isEmpty() || coinsOf(text).has_value();
+    return text.isEmpty() || supplyOf(text).has_value();
 }
 
 bool TokenDeployForm::isNameInvalid(const QList<GetTokenListDatum> &tokens, const QString &name)

@@ -171,10 +171,9 @@ void SendController::setRemark(const QString &text)
 
 void SendController::setAmount(const QString &text)
 {
-    const QString amount = SendAmountRules::acceptedInput(text);
-    m_amount = amount;
-    if (amount != text)
-        emit amountReplaced(amount);
+    m_amount = TypedAmount::fromField(text);
+    if (m_amount.text() != text)
+        emit amountReplaced(m_amount.text());
     checkAmount();
 }
 
@@ -192,13 +191,13 @@ void SendController::valueFee()
 void SendController::checkAmount()
 {
     const SendAmountRules rules = amountRules();
-    const auto value = Decimal::parse(m_amount.trimmed());
-    if (m_amount.isEmpty() || !rules.coversFee() || !value)
+    const auto &value = m_amount.coins();
+    if (!rules.coversFee() || !value)
         m_amountFiat.clear();
     else
         m_amountFiat = DoubleExtension::toPrice(value->toDouble() * m_coinPrice
                                                 * GlobalDataSp::getCurrencySelect().currencyRate);
-    m_amountErrorKey = rules.problem(m_amount).value_or(QString());
+    m_amountErrorKey = m_amount.within(rules.spendable()).reasonKey();
     checkNext();
 }
 
@@ -232,7 +231,7 @@ void SendController::addressBookAction()
 void SendController::checkNext()
 {
     m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
-    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount.trimmed().isEmpty()
+    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount.isEmpty()
                     && m_amountErrorKey.isEmpty() && m_gas > 0;
     emit changed();
 }
@@ -277,7 +276,7 @@ void SendController::submitAction()
 
 TransactionIntent SendController::intent() const
 {
-    const Decimal amount = Decimal::parse(m_amount.trimmed()).value_or(Decimal(0));
+    const Decimal amount = m_amount.coins().value_or(Decimal(0));
     const Session *session = services().session;
     TransactionIntent intent;
     intent.sign.remarks = m_remark.trimmed();
@@ -301,7 +300,7 @@ TransactionIntent SendController::intent() const
 void SendController::clearFields()
 {
     m_address.clear();
-    m_amount.clear();
+    m_amount = {};
     m_remark.clear();
     checkAmount();
     emit fieldsCleared();

@@ -3,6 +3,7 @@
 #include "ui/navigation/page_controller.h"
 #include "core/decimal.h"
 #include "transfer/send_amount_rules.h"
+#include "transfer/typed_amount.h"
 #include "net/models/get_tx_list_content.h"
 #include "store/entities/create_wallet_entity.h"
 
@@ -58,7 +59,7 @@ public:
 
     QString symbol() const { return m_symbol; }
     QString addressText() const { return m_address.trimmed(); }
-    QString amountText() const { return m_amount; }
+    QString amountText() const { return m_amount.text(); }
     QString remarkText() const { return m_remark; }
     QString amountFiat() const { return m_amountFiat; }
     QString balanceText() const { return m_balanceText; }
@@ -126,7 +127,7 @@ private:
 
     CreateWalletEntity m_wallet;
     QString m_address;
-    QString m_amount;
+    TypedAmount m_amount;
     QString m_remark;
     QString m_amountFiat = QStringLiteral("0.00");
     QString m_balanceText = QStringLiteral("0.0");

@@ -254,7 +254,7 @@ void WalletCrossCaseController::updateSubmitBtnValid()
 {
     // The amount is judged against the chosen token's balance (less the
     // fee for the native coin); the road checks the fresh balances again.
-    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : amountRules().problem(m_amount).value_or(QString());
+    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : m_amount.within(amountRules().spendable()).reasonKey();
     m_submitBtnValid = canSign() && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
                        && !m_amount.isEmpty() && m_amountErrorKey.isEmpty();
     emit changed();
@@ -287,16 +287,17 @@ QString WalletCrossCaseController::gasFeeText() const
 
 void WalletCrossCaseController::setAmount(const QString &text)
 {
-    m_amount = SendAmountRules::acceptedInput(text);
+    m_amount = TypedAmount::fromField(text);
     updateSubmitBtnValid();
 }
 
 void WalletCrossCaseController::clickAllSendBtn()
 {
     if (m_comeRight.isEmpty())
-        m_amount.clear();
+        m_amount = {};
     else
-        m_amount = SendAmountRules::crossInstanceAll(m_comeTokenId, m_comeTokenBalance, fee());
+        m_amount = TypedAmount::fromField(
+                SendAmountRules::crossInstanceAll(m_comeTokenId, m_comeTokenBalance, fee()));
     updateSubmitBtnValid();
 }
 
@@ -315,10 +316,10 @@ void WalletCrossCaseController::submitAction()
         toast(m_amountErrorKey);
     if (!m_submitBtnValid)
         return;
-    const auto amount = Decimal::parse(m_amount.trimmed());
-    Async::on(this, TransactionRoad::travel(*this, intent(*amount))).then([this](const TransactionOutcome &outcome) {
-        OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
-    });
+    Async::on(this, TransactionRoad::travel(*this, intent(*m_amount.coins())))
+        .then([this](const TransactionOutcome &outcome) {
+            OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
+        });
 }
 
 TransactionIntent WalletCrossCaseController::intent(const Decimal &amount) const

@@ -79,27 +79,37 @@ private slots:
         QCOMPARE(form->gasPriceText(), u"0.0"_s);
     }
 
-    // The field keeps what reads as an amount from its start.
+    // The field keeps what reads as an amount from its start and says under
+    // it why an amount cannot be locked; the confirm step refuses it with
+    // the hint.
     void amountFilter_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("error");   // the key under the field; empty: none
         QTest::addColumn<bool>("confirms");
-        QTest::newRow("whole") << "12" << "12" << true;
-        QTest::newRow("trailing point") << "12." << "12." << true;
-        QTest::newRow("decimals") << "12.5" << "12.5" << true;
-        QTest::newRow("leading point") << ".5" << "" << false;
-        QTest::newRow("second point") << "1.2.3" << "1.2" << true;
-        QTest::newRow("letters after") << "7abc" << "7" << true;
-        QTest::newRow("zero") << "0" << "0" << false;
-        QTest::newRow("zero point zero") << "0.0" << "0.0" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("whole") << "12" << "12" << "" << true;
+        QTest::newRow("trailing point") << "12." << "12." << "" << true;
+        QTest::newRow("decimals") << "12.5" << "12.5" << "" << true;
+        QTest::newRow("leading point") << ".5" << "" << "" << false;
+        QTest::newRow("second point") << "1.2.3" << "1.2" << "" << true;
+        QTest::newRow("letters after") << "7abc" << "7" << "" << true;
+        QTest::newRow("zero") << "0" << "0" << "send_amount_invalid" << false;
+        QTest::newRow("zero point zero") << "0.0" << "0.0" << "send_amount_invalid" << false;
+        QTest::newRow("empty") << "" << "" << "" << false;
+        QTest::newRow("one base unit") << "0.000000001" << "0.000000001" << "" << true;
+        // Above 0 as a number, but 0 base units: it would lock nothing.
+        QTest::newRow("below the base unit") << "0.0000000001" << "0.0000000001" << "send_amount_invalid" << false;
+        QTest::newRow("ten decimals") << "1.1234567891" << "1.1234567891" << "send_amount_invalid" << false;
+        QTest::newRow("65 digits") << u"1"_s + QString(64, u'0') << u"1"_s + QString(64, u'0')
+                                   << "amount_too_many_digits" << false;
     }
 
     void amountFilter()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, error);
         QFETCH(bool, confirms);
         auto *form = openForm();
         QVERIFY(form);
@@ -107,9 +117,54 @@ private slots:
         form->setAmount(typed);
         QCOMPARE(form->amountText(), kept);
         QCOMPARE(replaced.count(), kept == typed ? 0 : 1);
+        QCOMPARE(form->amountErrorKey(), error);
         QCOMPARE(form->confirmAction(), confirms);
         const QStringList hint{LockFixture::text("lock_position_amount_hint")};
         QCOMPARE(m_app.f.notifier.toasts, confirms ? QStringList() : hint);
+    }
+
+    // The sheet shows the amount that is signed, digit for digit.
+    void sheetShowsTheExactAmount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("trailing point") << "12." << "12.0000 TOVC";
+        QTest::newRow("one base unit") << "0.000000001" << "0.000000001 TOVC";
+        QTest::newRow("beyond a double") << "123456789.123456789" << "123456789.123456789 TOVC";
+    }
+
+    void sheetShowsTheExactAmount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        auto *form = openForm();
+        QVERIFY(form);
+        form->setAmount(typed);
+        QCOMPARE(form->sheetAmountText(), shown);
+    }
+
+    // An amount the confirm step refuses is refused again by the sheet's
+    // confirm, before anyone is asked for a password: nothing is signed.
+    void refusedBeforeThePassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("below the base unit") << "0.0000000001";
+        QTest::newRow("zero") << "0";
+    }
+
+    void refusedBeforeThePassword()
+    {
+        QFETCH(QString, typed);
+        auto *form = openForm();
+        QVERIFY(form);
+        form->setAmount(typed);
+        m_app.f.chain.clearRequests();
+        m_app.f.passwordPrompts = 0;
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text("lock_position_amount_hint")});
+        QVERIFY(m_app.f.passwordPrompts == 0 && m_app.broadcastBodies().isEmpty());
+        QCOMPARE(m_app.current(), u"/lockPosition"_s);
     }
 
     // The menus' texts in every language give the period's days and the

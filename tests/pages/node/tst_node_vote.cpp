@@ -319,6 +319,7 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("empty") << "" << NodeVoteFixture::text("votes_must_integer");
         QTest::newRow("decimal") << "1.5" << NodeVoteFixture::text("votes_must_integer");
+        QTest::newRow("below the base unit") << "0.0000000001" << NodeVoteFixture::text("votes_must_integer");
         QTest::newRow("zero") << "0" << NodeVoteFixture::text("votes_cannot_be");
         QTest::newRow("above balance") << "11" << NodeVoteFixture::text("tovc_not_enough");
         QTest::newRow("above balance and maximum") << "6000" << NodeVoteFixture::text("tovc_not_enough");
@@ -338,6 +339,7 @@ private slots:
         QCOMPARE(toasts(), QStringList{toast});
         QCOMPARE(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s), 0);
         QCOMPARE(m_app.f.passwordPrompts, 0);
+        QVERIFY(m_app.f.broadcastBodies().isEmpty());
     }
 
     void aboveTheMaximum()

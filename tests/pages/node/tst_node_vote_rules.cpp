@@ -56,6 +56,8 @@ private slots:
         QTest::addColumn<QString>("refusal");   // key, then its argument after "|"
         QTest::newRow("empty") << "" << "100" << qint64(50) << "TOVC" << "votes_must_integer";
         QTest::newRow("decimal") << "1.5" << "100" << qint64(50) << "TOVC" << "votes_must_integer";
+        QTest::newRow("below the base unit") << "0.0000000001" << "100" << qint64(50) << "TOVC"
+                                             << "votes_must_integer";
         QTest::newRow("trailing point") << "3." << "100" << qint64(50) << "TOVC" << "votes_must_integer";
         QTest::newRow("zero") << "0" << "100" << qint64(50) << "TOVC" << "votes_cannot_be";
         QTest::newRow("zeros") << "000" << "100" << qint64(50) << "DRAV" << "votes_cannot_be";
@@ -79,7 +81,8 @@ private slots:
         QFETCH(qint64, maxVotes);
         QFETCH(QString, coin);
         QFETCH(QString, refusal);
-        const auto refused = NodeVote::checkVotes(typed, *Decimal::parse(balance), maxVotes, coin);
+        const auto refused
+                = NodeVote::checkVotes(TypedAmount::fromField(typed), *Decimal::parse(balance), maxVotes, coin);
         QString told;
         if (refused) {
             told = refused->key;

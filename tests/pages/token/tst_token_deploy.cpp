@@ -140,6 +140,23 @@ private slots:
         QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
     }
 
+    // A supply below the base unit cannot be typed (the field takes whole
+    // coins): the form left without a supply signs nothing.
+    void supplyBelowTheBaseUnitIsRefused()
+    {
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        fill(form, u"Fresh"_s, u"FRSH"_s, QString());
+        QVERIFY(!form->editSupply(u"0.0000000001"_s));
+        QCOMPARE(form->supply(), QString());
+        f.chain.clearRequests();
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        QTRY_COMPARE(f.notifier.toasts, (QStringList{text(u"num_error"_s), text(u"token_total_empty"_s)}));
+        QCOMPARE(f.passwordPrompts, 0);
+        QVERIFY(f.broadcastBodies().isEmpty());
+    }
+
     // The token list had not come when Submit was pressed: the form waits
     // for it, so a name taken already is refused before anyone signs.
     void clashFoundWhenTheListComesLate()

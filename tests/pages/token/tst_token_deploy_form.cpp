@@ -73,6 +73,8 @@ private slots:
         row("no supply", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u""_s, true, "token_total_empty");
         row("supply 0", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u"0"_s, true, "token_total_out_of_range");
         row("supply 000", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u"000"_s, true, "token_total_out_of_range");
+        row("supply below the base unit", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u"0.0000000001"_s, true,
+            "token_total_out_of_range");
         row("largest supply", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u"1000000000"_s, true, "");
         row("one above the largest", kOwner, u"Corvid"_s, u"CVD"_s, u"x"_s, u"1000000001"_s, true,
             "token_total_out_of_range");
@@ -140,6 +142,8 @@ private slots:
         QTest::newRow("letter") << "12a" << false << qint64(-1);
         QTest::newRow("minus") << "-1" << false << qint64(-1);
         QTest::newRow("point") << "1.5" << false << qint64(-1);
+        QTest::newRow("below the base unit") << "0.0000000001" << false << qint64(-1);
+        QTest::newRow("more digits than an amount holds") << QString(65, u'9') << false << qint64(-1);
     }
 
     void supplyField()
