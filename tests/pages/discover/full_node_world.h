@@ -39,7 +39,10 @@ public:
     // as the chain fixture has it.
     bool renew()
     {
-        if (!f.renew() || !load(QStringLiteral("chain.json")))
+        // No application of an earlier test: what it left pending is settled
+        // (the full-node state takes it on its next read), then every record goes.
+        if (!f.renew() || !settle() || f.chain.adminGet(QStringLiteral("/admin/fullnode")).is_null()
+            || !load(QStringLiteral("chain.json")) || !setFullNode({{"records", Json::array()}}))
             return false;
         alice = f.addWallet({.name = QStringLiteral("Alice"), .words = kAliceWords});
         storeInstances();

@@ -10,6 +10,7 @@
 #include "app/global_data_sp.h"
 #include "app/translator.h"
 #include "core/amount.h"
+#include "net/http_util.h"
 #include "pages/discover/apply_full_node_fifth_controller.h"
 #include "pages/discover/apply_full_node_first_controller.h"
 #include "pages/discover/apply_full_node_fourth_controller.h"
@@ -20,8 +21,10 @@
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_step_args.h"
 #include "transfer/outcome_table.h"
+#include "transfer/pending_polling.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -201,6 +204,160 @@ private slots:
 
         success->okAction();
         QTRY_COMPARE(w.navigator().stack(), QStringList{u"/applyFullNodeFirst"_s});
+        w.f.passwordPrompts = 0;
+    }
+
+    // Back at step 2 before the step reloads with the payment shown, a second
+    // tap never pays again: while the first is on its way it is refused and
+    // the step shows it paid once it settles; once settled for this
+    // application, it is refused and shown paid at once.
+    void firstPaymentIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("settledFirst");
+        QTest::addColumn<QString>("toastKey");
+        QTest::newRow("on its way") << false << u"transaction_on_its_way"_s;
+        QTest::newRow("settled, not yet shown") << true << u"transaction_already_settled"_s;
+    }
+    void firstPaymentIsMadeOnce()
+    {
+        QFETCH(bool, settledFirst);
+        QFETCH(QString, toastKey);
+        const QString me = w.alice.walletAddress;
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+
+        // Back before the chain settled it: the record does not show it.
+        w.navigator().back();
+        QCOMPARE(w.top<ApplyFullNodeSecondController>(), second);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!second->isPaid());
+        if (settledFirst)
+            QVERIFY(w.settle());
+        second->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);   // no second payment was asked for
+        QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)));
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        if (!settledFirst) {
+            QVERIFY(w.settle());
+            w.f.clock.advance(PendingPolling::kPollDelayMs);
+        }
+        QTRY_VERIFY(second->isPaid());
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
+        QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        w.f.passwordPrompts = 0;
+    }
+
+    // The road checks the balances in the order of their rule, with the fee
+    // the step holds: TOVC first (not 0, and covering the fee), then the coin.
+    void firstPaymentBalanceBoundaries_data()
+    {
+        QTest::addColumn<qint64>("tovcUnits");
+        QTest::addColumn<qint64>("muvoUnits");
+        QTest::addColumn<QString>("toastKey");   // empty: paid
+        const qint64 fee = 2000000;   // the full-node instance's
+        QTest::newRow("both exact") << fee << 3 * kCoin << QString();
+        QTest::newRow("TOVC a unit short of the fee") << fee - 1 << 3 * kCoin << u"tovc_not_enough"_s;
+        QTest::newRow("MUVO a unit short") << fee << 3 * kCoin - 1 << u"muvo_not_enough"_s;
+        QTest::newRow("both short") << fee - 1 << 3 * kCoin - 1 << u"tovc_not_enough"_s;
+        QTest::newRow("no TOVC, no MUVO") << qint64(0) << qint64(0) << u"tovc_not_enough"_s;
+    }
+    void firstPaymentBalanceBoundaries()
+    {
+        QFETCH(qint64, tovcUnits);
+        QFETCH(qint64, muvoUnits);
+        QFETCH(QString, toastKey);
+        const QString me = w.alice.walletAddress;
+        QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s,
+                                 {{"balances", Json::array({{{"instance", 4}, {"address", me.toStdString()},
+                                                             {"token", 1}, {"units", tovcUnits}},
+                                                            {{"instance", 4}, {"address", me.toStdString()},
+                                                             {"token", 2}, {"units", muvoUnits}}})}})
+                     .is_null());
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        if (toastKey.isEmpty()) {
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        } else {
+            const QString toast = Translator::instance().translate(toastKey, {u"MUVO"_s});
+            QTRY_VERIFY2(w.f.notifier.toasts.contains(toast), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QCOMPARE(w.f.notifier.toasts.size(), 1);
+            QVERIFY(w.recordKinds().isEmpty());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        }
+        w.f.passwordPrompts = 0;
+    }
+
+    // The payment's fresh balances reach the page.
+    void freshBalancesShowOnTheStep()
+    {
+        const QString me = w.alice.walletAddress;
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        QCOMPARE(second->balanceText(), u"10.0000"_s);
+        QVERIFY(w.f.fund(me, 5 * kCoin, 4, 2));
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(second->balanceText(), u"15.0000"_s);
+        w.f.passwordPrompts = 0;
+    }
+
+    // A lost answer keeps the step: "status unknown" and the hash looked up.
+    // A payment the chain holds moves the step on; one it does not know yet
+    // keeps the step, and a tap once it has landed is refused, never paid twice.
+    void lostAnswerStaysInTheFlow_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s;
+        QTest::newRow("the chain takes it after the wallet gave up") << u"delay"_s;
+    }
+    void lostAnswerStaysInTheFlow()
+    {
+        QFETCH(QString, fault);
+        const bool takenAtOnce = fault == u"lostAnswer"_s;
+        const QString me = w.alice.walletAddress;
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        second->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown"_s)));
+        if (takenAtOnce) {
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        } else {
+            QTRY_VERIFY(
+                w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown_not_found"_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+            // The node takes it late: a second tap finds it on its way.
+            QTRY_VERIFY_WITH_TIMEOUT(w.f.chain.adminGet(u"/admin/state"_s).value("pending", 0) == 1, 5000);
+            second->nextAction();
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
+            QCOMPARE(w.f.passwordPrompts, 1);
+        }
+        QVERIFY(!w.navigator().stack().contains(OutcomeTable::kResultRoute));
+        HttpUtil::setTimeout(30s);
+        QVERIFY(w.settle());
+        QCOMPARE(w.recordKinds(), QList<qint64>{6});
         w.f.passwordPrompts = 0;
     }
 
