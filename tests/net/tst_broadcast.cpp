@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("gas below the fee") << signTransfer(m_alice, m_bob.address, kCoin, next, 1) << qint64(1)
                                            << "gas 1 is below the instance's fee 1000000";
         QTest::newRow("form instance differs") << good << qint64(2) << "form instance 2 is not the transaction's instance 1";
-        QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "Mail: member";
+        QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "mail: member";
     }
 
     void badMailsAreRefused()

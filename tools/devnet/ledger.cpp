@@ -2,6 +2,7 @@
 
 #include "amounts.h"
 #include "chain_event.h"
+#include "mail_codec.h"
 #include "token_install.h"
 #include "net/json_record.h"
 
@@ -47,7 +48,7 @@ std::int64_t nowMillis()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-constexpr std::int64_t kCrossOutType = 13;
+constexpr std::int64_t kCrossOutType = MailCodec::kTransferCrossOut;
 constexpr const char *kCrossOutReceiver = "TRANSFER_CROSS_OUT";
 
 // Receivers that name an instance operation rather than an account.
