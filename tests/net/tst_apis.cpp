@@ -235,7 +235,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("refused mail") << "" << "Mail: member \"mailType\" is missing or of the wrong kind";
+        QTest::newRow("refused mail") << "" << "mail: member \"mailType\" is missing or of the wrong kind";
         QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null";
         QTest::newRow("server error") << "http500" << "接口：";
     }

@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("gas below the fee") << signTransfer(m_alice, m_bob.address, kCoin, next, 1) << qint64(1)
                                            << "transfer: gas 1 is below the fee of instance 1, 1000000";
         QTest::newRow("form instance differs") << good << qint64(2) << "transfer: the broadcast must name instance 1, not 2";
-        QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "Mail: member";
+        QTest::newRow("not a mail") << QStringLiteral("{}") << qint64(1) << "mail: member";
     }
 
     void badMailsAreRefused()

@@ -1,8 +1,8 @@
 #include "chain_rules.h"
 
-#include "net/json_record.h"
+#include "ledger.h"
 
-#include <array>
+#include "mail_codec.h"
 
 namespace ChainRules {
 
@@ -60,8 +60,8 @@ struct Rule
     Where broadcast;
 };
 
-constexpr std::int64_t kTransfer = 11;
-constexpr std::int64_t kCrossOut = 13;
+constexpr std::int64_t kTransfer = MailCodec::kTransfer;
+constexpr std::int64_t kCrossOut = MailCodec::kTransferCrossOut;
 constexpr std::int64_t kFullNodeInstance = 4;
 
 const std::vector<DataKey> kFirstPayment{{"beneficiaryAddress", Kind::Text}, {"ownerAddress", Kind::Text},
@@ -197,38 +197,6 @@ std::int64_t instanceOf(Where where, const ChainTx &tx)
     return tx.instance;
 }
 
-// The context as every signed transaction carries it: seven members in this order.
-const std::array<DataKey, 7> kContext{{{"instanceType", Kind::Text},
-                                       {"eventType", Kind::Text},
-                                       {"referrerInstance", Kind::Integer},
-                                       {"referrerTx", Kind::Text},
-                                       {"crossToInstance", Kind::Integer},
-                                       {"data", Kind::Null},   // checked by the row
-                                       {"txMark", Kind::Null}}};
-
-std::string contextShapeRefusal(const Json &context)
-{
-    if (!context.is_object())
-        return "transaction: \"context\" must be a JSON object";
-    if (context.size() != kContext.size())
-        return "transaction: \"context\" must have exactly the members instanceType, eventType, referrerInstance, "
-               "referrerTx, crossToInstance, data, txMark";
-    std::size_t i = 0;
-    for (auto it = context.begin(); it != context.end(); ++it, ++i) {
-        const DataKey &expected = kContext[i];
-        if (it.key() != expected.key)
-            return "context: member " + std::to_string(i + 1) + " must be \"" + expected.key + "\", not \""
-                   + it.key() + "\"";
-        if (expected.kind != Kind::Null && !hasKind(it.value(), expected.kind))
-            return std::string("context: \"") + expected.key + "\" must be " + kindName(expected.kind);
-    }
-    if (context["referrerTx"] != Json(""))
-        return "context: \"referrerTx\" must be empty";
-    if (!context["txMark"].is_object())
-        return "context: \"txMark\" must be an object";
-    return {};
-}
-
 std::string dataRefusal(const Rule &rule, const Json &data)
 {
     const std::string kind = rule.name;
@@ -338,11 +306,9 @@ Judgement refused(std::string why, const Rule *rule = nullptr)
 
 Judgement judge(const ChainTx &tx, const ChainView &view)
 {
-    const Json context = JsonRecord::parse(tx.context);
-    if (std::string why = contextShapeRefusal(context); !why.empty())
-        return refused(why);
+    const MailCodec::Context &context = tx.contextRecord;
     std::string why;
-    const Rule *rule = ruleOf(tx, context["eventType"].get<std::string>(), &why);
+    const Rule *rule = ruleOf(tx, context.eventType, &why);
     if (!rule)
         return refused(why);
     const std::string kind = rule->name;
@@ -350,7 +316,7 @@ Judgement judge(const ChainTx &tx, const ChainView &view)
         return refused(kind + ": \"instance\" must be " + std::to_string(*rule->instance) + ", not "
                            + std::to_string(tx.instance),
                        rule);
-    if (context["instanceType"] != Json(rule->instanceType))
+    if (context.instanceType != rule->instanceType)
         return refused(kind + ": context \"instanceType\" must be " + rule->instanceType, rule);
     if (!receiverFits(rule->receiver, tx.to))
         return refused(kind + ": \"to\" must be " + receiverText(rule->receiver) + ", not \"" + tx.to + "\"", rule);
@@ -358,15 +324,15 @@ Judgement judge(const ChainTx &tx, const ChainView &view)
         return refused(kind + ": \"token\" must be the native coin's " + std::to_string(view.nativeToken) + ", not "
                            + std::to_string(tx.token),
                        rule);
-    if (why = namedRefusal("referrerInstance", rule->referrer, context["referrerInstance"].get<std::int64_t>(), tx,
+    if (why = namedRefusal("referrerInstance", rule->referrer, context.referrerInstance, tx,
                            view);
         !why.empty())
         return refused(kind + ": " + why, rule);
-    if (why = namedRefusal("crossToInstance", rule->crossTarget, context["crossToInstance"].get<std::int64_t>(), tx,
+    if (why = namedRefusal("crossToInstance", rule->crossTarget, context.crossToInstance, tx,
                            view);
         !why.empty())
         return refused(kind + ": " + why, rule);
-    if (why = dataRefusal(*rule, context["data"]); !why.empty())
+    if (why = dataRefusal(*rule, context.data); !why.empty())
         return refused(why, rule);
     const std::int64_t broadcast = instanceOf(rule->broadcast, tx);
     if (tx.broadcastInstance != broadcast)

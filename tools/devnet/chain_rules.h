@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ledger.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +13,8 @@
 // instance its broadcast names, and the height counter it reads and
 // advances. A broadcast whose fields differ from its kind's row is refused
 // with a message naming the field.
+struct ChainTx;
+
 namespace ChainRules {
 
 // An account's height counter: (instance, address, token).

@@ -434,6 +434,9 @@ void Devnet::routeNode(Service &node)
         const MailCheck checked = MailCheck::check(formField(r, "mail"), formField(r, "instance"));
         if (!checked.tx)
             return Answer::refuse(checked.refusal);
+        // The shape of its kind first, then what the instance's own state says.
+        if (const auto refusal = m_ledger.shapeRefusal(*checked.tx))
+            return Answer::refuse(*refusal);
         if (const auto refusal = m_fullNodes.refusal(*checked.tx))
             return Answer::refuse(*refusal);
         if (const auto refusal = m_ledger.accept(*checked.tx))

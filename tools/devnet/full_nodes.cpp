@@ -131,14 +131,9 @@ std::optional<FullNodes::Answer> FullNodes::answer(const std::string &call, cons
 std::optional<std::string> FullNodes::refusal(const ChainTx &tx) const
 {
     const auto [event, data] = eventOf(tx.context);
+    // The chain's rules table has checked its instance, receiver and value.
     if (!isFullNodeEvent(event))
         return std::nullopt;
-    if (tx.instance != kInstance)
-        return event + " belongs to the full-node instance " + std::to_string(kInstance);
-    if (tx.to != "INSTANCE")
-        return event + " goes to \"INSTANCE\", not " + tx.to;
-    if (event != kEnabled && tx.value <= 0)
-        return event + " must pay more than 0";
     std::lock_guard lock(m_mutex);
     if (const Kind *kind = kindOfFirstEvent(event)) {
         if (text(data, "beneficiaryAddress").empty() || text(data, "ownerAddress") != tx.from)

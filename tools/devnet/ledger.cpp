@@ -2,7 +2,6 @@
 
 #include "amounts.h"
 #include "chain_event.h"
-#include "chain_rules.h"
 #include "token_install.h"
 #include "net/json_record.h"
 
@@ -48,7 +47,7 @@ std::int64_t nowMillis()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-constexpr std::int64_t kCrossOutType = 13;
+constexpr std::int64_t kCrossOutType = MailCodec::kTransferCrossOut;
 constexpr const char *kCrossOutReceiver = "TRANSFER_CROSS_OUT";
 
 // Receivers that name an instance operation rather than an account.
@@ -345,16 +344,28 @@ Json Ledger::instanceList() const
     return list;
 }
 
-std::optional<std::string> Ledger::accept(const ChainTx &tx)
+ChainRules::Judgement Ledger::judge(const ChainTx &tx) const
 {
-    std::lock_guard lock(m_mutex);
     ChainRules::ChainView view;
     view.nativeToken = nativeToken();
     view.tokenOf = [this](std::int64_t id) {
         const InstanceInfo *info = instanceById(id);
         return info ? std::optional(info->tokenId) : std::nullopt;
     };
-    const ChainRules::Judgement judged = ChainRules::judge(tx, view);
+    return ChainRules::judge(tx, view);
+}
+
+std::optional<std::string> Ledger::shapeRefusal(const ChainTx &tx) const
+{
+    std::lock_guard lock(m_mutex);
+    const ChainRules::Judgement judged = judge(tx);
+    return judged.refusal.empty() ? std::nullopt : std::optional(judged.refusal);
+}
+
+std::optional<std::string> Ledger::accept(const ChainTx &tx)
+{
+    std::lock_guard lock(m_mutex);
+    const ChainRules::Judgement judged = judge(tx);
     if (!judged.refusal.empty())
         return judged.refusal;
     const AccountKey heightKey{judged.height.instance, tx.from, judged.height.token};

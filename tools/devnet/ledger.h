@@ -1,5 +1,8 @@
 #pragma once
 
+#include "chain_rules.h"
+#include "mail_codec.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -31,6 +34,7 @@ struct ChainTx
     std::string remarks;
     std::string senderSign;
     std::string context;   // the context's JSON text
+    MailCodec::Context contextRecord;   // the context as read
     Json body;             // the transaction JSON as it was broadcast
     std::int64_t broadcastInstance = 0;   // the instance the broadcast named
 };
@@ -91,6 +95,9 @@ public:
     std::int64_t txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const;
     Json txDetail(std::int64_t instance, const std::string &hash) const;   // null unless applied
     Json instanceList() const;
+    // Why the transaction's fields differ from its kind's row in the rules
+    // table (chain_rules.h), or nothing; accept checks it again.
+    std::optional<std::string> shapeRefusal(const ChainTx &tx) const;
     // The refusal message, or nothing when the transaction is now pending.
     std::optional<std::string> accept(const ChainTx &tx);
 
@@ -166,6 +173,7 @@ private:
     std::int64_t available(const AccountKey &key) const;
     std::int64_t room(const AccountKey &key) const;
     Json balanceRow(std::int64_t token, std::int64_t units, const std::string &address) const;
+    ChainRules::Judgement judge(const ChainTx &tx) const;
     // The fee a transaction paying the instance's must cover; nothing for an unknown instance.
     std::optional<std::int64_t> feeOf(std::int64_t instance) const;
     // The account a transaction credits, if any.

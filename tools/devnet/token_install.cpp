@@ -1,11 +1,8 @@
 #include "token_install.h"
 
 #include "amounts.h"
-#include "core/bytes_util.h"
+#include "chain_digest.h"
 #include "net/json_record.h"
-
-#include <QByteArray>
-#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -57,8 +54,7 @@ std::string hashOf(const Json &body)
             quoted += '\\';
         quoted += c;
     }
-    const QByteArray digest = BytesUtil::black2b256(QByteArray::fromStdString("Token{body=\"" + quoted + "\"}"));
-    return "0x" + BytesUtil::convertDataToHexStr(digest).toStdString();
+    return ChainDigest::hashText("Token{body=\"" + quoted + "\"}");
 }
 
 Json withDeployed(Json list, const Ledger &ledger)

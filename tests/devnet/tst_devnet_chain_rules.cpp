@@ -1,0 +1,274 @@
+// What the running chain refuses of a transaction whose fields differ from
+// its kind's row: the receiver, the instance, the token, the value, the
+// context's instance type, referrer and cross-target instances, the keys of
+// its data in their order and kinds, the instance the broadcast names, the
+// fee it pays and the height counter it reads. Each refusal names the field,
+// and the account's height stays. The mails are signed soundly by the
+// wallet's signer, so only the field the row changes is at fault.
+
+#include "core/sign/chain_sign.h"
+#include "net/apis.h"
+#include "net/net_test_support.h"
+#include "net/test_wallets.h"
+
+#include <algorithm>
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One transaction as a row sends it.
+struct Send
+{
+    qint64 instance = 5;
+    qint64 token = 1;
+    qint64 value = 0;
+    QString to = u"INSTANCE"_s;
+    ChainSign::SendOptions options;
+    qint64 broadcastInstance = -2;   // -2: the transaction's instance
+    qint64 gas = 1000000;
+    // The counter the height is read on: (instance, token); unset: (instance, token) of the transaction.
+    std::optional<std::pair<qint64, qint64>> counter = std::nullopt;
+};
+
+JsonValue map(JsonValue::Map members)
+{
+    return JsonValue(std::move(members));
+}
+
+JsonValue vote(const QString &voter, bool amountAsText = false, bool amountFirst = false)
+{
+    JsonValue::Map members{{u"voteAddress"_s, voter},
+                           {u"voteInstance"_s, qint64(1)},
+                           {u"beneficiaryAddress"_s, voter},
+                           {u"nominateAddress"_s, voter},
+                           {u"amount"_s, amountAsText ? JsonValue(u"1"_s) : JsonValue(qint64(kCoin))}};
+    if (amountFirst)
+        std::rotate(members.begin(), members.end() - 1, members.end());
+    return map(std::move(members));
+}
+
+ChainSign::SendOptions operation(qint64 instance, TxEventType event, InstanceType type, JsonValue data)
+{
+    ChainSign::SendOptions options;
+    options.instance = instance;
+    options.toInstance = instance;
+    options.txEventType = event;
+    options.instanceType = type;
+    options.contextData = std::move(data);
+    return options;
+}
+
+}
+
+Q_DECLARE_METATYPE(Send)
+
+class tst_DevnetChainRules : public QObject
+{
+    Q_OBJECT
+
+    DevnetProcess m_devnet;
+    TestWallet m_alice = TestWallet::alice();
+
+    qint64 height(qint64 instance, qint64 token) const
+    {
+        const auto answer = awaitResult(Apis::getInstanceTxHeight(instance, m_alice.address, token));
+        return answer && answer->ok() ? answer->value() : -1;
+    }
+
+    std::optional<NetResult<BroadcastMailTxEntity>> send(const Send &row) const
+    {
+        const auto [counterInstance, counterToken] = row.counter.value_or(std::pair{row.instance, row.token});
+        const QString mail = ChainSign::signTxSendToken(
+                m_alice.address, row.gas, m_alice.privateKeyHex, row.instance, QDateTime::currentDateTimeUtc(),
+                row.value, row.to, row.token, height(counterInstance, counterToken) + 1, row.options);
+        const qint64 broadcast = row.broadcastInstance == -2 ? row.instance : row.broadcastInstance;
+        return awaitResult(Apis::broadcastMailTx(broadcast, mail));
+    }
+
+    bool load(const QString &fixture) const
+    {
+        QFile file(QStringLiteral(CORVID_SOURCE_DIR "/tools/devnet/fixtures/") + fixture);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const Json json = Json::parse(file.readAll().toStdString(), nullptr, false);
+        return !json.is_discarded() && !m_devnet.admin(u"/admin/fixture"_s, json).contains("error");
+    }
+
+    void fund(qint64 instance, qint64 token, qint64 units) const
+    {
+        m_devnet.admin(u"/admin/faucet"_s, {{"address", m_alice.address.toStdString()},
+                                            {"instance", instance},
+                                            {"token", token},
+                                            {"units", units}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
+        // The full-node instance 4 runs on token 40 and asks 0.002 TOVC, the core 0.001.
+        QVERIFY(load(u"full_node/chain.json"_s));
+        QVERIFY(load(u"full_node/kinds.json"_s));   // application 202 of Varek
+        fund(1, 1, 10 * kCoin);
+        fund(4, 1, 10 * kCoin);
+        fund(4, 7, 10 * kCoin);
+    }
+
+    void cleanup() { m_devnet.admin(u"/admin/advance"_s, {{"blocks", 1}}); }
+
+    void wrongFieldsAreRefused_data()
+    {
+        QTest::addColumn<Send>("row");
+        QTest::addColumn<QString>("refusal");
+        const QString me = m_alice.address;
+        const auto voteOf = [&](JsonValue data) {
+            Send row;
+            row.value = kCoin;
+            row.options = operation(5, TxEventType::SUPERNODE_VOTE, InstanceType::DApp, std::move(data));
+            return row;
+        };
+
+        Send toAccount = voteOf(vote(me));
+        toAccount.to = me;
+        QTest::newRow("vote to an account") << toAccount << u"super-node vote: \"to\" must be \"INSTANCE\""_s;
+        Send otherInstance = voteOf(vote(me));
+        otherInstance.instance = 6;
+        QTest::newRow("vote on another instance") << otherInstance
+                                                  << u"super-node vote: \"instance\" must be 5, not 6"_s;
+        Send referrerOne = voteOf(vote(me));
+        referrerOne.options.instance = 1;
+        QTest::newRow("vote naming referrer 1")
+            << referrerOne << u"super-node vote: context: \"referrerInstance\" must be the transaction's instance 5"_s;
+        Send crossElsewhere = voteOf(vote(me));
+        crossElsewhere.options.toInstance = 1;
+        QTest::newRow("vote naming cross-target 1")
+            << crossElsewhere << u"super-node vote: context: \"crossToInstance\" must be the transaction's instance 5"_s;
+        QTest::newRow("vote data out of order")
+            << voteOf(vote(me, false, true)) << u"super-node vote: context data member 1 must be \"voteAddress\""_s;
+        QTest::newRow("vote amount as text")
+            << voteOf(vote(me, true)) << u"super-node vote: context data \"amount\" must be an integer"_s;
+        QTest::newRow("vote without data")
+            << voteOf(JsonValue(u""_s)) << u"super-node vote: context \"data\" must be an object"_s;
+        Send cross = voteOf(vote(me));
+        cross.options.txType = TxType::TRANSFER_CROSS_OUT;
+        QTest::newRow("vote as a cross-instance type")
+            << cross << u"transaction: no kind of transaction has event SUPERNODE_VOTE with txType 13"_s;
+
+        Send candidacy;
+        candidacy.token = 2;
+        candidacy.value = 10000 * kCoin;
+        candidacy.options = operation(5, TxEventType::SUPERNODE_CANDIDATE, InstanceType::DApp,
+                                      map({{u"candidateAddress"_s, me}}));
+        QTest::newRow("candidacy in another coin")
+            << candidacy << u"candidacy: \"token\" must be the native coin's 1, not 2"_s;
+        Send cancel;
+        cancel.value = 1;
+        cancel.options = operation(5, TxEventType::SUPERNODE_CANCEL, InstanceType::DApp,
+                                   map({{u"voteHash"_s, u"0x01"_s}}));
+        QTest::newRow("cancellation moving coins") << cancel << u"vote cancellation: \"value\" must be 0"_s;
+        Send lock;
+        lock.instance = 18;
+        lock.value = kCoin;
+        lock.options = operation(18, TxEventType::DAO_FREELOCK, InstanceType::Token,
+                                 map({{u"address"_s, me}, {u"lockTovcPrice"_s, qint64(1)}, {u"lockDay"_s, qint64(30)}}));
+        QTest::newRow("lock of the Token type") << lock << u"free lock: context \"instanceType\" must be Core"_s;
+        Send deploy;
+        deploy.instance = 0;
+        deploy.options.instance = 0;
+        deploy.options.toInstance = -1;
+        deploy.options.txEventType = TxEventType::TOKEN_INSTALL;
+        QTest::newRow("deployment naming referrer 0")
+            << deploy << u"token deployment: context: \"referrerInstance\" must be -1, not 0"_s;
+
+        // The full-node kinds: the instance the broadcast names, the fee
+        // they pay and the counter their height is read on.
+        const JsonValue application = map({{u"id"_s, qint64(202)}, {u"deviceProjectName"_s, u"Varek"_s},
+                                           {u"referrerAddress"_s, u""_s}});
+        Send activation;
+        activation.instance = 4;
+        activation.options = operation(4, TxEventType::FULLNODE_ENABLED, InstanceType::DApp, application);
+        activation.counter = std::pair{qint64(1), qint64(40)};
+        Send underFour = activation;
+        underFour.broadcastInstance = 4;
+        QTest::newRow("activation broadcast under its own instance")
+            << underFour << u"full-node activation: the broadcast must name instance 1, not 4"_s;
+        Send coreCounter = activation;
+        coreCounter.broadcastInstance = 1;
+        coreCounter.counter = std::pair{qint64(1), qint64(1)};   // a transfer on the core moved it
+        QTest::newRow("activation on the core's TOVC counter")
+            << coreCounter << u"full-node activation: transaction height 2 is not the next height 1 of the counter "
+                              u"(instance 1, token 40)"_s;
+        Send second;
+        second.instance = 4;
+        second.token = 7;
+        second.value = kCoin;
+        second.gas = 999999;
+        second.options = operation(4, TxEventType::FULLNODE20_PAY_MIXEDTOKEN, InstanceType::DApp, application);
+        second.counter = std::pair{qint64(4), qint64(1)};
+        QTest::newRow("second payment below the core's fee")
+            << second << u"full-node second payment: gas 999999 is below the fee of instance 1, 1000000"_s;
+        Send sovaCounter = second;
+        sovaCounter.gas = 1000000;
+        sovaCounter.counter = std::pair{qint64(4), qint64(7)};   // the paid coin's, which a first payment moved
+        QTest::newRow("second payment on the paid coin's counter")
+            << sovaCounter << u"full-node second payment: transaction height 2 is not the next height 1 of the "
+                              u"counter (instance 4, token 1)"_s;
+    }
+
+    void wrongFieldsAreRefused()
+    {
+        QFETCH(Send, row);
+        QFETCH(QString, refusal);
+        // Moves the core's TOVC counter and the SOVA counter of instance 4,
+        // so a height read on either is one ahead of the counters the kinds use.
+        if (height(1, 1) == 0) {
+            Send transfer;
+            transfer.instance = 1;
+            transfer.value = 1;
+            transfer.to = TestWallet::bob().address;
+            QVERIFY(send(transfer).value().ok());
+        }
+        if (height(4, 7) == 0) {
+            Send first;
+            first.instance = 4;
+            first.token = 7;
+            first.value = kCoin;
+            first.gas = 2000000;
+            first.options = operation(4, TxEventType::FULLNODE20_PAY_TOKEN, InstanceType::DApp,
+                                      map({{u"beneficiaryAddress"_s, m_alice.address},
+                                           {u"ownerAddress"_s, m_alice.address},
+                                           {u"nodeRole"_s, u"DPOS_EDGENODE"_s},
+                                           {u"deviceProjectName"_s, u"Varek"_s}}));
+            first.counter = std::pair{qint64(4), qint64(40)};
+            const auto taken = send(first);
+            QVERIFY2(taken && taken->ok(), qPrintable(taken && !taken->ok() ? taken->error().message : QString()));
+            m_devnet.admin(u"/admin/advance"_s, {{"blocks", 1}});
+            // The chain counts it on instance 4's own token, not on SOVA's.
+            QCOMPARE(height(4, 40), qint64(1));
+            QCOMPARE(height(4, 7), qint64(0));
+            // Moves the SOVA counter with a plain transfer, so it runs ahead.
+            Send sovaTransfer;
+            sovaTransfer.instance = 4;
+            sovaTransfer.token = 7;
+            sovaTransfer.value = 1;
+            sovaTransfer.gas = 2000000;
+            sovaTransfer.to = TestWallet::bob().address;
+            QVERIFY(send(sovaTransfer).value().ok());
+        }
+        const qint64 before = height(row.counter ? row.counter->first : row.instance,
+                                     row.counter ? row.counter->second : row.token);
+        const auto answer = send(row);
+        QVERIFY(answer);
+        QVERIFY(!answer->ok());
+        QVERIFY2(answer->error().message.startsWith(refusal), qPrintable(answer->error().message));
+        QCOMPARE(height(row.counter ? row.counter->first : row.instance, row.counter ? row.counter->second : row.token),
+                 before);
+    }
+};
+
+QTEST_MAIN(tst_DevnetChainRules)
+#include "tst_devnet_chain_rules.moc"
