@@ -177,6 +177,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(history->myConsensus()->rows().count(), 0, 10000);
     }
 
+    // A second join while the first is on its way (the node does not list
+    // the member yet) is refused before the password: one fee is paid.
+    void secondJoinWaitsForTheFirst()
+    {
+        QVERIFY(m_app.arrange(2000 * kCoin));
+        auto *join = openJoin();
+        QVERIFY(join);
+        m_app.f.passwordEntries = {CoreFixture::kPassword, CoreFixture::kPassword};
+        join->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        m_app.f.navigator().back();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/chainHomologyHistory"_s, 10000);
+        join = openJoin();
+        QVERIFY(join);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        m_app.f.notifier.toasts.clear();
+
+        join->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{FamilyFixture::text("transaction_on_its_way")});
+        QCOMPARE(m_app.current(), u"/chainHomology"_s);
+        m_app.advance(1);
+    }
+
     // The whole way on the chain: a wallet voting 2000 DRAV joins, its days
     // grow with the blocks, and after 365 of them it leaves.
     void joinThenLeave()

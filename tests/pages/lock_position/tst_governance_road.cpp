@@ -7,12 +7,16 @@
 
 #include "app/notifier.h"
 #include "pages/lock_position/lock_position_controller.h"
+#include "net/http_util.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "transfer/governance_action.h"
 
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -169,6 +173,37 @@ private slots:
             QCOMPARE(result->mainLabelKey(), u"lockup_list"_s);
             QCOMPARE(m_app.records(7).first().hash, m_app.broadcastBodies().last().value("hash", std::string()).c_str());
         }
+    }
+
+    // The answer was lost and the chain never got the lock: "send again"
+    // returns to the filled form (the lock list is not opened) and the record
+    // of the lock that never left is dropped.
+    void sentAgainAfterALostAnswer()
+    {
+        auto *form = openForm(u"1.5"_s);
+        QVERIFY(form);
+        // The node takes the mail long after the wallet stopped waiting for it.
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 60000}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        auto *result = m_app.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
+        for (int i = 0; i < SuccessSendController::kLookUps && result->status() != SuccessSendController::NotFound; ++i) {
+            QVERIFY(AnswerWatch::waitForQuiet());
+            m_app.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+        }
+        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        result->resendAction();
+        QTRY_COMPARE(m_app.current(), u"/lockPosition"_s);
+        EventTurns::deliver();
+        QCOMPARE(m_app.current(), u"/lockPosition"_s);
+        QCOMPARE(form->amountText(), u"1.5"_s);
+        QCOMPARE(m_app.records(7).size(), 0);
+        m_app.f.chain.clearFaults();
     }
 
     // A balance equal to what a rule asks passes; one base unit less is

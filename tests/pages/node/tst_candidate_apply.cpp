@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(mine->applyRows().at(2).value, u"10000.000000000"_s);
     }
 
+    // A second application while the first is on its way is refused before
+    // the password is asked: one pledge leaves the wallet.
+    void secondApplicationWaitsForTheFirst()
+    {
+        m_app.newWallet(2 * kPledge + 3 * kCoin);
+        auto *form = openForm();
+        QVERIFY(form);
+        m_app.f.passwordEntries = {CoreFixture::kPassword, CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        m_app.top<SuccessSendController>()->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        m_app.f.notifier.toasts.clear();
+
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{CandidateFixture::text("transaction_on_its_way")});
+        QCOMPARE(m_app.current(), u"/candidateApply"_s);
+        QCOMPARE(m_app.records(9).size(), 1);
+        m_app.settle();
+    }
+
     // A balance answer overtaken by a newer read is dropped: the older
     // balance never replaces the newer one.
     void olderBalanceAnswerDropped()

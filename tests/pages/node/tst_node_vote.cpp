@@ -487,10 +487,18 @@ private slots:
         QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
     }
 
-    // A DRAV vote with DRAV enough but TOVC below the fee is refused by
-    // the fresh balances after the password, with the TOVC message.
+    // A DRAV vote with TOVC below the fee is refused by the fresh balances
+    // after the password with the TOVC message, whether or not DRAV covers
+    // the votes: the fee is checked first.
+    void feeNotCovered_data()
+    {
+        QTest::addColumn<bool>("dravShortToo");
+        QTest::newRow("DRAV enough") << false;
+        QTest::newRow("DRAV short too") << true;
+    }
     void feeNotCovered()
     {
+        QFETCH(bool, dravShortToo);
         QVERIFY(m_app.fundVotes(u"DRAV"_s, 50));
         QVERIFY(m_app.allowVoting());
         auto *voting = form();
@@ -498,6 +506,18 @@ private slots:
         QVERIFY(choose(voting, u"DRAV"_s));
         voting->updateNodeAddress(0);
         voting->setAmount(u"10"_s);
+        // The chain's DRAV drops below the votes after the form read it.
+        if (dravShortToo) {
+            const auto drav = NodeVoteFixture::instanceOf(u"DRAV"_s);
+            QVERIFY(drav);
+            QVERIFY(!m_app.f.chain
+                         .admin(u"/admin/fixture"_s,
+                                {{"balances", Json::array({{{"instance", NodeVote::kInstance},
+                                                            {"address", m_app.wallet.walletAddress.toStdString()},
+                                                            {"token", drav->tokenId},
+                                                            {"units", 5 * kCoin}}})}})
+                         .contains("error"));
+        }
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         voting->submitAction();
         QTRY_COMPARE_WITH_TIMEOUT(toasts(), QStringList{NodeVoteFixture::text("tovc_not_enough")}, 15000);
