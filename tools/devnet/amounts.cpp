@@ -48,4 +48,20 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::ordered_json &value)
     return std::nullopt;
 }
 
+std::optional<std::int64_t> unitsOfCoins(const std::string &text)
+{
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 9 || (point != std::string::npos && fraction.empty()))
+        return std::nullopt;
+    fraction.append(9 - fraction.size(), '0');
+    const auto coins = parseUnits(whole);
+    const auto part = parseUnits(fraction);
+    if (!coins || !part || *coins < 0 || whole.front() == '-' || fraction.front() == '-'
+        || *coins > (std::numeric_limits<std::int64_t>::max() - *part) / unitsPerCoin)
+        return std::nullopt;
+    return *coins * unitsPerCoin + *part;
+}
+
 }

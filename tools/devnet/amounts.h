@@ -20,4 +20,8 @@ std::optional<std::int64_t> parseUnits(const std::string &digits);
 // whether it comes as a number (1.5) or as text ("1.5"), and so is a number
 // outside the 64-bit range.
 std::optional<std::int64_t> wholeNumber(const nlohmann::ordered_json &value);
+// The base units of an amount in coins written as decimal text ("500",
+// "500.0", "0.000000001"); nothing for another form, more than nine
+// decimals or a value past 64 bits.
+std::optional<std::int64_t> unitsOfCoins(const std::string &text);
 }

@@ -437,6 +437,8 @@ void Devnet::routeNode(Service &node)
         // The shape of its kind first, then what the instance's own state says.
         if (const auto refusal = m_ledger.shapeRefusal(*checked.tx))
             return Answer::refuse(*refusal);
+        if (const auto refusal = deploymentPriceRefusal(*checked.tx))
+            return Answer::refuse(*refusal);
         if (const auto refusal = m_fullNodes.refusal(*checked.tx))
             return Answer::refuse(*refusal);
         if (const auto refusal = m_ledger.accept(*checked.tx))
@@ -444,6 +446,23 @@ void Devnet::routeNode(Service &node)
         m_fullNodes.accepted(*checked.tx);
         return Answer::ok(checked.mail);
     });
+}
+
+std::optional<std::string> Devnet::deploymentPriceRefusal(const ChainTx &tx) const
+{
+    if (!TokenInstall::isInstall(tx))
+        return std::nullopt;
+    // A deployment pays exactly the price the oracle announces.
+    const auto price = m_fixtures.reply(TokenInstall::kPriceEndpoint, [](const std::string &) {
+        return std::optional<std::string>();
+    });
+    if (!price || !price->flag || !price->data.is_number())
+        return std::nullopt;
+    const auto units = Amounts::unitsOfCoins(price->data.dump());
+    if (!units || tx.value == *units)
+        return std::nullopt;
+    return "token deployment: \"value\" must be the deployment price " + std::to_string(*units) + ", not "
+           + std::to_string(tx.value);
 }
 
 void Devnet::grantNewcomers(const std::vector<std::string> &addresses)

@@ -102,6 +102,8 @@ private:
     void routeAdmin(Service &admin);
     // Credits the welcome grant to addresses never seen before.
     void grantNewcomers(const std::vector<std::string> &addresses);
+    // Why a token deployment is refused for its price; nothing for another transaction.
+    std::optional<std::string> deploymentPriceRefusal(const ChainTx &tx) const;
 
     DevnetOptions m_options;
     Ledger m_ledger;

@@ -13,6 +13,8 @@ namespace TokenInstall {
 
 constexpr std::int64_t kInstance = 0;
 constexpr std::int64_t kGas = 1000000;   // 0.001 TOVC, as the native instance
+// The oracle method that announces the deployment price, in TOVC.
+constexpr const char *kPriceEndpoint = "oracle.getCalcDeployTovcPrice";
 
 bool isInstall(const ChainTx &tx);
 

@@ -220,9 +220,17 @@ private slots:
         const QString symbol = u"D%1"_s.arg(m_tokens);
         fill(form, name, symbol, u"21000000"_s);
 
+        f.chain.clearRequests();
         const QString hash = deploy(form);
         QVERIFY(hash.startsWith(u"0x"_s));
         QVERIFY(f.notifier.toasts.contains(text(u"deploy_success_tips"_s)));
+        // What is paid: the price in base units, not the echo of the typed figure.
+        Json body;
+        for (const Json &request : f.chain.requests())
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                body = JsonRecord::parse(
+                        JsonRecord::parse(request["form"].value("mail", std::string())).value("body", std::string()));
+        QCOMPARE(QString::fromStdString(body.value("value", Json()).dump()), QString::number(kPrice));
         const auto row = f.navigator().arguments().value(u"txListContent"_s).value<GetTxListContent>();
         QCOMPARE(row.toAddress.value_or(QString()), u"INSTANCE"_s);
         QCOMPARE(row.amount.value_or(0), 500.0);
@@ -249,6 +257,11 @@ private slots:
         const auto held = std::find_if(rows.cbegin(), rows.cend(), [&](const auto &r) { return r.tokenName == symbol; });
         QVERIFY(held != rows.cend());
         QCOMPARE(Decimal::parse(held->tokenBalance.value_or(QString())).value_or(Decimal(0)), Decimal(21000000));
+        // The owner paid the price and the fee: 600 - 500 - 0.001 TOVC.
+        const auto tovc = std::find_if(rows.cbegin(), rows.cend(), [](const auto &r) { return r.tokenId == u"1"_s; });
+        QVERIFY(tovc != rows.cend());
+        QCOMPARE(Decimal::parse(tovc->tokenBalance.value_or(QString())).value_or(Decimal(0)),
+                 Decimal::parse(u"99.999"_s).value());
     }
 
     // The chain itself refuses a name or symbol it holds, whatever the case:
