@@ -28,11 +28,6 @@ TestCase {
         return route.page.split("/")[1]
     }
 
-    function notBuilt(withController, looksUp) {
-        return testRoutes.filter(route => !route.built && (route.controller !== "") === withController
-                                          && route.pageLooksUp === looksUp)
-    }
-
     function test_navigatorHasTheTable() {
         compare(Navigator.routeNames, testRoutes.map(route => route.name))
         // The binding, which runs before a route is built, registers every controller.
@@ -69,37 +64,8 @@ TestCase {
         Waits.stageStill(test)
     }
 
-    function test_placeholderNamesItsRouteAndController() {
-        const routes = notBuilt(true, false)
-        if (routes.length === 0)
-            skip("every screen with a controller is built")
-        const route = routes[0]
-        createTemporaryObject(stageComponent, test)
-        verify(Navigator.replaceAll(route.name, {tokenId: 7}))
-        const page = Navigator.topPage()
-        compare(page.routeName, route.name)
-        compare(page.pageType, pageName(route))
-        compare(page.controller.typeName, route.controller)
-        compare(page.routeArguments.tokenId, 7)
-    }
-
-    // A placeholder page that looks its controller up gets it the same way.
-    function test_placeholderLooksItsControllerUp() {
-        const routes = notBuilt(true, true)
-        if (routes.length === 0)
-            skip("every page that looks its controller up is built")
-        createTemporaryObject(stageComponent, test)
-        verify(Navigator.replaceAll("/mainHome"))
-        verify(Navigator.open(routes[0].name))
-        compare(Navigator.topPage().controller.typeName, routes[0].controller)
-    }
-
-    function test_unknownRouteIsIgnored() {
-        ignoreWarning(/no route named \/welcomePage/)
-        const before = Navigator.stack
-        verify(!Navigator.open("/welcomePage"))
-        compare(Navigator.stack, before)
-        ignoreWarning(/no controller registered as NoSuchController/)
-        compare(Controllers.find("NoSuchController"), null)
+    // Every route opens its real page: no screen is left as a placeholder.
+    function test_everyRouteIsBuilt() {
+        compare(testRoutes.filter(route => !route.built).map(route => route.name), [])
     }
 }

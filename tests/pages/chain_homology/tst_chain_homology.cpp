@@ -212,7 +212,9 @@ private slots:
         QVERIFY(join);
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         join->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        // The road's end, then where it led: a refused join fails at once.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && m_app.current() != u"/chainHomology"_s, 20000);
+        QCOMPARE(m_app.current(), u"/successSend"_s);
         m_app.advance(1);
 
         auto *history = openLists();
@@ -228,7 +230,8 @@ private slots:
         QVERIFY(askToLeave(history));
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         history->applyLock();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.passwordPrompts == 2 && !m_app.f.busy.isBusy(), 20000);
+        QCOMPARE(m_app.current(), u"/successSend"_s);
         m_app.advance(1);
         history = openLists();
         QVERIFY(history);

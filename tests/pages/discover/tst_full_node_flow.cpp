@@ -463,21 +463,43 @@ private slots:
         QVERIFY(w.recordKinds().isEmpty());
     }
 
-    // A second payment the record states as 0 is never sent: refused before
-    // the password is asked for.
-    void zeroSecondAmountIsRefusedBeforeTheGate()
+    // What step 4 refuses before the password is asked: a second payment the
+    // record states as 0, and a referrer that is no wallet address; nothing
+    // is sent.
+    void fourthStepRefusedBeforeTheGate_data()
     {
+        QTest::addColumn<qint64>("requiredTovc");
+        QTest::addColumn<QString>("referrer");   // empty: the box unticked
+        QTest::addColumn<QString>("toastKey");
+        QTest::newRow("amount stated as 0") << qint64(0) << QString() << u"full_node_amount_unknown"_s;
+        QTest::newRow("referrer one character off")
+            << 10 * kCoin << u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVk"_s << u"address_error"_s;
+        QTest::newRow("referrer of another form") << 10 * kCoin << u"0x1234"_s << u"address_error"_s;
+    }
+    void fourthStepRefusedBeforeTheGate()
+    {
+        QFETCH(qint64, requiredTovc);
+        QFETCH(QString, referrer);
+        QFETCH(QString, toastKey);
         QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 9}, {"beneficiaryAddress", w.bobAddress.toStdString()},
-                                                         {"applyType", "MUVO_TOVC"}, {"requiredTovc", 0}}})}}));
+                                                         {"applyType", "MUVO_TOVC"}, {"requiredTovc", requiredTovc}}})}}));
         auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
             u"/applyFullNodeFour"_s, FullNodeStepArgs{9, u"MUVO_TOVC"_s, w.bobAddress}.toArgs());
         QVERIFY(fourth);
         QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
-        fourth->changeSaltBoxSelected();
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(requiredTovc));
+        if (referrer.isEmpty())
+            fourth->changeSaltBoxSelected();
+        else
+            fourth->setSaltText(referrer);
         w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
         fourth->nextAction();
-        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"full_node_amount_unknown"_s)));
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)));
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
     }
 
     // Step 1 for an active credential shows the card and lists the

@@ -234,7 +234,9 @@ private slots:
         QVERIFY(form->confirmAction());
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         form->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        // The road's end, then where it led: a wrong route fails at once.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && m_app.current() != u"/lockPosition"_s, 20000);
+        QCOMPARE(m_app.current(), u"/successSend"_s);
 
         const QList<Json> bodies = m_app.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
@@ -257,7 +259,9 @@ private slots:
 
         m_app.f.chain.clearRequests();
         m_app.top<SuccessSendController>()->continueAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/lockHistory"_s, 10000);
+        // The result page closes onto the form, whose follow-up opens the next page.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.current() != u"/successSend"_s && m_app.current() != u"/lockPosition"_s, 10000);
+        QCOMPARE(m_app.current(), u"/lockHistory"_s);
         auto *history = m_app.top<LockHistoryController>();
         QVERIFY(history);
         QTRY_COMPARE_WITH_TIMEOUT(history->myLocks()->locks().size(), qsizetype(1), 10000);

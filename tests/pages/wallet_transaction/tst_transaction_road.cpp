@@ -269,8 +269,14 @@ private slots:
             QCOMPARE(arguments.value(u"fromWalletCrossPage"_s).toBool(), caller == u"cross"_s);
             hash = arguments.value(u"txListContent"_s).value<GetTxListContent>().hash.value_or(QString());
             QVERIFY(hash.startsWith(u"0x"_s));
-            if (notices > 0)
-                QCOMPARE(m_announced.first().hash, std::optional<QString>(hash));
+            if (notices > 0) {
+                // The announced row reads from the sender to the receiver.
+                const GetTxListContent &row = m_announced.first();
+                QCOMPARE(row.hash, std::optional<QString>(hash));
+                QCOMPARE(row.fromAddress, std::optional<QString>(w.alice.walletAddress));
+                QCOMPARE(row.toAddress,
+                         std::optional<QString>(caller == u"send"_s ? w.bobAddress : u"TRANSFER_CROSS_OUT"_s));
+            }
         } else if (chainTookIt) {
             hash = sentMailHash();   // the node took it without saying so
         }
