@@ -30,11 +30,13 @@ namespace BridgeOrigin {
 
 QString key(const QUrl &origin)
 {
-    if (!origin.isValid() || origin.scheme().isEmpty() || origin.host().isEmpty())
+    // The host in its ASCII (punycode) form: a look-alike written in another
+    // script reads "xn--…", never as the name it imitates.
+    const QString host = origin.host(QUrl::FullyEncoded).toLower();
+    if (!origin.isValid() || origin.scheme().isEmpty() || host.isEmpty())
         return {};
     const int port = portOf(origin);
-    return origin.scheme().toLower() + u"://"_s + origin.host().toLower()
-        + (port < 0 ? QString() : u":"_s + QString::number(port));
+    return origin.scheme().toLower() + u"://"_s + host + (port < 0 ? QString() : u":"_s + QString::number(port));
 }
 
 bool isTrusted(const QUrl &origin)

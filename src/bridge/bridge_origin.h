@@ -8,8 +8,10 @@
 // main frame, compared and shown in one normal form.
 namespace BridgeOrigin {
 
-// scheme://host:port, lower case, the port always written (a default one
-// included), so equal origins give equal texts; "" for no origin.
+// scheme://host:port, lower case, the host in its ASCII form (an
+// international name as "xn--…"), the port always written (a default one
+// included), so equal origins give equal texts; "" for no origin. Every
+// dialog, toast and list that names an origin shows this text.
 QString key(const QUrl &origin);
 // Whether pages of the origin may ask the wallet anything: https, or plain
 // http on a loopback host.

@@ -194,6 +194,15 @@ private slots:
         QTest::newRow("file") << u"file:///tmp/a.html"_s << QString() << false;
         QTest::newRow("data") << u"data:text/html,hi"_s << QString() << false;
         QTest::newRow("none") << QString() << QString() << false;
+        // Hosts in their ASCII form: a look-alike reads "xn--…", never as
+        // the name it imitates.
+        QTest::newRow("punycode look-alike") << u"https://xn--pple-43d.com"_s << u"https://xn--pple-43d.com:443"_s
+                                             << true;
+        QTest::newRow("Cyrillic a, written out") << u"https://\u0430pple.com/x"_s << u"https://xn--pple-43d.com:443"_s
+                                                 << true;
+        QTest::newRow("mixed scripts") << u"https://P\u0430ypal.com"_s << u"https://xn--pypal-4ve.com:443"_s << true;
+        QTest::newRow("plain international name") << u"https://b\u00fccher.example"_s
+                                                  << u"https://xn--bcher-kva.example:443"_s << true;
     }
     void origins()
     {
