@@ -33,6 +33,23 @@ bool forget(const QString &walletAddress);
 
 }
 
+// Wallets a page had the wallet create or restore: the origin that asked,
+// kept per wallet address in the settings store (the wallet's stored row
+// and back-ups stay as they are), which wallet management shows.
+namespace PageWallets {
+
+// The origin's key, or "" for a wallet no page made.
+QString madeBy(const QString &walletAddress);
+bool remember(const QString &walletAddress, const QUrl &origin);
+// Forgets the wallet (it was deleted).
+bool forget(const QString &walletAddress);
+// The name a page's wallet is stored under: the one the page asked for, or
+// with " (2)", " (3)"… after it while another wallet's name reads the same
+// (case and spacing aside), so it never passes for one of the user's.
+QString freeName(const QString &wanted, const QStringList &taken);
+
+}
+
 // The device id a page receives: a keyed hash of its origin under a random
 // key kept in the settings store, so pages cannot tell this machine apart
 // across sites and never see a hardware identifier.
