@@ -30,7 +30,7 @@ public:
     QString last;
     QUrl currentOrigin() const override { return kOrigin; }
     void runScript(const QString &script, const QUrl &) override { last = script; }
-    void openLink(const QUrl &, const QUrl &) override {}
+    QFuture<bool> openLink(const QUrl &, const QUrl &) override { return QtFuture::makeReadyFuture(false); }
     void loadInPage(const QUrl &, const QUrl &) override {}
 };
 
@@ -72,6 +72,9 @@ static void BM_SignRoundTrip(benchmark::State &state)
 
     FloorMeter meter(state);
     for (auto _ : state) {
+        // Every line a new visit's: the origin's budget of lines a second
+        // is not what is measured.
+        bridge.close();
         meter.work([&] {
             host.last.clear();
             bridge.handleConsoleLine(line);

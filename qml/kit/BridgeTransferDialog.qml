@@ -1,9 +1,11 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
-// A page asks for a transfer: what, to whom, from which wallet, the fee,
-// and the page's own note, under the origin that asks. "backuped" confirms
-// (the password gate follows); cancel answers nothing to the page.
+// A page asks for a transfer: what, to whom, from which wallet, on which
+// chain instance, the fee, and the page's own note (whole, in a box that
+// scrolls; a tap copies it), under the origin that asks. "backuped"
+// confirms (the password gate follows); cancel answers nothing to the page.
 DialogFrame {
     id: dialog
 
@@ -13,6 +15,9 @@ DialogFrame {
     property string tokenName
     property string toAddress
     property string walletAddress
+    // The chain instance the page chose: it decides where the coins move.
+    property string instanceName
+    property int instanceId: 0
     property string feeText
     property string fiatFeeText
     property string txContext
@@ -32,12 +37,19 @@ DialogFrame {
             color: TovColors.key("c_575C60_40FFFFFF")
         }
         TovText {
+            objectName: "value"
             width: row.width
             wrapMode: Text.WrapAnywhere
             text: row.value
             size: 13
             color: TovColors.key("c_000000_FFFFFF")
         }
+    }
+
+    // The instance by its name and id, or its id alone.
+    function instanceText() {
+        return dialog.instanceName.length > 0 ? dialog.instanceName + " (" + dialog.instanceId + ")"
+                                              : String(dialog.instanceId)
     }
 
     DialogCard {
@@ -77,12 +89,57 @@ DialogFrame {
         }
 
         DetailRow { label: "payment_details"; value: dialog.tokenName + " " + Tr.t("send") }
+        DetailRow { objectName: "instance"; label: "instance_label"; value: dialog.instanceText() }
         DetailRow { label: "receivables_address"; value: dialog.toAddress }
-        DetailRow { label: "payment_address"; value: dialog.walletAddress }
+        Tapped {
+            objectName: "payer"
+            width: parent.width
+            onTap: CommonUtils.copy(dialog.walletAddress, Tr.t("copy_to_clipboard"))
+            DetailRow { label: "payment_address"; value: dialog.walletAddress }
+        }
         DetailRow { label: "miners_fees"; value: dialog.feeText + "\n" + dialog.fiatFeeText }
-        DetailRow {
-            label: "transfer_context"
-            value: dialog.txContext.length > 300 ? dialog.txContext.slice(0, 300) + "…" : dialog.txContext
+
+        Column {
+            width: parent.width
+            spacing: Ui.h(2)
+            TovText {
+                text: Tr.t("transfer_context")
+                size: 12
+                color: TovColors.key("c_575C60_40FFFFFF")
+            }
+            Rectangle {
+                width: parent.width
+                height: Ui.h(98)
+                radius: Ui.r(6)
+                color: TovColors.key("c_F5F7FA_101A25")
+                // The box scrolls (it takes a drag from the tap area inside);
+                // a tap copies the whole note.
+                Flickable {
+                    id: contextBox
+                    objectName: "contextBox"
+                    anchors { fill: parent; margins: Ui.w(6) }
+                    contentHeight: copyContext.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Tapped {
+                        id: copyContext
+                        objectName: "copyContext"
+                        width: contextBox.width
+                        height: Math.max(contextText.implicitHeight, contextBox.height)
+                        Accessible.name: Tr.t("transfer_context")
+                        onTap: CommonUtils.copy(dialog.txContext, Tr.t("copy_to_clipboard"))
+                        TovText {
+                            id: contextText
+                            objectName: "context"
+                            width: contextBox.width
+                            text: dialog.txContext
+                            size: 12
+                            wrapMode: Text.WrapAnywhere
+                            color: TovColors.key("c_000000_FFFFFF")
+                        }
+                    }
+                }
+            }
         }
 
         Item { width: 1; height: Ui.h(4) }

@@ -3,7 +3,9 @@ import Corvid.Kit
 import Corvid.Services
 
 // A page asks the wallet to create a wallet (and receive its words) or to
-// restore one from words it hands over. Nothing happens before OK.
+// restore one from words it hands over: the dialog names the site, says the
+// wallet will be marked as coming from it, and shows the name it will be
+// stored under. Nothing happens before OK.
 DialogFrame {
     id: dialog
 
@@ -47,11 +49,23 @@ DialogFrame {
             color: TovColors.key("c_575C60_40FFFFFF")
         }
 
+        TovText {
+            objectName: "note"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: Tr.t("bridge_wallet_note", [dialog.origin])
+            size: 14
+            color: TovColors.key("c_575C60_40FFFFFF")
+        }
+
+        // The name as it will be stored, on one line: a page cannot make it
+        // read as more text of the dialog.
         OverFlowText {
             objectName: "walletName"
             width: parent.width
             text: dialog.walletName
-            size: 14
+            size: 15
+            font.weight: Font.DemiBold
             color: TovColors.key("c_000000_FFFFFF")
         }
 

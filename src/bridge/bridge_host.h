@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +14,8 @@ public:
     virtual ~BridgeHost() = default;
     virtual QUrl currentOrigin() const = 0;                                 // main frame's origin now (scheme, host, port)
     virtual void runScript(const QString &script, const QUrl &origin) = 0;  // the host runs it only if origin is still current
-    virtual void openLink(const QUrl &url, const QUrl &origin) = 0;        // the browser's link policy (requests 5, 6, 11)
+    // The browser's link policy (requests 5, 6, 11): true once the link is
+    // handed to the system, false when it was refused or the user declined.
+    virtual QFuture<bool> openLink(const QUrl &url, const QUrl &origin) = 0;
     virtual void loadInPage(const QUrl &url, const QUrl &origin) = 0;      // request 16 (redirect)
 };

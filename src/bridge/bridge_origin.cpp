@@ -5,6 +5,7 @@
 #include "core/bytes_util.h"
 
 #include <QMessageAuthenticationCode>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,7 @@ namespace {
 
 const QString kOriginsPrefix = u"bridgeOrigins/"_s;
 const QString kDeviceKey = u"bridgeDeviceKey"_s;
+const QString kMadeByPrefix = u"bridgeMadeBy/"_s;
 
 int portOf(const QUrl &url)
 {
@@ -30,11 +32,13 @@ namespace BridgeOrigin {
 
 QString key(const QUrl &origin)
 {
-    if (!origin.isValid() || origin.scheme().isEmpty() || origin.host().isEmpty())
+    // The host in its ASCII (punycode) form: a look-alike written in another
+    // script reads "xn--…", never as the name it imitates.
+    const QString host = origin.host(QUrl::FullyEncoded).toLower();
+    if (!origin.isValid() || origin.scheme().isEmpty() || host.isEmpty())
         return {};
     const int port = portOf(origin);
-    return origin.scheme().toLower() + u"://"_s + origin.host().toLower()
-        + (port < 0 ? QString() : u":"_s + QString::number(port));
+    return origin.scheme().toLower() + u"://"_s + host + (port < 0 ? QString() : u":"_s + QString::number(port));
 }
 
 bool isTrusted(const QUrl &origin)
@@ -82,6 +86,42 @@ bool remove(const QString &walletAddress, const QString &originKey)
 bool forget(const QString &walletAddress)
 {
     return SpUtil::instance().putStringList(settingsKey(walletAddress), {});
+}
+
+}
+
+namespace PageWallets {
+
+QString madeBy(const QString &walletAddress)
+{
+    if (walletAddress.isEmpty())
+        return {};
+    return SpUtil::instance().getString(kMadeByPrefix + walletAddress);
+}
+
+bool remember(const QString &walletAddress, const QUrl &origin)
+{
+    const QString originKey = BridgeOrigin::key(origin);
+    if (walletAddress.isEmpty() || originKey.isEmpty())
+        return false;
+    return SpUtil::instance().putString(kMadeByPrefix + walletAddress, originKey);
+}
+
+bool forget(const QString &walletAddress)
+{
+    return SpUtil::instance().putString(kMadeByPrefix + walletAddress, QString());
+}
+
+QString freeName(const QString &wanted, const QStringList &taken)
+{
+    const auto reading = [](const QString &name) { return name.simplified().toCaseFolded(); };
+    QSet<QString> readings;
+    for (const QString &name : taken)
+        readings.insert(reading(name));
+    QString name = wanted;
+    for (int n = 2; readings.contains(reading(name)); ++n)
+        name = (wanted + u" ("_s + QString::number(n) + u')').trimmed();
+    return name;
 }
 
 }

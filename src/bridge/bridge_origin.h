@@ -8,8 +8,10 @@
 // main frame, compared and shown in one normal form.
 namespace BridgeOrigin {
 
-// scheme://host:port, lower case, the port always written (a default one
-// included), so equal origins give equal texts; "" for no origin.
+// scheme://host:port, lower case, the host in its ASCII form (an
+// international name as "xn--…"), the port always written (a default one
+// included), so equal origins give equal texts; "" for no origin. Every
+// dialog, toast and list that names an origin shows this text.
 QString key(const QUrl &origin);
 // Whether pages of the origin may ask the wallet anything: https, or plain
 // http on a loopback host.
@@ -28,6 +30,23 @@ bool add(const QString &walletAddress, const QUrl &origin);
 bool remove(const QString &walletAddress, const QString &originKey);
 // Forgets every origin of the wallet (it was deleted).
 bool forget(const QString &walletAddress);
+
+}
+
+// Wallets a page had the wallet create or restore: the origin that asked,
+// kept per wallet address in the settings store (the wallet's stored row
+// and back-ups stay as they are), which wallet management shows.
+namespace PageWallets {
+
+// The origin's key, or "" for a wallet no page made.
+QString madeBy(const QString &walletAddress);
+bool remember(const QString &walletAddress, const QUrl &origin);
+// Forgets the wallet (it was deleted).
+bool forget(const QString &walletAddress);
+// The name a page's wallet is stored under: the one the page asked for, or
+// with " (2)", " (3)"… after it while another wallet's name reads the same
+// (case and spacing aside), so it never passes for one of the user's.
+QString freeName(const QString &wanted, const QStringList &taken);
 
 }
 

@@ -5,6 +5,7 @@
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "bridge/bridge_origin.h"
+#include "bridge/bridge_sign.h"
 #include "core/aes_util.h"
 #include "core/async.h"
 #include "core/core_error.h"
@@ -27,8 +28,12 @@
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 
+#include <QLoggingCategory>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QSet>
+
+Q_LOGGING_CATEGORY(lcBridge, "corvid.bridge")
 
 using namespace Qt::StringLiterals;
 using BridgeProtocol::Reply;
@@ -81,7 +86,61 @@ bool isBlank(const std::optional<QString> &value)
     return !value || value->trimmed().isEmpty();
 }
 
+// A secret's copy with a buffer of its own, for work on a worker thread,
+// which overwrites it there; the record's own is overwritten in place later.
+QString ownCopy(const QString &secret)
+{
+    return QString(secret.constData(), secret.size());
 }
+
+// Twelve fresh words, none twice.
+QString freshWords()
+{
+    QString words;
+    QStringList drawn;
+    do {
+        SecureWipe::wipe(words);
+        words = MnemonicGenerator::getWords();
+        drawn = words.split(u' ');
+    } while (QSet<QString>(drawn.cbegin(), drawn.cend()).size() != drawn.size());
+    for (QString &word : drawn)
+        SecureWipe::wipe(word);
+    return words;
+}
+
+// The address of a mail the page asks to write, without the query or
+// fragment a mailto link could carry (an attachment, a prefilled body).
+QString mailAddress(const QString &email)
+{
+    const QString trimmed = email.trimmed();
+    const qsizetype end = trimmed.indexOf(QRegularExpression(u"[?#]"_s));
+    return end < 0 ? trimmed : trimmed.first(end).trimmed();
+}
+
+}
+
+// A request's hold on its origin's one turn to ask the user: freed once,
+// when the user has answered (done()) or the request ends another way.
+class PageBridge::Turn
+{
+public:
+    explicit Turn(std::function<void()> free)
+        : m_free(std::move(free))
+    {
+    }
+    ~Turn() { done(); }
+    Turn(const Turn &) = delete;
+    Turn &operator=(const Turn &) = delete;
+
+    void done()
+    {
+        if (auto free = std::exchange(m_free, nullptr))
+            free();
+    }
+
+private:
+    std::function<void()> m_free;
+};
 
 void PageBridge::setDialogMaker(DialogMaker maker)
 {
@@ -92,6 +151,7 @@ PageBridge::PageBridge(BridgeHost &host, const PageServices &services, QObject *
     : QObject(parent)
     , m_host(host)
     , m_services(services)
+    , m_walletAddress(services.session ? services.session->walletAddress() : QString())
 {
     renewScreen();
 }
@@ -111,6 +171,9 @@ void PageBridge::close()
 {
     closeDialogs([](const QUrl &) { return true; });
     m_validateAttempts.clear();
+    m_waiting.clear();
+    m_budgets.clear();
+    ++m_visit;
     renewScreen();   // the old one takes every chain under way with it
 }
 
@@ -118,40 +181,84 @@ void PageBridge::close()
 
 void PageBridge::handleConsoleLine(const QString &line)
 {
+    if (!ConsoleLine::looksLikeRequest(line))
+        return;   // the page's own logging
     const QUrl origin = m_host.currentOrigin();
+    if (!withinBudget(origin))
+        return;
     std::optional<BridgeRequest> request = ConsoleLine::parse(line);
     if (!request)
         return;
+    // From here on the record is shared, never copied; its secrets are
+    // overwritten when the request's last step lets it go.
+    const Record entity = std::make_shared<const WalletConnectEntity>(std::move(request->entity));
     if (!BridgeOrigin::isTrusted(origin)) {
         toastKey(u"bridge_origin_refused"_s, {BridgeOrigin::key(origin)});
-        request->entity.wipeSecrets();
         return;
     }
-    dispatch(*request, origin);
-    request->entity.wipeSecrets();
+    dispatch(request->request, entity, origin);
 }
 
-void PageBridge::dispatch(const BridgeRequest &request, const QUrl &origin)
+bool PageBridge::withinBudget(const QUrl &origin)
 {
-    const WalletConnectEntity &entity = request.entity;
-    switch (request.request) {
+    const QString key = BridgeOrigin::key(origin);
+    Budget &budget = m_budgets[key];
+    if (!budget.second.isValid() || budget.second.hasExpired(1000)) {
+        if (budget.dropped == 0)
+            budget.logged = false;   // the last flood is over
+        budget.second.start();
+        budget.lines = 0;
+        budget.dropped = 0;
+    }
+    if (++budget.lines <= kRequestsPerSecond)
+        return true;
+    ++budget.dropped;
+    if (!budget.logged) {
+        budget.logged = true;
+        qCWarning(lcBridge).noquote() << "request lines from" << (key.isEmpty() ? u"a page without origin"_s : key)
+                                      << "beyond" << kRequestsPerSecond << "a second are dropped";
+    }
+    return false;
+}
+
+PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
+{
+    const QString key = BridgeOrigin::key(origin);
+    if (const auto waiting = m_waiting.find(key); waiting != m_waiting.end()) {
+        if (!*waiting) {
+            *waiting = true;   // one toast while the user is asked
+            toastKey(u"bridge_busy"_s, {key});
+        }
+        replyCancel(origin);
+        return nullptr;
+    }
+    m_waiting.insert(key, false);
+    return std::make_shared<Turn>([self = QPointer<PageBridge>(this), key, visit = m_visit] {
+        if (self && self->m_visit == visit)
+            self->m_waiting.remove(key);
+    });
+}
+
+void PageBridge::dispatch(Request request, const Record &entity, const QUrl &origin)
+{
+    switch (request) {
     case Request::walletConnectBridge:
     case Request::walletConnectBridge2:
     case Request::walletConnectBridge3:
     case Request::walletConnectBridge4:
-        connectWallet(request.request, entity, origin);
+        connectWallet(request, entity, origin);
         return;
     case Request::walletSignBridge2:
-        signText(entity, origin);
+        signText(*entity, origin);
         return;
     case Request::validateWallet:
-        validateWallet(entity, origin);
+        validateWallet(*entity, origin);
         return;
     case Request::isSignValidBridge:
     case Request::isSignValid2Bridge:
     case Request::isSignValid3Bridge:
     case Request::isSignValid4Bridge:
-        verifySign(request.request, entity, origin);
+        verifySign(request, entity, origin);
         return;
     case Request::callSendBridge:
         transfer(entity, origin);
@@ -166,7 +273,7 @@ void PageBridge::dispatch(const BridgeRequest &request, const QUrl &origin)
     case Request::mailOpenBridge:
     case Request::callPhoneBridge:
     case Request::redirect:
-        openLink(request.request, entity, origin);
+        openLink(request, *entity, origin);
         return;
     }
 }
@@ -203,26 +310,33 @@ bool PageBridge::isConnected(const QUrl &origin) const
 
 // ---- connect, sign, validate, verify ----------------------------------------
 
-void PageBridge::connectWallet(Request request, const WalletConnectEntity &entity, const QUrl &origin)
+void PageBridge::connectWallet(Request request, const Record &entity, const QUrl &origin)
 {
     const CreateWalletEntity &wallet = currentWallet();
     if (wallet.walletAddress.isEmpty())
         return;
+    const TurnHold turn = takeTurn(origin);
+    if (!turn)
+        return;
     const QVariantMap properties{{u"origin"_s, BridgeOrigin::key(origin)},
-                                 {u"website"_s, text(entity.website)},
+                                 {u"website"_s, text(entity->website)},
                                  {u"walletName"_s, wallet.name},
                                  {u"walletAddress"_s, wallet.walletAddress}};
     PageController *screen = m_screen.get();
     Async::on(screen, openDialog(kConnectDialog, properties, origin))
-        .then([this, screen, request, entity, origin](bool ok) {
+        .then([this, screen, request, entity, origin, turn](bool ok) {
             if (!ok) {
+                turn->done();
                 replyCancel(origin);
                 return QtFuture::makeReadyFuture();
             }
-            if (!hasKeys(entity, {u"project"}))
+            if (!hasKeys(*entity, {u"project"})) {
+                turn->done();
                 return QtFuture::makeReadyFuture();
+            }
             return Async::on(screen, unlock(origin, true))
-                .then([this, screen, request, entity, origin](std::optional<QString> password) {
+                .then([this, screen, request, entity, origin, turn](std::optional<QString> password) {
+                    turn->done();   // the user has answered
                     if (!password)
                         return QtFuture::makeReadyFuture();
                     const CreateWalletEntity wallet = currentWallet();
@@ -245,23 +359,35 @@ void PageBridge::connectWallet(Request request, const WalletConnectEntity &entit
                         object["deviceId"] = utf8(deviceId);
                         reply(origin, name, object);
                     };
+                    QString key = std::move(*password);
                     if (request == Request::walletConnectBridge2) {
-                        QString unused = *password;
-                        SecureWipe::wipe(unused);
+                        SecureWipe::wipe(key);
                         answer(QString(), QString());
                         return QtFuture::makeReadyFuture();
                     }
                     PageController::BusyHold view = screen->holdLoadingView();
-                    QString key = *password;
-                    return Async::on(screen, WalletPwdUtil::getPublicKey(wallet.secrets(), key))
-                        .then([request, entity, wallet, key, answer, view](const QString &publicKey) mutable {
-                            const QString m1 = signedText(publicKey, entity, wallet.walletAddress, false);
-                            const QString sign = AESUtil::aesCbcEncrypt(
-                                m1, request == Request::walletConnectBridge4 ? publicKey : key);
-                            SecureWipe::wipe(key);
-                            view.reset();
-                            answer(sign, publicKey);
+                    const QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(wallet.secrets(), key);
+                    // Request 3's sign is the page's to check (under the public
+                    // key); 0 and 2 give an opaque one only this wallet makes.
+                    const QFuture<QByteArray> signKey = request == Request::walletConnectBridge4
+                        ? QtFuture::makeReadyFuture(QByteArray())
+                        : BridgeSign::keyOf(wallet.secrets(), key);
+                    SecureWipe::wipe(key);
+                    return Async::on(screen, publicKey)
+                        .then([screen, request, entity, wallet, signKey, answer, view](const QString &publicKey) {
+                            const QString m1 = signedText(publicKey, *entity, wallet.walletAddress, false);
+                            return Async::on(screen, signKey)
+                                .then([request, m1, publicKey, answer, view](QByteArray key) mutable {
+                                    const QString sign = request == Request::walletConnectBridge4
+                                        ? AESUtil::aesCbcEncrypt(m1, publicKey)
+                                        : BridgeSign::sign(key, m1);
+                                    SecureWipe::wipe(key);
+                                    view.reset();
+                                    answer(sign, publicKey);
+                                })
+                                .future();
                         })
+                        .unwrap()
                         .onFailed([] {})
                         .future();
                 })
@@ -301,61 +427,73 @@ void PageBridge::validateWallet(const WalletConnectEntity &entity, const QUrl &o
           {{"flag", right}, {"message", right ? std::string() : utf8(tr(u"password_error"_s))}, {"data", right}});
 }
 
-void PageBridge::verifySign(Request request, const WalletConnectEntity &entity, const QUrl &origin)
+void PageBridge::verifySign(Request request, const Record &entity, const QUrl &origin)
 {
     if (!isConnected(origin))
         return;
     switch (request) {
     case Request::isSignValidBridge:
     case Request::isSignValid3Bridge:
-        if (!hasKeys(entity, {u"walletAddress", u"signData", u"project"}))
+        if (!hasKeys(*entity, {u"walletAddress", u"signData", u"project"}))
             return;
         break;
     case Request::isSignValid2Bridge:
-        if (!hasKeys(entity, {u"walletAddress", u"signData", u"project", u"args"}))
+        if (!hasKeys(*entity, {u"walletAddress", u"signData", u"project", u"args"}))
             return;
         break;
     default:
-        if (!hasKeys(entity, {u"walletAddress", u"publicKey", u"signData", u"project", u"args"}))
+        if (!hasKeys(*entity, {u"walletAddress", u"publicKey", u"signData", u"project", u"args"}))
             return;
     }
-    if (!isCurrentWallet(entity))
+    if (!isCurrentWallet(*entity))
         return;
     const Reply name = request == Request::isSignValidBridge ? Reply::isSignValidBridge
         : request == Request::isSignValid2Bridge             ? Reply::isSignValid2Bridge
         : request == Request::isSignValid3Bridge             ? Reply::isSignValid3Bridge
                                                              : Reply::isSignValid4Bridge;
     const auto answer = [this, origin, name, entity](const QString &expected) {
-        const bool same = expected == text(entity.signData);
+        const bool same = BridgeSign::matches(expected, text(entity->signData));
         replyResult(origin, name, same, tr(same ? u"sign_success"_s : u"sign_fail"_s), QString());
     };
     const QString address = currentWallet().walletAddress;
     if (request == Request::isSignValid4Bridge) {
-        answer(AESUtil::aesCbcEncrypt(signedText(text(entity.publicKey), entity, address, true),
-                                      text(entity.publicKey)));
+        answer(AESUtil::aesCbcEncrypt(signedText(text(entity->publicKey), *entity, address, true),
+                                      text(entity->publicKey)));
         return;
     }
+    const TurnHold turn = takeTurn(origin);
+    if (!turn)
+        return;
     PageController *screen = m_screen.get();
     const WalletSecrets secrets = currentWallet().secrets();
     Async::on(screen, unlock(origin, true))
-        .then([screen, request, entity, address, secrets, answer](std::optional<QString> password) {
+        .then([screen, request, entity, address, secrets, answer, turn](std::optional<QString> password) {
+            turn->done();   // the user has answered
             if (!password)
                 return QtFuture::makeReadyFuture();
-            QString key = *password;
-            SecureWipe::wipe(*password);
+            QString key = std::move(*password);
             if (request == Request::isSignValid2Bridge) {
                 SecureWipe::wipe(key);
-                answer(base64(signedText({}, entity, address, true)));
+                answer(base64(signedText({}, *entity, address, true)));
                 return QtFuture::makeReadyFuture();
             }
             PageController::BusyHold view = screen->holdLoadingView();
-            return Async::on(screen, WalletPwdUtil::getPublicKey(secrets, key))
-                .then([entity, address, key, answer, view](const QString &publicKey) mutable {
-                    const QString expected = AESUtil::aesCbcEncrypt(signedText(publicKey, entity, address, false), key);
-                    SecureWipe::wipe(key);
-                    view.reset();
-                    answer(expected);
+            const QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(secrets, key);
+            const QFuture<QByteArray> signKey = BridgeSign::keyOf(secrets, key);
+            SecureWipe::wipe(key);
+            return Async::on(screen, publicKey)
+                .then([screen, entity, address, signKey, answer, view](const QString &publicKey) {
+                    const QString m1 = signedText(publicKey, *entity, address, false);
+                    return Async::on(screen, signKey)
+                        .then([m1, answer, view](QByteArray key) mutable {
+                            const QString expected = BridgeSign::sign(key, m1);
+                            SecureWipe::wipe(key);
+                            view.reset();
+                            answer(expected);
+                        })
+                        .future();
                 })
+                .unwrap()
                 .onFailed([] {})
                 .future();
         })
@@ -364,76 +502,89 @@ void PageBridge::verifySign(Request request, const WalletConnectEntity &entity, 
 
 // ---- transfer ------------------------------------------------------------
 
-void PageBridge::transfer(const WalletConnectEntity &entity, const QUrl &origin)
+void PageBridge::transfer(const Record &entity, const QUrl &origin)
 {
     if (!isConnected(origin))
         return;
-    const auto stored = m_services.store->getCreateWalletByAddress(text(entity.walletAddress));
-    if (!stored || stored->isEmpty()) {
-        toastKey(u"wallet_not_exist"_s);
+    // The payer is the wallet whose key signs: the current one. Any other
+    // address gets the same answer, stored here or not, so a page cannot
+    // test which addresses this wallet holds (the toast, which only the
+    // user sees, says which).
+    const QString payer = text(entity->walletAddress);
+    if (payer.isEmpty() || payer != currentWallet().walletAddress) {
+        const auto stored = m_services.store->getCreateWalletByAddress(payer);
+        toastKey(stored && !stored->isEmpty() ? u"wallet_address_not_match"_s : u"wallet_not_exist"_s);
         replyTransfer(origin, false, tr(u"wallet_not_exist"_s), QString(), 0);
         return;
     }
-    // The payer is the wallet whose key signs: the current one.
-    if (!isCurrentWallet(entity) || !hasKeys(entity, {u"toAddress", u"tokenName"}))
+    if (!hasKeys(*entity, {u"toAddress", u"tokenName"}))
         return;
-    if (!WalletPwdUtil::isValidWalletAddress(text(entity.toAddress))) {
+    if (!WalletPwdUtil::isValidWalletAddress(text(entity->toAddress))) {
         toastKey(u"receiving_address_incorrect"_s);
         return;
     }
     // The page's text is read whole, never cut: what the dialog shows is
     // what is signed.
-    const TypedAmount amount = TypedAmount::fromText(entity.amount.value_or(u"0"_s));
+    const TypedAmount amount = TypedAmount::fromText(entity->amount.value_or(u"0"_s));
     if (!amount.isSendable()) {
         toastKey(amount.isEmpty() ? u"bridge_amount_invalid"_s : amount.reasonKey());
         return;
     }
     // The coin named must be the coin paid: TOVC is the native token only.
-    const bool native = SendAmountRules::isNativeSymbol(text(entity.tokenName));
-    if (native != (entity.tokenId.value_or(0) == GlobalDefine::nativeTokenId()) || entity.instanceId.value_or(0) <= 0) {
+    const bool native = SendAmountRules::isNativeSymbol(text(entity->tokenName));
+    if (native != (entity->tokenId.value_or(0) == GlobalDefine::nativeTokenId()) || entity->instanceId.value_or(0) <= 0) {
         toastKey(u"bridge_token_mismatch"_s);
         return;
     }
+    const TurnHold turn = takeTurn(origin);
+    if (!turn)
+        return;
     PageController *screen = m_screen.get();
     PageController::BusyHold busy = screen->holdBusy();
-    Async::on(screen, Apis::getGas(*entity.instanceId))
-        .then([this, entity, amount, origin, busy](const NetResult<qint64> &gas) mutable {
+    Async::on(screen, Apis::getGas(*entity->instanceId))
+        .then([this, entity, amount, origin, busy, turn](const NetResult<qint64> &gas) mutable {
             busy.reset();
-            if (!gas.ok())
+            if (!gas.ok()) {
+                turn->done();
                 return;   // the service client has told the user
-            confirmTransfer(entity, amount, gas.value(), origin);
+            }
+            confirmTransfer(entity, amount, gas.value(), origin, turn);
         });
 }
 
-void PageBridge::confirmTransfer(const WalletConnectEntity &entity, const TypedAmount &typed, qint64 gas,
-                                 const QUrl &origin)
+void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,
+                                 const TurnHold &turn)
 {
     const Decimal fee = Decimal(BigInteger(gas), 0).movePoint(-9);
     const double rate = m_services.session->currency().currencyRate;
     const QVariantMap properties{
         {u"origin"_s, BridgeOrigin::key(origin)},
         {u"amountText"_s, typed.detailText()},
-        {u"tokenName"_s, text(entity.tokenName)},
-        {u"toAddress"_s, text(entity.toAddress)},
+        {u"tokenName"_s, text(entity->tokenName)},
+        {u"toAddress"_s, text(entity->toAddress)},
         {u"walletAddress"_s, currentWallet().walletAddress},
+        {u"instanceName"_s, text(entity->instanceName)},
+        {u"instanceId"_s, *entity->instanceId},
         {u"feeText"_s, fee.toString() + u" TOVC"_s},
         {u"fiatFeeText"_s, m_services.session->currencySymbol() + u' '
                                + GlobalLists::getGasPriceValue(fee.toDouble() * (rate > 0 ? rate : 1.0))},
-        {u"txContext"_s, text(entity.txContext)}};
+        {u"txContext"_s, text(entity->txContext)}};
     PageController *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
-        .then([this, screen, entity, amount = *typed.coins(), gas, fee, origin](bool ok) {
-            if (!ok)
+        .then([this, screen, entity, amount = *typed.coins(), gas, fee, origin, turn](bool ok) {
+            if (!ok) {
+                turn->done();
                 return QtFuture::makeReadyFuture();   // the page keeps waiting
+            }
             const CreateWalletEntity wallet = currentWallet();
-            const QString tokenName = text(entity.tokenName);
+            const QString tokenName = text(entity->tokenName);
             TransactionIntent intent;
-            intent.instance = *entity.instanceId;
-            intent.broadcastInstance = *entity.instanceId;
-            intent.token = entity.tokenId.value_or(0);
+            intent.instance = *entity->instanceId;
+            intent.broadcastInstance = *entity->instanceId;
+            intent.token = entity->tokenId.value_or(0);
             intent.heightToken = intent.token;
             intent.sender = wallet.walletAddress;
-            intent.receiver = text(entity.toAddress);
+            intent.receiver = text(entity->toAddress);
             intent.amount = amount;
             intent.gas = gas;
             intent.wallet = wallet.secrets();
@@ -449,14 +600,15 @@ void PageBridge::confirmTransfer(const WalletConnectEntity &entity, const TypedA
                     .mustCover(tokenRow, amount, {u"bridge_token_insufficient"_s, {tokenName}});
             }
             intent.record = TransactionIntent::LocalRecord{.tansType = 5,
-                                                           .instanceName = text(entity.instanceName),
+                                                           .instanceName = text(entity->instanceName),
                                                            .instanceId = intent.instance,
                                                            .tokenName = tokenName,
                                                            .tokenId = intent.token};
             intent.pending = TransactionIntent::PendingStyle::None;
             Q_UNUSED(fee);
             return Async::on(screen, TransactionRoad::travel(*screen, std::move(intent)))
-                .then([this, screen, origin](const TransactionOutcome &outcome) {
+                .then([this, screen, origin, turn](const TransactionOutcome &outcome) {
+                    turn->done();
                     switch (outcome.kind) {
                     case TransactionOutcome::Accepted:
                         replyTransfer(origin, true, QString(), outcome.hash, 0);
@@ -484,31 +636,33 @@ void PageBridge::confirmTransfer(const WalletConnectEntity &entity, const TypedA
 
 // ---- wallets made for a page -------------------------------------------------
 
-void PageBridge::makeWallet(bool restore, const WalletConnectEntity &entity, const QUrl &origin)
+void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &origin)
 {
+    const TurnHold turn = takeTurn(origin);
+    if (!turn)
+        return;
+    // The dialog names the wallet as it will be stored, and the site it
+    // comes from.
     const QVariantMap properties{{u"origin"_s, BridgeOrigin::key(origin)},
                                  {u"restore"_s, restore},
-                                 {u"walletName"_s, text(entity.walletName)}};
+                                 {u"walletName"_s, pageWalletName(*entity)}};
     PageController *screen = m_screen.get();
     Async::on(screen, openDialog(kWalletDialog, properties, origin))
-        .then([this, screen, restore, entity, origin](bool ok) {
+        .then([this, screen, restore, entity, origin, turn](bool ok) {
+            turn->done();
             if (!ok)
                 return QtFuture::makeReadyFuture();
-            QString words = text(entity.mnemonics);
-            if (!restore) {
-                QStringList drawn;
-                do {
-                    words = MnemonicGenerator::getWords();
-                    drawn = words.split(u' ');
-                } while (QSet<QString>(drawn.cbegin(), drawn.cend()).size() != drawn.size());
-            }
+            QString words = restore ? text(entity->mnemonics) : freshWords();
+            // The worker overwrites its own copies when it is done.
             const QFuture<QString> derived = CreateWalletUtil::createEvent(
-                text(entity.salt), words, restore, MnemonicGenerator::dictionaryWords());
+                ownCopy(text(entity->salt)), ownCopy(words), restore, MnemonicGenerator::dictionaryWords());
+            if (restore)
+                words.clear();   // the record's own buffer: overwritten with the record
             PageController::BusyHold busy = screen->holdBusy(u"busy_creating_wallet"_s);
             return Async::on(screen, derived)
-                .then([this, restore, words, entity, origin, busy](const QString &result) mutable {
+                .then([this, restore, words = std::move(words), entity, origin, busy](const QString &result) mutable {
                     busy.reset();
-                    storeWallet(restore, result, words, entity, origin);
+                    storeWallet(restore, result, words, *entity, origin);
                     SecureWipe::wipe(words);
                 })
                 .future();
@@ -517,7 +671,7 @@ void PageBridge::makeWallet(bool restore, const WalletConnectEntity &entity, con
 }
 
 void PageBridge::storeWallet(bool restore, const QString &derived, const QString &words,
-                             WalletConnectEntity entity, const QUrl &origin)
+                             const WalletConnectEntity &entity, const QUrl &origin)
 {
     const auto fail = [this, origin](const QString &message) {
         replyResult(origin, Reply::restoreWallet, false, message, QString());
@@ -536,26 +690,38 @@ void PageBridge::storeWallet(bool restore, const QString &derived, const QString
         fail(tr(u"import_fail"_s));
         return;
     }
-    const QString password = text(entity.password);
-    if (password.isEmpty()) {
+    if (text(entity.password).isEmpty()) {
         fail(tr(u"password_error"_s));
         return;
     }
     // Kept as any wallet is; one made here is not backed up until its
     // words are confirmed in wallet management.
-    CreateWalletEntity wallet = NewWallet::fromRecord(*record, text(entity.walletName), password,
+    CreateWalletEntity wallet = NewWallet::fromRecord(*record, pageWalletName(entity), *entity.password,
                                                       text(entity.salt), restore, false);
-    entity.wipeSecrets();
-    const auto added = WalletFlow::addWallet(*m_services.store, wallet, true);
+    // Selected for the home's next reload, never made current under the
+    // page: the wallet the user chose stays the one every request speaks for.
+    const auto added = WalletFlow::addPageWallet(*m_services.store, wallet);
     if (!added || !*added) {
         fail(tr(u"import_fail"_s));
         return;
     }
+    PageWallets::remember(wallet.walletAddress, origin);
     NoticeUtil::send(EnumNoticeEventType::queryWalletName);
     if (restore)
         replyResult(origin, Reply::restoreWallet, true, tr(u"import_success"_s), wallet.walletAddress);
     else
         replyResult(origin, Reply::createWallet, true, tr(u"create_wallet_success"_s), words);
+}
+
+QString PageBridge::pageWalletName(const WalletConnectEntity &entity) const
+{
+    // Never a name that reads as one of the user's own wallets.
+    QStringList taken;
+    if (const auto all = m_services.store->findAllCreateWalletEntity()) {
+        for (const CreateWalletEntity &wallet : *all)
+            taken << wallet.name;
+    }
+    return PageWallets::freeName(text(entity.walletName), taken);
 }
 
 // ---- links -------------------------------------------------------------------
@@ -568,6 +734,18 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         return url.isValid() && !url.host().isEmpty() && (scheme == u"http"_s || scheme == u"https"_s)
             ? std::optional<QUrl>(url)
             : std::nullopt;
+    };
+    // Mail and calls are asked of the user first: one such prompt at a time.
+    const auto prompted = [this, origin](const QUrl &link, bool cancelReplyWhenDeclined) {
+        const TurnHold turn = takeTurn(origin);
+        if (!turn)
+            return;
+        Async::on(m_screen.get(), m_host.openLink(link, origin))
+            .then([this, origin, turn, cancelReplyWhenDeclined](bool opened) {
+                turn->done();
+                if (!opened && cancelReplyWhenDeclined)
+                    replyCancel(origin);
+            });
     };
     switch (request) {
     case Request::browserOpenBridge:
@@ -584,19 +762,24 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         else
             toastKey(u"bridge_link_refused"_s);
         return;
-    case Request::mailOpenBridge:
+    case Request::mailOpenBridge: {
         if (isBlank(entity.email)) {
             toastKey(u"mail_empty"_s);
             return;
         }
-        m_host.openLink(QUrl(u"mailto:"_s + entity.email->trimmed()), origin);
+        QUrl mail;
+        mail.setScheme(u"mailto"_s);
+        mail.setPath(mailAddress(*entity.email), QUrl::DecodedMode);
+        prompted(mail, false);
         return;
+    }
     case Request::callPhoneBridge:
         if (isBlank(entity.phoneNumber)) {
             toastKey(u"phone_empty"_s);
             return;
         }
-        m_host.openLink(QUrl(u"tel:"_s + entity.phoneNumber->trimmed()), origin);
+        // Declined: the page hears the same cancel as from any dialog.
+        prompted(QUrl(u"tel:"_s + entity.phoneNumber->trimmed()), true);
         return;
     default:
         return;
@@ -619,6 +802,10 @@ void PageBridge::walletSwitched()
 {
     const QUrl origin = m_host.currentOrigin();
     const CreateWalletEntity &wallet = currentWallet();
+    // Picking the wallet that was current already switches nothing.
+    if (wallet.walletAddress == m_walletAddress)
+        return;
+    m_walletAddress = wallet.walletAddress;
     // The new wallet's address only goes to a page the user connected to it.
     if (!BridgeOrigin::isTrusted(origin) || !ConnectedOrigins::contains(wallet.walletAddress, origin))
         return;

@@ -6,6 +6,7 @@
 #include "ui/navigation/page_services.h"
 
 #include <QFuture>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -32,6 +33,11 @@ class TypedAmount;
 // answer dropped). Requests about a wallet's keys need the origin to be
 // connected to the current wallet first. Console text and replies carry
 // passwords and words: neither is ever logged.
+//
+// A page cannot hold the wallet: an origin has at most one request waiting
+// for the user at a time (a dialog, the password, a prompt; another one is
+// refused with the cancel reply and a toast), and beyond kRequestsPerSecond
+// request lines a second the rest are dropped unread.
 class PageBridge : public QObject
 {
     Q_OBJECT
@@ -43,6 +49,8 @@ public:
     static inline const QString kWalletDialog = QStringLiteral("bridge_wallet_dialog");
     // validateWallet answers at most this many times per origin and visit.
     static constexpr int kValidateAttempts = 5;
+    // Request lines an origin may send in one second; more are dropped.
+    static constexpr int kRequestsPerSecond = 20;
 
     // Makes a dialog's object from its route name and properties; the shell
     // sets one that builds the kit's QML dialogs. Without one the dialog is
@@ -57,8 +65,9 @@ public:
     void handleConsoleLine(const QString &line);
     // After every page load: the language push.
     void pageLoaded();
-    // After the user picked another wallet: the switch push, to an origin
-    // connected to that wallet.
+    // After the user picked a wallet in the switcher: the switch push, to
+    // an origin connected to that wallet, when it is another wallet than
+    // the one current before.
     void walletSwitched();
     // Closes the bridge's open dialogs and drops every request under way.
     void close();
@@ -67,26 +76,39 @@ private:
     using Request = BridgeProtocol::Request;
     using Reply = BridgeProtocol::Reply;
     using ReplyObject = BridgeProtocol::ReplyObject;
+    // A request's record, shared by the steps of its chain: never copied,
+    // its secrets overwritten when the last step lets it go.
+    using Record = std::shared_ptr<const WalletConnectEntity>;
+    // A request's hold on its origin's one turn to ask the user.
+    class Turn;
+    using TurnHold = std::shared_ptr<Turn>;
 
-    void dispatch(const BridgeRequest &request, const QUrl &origin);
+    void dispatch(Request request, const Record &entity, const QUrl &origin);
 
     // Common checks; each toasts and returns false when it refuses.
     bool hasKeys(const WalletConnectEntity &entity, std::initializer_list<QStringView> keys) const;
     bool isCurrentWallet(const WalletConnectEntity &entity) const;
     bool isConnected(const QUrl &origin) const;
+    // Whether the origin's line fits its budget this second.
+    bool withinBudget(const QUrl &origin);
+    // The origin's turn to ask the user, or nothing (the cancel reply and
+    // a toast sent) while another request of it waits for the user.
+    TurnHold takeTurn(const QUrl &origin);
 
     // Requests.
-    void connectWallet(Request request, const WalletConnectEntity &entity, const QUrl &origin);
+    void connectWallet(Request request, const Record &entity, const QUrl &origin);
     void signText(const WalletConnectEntity &entity, const QUrl &origin);
     void validateWallet(const WalletConnectEntity &entity, const QUrl &origin);
-    void verifySign(Request request, const WalletConnectEntity &entity, const QUrl &origin);
-    void transfer(const WalletConnectEntity &entity, const QUrl &origin);
+    void verifySign(Request request, const Record &entity, const QUrl &origin);
+    void transfer(const Record &entity, const QUrl &origin);
     // The dialog shows the amount read once, exactly; that amount is signed.
-    void confirmTransfer(const WalletConnectEntity &entity, const TypedAmount &amount, qint64 gas,
-                         const QUrl &origin);
-    void makeWallet(bool restore, const WalletConnectEntity &entity, const QUrl &origin);
-    void storeWallet(bool restore, const QString &derived, const QString &words, WalletConnectEntity entity,
+    void confirmTransfer(const Record &entity, const TypedAmount &amount, qint64 gas, const QUrl &origin,
+                         const TurnHold &turn);
+    void makeWallet(bool restore, const Record &entity, const QUrl &origin);
+    void storeWallet(bool restore, const QString &derived, const QString &words, const WalletConnectEntity &entity,
                      const QUrl &origin);
+    // The name the page's wallet is shown and stored under.
+    QString pageWalletName(const WalletConnectEntity &entity) const;
     void openLink(Request request, const WalletConnectEntity &entity, const QUrl &origin);
 
     // The password gate for a request; nothing when it did not open (the
@@ -119,4 +141,17 @@ private:
     };
     QList<OpenDialog> m_dialogs;
     QHash<QString, int> m_validateAttempts;   // by origin, this visit
+    // Origins with a request waiting for the user, and whether a refused
+    // one has been toasted meanwhile.
+    QHash<QString, bool> m_waiting;
+    quint64 m_visit = 0;   // counts close(): turns of an earlier visit free nothing
+    struct Budget
+    {
+        QElapsedTimer second;
+        int lines = 0;
+        int dropped = 0;
+        bool logged = false;   // once per flood
+    };
+    QHash<QString, Budget> m_budgets;   // by origin
+    QString m_walletAddress;            // the current wallet at the last switch
 };

@@ -3,7 +3,10 @@
 #include "core/json/json_tree.h"
 #include "core/secure_wipe.h"
 
-#include <QUtf8StringView>
+#include <QScopeGuard>
+
+#include <limits>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +55,42 @@ const IntegerKey kIntegerKeys[] = {
     {"tokenId", &WalletConnectEntity::tokenId},
 };
 
+// The members that carry secrets, overwritten once read.
+const char *const kSecretKeys[] = {"password", "mnemonics", "salt"};
+
+void wipeSecretMembers(Json &object)
+{
+    for (const char *name : kSecretKeys) {
+        const auto found = object.find(name);
+        if (found != object.end() && found->is_string())
+            SecureWipe::wipe(found->get_ref<std::string &>());
+    }
+}
+
+QStringView firstPiece(QStringView line)
+{
+    const qsizetype space = line.indexOf(u' ');
+    return space < 0 ? line : line.first(space);
+}
+
+}
+
+WalletConnectEntity::~WalletConnectEntity()
+{
+    wipeSecrets();
+}
+
+bool WalletConnectEntity::isKey(const std::string &name)
+{
+    static const std::unordered_set<std::string> keys = [] {
+        std::unordered_set<std::string> names;
+        for (const TextKey &text : kTextKeys)
+            names.insert(text.name.toString().toStdString());
+        for (const IntegerKey &integer : kIntegerKeys)
+            names.insert(integer.name);
+        return names;
+    }();
+    return keys.contains(name);
 }
 
 std::optional<WalletConnectEntity> WalletConnectEntity::fromJson(const Json &object)
@@ -71,12 +110,18 @@ std::optional<WalletConnectEntity> WalletConnectEntity::fromJson(const Json &obj
         const auto found = object.find(key.name);
         if (found == object.end() || found->is_null())
             continue;
-        if (found->is_number_integer())
+        // A non-negative integer reads as unsigned: its range is checked
+        // first, so 2^63 and above never wrap to a negative id.
+        if (found->is_number_unsigned()) {
+            const auto value = found->get<std::uint64_t>();
+            if (value > std::uint64_t(std::numeric_limits<qint64>::max()))
+                return std::nullopt;
+            entity.*key.field = qint64(value);
+        } else if (found->is_number_integer()) {
             entity.*key.field = found->get<qint64>();
-        else if (found->is_number_unsigned())
-            return std::nullopt;   // beyond 64 bits signed
-        else
+        } else {
             return std::nullopt;
+        }
     }
     return entity;
 }
@@ -94,28 +139,33 @@ void WalletConnectEntity::wipeSecrets()
 {
     for (std::optional<QString> *secret : {&password, &mnemonics, &salt}) {
         if (*secret)
-            SecureWipe::wipe(**secret);
+            SecureWipe::wipeInPlace(**secret);
     }
 }
 
 namespace ConsoleLine {
 
+bool looksLikeRequest(QStringView line)
+{
+    return firstPiece(line).contains(u"callBack");
+}
+
 std::optional<BridgeRequest> parse(QStringView line)
 {
-    if (line.size() > kMaxLength)
-        return std::nullopt;
-    const qsizetype space = line.indexOf(u' ');
-    const QStringView piece = space < 0 ? line : line.first(space);
-    if (!piece.contains(u"callBack"))
+    if (line.size() > kMaxLength || !looksLikeRequest(line))
         return std::nullopt;
     // The page writes the object encoded twice: a JSON string holding it.
-    const std::string outerText = piece.toUtf8().toStdString();
-    const Json outer = JsonTree::parse(outerText);
+    QByteArray outerText = firstPiece(line).toUtf8();
+    Json outer = JsonTree::parse(std::string_view(outerText.constData(), std::size_t(outerText.size())), {}, 0);
+    SecureWipe::wipe(outerText);
     if (!outer.is_string())
         return std::nullopt;
-    const Json object = JsonTree::parse(outer.get_ref<const std::string &>());
+    std::string &innerText = outer.get_ref<std::string &>();
+    Json object = JsonTree::parse(innerText, &WalletConnectEntity::isKey, kMaxDepth);
+    SecureWipe::wipe(innerText);
     if (!object.is_object())
         return std::nullopt;
+    const auto wipe = qScopeGuard([&object] { wipeSecretMembers(object); });
     const auto callBack = object.find("callBack");
     if (callBack == object.end() || !callBack->is_string())
         return std::nullopt;

@@ -24,6 +24,15 @@ void wipe(QString &text)
     text.clear();
 }
 
+void wipeInPlace(QString &text)
+{
+    QString::DataPointer &buffer = text.data_ptr();
+    // Text over static data (a literal) has no buffer of its own to wipe.
+    if (buffer.isMutable() && buffer.size > 0)
+        wipe(buffer.data(), size_t(buffer.size) * sizeof(QChar));
+    text.clear();
+}
+
 void wipe(std::string &text)
 {
     wipe(text.data(), text.size());

@@ -14,4 +14,9 @@ void wipe(QString &text);
 void wipe(std::string &text);
 void wipe(std::vector<unsigned char> &bytes);
 void wipe(void *data, size_t size);
+// Overwrites the text's buffer itself, shared or not, so every copy that
+// shares it reads zeros afterwards (wipe(QString &) detaches and wipes a
+// copy of its own when the buffer is shared). For a secret whose holder is
+// done with every copy of it.
+void wipeInPlace(QString &text);
 }

@@ -19,15 +19,33 @@ static void makeCurrent(const CreateWalletEntity &wallet)
     GlobalDefine::setSelectedWalletId(wallet.id);
 }
 
-StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select)
+static StoreResult<bool> storeInDefaultGroup(DBUtil &store, CreateWalletEntity &wallet, bool select)
 {
     StoreResult<bool> added =
             store.addWalletInGroup(wallet, GlobalDefine::getDefaultGroupName(), select, NewWallet::now());
     if (!added)
         qCWarning(lcWalletFlow).noquote() << "storing the wallet failed:" << added.error().detail;
-    else if (*added && select)
+    return added;
+}
+
+StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select)
+{
+    StoreResult<bool> added = storeInDefaultGroup(store, wallet, select);
+    if (added && *added && select)
         makeCurrent(wallet);
     return added;
+}
+
+StoreResult<bool> addPageWallet(DBUtil &store, CreateWalletEntity &wallet)
+{
+    StoreResult<bool> added = storeInDefaultGroup(store, wallet, true);
+    if (!added || !*added)
+        return added;
+    if (auto marked = store.updateInstanceIsSelectedExceptName(u"TOVC"_s); !marked)
+        qCWarning(lcWalletFlow).noquote() << "marking the native instance failed:" << marked.error().detail;
+    if (const auto selected = store.getCreateWalletSelected(); selected && selected->size() == 1)
+        GlobalDefine::setSelectedWalletId(selected->first().id);
+    return true;
 }
 
 StoreResult<void> selectStoredWallet(DBUtil &db, qint64 walletId)

@@ -15,6 +15,14 @@ namespace WalletFlow {
 // wallet. false when its address is already stored (nothing written).
 StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select);
 
+// Stores a wallet a page had made (in the in-app browser) in the default
+// group as the only selected one, with the native coin's instance marked
+// current and the selected-wallet id set when exactly one wallet is
+// selected. The process's current wallet stays as it is: the home takes the
+// new one at its next reload, never the page. false when its address is
+// already stored (nothing written).
+StoreResult<bool> addPageWallet(DBUtil &store, CreateWalletEntity &wallet);
+
 // Makes a stored wallet the only selected and the current one, its row as
 // stored now.
 StoreResult<void> selectStoredWallet(DBUtil &store, qint64 walletId);

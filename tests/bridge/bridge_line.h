@@ -14,13 +14,19 @@
 
 namespace BridgeLine {
 
+// JSON text as a JSON string: a console line of the text written as is
+// (integers beyond a double's, say).
+inline QString ofText(const QString &objectText)
+{
+    const QJsonArray wrapped{objectText};
+    const QByteArray outer = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(outer.mid(1, outer.size() - 2));   // the string out of its array
+}
+
 // The request object as JSON text, then that text as a JSON string.
 inline QString of(const QVariantMap &request)
 {
-    const QByteArray inner = QJsonDocument(QJsonObject::fromVariantMap(request)).toJson(QJsonDocument::Compact);
-    const QJsonArray wrapped{QString::fromUtf8(inner)};
-    const QByteArray outer = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(outer.mid(1, outer.size() - 2));   // the string out of its array
+    return ofText(QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(request)).toJson(QJsonDocument::Compact)));
 }
 
 // What a reply script hands its page function: the function's name and its

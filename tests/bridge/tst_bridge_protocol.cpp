@@ -9,7 +9,11 @@
 #include "bridge_line.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QTest>
+
+#include <limits>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using BridgeProtocol::Reply;
@@ -114,6 +118,27 @@ private slots:
         QTest::newRow("invalid UTF-8") << QString::fromUtf8("\"{\\\"callBack\\\":\\\"redirect\xff\xfe\\\"}\"") << -1;
         QTest::newRow("lone surrogate escape")
             << u"\"{\\\"callBack\\\":\\\"redirect\\\",\\\"url\\\":\\\"\\\\ud800\\\"}\""_s << -1;
+        // Ids that fit 64 signed bits only: 2^63 and above are refused, never
+        // wrapped to a negative id.
+        const auto transferWith = [](const QString &member) {
+            return BridgeLine::ofText(u"{\"callBack\":\"callSendBridge\","_s + member + u'}');
+        };
+        QTest::newRow("largest id") << transferWith(u"\"instanceId\":9223372036854775807"_s)
+                                    << int(Request::callSendBridge);
+        QTest::newRow("id 2^63") << transferWith(u"\"tokenId\":9223372036854775808"_s) << -1;
+        QTest::newRow("id 2^64 - 1") << transferWith(u"\"instanceId\":18446744073709551615"_s) << -1;
+        QTest::newRow("id beyond 64 bits") << transferWith(u"\"instanceId\":18446744073709551616"_s) << -1;
+        QTest::newRow("negative id") << transferWith(u"\"instanceId\":-1"_s) << int(Request::callSendBridge);
+        // Nesting: the request object and fifteen lists in a member no
+        // request reads is the most; one more is refused.
+        const auto nested = [&](int lists) {
+            return transferWith(u"\"extra\":"_s + QString(lists, u'[') + QString(lists, u']'));
+        };
+        QTest::newRow("16 levels") << nested(15) << int(Request::callSendBridge);
+        QTest::newRow("17 levels") << nested(16) << -1;
+        // Members no request reads are skipped over, whatever their type.
+        QTest::newRow("unread member of any type") << transferWith(u"\"extra\":{\"a\":[1,true]}"_s)
+                                                   << int(Request::callSendBridge);
     }
     void lines()
     {
@@ -129,6 +154,63 @@ private slots:
         QCOMPARE(parsed ? int(parsed->request) : -1, request);
         QVERIFY2(g_logged.isEmpty(), qPrintable(g_logged.join(u'\n')));
         QVERIFY2(elapsed < 50, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    }
+
+    void recordReadsIds()
+    {
+        const auto parsed = ConsoleLine::parse(
+            BridgeLine::ofText(u"{\"callBack\":\"callSendBridge\",\"instanceId\":9223372036854775807,\"tokenId\":-2}"_s));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->entity.instanceId, std::optional<qint64>(std::numeric_limits<qint64>::max()));
+        QCOMPARE(parsed->entity.tokenId, std::optional<qint64>(-2));
+    }
+
+    // The widest line a page may send, its members all unread, is skipped
+    // over without building them.
+    void wideLineIsQuick()
+    {
+        QString members;
+        for (int i = 0; members.size() < ConsoleLine::kMaxLength * 3 / 4; ++i)
+            members += u"\"m"_s + QString::number(i) + u"\":0,"_s;
+        const QString line = BridgeLine::ofText(u"{"_s + members + u"\"callBack\":\"redirect\"}"_s);
+        QVERIFY(line.size() <= ConsoleLine::kMaxLength);
+        QElapsedTimer timer;
+        timer.start();
+        const auto parsed = ConsoleLine::parse(line);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY(parsed);
+        QCOMPARE(parsed->request, Request::redirect);
+        QVERIFY2(elapsed < 50, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    }
+
+    // The record is the one holder of its secrets: it is never copied, and
+    // wiping (or letting it go) overwrites the buffers themselves, so a text
+    // a reader still shares with it reads zeros too.
+    void secretsWipedWhereTheyAre()
+    {
+        static_assert(!std::is_copy_constructible_v<WalletConnectEntity>);
+        const QString line = BridgeLine::of({{u"callBack"_s, u"restoreWallet"_s}, {u"password"_s, u"Pw-9secret"_s},
+                                             {u"mnemonics"_s, u"zoo-zoo"_s}, {u"salt"_s, u"pepper"_s}});
+        QString password;
+        QString words;
+        {
+            auto parsed = ConsoleLine::parse(line);
+            QVERIFY(parsed);
+            password = *parsed->entity.password;   // a reader's copy, sharing the buffer
+            QCOMPARE(password, u"Pw-9secret"_s);
+            words = *parsed->entity.mnemonics;
+            WalletConnectEntity moved = std::move(parsed->entity);
+            moved.wipeSecrets();
+            QCOMPARE(password, QString(10, QChar(0)));
+            QVERIFY(!moved.password || moved.password->isEmpty());
+            QCOMPARE(words, QString(7, QChar(0)));
+        }
+        QString salt;
+        {
+            auto parsed = ConsoleLine::parse(line);
+            salt = *parsed->entity.salt;
+        }
+        QCOMPARE(salt, QString(6, QChar(0)));   // the record went: its secrets with it
     }
 
     void recordReadsEveryKey()
@@ -194,6 +276,15 @@ private slots:
         QTest::newRow("file") << u"file:///tmp/a.html"_s << QString() << false;
         QTest::newRow("data") << u"data:text/html,hi"_s << QString() << false;
         QTest::newRow("none") << QString() << QString() << false;
+        // Hosts in their ASCII form: a look-alike reads "xn--…", never as
+        // the name it imitates.
+        QTest::newRow("punycode look-alike") << u"https://xn--pple-43d.com"_s << u"https://xn--pple-43d.com:443"_s
+                                             << true;
+        QTest::newRow("Cyrillic a, written out") << u"https://\u0430pple.com/x"_s << u"https://xn--pple-43d.com:443"_s
+                                                 << true;
+        QTest::newRow("mixed scripts") << u"https://P\u0430ypal.com"_s << u"https://xn--pypal-4ve.com:443"_s << true;
+        QTest::newRow("plain international name") << u"https://b\u00fccher.example"_s
+                                                  << u"https://xn--bcher-kva.example:443"_s << true;
     }
     void origins()
     {

@@ -18,6 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QElapsedTimer>
+#include <QMessageAuthenticationCode>
+#include <QPromise>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -42,9 +46,15 @@ public:
     QList<QUrl> links;
     QList<QUrl> loads;
 
+    bool agree = true;   // the user's answer to the link prompt
+
     QUrl currentOrigin() const override { return origin; }
     void runScript(const QString &script, const QUrl &) override { scripts << script; }
-    void openLink(const QUrl &url, const QUrl &) override { links << url; }
+    QFuture<bool> openLink(const QUrl &url, const QUrl &) override
+    {
+        links << url;
+        return QtFuture::makeReadyFuture(agree);
+    }
     void loadInPage(const QUrl &url, const QUrl &) override { loads << url; }
 };
 
@@ -60,6 +70,15 @@ QStringList keysOf(const QString &json)
 
 using Map = QVariantMap;
 
+// What the bridge logs.
+QStringList g_logged;
+
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && QByteArrayView(context.category) == "corvid.bridge")
+        g_logged << message;
+}
+
 }
 
 class TestPageBridge : public QObject
@@ -72,7 +91,12 @@ class TestPageBridge : public QObject
     FakeHost host;
     std::unique_ptr<PageBridge> bridge;
 
-    void send(const Map &request) { bridge->handleConsoleLine(BridgeLine::of(request)); }
+    // As a page writes it: a space in a value escaped, a literal one would
+    // end the request.
+    void send(const Map &request)
+    {
+        bridge->handleConsoleLine(BridgeLine::of(request).replace(u" "_s, u"\\\\u0020"_s));
+    }
     QString tr(const QString &key, const QVariantList &args = {}) const
     {
         return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
@@ -235,17 +259,65 @@ private slots:
         QVERIFY(!ConnectedOrigins::contains(bob.walletAddress, kDapp));
     }
 
-    // Request 0's sign is the public key, project, address and args under
-    // the password; request 3's under the public key, which request 15
-    // checks without a dialog.
+    // Request 0's and 2's sign is opaque: a MAC only this wallet makes, so
+    // no text the page knows, with the password, gives it (the cipher
+    // under the password did: an offline password test). It is the same at
+    // each connect, another for another wallet. Request 3's is under the
+    // public key, which request 15 checks without a dialog.
     void connectSigns()
     {
         const QString publicKey = CoreFixture::await(WalletPwdUtil::getPublicKey(alice.secrets(), CoreFixture::kPassword));
         const QString m1 = publicKey + u"-p-"_s + alice.walletAddress + u"-x"_s;
-        QCOMPARE(connectAndSign(u"walletConnectBridge"_s, u"p"_s, u"x"_s),
-                 AESUtil::aesCbcEncrypt(m1, CoreFixture::kPassword));
+        const QString sign = connectAndSign(u"walletConnectBridge"_s, u"p"_s, u"x"_s);
+        QCOMPARE(QByteArray::fromBase64(sign.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).size(), 32);
+        for (const QString &pageKnown : {QString(CoreFixture::kPassword), publicKey}) {
+            QVERIFY(sign != AESUtil::aesCbcEncrypt(m1, pageKnown));
+            QVERIFY(sign != QString::fromLatin1(QMessageAuthenticationCode::hash(m1.toUtf8(), pageKnown.toUtf8(),
+                                                                                 QCryptographicHash::Sha256)
+                                                    .toBase64()));
+        }
+        QCOMPARE(connectAndSign(u"walletConnectBridge3"_s, u"p"_s, u"x"_s), sign);
+        QCOMPARE(lastReply().object().value(u"publicKey"_s).toString(), publicKey);
+
+        f.services.session->setWallet(bob);
+        ConnectedOrigins::add(bob.walletAddress, kDapp);
+        const QString bobKey = CoreFixture::await(WalletPwdUtil::getPublicKey(bob.secrets(), CoreFixture::kPassword));
+        const QString bobSign = connectAndSign(u"walletConnectBridge"_s, u"p"_s, u"x"_s);
+        QVERIFY(!bobSign.isEmpty() && bobSign != sign);
+        f.services.session->setWallet(alice);
+
         QCOMPARE(connectAndSign(u"walletConnectBridge4"_s, u"p"_s, u"x"_s), AESUtil::aesCbcEncrypt(m1, publicKey));
         QCOMPARE(lastReply().object().value(u"publicKey"_s).toString(), publicKey);
+    }
+
+    // Hosts are shown in their ASCII form wherever an origin is named: a
+    // look-alike of another script reads "xn--…".
+    void lookAlikeHostsShownInAscii_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("punycode") << u"https://xn--pple-43d.com"_s << u"https://xn--pple-43d.com:443"_s;
+        QTest::newRow("Cyrillic a, written out") << u"https://\u0430pple.com"_s << u"https://xn--pple-43d.com:443"_s;
+        QTest::newRow("mixed scripts") << u"https://p\u0430ypal.com"_s << u"https://xn--pypal-4ve.com:443"_s;
+    }
+    void lookAlikeHostsShownInAscii()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, shown);
+        host.origin = QUrl(origin);
+        send(request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}}));
+        QObject *shownDialog = dialog(PageBridge::kConnectDialog);
+        QVERIFY(shownDialog);
+        QCOMPARE(shownDialog->property("origin").toString(), shown);
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE(host.scripts.size(), 1);
+        QCOMPARE(ConnectedOrigins::of(alice.walletAddress), QStringList{shown});   // the connected-sites list
+
+        f.services.session->setWallet(bob);
+        send(request(u"walletSignBridge2"_s, {{u"project"_s, u"p"_s}, {u"walletAddress"_s, bob.walletAddress},
+                                              {u"args"_s, u"a"_s}}));
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_origin_not_connected"_s, {shown})});
     }
 
     // ---- origins ------------------------------------------------------------
@@ -286,6 +358,88 @@ private slots:
         QVERIFY(!dialog(PageBridge::kWalletDialog));
         QVERIFY(stillness());
         QVERIFY(host.scripts.isEmpty());
+    }
+
+    // A flood of connect lines opens one dialog: while it is open the others
+    // are refused as busy (the cancel reply, one toast), and beyond the
+    // second's budget they are dropped unread, logged once without their
+    // text. The bridge's own work for the flood is a few milliseconds.
+    void floodOpensOneDialog()
+    {
+        const QString line = BridgeLine::of(
+            request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}, {u"website"_s, u"FloodSite"_s}}));
+        g_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        qint64 total = 0;
+        qint64 longest = 0;
+        for (int i = 0; i < 500; ++i) {
+            QElapsedTimer one;
+            one.start();
+            bridge->handleConsoleLine(line);
+            const qint64 spent = one.nsecsElapsed();
+            total += spent;
+            longest = std::max(longest, spent);
+        }
+        qInstallMessageHandler(previous);
+
+        const QStringList stack = f.navigator().stack();
+        QCOMPARE(stack.count(PageBridge::kConnectDialog), 1);
+        QCOMPARE(f.navigator().current(), PageBridge::kConnectDialog);
+        // The refused ones within the budget hear the cancel reply.
+        QVERIFY2(!host.scripts.isEmpty() && host.scripts.size() < 2 * PageBridge::kRequestsPerSecond,
+                 qPrintable(QString::number(host.scripts.size())));
+        for (const BridgeLine::Delivered &delivered : replies())
+            QCOMPARE(delivered.object().value(u"code"_s).toInt(), -1);
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_busy"_s, {kDappKey})});
+        QCOMPARE(g_logged.size(), 1);
+        QVERIFY(g_logged.first().contains(kDappKey));
+        QVERIFY(!g_logged.first().contains(u"FloodSite"_s) && !g_logged.first().contains(u"callBack"_s));
+        QVERIFY2(total < 250 * 1000 * 1000 && longest < 50 * 1000 * 1000,
+                 qPrintable(u"500 lines: %1 ms, the longest %2 ms"_s.arg(total / 1e6).arg(longest / 1e6)));
+
+        // Answered: the origin may ask the user again.
+        const qsizetype before = host.scripts.size();
+        answer(false);
+        QTRY_COMPARE(host.scripts.size(), before + 1);
+        QCOMPARE(f.navigator().current(), u"/web_view"_s);
+    }
+
+    // A request that needs the password while another one's gate is open
+    // is refused (the cancel reply, a toast); the open gate goes on and its
+    // request is answered.
+    void secondGateWaitsItsTurn()
+    {
+        std::shared_ptr<QPromise<std::optional<QString>>> entry;
+        int asked = 0;
+        PasswordGate gate({[&] {
+                               ++asked;
+                               entry = std::make_shared<QPromise<std::optional<QString>>>();
+                               entry->start();
+                               return entry->future();
+                           },
+                           [](const FailureDialog &) { return QtFuture::makeReadyFuture(false); },
+                           [](const QString &) {}},
+                          {});
+        PageServices services = f.services;
+        services.passwords = &gate;
+        bridge = std::make_unique<PageBridge>(host, services);
+        const auto bridgeFirst = qScopeGuard([this] { bridge.reset(); });   // it uses the gate
+        connectDapp();
+        const Map verify{{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s}};
+        send(request(u"isSignValidBridge"_s, verify));
+        QTRY_COMPARE(asked, 1);
+        send(request(u"isSignValid3Bridge"_s, verify));
+        QVERIFY(stillness());
+        QCOMPARE(asked, 1);
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_busy"_s, {kDappKey})});
+
+        entry->addResult(std::optional<QString>(CoreFixture::kPassword));
+        entry->finish();
+        QTRY_COMPARE(host.scripts.size(), 2);
+        QCOMPARE(lastReply().function, u"_isSignValidBridge"_s);
+        QCOMPARE(lastReply().object().value(u"message"_s).toString(), tr(u"sign_fail"_s));
     }
 
     void untrustedOriginsRefused_data()
@@ -551,15 +705,21 @@ private slots:
         QCOMPARE(lastReply().argument, u"{\"flag\":true,\"message\":\"\",\"data\":%1,\"code\":0}"_s.arg(code));
     }
 
+    // The switch push goes to a page connected to the new wallet, once per
+    // switch: the wallet already current picked again switches nothing.
     void switchPushOnlyToConnected()
     {
-        bridge->walletSwitched();
-        QVERIFY(host.scripts.isEmpty());
-        connectDapp();
+        ConnectedOrigins::add(bob.walletAddress, kDapp);
+        f.services.session->setWallet(bob);
         bridge->walletSwitched();
         QCOMPARE(host.scripts.size(), 1);
-        QCOMPARE(lastReply().argument, u"{\"flag\":true,\"walletName\":\"Alice\",\"walletAddress\":\"%1\"}"_s
-                                           .arg(alice.walletAddress));
+        QCOMPARE(lastReply().argument, u"{\"flag\":true,\"walletName\":\"Bob\",\"walletAddress\":\"%1\"}"_s
+                                           .arg(bob.walletAddress));
+        bridge->walletSwitched();
+        QCOMPARE(host.scripts.size(), 1);
+        f.services.session->setWallet(alice);   // not connected to this page
+        bridge->walletSwitched();
+        QCOMPARE(host.scripts.size(), 1);
     }
 
     // ---- links -------------------------------------------------------------------
@@ -567,54 +727,98 @@ private slots:
     void links_data()
     {
         QTest::addColumn<Map>("request");
+        QTest::addColumn<bool>("agree");       // the user's answer to the link prompt
         QTest::addColumn<QString>("opened");   // handed to the browser's link policy
         QTest::addColumn<QString>("loaded");   // loaded in the page
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("reply");    // what the page is answered; empty: nothing
+        const QString cancel = u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
         QTest::newRow("5 https") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"https://a.example/x"_s}}
-                                 << u"https://a.example/x"_s << QString() << QString();
+                                 << true << u"https://a.example/x"_s << QString() << QString() << QString();
         QTest::newRow("5 other scheme") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"ms-settings:x"_s}}
-                                        << QString() << QString() << u"bridge_link_refused"_s;
+                                        << true << QString() << QString() << u"bridge_link_refused"_s << QString();
         QTest::newRow("5 javascript") << Map{{u"callBack"_s, u"browserOpenBridge"_s}, {u"url"_s, u"javascript:alert(1)"_s}}
-                                      << QString() << QString() << u"bridge_link_refused"_s;
+                                      << true << QString() << QString() << u"bridge_link_refused"_s << QString();
         QTest::newRow("6 mail") << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"a@b.example"_s}}
-                                << u"mailto:a@b.example"_s << QString() << QString();
+                                << true << u"mailto:a@b.example"_s << QString() << QString() << QString();
+        // A mail client may honour an attachment or a body in the query.
+        QTest::newRow("6 mail, the address only")
+            << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"a@b.example?attach=/home/u/.ssh/id_ed25519&body=x"_s}}
+            << true << u"mailto:a@b.example"_s << QString() << QString() << QString();
+        QTest::newRow("6 mail declined") << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"a@b.example"_s}}
+                                         << false << u"mailto:a@b.example"_s << QString() << QString() << QString();
         QTest::newRow("6 blank") << Map{{u"callBack"_s, u"mailOpenBridge"_s}, {u"email"_s, u"\u0020\u0020"_s}}
-                                 << QString() << QString() << u"mail_empty"_s;
+                                 << true << QString() << QString() << u"mail_empty"_s << QString();
         QTest::newRow("11 phone") << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123"_s}}
-                                  << u"tel:+123"_s << QString() << QString();
-        QTest::newRow("11 absent") << Map{{u"callBack"_s, u"callPhoneBridge"_s}} << QString() << QString()
-                                   << u"phone_empty"_s;
+                                  << true << u"tel:+123"_s << QString() << QString() << QString();
+        QTest::newRow("11 phone declined") << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123"_s}}
+                                           << false << u"tel:+123"_s << QString() << QString() << cancel;
+        QTest::newRow("11 absent") << Map{{u"callBack"_s, u"callPhoneBridge"_s}} << true << QString() << QString()
+                                   << u"phone_empty"_s << QString();
         QTest::newRow("16 redirect") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, u"https://b.example/"_s}}
-                                     << QString() << u"https://b.example/"_s << QString();
+                                     << true << QString() << u"https://b.example/"_s << QString() << QString();
         QTest::newRow("16 file") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, u"file:///etc/passwd"_s}}
-                                 << QString() << QString() << u"bridge_link_refused"_s;
-        QTest::newRow("16 empty") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, QString()}} << QString()
-                                  << QString() << QString();
+                                 << true << QString() << QString() << u"bridge_link_refused"_s << QString();
+        QTest::newRow("16 empty") << Map{{u"callBack"_s, u"redirect"_s}, {u"redirectUrl"_s, QString()}} << true
+                                  << QString() << QString() << QString() << QString();
     }
     void links()
     {
         QFETCH(Map, request);
+        QFETCH(bool, agree);
         QFETCH(QString, opened);
         QFETCH(QString, loaded);
         QFETCH(QString, toast);
+        QFETCH(QString, reply);
+        host.agree = agree;
         // A literal space would end the request: the page escapes it.
         bridge->handleConsoleLine(BridgeLine::of(request).replace(u" "_s, u"\\\\u0020"_s));
         QCOMPARE(host.links, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         QCOMPARE(host.loads, loaded.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(loaded)});
         QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList{} : QStringList{tr(toast)});
-        QVERIFY(host.scripts.isEmpty());
+        QVERIFY(stillness());
+        if (reply.isEmpty()) {
+            QVERIFY(host.scripts.isEmpty());
+        } else {
+            QCOMPARE(host.scripts.size(), 1);
+            QCOMPARE(lastReply().function, u"_callSendBridge"_s);
+            QCOMPARE(lastReply().argument, reply);
+        }
+        // The prompt is answered: the page may ask again.
+        if (!opened.isEmpty()) {
+            bridge->handleConsoleLine(BridgeLine::of(request));
+            QCOMPARE(host.links.size(), 2);
+        }
     }
 
     // ---- wallets made for a page ------------------------------------------------
 
+    // A wallet a page had made is stored, selected for the home's next
+    // reload and marked as the site's, with the native coin's instance made
+    // current; the process's current wallet stays the user's, so later
+    // requests of the visit still speak for it. A name that reads as one of
+    // the user's wallets gets a number, shown in the dialog as stored.
+    void createWallet_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a name of its own") << u"Page"_s << u"Page"_s;
+        QTest::newRow("the current wallet's") << u"Alice"_s << u"Alice (2)"_s;
+        QTest::newRow("another's, spaced and cased") << u"\u0020bob"_s << u"bob (2)"_s;
+    }
     void createWallet()
     {
+        QFETCH(QString, asked);
+        QFETCH(QString, stored);
         const int before = PageFixture::wallets().size();
-        send(request(u"createWallet"_s, {{u"walletName"_s, u"Page"_s}, {u"password"_s, CoreFixture::kPassword}}));
+        QVERIFY(f.services.store->updateInstanceIsSelectedExceptName(u"MUVO"_s));
+        connectDapp();
+        send(request(u"createWallet"_s, {{u"walletName"_s, asked}, {u"password"_s, CoreFixture::kPassword}}));
         QObject *shown = dialog(PageBridge::kWalletDialog);
         QVERIFY(shown);
         QCOMPARE(shown->property("origin").toString(), kDappKey);
         QCOMPARE(shown->property("restore").toBool(), false);
+        QCOMPARE(shown->property("walletName").toString(), stored);
         answer(true);
         QTRY_COMPARE(host.scripts.size(), 1);
         const BridgeLine::Delivered reply = lastReply();
@@ -623,15 +827,34 @@ private slots:
         const QStringList words = reply.object().value(u"data"_s).toString().split(u' ');
         QCOMPARE(words.size(), 12);
         QCOMPARE(QSet<QString>(words.cbegin(), words.cend()).size(), 12);
-        const auto stored = f.services.store->getCreateWalletByAddress(PageFixture::addressOf(words.join(u' ')));
-        QVERIFY(stored && stored->size() == 1);
-        const CreateWalletEntity wallet = stored->first();
-        QCOMPARE(wallet.name, u"Page"_s);
+        const auto found = f.services.store->getCreateWalletByAddress(PageFixture::addressOf(words.join(u' ')));
+        QVERIFY(found && found->size() == 1);
+        const CreateWalletEntity wallet = found->first();
+        const auto cleanup = qScopeGuard([&] {
+            QVERIFY(f.services.store->deleteWalletById(wallet.id));
+            QVERIFY(f.services.store->updateInstanceIsSelectedExceptName(u"TOVC"_s));
+        });
+        QCOMPARE(wallet.name, stored);
         QVERIFY(!wallet.isBackUp);   // wallet management offers its back-up
-        QVERIFY(wallet.isSelect);
         QVERIFY(WalletPwdUtil::checkWalletPwd(wallet.secrets(), CoreFixture::kPassword));
         QCOMPARE(PageFixture::wallets().size(), before + 1);
-        QVERIFY(f.services.store->deleteWalletById(wallet.id));
+        QCOMPARE(PageWallets::madeBy(wallet.walletAddress), kDappKey);
+
+        // Selected in the store, the native coin's instance current...
+        const auto selected = f.services.store->getCreateWalletSelected();
+        QVERIFY(selected && selected->size() == 1);
+        QCOMPARE(selected->first().id, wallet.id);
+        QCOMPARE(GlobalDefine::selectedWalletId(), wallet.id);
+        const auto instance = f.services.store->getCurrentInstance();
+        QVERIFY(instance && instance->size() == 1);
+        QCOMPARE(instance->first().symbol, u"TOVC"_s);
+        // ...but not the process's current wallet: the page's next request
+        // is still about the user's.
+        QCOMPARE(f.services.session->wallet().walletAddress, alice.walletAddress);
+        send(request(u"walletSignBridge2"_s, {{u"project"_s, u"p"_s}, {u"walletAddress"_s, alice.walletAddress},
+                                              {u"args"_s, u"a"_s}}));
+        QCOMPARE(host.scripts.size(), 2);
+        QCOMPARE(lastReply().object().value(u"walletAddress"_s).toString(), alice.walletAddress);
     }
 
     void walletRequests_data()
@@ -712,9 +935,11 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::addColumn<bool>("replied");   // wallet_not_exist
         const QString unknown = PageFixture::addressOf(MnemonicGenerator::getWords());
+        // Unknown, or stored but not the current wallet: the page hears the
+        // same, so it cannot test which addresses this wallet holds.
         QTest::newRow("payer not stored") << Map{{u"walletAddress"_s, unknown}} << u"wallet_not_exist"_s << true;
         QTest::newRow("payer not current") << Map{{u"walletAddress"_s, bob.walletAddress}}
-                                           << u"wallet_address_not_match"_s << false;
+                                           << u"wallet_address_not_match"_s << true;
         QTest::newRow("amount 0") << Map{{u"amount"_s, u"0"_s}} << QString() << false;
         QTest::newRow("amount absent") << Map{{u"amount"_s, QVariant::fromValue(nullptr)}} << QString() << false;
         QTest::newRow("negative amount") << Map{{u"amount"_s, u"-1"_s}} << QString() << false;
@@ -791,6 +1016,8 @@ private slots:
         QCOMPARE(shown->property("walletAddress").toString(), alice.walletAddress);
         QCOMPARE(shown->property("toAddress").toString(), bob.walletAddress);
         QCOMPARE(shown->property("txContext").toString(), u"order-7"_s);
+        QCOMPARE(shown->property("instanceName").toString(), u"TOVC"_s);   // the chain the coins move on
+        QCOMPARE(shown->property("instanceId").toLongLong(), 1);
         f.passwordEntries << CoreFixture::kPassword;
         answer(true);
         QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);

@@ -43,6 +43,39 @@ private slots:
         QCOMPARE(groups.first().walletCount, 2);
     }
 
+    // A wallet a page had made is stored and selected, the native coin's
+    // instance marked current, but the process's current wallet stays the
+    // one the user chose until the home loads the selection again.
+    void pageWalletLeavesTheCurrentWallet()
+    {
+        TempStore store;
+        QList<InstanceListEntity> instances;
+        for (const QString &symbol : {u"TOVC"_s, u"MUVO"_s}) {
+            InstanceListEntity instance;
+            instance.symbol = symbol;
+            instance.isCurrent = symbol == u"MUVO"_s;
+            instances << instance;
+        }
+        VERIFY_STORED(store.db.putListInstanceEntity(instances));
+        CreateWalletEntity first = NewWallet::watchOnly(u"N1"_s, u"First"_s, true);
+        QVERIFY(STORED(WalletFlow::addWallet(store.db, first, true)));
+
+        CreateWalletEntity page = NewWallet::watchOnly(u"N2"_s, u"Page"_s, false);
+        QVERIFY(STORED(WalletFlow::addPageWallet(store.db, page)));
+        QVERIFY(page.isSelect);
+        QCOMPARE(idsOf(STORED(store.db.getCreateWalletSelected())), QList<qint64>{page.id});
+        QCOMPARE(GlobalDefine::selectedWalletId(), page.id);
+        QCOMPARE(Config::currentWalletEntity().id, first.id);
+        const QList<InstanceListEntity> current = STORED(store.db.getCurrentInstance());
+        QCOMPARE(current.size(), 1);
+        QCOMPARE(current.first().symbol, u"TOVC"_s);
+
+        // Its address once: nothing changes.
+        CreateWalletEntity again = NewWallet::watchOnly(u"N2"_s, u"Again"_s, false);
+        QVERIFY(!STORED(WalletFlow::addPageWallet(store.db, again)));
+        QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), 2);
+    }
+
     // An address already stored is not stored again, and nothing changes.
     void anAddressOnce()
     {

@@ -64,6 +64,33 @@ TovScaffold {
             walletAddress: page.controller.walletAddress
         }
 
+        // A wallet a page had made in the browser says which site: its words
+        // or password may be known to that site.
+        ManageSection {
+            objectName: "madeBySite"
+            width: parent.width
+            visible: page.controller.madeByOrigin.length > 0
+
+            TovText {
+                x: Ui.w(15)
+                width: parent.width - Ui.w(30)
+                topPadding: Ui.h(12)
+                bottomPadding: Ui.h(4)
+                wrapMode: Text.Wrap
+                size: 15
+                color: TovColors.hint
+                text: Tr.t("bridge_made_by_site")
+            }
+            OriginText {
+                objectName: "madeByOrigin"
+                x: Ui.w(15)
+                width: parent.width - Ui.w(30)
+                bottomPadding: Ui.h(12)
+                size: 15
+                origin: page.controller.madeByOrigin
+            }
+        }
+
         ManageSection {
             width: parent.width
             ManageRow {

@@ -1,5 +1,6 @@
 #include "core/json/json_tree.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -7,16 +8,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Builds the tree from the parser's events. Past JsonTree::kMaxDepth the
-// parse stops, so it stays shallow. The value of a top-level member the
-// filter refuses is only counted through (its depth still limited), never
+// Builds the tree from the parser's events. Past its depth limit (at most
+// JsonTree::kMaxDepth) the parse stops, so it stays shallow. The value of a
+// top-level member the filter refuses is only counted through (its depth still limited), never
 // built. Open lists and objects collect their values in frames that are kept
 // for the next one at the same depth, so a list of many small objects (the
 // rows of a back-up) allocates little more than the values themselves.
 class TreeBuilder : public nlohmann::json_sax<Json>
 {
 public:
-    explicit TreeBuilder(const JsonTree::MemberFilter &keep) : m_keep(keep) {}
+    TreeBuilder(const JsonTree::MemberFilter &keep, int maxDepth)
+        : m_keep(keep)
+        , m_maxDepth(std::size_t(std::clamp(maxDepth, 0, JsonTree::kMaxDepth)))
+    {
+    }
 
     Json take() { return std::move(m_result); }
 
@@ -68,7 +73,7 @@ private:
 
     bool open(bool isObject)
     {
-        if (m_depth + m_skipDepth >= std::size_t(JsonTree::kMaxDepth))
+        if (m_depth + m_skipDepth >= m_maxDepth)
             return false;
         if (m_skipping) {
             ++m_skipDepth;
@@ -148,6 +153,7 @@ private:
     }
 
     const JsonTree::MemberFilter &m_keep;
+    const std::size_t m_maxDepth;
     std::vector<Frame> m_frames;   // m_depth of them open, the rest kept for reuse
     std::size_t m_depth = 0;
     bool m_skipping = false;       // inside the value of a refused member
@@ -159,9 +165,9 @@ private:
 
 namespace JsonTree {
 
-Json parse(std::string_view text, const MemberFilter &keep)
+Json parse(std::string_view text, const MemberFilter &keep, int maxDepth)
 {
-    TreeBuilder builder(keep);
+    TreeBuilder builder(keep, maxDepth);
     bool ok = false;
     try {
         ok = Json::sax_parse(text, &builder);

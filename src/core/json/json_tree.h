@@ -21,6 +21,8 @@ inline constexpr int kMaxDepth = 512;
 // checked as JSON but never built.
 using MemberFilter = std::function<bool(const std::string &key)>;
 
-nlohmann::ordered_json parse(std::string_view text, const MemberFilter &keep = {});
+// maxDepth lowers the nesting allowed (at most kMaxDepth) for text whose
+// shape is known to be flat.
+nlohmann::ordered_json parse(std::string_view text, const MemberFilter &keep = {}, int maxDepth = kMaxDepth);
 
 }

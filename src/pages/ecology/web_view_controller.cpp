@@ -2,13 +2,13 @@
 
 #include "app/deploy_config.h"
 #include "app/global_define.h"
+#include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/text_template.h"
 #include "app/translator.h"
 #include "bridge/page_bridge.h"
 #include "core/async.h"
 #include "pages/ecology/web_address.h"
-#include "state/session.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/controller_registry.h"
@@ -71,8 +71,10 @@ void WebViewController::onInit()
     m_bridge = new PageBridge(*this, services(), this);
     connect(this, &WebViewController::consoleMessage, m_bridge, &PageBridge::handleConsoleLine);
     connect(this, &WebViewController::pageLoadFinished, m_bridge, &PageBridge::pageLoaded);
-    if (Session *session = services().session)
-        connect(session, &Session::walletChanged, m_bridge, &PageBridge::walletSwitched);
+    // A switch is the switcher's pick, told once; the session also changes
+    // on every reload of the home, which is no switch.
+    NoticeUtil::addListener(EnumNoticeEventType::walletSelectWebView, m_bridge,
+                            [bridge = m_bridge](const QVariant &) { bridge->walletSwitched(); });
 }
 
 void WebViewController::onClose()
@@ -97,27 +99,29 @@ void WebViewController::runScript(const QString &script, const QUrl &origin)
     emit scriptRequested(WebAddress::guardedScript(script, origin));
 }
 
-void WebViewController::openLink(const QUrl &url, const QUrl &origin)
+QFuture<bool> WebViewController::openLink(const QUrl &url, const QUrl &origin)
 {
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
         openOutside(url);
-        return;
+        return QtFuture::makeReadyFuture(true);
     case WebAddress::LinkKind::Confirmed: {
         const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
                                                    {WebAddress::originText(origin), url.toDisplayString()});
-        Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
+        return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
             .then([this, url](bool accepted) {
                 if (accepted)
                     openOutside(url);
-            });
-        return;
+                return accepted;
+            })
+            .future();
     }
     case WebAddress::LinkKind::Refused:
         services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_link_refused"_s),
                                                       {url.scheme()}));
-        return;
+        return QtFuture::makeReadyFuture(false);
     }
+    return QtFuture::makeReadyFuture(false);
 }
 
 void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)

@@ -69,8 +69,9 @@ public:
     void runScript(const QString &script, const QUrl &origin) override;
     // The one link policy: http(s) opens in the system's browser, mailto:
     // and tel: after the user agrees to a prompt that names `origin`, any
-    // other scheme is refused with a toast.
-    void openLink(const QUrl &url, const QUrl &origin) override;
+    // other scheme is refused with a toast. True once the link is handed
+    // to the system.
+    QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
     // Loads an address into the view while `origin` is still current and
     // the address is one the wallet shows.
     void loadInPage(const QUrl &url, const QUrl &origin) override;

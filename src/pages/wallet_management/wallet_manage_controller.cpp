@@ -70,6 +70,11 @@ QStringList WalletManageController::connectedOrigins() const
     return ConnectedOrigins::of(m_wallet.walletAddress);
 }
 
+QString WalletManageController::madeByOrigin() const
+{
+    return PageWallets::madeBy(m_wallet.walletAddress);
+}
+
 void WalletManageController::removeConnectedOrigin(const QString &origin)
 {
     if (ConnectedOrigins::remove(m_wallet.walletAddress, origin))
@@ -249,8 +254,10 @@ void WalletManageController::deleteNow()
     if (auto found = store.getCreateWalletById(m_wallet.id); found && found->size() == 1)
         wallet = found->first();
     const auto next = store.deleteWalletAndSelectNext(wallet.id);
-    if (next)
+    if (next) {
         ConnectedOrigins::forget(wallet.walletAddress);
+        PageWallets::forget(wallet.walletAddress);
+    }
     if (!next) {
         qCWarning(lcWalletManage).noquote() << "deleting the wallet failed:" << next.error().detail;
         toast(u"delete_failed"_s);

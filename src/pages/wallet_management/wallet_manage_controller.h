@@ -36,6 +36,8 @@ class WalletManageController : public PageController
     Q_PROPERTY(bool fromMineSelect READ fromMineSelect CONSTANT)
     // The sites connected to this wallet through the browser.
     Q_PROPERTY(QStringList connectedOrigins READ connectedOrigins NOTIFY connectedOriginsChanged)
+    // The site that had the wallet made in the browser; "" for the user's own.
+    Q_PROPERTY(QString madeByOrigin READ madeByOrigin NOTIFY walletChanged)
 
 public:
     static constexpr int MaxWalletsInGroup = int(GroupLimit::MaxWallets);
@@ -56,6 +58,7 @@ public:
     QString fiatText() const { return m_fiatText; }
     bool fromMineSelect() const { return m_fromMineSelect; }
     QStringList connectedOrigins() const;
+    QString madeByOrigin() const;
 
     // Reads the wallet, the groups and every wallet again.
     Q_INVOKABLE void initCurrentWalletInfo();

@@ -2,7 +2,9 @@
 // where each list starts, the balances of the selected tab, and a pick's
 // store writes and notices.
 
+#include "bridge/bridge_origin.h"
 #include "home_fixture.h"
+#include "pages/ecology/web_view_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
 #include "support/qml_ownership.h"
@@ -222,6 +224,59 @@ private slots:
         QCOMPARE(GlobalDefine::selectedWalletId(), second.id);
         QTRY_COMPARE_WITH_TIMEOUT(home->totalText(), u"$4.50"_s, 10000);
         QCOMPARE(home->currentWallet().id, second.id);
+    }
+
+    // A pick tells a page open in the browser, connected to the picked
+    // wallet, once: the session takes the wallet again as the home reloads,
+    // which is no switch. A reload alone, or the wallet already current
+    // picked again, tells it nothing.
+    void pickTellsTheOpenPageOnce()
+    {
+        const CreateWalletEntity first = m_world.addWallet(43, u"Alpha"_s, true);
+        const CreateWalletEntity second = m_world.addWallet(44, u"Alpha"_s);
+        auto *home = f.open<WalletHomeController>();
+        QCOMPARE(home->currentWallet().id, first.id);
+        const QUrl page(u"https://dapp.example/app"_s);
+        QVERIFY(ConnectedOrigins::add(second.walletAddress, page));
+        const auto forget = qScopeGuard([&] { ConnectedOrigins::forget(second.walletAddress); });
+        // The browser and the switcher live beside the home.
+        f.registry.lazyPut<WebViewController>();
+        auto *browser = f.registry.find<WebViewController>();
+        browser->reportUrl(page, false);
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        const auto pushes = [&scripts] {
+            QStringList found;
+            for (const QList<QVariant> &script : std::as_const(scripts)) {
+                if (script.first().toString().contains(u"window._switchWalletBridge("_s))
+                    found << script.first().toString();
+            }
+            return found;
+        };
+        f.registry.lazyPut<WalletSelectController>();
+        auto *switcher = f.registry.find<WalletSelectController>();
+        const auto pick = [&](qint64 id) {
+            switcher->prepareSheet();
+            const QList<WalletCardRow> cards = switcher->cardsOf(0);
+            for (int row = 0; row < cards.size(); ++row) {
+                if (cards.at(row).id == id)
+                    switcher->tapWallet(0, row);
+            }
+        };
+
+        pick(second.id);
+        QCOMPARE(home->currentWallet().id, second.id);   // the home reloaded
+        QTRY_COMPARE(pushes().size(), 1);
+        QVERIFY(pushes().first().contains(second.walletAddress));
+
+        NoticeUtil::send(EnumNoticeEventType::walletPageShow);
+        pick(second.id);
+        QCOMPARE(Session::instance()->walletId(), second.id);
+        QCOMPARE(pushes().size(), 1);
+
+        // Back to the first wallet, which the page is not connected to.
+        pick(first.id);
+        QCOMPARE(Session::instance()->walletId(), first.id);
+        QCOMPARE(pushes().size(), 1);
     }
 };
 

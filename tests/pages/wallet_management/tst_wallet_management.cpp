@@ -236,7 +236,8 @@ private slots:
     }
 
     // The sites a page connected to this wallet are listed here, one can be
-    // removed, and deleting the wallet forgets them all.
+    // removed, and deleting the wallet forgets them all, and the site that
+    // had it made.
     void connectedSitesListedAndRemoved()
     {
         const CreateWalletEntity wallet = w.addWallet(u"Connected"_s);
@@ -244,7 +245,10 @@ private slots:
         QVERIFY(ConnectedOrigins::add(wallet.walletAddress, QUrl(u"https://a.example"_s)));
         QVERIFY(ConnectedOrigins::add(wallet.walletAddress, QUrl(u"http://127.0.0.1:8080"_s)));
         QVERIFY(ConnectedOrigins::add(other.walletAddress, QUrl(u"https://b.example"_s)));
+        // The site that had it made, in the ASCII form of its host.
+        QVERIFY(PageWallets::remember(wallet.walletAddress, QUrl(u"https://xn--pple-43d.com"_s)));
         auto *manage = openManage();
+        QCOMPARE(manage->madeByOrigin(), u"https://xn--pple-43d.com:443"_s);
         QCOMPARE(manage->connectedOrigins(), (QStringList{u"https://a.example:443"_s, u"http://127.0.0.1:8080"_s}));
         QSignalSpy changed(manage, &WalletManageController::connectedOriginsChanged);
         manage->removeConnectedOrigin(u"https://a.example:443"_s);
@@ -257,6 +261,8 @@ private slots:
         manage->deleteWalletFunc();
         QTRY_VERIFY(w.stored(wallet.id).id != wallet.id);
         QVERIFY(ConnectedOrigins::of(wallet.walletAddress).isEmpty());
+        QCOMPARE(PageWallets::madeBy(wallet.walletAddress), QString());
+        QCOMPARE(PageWallets::madeBy(other.walletAddress), QString());   // the user's own
         QCOMPARE(ConnectedOrigins::of(other.walletAddress), QStringList{u"https://b.example:443"_s});
     }
 
