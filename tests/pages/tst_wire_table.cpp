@@ -62,7 +62,7 @@ class SilentHost : public BridgeHost
 public:
     QUrl currentOrigin() const override { return kDapp; }
     void runScript(const QString &, const QUrl &) override {}
-    void openLink(const QUrl &, const QUrl &) override {}
+    QFuture<bool> openLink(const QUrl &, const QUrl &) override { return QtFuture::makeReadyFuture(false); }
     void loadInPage(const QUrl &, const QUrl &) override {}
 };
 

@@ -112,7 +112,8 @@ class TstAccessiblePages : public QObject
     QStringList reachableBehind(const QQuickItem *top) const
     {
         QStringList behind;
-        QTest::qWaitFor([&] {
+        // Whatever is still reachable when the wait ends is the answer.
+        std::ignore = QTest::qWaitFor([&] {
             behind = AccessibleTree(m_view.get()).reachableOutside(top);
             return behind.isEmpty();
         }, 5000);
