@@ -10,6 +10,7 @@
 #include "core/aes_util.h"
 #include "core/decimal.h"
 #include "net/apis.h"
+#include "net/http_util.h"
 #include "pages/page_fixture.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -1054,6 +1056,11 @@ private slots:
         QTest::newRow("answer without hash")
             << true << right << u"missingHash"_s
             << u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s.arg(tr(u"broadcast_transaction_failed"_s));
+        // The node took it but the answer was lost: the page gets the mail's
+        // hash to follow, never an empty one, and the user is told.
+        QTest::newRow("lost answer")
+            << true << right << u"lostAnswer"_s
+            << u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"%2\",\"code\":1}"_s.arg(tr(u"status_unknown"_s));
     }
     void transferEndings()
     {
@@ -1062,13 +1069,28 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, reply);
         connectDapp();
+        const bool lost = fault == u"lostAnswer"_s;
         if (!fault.isEmpty())
-            f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}});
+            f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
+        if (lost)
+            HttpUtil::setTimeout(500ms);
+        f.chain.clearRequests();
+        f.notifier.toasts.clear();
         send(transferKeys());
         QTRY_VERIFY(dialog(PageBridge::kTransferDialog));
         f.passwordEntries << password;
         answer(ok);
-        if (reply.isEmpty()) {
+        if (lost) {
+            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+            HttpUtil::setTimeout(30s);
+            QString mail;
+            for (const Json &request : f.chain.requests())
+                if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                    mail = QString::fromStdString(request["form"].value("mail", std::string()));
+            QVERIFY(!mail.isEmpty());
+            QCOMPARE(lastReply().argument, reply.arg(Apis::txHashOfMail(mail)));
+            QVERIFY(f.notifier.toasts.contains(tr(u"status_unknown"_s)));
+        } else if (reply.isEmpty()) {
             // The password asked for (when confirmed) and the road over.
             QTRY_VERIFY(f.passwordPrompts == (ok ? 1 : 0) && !f.busy.isBusy());
             QVERIFY(stillness());
@@ -1082,6 +1104,66 @@ private slots:
         // The navigator may hold the failure dialog of an answer without a hash.
         while (f.navigator().current() != u"/web_view"_s)
             f.navigator().back();
+    }
+
+    // A token the page pays in, on its instance: too few of it is refused
+    // with its toast after the password and nothing is sent or answered;
+    // enough of it reaches the payee once settled.
+    void tokenTransfers_data()
+    {
+        QTest::addColumn<qint64>("muvoUnits");
+        QTest::addColumn<QString>("toast");   // empty: sent
+        QTest::newRow("no MUVO") << qint64(0) << u"bridge_token_empty"_s;
+        QTest::newRow("MUVO a unit short") << kCoin + kCoin / 2 - 1 << u"bridge_token_insufficient"_s;
+        QTest::newRow("MUVO enough") << 5 * kCoin << QString();
+    }
+    void tokenTransfers()
+    {
+        QFETCH(qint64, muvoUnits);
+        QFETCH(QString, toast);
+        const CreateWalletEntity carol = f.addWallet({.name = u"Carol"_s, .select = false});
+        // Alice pays on instance 2: the fee in TOVC, the amount in MUVO.
+        QVERIFY(f.chain.admin(u"/admin/fixture"_s,
+                              {{"balances", Json::array({{{"instance", 2}, {"address", alice.walletAddress.toStdString()},
+                                                          {"token", 1}, {"units", kCoin}},
+                                                         {{"instance", 2}, {"address", alice.walletAddress.toStdString()},
+                                                          {"token", 2}, {"units", muvoUnits}}})}})
+                    .value("error", std::string()).empty());
+        connectDapp();
+        Map keys = transferKeys();
+        keys.insert(u"instanceId"_s, 2);
+        keys.insert(u"instanceName"_s, u"MUVO"_s);
+        keys.insert(u"tokenId"_s, 2);
+        keys.insert(u"tokenName"_s, u"MUVO"_s);
+        keys.insert(u"toAddress"_s, carol.walletAddress);
+        f.chain.clearRequests();
+        f.notifier.toasts.clear();
+        send(keys);
+        QTRY_VERIFY(dialog(PageBridge::kTransferDialog));
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        if (!toast.isEmpty()) {
+            QTRY_VERIFY(f.passwordPrompts == 1 && !f.busy.isBusy());
+            QVERIFY(stillness());
+            QCOMPARE(f.notifier.toasts, QStringList{Translator::instance().translate(toast, {u"MUVO"_s})});
+            QCOMPARE(f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+            QVERIFY(host.scripts.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+        QVERIFY(lastReply().object().value(u"flag"_s).toBool());
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        const auto held = [&](const QString &address) {
+            const auto reply = DevnetProcess::call(f.chain.base("scan") + u"/api/v1/getUsedTokenBalanceDetail?instanceId=2&address="_s
+                                                       + address + u"&raw=true"_s,
+                                                   nullptr);
+            for (const Json &row : reply.json.value("data", Json::array()))
+                if (row.value("tokenName", std::string()) == "MUVO")
+                    return QString::fromStdString(row.value("tokenBalance", std::string()));
+            return QString();
+        };
+        QCOMPARE(held(carol.walletAddress), u"1.5"_s);
+        QCOMPARE(held(alice.walletAddress), u"3.5"_s);
     }
 
     // The dialog shows the page's amount digit for digit, and that amount
