@@ -1122,9 +1122,15 @@ private slots:
         QFETCH(qint64, muvoUnits);
         QFETCH(QString, toast);
         const CreateWalletEntity carol = f.addWallet({.name = u"Carol"_s, .select = false});
-        // Alice pays on instance 2: the fee in TOVC, the amount in MUVO.
+        // Alice pays on instance 2: the fee in TOVC, the amount in MUVO. What
+        // earlier tests left pending settles first, so the balances set here
+        // are the ones the transfer meets; her TOVC on instance 1 stays as it was given.
+        f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
         QVERIFY(f.chain.admin(u"/admin/fixture"_s,
-                              {{"balances", Json::array({{{"instance", 2}, {"address", alice.walletAddress.toStdString()},
+                              {{"balances", Json::array({{{"instance", 1}, {"address", alice.walletAddress.toStdString()},
+                                                          {"token", 1}, {"units", 10 * kCoin}},
+                                                         {{"instance", 2}, {"address", alice.walletAddress.toStdString()},
                                                           {"token", 1}, {"units", kCoin}},
                                                          {{"instance", 2}, {"address", alice.walletAddress.toStdString()},
                                                           {"token", 2}, {"units", muvoUnits}}})}})
