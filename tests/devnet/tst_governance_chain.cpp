@@ -557,8 +557,9 @@ private slots:
             locked += row["consensusAmount"].get<qint64>();
         }
         QCOMPARE(node(QStringLiteral("family.getCount")).get<qint64>(), qint64(all.size()));
-        QCOMPARE(node(QStringLiteral("family.getSumVoteAmount")).get<qint64>(), votes);
-        QCOMPARE(node(QStringLiteral("family.getSumConsensusAmount")).get<qint64>(), locked);
+        // The sums are in DRAV, as the family totals page shows them.
+        QCOMPARE(node(QStringLiteral("family.getSumVoteAmount")).get<double>(), double(votes) / kCoin);
+        QCOMPARE(node(QStringLiteral("family.getSumConsensusAmount")).get<double>(), double(locked) / kCoin);
         QCOMPARE(q(all.back()["walletAddress"]), m_alice.address);
         // A fixture member keeps counting days from its count at the load.
         QCOMPARE(all[0]["qualifiedDays"].get<qint64>(), m_fixture["families"][0]["qualifiedDays"].get<qint64>() + 11);
@@ -584,7 +585,10 @@ private slots:
     }
 
     // The node flags come from the fixture ("nodeStatus" sets only the
-    // addresses it names); whether the wallet voted comes from the votes.
+    // addresses it names) or, for an address it does not name, from the
+    // full-node instance: an activated credential, as beneficiary or owner,
+    // makes a full node, enabled and online. Whether the wallet voted comes
+    // from the votes.
     void voteStatus_data()
     {
         QTest::addColumn<QString>("address");
@@ -599,6 +603,12 @@ private slots:
                                  << R"({"isFullNode":false,"isEnabled":false,"isOnline":false,"isVoted":false})";
         QTest::newRow("fixture voter") << q(DevnetProcess::fixtureFile(kFixture)["votes"][0]["voteAddress"])
                                        << R"({"isFullNode":false,"isEnabled":false,"isOnline":false,"isVoted":true})";
+        QTest::newRow("activated credential") << u"NActivatedBeneficiaryActivatedBen1"_s
+                                              << R"({"isFullNode":true,"isEnabled":true,"isOnline":true,"isVoted":false})";
+        QTest::newRow("its owner") << u"NActivatedOwnerActivatedOwnerActi1"_s
+                                   << R"({"isFullNode":true,"isEnabled":true,"isOnline":true,"isVoted":false})";
+        QTest::newRow("applied, not activated") << u"NAppliedOnlyAppliedOnlyAppliedOnl1"_s
+                                                << R"({"isFullNode":false,"isEnabled":false,"isOnline":false,"isVoted":false})";
     }
 
     void voteStatus()
@@ -608,6 +618,13 @@ private slots:
         m_devnet.admin(QStringLiteral("/admin/fixture"),
                        {{"nodeStatus",
                          {{{"address", "NSetAfterwardsSetAfterwardsSetAft1"}, {"isFullNode", true}, {"isEnabled", true}}}}});
+        m_devnet.admin(QStringLiteral("/admin/fixture"),
+                       {{"fullNode",
+                         {{"records",
+                           {{{"beneficiaryAddress", "NActivatedBeneficiaryActivatedBen1"},
+                             {"ownerAddress", "NActivatedOwnerActivatedOwnerActi1"},
+                             {"enabled", true}},
+                            {{"beneficiaryAddress", "NAppliedOnlyAppliedOnlyAppliedOnl1"}, {"enabled", false}}}}}}});
         QCOMPARE(q(node(QStringLiteral("vote.getSubmitVoteStatus"), {{QStringLiteral("walletAddress"), address}}).dump()),
                  status);
     }

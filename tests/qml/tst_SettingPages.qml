@@ -72,10 +72,12 @@ TestCase {
 
     // The texts a page shows: every visible text item with a text.
     // (A page under another is hidden as a whole, so its items are taken
-    // as they would show.)
+    // as they would show; of the main page's kept tabs, the chosen one.)
     function shownTexts(item, into) {
         const texts = into || []
         if (!item)
+            return texts
+        if (item.chosen === false)
             return texts
         if (typeof item.text === "string" && item.text.trim() !== "" && item.width > 0)
             texts.push(item.text)

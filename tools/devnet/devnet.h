@@ -109,7 +109,7 @@ private:
     Ledger m_ledger;
     LockBook m_locks{m_ledger};
     FullNodes m_fullNodes{m_ledger};
-    SuperNodeBook m_superNodes{m_ledger};
+    SuperNodeBook m_superNodes{m_ledger, [this](const std::string &address) { return m_fullNodes.isActivated(address); }};
     FamilyBook m_families{m_ledger, m_superNodes};
     NodeServers m_nodeServers;
     FixtureAnswers m_fixtures;

@@ -22,6 +22,15 @@ std::string dravText(std::int64_t units)
     return Amounts::coinText(units) + " DRAV";
 }
 
+// A family total as the node gives it: in DRAV, not in base units; a whole
+// number of coins as an integer.
+Json coinFigure(std::int64_t units)
+{
+    if (units % Amounts::unitsPerCoin == 0)
+        return units / Amounts::unitsPerCoin;
+    return Amounts::coins(units);
+}
+
 }
 
 FamilyBook::FamilyBook(Ledger &ledger, const SuperNodeBook &votes)
@@ -169,7 +178,7 @@ std::optional<FamilyBook::Answer> FamilyBook::answer(const std::string &call, co
         std::int64_t sum = 0;
         for (const Member &member : m_members)
             sum += votes ? m_votes.dravVotes(member.address) : member.consensusAmount;
-        return Answer{true, sum, {}};
+        return Answer{true, coinFigure(sum), {}};
     }
     return Answer{false, nullptr, "unknown method " + call};
 }

@@ -170,6 +170,17 @@ void FullNodes::stamp(Json &row)
         row["status"] = verdict->second;
 }
 
+bool FullNodes::isActivated(const std::string &address)
+{
+    std::lock_guard lock(m_mutex);
+    settle();
+    for (const auto &[beneficiary, record] : m_records)
+        if (record.value("enabled", Json(false)) == Json(true)
+            && (beneficiary == address || record.value("ownerAddress", Json()) == Json(address)))
+            return true;
+    return false;
+}
+
 void FullNodes::settle()
 {
     std::vector<Pending> waiting;

@@ -42,6 +42,10 @@ public:
     std::optional<std::string> refusal(const ChainTx &tx) const;
     // A full-node transaction the chain took: it acts once settled.
     void accepted(const ChainTx &tx);
+    // Whether the address holds an activated credential, as beneficiary or
+    // as the owner who applied: the vote instance counts it a full node,
+    // enabled and online.
+    bool isActivated(const std::string &address);
     // An activation's explorer row carries the instance's verdict: status 1
     // when it activated the credential, 2 when the application was not
     // ready for it.

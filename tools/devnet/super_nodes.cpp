@@ -40,8 +40,8 @@ std::string madeUpHash(std::size_t index)
 
 }
 
-SuperNodeBook::SuperNodeBook(Ledger &ledger)
-    : m_ledger(ledger)
+SuperNodeBook::SuperNodeBook(Ledger &ledger, FullNodeCheck activatedFullNode)
+    : m_ledger(ledger), m_activatedFullNode(std::move(activatedFullNode))
 {
     Ledger::InstanceOperation operation;
     operation.instance = kInstance;
@@ -330,6 +330,8 @@ std::optional<SuperNodeBook::Answer> SuperNodeBook::answer(const std::string &ca
         return std::nullopt;
     const std::int64_t height = m_ledger.blockHeight();   // before our own lock: the ledger takes its first
     const std::string wallet = param("walletAddress").value_or(std::string());
+    // Asked before our own lock too: the full-node instance reads the ledger.
+    const bool activated = call == "vote.getSubmitVoteStatus" && m_activatedFullNode && m_activatedFullNode(wallet);
     const auto number = [&param](const char *name) {
         const auto text = param(name);
         return text ? Amounts::parseUnits(*text) : std::nullopt;
@@ -373,8 +375,10 @@ std::optional<SuperNodeBook::Answer> SuperNodeBook::answer(const std::string &ca
         return Answer{true, candidate ? candidateRow(*candidate) : Json(), {}};
     }
     if (call == "vote.getSubmitVoteStatus") {
+        // A fixture's status names the address; else an activated
+        // credential makes a full node, enabled and online.
         const auto status = m_status.find(wallet);
-        const NodeStatus node = status == m_status.end() ? NodeStatus() : status->second;
+        const NodeStatus node = status != m_status.end() ? status->second : NodeStatus{activated, activated, activated};
         return Answer{true,
                       {{"isFullNode", node.isFullNode},
                        {"isEnabled", node.isEnabled},

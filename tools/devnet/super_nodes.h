@@ -5,6 +5,7 @@
 #include "ledger.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -40,7 +41,11 @@ public:
     static constexpr std::int64_t kBlockSeconds = 6;
     static constexpr std::int64_t kPageSize = 20;
 
-    explicit SuperNodeBook(Ledger &ledger);
+    // Whether an address holds an activated full-node credential (the
+    // full-node instance's state); such an address may vote.
+    using FullNodeCheck = std::function<bool(const std::string &address)>;
+
+    SuperNodeBook(Ledger &ledger, FullNodeCheck activatedFullNode);
 
     using Answer = BookAnswer;
     // The answer of a node-API call of the modules "vote" and "miner";
@@ -55,7 +60,8 @@ public:
     // "nominateAddress", "amount", "hash", "blockHeight", "unlockHeight"}]),
     // "voteLockBlocks" (a new vote's unlock height above its block) replace
     // the book's; "nodeStatus" ([{"address", "isFullNode", "isEnabled",
-    // "isOnline"}]) sets the status of each address it names. Throws
+    // "isOnline"}]) sets the status of each address it names, over what the
+    // full-node instance says of it. Throws
     // std::runtime_error on a bad section, changing nothing.
     void loadFixture(const Json &fixture);
     Json state() const;
@@ -129,6 +135,7 @@ private:
     static std::vector<Coin> defaultCoins();
 
     Ledger &m_ledger;
+    FullNodeCheck m_activatedFullNode;
     mutable std::mutex m_mutex;
     std::vector<Coin> m_coins = defaultCoins();
     std::vector<Candidate> m_candidates;           // in the order they applied

@@ -42,11 +42,7 @@ TovScaffold {
         }
     }
 
-    TabController {
-        id: tabs
-        length: 2
-        onIndexChanged: page.controller.updateSelectIndex(tabs.index)
-    }
+    TabController { id: tabs; length: 2 }
 
     Column {
         id: header
@@ -61,6 +57,7 @@ TovScaffold {
             labelFontSize: 17
             unselectedLabelFontSize: 17
             unselectedLabelColor: TovColors.secondaryText
+            onTap: index => page.controller.updateSelectIndex(index)
         }
     }
 

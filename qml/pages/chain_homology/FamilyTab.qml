@@ -4,7 +4,8 @@ import Corvid.Kit
 import Corvid.ChainHomology
 
 // One tab of the family list: every membership's card, the whole list
-// again when pulled down.
+// again when pulled down, also while it is empty (a join just sent
+// settles a few seconds later).
 Item {
     id: tabView
 
@@ -20,28 +21,34 @@ Item {
         anchors.fill: parent
         clip: true
         model: tabView.state.rows
-        visible: count > 0
-        onDragEnded: if (contentY < -Ui.h(60)) tabView.controller.getLockPositionList(tabView.kind)
+        boundsBehavior: Flickable.DragOverBounds
         delegate: FamilyCard {
             width: list.width
             onUnlock: row => tabView.unlock(row)
         }
     }
 
-    Column {
-        visible: list.count === 0 && !tabView.state.loaded
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(16) }
-        spacing: Ui.h(16)
-        Repeater {
-            model: 4
-            delegate: ShimmerValuePlaceholder { width: Ui.w(300); height: Ui.h(36) }
+    RefreshHeader {
+        id: header
+        objectName: "refreshHeader" + tabView.kind
+        target: list
+        onRefresh: tabView.controller.getLockPositionList(tabView.kind)
+    }
+
+    Connections {
+        target: tabView.state
+        function onLoadChanged() {
+            if (!tabView.state.refreshing)
+                header.refreshCompleted()
         }
     }
 
-    TovEmptyWidget {
-        objectName: "emptyView" + tabView.kind
-        visible: list.count === 0 && tabView.state.loaded
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-        topSpace: Ui.h(150)
+    ListLoadState {
+        anchors.fill: parent
+        rows: list.count
+        loaded: tabView.state.loaded
+        failed: tabView.state.loadFailed && !tabView.state.refreshing
+        nameSuffix: String(tabView.kind)
+        onRetry: tabView.controller.getLockPositionList(tabView.kind)
     }
 }

@@ -181,7 +181,7 @@ TovScaffold {
                 available: page.controller.uploadAvailable
                 showLogo: page.controller.showLogo
                 hasLogo: page.controller.logoUrl !== ""
-                logoPath: page.controller.logoPath
+                logoSource: page.controller.logoPreview
                 progress: page.controller.uploadProgress
                 onAdd: page.controller.onTapPhotoAlbum()
                 onRemove: page.controller.cancelUploadFile("remove")

@@ -5,15 +5,15 @@ import Corvid.Ecology
 
 // What the user reads before an explore DApp opens: who provides it, what
 // it does, its category, the risk box and the no-more-reminders box.
-// "get_into" asks the controller, which closes the sheet when it opens.
+// The sheet holds the DApp as it was tapped and acts on it, whatever a
+// catalogue load does to the lists meanwhile. "get_into" asks the
+// controller, which closes the sheet when it opens.
 DialogFrame {
     id: sheet
 
     required property WalletEcologyController controller
-    required property int category
-    required property int entry
-    readonly property var dapp: sheet.controller.noticeEntry(sheet.category, sheet.entry)
-    readonly property bool starred: sheet.controller.favIdList.indexOf(String(sheet.dapp.dappId)) >= 0
+    required property noticeDapp dapp
+    readonly property bool starred: sheet.controller.favIdList.indexOf(sheet.dapp.idText) >= 0 // qmllint disable type
 
     barrierDismissible: true
     bottomSheet: true
@@ -70,7 +70,7 @@ DialogFrame {
                         anchors { right: parent.right; top: parent.top }
                         width: Ui.w(22); height: Ui.w(22)
                         name: Tr.t("collection")
-                        onActivated: sheet.controller.favAction(sheet.category, sheet.entry)
+                        onActivated: sheet.controller.favAction(sheet.dapp)
                         SvgImage {
                             anchors.centerIn: parent
                             width: Ui.w(15); height: Ui.w(15)
@@ -133,7 +133,7 @@ DialogFrame {
                     width: parent.width
                     height: Ui.h(44)
                     text: Tr.t("get_into") + sheet.dapp.name
-                    onTap: sheet.controller.enterDappAction(sheet.category, sheet.entry)
+                    onTap: sheet.controller.enterDappAction(sheet.dapp)
                 }
             }
         }

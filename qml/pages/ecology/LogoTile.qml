@@ -10,7 +10,7 @@ Item {
     property bool available: true
     property bool showLogo: false
     property bool hasLogo: false       // the store holds it (public address known)
-    property string logoPath
+    property url logoSource             // the picked file's address
     property real progress: 0
 
     signal add()
@@ -46,7 +46,7 @@ Item {
             Image {
                 objectName: "logoImage"
                 anchors.fill: parent
-                source: tile.logoPath ? "file://" + tile.logoPath : ""
+                source: tile.logoSource
                 sourceSize.width: width
                 sourceSize.height: height
                 fillMode: Image.PreserveAspectFit

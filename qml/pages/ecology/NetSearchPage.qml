@@ -77,7 +77,6 @@ TovScaffold {
                     Dialogs.show("CustomDialog", {
                         title: Tr.t("kind_tips_hint"),
                         message: Tr.t("delete_the_history"),
-                        rightText: Tr.t("confirm"),
                         rightAction: dialog => {
                             dialog.close(true)
                             page.controller.deleteSearchHistoryList()
@@ -106,17 +105,15 @@ TovScaffold {
                     search.field.focus = false
                     page.controller.openHistory(row.index)
                 }
-                Item {
+                // The icon the page chose, over http(s) only.
+                DappIcon {
                     id: icon
+                    objectName: "historyIcon" + row.index
                     anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
                     width: Ui.w(18); height: Ui.w(18)
-                    SvgImage { anchors.fill: parent; visible: row.iconUrl === ""; asset: "images/notebook.svg" }
-                    NetworkImage {
-                        anchors.fill: parent
-                        visible: row.iconUrl !== ""
-                        source: row.iconUrl
-                        error: Component { SvgImage { asset: "images/notebook.svg" } }
-                    }
+                    radius: 0
+                    iconUrl: row.iconUrl
+                    placeholder: "images/notebook.svg"
                 }
                 OverFlowText {
                     anchors { left: icon.right; leftMargin: Ui.w(10); right: parent.right

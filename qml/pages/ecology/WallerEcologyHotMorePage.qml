@@ -27,10 +27,12 @@ TovScaffold {
         model: page.controller.dappList
         header: Column {
             width: list.width
+            // The head grows with the module's description, shown whole.
             Item {
                 width: parent.width
-                height: Ui.h(100)
+                height: Math.max(Ui.h(100), headText.implicitHeight + Ui.h(20))
                 Column {
+                    id: headText
                     anchors {
                         left: parent.left; leftMargin: Ui.w(15); right: picture.left; rightMargin: Ui.w(10)
                         verticalCenter: parent.verticalCenter
@@ -46,13 +48,12 @@ TovScaffold {
                         minimumPixelSize: 8
                     }
                     TovText {
+                        objectName: "moduleDesc"
                         width: parent.width
                         text: page.controller.desc
                         size: 12
                         color: TovColors.hint
                         wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
                     }
                 }
                 SvgImage {

@@ -23,8 +23,8 @@ Rectangle {
 
     Connections {
         target: page.controller
-        function onNoticeSheetRequested(category, entry) {
-            Dialogs.open(noticeSheet, {controller: page.controller, category: category, entry: entry})
+        function onNoticeSheetRequested(dapp) {
+            Dialogs.open(noticeSheet, {controller: page.controller, dapp: dapp})
         }
     }
 
@@ -81,7 +81,7 @@ Rectangle {
                 showStar: true
                 starred: page.controller.favIdList.indexOf(String(exploreRow.dappId)) >= 0 // qmllint disable type
                 onTap: page.controller.openExploreEntry(page.controller.selectIndex, exploreRow.index)
-                onStarTap: page.controller.favAction(page.controller.selectIndex, exploreRow.index)
+                onStarTap: page.controller.favAction(page.controller.exploreDapp(page.controller.selectIndex, exploreRow.index))
             }
         }
 

@@ -57,6 +57,7 @@ TovScaffold {
             labelFontSize: 17
             unselectedLabelFontSize: 17
             unselectedLabelColor: TovColors.secondaryText
+            onTap: index => page.controller.updateSelectIndex(index)
         }
     }
 

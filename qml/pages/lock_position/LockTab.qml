@@ -4,7 +4,8 @@ import Corvid.Kit
 import Corvid.LockPosition
 
 // One tab of the lock lists: its cards a page at a time, the next page at
-// the list's end, the whole list again when pulled down.
+// the list's end, the whole list again when pulled down, also while it is
+// empty (a lock just sent settles a few seconds later).
 Item {
     id: tabView
 
@@ -20,9 +21,8 @@ Item {
         anchors.fill: parent
         clip: true
         model: tabView.state.rows
-        visible: count > 0
+        boundsBehavior: Flickable.DragOverBounds
         onAtYEndChanged: if (atYEnd && tabView.state.hasMore) tabView.controller.loadMore(tabView.kind)
-        onDragEnded: if (contentY < -Ui.h(60)) tabView.controller.getLockPositionList(tabView.kind)
         delegate: LockCard {
             width: list.width
             onUnlock: row => tabView.unlock(row)
@@ -30,20 +30,27 @@ Item {
         loadState: tabView.state.hasMore ? RefreshWidget.CanLoading : RefreshWidget.NoMore
     }
 
-    Column {
-        visible: list.count === 0 && !tabView.state.loaded
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(16) }
-        spacing: Ui.h(16)
-        Repeater {
-            model: 4
-            delegate: ShimmerValuePlaceholder { width: Ui.w(300); height: Ui.h(36) }
+    RefreshHeader {
+        id: header
+        objectName: "refreshHeader" + tabView.kind
+        target: list
+        onRefresh: tabView.controller.getLockPositionList(tabView.kind)
+    }
+
+    Connections {
+        target: tabView.state
+        function onLoadChanged() {
+            if (!tabView.state.refreshing)
+                header.refreshCompleted()
         }
     }
 
-    TovEmptyWidget {
-        objectName: "emptyView"
-        visible: list.count === 0 && tabView.state.loaded
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-        topSpace: Ui.h(150)
+    ListLoadState {
+        anchors.fill: parent
+        rows: list.count
+        loaded: tabView.state.loaded
+        failed: tabView.state.loadFailed && !tabView.state.refreshing
+        nameSuffix: String(tabView.kind)
+        onRetry: tabView.controller.getLockPositionList(tabView.kind)
     }
 }

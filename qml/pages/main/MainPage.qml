@@ -8,8 +8,9 @@ import Corvid.Main
 // qmllint disable unqualified
 
 // The main page: the selected tab above a bar of four (wallet, market,
-// ecology, settings). Going back never leaves it. Only the selected tab's
-// page is built; the tabs' controllers live as long as this page.
+// ecology, settings). Going back never leaves it. A tab's page is built
+// when it is first shown and kept while the main page lives, as are the
+// tabs' controllers.
 TovScaffold {
     id: page
 
@@ -24,7 +25,10 @@ TovScaffold {
 
     readonly property int selectedIndex: controller ? controller.selectedIndex : 0
 
-    Component.onCompleted: Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
+    Component.onCompleted: {
+        page.keepSelectedPage()
+        Qt.callLater(() => { if (page.controller) page.controller.firstFrameShown() }) // qmllint disable type
+    }
 
     Connections {
         target: page.controller
@@ -33,26 +37,54 @@ TovScaffold {
         }
     }
 
-    Loader {
+    // The page of each tab once it was first shown ("" before): a tab stays
+    // built when another is chosen, so it keeps its scroll places.
+    property var builtPages: ["", "", "", ""]
+
+    function keepSelectedPage() {
+        if (!page.controller || !page.controller.selectedPageBuilt || page.builtPages[page.selectedIndex] !== "")
+            return
+        const pages = page.builtPages.slice()
+        pages[page.selectedIndex] = String(page.controller.selectedPage)
+        page.builtPages = pages
+    }
+
+    onSelectedIndexChanged: page.keepSelectedPage()
+    onControllerChanged: page.keepSelectedPage()
+
+    Item {
         id: tabPage
         objectName: "tabPage"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        sourceComponent: page.controller && page.controller.selectedPageBuilt ? realTab : tabPlaceholder
-    }
 
-    Component {
-        id: realTab
-        Loader {
-            id: tabLoader
+        Repeater {
+            model: 4
+            Loader {
+                id: tabLoader
 
-            // Untyped: the tab screens are of several types.
-            readonly property var screen: item
+                required property int index
+                // Untyped: the tab screens are of several types.
+                readonly property var screen: item
 
-            source: page.controller.selectedPage
-            onLoaded: {
-                if (tabLoader.screen.controller !== undefined)
-                    tabLoader.screen.controller = page.controller.tabController(page.selectedIndex)
+                // The tab on show; the others are kept, hidden.
+                readonly property bool chosen: tabLoader.index === page.selectedIndex
+
+                objectName: "tabLoader" + tabLoader.index
+                anchors.fill: parent
+                active: page.builtPages[tabLoader.index] !== ""
+                visible: tabLoader.chosen
+                source: page.builtPages[tabLoader.index]
+                onLoaded: {
+                    if (tabLoader.screen.controller !== undefined)
+                        tabLoader.screen.controller = page.controller.tabController(tabLoader.index)
+                }
             }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: page.controller !== null && !page.controller.selectedPageBuilt
+            sourceComponent: tabPlaceholder
         }
     }
 

@@ -25,9 +25,20 @@ Item {
     }
 
     RefreshHeader {
+        id: header
         target: list
         refreshing: tab.controller.allVoteRefreshing
         onRefresh: tab.controller.getAllTotalVote()
+    }
+
+    // A pull takes the indicator over from the binding above; the load's
+    // end still ends it.
+    Connections {
+        target: tab.controller
+        function onRefreshingChanged() {
+            if (!tab.controller.allVoteRefreshing)
+                header.refreshCompleted()
+        }
     }
 
     TovEmptyWidget {

@@ -14,6 +14,10 @@ Item {
     signal refresh()
     signal actionTapped(int row)
 
+    // A pull takes the indicator over from the binding below; the load's
+    // end still ends it.
+    onRefreshingChanged: if (!tab.refreshing) header.refreshCompleted()
+
     Flickable {
         id: scroller
         objectName: "rowsScroller"
@@ -46,6 +50,7 @@ Item {
 
     RefreshHeader {
         id: header
+        objectName: "refreshHeader"
         target: scroller
         refreshing: tab.refreshing
         onRefresh: tab.refresh()

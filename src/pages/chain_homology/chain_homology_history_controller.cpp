@@ -56,11 +56,17 @@ void ChainHomologyHistoryController::getLockPositionList(int kind)
 {
     const bool mine = kind == Mine;
     const Ticket ticket = takeTicket(mine ? kMineLane : kAllLane);
+    FamilyTabState *tab = mine ? m_mine : m_all;
+    tab->startLoad();
     Async::on(this, Apis::getChainHomologyList(mine ? Apis::ListKind::Mine : Apis::ListKind::All))
-        .then([this, mine, ticket](const NetResult<ChainHomologyListEntity> &answer) {
-            if (!ticket.isCurrent() || !answer.ok())
-                return;   // the rows stay; the client has told a transport failure
-            (mine ? m_mine : m_all)->setMembers(answer.value().data.value_or(QList<ChainHomologyListEntity::Data>()));
+        .then([tab, ticket](const NetResult<ChainHomologyListEntity> &answer) {
+            if (!ticket.isCurrent())
+                return;
+            if (!answer.ok()) {
+                tab->failLoad();   // the rows stay; the client has told a transport failure
+                return;
+            }
+            tab->setMembers(answer.value().data.value_or(QList<ChainHomologyListEntity::Data>()));
         });
 }
 
@@ -72,10 +78,7 @@ void ChainHomologyHistoryController::updateSelectIndex(int index)
         m_selectIndex = index;
         emit selectIndexChanged();
     }
-    if (!m_shownTabs.contains(index)) {
-        m_shownTabs << index;
-        getLockPositionList(index);
-    }
+    getLockPositionList(index);
 }
 
 void ChainHomologyHistoryController::appLockAction(int row)

@@ -48,7 +48,8 @@ public:
 
     // Loads a tab's list again; a newer load drops the older one's answer.
     Q_INVOKABLE void getLockPositionList(int kind);
-    // A tab was chosen; a tab shown for the first time loads again.
+    // A tab was chosen: its list loads again (a tab shown for the first
+    // time too, as the lists load once more when they first show).
     Q_INVOKABLE void updateSelectIndex(int index);
     // After the user confirmed leaving with the own card at `row`: the two
     // local checks, then the fee; the sheet opens once it came.
@@ -70,7 +71,6 @@ private:
     FamilyTabState *m_mine;
     FamilyTabState *m_all;
     int m_selectIndex = 0;
-    QList<int> m_shownTabs{Mine};   // the own tab shows from the start
     qint64 m_gasRaw = 0;
     std::optional<ChainHomologyListEntity::Data> m_leaving;
 };

@@ -14,8 +14,18 @@ void FamilyTabState::setMembers(const QList<ChainHomologyListEntity::Data> &memb
     for (int i = 0; i < members.size(); ++i)
         items << FamilyItem{members.at(i), i + 1, m_own};
     m_rows.setRecords(items);
-    if (!m_loaded) {
-        m_loaded = true;
-        emit loadedChanged();
-    }
+    if (m_load.finish(true))
+        emit loadChanged();
+}
+
+void FamilyTabState::startLoad()
+{
+    if (m_load.start())
+        emit loadChanged();
+}
+
+void FamilyTabState::failLoad()
+{
+    if (m_load.finish(false))
+        emit loadChanged();
 }

@@ -34,6 +34,8 @@ class ApplyAdmissionController : public PageController
     Q_PROPERTY(qint64 selectedCategoryId READ selectedCategoryId NOTIFY categoryChanged)
     Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoChanged)
     Q_PROPERTY(QString logoPath READ logoPath NOTIFY logoChanged)
+    // The picked file as the preview loads it: any character of its path kept.
+    Q_PROPERTY(QUrl logoPreview READ logoPreview NOTIFY logoChanged)
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY logoChanged)
     Q_PROPERTY(bool showLogo READ showLogo NOTIFY logoChanged)
     Q_PROPERTY(bool isUploading READ isUploading NOTIFY logoChanged)
@@ -72,6 +74,7 @@ public:
 
     QString logoUrl() const { return m_logoUrl; }
     QString logoPath() const { return m_logoPath; }
+    QUrl logoPreview() const { return m_logoPath.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_logoPath); }
     double uploadProgress() const { return m_uploadProgress; }
     bool showLogo() const { return m_showLogo; }
     bool isUploading() const { return m_isUploading; }

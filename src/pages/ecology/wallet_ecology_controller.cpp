@@ -226,10 +226,12 @@ const DappExploreListItem *WalletEcologyController::category(int index) const
     return index >= 0 && index < m_exploreList.count() ? &m_exploreList.at(index) : nullptr;
 }
 
-const DappEntry *WalletEcologyController::exploreEntry(int categoryIndex, int entry) const
+NoticeDapp WalletEcologyController::exploreDapp(int categoryIndex, int entry) const
 {
-    const DappExploreListItem *found = category(categoryIndex);
-    return found && entry >= 0 && entry < found->dappList.size() ? &found->dappList.at(entry) : nullptr;
+    const DappExploreListItem *group = category(categoryIndex);
+    if (!group || entry < 0 || entry >= group->dappList.size())
+        return {};
+    return {group->dappList.at(entry), group->categoryId.value_or(0), group->categoryName.value_or(QString())};
 }
 
 void WalletEcologyController::dispatch(const DappEntry &entry, const std::function<void()> &openWeb)
@@ -264,16 +266,14 @@ void WalletEcologyController::openModuleEntry(int module, int entry)
 void WalletEcologyController::openExploreEntry(int categoryIndex, int entry)
 {
     setBoxes(false, false);
-    const DappEntry *found = exploreEntry(categoryIndex, entry);
-    if (!found)
+    const NoticeDapp tapped = exploreDapp(categoryIndex, entry);
+    if (tapped.isNull())
         return;
-    const DappEntry tapped = *found;
-    const DappExploreListItem group = *category(categoryIndex);
-    dispatch(tapped, [this, tapped, group, categoryIndex, entry] {
-        if (m_noNoticeIdList.contains(tapped.idText()))
-            m_opener.recordAndOpen(tapped, group.categoryId.value_or(0), group.categoryName.value_or(QString()));
+    dispatch(tapped.entry(), [this, tapped] {
+        if (m_noNoticeIdList.contains(tapped.entry().idText()))
+            m_opener.recordAndOpen(tapped.entry(), tapped.categoryId(), tapped.categoryName());
         else
-            emit noticeSheetRequested(categoryIndex, entry);
+            emit noticeSheetRequested(tapped);
     });
 }
 
@@ -296,23 +296,22 @@ void WalletEcologyController::openRecent(int index)
         m_opener.openWeb(m_recentList.at(index).dappUrl);
 }
 
-void WalletEcologyController::favAction(int categoryIndex, int entry)
+void WalletEcologyController::favAction(const NoticeDapp &dapp)
 {
-    const DappEntry *found = exploreEntry(categoryIndex, entry);
-    if (!found)
+    if (dapp.isNull())
         return;
-    const DappExploreListItem *group = category(categoryIndex);
-    qCDebug(lcCatalogue) << "favourite in category" << group->categoryName.value_or(QString());
+    qCDebug(lcCatalogue) << "favourite in category" << dapp.categoryName();
+    const DappEntry &entry = dapp.entry();
     EcologyMyFavEntity row;
-    row.categoryId = group->categoryId.value_or(0);
-    row.categoryName = group->categoryName.value_or(QString());
-    row.dappId = found->dappId();
-    row.name = found->name.value_or(QString());
-    row.descText = found->descText.value_or(QString());
-    row.dappUrl = found->dappUrl.value_or(QString());
-    row.iconUrl = found->iconUrl.value_or(QString());
-    row.isCommend = found->isCommend.value_or(0);
-    row.isHot = found->isHot.value_or(0);
+    row.categoryId = dapp.categoryId();
+    row.categoryName = dapp.categoryName();
+    row.dappId = entry.dappId();
+    row.name = entry.name.value_or(QString());
+    row.descText = entry.descText.value_or(QString());
+    row.dappUrl = entry.dappUrl.value_or(QString());
+    row.iconUrl = entry.iconUrl.value_or(QString());
+    row.isCommend = entry.isCommend.value_or(0);
+    row.isHot = entry.isHot.value_or(0);
     m_opener.toggleFavourite(m_favIdList, row);
     emit favIdListChanged();
     reloadFavourites();
@@ -328,40 +327,24 @@ void WalletEcologyController::myUnfavAction(int index)
     qCDebug(lcCatalogue) << "favourites left:" << m_favList.count();
 }
 
-void WalletEcologyController::enterDappAction(int categoryIndex, int entry)
+void WalletEcologyController::enterDappAction(const NoticeDapp &dapp)
 {
     if (!m_isAgreeRisk) {
         services().notifier->toastKey(u"please_read_agree_risk"_s);
         return;
     }
-    const DappEntry *found = exploreEntry(categoryIndex, entry);
-    if (!found)
+    if (dapp.isNull())
         return;
-    const DappEntry tapped = *found;
-    const DappExploreListItem group = *category(categoryIndex);
+    const QString id = dapp.entry().idText();
     // Only a user who asked for no more reminders skips the sheet later.
-    if (m_isNoMoreNotice && !m_noNoticeIdList.contains(tapped.idText())) {
-        m_noNoticeIdList.append(tapped.idText());
+    if (m_isNoMoreNotice && !m_noNoticeIdList.contains(id)) {
+        m_noNoticeIdList.append(id);
         GlobalDataSp::putDappNoNoticeIdListStr(m_noNoticeIdList.join(u','));
     }
     const auto recents = services().store->getAllEcologyDappRecentEntity();
     m_recentList.setRecords(recents ? *recents : QList<EcologyRecentEntity>());
     emit noticeSheetClosed();
-    m_opener.recordAndOpen(tapped, group.categoryId.value_or(0), group.categoryName.value_or(QString()));
-}
-
-QVariantMap WalletEcologyController::noticeEntry(int categoryIndex, int entry) const
-{
-    const DappEntry *found = exploreEntry(categoryIndex, entry);
-    if (!found)
-        return {};
-    const QString address = found->dappUrl.value_or(QString());
-    return {{u"dappId"_s, found->dappId()},
-            {u"name"_s, found->name.value_or(QString())},
-            {u"descText"_s, cleanDappDescription(found->descText.value_or(QString()))},
-            {u"iconUrl"_s, found->iconUrl.value_or(QString())},
-            {u"provider"_s, DappLinks::providerOf(address)},
-            {u"categoryName"_s, m_exploreTitles.value(categoryIndex)}};
+    m_opener.recordAndOpen(dapp.entry(), dapp.categoryId(), dapp.categoryName());
 }
 
 void WalletEcologyController::openSearch()

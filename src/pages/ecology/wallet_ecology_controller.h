@@ -4,6 +4,7 @@
 #include "pages/ecology/dapp_opener.h"
 #include "pages/ecology/dapp_row.h"
 #include "pages/ecology/ecology_dapp_index_entity.h"
+#include "pages/ecology/notice_dapp.h"
 #include "state/record_list_model.h"
 #include "store/entities/ecology_my_fav_entity.h"
 #include "store/entities/ecology_recent_entity.h"
@@ -11,7 +12,6 @@
 #include "ui/navigation/page_controller.h"
 
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // A question of the FAQ as the catalogue shows it.
@@ -103,12 +103,15 @@ public:
     Q_INVOKABLE void openExploreEntry(int category, int entry);
     Q_INVOKABLE void openFavourite(int index);
     Q_INVOKABLE void openRecent(int index);
-    Q_INVOKABLE void favAction(int category, int entry);
+    // The explore entry at these places now, with its category; a null
+    // one when there is none.
+    Q_INVOKABLE NoticeDapp exploreDapp(int category, int entry) const;
+    // The star of an explore row and of the notice sheet: the DApp itself,
+    // not its place, which a load landing meanwhile may have given another.
+    Q_INVOKABLE void favAction(const NoticeDapp &dapp);
     Q_INVOKABLE void myUnfavAction(int index);
-    Q_INVOKABLE void enterDappAction(int category, int entry);
-    // What the notice sheet shows of an explore entry: name, descText,
-    // iconUrl, provider, categoryName, dappId.
-    Q_INVOKABLE QVariantMap noticeEntry(int category, int entry) const;
+    // The notice sheet's "get_into", for the DApp the sheet shows.
+    Q_INVOKABLE void enterDappAction(const NoticeDapp &dapp);
 
     // The screens the page opens.
     Q_INVOKABLE void openSearch();
@@ -127,8 +130,8 @@ signals:
     void favIdListChanged();
     void loadStateChanged();
     void bannerImagesChanged();
-    // The page shows the notice sheet for this explore entry.
-    void noticeSheetRequested(int category, int entry);
+    // The page shows the notice sheet for this explore DApp.
+    void noticeSheetRequested(const NoticeDapp &dapp);
     // The page closes the notice sheet.
     void noticeSheetClosed();
 
@@ -137,7 +140,6 @@ protected:
 
 private:
     const DappExploreListItem *category(int index) const;
-    const DappEntry *exploreEntry(int category, int entry) const;
     // The dispatch of a catalogue list; openWeb runs for a web address.
     void dispatch(const DappEntry &entry, const std::function<void()> &openWeb);
     void loadExplore();

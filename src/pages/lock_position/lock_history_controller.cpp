@@ -59,11 +59,16 @@ void LockHistoryController::getLockPositionList(int kind)
 {
     const bool mine = kind == Mine;
     const Ticket ticket = takeTicket(mine ? kMineLane : kAllLane);
+    LockTabState *tab = mine ? m_mine : m_all;
+    tab->startLoad();
     Async::on(this, Apis::getLockPositionList(mine ? Apis::ListKind::Mine : Apis::ListKind::All))
-        .then([this, mine, ticket](const NetResult<LockPositionListEntity> &answer) {
-            if (!ticket.isCurrent() || !answer.ok())
-                return;   // the rows stay; the client has told a transport failure
-            LockTabState *tab = mine ? m_mine : m_all;
+        .then([this, mine, tab, ticket](const NetResult<LockPositionListEntity> &answer) {
+            if (!ticket.isCurrent())
+                return;
+            if (!answer.ok()) {
+                tab->failLoad();   // the rows stay; the client has told a transport failure
+                return;
+            }
             tab->setLocks(answer.value().data.value_or(QList<LockPositionListEntity::Data>()));
             if (mine)
                 askUnlockable(0, ticket);
@@ -87,14 +92,26 @@ void LockHistoryController::askUnlockable(int index, const Ticket &walk)
 
 void LockHistoryController::loadMore(int kind) { list(kind)->showMore(); }
 
+void LockHistoryController::updateSelectIndex(int index)
+{
+    if (index == Mine || index == All)
+        getLockPositionList(index);
+}
+
 void LockHistoryController::getUnlockStatus(int row)
 {
     if (row < 0 || row >= m_mine->locks().size())
         return;
     const LockPositionListEntity::Data lock = m_mine->locks().at(row);
+    // The unlock names the lock by its hash: without one the chain could
+    // not tell which lock, so it is refused here, before the gate.
+    if (lock.hash.value_or(QString()).isEmpty()) {
+        services().notifier->toastKey(u"lock_hash_missing"_s);
+        return;
+    }
     const Ticket ticket = takeTicket(kUnlockLane);
     BusyHold view = holdLoadingView();
-    Async::on(this, Apis::getUnlockStatus(lock.hash.value_or(QString())))
+    Async::on(this, Apis::getUnlockStatus(*lock.hash))
         .then([this, lock, ticket, view](const NetResult<std::optional<bool>> &status) {
             if (!ticket.isCurrent() || !status.ok() || !status.value())
                 return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));

@@ -47,8 +47,12 @@ public:
     // Loads a tab's list again (the own list then asks each lock's status).
     Q_INVOKABLE void getLockPositionList(int kind);
     Q_INVOKABLE void loadMore(int kind);
+    // A tab was chosen: its list loads again, so an unlock height passed
+    // meanwhile shows its unlock.
+    Q_INVOKABLE void updateSelectIndex(int index);
     // After the user confirmed the question: the node is asked again whether
-    // the own lock at `row` may be unlocked; yes opens the sheet.
+    // the own lock at `row` may be unlocked; yes opens the sheet. A lock
+    // without a hash is refused with a message.
     Q_INVOKABLE void getUnlockStatus(int row);
     // The sheet's confirm: the password gate, then the unlock.
     Q_INVOKABLE void applyLock();

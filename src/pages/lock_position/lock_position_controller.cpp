@@ -160,7 +160,7 @@ void LockPositionController::submitAction()
     if (!m_isGasLoaded)
         action.gas.reset();   // refused before the gate: the fee never came
     action.followUp = [this] {
-        services().navigator->open(u"/lockHistory"_s);
+        openLockHistory();
         getFee();
         getUsedTokenBalance();
     };
@@ -175,4 +175,14 @@ void LockPositionController::submitAction()
         });
 }
 
-void LockPositionController::lockupListAction() { services().navigator->open(u"/lockHistory"_s); }
+void LockPositionController::lockupListAction() { openLockHistory(); }
+
+// An unlock there hands TOVC back: the form reads fee and balance again
+// when the lists close.
+void LockPositionController::openLockHistory()
+{
+    services().navigator->open(u"/lockHistory"_s, {}, this, [this](const QVariant &) {
+        getFee();
+        getUsedTokenBalance();
+    });
+}

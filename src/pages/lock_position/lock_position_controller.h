@@ -83,6 +83,8 @@ protected:
     void onInit() override;
 
 private:
+    void openLockHistory();
+
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;
     qint64 m_gasRaw = 0;

@@ -14,8 +14,21 @@ void LockTabState::setLocks(const QList<LockPositionListEntity::Data> &locks)
     for (int i = 0; i < qMin(int(locks.size()), kPageSize); ++i)
         firstPage << itemAt(i);
     m_rows.setRecords(firstPage);
-    m_loaded = true;
     emit pagesChanged();
+    if (m_load.finish(true))
+        emit loadChanged();
+}
+
+void LockTabState::startLoad()
+{
+    if (m_load.start())
+        emit loadChanged();
+}
+
+void LockTabState::failLoad()
+{
+    if (m_load.finish(false))
+        emit loadChanged();
 }
 
 void LockTabState::showMore()

@@ -316,6 +316,12 @@ void WalletEcologyNodeVoteController::getVoteCheckInSecond()
 
 void WalletEcologyNodeVoteController::submitAction()
 {
+    // Without the coin's instance the vote cannot be built: said before
+    // anything is asked, not after the server's status.
+    if (!instanceOf(m_coin)) {
+        services().notifier->toastKey(u"vote_coin_unknown"_s);
+        return;
+    }
     if (const auto refused = NodeVote::checkVotes(m_amount, m_balance, m_maxVotes, m_coin)) {
         services().notifier->toast(services().translator->translate(refused->key, refused->args));
         return;

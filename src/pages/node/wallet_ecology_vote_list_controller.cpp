@@ -74,12 +74,13 @@ void WalletEcologyVoteListController::updateSelectIndex(int index)
         m_selectIndex = index;
         emit selectIndexChanged();
     }
-    if (m_shown[index])
-        return;
-    m_shown[index] = true;
-    if (index == AllVotes)
+    // Every choice of a tab loads it again: an unlock height passed
+    // meanwhile reads "now", a vote settled meanwhile shows.
+    if (index == MyVote)
+        getMyAccountVote();
+    else if (index == AllVotes)
         getAllTotalVote();
-    else if (index == Statistics)
+    else
         getVoteStatisticsList();
 }
 
@@ -267,8 +268,9 @@ void WalletEcologyVoteListController::cancelVoteAction(int row)
         .unwrap()
         .then([this, ticket, view, code = *code](const NetResult<qint64> &gas) mutable {
             view.reset();
-            if (!ticket.isCurrent() || !gas.ok() || gas.value() <= 0)
+            if (!ticket.isCurrent() || !gas.ok())
                 return;
+            // A fee of 0 goes on to the road, which refuses it with a message.
             m_gasRaw = gas.value();
             m_gasCoins = double(m_gasRaw) / 1e9;
             emit gasChanged();

@@ -65,7 +65,7 @@ public:
     Q_INVOKABLE void getAllTotalVote();
     Q_INVOKABLE void onLoadAllTotalVote();
     Q_INVOKABLE void getVoteStatisticsList();
-    // A tapped tab; the first time a tab shows, it loads once more.
+    // A tapped tab: it loads again.
     Q_INVOKABLE void updateSelectIndex(int index);
 
     // A tap on the own vote's action: a vote without a code is refused here;
@@ -100,7 +100,6 @@ private:
     QString instanceSymbol(qint64 instanceId) const;
 
     int m_selectIndex = 0;
-    bool m_shown[3] = {true, false, false};   // the first tab shows at once
     bool m_refreshing[3] = {true, true, true};
     RecordListModel<VoteListItem> m_myVote;
     RecordListModel<AllVoteListEntity::DataList> m_allVotes;

@@ -71,6 +71,9 @@ void SuccessSendController::mainAction()
     Navigator *navigator = services().navigator;
     if (m_fromWalletVotePage) {
         navigator->back();
+        // A candidacy's button reads "my_candidate": it leads there, over the form.
+        if (m_isApply)
+            navigator->open(u"/myApplication"_s);
         return;
     }
     const QVariant row = QVariant::fromValue(m_row);

@@ -299,18 +299,30 @@ private slots:
     }
 
     // The three figures are the chain's: its members, their DRAV votes and
-    // what they joined with, all digits.
+    // what they joined with, in DRAV as the node gives them (not in base
+    // units), shown as they come.
+    void totalsMatchTheChain_data()
+    {
+        QTest::addColumn<qint64>("votes");
+        QTest::addColumn<qint64>("otherLocked");
+        QTest::addColumn<QStringList>("texts");   // votes, consensus, members
+        QTest::newRow("whole DRAV") << 1500 * kCoin << 4000 * kCoin << QStringList{u"1500"_s, u"5500"_s, u"2"_s};
+        QTest::newRow("a fraction") << 1500 * kCoin + kCoin / 2 << 4000 * kCoin
+                                    << QStringList{u"1500.5"_s, u"5500.5"_s, u"2"_s};
+    }
+
     void totalsMatchTheChain()
     {
+        QFETCH(qint64, votes);
+        QFETCH(qint64, otherLocked);
+        QFETCH(QStringList, texts);
         Json members = m_app.membership(5);
-        members.push_back({{"walletAddress", "NBobBobBobBobBobBobBobBobBobBob123"}, {"consensusAmount", 4000 * kCoin + 7}});
-        QVERIFY(m_app.arrange(1500 * kCoin + 3, members));
+        members.push_back({{"walletAddress", "NBobBobBobBobBobBobBobBobBobBob123"}, {"consensusAmount", otherLocked}});
+        QVERIFY(m_app.arrange(votes, members));
         auto *total = m_app.f.openRoute<ChainHomologyTotalController>(u"/chainHomologyTotal"_s);
         QVERIFY(total);
         QTRY_VERIFY_WITH_TIMEOUT(total->isLoaded(), 10000);
-        QCOMPARE(total->memberCountText(), u"2"_s);
-        QCOMPARE(total->voteTotalText(), QString::number(1500 * kCoin + 3));
-        QCOMPARE(total->consensusTotalText(), QString::number(1500 * kCoin + 3 + 4000 * kCoin + 7));
+        QCOMPARE((QStringList{total->voteTotalText(), total->consensusTotalText(), total->memberCountText()}), texts);
     }
 
     // No figure, or a family of nobody, never shows "null", "nan" or

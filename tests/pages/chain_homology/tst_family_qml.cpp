@@ -27,6 +27,11 @@ public:
         return m_app->arrange(dravVotes * FamilyFixture::kCoin, days < 0 ? Json::array() : m_app->membership(days));
     }
     Q_INVOKABLE void advance(int blocks) { m_app->advance(blocks); }
+    // The next `times` answers of the node's method fail with HTTP 500.
+    Q_INVOKABLE void fail(const QString &method, int times) const
+    {
+        m_app->f.chain.fault(method, QStringLiteral("http500"), {{"times", times}});
+    }
 
 private:
     FamilyFixture *m_app;

@@ -363,6 +363,21 @@ private slots:
         QVERIFY(m_store.storedObjects().contains(name));
     }
 
+    // The preview reads the picked file whatever its name holds: "#", "%"
+    // and blanks stay part of the path.
+    void logoPreviewOfAnyName()
+    {
+        needStore();
+        auto *form = openForm();
+        QVERIFY(form);
+        const QString path = writeFile(u"logo #1 100%.png"_s, kPng);
+        form->handleAssets(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->logoUrl().isEmpty() || !form->uploadInFlight(), 30'000);
+        QCOMPARE(form->logoPath(), path);
+        QVERIFY(form->logoPreview().isLocalFile());
+        QCOMPARE(form->logoPreview().toLocalFile(), path);
+    }
+
     void uploadRefusedByTheStore()
     {
         needStore();

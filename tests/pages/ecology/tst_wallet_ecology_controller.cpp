@@ -43,6 +43,14 @@ class tst_WalletEcologyController : public QObject
         return catalogue;
     }
 
+    // The DApp the notice sheet of the first explore entry shows (null when no sheet opened).
+    static NoticeDapp sheetOfFirstExploreEntry(WalletEcologyController *catalogue)
+    {
+        QSignalSpy sheets(catalogue, &WalletEcologyController::noticeSheetRequested);
+        catalogue->openExploreEntry(0, 0);
+        return sheets.size() == 1 ? sheets.first().first().value<NoticeDapp>() : NoticeDapp();
+    }
+
     QList<EcologyRecentEntity> recents() const { return *DBUtil::instance().getAllEcologyDappRecentEntity(); }
 
 private slots:
@@ -192,19 +200,19 @@ private slots:
     {
         auto *catalogue = openLoaded();
         QVERIFY(catalogue);
-        catalogue->favAction(0, 0);
+        catalogue->favAction(catalogue->exploreDapp(0, 0));
         QCOMPARE(GlobalDataSp::getDappFavIdListStr(), u",11"_s);
         QCOMPARE(catalogue->favIdList(), (QStringList{QString(), u"11"_s}));
         QCOMPARE(catalogue->favList().size(), 1);
         QCOMPARE(catalogue->favList().first().categoryName, u"DeFi"_s);
         QCOMPARE(f.notifier.toasts.last(), text("fav_successful"));
 
-        catalogue->favAction(0, 0);
+        catalogue->favAction(catalogue->exploreDapp(0, 0));
         QCOMPARE(GlobalDataSp::getDappFavIdListStr(), QString());
         QVERIFY(catalogue->favList().isEmpty());
         QCOMPARE(f.notifier.toasts.last(), text("unfav_successfully"));
 
-        catalogue->favAction(0, 0);
+        catalogue->favAction(catalogue->exploreDapp(0, 0));
         catalogue->myUnfavAction(0);
         QCOMPARE(GlobalDataSp::getDappFavIdListStr(), QString());
         QVERIFY(catalogue->favList().isEmpty());
@@ -352,15 +360,16 @@ private slots:
         catalogue->openExploreEntry(0, 0);
         QCOMPARE(sheets.size(), 1);
         QVERIFY(!catalogue->isAgreeRisk());   // a tap clears both boxes
+        const auto sheetDapp = sheets.first().first().value<NoticeDapp>();
 
-        catalogue->enterDappAction(0, 0);
+        catalogue->enterDappAction(sheetDapp);
         QCOMPARE(f.notifier.toasts, QStringList{text("please_read_agree_risk")});
         QCOMPARE(f.navigator().current(), u"/walletEcologyPage"_s);
 
         catalogue->flipAgreeRisk();
         if (noMoreReminders)
             catalogue->setDappNoNoticeAction();
-        catalogue->enterDappAction(0, 0);
+        catalogue->enterDappAction(sheetDapp);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(f.navigator().current(), u"/web_view"_s);
         QCOMPARE(GlobalDataSp::getDappNoNoticeIdListStr(), storedIds);
@@ -374,14 +383,51 @@ private slots:
         QCOMPARE(f.navigator().current(), sheetAgain ? u"/walletEcologyPage"_s : u"/web_view"_s);
     }
 
-    void noticeEntryNamesItsProvider()
+    void noticeSheetNamesItsProvider()
     {
         auto *catalogue = openLoaded();
         QVERIFY(catalogue);
-        const QVariantMap shown = catalogue->noticeEntry(0, 0);
-        QCOMPARE(shown.value(u"provider"_s).toString(), u"swap.example"_s);
-        QCOMPARE(shown.value(u"categoryName"_s).toString(), u"DeFi"_s);
-        QCOMPARE(shown.value(u"descText"_s).toString(), u"Swap tokens"_s);
+        const NoticeDapp shown = sheetOfFirstExploreEntry(catalogue);
+        QCOMPARE(shown.dappId(), 11);
+        QCOMPARE(shown.name(), u"Swap"_s);
+        QCOMPARE(shown.provider(), u"swap.example"_s);
+        QCOMPARE(shown.categoryName(), u"DeFi"_s);
+        QCOMPARE(shown.descText(), u"Swap tokens"_s);
+        QVERIFY(catalogue->exploreDapp(0, 1).isNull());
+        QVERIFY(catalogue->exploreDapp(5, 0).isNull());
+    }
+
+    // A catalogue load landing while the sheet is open puts another DApp
+    // at the tapped place; the sheet's star and "get_into" still act on the
+    // DApp it names.
+    void noticeSheetKeepsItsDappOverAReload()
+    {
+        auto *catalogue = openLoaded();
+        QVERIFY(catalogue);
+        const NoticeDapp sheetDapp = sheetOfFirstExploreEntry(catalogue);
+        QVERIFY(!sheetDapp.isNull());
+
+        answer(kExplore, Json::array({{{"categoryId", 3},
+                                       {"categoryName", "Tools"},
+                                       {"dappList", Json::array({entry(77, u"https://other.example"_s, u"Other"_s),
+                                                                 entry(11, u"https://swap.example"_s)})}}}));
+        catalogue->initData();
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
+        QCOMPARE(catalogue->exploreDapp(0, 0).dappId(), 77);
+
+        catalogue->favAction(sheetDapp);
+        QCOMPARE(catalogue->favIdList(), (QStringList{QString(), u"11"_s}));
+        QCOMPARE(catalogue->favList().first().categoryName, u"DeFi"_s);
+
+        catalogue->flipAgreeRisk();
+        catalogue->setDappNoNoticeAction();
+        catalogue->enterDappAction(sheetDapp);
+        QCOMPARE(f.navigator().current(), u"/web_view"_s);
+        QCOMPARE(f.navigator().arguments(), (QVariantMap{{u"url"_s, u"https://swap.example"_s}}));
+        QCOMPARE(GlobalDataSp::getDappNoNoticeIdListStr(), u",11"_s);
+        QCOMPARE(recents().size(), 1);
+        QCOMPARE(recents().first().dappId, 11);
+        QCOMPARE(recents().first().categoryName, u"DeFi"_s);
     }
 
     // "i_agree" flips the box: twice leaves it as it was.

@@ -9,6 +9,7 @@
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"
 #include "support/answer_watch.h"
+#include "ui/double_extension.h"
 
 #include <QSignalSpy>
 
@@ -129,6 +130,82 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/lockHistory"_s, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(mine, 0, "showUnlock").toBool(), false, 10000);
         QVERIFY(mine->locks().first().unlockTx.has_value());
+    }
+
+    // An open list follows the chain when its tab is chosen again: the
+    // unlock shows once the height passed, without reopening the page.
+    void tabChosenAgainLoadsAgain()
+    {
+        QVERIFY(lock(6));
+        auto *history = openLists();
+        QVERIFY(history);
+        LockTabState *mine = history->myLocks();
+        QVERIFY(AnswerWatch::waitForQuiet());   // the status walk is done
+        QCOMPARE(shown(mine, 0, "showUnlock").toBool(), false);
+        m_app.advance(30);
+        history->updateSelectIndex(LockHistoryController::All);
+        history->updateSelectIndex(LockHistoryController::Mine);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(mine, 0, "showUnlock").toBool(), 10000);
+    }
+
+    // A lock without a hash cannot be named to the chain: refused with a
+    // message before the node is asked and before the gate.
+    void lockWithoutHashIsRefused()
+    {
+        m_app.f.chain.admin(u"/admin/answers"_s,
+                            {{"endpoint", "freelock.getAccountLockList"},
+                             {"answer", Json::array({{{"address", m_app.wallet.walletAddress.toStdString()},
+                                                      {"lockTovcPrice", 20.0},
+                                                      {"lockDay", 30},
+                                                      {"unlockTovcBlockHeight", 1},
+                                                      {"amountDouble", 2.0},
+                                                      {"isShowApplyLock", true}}})}});
+        answerUnlockStatus(true);
+        auto *history = openLists();
+        m_app.f.chain.admin(u"/admin/answers"_s, {{"endpoint", "freelock.getAccountLockList"}, {"remove", true}});
+        QVERIFY(history);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QSignalSpy sheet(history, &LockHistoryController::unlockSheetRequested);
+        m_app.f.chain.clearRequests();
+        history->getUnlockStatus(0);
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text("lock_hash_missing")});
+        QVERIFY(!m_app.f.loadingView.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(sheet.count(), 0);
+        QCOMPARE(m_app.f.chain.requests().size(), std::size_t(0));
+    }
+
+    // A first load that fails ends with a retry offered, not with rows
+    // loading for good; the retry loads the list.
+    void failedFirstLoadOffersARetry()
+    {
+        m_app.f.chain.fault(u"freelock.getAccountLockList"_s, u"http500"_s, {{"times", 1}});
+        auto *history = m_app.f.openRoute<LockHistoryController>(u"/lockHistory"_s);
+        QVERIFY(history);
+        LockTabState *mine = history->myLocks();
+        QVERIFY(mine->isRefreshing());
+        QTRY_VERIFY_WITH_TIMEOUT(!mine->isRefreshing(), 10000);
+        QVERIFY(mine->loadFailed());
+        QVERIFY(!mine->isLoaded());
+        history->getLockPositionList(LockHistoryController::Mine);
+        QTRY_VERIFY_WITH_TIMEOUT(mine->isLoaded(), 10000);
+        QVERIFY(!mine->loadFailed());
+        QVERIFY(!mine->isRefreshing());
+    }
+
+    // The form under the lists shows the balance an unlock there handed
+    // back, once the lists close.
+    void formBalanceFreshAfterTheLists()
+    {
+        auto *form = m_app.f.openRoute<LockPositionController>(u"/lockPosition"_s);
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded(), 10000);
+        QCOMPARE(form->balanceText(), DoubleExtension::toAsset(100.0));
+        form->lockupListAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/lockHistory"_s, 10000);
+        QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, 5 * kCoin, FreeLock::kInstance));
+        m_app.f.navigator().back();
+        QTRY_COMPARE_WITH_TIMEOUT(form->balanceText(), DoubleExtension::toAsset(105.0), 10000);
     }
 
     // The node said yes, but the chain refuses before the height: the user

@@ -59,7 +59,7 @@ private slots:
                 const QString tag = (dark ? u"dark_"_s : u"light_"_s) + Translator::localeForLanguage(language);
                 const auto row = [&](const QString &shotName, const QString &route, std::function<void()> arrange = {}) {
                     const QString name = shotName + u'_' + tag;
-                    const QString over = route == u"/lockPosition"_s ? QString() : u"/lockPosition"_s;
+                    const QString over = route == u"/lockPosition"_s || route.isEmpty() ? QString() : u"/lockPosition"_s;
                     QTest::newRow(qPrintable(name))
                         << GalleryShot{.name = name, .route = route, .over = over, .arrange = arrange} << dark << language;
                 };
@@ -67,6 +67,9 @@ private slots:
                 row(u"lock_history"_s, u"/lockHistory"_s, [this] { waitForLists(); });
                 row(u"lock_history_all"_s, u"/lockHistory"_s, [this] { waitForLists(); showAllTab(); });
                 row(u"lock_total"_s, u"/lockTotal"_s, [this] { waitForTotals(); });
+                // The own list whose first load failed, with its retry (English and Japanese).
+                if (language == 1 || language == 4)
+                    row(u"lock_history_failed"_s, QString(), [this] { openFailedLists(); });
             }
         }
     }
@@ -93,6 +96,17 @@ private:
         QVERIFY(tabBar);
         tabBar->property("controller").value<QObject *>()->setProperty("index", 1);
         QTRY_VERIFY(topController()->property("allLocks").value<QObject *>()->property("loaded").toBool());
+        Gallery::settle();
+    }
+
+    void openFailedLists()
+    {
+        m_app.f.chain.fault(u"freelock.getAccountLockList"_s, u"http500"_s, {{"times", 1}});
+        QVERIFY(m_app.f.navigator().replaceAll(u"/lockPosition"_s));
+        QVERIFY(m_app.f.navigator().push(u"/lockHistory"_s));
+        QObject *mine = topController()->property("myLocks").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(mine->property("loadFailed").toBool() && !mine->property("refreshing").toBool(), 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
         Gallery::settle();
     }
 

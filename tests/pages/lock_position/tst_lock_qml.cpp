@@ -1,6 +1,7 @@
 // Runs the QML test of the free-lock pages (qml/tst_*.qml) on the
 // application's shell, with the local chain, a temporary store and a
-// current wallet funded on the free-lock instance behind them.
+// current wallet funded on the free-lock instance behind them. `testChain`
+// moves the chain on and makes its answers fail, as the test needs.
 
 #include "lock_fixture.h"
 
@@ -10,6 +11,25 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+class TestChain : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestChain(LockFixture &app) : m_app(app) {}
+
+    // Settles what is pending: one block.
+    Q_INVOKABLE void settle() { m_app.settle(); }
+    // The next `times` answers of the node's method fail with HTTP 500.
+    Q_INVOKABLE void fail(const QString &method, int times) const
+    {
+        m_app.f.chain.fault(method, QStringLiteral("http500"), {{"times", times}});
+    }
+
+private:
+    LockFixture &m_app;
+};
 
 class Setup : public QObject
 {
@@ -30,10 +50,12 @@ public slots:
     {
         new AppShell(engine, engine);
         engine->rootContext()->setContextProperty(QStringLiteral("testPassword"), CoreFixture::kPassword);
+        engine->rootContext()->setContextProperty(QStringLiteral("testChain"), &m_chain);
     }
 
 private:
     LockFixture m_app;
+    TestChain m_chain{m_app};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(lock_qml, Setup)

@@ -36,6 +36,19 @@ class tst_CandidateApply : public QObject
         return form;
     }
 
+    // A new wallet holding `units` of TOVC applies through the gate; the
+    // form, once the result page is on top.
+    WalletEcologyVoteApplicantController *applied(qint64 units)
+    {
+        m_app.newWallet(units);
+        auto *form = openForm();
+        if (!form)
+            return nullptr;
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        return QTest::qWaitFor([&] { return m_app.current() == u"/successSend"_s; }, 20000) ? form : nullptr;
+    }
+
     // The balance line once the answer of the last read is in.
     static QString shownBalance(WalletEcologyVoteApplicantController *form)
     {
@@ -146,12 +159,8 @@ private slots:
     // shows it, and leaving the result page reads the balance again.
     void acceptedThenListedAndShown()
     {
-        m_app.newWallet(kPledge + 3 * kCoin);
-        auto *form = openForm();
+        auto *form = applied(kPledge + 3 * kCoin);
         QVERIFY(form);
-        m_app.f.passwordEntries = {CoreFixture::kPassword};
-        form->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
         QCOMPARE(m_app.f.notifier.toasts, QStringList());
 
         auto *result = m_app.top<SuccessSendController>();
@@ -199,6 +208,22 @@ private slots:
         QCOMPARE(mine->applyRows().at(0).value, m_app.wallet.walletAddress);
         QCOMPARE(mine->applyRows().at(1).value, kept.first().hash);
         QCOMPARE(mine->applyRows().at(2).value, u"10000.000000000"_s);
+    }
+
+    // The result page's "My application" opens the wallet's application
+    // over the form, not the form alone.
+    void resultPageOpensMyApplication()
+    {
+        QVERIFY(applied(kPledge + 3 * kCoin));
+        m_app.settle();
+        m_app.top<SuccessSendController>()->mainAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/myApplication"_s, 10000);
+        auto *mine = m_app.top<WalletEcologyVoteMyApplyController>();
+        QVERIFY(mine);
+        QTRY_VERIFY_WITH_TIMEOUT(mine->isLoaded(), 10000);
+        QCOMPARE(mine->applyRows().at(0).value, m_app.wallet.walletAddress);
+        m_app.f.navigator().back();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
     }
 
     // A second application while the first is on its way is refused before

@@ -526,6 +526,30 @@ private slots:
         QVERIFY(DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, 16).value().isEmpty());
     }
 
+    // A coin whose instance is not stored cannot be voted with: said at
+    // once, before the balance and the server's status are asked.
+    void coinNotStored()
+    {
+        QVERIFY(m_app.fundVotes(u"DRAV"_s, 10));
+        QVERIFY(m_app.allowVoting());
+        QList<InstanceListEntity> instances = DBUtil::instance().findAllInstanceList().value();
+        instances.removeIf([](const InstanceListEntity &i) { return i.symbol == u"DRAV"_s; });
+        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateInstance(int(NodeVote::coins().indexOf(u"DRAV"_s)));
+        QVERIFY(AnswerWatch::waitForQuiet());
+        voting->setAmount(u"2"_s);
+        m_app.f.chain.clearRequests();
+        voting->submitAction();
+        const QStringList shown = toasts();
+        QVERIFY(m_app.storeChainInstances());
+        QCOMPARE(shown, QStringList{NodeVoteFixture::text("vote_coin_unknown")});
+        QCOMPARE(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s), 0);
+        QVERIFY(!m_app.f.busy.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
     // A fee that never came refuses the vote before the password.
     void feeUnknown()
     {

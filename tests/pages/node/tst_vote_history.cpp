@@ -505,14 +505,15 @@ private slots:
         QCOMPARE(m_app.asked(endpoint), 2);
     }
 
-    // Tabs remember the last tap; a tab shown the first time loads again,
-    // later taps load nothing.
-    void tabsLoadOnTheirFirstShow()
+    // Tabs remember the last tap, and every tap loads its tab again: a
+    // list left open shows what changed meanwhile.
+    void tabsLoadWhenChosen()
     {
         Controller *lists = openLists();
         QVERIFY(lists);
         QCOMPARE(Controller::tabTitles(), (QStringList{u"my_vote"_s, u"all_vote"_s, u"vote_statistics"_s}));
         QCOMPARE(lists->selectIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->myVoteRefreshing() && !lists->allVoteRefreshing(), 10000);
         m_app.f.chain.clearRequests();
         lists->updateSelectIndex(Controller::AllVotes);
         lists->updateSelectIndex(Controller::Statistics);
@@ -520,10 +521,40 @@ private slots:
         lists->updateSelectIndex(Controller::MyVote);
         lists->updateSelectIndex(7);
         QCOMPARE(lists->selectIndex(), int(Controller::MyVote));
-        QTRY_VERIFY_WITH_TIMEOUT(!lists->allVoteRefreshing() && !lists->statisticsRefreshing(), 10000);
-        QCOMPARE(m_app.asked(u"vote.getVoteList"_s), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->allVoteRefreshing() && !lists->statisticsRefreshing()
+                                     && !lists->myVoteRefreshing(), 10000);
+        QCOMPARE(m_app.asked(u"vote.getVoteList"_s), 2);
         QCOMPARE(m_app.asked(u"vote.getVoteStat"_s), 1);
-        QCOMPARE(m_app.asked(u"vote.getAccountVote"_s), 0);
+        QCOMPARE(m_app.asked(u"vote.getAccountVote"_s), 1);
+    }
+
+    // The own vote's unlock time, read when the list opened, follows the
+    // chain once "My votes" is chosen again.
+    void unlockTimeFollowsTheChainWhenChosenAgain()
+    {
+        QVERIFY(!m_app.castVote(7).isEmpty());
+        Controller *lists = openLists();
+        QVERIFY(lists);
+        RecordListModel<VoteListItem> &rows = lists->myVoteRows();
+        QTRY_COMPARE_WITH_TIMEOUT(VoteFixture::shown(rows, VoteRows::UnlockTime), u"10 minute(s) later"_s, 10000);
+        m_app.advance(VoteFixture::kLockBlocks);
+        lists->updateSelectIndex(Controller::AllVotes);
+        lists->updateSelectIndex(Controller::MyVote);
+        QTRY_COMPARE_WITH_TIMEOUT(VoteFixture::shown(rows, VoteRows::UnlockTime), u"Now"_s, 10000);
+    }
+
+    // A fee that comes as 0 ends the cancel with a message, before the gate.
+    void cancelWithoutAFeeSaysSo()
+    {
+        Controller *lists = openWithVote(VoteFixture::vote(u"0xc0de"_s, 1, 0));
+        QVERIFY(lists);
+        m_app.answer("tx.getGas", 0);
+        m_app.f.chain.clearRequests();
+        lists->cancelVoteAction(VoteRows::Operate);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{VoteFixture::text("send_fee_unknown")}, 10000);
+        QVERIFY(!m_app.f.loadingView.isBusy());
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+        QCOMPARE(m_app.asked(u"/broadcast/mail/tx/v2"_s), 0);
     }
 
     // A vote still locked is only told how long to wait, from the height

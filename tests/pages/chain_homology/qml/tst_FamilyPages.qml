@@ -7,8 +7,10 @@ import "../../../qml/Waits.js" as Waits
 
 // The consensus family as a user walks it: "confirm join" opens the sheet,
 // its confirm asks the password and lands on the result page, leaving it
-// opens the list with the new membership; a member of 365 days leaves from
-// its own card; "Statistics" shows the family's figures.
+// opens the list while the join waits for its block: the empty list, pulled
+// down once the join settled, shows the new membership, and "Statistics"
+// shows its votes in DRAV; a member of 365 days leaves from its own card.
+// A list whose first load failed offers a retry instead of loading rows.
 TestCase {
     id: test
     name: "FamilyPages"
@@ -73,13 +75,45 @@ TestCase {
         tap("sheetConfirm")
         givePassword()
         tryCompare(Navigator, "current", "/successSend", 20000)
-        familyWorld.advance(1)
 
         tap("continueButton")
         tryCompare(Navigator, "current", "/chainHomologyHistory", 10000)
-        const history = Navigator.topPage().controller
+        const page = Navigator.topPage()
+        const history = page.controller
+        tryVerify(() => history.myConsensus.loaded && !history.myConsensus.refreshing, 10000)
+        compare(history.myConsensus.rows.count, 0)   // the join waits for its block
+        find("emptyView0")
+
+        familyWorld.advance(1)
+        pullDown(find("familyList0"))
         tryCompare(history.myConsensus.rows, "count", 1, 10000)
         find("unlockButton")
+        tryVerify(() => !findChild(page, "refreshHeader0").refreshing, 5000, "the indicator ends")
+
+        tap("countButton")
+        tryCompare(Navigator, "current", "/chainHomologyTotal", 10000)
+        const total = Navigator.topPage().controller
+        tryVerify(() => total.isLoaded, 10000)
+        compare(find("voteTotal").text, "1000")         // in DRAV, as the node gives it
+        compare(find("consensusTotal").text, "1000")
+        compare(find("memberCount").text, "1")
+    }
+
+    function pullDown(list) {
+        Waits.stageStill(test)
+        mouseDrag(list, list.width / 2, 40, 0, 250, Qt.LeftButton, Qt.NoModifier, 20)
+    }
+
+    function test_failedLoadOffersARetry() {
+        familyWorld.fail("family.getAccountLock", 1)
+        verify(Navigator.replaceAll("/chainHomologyHistory"))
+        Waits.stageStill(test)
+        const page = Navigator.topPage()
+        find("retryButton0")
+        verify(!findChild(page, "loadingRows0").visible)   // no rows shimmer for ever
+        tap("retryButton0")
+        tryVerify(() => page.controller.myConsensus.loaded, 10000)
+        verify(!findChild(page, "retryButton0").visible)
     }
 
     function test_leaveMainPath() {

@@ -2,13 +2,15 @@ import QtQuick
 import QtTest
 import Corvid.Kit
 import Corvid.Shell
+import Corvid.Ecology
 import "../../../qml/Waits.js" as Waits
 
 // The catalogue as a user walks it, over the local chain's directory: the
 // ecology page's module opens its full list; the explorer's statistics
 // switch to the burnt totals; the address entry lists the visited
 // addresses, one removed by its cross and the rest by "delete all"; the
-// market tab lists its quotes.
+// market tab lists its quotes. The notice sheet of an explore DApp names
+// it and its star marks it; icons load over http(s) only.
 TestCase {
     id: test
     name: "CataloguePages"
@@ -94,6 +96,66 @@ TestCase {
         tryCompare(Navigator, "current", "/netSearch")
         tryCompare(list, "count", 0)
         find("emptyView")
+    }
+
+    function test_noticeSheetActsOnItsDapp() {
+        verify(Navigator.replaceAll("/walletEcologyPage"))
+        const catalogue = Navigator.topPage()
+        const c = catalogue.controller
+        tryVerify(() => c.loaded && !c.loading, 10000)
+        c.updateSolidTopIndex(1)
+        tryVerify(() => !c.loading, 10000)
+        const favourites = c.favIdList.length
+        tap("exploreEntry0", catalogue)
+        tryVerify(() => Navigator.topPage() !== catalogue, 5000, "the sheet opens")
+        compare(find("enterButton").text, Tr.t("get_into") + "Swap")
+        compare(find("providerLine").text, Tr.t("service_by") + " swap.example " + Tr.t("provide"))
+        tap("noticeStar")
+        tryVerify(() => c.favIdList.indexOf("11") >= 0, 5000, "the sheet's DApp is a favourite")
+        tap("noticeStar")
+        tryVerify(() => c.favIdList.indexOf("11") < 0, 5000, "and no more")
+        compare(c.favIdList.length, favourites)
+    }
+
+    Component {
+        id: iconComponent
+        DappIcon { width: 40; height: 40 }
+    }
+
+    function test_iconsLoadOverHttpOnly_data() {
+        return [
+            {tag: "web", address: "https://127.0.0.1:1/icon.png", loads: true},
+            {tag: "plain web", address: "http://127.0.0.1:1/icon.png", loads: true},
+            {tag: "local file", address: "file:///etc/hostname", loads: false},
+            {tag: "resource", address: "qrc:/assets/images/notebook.svg", loads: false},
+            {tag: "bare path", address: "/tmp/icon.png", loads: false},
+            {tag: "none", address: "", loads: false},
+        ]
+    }
+
+    function test_iconsLoadOverHttpOnly(data) {
+        const icon = createTemporaryObject(iconComponent, test.Window.window.contentItem, {iconUrl: data.address})
+        compare(findChild(icon, "iconImage").visible, data.loads)
+        compare(String(findChild(icon, "iconImage").source), data.loads ? data.address : "")
+        if (!data.loads)
+            verify(findChild(icon, "iconPlaceholder").visible)
+    }
+
+    // The main page keeps the catalogue tab built: back on it, the list is
+    // where the user left it.
+    function test_catalogueKeepsItsPlace() {
+        verify(Navigator.replaceAll("/mainHome"))
+        still()
+        const main = Navigator.topPage()
+        main.controller.selectIndex(2)
+        const list = find("hotTabList")
+        tryVerify(() => list.contentHeight > list.height + 50, 10000, "the catalogue is longer than the window")
+        list.contentY = list.originY + 50
+        main.controller.selectIndex(0)
+        tryVerify(() => !list.visible)
+        main.controller.selectIndex(2)
+        compare(find("hotTabList"), list)
+        compare(list.contentY, list.originY + 50)
     }
 
     function test_marketListsQuotes() {

@@ -8,7 +8,9 @@ import "../../../qml/Waits.js" as Waits
 // The free lock as a user walks it: the amount typed (only its leading
 // number stays), a period picked, "confirm lock" opens the sheet, its
 // confirm asks the password and lands on the result page; leaving it opens
-// the lock lists with the new lock, whose "Statistics" opens the totals.
+// the lock lists while the lock waits for its block: the empty list, pulled
+// down once the lock settled, shows it; "Statistics" opens the totals. A
+// list whose first load failed offers a retry instead of loading rows.
 TestCase {
     id: test
     name: "LockPages"
@@ -51,6 +53,25 @@ TestCase {
         Waits.tapAnswered(test, target)
     }
 
+    function pullDown(list) {
+        Waits.stageStill(test)
+        mouseDrag(list, list.width / 2, 40, 0, 250, Qt.LeftButton, Qt.NoModifier, 20)
+    }
+
+    function test_failedLoadOffersARetry() {
+        testChain.fail("freelock.getAccountLockList", 1)
+        verify(Navigator.replaceAll("/lockHistory"))
+        Waits.stageStill(test)
+        const history = Navigator.topPage()
+        find("retryButton0")
+        verify(!findChild(history, "loadingRows0").visible)   // no rows shimmer for ever
+        verify(!history.controller.myLocks.loaded)
+        tap("retryButton0")
+        tryVerify(() => history.controller.myLocks.loaded, 10000)
+        verify(!findChild(history, "retryButton0").visible)
+        verify(findChild(history, "lockList0").count > 0 || findChild(history, "emptyView0").visible)
+    }
+
     function test_lockMainPath() {
         verify(Navigator.replaceAll("/lockPosition"))
         Waits.stageStill(test)
@@ -85,7 +106,16 @@ TestCase {
         tap("continueButton")
         tryCompare(Navigator, "current", "/lockHistory", 10000)
         const history = Navigator.topPage()
-        tryVerify(() => history.controller.myLocks.loaded, 10000)
+        const mine = history.controller.myLocks
+        tryVerify(() => mine.loaded && !mine.refreshing, 10000)
+        compare(mine.rows.count, 0)      // the lock waits for its block
+        find("emptyView0")
+
+        testChain.settle()
+        pullDown(find("lockList0"))
+        tryCompare(mine.rows, "count", 1, 10000)
+        verify(!findChild(history, "emptyView0").visible)
+        tryVerify(() => !findChild(history, "refreshHeader0").refreshing, 5000, "the indicator ends")
 
         tap("countButton")
         tryCompare(Navigator, "current", "/lockTotal", 10000)

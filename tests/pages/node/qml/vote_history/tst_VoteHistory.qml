@@ -6,8 +6,9 @@ import Corvid.Shell
 import "../../../../qml/Waits.js" as Waits
 
 // The vote lists as a user walks them: the own vote with its unlock time,
-// the other two tabs, then the cancel: its question, the password, the
-// result page; leaving it loads the own vote again.
+// the other two tabs, the own vote again and pulled down, then the cancel:
+// its question, the password, the result page; leaving it loads the own
+// vote again.
 TestCase {
     id: test
     name: "VoteHistory"
@@ -68,6 +69,15 @@ TestCase {
         tryCompare(c.voteStatisticsList, "count", 3, 10000)
         tap("tab0")
         tryVerify(() => find("myVoteTab").visible)
+        // Chosen again, the own vote loads again.
+        tryVerify(() => !c.myVoteRefreshing && c.lockTimeLoaded, 15000)
+
+        // Pulled down, it loads again and the indicator ends with the load.
+        Waits.stageStill(test)
+        const scroller = findChild(find("myVoteTab"), "rowsScroller")
+        mouseDrag(scroller, scroller.width / 2, 40, 0, 250, Qt.LeftButton, Qt.NoModifier, 20)
+        tryVerify(() => !findChild(find("myVoteTab"), "refreshHeader").refreshing, 5000, "the indicator ends")
+        tryVerify(() => !c.myVoteRefreshing && c.lockTimeLoaded, 15000)
 
         tap("cancelVoteButton")
         find("rightButton")   // the question
