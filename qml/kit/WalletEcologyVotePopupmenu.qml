@@ -18,6 +18,7 @@ WalletCrossPopupMenu {
     property var texts: []
     property real rowWidth: Ui.w(300)
     property bool showNumber: false
+    property real rowHeight: Ui.h(27) + 2 * Ui.h(5)
 
     signal select(int index)
 
@@ -40,7 +41,7 @@ WalletCrossPopupMenu {
                 delegate: MouseArea {
                     objectName: "voteRow" + index
                     width: root.rowWidth
-                    height: Ui.h(27) + 2 * Ui.h(5)
+                    height: root.rowHeight
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.select(index)
 

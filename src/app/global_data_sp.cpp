@@ -23,7 +23,7 @@ SpUtil &sp() { return SpUtil::instance(); }
 bool GlobalDataSp::init(const QString &path) { return sp().init(path); }
 
 int GlobalDataSp::getLanguage() { return sp().getInt(kLanguage); }
-void GlobalDataSp::putLanguage(int index) { sp().putInt(kLanguage, index); }
+bool GlobalDataSp::putLanguage(int index) { return sp().putInt(kLanguage, index); }
 int GlobalDataSp::getTheme() { return sp().getInt(kTheme); }
 bool GlobalDataSp::putTheme(int theme) { return sp().putInt(kTheme, theme); }
 

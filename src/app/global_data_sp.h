@@ -13,7 +13,7 @@ public:
     static bool init(const QString &path = {});
 
     static int getLanguage();                 // "language": 0 follows the device
-    static void putLanguage(int index);
+    static bool putLanguage(int index);      // whether it reached the store
     static int getTheme();                    // "theme": 0 light, else dark
     static bool putTheme(int theme);          // whether it reached the store
 

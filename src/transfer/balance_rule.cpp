@@ -4,9 +4,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// Ids compare as the integers they read as (the explorer may write "01");
+// a text that reads as none compares as it is.
+bool sameTokenId(const std::optional<QString> &rowId, const QString &wanted)
+{
+    bool rowIsNumber = false;
+    bool wantedIsNumber = false;
+    const qint64 row = rowId ? rowId->trimmed().toLongLong(&rowIsNumber) : 0;
+    const qint64 want = wanted.trimmed().toLongLong(&wantedIsNumber);
+    return rowIsNumber && wantedIsNumber ? row == want : rowId == wanted;
+}
+
+}
+
 bool BalanceRow::matches(const GetUsedTokenBalanceDetailEntity::Datum &row) const
 {
-    return (!tokenId || row.tokenId == tokenId) && (!tokenName || row.tokenName == tokenName);
+    return (!tokenId || sameTokenId(row.tokenId, *tokenId)) && (!tokenName || row.tokenName == tokenName);
 }
 
 BalanceRule &BalanceRule::mustHold(const BalanceRow &row, const Refusal &refusal)

@@ -3,6 +3,7 @@
 #include "app/deploy_config.h"
 #include "app/number_text.h"
 #include "app/string_res.h"
+#include "app/translator.h"
 #include "core/json/json_tree.h"
 #include "ui/toast_util.h"
 #include "ui/url_launcher.h"
@@ -202,7 +203,11 @@ bool CommonUtils::clickLinkText(const QString &uri)
     const bool mail = url.scheme().toLower() == u"mailto" && !url.path().isEmpty();
     if (!mail && !isWebScheme(url))
         return false;
-    return UrlLauncher::current().openUrl(url);
+    if (UrlLauncher::current().openUrl(url))
+        return true;
+    // The desktop gives no reason; the user at least learns that nothing opened.
+    ToastUtil::showToast(Translator::instance().translate(QStringLiteral("no_browser_to_open")));
+    return false;
 }
 
 bool CommonUtils::launchEmail(const QString &address)

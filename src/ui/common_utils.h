@@ -55,7 +55,8 @@ public:
     static void openFileBySystem(const QString &path);
     // Opens an address in an external application. Addresses come from
     // outside data, so only http, https and mailto are opened; returns
-    // whether the address was handed to the system.
+    // whether the address was handed to the system, and toasts when the
+    // system took none.
     static bool clickLinkText(const QString &uri);
     // Opens a new mail to the address in the mail application; when the
     // system cannot, toasts noMailApplicationText().

@@ -234,16 +234,29 @@ private slots:
         QVERIFY(!m_opened.first().hasQuery());
     }
 
-    void launchEmailWithoutAMailApplication()
+    // Nothing on the system takes the address: the user is told, in the
+    // platform's words for mail, in the wallet's for a web link.
+    void withoutAnApplication_data()
     {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("mail") << u"mailto"_s << u"No Activity found to handle intent"_s;
+        QTest::newRow("web link") << u"https"_s << u"No web browser could be opened for this link"_s;
+    }
+
+    void withoutAnApplication()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, toast);
         // Offscreen, the system opens nothing once the test's handler is gone.
         if (QGuiApplication::platformName() != u"offscreen")
             QSKIP("needs the offscreen platform, which opens no application");
-        QDesktopServices::unsetUrlHandler(u"mailto"_s);
-        const bool opened = CommonUtils::launchEmail(u"support@corvid.invalid"_s);
-        QDesktopServices::setUrlHandler(u"mailto"_s, this, "catchUrl");
+        QDesktopServices::unsetUrlHandler(scheme);
+        const bool opened = scheme == u"mailto" ? CommonUtils::launchEmail(u"support@corvid.invalid"_s)
+                                                 : CommonUtils::clickLinkText(u"https://corvid.invalid/?_source=iphone"_s);
+        QDesktopServices::setUrlHandler(scheme, this, "catchUrl");
         QVERIFY(!opened);
-        QCOMPARE(toasts(), QStringList{u"No Activity found to handle intent"_s});
+        QCOMPARE(toasts(), QStringList{toast});
     }
 
     void openFileBySystem()

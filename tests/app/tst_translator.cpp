@@ -197,15 +197,25 @@ private slots:
         QCOMPARE(notInEnglish, QStringList());
     }
 
+    // Keys are snake case but for two, which every map keeps under their
+    // old spelling.
+    void keySpelling_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const QString &locale : LocalService::supportedLocales())
+            QTest::newRow(qPrintable(locale)) << locale;
+    }
+
     void keySpelling()
     {
+        QFETCH(QString, locale);
         static const QRegularExpression snake(QStringLiteral("^[a-z0-9_]+$"));
         QStringList odd;
-        for (const QString &key : realMaps().value("ko_KR").keys())
+        for (const QString &key : realMaps().value(locale).keys())
             if (!snake.match(key).hasMatch())
                 odd << key;
         odd.sort();
-        QCOMPARE(odd, QStringList({"FAQ"}));
+        QCOMPARE(odd, QStringList({"FAQ", "languageSetting"}));
     }
 
     // A caller passes as many arguments as the key's template takes in any

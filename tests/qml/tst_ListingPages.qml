@@ -116,6 +116,29 @@ TestCase {
         tryCompare(Navigator, "current", "/WelcomePage")
     }
 
+    // Names stop at 100 characters and introductions at 1000 as they are
+    // typed: the fields show what the form keeps.
+    function test_longTextsAreCutWhileTyping() {
+        const page = open("/applyAdmission")
+        const form = page.controller
+        typeInto("nameField", "input", "n".repeat(105))
+        compare(findChild(find("nameField"), "input").text.length, 100)
+        compare(form.name.length, 100)
+        typeInto("enNameField", "input", "e".repeat(105))
+        compare(findChild(find("enNameField"), "input").text.length, 100)
+        compare(form.enName.length, 100)
+
+        form.desc = "d".repeat(995)
+        const area = findChild(find("descField"), "area")
+        area.forceActiveFocus()
+        area.cursorPosition = area.length
+        for (let i = 0; i < 10; ++i)
+            keyClick("x")
+        compare(area.text.length, 1000)
+        compare(form.desc.length, 1000)
+        compare(findChild(find("descField"), "counter").text, "1000/1000")
+    }
+
     function test_reviewLeadsBack() {
         open("/applyAdmission")
         open("/applyReview")

@@ -51,6 +51,30 @@ TestCase {
         tryVerify(() => findChild(Navigator.topPage(), "generalSettingRow") !== null)
     }
 
+    // The wallet settings page's menu hangs under its more icon, four rows
+    // of 48 units, and a row opens its screen.
+    function test_walletSettingMenu() {
+        verify(Navigator.push("/walletSetting", {}))
+        Waits.stageStill(test)
+        const more = find("moreButton")
+        mouseClick(more)
+        tryVerify(() => more.menuLayer !== null, 3000, "the menu opens")
+        const menu = findChild(more.menuLayer, "voteMenu")
+        tryVerify(() => menu !== null && menu.height > 0)
+        let rows = []
+        tryVerify(() => {
+            rows = [0, 1, 2, 3].map(i => findChild(more.menuLayer, "voteRow" + i))
+            return rows.every(row => row !== null)
+        }, 3000, "four rows")
+        compare(rows[0].height, Ui.h(48))
+        const anchorBottom = more.mapToItem(null, 0, more.height).y
+        verify(menu.mapToItem(null, 0, 0).y >= anchorBottom, "below the icon")
+        compare(findChild(rows[1], "rowText").text, Tr.t("group_management"))
+        mouseClick(rows[1])
+        tryCompare(Navigator, "current", "/walletGroup")
+        verify(more.menuLayer === null || !more.controller.showing)
+    }
+
     function test_rowsOpenTheirScreens_data() {
         return [
             {tag: "general settings", row: "generalSettingRow", route: "/generalSetting"},

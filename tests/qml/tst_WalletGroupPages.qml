@@ -93,6 +93,26 @@ TestCase {
         expectCardTitle(list, before, "Trips (0)")
     }
 
+    // A default group's name, of any language and case, is refused under
+    // the field; nothing is stored.
+    function test_defaultNameIsRefused() {
+        verify(Navigator.push("/walletGroup"))
+        const list = Navigator.topPage()
+        const before = list.controller.groupList.count
+        tap("addButton")
+        tryCompare(Navigator, "current", "/addWalletGroup")
+        verify(!findChild(Navigator.topPage(), "nameError").visible)
+        typeInto("nameField", "default")
+        compare(find("nameError").text, Tr.t("group_name_reserved"))
+        tap("saveButton")
+        compare(Navigator.current, "/addWalletGroup")
+        typeInto("nameField", "Defaults")
+        verify(!findChild(Navigator.topPage(), "nameError").visible)
+        Navigator.back()
+        tryCompare(Navigator, "current", "/walletGroup")
+        compare(list.controller.groupList.count, before)
+    }
+
     function test_reportOpens() {
         verify(Navigator.push("/walletReport"))
         const row = find("countRow")

@@ -90,6 +90,10 @@ private slots:
         // By id: a row named like the native coin under another id is not it.
         QTest::newRow("cross: rows by id, not by name") << "cross native" << "7:TOVC:10;1:MUVO:0" << "1" << "0.001"
                                                         << "token_than_hint";
+        // The id as the integer it reads as, not as its text.
+        QTest::newRow("cross: id with a leading zero") << "cross native" << "01:TOVC:10" << "1" << "0.001" << "";
+        QTest::newRow("cross: id 10 is not id 1") << "cross native" << "10:TOVC:10" << "1" << "0.001"
+                                                  << "token_than_hint";
     }
 
     void refusal()

@@ -146,6 +146,39 @@ void sendJson(httplib::Response &response, int status, const Json &body)
     response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
 }
 
+// Text for an HTML page: markup characters of requests and records escaped.
+std::string html(const std::string &text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string html(const Json &value)
+{
+    return html(value.is_string() ? value.get<std::string>()
+                                  : value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// A record as a table of its members.
+std::string htmlTable(const Json &record)
+{
+    std::string rows;
+    for (const auto &[key, value] : record.items())
+        rows += "<tr><th>" + html(key) + "</th><td>" + html(value) + "</td></tr>";
+    return "<table>" + rows + "</table>";
+}
+
 }
 
 Devnet::Devnet(DevnetOptions options)
@@ -309,6 +342,18 @@ void Devnet::route(Service &service, const std::string &method, const std::strin
         service.server->Get(path, handler);
     else
         service.server->Post(path, handler);
+}
+
+void Devnet::page(Service &service, const std::string &path, const std::string &title, PageBody body)
+{
+    service.server->Get(path, [this, &service, title, body = std::move(body)](const httplib::Request &request,
+                                                                              httplib::Response &response) {
+        record(service.name, request);
+        response.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + html(title)
+                                 + "</title></head><body><h1>" + html(title) + "</h1>" + body(request)
+                                 + "<p><small>Served by the local chain (corvid-devnet).</small></p></body></html>",
+                             "text/html; charset=utf-8");
+    });
 }
 
 void Devnet::answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
@@ -533,6 +578,29 @@ void Devnet::routeScan(Service &scan)
             listed.data = TokenInstall::withDeployed(std::move(listed.data), m_ledger);
         return listed;
     });
+
+    // The explorer's pages the wallet links to: its home, an instance, a transaction.
+    page(scan, "/", "Local chain explorer", [this](const httplib::Request &) {
+        std::string instances;
+        for (const Json &instance : m_ledger.instanceList())
+            instances += "<li><a href=\"/instance/detail?id=" + html(instance.value("id", Json())) + "\">"
+                         + html(instance.value("appName", Json())) + " (" + html(instance.value("symbol", Json()))
+                         + ")</a></li>";
+        return htmlTable(m_ledger.basicData()) + "<h2>Instances</h2><ul>" + instances + "</ul>";
+    });
+    page(scan, "/instance/detail", "Instance", [this](const httplib::Request &r) {
+        const std::string id = textParam(r, "id");
+        for (const Json &instance : m_ledger.instanceList()) {
+            if (html(instance.value("id", Json())) == html(id))
+                return htmlTable(instance);
+        }
+        return "<p>No instance " + html(id) + " on this chain.</p>";
+    });
+    page(scan, "/tx/detail", "Transaction", [this](const httplib::Request &r) {
+        const std::string hash = textParam(r, "hash");
+        const Json row = m_ledger.lookUpTx(hash);
+        return row.is_null() ? "<p>No transaction " + html(hash) + " on this chain.</p>" : htmlTable(row);
+    });
 }
 
 void Devnet::routePrice(Service &price)
@@ -551,6 +619,22 @@ void Devnet::routeWeb(Service &web)
         if (textParam(r, "key") != "app.upgrade.notice.content")
             return Answer::refuse("unknown configuration key");
         return Answer::ok(m_ledger.notice());
+    });
+
+    // The web site's pages the wallet links to: its home ("/?_source=..."
+    // included), the change log and the download page.
+    page(web, "/", "Local chain", [](const httplib::Request &) {
+        return std::string("<p>The web site of the simulated TOV chain.</p><ul>"
+                           "<li><a href=\"/appVersion\">Change log</a></li>"
+                           "<li><a href=\"/app\">Download</a></li></ul>");
+    });
+    page(web, "/appVersion", "Change log", [this](const httplib::Request &) {
+        const Json version = m_ledger.version();
+        return "<h2>" + html(version.value("versionNumberDesc", Json(""))) + "</h2><p>"
+               + html(version.value("versionInfo", Json(""))) + "</p>";
+    });
+    page(web, "/app", "Download", [](const httplib::Request &) {
+        return std::string("<p>Build the wallet from its sources: ./scripts/run.</p>");
     });
 }
 

@@ -88,6 +88,10 @@ private:
 
     Service &addService(const std::string &name);
     void route(Service &service, const std::string &method, const std::string &path, Produce produce);
+    // A web page of the service at `path` (GET): the wallet's links to the
+    // web site and the explorer land on pages, not on "not found".
+    using PageBody = std::function<std::string(const httplib::Request &)>;
+    void page(Service &service, const std::string &path, const std::string &title, PageBody body);
     void answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
                 httplib::Response &response, const Produce &produce);
     void record(const std::string &base, const httplib::Request &request);

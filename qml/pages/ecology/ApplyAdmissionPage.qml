@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Ecology
@@ -67,12 +66,12 @@ TovScaffold {
         }
     }
 
-    FileDialog {
+    FilePicker {
         id: picker
+        objectName: "logoPicker"
         title: Tr.t("application_logo")
-        fileMode: FileDialog.OpenFile
         nameFilters: ["Images (*.png *.jpg *.jpeg *.webp)"]
-        onAccepted: page.controller.handleAssetsUrl(picker.selectedFile)
+        onPicked: file => page.controller.handleAssetsUrl(file)
     }
 
     ScrollColumn {
@@ -130,6 +129,8 @@ TovScaffold {
             width: parent.width
             maxLines: 1
             fontSize: 15
+            // Cut while typing: the field keeps what the form keeps.
+            inputFilter: InputFilter { maxLength: page.controller.nameLimit }
             hintText: Tr.t("input_application_name")
             text: page.controller.name
             onChanged: text => page.controller.name = text
@@ -140,6 +141,7 @@ TovScaffold {
             width: parent.width
             maxLines: 1
             fontSize: 15
+            inputFilter: InputFilter { maxLength: page.controller.nameLimit }
             hintText: Tr.t("input_application_name_en")
             text: page.controller.enName
             onChanged: text => page.controller.enName = text
@@ -214,6 +216,7 @@ TovScaffold {
             maxLines: 10
             fontSize: 15
             readerName: intro.hintText
+            inputFilter: InputFilter { maxLength: intro.limit }
             boxHeight: text.length === 0 ? hint.implicitHeight + Ui.h(16) : 0
             onChanged: text => intro.changed(text)
             TovText {

@@ -36,6 +36,7 @@ FormScaffold {
     NetworkField {
         objectName: "nameField"
         key: "node_add_networkname"
+        inputFilter: InputFilter { maxLength: page.controller.nameLimit }
         text: page.controller.nameText
         editable: page.editable
         onChanged: text => page.controller.changeName(text)
@@ -44,7 +45,7 @@ FormScaffold {
         objectName: "domainField"
         key: "domain_name"
         text: page.controller.domainText
-        wrong: page.controller.isDomainWrong
+        problemKey: page.controller.domainProblem
         editable: page.editable
         onChanged: text => page.controller.changeDomain(text)
     }
@@ -52,7 +53,7 @@ FormScaffold {
         objectName: "scanField"
         key: "node_add_scanurl"
         text: page.controller.scanText
-        wrong: page.controller.isScanWrong
+        problemKey: page.controller.scanProblem
         editable: page.editable
         onChanged: text => page.controller.changeScan(text)
     }
@@ -60,7 +61,7 @@ FormScaffold {
         objectName: "nodeField"
         key: "node_add_nodeurl"
         text: page.controller.nodeText
-        wrong: page.controller.isNodeWrong
+        problemKey: page.controller.nodeProblem
         editable: page.editable
         onChanged: text => page.controller.changeNode(text)
     }
@@ -68,7 +69,7 @@ FormScaffold {
         objectName: "serviceField"
         key: "node_add_service_url"
         text: page.controller.serviceText
-        wrong: page.controller.isServiceWrong
+        problemKey: page.controller.serviceProblem
         editable: page.editable
         onChanged: text => page.controller.changeService(text)
     }

@@ -61,6 +61,11 @@ FormScaffold {
         enabled: !page.controller.isCreating
         onChanged: text => page.controller.numText = text
     }
+    FormNote {
+        objectName: "numError"
+        visible: page.controller.isNumError
+        text: visible ? Tr.t("batch_quantity_range") : ""
+    }
     TovText {
         width: parent.width
         topPadding: Ui.h(12)

@@ -29,6 +29,7 @@ FormScaffold {
 
     GroupNameField {
         text: page.controller.nameText
+        problemKey: page.controller.nameProblem
         onChanged: text => page.controller.nameText = text
     }
 }

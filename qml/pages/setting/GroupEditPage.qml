@@ -47,6 +47,7 @@ FormScaffold {
 
     GroupNameField {
         text: page.controller.nameText
+        problemKey: page.controller.nameProblem
         onChanged: text => page.controller.nameText = text
     }
     Item { width: 1; height: Ui.h(30) }

@@ -3,13 +3,14 @@ import Corvid.Kit
 import Corvid.Services
 
 // One field of the network form: label and hint are the same text; a link
-// field shows "url_must" under it while its text is no acceptable address.
+// field names the rule its text breaks under it (problemKey) while it breaks one.
 Column {
     id: root
 
     property string key
     property alias text: field.text
-    property bool wrong: false
+    property string problemKey
+    property alias inputFilter: field.inputFilter
     property bool editable: true
 
     signal changed(string text)
@@ -29,7 +30,7 @@ Column {
     }
     FormNote {
         objectName: root.objectName + "Error"
-        visible: root.wrong
-        text: visible ? Tr.t("url_must") : ""
+        visible: root.problemKey !== ""
+        text: visible ? Tr.t(root.problemKey) : ""
     }
 }

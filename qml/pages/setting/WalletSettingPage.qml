@@ -18,16 +18,26 @@ TovScaffold {
     onBack: Navigator.back()
 
     actions: [
-        Tapped {
+        // The management menu hangs under the icon, 48 units a row.
+        WalletEcologyVotePopupmenu {
             objectName: "moreButton"
-            Accessible.name: Tr.t("more")
-            onTap: TovDialogs.showModelBottomSheet(page.controller.menuTexts(), index => {
+            width: Ui.w(24)
+            height: Ui.w(24)
+            name: Tr.t("more")
+            controller: PopupMenuController { id: moreMenu }
+            texts: {
+                I18n.rev   // texts of the language in effect
+                return page.controller.menuTexts()
+            }
+            rowWidth: Ui.w(180)
+            rowHeight: Ui.h(48)
+            onSelect: index => {
+                moreMenu.hide()
                 page.controller.menuAction(page.controller.menuValue(index))
-            })
+            }
 
             SvgImage {
-                width: Ui.w(24)
-                height: Ui.w(24)
+                anchors.fill: parent
                 asset: "images/more_black.svg"
                 color: TovColors.text
             }

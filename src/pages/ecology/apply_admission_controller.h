@@ -43,6 +43,7 @@ class ApplyAdmissionController : public PageController
     Q_PROPERTY(bool uploadInFlight READ uploadInFlight NOTIFY logoChanged)
     // The deployment names an object store with its keys.
     Q_PROPERTY(bool uploadAvailable READ uploadAvailable CONSTANT)
+    Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
     Q_PROPERTY(int introductionLimit READ introductionLimit CONSTANT)
 
 public:
@@ -80,6 +81,7 @@ public:
     bool isUploading() const { return m_isUploading; }
     bool uploadInFlight() const { return m_upload != nullptr; }
     bool uploadAvailable() const { return m_uploadAvailable; }
+    static int nameLimit() { return NameLimit; }
     static int introductionLimit() { return IntroductionLimit; }
 
     // The key of the first check the form fails, empty when it may go.

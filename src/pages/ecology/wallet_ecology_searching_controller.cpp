@@ -1,6 +1,7 @@
 #include "pages/ecology/wallet_ecology_searching_controller.h"
 
 #include "app/notifier.h"
+#include "pages/ecology/web_address.h"
 #include "store/db_util.h"
 #include "ui/navigation/navigator.h"
 
@@ -58,6 +59,10 @@ void WalletEcologySearchingController::submitAction(const QString &text)
 
 void WalletEcologySearchingController::openTyped(const QString &text)
 {
+    if (!WebAddress::isTypedWebAddress(text)) {
+        services().notifier->toastKey(u"web_address_scheme_refused"_s);
+        return;
+    }
     // Handed on as typed: the browser completes and checks the address.
     services().navigator->open(u"/web_view"_s, {{u"url"_s, text}}, this, [this](const QVariant &) {
         queryBookMarkList();

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,21 @@ QString WebAddress::startAddress(const QVariantMap &arguments, const QString &de
     if (text.startsWith(u"http://") || text.startsWith(u"https://"))
         return text;
     return u"https://"_s + text;
+}
+
+bool WebAddress::isTypedWebAddress(const QString &text)
+{
+    static const QRegularExpression schemed(u"^\\s*([A-Za-z][A-Za-z0-9+.\\-]*):(.*)$"_s,
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = schemed.match(text);
+    if (!match.hasMatch())
+        return true;
+    const QString scheme = match.captured(1).toLower();
+    if (scheme == u"http" || scheme == u"https")
+        return true;
+    // "localhost:8080/x" names a host and a port, not a scheme.
+    static const QRegularExpression port(u"^\\d+([/?#].*)?$"_s, QRegularExpression::DotMatchesEverythingOption);
+    return port.match(match.captured(2)).hasMatch();
 }
 
 QUrl WebAddress::originOf(const QUrl &url)

@@ -22,6 +22,11 @@ public:
     // `defaultPage` when there is none; a text that starts with neither
     // "http://" nor "https://" gets "https://" in front.
     static QString startAddress(const QVariantMap &arguments, const QString &defaultPage);
+    // Whether text a user typed may go to the browser: an http(s) address,
+    // or text without a scheme (a host, "host:port", words), which
+    // startAddress completes. A local file, a script or another program's
+    // scheme is refused before anything loads.
+    static bool isTypedWebAddress(const QString &text);
 
     // Scheme, host and port of the address (a scheme's default port
     // dropped); empty for an address without a host.

@@ -75,8 +75,10 @@ void BatchCreateController::editHandle()
     m_isPwdRepeatError = !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty() && m_pwd != m_pwdRepeat;
     bool isNumber = false;
     const int count = m_num.trimmed().toInt(&isNumber);
+    const bool countFits = isNumber && count >= 1 && count <= BatchWallets::MaxCount;
+    m_isNumError = !m_num.trimmed().isEmpty() && !countFits;
     m_isNextEnabled = !isPwdError() && !m_isPwdRepeatError && !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty()
-                      && !m_name.trimmed().isEmpty() && isNumber && count >= 1 && count <= BatchWallets::MaxCount;
+                      && !m_name.trimmed().isEmpty() && countFits;
     emit fieldsChanged();
     emit flagsChanged();
 }

@@ -22,6 +22,8 @@ class BatchCreateController : public PageController
     Q_PROPERTY(bool isPwdError READ isPwdError NOTIFY flagsChanged)
     Q_PROPERTY(QString pwdErrorKey READ pwdErrorKey NOTIFY flagsChanged)
     Q_PROPERTY(bool isPwdRepeatError READ isPwdRepeatError NOTIFY flagsChanged)
+    // A quantity is typed and is no whole number from 1 to 100.
+    Q_PROPERTY(bool isNumError READ isNumError NOTIFY flagsChanged)
     Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY flagsChanged)
     Q_PROPERTY(bool isCreating READ isCreating NOTIFY progressChanged)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY progressChanged)
@@ -42,6 +44,7 @@ public:
     bool isPwdError() const { return !m_pwdErrorKey.isEmpty(); }
     QString pwdErrorKey() const { return m_pwdErrorKey; }
     bool isPwdRepeatError() const { return m_isPwdRepeatError; }
+    bool isNumError() const { return m_isNumError; }
     bool isNextEnabled() const { return m_isNextEnabled; }
     bool isCreating() const { return m_total > 0; }
     int doneCount() const { return m_done.size(); }
@@ -76,6 +79,7 @@ private:
     QString m_pwdRepeat;
     QString m_pwdErrorKey;
     bool m_isPwdRepeatError = false;
+    bool m_isNumError = false;
     bool m_isNextEnabled = false;
 
     BatchWallets::Derive m_derive = &BatchWallets::derive;

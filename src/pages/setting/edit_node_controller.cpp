@@ -82,11 +82,14 @@ void EditNodeController::changeDomain(const QString &text)
 
 void EditNodeController::updateFlags()
 {
-    const auto wrong = [](const QString &text) { return !text.isEmpty() && !NetworkRules::isValidLink(text); };
-    m_isScanWrong = wrong(m_scan);
-    m_isNodeWrong = wrong(m_node);
-    m_isServiceWrong = wrong(m_service);
-    m_isDomainWrong = wrong(m_domain);
+    // An empty field has nothing wrong to tell.
+    const auto problem = [](const QString &text) {
+        return text.isEmpty() ? QString() : NetworkRules::problemKey(NetworkRules::linkProblem(text));
+    };
+    m_scanProblem = problem(m_scan);
+    m_nodeProblem = problem(m_node);
+    m_serviceProblem = problem(m_service);
+    m_domainProblem = problem(m_domain);
     emit fieldsChanged();
     emit flagsChanged();
 }
@@ -98,7 +101,10 @@ void EditNodeController::save()
     if (m_pageType == u"view"_s || (m_pageType != u"add"_s && builtIn))
         return;
     if (const auto refused = NetworkRules::refusal(form())) {
-        toastKey(*refused);
+        QVariantList texts;
+        for (const QString &key : refused->argumentKeys)
+            texts << services().translator->translate(key);
+        services().notifier->toast(services().translator->translate(refused->key, texts));
         return;
     }
     NodeEntity row;

@@ -26,6 +26,12 @@ class EditNodeController : public PageController
     Q_PROPERTY(bool isNodeWrong READ isNodeWrong NOTIFY flagsChanged)
     Q_PROPERTY(bool isServiceWrong READ isServiceWrong NOTIFY flagsChanged)
     Q_PROPERTY(bool isDomainWrong READ isDomainWrong NOTIFY flagsChanged)
+    // The key of the rule a link field breaks, empty while it breaks none.
+    Q_PROPERTY(QString scanProblem READ scanProblem NOTIFY flagsChanged)
+    Q_PROPERTY(QString nodeProblem READ nodeProblem NOTIFY flagsChanged)
+    Q_PROPERTY(QString serviceProblem READ serviceProblem NOTIFY flagsChanged)
+    Q_PROPERTY(QString domainProblem READ domainProblem NOTIFY flagsChanged)
+    Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
 
 public:
     explicit EditNodeController(QObject *parent = nullptr);
@@ -36,10 +42,15 @@ public:
     QString scanText() const { return m_scan; }
     QString nodeText() const { return m_node; }
     QString serviceText() const { return m_service; }
-    bool isScanWrong() const { return m_isScanWrong; }
-    bool isNodeWrong() const { return m_isNodeWrong; }
-    bool isServiceWrong() const { return m_isServiceWrong; }
-    bool isDomainWrong() const { return m_isDomainWrong; }
+    bool isScanWrong() const { return !m_scanProblem.isEmpty(); }
+    bool isNodeWrong() const { return !m_nodeProblem.isEmpty(); }
+    bool isServiceWrong() const { return !m_serviceProblem.isEmpty(); }
+    bool isDomainWrong() const { return !m_domainProblem.isEmpty(); }
+    QString scanProblem() const { return m_scanProblem; }
+    QString nodeProblem() const { return m_nodeProblem; }
+    QString serviceProblem() const { return m_serviceProblem; }
+    QString domainProblem() const { return m_domainProblem; }
+    static int nameLimit() { return NetworkRules::MaxNameLength; }
 
     Q_INVOKABLE void changeName(const QString &text);
     Q_INVOKABLE void changeScan(const QString &text);
@@ -77,8 +88,8 @@ private:
     QString m_node;
     QString m_service;
     NetworkRules::Form m_shown;   // the texts the form opened with
-    bool m_isScanWrong = false;
-    bool m_isNodeWrong = false;
-    bool m_isServiceWrong = false;
-    bool m_isDomainWrong = false;
+    QString m_scanProblem;
+    QString m_nodeProblem;
+    QString m_serviceProblem;
+    QString m_domainProblem;
 };

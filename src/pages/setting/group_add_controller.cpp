@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/notifier.h"
+#include "pages/setting/group_names.h"
 #include "store/db_util.h"
 #include "ui/navigation/navigator.h"
 
@@ -26,6 +27,8 @@ void GroupAddController::setNameText(const QString &text)
     emit nameTextChanged();
 }
 
+QString GroupAddController::nameProblem() const { return GroupNames::problemKey(m_name, false); }
+
 void GroupAddController::saveAction()
 {
     const QString name = m_name.trimmed();
@@ -33,6 +36,8 @@ void GroupAddController::saveAction()
         services().notifier->toastKey(u"please_enter_content"_s);
         return;
     }
+    if (!nameProblem().isEmpty())
+        return;   // the line under the field says why
     DBUtil &store = *services().store;
     const auto same = store.getGroupExitByName(name);
     if (!same) {

@@ -4,6 +4,7 @@
 #include "core/async.h"
 #include "core/password_gate.h"
 #include "core/secure_wipe.h"
+#include "pages/setting/group_names.h"
 #include "store/db_util.h"
 #include "ui/navigation/navigator.h"
 
@@ -42,6 +43,8 @@ void GroupEditController::setNameText(const QString &text)
     emit nameTextChanged();
 }
 
+QString GroupEditController::nameProblem() const { return GroupNames::problemKey(m_name, m_group.isDefault); }
+
 void GroupEditController::saveAction()
 {
     const QString name = m_name.trimmed();
@@ -49,6 +52,8 @@ void GroupEditController::saveAction()
         services().notifier->toastKey(u"please_enter_content"_s);
         return;
     }
+    if (!nameProblem().isEmpty())
+        return;   // the line under the field says why
     if (const auto renamed = services().store->updateGroupNameById(m_group.id, name); !renamed) {
         qCWarning(lcGroupEdit).noquote() << "The group was not renamed:" << renamed.error().detail;
         return;

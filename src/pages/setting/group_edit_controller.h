@@ -6,8 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // Renaming or deleting one wallet group ("/editWalletGroup", the group under
-// "model"). The default group and a group that still holds wallets are
-// never deleted; a deletion asks for the selected wallet's password first.
+// "model"). Only the default group may take a default group's name. The
+// default group and a group that still holds wallets are never deleted; a
+// deletion asks for the selected wallet's password first.
 class GroupEditController : public PageController
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ class GroupEditController : public PageController
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString nameText READ nameText WRITE setNameText NOTIFY nameTextChanged)
     Q_PROPERTY(bool hasName READ hasName NOTIFY nameTextChanged)
+    // The key of the line under the field, empty while the name may go.
+    Q_PROPERTY(QString nameProblem READ nameProblem NOTIFY nameTextChanged)
 
 public:
     explicit GroupEditController(QObject *parent = nullptr);
@@ -22,6 +25,7 @@ public:
     QString nameText() const { return m_name; }
     void setNameText(const QString &text);
     bool hasName() const { return !m_name.trimmed().isEmpty(); }
+    QString nameProblem() const;
     const WalletGroupEntity &groupModel() const { return m_group; }
 
     Q_INVOKABLE void saveAction();

@@ -79,7 +79,10 @@ void LanguageSettingController::switchLanguage(int index)
 {
     if (index < FollowSystem || index > Korean)
         index = FollowSystem;
-    GlobalDataSp::putLanguage(index);
+    if (!GlobalDataSp::putLanguage(index)) {
+        qCWarning(lcLanguage) << "Language choice not stored";
+        return;   // nothing changes that a restart would take back
+    }
     // Looked up under the old language's name, before the flags change.
     const qint64 groupId = m_fromWelcome ? 0 : lastDefaultGroupId();
     if (groupId < 0)

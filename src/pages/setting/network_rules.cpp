@@ -13,24 +13,64 @@ const QString kMainnet = u"Mainnet"_s;
 const QString kKelnet = u"Kelnet"_s;
 }
 
-std::optional<QString> normalisedBase(const QString &typed)
+namespace {
+
+QString trimmedBase(const QString &typed)
 {
     QString text = typed.trimmed();
     if (text.endsWith(u'/'))
         text.chop(1);
-    // The scheme as typed: QUrl would lower a capital one, which no base of
-    // ours is written with.
-    if (!text.startsWith(u"https://"_s) && !text.startsWith(u"http://"_s))
-        return std::nullopt;
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
-        return std::nullopt;
-    if (!DeployConfig::isAllowedBase(url))
-        return std::nullopt;
     return text;
 }
 
-bool isValidLink(const QString &typed) { return normalisedBase(typed).has_value(); }
+}
+
+LinkProblem linkProblem(const QString &typed)
+{
+    // The scheme as typed: QUrl would lower a capital one, which no base of
+    // ours is written with.
+    const QString trimmed = typed.trimmed();
+    if (!trimmed.startsWith(u"https://"_s) && !trimmed.startsWith(u"http://"_s))
+        return LinkProblem::NoScheme;
+    const QUrl url(trimmedBase(typed), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return LinkProblem::NoHost;
+    if (!url.userInfo().isEmpty())
+        return LinkProblem::UserInfo;
+    if (url.hasQuery() || url.hasFragment())
+        return LinkProblem::QueryOrFragment;
+    if (!DeployConfig::isAllowedBase(url))
+        return LinkProblem::PlainHttp;
+    return LinkProblem::None;
+}
+
+QString problemKey(LinkProblem problem)
+{
+    switch (problem) {
+    case LinkProblem::None:
+        return {};
+    case LinkProblem::NoScheme:
+        return u"url_must"_s;
+    case LinkProblem::NoHost:
+        return u"url_needs_host"_s;
+    case LinkProblem::UserInfo:
+        return u"url_no_user_info"_s;
+    case LinkProblem::QueryOrFragment:
+        return u"url_no_query"_s;
+    case LinkProblem::PlainHttp:
+        return u"url_http_loopback_only"_s;
+    }
+    return {};
+}
+
+std::optional<QString> normalisedBase(const QString &typed)
+{
+    if (linkProblem(typed) != LinkProblem::None)
+        return std::nullopt;
+    return trimmedBase(typed);
+}
+
+bool isValidLink(const QString &typed) { return linkProblem(typed) == LinkProblem::None; }
 
 bool isReservedName(const QString &name)
 {
@@ -65,22 +105,37 @@ QString descriptionKey(const QString &networkName)
     return title.isEmpty() ? QString() : title + u"_des"_s;
 }
 
-std::optional<QString> refusal(const Form &form)
+std::optional<Refusal> refusal(const Form &form)
 {
     if (form.name.trimmed().isEmpty())
-        return u"enter_network_name"_s;
+        return Refusal{u"enter_network_name"_s, {}};
     if (form.scan.trimmed().isEmpty())
-        return u"enter_blockchain_browser_link"_s;
+        return Refusal{u"enter_blockchain_browser_link"_s, {}};
     if (form.node.trimmed().isEmpty())
-        return u"enter_data_node_link"_s;
-    if (!form.domain.trimmed().isEmpty() && !isValidLink(form.domain))
-        return u"domain_explorer_link_must"_s;
-    if (!isValidLink(form.scan))
-        return u"blockchain_explorer_link_must"_s;
-    if (!isValidLink(form.node))
-        return u"data_node_link_must"_s;
-    if (!form.service.trimmed().isEmpty() && !isValidLink(form.service))
-        return u"service_data_node_link_must"_s;
+        return Refusal{u"enter_data_node_link"_s, {}};
+
+    struct Link
+    {
+        const QString &typed;
+        bool optional;
+        QString schemeKey;   // the field's own message for a missing scheme
+        QString nameKey;     // the field's label
+    };
+    const Link links[] = {
+        {form.domain, true, u"domain_explorer_link_must"_s, u"domain_name"_s},
+        {form.scan, false, u"blockchain_explorer_link_must"_s, u"node_add_scanurl"_s},
+        {form.node, false, u"data_node_link_must"_s, u"node_add_nodeurl"_s},
+        {form.service, true, u"service_data_node_link_must"_s, u"node_add_service_url"_s},
+    };
+    for (const Link &link : links) {
+        if (link.optional && link.typed.trimmed().isEmpty())
+            continue;
+        const LinkProblem problem = linkProblem(link.typed);
+        if (problem == LinkProblem::NoScheme)
+            return Refusal{link.schemeKey, {}};
+        if (problem != LinkProblem::None)
+            return Refusal{u"network_link_refused"_s, {link.nameKey, problemKey(problem)}};
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What a network row may hold. Addresses are the bases every service call
@@ -14,6 +15,20 @@
 namespace NetworkRules {
 
 inline constexpr int MaxNameLength = 50;
+
+// Why a typed link is no acceptable base, each with a message of its own.
+enum class LinkProblem {
+    None,
+    NoScheme,          // does not start with "https://" or "http://"
+    NoHost,            // not an address, or no host in it
+    UserInfo,          // a user name or password before the host
+    QueryOrFragment,   // "?..." or "#..."
+    PlainHttp,         // "http://" to a host that is not this machine
+};
+
+LinkProblem linkProblem(const QString &typed);
+// The key of the line under a field whose link has this problem; empty for None.
+QString problemKey(LinkProblem problem);
 
 // The base as stored: blanks trimmed and one final "/" dropped, or nothing
 // when the text is no acceptable base.
@@ -44,8 +59,19 @@ struct Form
     bool operator==(const Form &) const = default;
 };
 
-// The key of the first check the form fails, in the order the user reads
-// the messages; nothing when it may be stored.
-std::optional<QString> refusal(const Form &form);
+// A message: its key and the keys of the texts it is filled with.
+struct Refusal
+{
+    QString key;
+    QStringList argumentKeys;
+
+    bool operator==(const Refusal &) const = default;
+};
+
+// The first check the form fails, in the order the user reads the
+// messages; nothing when it may be stored. A link without a scheme is told
+// by its field's own message, any other broken rule by the field's name and
+// the rule.
+std::optional<Refusal> refusal(const Form &form);
 
 }

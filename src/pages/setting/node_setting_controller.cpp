@@ -11,6 +11,7 @@
 #include "ui/navigation/navigator.h"
 #include "app/clock.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -68,10 +69,12 @@ void NodeSettingController::switchCurrentNode(int row)
         return;
     NetworkSwitch::switchTo(node);
     m_networkList.relook();
-    const QString name = displayName(node.networkName);
-    Async::on(this, services().clock->delay(SwitchToastDelayMs, this)).then([this, name] {
-        services().notifier->toast(services().translator->translate(u"switched_node_network"_s) + name);
-    });
+    // Timed on the application, not this page: the toast comes when the
+    // user leaves the list at once too.
+    QObject *application = QCoreApplication::instance();
+    const QString text = services().translator->translate(u"switched_node_network"_s) + displayName(node.networkName);
+    Async::on(application, services().clock->delay(SwitchToastDelayMs, application))
+        .then([notifier = services().notifier, text] { notifier->toast(text); });
 }
 
 void NodeSettingController::openAddNetwork()

@@ -69,6 +69,17 @@ private slots:
         QTest::newRow("keyboard, empty") << QString() << false << false << QStringList();
         QTest::newRow("blanks count") << u"   "_s << true << true << QStringList();
         QTest::newRow("no scheme") << u"swap.example"_s << false << true << QStringList();
+        QTest::newRow("host and port") << u"localhost:8080/app"_s << true << true << QStringList();
+        QTest::newRow("http") << u"http://127.0.0.1:9/app"_s << true << true << QStringList();
+        QTest::newRow("words with a colon") << u"swap: tokens"_s << true << false
+                                            << QStringList{u"web_address_scheme_refused"_s};
+        for (const QString &refused : {u"file:///etc/passwd"_s, u"FILE:///etc/passwd"_s, u"javascript:alert(1)"_s,
+                                       u"data:text/html,<b>x</b>"_s, u"ftp://files.example"_s, u"steam://run/1"_s,
+                                       u"view-source:https://swap.example"_s}) {
+            for (const bool button : {true, false})
+                QTest::newRow(qPrintable(refused + (button ? u" (button)"_s : u" (keyboard)"_s)))
+                    << refused << button << false << QStringList{u"web_address_scheme_refused"_s};
+        }
     }
 
     void typedAddresses()

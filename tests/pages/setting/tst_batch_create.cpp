@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(form->isNextEnabled(), enabled);
     }
 
+    // A quantity outside 1 to 100 says the range under the field, whatever
+    // else the form holds; an empty one says nothing yet.
+    void quantityRange_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("numError");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank") << "  " << false;
+        QTest::newRow("one") << "1" << false;
+        QTest::newRow("hundred") << "100" << false;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("101") << "101" << true;
+        QTest::newRow("letters") << "1a" << true;
+    }
+
+    void quantityRange()
+    {
+        QFETCH(QString, count);
+        QFETCH(bool, numError);
+        auto *form = f.openRoute<BatchCreateController>(u"/batchCreate"_s);
+        QSignalSpy flags(form, &BatchCreateController::flagsChanged);
+        form->setNumText(count);
+        QCOMPARE(form->isNumError(), numError);
+        QVERIFY(!flags.isEmpty());
+        QVERIFY(!form->isNextEnabled());
+    }
+
     // A hundred wallets, counted as they come, stored with their group in
     // one write: the store goes from nothing of the batch to all of it.
     void hundredWalletsInOneWrite()

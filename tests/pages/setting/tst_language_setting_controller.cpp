@@ -2,6 +2,7 @@
 // switch re-translates at once and renames the one default wallet group,
 // and from the welcome pages "Save" leads on.
 
+#include "app/sp_util.h"
 #include "app/translator.h"
 #include "pages/page_fixture.h"
 #include "store/store_fixture.h"
@@ -145,6 +146,27 @@ private slots:
         // Each group's wallet carries its name.
         for (const CreateWalletEntity &wallet : STORED(db.findAllCreateWalletEntity()))
             QCOMPARE(wallet.groupName, nameOf.value(wallet.groupId));
+    }
+
+    // A choice the settings file did not take changes nothing on screen:
+    // the next start would read the old one.
+    void unstoredChoiceChangesNothing()
+    {
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        GlobalDataSp::putLanguage(1);
+        Translator::instance().applyLanguage(1);
+        auto *language = screens.openRoute<LanguageSettingController>(u"/language"_s);
+        QSignalSpy flipped(language, &LanguageSettingController::languageChangedChanged);
+        NoticeCounter walletNameQueries(EnumNoticeEventType::queryWalletName);
+
+        SpUtil::instance().close();   // every write fails from here on
+        language->switchLanguage(2);
+
+        QCOMPARE(language->selectedIndex(), 1);
+        QCOMPARE(Translator::instance().locale(), Translator::localeForLanguage(1));
+        QCOMPARE(flipped.size(), 0);
+        QCOMPARE(walletNameQueries.count, 0);
     }
 
     void saveLeadsOn_data()

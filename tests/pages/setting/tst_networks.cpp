@@ -12,6 +12,7 @@
 #include "net/apis.h"
 #include "state/global_tasks.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +142,43 @@ private slots:
         QCOMPARE(NetworkRules::isValidLink(typed), !stored.isEmpty());
     }
 
+    // A refused link is told by the rule it breaks, never by a scheme it has.
+    void linkProblems_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");   // the line under the field
+
+        QTest::newRow("accepted") << u"https://scan.example.org/"_s << QString();
+        QTest::newRow("no scheme") << u"scan.example.org"_s << u"url_must"_s;
+        QTest::newRow("capital scheme") << u"HTTPS://scan.example.org"_s << u"url_must"_s;
+        QTest::newRow("file transfer") << u"ftp://scan.example.org"_s << u"url_must"_s;
+        QTest::newRow("scheme only") << u"https://"_s << u"url_needs_host"_s;
+        QTest::newRow("blank inside") << u"https://scan example.org"_s << u"url_needs_host"_s;
+        QTest::newRow("user info") << u"https://user:pw@node.example/api"_s << u"url_no_user_info"_s;
+        QTest::newRow("user info and query") << u"https://user:pw@node.example/api?x=1#f"_s << u"url_no_user_info"_s;
+        QTest::newRow("query") << u"https://scan.example.org?x=1"_s << u"url_no_query"_s;
+        QTest::newRow("fragment") << u"https://scan.example.org#top"_s << u"url_no_query"_s;
+        QTest::newRow("http to another host") << u"http://example.com"_s << u"url_http_loopback_only"_s;
+        QTest::newRow("http to a LAN address") << u"http://192.168.1.10"_s << u"url_http_loopback_only"_s;
+        QTest::newRow("http to loopback") << u"http://127.0.0.1:18540"_s << QString();
+    }
+
+    void linkProblems()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        const QString told = NetworkRules::problemKey(NetworkRules::linkProblem(typed));
+        QCOMPARE(told, key);
+        // Every rule has its message in every language.
+        if (!key.isEmpty()) {
+            for (int language = 1; language <= 5; ++language) {
+                Translator::instance().applyLanguage(language);
+                QVERIFY2(Translator::instance().translate(key) != key, qPrintable(key));
+            }
+            Translator::instance().applyLanguage(1);
+        }
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("name");
@@ -178,7 +216,7 @@ private slots:
         QTest::addColumn<QString>("scan");
         QTest::addColumn<QString>("node");
         QTest::addColumn<QString>("service");
-        QTest::addColumn<QString>("key");   // empty: accepted
+        QTest::addColumn<QString>("key");   // the message key, then its texts' keys after "|"; empty: accepted
 
         const QString ok = u"https://ok.example"_s;
         QTest::newRow("empty form") << "" << "" << "" << "" << "" << u"enter_network_name"_s;
@@ -189,8 +227,19 @@ private slots:
         QTest::newRow("domain before explorer") << "A" << "example.org" << "ftp://x" << "y" << ""
                                                 << u"domain_explorer_link_must"_s;
         QTest::newRow("explorer before data node") << "A" << "" << "ftp://x" << ok << "" << u"blockchain_explorer_link_must"_s;
-        QTest::newRow("data node") << "A" << "" << ok << "http://node.example" << "" << u"data_node_link_must"_s;
-        QTest::newRow("service") << "A" << ok << ok << ok << "https://p.example?k=1" << u"service_data_node_link_must"_s;
+        QTest::newRow("data node without scheme") << "A" << "" << ok << "node.example" << "" << u"data_node_link_must"_s;
+        QTest::newRow("data node over plain http")
+            << "A" << "" << ok << "http://node.example" << ""
+            << u"network_link_refused|node_add_nodeurl|url_http_loopback_only"_s;
+        QTest::newRow("explorer over plain http") << "A" << "" << "http://example.com" << ok << ""
+                                                  << u"network_link_refused|node_add_scanurl|url_http_loopback_only"_s;
+        QTest::newRow("data node with user info")
+            << "A" << "" << ok << "https://user:pw@node.example/api?x=1#f" << ""
+            << u"network_link_refused|node_add_nodeurl|url_no_user_info"_s;
+        QTest::newRow("domain with a query") << "A" << "https://site.example?x=1" << ok << ok << ""
+                                             << u"network_link_refused|domain_name|url_no_query"_s;
+        QTest::newRow("service with a query") << "A" << ok << ok << ok << "https://p.example?k=1"
+                                              << u"network_link_refused|node_add_service_url|url_no_query"_s;
         QTest::newRow("all valid") << "A" << ok << ok << ok << ok << QString();
         QTest::newRow("empty domain and service") << "A" << "" << ok << ok << "" << QString();
     }
@@ -203,7 +252,9 @@ private slots:
         QFETCH(QString, node);
         QFETCH(QString, service);
         QFETCH(QString, key);
-        QCOMPARE(NetworkRules::refusal({name, domain, scan, node, service}).value_or(QString()), key);
+        const auto refused = NetworkRules::refusal({name, domain, scan, node, service});
+        QCOMPARE(refused ? QStringList{refused->key} + refused->argumentKeys : QStringList(),
+                 key.isEmpty() ? QStringList() : key.split(u'|'));
     }
 
     void emptyStoreShowsBothBuiltInNetworks()
@@ -304,6 +355,20 @@ private slots:
 
     // A read asked for on the old network answers after the switch: it is
     // dropped, quietly, and the old chain's data reaches no one.
+    // Leaving the list before the toast is due does not lose it.
+    void switchToastOutlivesThePage()
+    {
+        QVERIFY(GlobalTasks::initNodeList());
+        stored(otherChain());
+        auto *list = f.openRoute<NodeSettingController>(u"/network"_s);
+        QPointer<NodeSettingController> page(list);
+        list->switchCurrentNode(2);
+        QVERIFY(f.navigator().replaceAll(u"/generalSetting"_s));
+        QTRY_VERIFY(page.isNull());
+        f.clock.advance(NodeSettingController::SwitchToastDelayMs);
+        QTRY_COMPARE(f.notifier.toasts, QStringList{u"Switched node network：Other"_s});
+    }
+
     void answerInFlightForTheOldNetworkIsDropped()
     {
         QVERIFY(GlobalTasks::initNodeList());
@@ -373,8 +438,23 @@ private slots:
         QVERIFY(!form->isScanWrong());
         form->changeNode(u"http://node.example"_s);
         QVERIFY(form->isNodeWrong());
+        QCOMPARE(form->nodeProblem(), u"url_http_loopback_only"_s);
         form->changeNode(u"http://127.0.0.1:9"_s);
         QVERIFY(!form->isNodeWrong());
+        QCOMPARE(form->nodeProblem(), QString());
+    }
+
+    // Saving tells which field breaks which rule.
+    void saveNamesTheFieldAndTheRule()
+    {
+        auto *form = openForm({{u"pageType"_s, u"add"_s}});
+        fill(form, {u"Lab"_s, QString(), u"https://scan.example"_s, u"https://user:pw@node.example/api?x=1#f"_s,
+                    QString()});
+        QCOMPARE(form->nodeProblem(), u"url_no_user_info"_s);
+        form->save();
+        QCOMPARE(f.notifier.toasts,
+                 QStringList{u"Data node url: The URL must not contain a user name or password"_s});
+        QCOMPARE(f.navigator().current(), u"/addNetwork"_s);
     }
 
     // Renaming the active network keeps it active; a changed link moves the

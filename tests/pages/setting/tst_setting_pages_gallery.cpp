@@ -17,6 +17,9 @@ struct SettingShot
     QString route;
     QVariantMap arguments = {};
     QString over = u"/mainHome"_s;
+    // What is typed into the page: its controller's properties or actions
+    // with their texts; the fields' texts follow.
+    QList<std::pair<const char *, QString>> typed = {};
 };
 
 const QString kBatchName = u"Crew"_s;
@@ -45,6 +48,17 @@ const QList<SettingShot> &settingShots()
         {.name = u"batch_create"_s, .route = u"/batchCreate"_s},
         {.name = u"edit_wallet_group"_s, .route = u"/editWalletGroup"_s, .over = u"/walletGroup"_s},
         {.name = u"batch_create_confirm"_s, .route = u"/batchCreateConfirm"_s, .over = u"/batchCreate"_s},
+        // The lines under the fields that say which rule is broken.
+        {.name = u"add_network_refused_links"_s, .route = u"/addNetwork"_s, .arguments = {{u"pageType"_s, u"add"_s}},
+         .over = u"/network"_s,
+         .typed = {{"changeName", u"Lab"_s},
+                   {"changeDomain", u"site.example"_s},
+                   {"changeScan", u"http://example.com"_s},
+                   {"changeNode", u"https://user:pw@node.example/api?x=1#f"_s},
+                   {"changeService", u"https://price.example?x=1"_s}}},
+        {.name = u"add_wallet_group_default_name"_s, .route = u"/addWalletGroup"_s, .over = u"/walletGroup"_s,
+         .typed = {{"nameText", u"Default"_s}}},
+        {.name = u"batch_create_quantity_range"_s, .route = u"/batchCreate"_s, .typed = {{"numText", u"101"_s}}},
     };
     return shots;
 }
@@ -88,6 +102,8 @@ private slots:
                     GalleryShot gallery{.name = name, .route = shot.route, .arguments = argumentsOf(shot), .over = shot.over};
                     if (shot.route == u"/mainHome")
                         gallery.arrange = [this] { showSettingTab(); };
+                    if (!shot.typed.isEmpty())
+                        gallery.arrange = [this, typed = shot.typed] { type(typed); };
                     QTest::newRow(qPrintable(name)) << gallery << dark << language;
                 }
             }
@@ -125,6 +141,23 @@ private:
                     {u"walletPwd"_s, QVariant::fromValue(BatchWallets::SharedSecret(secret))}};
         }
         return shot.arguments;
+    }
+
+    void type(const QList<std::pair<const char *, QString>> &typed)
+    {
+        QObject *page = m_app.navigator().topPage();
+        QObject *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        for (const auto &[name, text] : typed) {
+            if (controller->metaObject()->indexOfProperty(name) >= 0)
+                QVERIFY2(controller->setProperty(name, text), name);
+            else
+                QVERIFY2(QMetaObject::invokeMethod(controller, name, Q_ARG(QString, text)), name);
+        }
+        // The quantity field is written by the page, not bound to the form.
+        if (auto *quantity = page->findChild<QObject *>(u"numField"_s))
+            quantity->setProperty("text", controller->property("numText"));
+        Gallery::settle();
     }
 
     void showSettingTab()

@@ -130,6 +130,58 @@ private slots:
         }
     }
 
+    // The default group is known by its name: no other group may take any
+    // language's default name, in any case, added or renamed. The line
+    // under the field says so and nothing is stored.
+    void defaultNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const QString &name : {u"Default"_s, u"default"_s, u" DEFAULT "_s, u"默认"_s, u"默認"_s, u"デフォルト"_s,
+                                    u"기본값"_s})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void defaultNamesAreRefused()
+    {
+        QFETCH(QString, typed);
+        f.addWallet({.name = u"A"_s});   // the default group
+        group(u"Team A"_s);
+        const QStringList before = groupNames();
+
+        auto *list = f.openRoute<WalletGroupController>(u"/walletGroup"_s);
+        list->openAddGroup();
+        auto *add = f.controller<GroupAddController>();
+        add->setNameText(typed);
+        QCOMPARE(add->nameProblem(), u"group_name_reserved"_s);
+        add->saveAction();
+        QCOMPARE(f.navigator().current(), u"/addWalletGroup"_s);
+
+        auto *edit = openEdit(PageFixture::groups().constLast());
+        QCOMPARE(edit->nameText(), u"Team A"_s);
+        QCOMPARE(edit->nameProblem(), QString());
+        edit->setNameText(typed);
+        QCOMPARE(edit->nameProblem(), u"group_name_reserved"_s);
+        edit->saveAction();
+        QCOMPARE(f.navigator().current(), u"/editWalletGroup"_s);
+
+        QVERIFY(f.notifier.toasts.isEmpty());
+        QCOMPARE(groupNames(), before);
+    }
+
+    // The default group itself keeps its right to a default name.
+    void defaultGroupTakesADefaultName()
+    {
+        f.addWallet({.name = u"A"_s});
+        const WalletGroupEntity home = PageFixture::groups().constFirst();
+        QVERIFY(home.isDefault);
+        auto *edit = openEdit(home);
+        edit->setNameText(u"默认"_s);
+        QCOMPARE(edit->nameProblem(), QString());
+        edit->saveAction();
+        QCOMPARE(f.notifier.toasts, QStringList{u"Edit successfully"_s});
+        QCOMPARE(groupNames(), QStringList{u"默认"_s});
+    }
+
     // Another group's name is accepted; the group's wallets carry the new name.
     void renameCarriesToTheWallets()
     {

@@ -65,8 +65,12 @@ TestCase {
         verify(find("pwdRepeatError").visible)   // the two differ
         verify(!find("createButton").enabled)
         typeInto("pwdRepeatField", "Batch-pass1")
+        typeInto("numField", "101")   // the range is told under the field
+        compare(find("numError").text, Tr.t("batch_quantity_range"))
+        verify(!find("createButton").enabled)
         typeInto("numField", "3x")   // only digits get in
         compare(findChild(find("numField"), "input").text, "3")
+        verify(!findChild(Navigator.topPage(), "numError").visible)
         verify(find("createButton").enabled)
         tap("createButton")
         tryCompare(Navigator, "current", "/batchCreateConfirm", 20000)
