@@ -1,12 +1,17 @@
 #include "storage/logo_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
 
 LogoFile LogoFile::read(const QString &path)
 {
+    // Only a regular file (a link to one included): opening a pipe would
+    // wait for a writer for ever, and a device may never end.
+    if (!QFileInfo(path).isFile())
+        return {.problem = Problem::Unreadable};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {.problem = Problem::Unreadable};
