@@ -16,7 +16,9 @@ const QString kKelnet = u"Kelnet"_s;
 std::optional<QString> normalisedBase(const QString &typed)
 {
     QString text = typed.trimmed();
-    if (text.endsWith(u'/'))
+    // Every final "/": each service path starts with one, and a base that
+    // kept one would give "//api/..." and read back differently.
+    while (text.endsWith(u'/'))
         text.chop(1);
     // The scheme as typed: QUrl would lower a capital one, which no base of
     // ours is written with.
