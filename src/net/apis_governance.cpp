@@ -150,9 +150,11 @@ QFuture<NetResult<std::optional<qint64>>> Apis::getFullNodeGetNextIndexId(const 
 
 QFuture<NetResult<std::optional<Json>>> Apis::getFullNodeByPsw(const QString &walletAddress)
 {
+    // The code is the deployment's: a network the user added gets the same
+    // request without it.
+    const QString code = Urls::isBuiltInNode() ? DeployConfig::fullNodeAccessCode() : QString();
     return fetch<std::optional<Json>>("getFullNodeByPsw", Urls::getFullNodeByPsw(),
-                                      {{"walletAddress", walletAddress}, {"psw", DeployConfig::fullNodeAccessCode()}},
-                                      objectOrNull);
+                                      {{"walletAddress", walletAddress}, {"psw", code}}, objectOrNull);
 }
 
 QFuture<NetResult<std::optional<double>>> Apis::getDravPrice()
