@@ -78,12 +78,13 @@ public:
         qCDebug(lcNet).noquote() << "request" << methodName() << Redaction::redact(m_fullUrl);
         if (!url.isValid() || !HttpUtil::isAllowedAddress(url)) {
             const QString why = url.isValid()
-                                    ? QStringLiteral("refused: plain http is allowed for loopback hosts only")
+                                    ? QStringLiteral("refused: plain http is allowed for a local chain's loopback hosts only")
                                     : QStringLiteral("invalid address");
             QTimer::singleShot(0, this, [this, why] { failTransport(why, -1, {}); });
             return;
         }
 
+        m_lastHop = url;
         QNetworkRequest request(url);
         request.setRawHeader("lang", m_lang.toUtf8());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -134,10 +135,13 @@ public:
             }
         });
         connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
-            if (HttpUtil::isAllowedAddress(target))
+            if (HttpUtil::isAllowedRedirect(m_lastHop, target)) {
+                m_lastHop = target;
                 emit m_reply->redirectAllowed();
-            else
-                m_reply->abort();
+                return;
+            }
+            m_refusedRedirect = target;
+            m_reply->abort();
         });
         connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
     }
@@ -156,6 +160,11 @@ private:
         }
         const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 
+        if (m_refusedRedirect.isValid()) {
+            failTransport(QStringLiteral("refused redirect to %1").arg(m_refusedRedirect.toDisplayString(QUrl::RemoveUserInfo)),
+                          status, {});
+            return;
+        }
         if (m_timedOut) {
             failTransport(QStringLiteral("timed out after %1 ms without progress").arg(HttpUtil::timeout().count()),
                           status, body);
@@ -277,6 +286,8 @@ private:
     bool m_timedOut = false;
     bool m_tooLarge = false;
     bool m_requestSent = false;
+    QUrl m_lastHop;           // the address the answer comes from
+    QUrl m_refusedRedirect;
     quint64 m_networkGeneration = 0;   // 0: not tied to the active network
 };
 
@@ -318,6 +329,14 @@ QString HttpUtil::transportFailureText(const QString &url, const QString &client
 bool HttpUtil::isAllowedAddress(const QUrl &url)
 {
     return DeployConfig::isAllowedBase(url);
+}
+
+bool HttpUtil::isAllowedRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!isAllowedAddress(to))
+        return false;
+    // A remote service never sends the wallet to a service of this machine.
+    return DeployConfig::isLoopbackHost(from.host()) || !DeployConfig::isLoopbackHost(to.host());
 }
 
 void HttpUtil::get(const QString &url, const GetOptions &options, const QObject *context, NetCallback<Json> done)
