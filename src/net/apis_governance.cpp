@@ -195,18 +195,20 @@ QFuture<NetResult<QList<CategoryListEntity>>> Apis::getDappCategoryList()
 
 QFuture<NetResult<Json>> Apis::dappGetByExplore()
 {
-    return fetch<Json>("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, wrappedRaw);
+    return fetch<Json>("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, wrappedRaw,
+                       DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::getNewsDappIndex()
 {
-    return fetch<Json>("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}}, wrappedRaw);
+    return fetch<Json>("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}}, wrappedRaw,
+                       DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::getNewsDappModuleDappList(qint64 dappModuleId)
 {
     return fetch<Json>("getNewsDappModuleDappList", Urls::getNewsDappModuleDappList(),
-                       {{"dappModuleId", dappModuleId}, {"isShow", 0}}, wrappedRaw);
+                       {{"dappModuleId", dappModuleId}, {"isShow", 0}}, wrappedRaw, DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,

@@ -66,6 +66,13 @@ public:
     {
     }
 
+    // A call that knows its answers are small caps them lower.
+    void capAnswer(qint64 maxBytes)
+    {
+        if (maxBytes > 0)
+            m_maxAnswerBytes = qMin(maxBytes, HttpUtil::kMaxAnswerBytes);
+    }
+
     void start()
     {
         m_lang = LangHeader::current();
@@ -129,7 +136,7 @@ public:
         connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
         connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
             m_idle.start();
-            if (received > HttpUtil::kMaxAnswerBytes || total > HttpUtil::kMaxAnswerBytes) {
+            if (received > m_maxAnswerBytes || total > m_maxAnswerBytes) {
                 m_tooLarge = true;
                 m_reply->abort();
             }
@@ -154,8 +161,8 @@ private:
     {
         m_idle.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_tooLarge || m_reply->bytesAvailable() > HttpUtil::kMaxAnswerBytes) {
-            failTransport(QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes), status, {});
+        if (m_tooLarge || m_reply->bytesAvailable() > m_maxAnswerBytes) {
+            failTransport(QStringLiteral("answer larger than %1 bytes").arg(m_maxAnswerBytes), status, {});
             return;
         }
         const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
@@ -285,6 +292,7 @@ private:
     QTimer m_idle;
     bool m_timedOut = false;
     bool m_tooLarge = false;
+    qint64 m_maxAnswerBytes = HttpUtil::kMaxAnswerBytes;
     bool m_requestSent = false;
     QUrl m_lastHop;           // the address the answer comes from
     QUrl m_refusedRedirect;
@@ -343,6 +351,7 @@ void HttpUtil::get(const QString &url, const GetOptions &options, const QObject 
 {
     auto *exchange = new HttpExchange(HttpExchange::Method::Get, url, options.params, {}, options.showErrorToast,
                                       false, context, std::move(done));
+    exchange->capAnswer(options.maxAnswerBytes);
     exchange->start();
 }
 

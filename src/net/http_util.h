@@ -26,6 +26,9 @@ struct GetOptions
 {
     QueryParams params {};
     bool showErrorToast = true;
+    // Answers longer than this fail as transport failures; 0: the client's
+    // own cap (HttpUtil::kMaxAnswerBytes), which a call can only lower.
+    qint64 maxAnswerBytes = 0;
 };
 
 struct PostOptions

@@ -1,6 +1,7 @@
 #include "app/deploy_config.h"
 #include "devnet_process.h"
 #include "net/api_response.h"
+#include "net/apis.h"
 #include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/lang_header.h"
@@ -557,6 +558,52 @@ private slots:
         QCOMPARE(result->error().message,
                  HttpUtil::transportFailureText(server.url(), QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes)));
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    // A call may cap its answers lower than the client does (never higher);
+    // the DApp directory's calls do.
+    void aCallMayCapItsAnswer_data()
+    {
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the call's cap") << qint64(1024) << true;
+        QTest::newRow("past the call's cap") << qint64(1023) << false;
+        QTest::newRow("no cap of its own") << qint64(0) << true;
+        QTest::newRow("above the client's cap") << HttpUtil::kMaxAnswerBytes * 2 << true;
+    }
+
+    void aCallMayCapItsAnswer()
+    {
+        QFETCH(qint64, cap);
+        QFETCH(bool, accepted);
+        const QByteArray head = "{\"flag\":true,\"data\":\"";
+        const QByteArray body = head + QByteArray(1024 - head.size() - 2, 'a') + "\"}";
+        FixedAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + body);
+        const auto result = awaitResult<Json>([&](NetCallback<Json> done) {
+            HttpUtil::get(server.url(), {.showErrorToast = false, .maxAnswerBytes = cap}, nullptr, std::move(done));
+        });
+        QVERIFY(result);
+        QCOMPARE(result->ok(), accepted);
+        if (!accepted)
+            QVERIFY(result->error().message.endsWith(QStringLiteral("answer larger than %1 bytes").arg(cap)));
+    }
+
+    void directoryAnswersAreCapped()
+    {
+        const QByteArray head = "{\"flag\":true,\"data\":{\"hotList\":[],\"pad\":\"";
+        const QByteArray tail = "\"}}";
+        const QByteArray body = head + QByteArray(Apis::DirectoryMaxAnswerBytes + 1 - head.size() - tail.size(), 'a') + tail;
+        FixedAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + body);
+        const QJsonObject local = DeployConfig::json();
+        QJsonObject config = local;
+        config.insert(QStringLiteral("dappServiceUrl"), server.url().section(QLatin1Char('/'), 0, 2));
+        DeployConfig::setJson(config);
+        const auto result = awaitResult(Apis::getNewsDappIndex());
+        DeployConfig::setJson(local);
+        QVERIFY(result && !result->ok());
+        QVERIFY2(result->error().message.endsWith(
+                         QStringLiteral("answer larger than %1 bytes").arg(Apis::DirectoryMaxAnswerBytes)),
+                 qPrintable(result->error().message));
     }
 
     void envelopeJson()
