@@ -3,6 +3,7 @@
 // drawn once the page has loaded, beside the same page opened in a bare
 // WebEngineView of the same size (x_floor, floor_ratio.h's way, wall time).
 
+#include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/translator.h"
 #include "browser/browser_start.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -124,6 +126,10 @@ int main(int argc, char **argv)
     site.add(u"/page.html"_s, "<!doctype html><html><head><title>Local page</title></head>"
                               "<body><h1>Local page</h1><p>Served on loopback.</p></body></html>");
     g_site = &site;
+    // A local chain's configuration (its node on loopback), under which the
+    // wallet shows pages served on loopback.
+    DeployConfig::setJson(QJsonObject{
+            {u"networks"_s, QJsonObject{{u"Mainnet"_s, QJsonObject{{u"nodeUrl"_s, u"http://127.0.0.1:9"_s}}}}}});
     HttpUtil::init();
     GlobalDataSp::init(home.filePath(u"settings.ini"_s));
     Translator::instance().install(1);

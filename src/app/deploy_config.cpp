@@ -82,22 +82,56 @@ std::optional<QByteArray> readConfigFile(const QString &path, QString *why)
     return content;
 }
 
+bool isPlainLoopback(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme().toLower() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool localChainOf(const QJsonObject &config)
+{
+    const QJsonObject networks = config.value(QStringLiteral("networks")).toObject();
+    for (const QString &name : {QStringLiteral("Mainnet"), QStringLiteral("Kelnet")}) {
+        const QString node = networks.value(name).toObject().value(QStringLiteral("nodeUrl")).toString();
+        if (isPlainLoopback(QUrl(node, QUrl::StrictMode)))
+            return true;
+    }
+    return false;
+}
+
+bool allowedBase(const QUrl &url, bool localChain)
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme().toLower() == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return localChain && isPlainLoopback(url);
+}
+
 // Every base the wallet talks to, by its key. A bad one is refused here, at
-// start, rather than by each request later.
+// start, rather than by each request later. Loopback http is a local chain's,
+// which the file itself says it is.
 QStringList baseProblems(const QJsonObject &config)
 {
     QStringList problems;
-    const auto check = [&problems](const QString &key, const QJsonValue &value) {
+    const bool localChain = localChainOf(config);
+    const auto check = [&problems, localChain](const QString &key, const QJsonValue &value) {
         if (!value.isString()) {
             problems << QStringLiteral("\"%1\" must be an address text, found %2").arg(key, QLatin1String(kindOf(value)));
             return;
         }
         const QUrl url(value.toString(), QUrl::StrictMode);
-        if (!DeployConfig::isAllowedBase(url)) {
+        if (!allowedBase(url, localChain)) {
             // The message is logged: a password in the address stays out.
             const QString found = url.isValid() ? url.toDisplayString(QUrl::RemoveUserInfo) : value.toString();
             problems << QStringLiteral("\"%1\" must be an https address with a host, or http to a loopback host "
-                                       "(127.0.0.0/8, ::1, localhost), found \"%2\"")
+                                       "(127.0.0.0/8, ::1, localhost) when a built-in network's nodeUrl is one "
+                                       "(a local chain), found \"%2\"")
                             .arg(key, found);
         }
     };
@@ -166,18 +200,25 @@ bool DeployConfig::loadFile(const QString &path, QString *error)
 
 bool DeployConfig::isAllowedBase(const QUrl &url)
 {
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    return allowedBase(url, isLocalChain());
+}
+
+bool DeployConfig::isLocalChain()
+{
+    return localChainOf(storage());
+}
+
+bool DeployConfig::isLoopbackHost(const QString &host)
+{
+    QString name = host.toLower();
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    const QHostAddress address(name);
+    if (address.isNull())
+        return false;
+    return address.isLoopback() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
 }
 
 void DeployConfig::setJson(const QJsonObject &json)

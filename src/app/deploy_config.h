@@ -31,9 +31,18 @@ public:
     static void setJson(const QJsonObject &json);
 
     static QString defaultPath();
-    // Whether an address may be a base: https with a host, or plain http to
-    // a loopback host (127.0.0.0/8, ::1, localhost).
+    // Whether an address may be a base: https with a host, or, in a local
+    // chain's configuration only, plain http to a loopback host
+    // (127.0.0.0/8, ::1, localhost).
     static bool isAllowedBase(const QUrl &url);
+    // Whether the configuration is a local chain's (the developers' devnet,
+    // scripts/run, the tests): a built-in network's node base is plain http
+    // on a loopback host. Elsewhere no loopback page, network or service is
+    // trusted over plain http.
+    static bool isLocalChain();
+    // A host that names this machine: localhost (and its subdomains),
+    // 127.0.0.0/8, ::1, or the unspecified addresses, which reach it too.
+    static bool isLoopbackHost(const QString &host);
     static const QJsonObject &json();
 
     // A top-level text member, empty when absent.

@@ -70,7 +70,4 @@ QString GlobalDataSp::getDappFavIdListStr() { return sp().getString(kDappFavIdLi
 void GlobalDataSp::putDappFavIdListStr(const QString &text) { sp().putString(kDappFavIdListStr, text); }
 QString GlobalDataSp::getDappNoNoticeIdListStr() { return sp().getString(kDappNoNoticeIdListStr); }
 void GlobalDataSp::putDappNoNoticeIdListStr(const QString &text) { sp().putString(kDappNoNoticeIdListStr, text); }
-QString GlobalDataSp::getDappIndexCache() { return sp().getString(kDappIndexCache); }
-void GlobalDataSp::putDappIndexCache(const QString &text) { sp().putString(kDappIndexCache, text); }
-QString GlobalDataSp::getDappExploreCache() { return sp().getString(kDappExploreCache); }
-void GlobalDataSp::putDappExploreCache(const QString &text) { sp().putString(kDappExploreCache, text); }
+bool GlobalDataSp::dropDappDirectoryCopies() { return sp().remove({kDappIndexCache, kDappExploreCache}); }

@@ -38,9 +38,9 @@ public:
     static void putDappFavIdListStr(const QString &text);
     static QString getDappNoNoticeIdListStr();       // "dappNoNoticeIdListStr"
     static void putDappNoNoticeIdListStr(const QString &text);
-    // The DApp directory's last answers (index, explore), shown while it reloads.
-    static QString getDappIndexCache();              // "dappIndexCache"
-    static void putDappIndexCache(const QString &text);
-    static QString getDappExploreCache();            // "dappExploreCache"
-    static void putDappExploreCache(const QString &text);
+    // Earlier versions kept the DApp directory's last answers here
+    // ("dappIndexCache", "dappExploreCache"); the directory now keeps them
+    // in a file of its own. Removes them when present (once: then they are
+    // gone).
+    static bool dropDappDirectoryCopies();
 };

@@ -69,6 +69,23 @@ bool SpUtil::put(const QString &key, const QVariant &value)
     return m_settings->status() == QSettings::NoError;
 }
 
+bool SpUtil::remove(const QStringList &keys)
+{
+    if (!m_settings)
+        return false;
+    bool removed = false;
+    for (const QString &key : keys) {
+        if (m_settings->contains(key)) {
+            m_settings->remove(key);
+            removed = true;
+        }
+    }
+    if (!removed)
+        return true;
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
 bool SpUtil::putInt(const QString &key, int value) { return put(key, value); }
 bool SpUtil::putString(const QString &key, const QString &value) { return put(key, value); }
 bool SpUtil::putBool(const QString &key, bool value) { return put(key, value); }

@@ -34,6 +34,10 @@ public:
     bool putBool(const QString &key, bool value);
     bool putStringList(const QString &key, const QStringList &value);
 
+    // Removes the keys that are there, in one write; whether the store took
+    // it (true when none was there).
+    bool remove(const QStringList &keys);
+
     // Objects are stored as their JSON text.
     bool putObjectText(const QString &key, const QString &jsonText);
     template<typename T>

@@ -13,8 +13,8 @@ namespace BridgeOrigin {
 // included), so equal origins give equal texts; "" for no origin. Every
 // dialog, toast and list that names an origin shows this text.
 QString key(const QUrl &origin);
-// Whether pages of the origin may ask the wallet anything: https, or plain
-// http on a loopback host.
+// Whether pages of the origin may ask the wallet anything: https, or, with a
+// local chain's configuration only, plain http on a loopback host.
 bool isTrusted(const QUrl &origin);
 
 }

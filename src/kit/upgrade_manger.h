@@ -37,7 +37,8 @@ public:
     {
         return compare(installed, announced) == Comparison::Upgrade;
     }
-    // Where the upgrade may send the browser: https, or http to a loopback host.
+    // Where the upgrade may send the browser: https, or, with a local chain's
+    // configuration, http to a loopback host.
     static bool isDownloadAddress(const QString &address);
 
     bool canUpdateApp() const;

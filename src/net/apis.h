@@ -134,7 +134,10 @@ public:
     static QFuture<NetResult<GetTokenListEntity>> getTokenList();
 
     // DApp directory (a fixed base). The catalogue calls answer
-    // {"data": the service's data}.
+    // {"data": the service's data}, of at most DirectoryMaxAnswerBytes: a
+    // directory is a few hundred DApps (some 250 KB), and the catalogue
+    // keeps its last answers, so a huge one would cost at every start.
+    static constexpr qint64 DirectoryMaxAnswerBytes = 4 * 1024 * 1024;
     static QFuture<NetResult<QList<CategoryListEntity>>> getDappCategoryList();
     static QFuture<NetResult<Json>> dappGetByExplore();
     static QFuture<NetResult<Json>> getNewsDappIndex();

@@ -150,9 +150,11 @@ QFuture<NetResult<std::optional<qint64>>> Apis::getFullNodeGetNextIndexId(const 
 
 QFuture<NetResult<std::optional<Json>>> Apis::getFullNodeByPsw(const QString &walletAddress)
 {
+    // The code is the deployment's: a network the user added gets the same
+    // request without it.
+    const QString code = Urls::isBuiltInNode() ? DeployConfig::fullNodeAccessCode() : QString();
     return fetch<std::optional<Json>>("getFullNodeByPsw", Urls::getFullNodeByPsw(),
-                                      {{"walletAddress", walletAddress}, {"psw", DeployConfig::fullNodeAccessCode()}},
-                                      objectOrNull);
+                                      {{"walletAddress", walletAddress}, {"psw", code}}, objectOrNull);
 }
 
 QFuture<NetResult<std::optional<double>>> Apis::getDravPrice()
@@ -193,18 +195,20 @@ QFuture<NetResult<QList<CategoryListEntity>>> Apis::getDappCategoryList()
 
 QFuture<NetResult<Json>> Apis::dappGetByExplore()
 {
-    return fetch<Json>("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, wrappedRaw);
+    return fetch<Json>("dappGetByExplore", Urls::dappGetByExplore(), {{"isShow", 0}}, wrappedRaw,
+                       DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::getNewsDappIndex()
 {
-    return fetch<Json>("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}}, wrappedRaw);
+    return fetch<Json>("getNewsDappIndex", Urls::getNewsDappIndex(), {{"pageNum", 1}, {"isShow", 0}}, wrappedRaw,
+                       DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::getNewsDappModuleDappList(qint64 dappModuleId)
 {
     return fetch<Json>("getNewsDappModuleDappList", Urls::getNewsDappModuleDappList(),
-                       {{"dappModuleId", dappModuleId}, {"isShow", 0}}, wrappedRaw);
+                       {{"dappModuleId", dappModuleId}, {"isShow", 0}}, wrappedRaw, DirectoryMaxAnswerBytes);
 }
 
 QFuture<NetResult<Json>> Apis::commitDappApplication(qint64 categoryId, const QString &name, const QString &descText,

@@ -126,12 +126,15 @@ private:
 };
 
 // A GET with the default options: a transport failure toasts
-// "service_connection_error", a refusal nothing.
+// "service_connection_error", a refusal nothing. `maxAnswerBytes` lowers
+// the client's cap on the answer (0: the client's).
 template<typename T, typename Convert>
-QFuture<NetResult<T>> fetch(const char *operation, const QString &url, QueryParams params, Convert conversion)
+QFuture<NetResult<T>> fetch(const char *operation, const QString &url, QueryParams params, Convert conversion,
+                            qint64 maxAnswerBytes = 0)
 {
     Reply<T> reply;
-    HttpUtil::get(url, {.params = std::move(params)}, nullptr, reply.deliver(operation, conversion));
+    HttpUtil::get(url, {.params = std::move(params), .maxAnswerBytes = maxAnswerBytes}, nullptr,
+                  reply.deliver(operation, conversion));
     return reply.future();
 }
 

@@ -66,6 +66,13 @@ public:
     {
     }
 
+    // A call that knows its answers are small caps them lower.
+    void capAnswer(qint64 maxBytes)
+    {
+        if (maxBytes > 0)
+            m_maxAnswerBytes = qMin(maxBytes, HttpUtil::kMaxAnswerBytes);
+    }
+
     void start()
     {
         m_lang = LangHeader::current();
@@ -78,12 +85,13 @@ public:
         qCDebug(lcNet).noquote() << "request" << methodName() << Redaction::redact(m_fullUrl);
         if (!url.isValid() || !HttpUtil::isAllowedAddress(url)) {
             const QString why = url.isValid()
-                                    ? QStringLiteral("refused: plain http is allowed for loopback hosts only")
+                                    ? QStringLiteral("refused: plain http is allowed for a local chain's loopback hosts only")
                                     : QStringLiteral("invalid address");
             QTimer::singleShot(0, this, [this, why] { failTransport(why, -1, {}); });
             return;
         }
 
+        m_lastHop = url;
         QNetworkRequest request(url);
         request.setRawHeader("lang", m_lang.toUtf8());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -128,16 +136,19 @@ public:
         connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_idle.start(); });
         connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
             m_idle.start();
-            if (received > HttpUtil::kMaxAnswerBytes || total > HttpUtil::kMaxAnswerBytes) {
+            if (received > m_maxAnswerBytes || total > m_maxAnswerBytes) {
                 m_tooLarge = true;
                 m_reply->abort();
             }
         });
         connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
-            if (HttpUtil::isAllowedAddress(target))
+            if (HttpUtil::isAllowedRedirect(m_lastHop, target)) {
+                m_lastHop = target;
                 emit m_reply->redirectAllowed();
-            else
-                m_reply->abort();
+                return;
+            }
+            m_refusedRedirect = target;
+            m_reply->abort();
         });
         connect(m_reply, &QNetworkReply::finished, this, [this] { finish(); });
     }
@@ -150,12 +161,17 @@ private:
     {
         m_idle.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_tooLarge || m_reply->bytesAvailable() > HttpUtil::kMaxAnswerBytes) {
-            failTransport(QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes), status, {});
+        if (m_tooLarge || m_reply->bytesAvailable() > m_maxAnswerBytes) {
+            failTransport(QStringLiteral("answer larger than %1 bytes").arg(m_maxAnswerBytes), status, {});
             return;
         }
         const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 
+        if (m_refusedRedirect.isValid()) {
+            failTransport(QStringLiteral("refused redirect to %1").arg(m_refusedRedirect.toDisplayString(QUrl::RemoveUserInfo)),
+                          status, {});
+            return;
+        }
         if (m_timedOut) {
             failTransport(QStringLiteral("timed out after %1 ms without progress").arg(HttpUtil::timeout().count()),
                           status, body);
@@ -276,7 +292,10 @@ private:
     QTimer m_idle;
     bool m_timedOut = false;
     bool m_tooLarge = false;
+    qint64 m_maxAnswerBytes = HttpUtil::kMaxAnswerBytes;
     bool m_requestSent = false;
+    QUrl m_lastHop;           // the address the answer comes from
+    QUrl m_refusedRedirect;
     quint64 m_networkGeneration = 0;   // 0: not tied to the active network
 };
 
@@ -320,10 +339,19 @@ bool HttpUtil::isAllowedAddress(const QUrl &url)
     return DeployConfig::isAllowedBase(url);
 }
 
+bool HttpUtil::isAllowedRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!isAllowedAddress(to))
+        return false;
+    // A remote service never sends the wallet to a service of this machine.
+    return DeployConfig::isLoopbackHost(from.host()) || !DeployConfig::isLoopbackHost(to.host());
+}
+
 void HttpUtil::get(const QString &url, const GetOptions &options, const QObject *context, NetCallback<Json> done)
 {
     auto *exchange = new HttpExchange(HttpExchange::Method::Get, url, options.params, {}, options.showErrorToast,
                                       false, context, std::move(done));
+    exchange->capAnswer(options.maxAnswerBytes);
     exchange->start();
 }
 

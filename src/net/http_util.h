@@ -26,6 +26,9 @@ struct GetOptions
 {
     QueryParams params {};
     bool showErrorToast = true;
+    // Answers longer than this fail as transport failures; 0: the client's
+    // own cap (HttpUtil::kMaxAnswerBytes), which a call can only lower.
+    qint64 maxAnswerBytes = 0;
 };
 
 struct PostOptions
@@ -43,8 +46,9 @@ struct PostOptions
 // the calling thread; with a context it is dropped once the context is gone.
 //
 // https is required, with certificate checks on; plain http is accepted for
-// loopback hosts only (the local devnet). Secrets in addresses are redacted
-// from every log line and failure text.
+// loopback hosts only, and only with a local chain's configuration (the
+// devnet). No redirect leads from another host to a loopback one. Secrets in
+// addresses are redacted from every log line and failure text.
 class HttpUtil
 {
 public:
@@ -74,8 +78,12 @@ public:
 
     // "接口：" + url + "  信息：" + the client's message ("null" when it has none).
     static QString transportFailureText(const QString &url, const QString &clientMessage);
-    // Whether an address may be requested: https, or http to a loopback host.
+    // Whether an address may be requested: https, or, for a local chain,
+    // http to a loopback host.
     static bool isAllowedAddress(const QUrl &url);
+    // Whether a redirect may be followed: to an allowed address, and to a
+    // loopback host only from one.
+    static bool isAllowedRedirect(const QUrl &from, const QUrl &to);
 
     static QNetworkAccessManager *client();
 };

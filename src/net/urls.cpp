@@ -3,6 +3,8 @@
 #include "app/deploy_config.h"
 #include "app/global_define.h"
 
+#include <QUrl>
+
 namespace {
 QString node(const char *path) { return GlobalDefine::currentNodeUrl() + QLatin1String(path); }
 QString scan(const char *path) { return GlobalDefine::currentScanUrl() + QLatin1String(path); }
@@ -40,6 +42,19 @@ QString Urls::getLockPositionList() { return node("/api/v2/mergeApi?module=freel
 QString Urls::getDestroyStat() { return node("/api/v2/mergeApi?module=fullnode&method=getDestroyStat"); }
 QString Urls::getFullNodeGetNextIndexId() { return node("/api/v2/mergeApi?module=fullnode&method=getNextIndexId"); }
 QString Urls::getFullNodeByPsw() { return node("/api/v2/mergeApi?module=fullnode&method=getFullNode"); }
+bool Urls::isBuiltInNode()
+{
+    const auto base = [](const QString &text) { return QUrl(text.trimmed()).adjusted(QUrl::StripTrailingSlash); };
+    const QUrl active = base(GlobalDefine::currentNodeUrl());
+    if (active.isEmpty() || !active.isValid())
+        return false;
+    for (const char *name : {"Mainnet", "Kelnet"}) {
+        if (base(DeployConfig::network(QLatin1String(name)).nodeUrl) == active)
+            return true;
+    }
+    return false;
+}
+
 QString Urls::getDravPrice() { return node("/api/v2/mergeApi?module=oracle&method=getTokenPrice&tokenId=16"); }
 QString Urls::getCalcDeployTovcPrice() { return node("/api/v2/mergeApi?module=oracle&method=getCalcDeployTovcPrice"); }
 

@@ -42,6 +42,9 @@ public:
     static QString getDestroyStat();
     static QString getFullNodeGetNextIndexId();
     static QString getFullNodeByPsw();
+    // Whether the active node is one of the built-in networks' nodes, as the
+    // deployment names them: only those may see its access code.
+    static bool isBuiltInNode();
     static QString getDravPrice();
     static QString getCalcDeployTovcPrice();
 

@@ -17,7 +17,8 @@ struct LogoFile
     QString contentType;   // "image/png", "image/jpeg" or "image/webp"
 
     // Reads at most MaxBytes + 1 bytes of the file: a larger one is refused
-    // without being read whole.
+    // without being read whole. Anything but a regular file (a pipe, a
+    // device, a folder) is Unreadable, and never opened.
     static LogoFile read(const QString &path);
     // The type of these bytes; problem NotAnImage unless PNG, JPEG or WebP.
     static LogoFile fromBytes(QByteArray bytes);

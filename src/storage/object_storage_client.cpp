@@ -76,7 +76,8 @@ QString ObjectStorageClient::publicUrl(const QString &objectName) const
     return m_settings.publicBase() + objectName;
 }
 
-ObjectUpload *ObjectStorageClient::put(const QString &objectName, const QByteArray &body, const QString &contentType)
+ObjectUpload *ObjectStorageClient::put(const QString &objectName, const QByteArray &body, const QString &contentType,
+                                       Clock *clock)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QByteArray path = ('/' + m_settings.bucket + '/' + objectName).toUtf8();
@@ -100,7 +101,8 @@ ObjectUpload *ObjectStorageClient::put(const QString &objectName, const QByteArr
                                               {.region = m_settings.region, .service = "s3"}));
     request.setSslConfiguration(m_tls);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Silence for this long ends it, while bytes go and while the answer comes.
     request.setTransferTimeout(30'000);
     qCInfo(lcStorage).noquote() << "PUT" << url.toDisplayString(QUrl::RemoveUserInfo) << body.size() << "bytes";
-    return new ObjectUpload(m_network->put(request, body), body.size(), this);
+    return new ObjectUpload(m_network->put(request, body), body.size(), clock, this);
 }

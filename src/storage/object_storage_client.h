@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 
+class Clock;
 class ObjectUpload;
 class QNetworkAccessManager;
 
@@ -28,8 +29,10 @@ public:
     static void resetShared();
 
     // Puts the body under the object name into the bucket. The caller
-    // follows the upload's progress and outcome; it may cancel it.
-    ObjectUpload *put(const QString &objectName, const QByteArray &body, const QString &contentType);
+    // follows the upload's progress and outcome; it may cancel it. `clock`
+    // runs the deadline of the store's answer (null: the system's timers).
+    ObjectUpload *put(const QString &objectName, const QByteArray &body, const QString &contentType,
+                      Clock *clock = nullptr);
     // The address the object is read from by anyone.
     QString publicUrl(const QString &objectName) const;
     QString bucket() const { return m_settings.bucket; }

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -89,6 +90,8 @@ private slots:
     {
         QString error;
         QVERIFY2(DeployConfig::loadFile(CORVID_SOURCE_DIR "/config/corvid.json", &error), qPrintable(error));
+        QVERIFY(!DeployConfig::isLocalChain());   // a release: no loopback http anywhere
+        QVERIFY(!DeployConfig::isAllowedBase(QUrl("http://127.0.0.1:18540")));
     }
 
     // A bad file is refused with a message that names the file and what is
@@ -203,6 +206,77 @@ private slots:
         config["browserStartPage"] = "https://dapps.example.com/home";
         QVERIFY2(DeployConfig::loadFile(write(dir, QJsonDocument(config).toJson()), &error), qPrintable(error));
         QCOMPARE(DeployConfig::text("browserStartPage"), "https://dapps.example.com/home");
+    }
+
+    // Plain http to this machine is the local chain's: a configuration whose
+    // built-in networks are on https (a release) refuses it for any base,
+    // and so does every check of an address made under it.
+    void loopbackOnlyForALocalChain_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("directory") << "dappServiceUrl" << "http://127.0.0.1:5";
+        QTest::newRow("object store") << "objectStorage.endpoint" << "http://localhost:9000";
+        QTest::newRow("browser start page") << "browserStartPage" << "http://[::1]:8080/";
+        QTest::newRow("a network's explorer") << "networks.Kelnet.scanUrl" << "http://127.0.0.1:2";
+    }
+
+    void loopbackOnlyForALocalChain()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QJsonObject network{{"nodeUrl", "https://node.example.invalid"},
+                                  {"scanUrl", "https://scan.example.invalid"},
+                                  {"serviceUrl", "https://price.example.invalid"},
+                                  {"domainUrl", "https://www.example.invalid"},
+                                  {"traceUrl", "https://trace.example.invalid"}};
+        QJsonObject release = goodConfig();
+        release["networks"] = QJsonObject{{"Mainnet", network}, {"Kelnet", network}};
+        release["dappServiceUrl"] = "https://dapp.example.invalid";
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(DeployConfig::loadFile(write(dir, QJsonDocument(release).toJson()), &error), qPrintable(error));
+        QVERIFY(!DeployConfig::isLocalChain());
+        QVERIFY(!DeployConfig::isAllowedBase(QUrl(value)));
+        QVERIFY(DeployConfig::isAllowedBase(QUrl("https://127.0.0.1:5")));   // certificates still checked
+
+        QJsonObject withLoopback = release;
+        setAt(withLoopback, key.split('.'), value);
+        QVERIFY(!DeployConfig::loadFile(write(dir, QJsonDocument(withLoopback).toJson()), &error));
+        QVERIFY2(error.contains('"' + key + '"'), qPrintable(error));
+
+        // A local chain's configuration names its node on loopback.
+        setAt(withLoopback, {"networks", "Mainnet", "nodeUrl"}, "http://127.0.0.1:1");
+        QVERIFY2(DeployConfig::loadFile(write(dir, QJsonDocument(withLoopback).toJson()), &error), qPrintable(error));
+        QVERIFY(DeployConfig::isLocalChain());
+        QVERIFY(DeployConfig::isAllowedBase(QUrl(value)));
+    }
+
+    void loopbackHosts_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("elsewhere in 127/8") << "127.45.0.9" << true;
+        QTest::newRow("::1") << "::1" << true;
+        QTest::newRow("IPv4 in IPv6") << "::ffff:127.0.0.1" << true;
+        QTest::newRow("localhost") << "localhost" << true;
+        QTest::newRow("LOCALHOST with a dot") << "LOCALHOST." << true;
+        QTest::newRow("a name under localhost") << "api.localhost" << true;
+        QTest::newRow("unspecified v4") << "0.0.0.0" << true;
+        QTest::newRow("unspecified v6") << "::" << true;
+        QTest::newRow("a public name") << "node.example.com" << false;
+        QTest::newRow("look-alike") << "127.0.0.1.example.com" << false;
+        QTest::newRow("ends in localhost") << "notlocalhost" << false;
+        QTest::newRow("LAN") << "192.168.1.10" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void loopbackHosts()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(DeployConfig::isLoopbackHost(host), loopback);
     }
 
     void ivMustBeSixteenBytes()

@@ -3,6 +3,7 @@
 // page runs, checked by running it in a script engine. Malformed lines are
 // refused quickly and silently.
 
+#include "app/deploy_config.h"
 #include "bridge/bridge_protocol.h"
 #include "bridge/bridge_origin.h"
 #include "bridge/wallet_connect_entity.h"
@@ -10,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 #include <limits>
@@ -33,6 +35,12 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message
 class TestBridgeProtocol : public QObject
 {
     Q_OBJECT
+
+    // The developers' configuration: the built-in node on loopback.
+    static QJsonObject localChain()
+    {
+        return {{u"networks"_s, QJsonObject{{u"Mainnet"_s, QJsonObject{{u"nodeUrl"_s, u"http://127.0.0.1:18540"_s}}}}}};
+    }
 
 private slots:
     void requestNames_data()
@@ -291,8 +299,31 @@ private slots:
         QFETCH(QString, origin);
         QFETCH(QString, key);
         QFETCH(bool, trusted);
+        DeployConfig::setJson(localChain());
         QCOMPARE(BridgeOrigin::key(QUrl(origin)), key);
         QCOMPARE(BridgeOrigin::isTrusted(QUrl(origin)), trusted);
+    }
+
+    // Pages on this machine over plain http are the local chain's; with a
+    // release configuration no such page may ask the wallet anything.
+    void loopbackPagesOnlyForALocalChain_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("127.0.0.1") << u"http://127.0.0.1:5000"_s;
+        QTest::newRow("localhost") << u"http://localhost:5000"_s;
+        QTest::newRow("IPv6 loopback") << u"http://[::1]:5000"_s;
+    }
+
+    void loopbackPagesOnlyForALocalChain()
+    {
+        QFETCH(QString, origin);
+        QJsonObject release = localChain();
+        release.insert(u"networks"_s, QJsonObject{{u"Mainnet"_s, QJsonObject{{u"nodeUrl"_s, u"https://node.example"_s}}}});
+        DeployConfig::setJson(release);
+        QVERIFY(!BridgeOrigin::isTrusted(QUrl(origin)));
+        QVERIFY(BridgeOrigin::isTrusted(QUrl(u"https://dapp.example"_s)));
+        DeployConfig::setJson(localChain());
+        QVERIFY(BridgeOrigin::isTrusted(QUrl(origin)));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -36,8 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!error.isEmpty());
         return 0;
     }
-    for (const char *name : {"Mainnet", "Kelnet"})
-        (void)DeployConfig::network(QString::fromLatin1(name));
+    // Plain http only for a local chain's configuration.
+    const bool local = DeployConfig::isLocalChain();
+    FUZZ_CHECK(local == DeployConfig::isAllowedBase(QUrl(QStringLiteral("http://127.0.0.1:1"))));
+    for (const char *name : {"Mainnet", "Kelnet"}) {
+        const DeployConfig::NetworkBases bases = DeployConfig::network(QString::fromLatin1(name));
+        for (const QString &base : {bases.nodeUrl, bases.scanUrl, bases.serviceUrl, bases.domainUrl, bases.traceUrl})
+            FUZZ_CHECK(local || !base.startsWith(QLatin1String("http:"), Qt::CaseInsensitive));
+    }
+    FUZZ_CHECK(local || !DeployConfig::dappServiceUrl().startsWith(QLatin1String("http:"), Qt::CaseInsensitive));
     (void)DeployConfig::dappServiceUrl();
     (void)DeployConfig::objectStorage();
     FUZZ_CHECK(DeployConfig::aesIv().size() == 16);

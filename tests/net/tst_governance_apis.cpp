@@ -372,6 +372,36 @@ private slots:
         QVERIFY(g_netLog.first().contains(QStringLiteral("&psw=")));
     }
 
+    // A network the user added gets the lookup without the code, even when
+    // it reaches the same chain under another name; the built-in networks'
+    // nodes, the other one included, still get it.
+    void accessCodeGoesToBuiltInNodesOnly()
+    {
+        QJsonObject config = m_config;
+        config.insert(QStringLiteral("fullNodeAccessCode"), kAccessCode);
+        DeployConfig::setJson(config);
+        const QString builtIn = GlobalDefine::currentNodeUrl();
+        QVERIFY(builtIn.startsWith(QStringLiteral("http://127.0.0.1:")));
+        const std::string sent = "/api/v2/mergeApi?module=fullnode&method=getFullNode&walletAddress=" + kAliceQuery
+                                 + "&psw=";
+
+        GlobalDefine::setCurrentNodeUrl(QString(builtIn).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
+        const auto userNetwork = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kAlice); });
+        QVERIFY(userNetwork);
+        QCOMPARE(lastTarget(), sent);
+
+        QJsonObject networks = config.value(QStringLiteral("networks")).toObject();
+        QJsonObject kelnet = networks.value(QStringLiteral("Kelnet")).toObject();
+        kelnet.insert(QStringLiteral("nodeUrl"), GlobalDefine::currentNodeUrl());
+        networks.insert(QStringLiteral("Kelnet"), kelnet);
+        config.insert(QStringLiteral("networks"), networks);
+        DeployConfig::setJson(config);
+        const auto secondBuiltIn = run<std::optional<Json>>([] { return Apis::getFullNodeByPsw(kAlice); });
+        QVERIFY(secondBuiltIn);
+        QCOMPARE(lastTarget(), sent + "Tz8%23pQ2%26wX5%2BmK9%40vL3");
+        GlobalDefine::setCurrentNodeUrl(builtIn);
+    }
+
     // After a network switch the node calls follow the new network, while
     // the DApp directory and the device statistics keep their fixed bases.
     void directoryAndStatisticsIgnoreNetworkSwitch()

@@ -1,5 +1,7 @@
+#include "app/deploy_config.h"
 #include "devnet_process.h"
 #include "net/api_response.h"
+#include "net/apis.h"
 #include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/lang_header.h"
@@ -260,6 +262,67 @@ private slots:
         QCOMPARE(HttpUtil::isAllowedAddress(QUrl(url)), allowed);
     }
 
+    // Outside a local chain's configuration (a release), plain http to this
+    // machine is refused like any other: nothing is sent.
+    void noPlainLoopbackOutsideALocalChain()
+    {
+        const QJsonObject local = DeployConfig::json();
+        QJsonObject release = local;
+        QJsonObject networks;
+        for (const char *name : {"Mainnet", "Kelnet"})
+            networks.insert(QLatin1String(name), QJsonObject{{"nodeUrl", "https://node.example.com"}});
+        release.insert(QStringLiteral("networks"), networks);
+        DeployConfig::setJson(release);
+        const bool allowed = HttpUtil::isAllowedAddress(QUrl(getUrl()));
+        const auto result = call({});
+        DeployConfig::setJson(local);
+        QVERIFY(!allowed);
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QVERIFY(!result->error().answerLost);
+        QVERIFY(HttpUtil::isAllowedAddress(QUrl(getUrl())));
+    }
+
+    // A remote service never sends the wallet to this machine, whatever the
+    // scheme; the local chain's services may send it anywhere allowed.
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        const QString remote = QStringLiteral("https://scan.example.com/api/v1/tx");
+        QTest::newRow("remote to remote") << remote << "https://cdn.example.net/tx" << true;
+        QTest::newRow("remote to plain http remote") << remote << "http://cdn.example.net/tx" << false;
+        QTest::newRow("remote to loopback http") << remote << "http://127.0.0.1:18541/api" << false;
+        QTest::newRow("remote to loopback https") << remote << "https://127.0.0.1:8443/api" << false;
+        QTest::newRow("remote to localhost") << remote << "https://localhost/api" << false;
+        QTest::newRow("remote to a name under localhost") << remote << "https://admin.localhost/api" << false;
+        QTest::newRow("remote to IPv6 loopback") << remote << "https://[::1]:8443/api" << false;
+        QTest::newRow("remote to the unspecified address") << remote << "https://0.0.0.0:8443/api" << false;
+        QTest::newRow("loopback to loopback") << "http://127.0.0.1:18540/a" << "http://127.0.0.1:18541/b" << true;
+        QTest::newRow("loopback to remote") << "http://127.0.0.1:18540/a" << "https://scan.example.com/b" << true;
+    }
+
+    void redirects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpUtil::isAllowedRedirect(QUrl(from), QUrl(to)), allowed);
+    }
+
+    // A refused redirect ends the request as a transport failure that says so.
+    void refusedRedirectFails()
+    {
+        FixedAnswerServer server("HTTP/1.1 302 Found\r\nLocation: http://node.example.com/api\r\n"
+                                 "Content-Length: 0\r\nConnection: close\r\n\r\n");
+        const auto result = call({}, server.url());
+        QVERIFY(result && !result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QVERIFY2(result->error().message.contains(QStringLiteral("refused redirect to http://node.example.com/api")),
+                 qPrintable(result->error().message));
+    }
+
     void refusedAddressIsNeverRequested()
     {
         const QString url = QStringLiteral("http://node.example.com/api/v1/getPrice");
@@ -495,6 +558,52 @@ private slots:
         QCOMPARE(result->error().message,
                  HttpUtil::transportFailureText(server.url(), QStringLiteral("answer larger than %1 bytes").arg(HttpUtil::kMaxAnswerBytes)));
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    // A call may cap its answers lower than the client does (never higher);
+    // the DApp directory's calls do.
+    void aCallMayCapItsAnswer_data()
+    {
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the call's cap") << qint64(1024) << true;
+        QTest::newRow("past the call's cap") << qint64(1023) << false;
+        QTest::newRow("no cap of its own") << qint64(0) << true;
+        QTest::newRow("above the client's cap") << HttpUtil::kMaxAnswerBytes * 2 << true;
+    }
+
+    void aCallMayCapItsAnswer()
+    {
+        QFETCH(qint64, cap);
+        QFETCH(bool, accepted);
+        const QByteArray head = "{\"flag\":true,\"data\":\"";
+        const QByteArray body = head + QByteArray(1024 - head.size() - 2, 'a') + "\"}";
+        FixedAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + body);
+        const auto result = awaitResult<Json>([&](NetCallback<Json> done) {
+            HttpUtil::get(server.url(), {.showErrorToast = false, .maxAnswerBytes = cap}, nullptr, std::move(done));
+        });
+        QVERIFY(result);
+        QCOMPARE(result->ok(), accepted);
+        if (!accepted)
+            QVERIFY(result->error().message.endsWith(QStringLiteral("answer larger than %1 bytes").arg(cap)));
+    }
+
+    void directoryAnswersAreCapped()
+    {
+        const QByteArray head = "{\"flag\":true,\"data\":{\"hotList\":[],\"pad\":\"";
+        const QByteArray tail = "\"}}";
+        const QByteArray body = head + QByteArray(Apis::DirectoryMaxAnswerBytes + 1 - head.size() - tail.size(), 'a') + tail;
+        FixedAnswerServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + body);
+        const QJsonObject local = DeployConfig::json();
+        QJsonObject config = local;
+        config.insert(QStringLiteral("dappServiceUrl"), server.url().section(QLatin1Char('/'), 0, 2));
+        DeployConfig::setJson(config);
+        const auto result = awaitResult(Apis::getNewsDappIndex());
+        DeployConfig::setJson(local);
+        QVERIFY(result && !result->ok());
+        QVERIFY2(result->error().message.endsWith(
+                         QStringLiteral("answer larger than %1 bytes").arg(Apis::DirectoryMaxAnswerBytes)),
+                 qPrintable(result->error().message));
     }
 
     void envelopeJson()

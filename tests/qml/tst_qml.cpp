@@ -1,3 +1,4 @@
+#include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "bridge/bridge_origin.h"
 #include "shell/app_controller.h"
@@ -6,6 +7,7 @@
 #include "store/db_util.h"
 
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -40,6 +42,11 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // A local chain's configuration (its node on loopback), as the
+        // developers run: the pages take plain http to this machine.
+        DeployConfig::setJson(QJsonObject{
+                {QStringLiteral("networks"),
+                 QJsonObject{{QStringLiteral("Kelnet"), QJsonObject{{QStringLiteral("nodeUrl"), QStringLiteral("http://127.0.0.1:9")}}}}}});
         GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini")));
         // A network was chosen: no prompt covers the pages under test.
         GlobalDataSp::putIsNetSelected();

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,6 +82,42 @@ private slots:
     {
         QCOMPARE(LogoFile::read(m_dir.filePath(u"missing.png"_s)).problem, LogoFile::Problem::Unreadable);
         QCOMPARE(LogoFile::read(m_dir.path()).problem, LogoFile::Problem::Unreadable);
+    }
+
+    // A pipe named like a logo would hold the read until someone writes to
+    // it, a device would never end: anything but a regular file is refused
+    // at once, also behind a link. A link to a logo is read.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("problem");
+        const QString fifo = m_dir.filePath(u"pipe.png"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString linkToFifo = m_dir.filePath(u"link-to-pipe.png"_s);
+        QVERIFY(QFile::link(fifo, linkToFifo));
+        const QString linkToLogo = m_dir.filePath(u"link-to-logo.png"_s);
+        QVERIFY(QFile::link(write(u"real.png"_s, kPng), linkToLogo));
+        const int unreadable = int(LogoFile::Problem::Unreadable);
+        QTest::newRow("pipe") << fifo << unreadable;
+        QTest::newRow("link to a pipe") << linkToFifo << unreadable;
+        QTest::newRow("endless device") << u"/dev/zero"_s << unreadable;
+        QTest::newRow("link to a logo") << linkToLogo << int(LogoFile::Problem::None);
+    }
+
+    void onlyRegularFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, problem);
+        auto reading = std::async(std::launch::async, [path] { return LogoFile::read(path); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the stuck read end: a writer that goes at once is its end of file.
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            reading.wait();
+            QFAIL("the read did not return");
+        }
+        QCOMPARE(int(reading.get().problem), problem);
     }
 
     // Two uploads of one file never share a name, and neither names the

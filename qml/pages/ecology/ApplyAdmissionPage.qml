@@ -5,7 +5,7 @@ import Corvid.Ecology
 
 // "/applyAdmission": a DApp owner's listing application. The logo goes to
 // the object store as soon as it is picked; leaving or removing it while
-// bytes are going asks first.
+// bytes are going or the store's answer is awaited asks first.
 TovScaffold {
     id: page
 
@@ -185,6 +185,7 @@ TovScaffold {
                 hasLogo: page.controller.logoUrl !== ""
                 logoSource: page.controller.logoPreview
                 progress: page.controller.uploadProgress
+                waiting: page.controller.uploadInFlight && page.controller.uploadProgress === 1
                 onAdd: page.controller.onTapPhotoAlbum()
                 onRemove: page.controller.cancelUploadFile("remove")
                 onOpen: page.controller.openPathUrl()

@@ -3,7 +3,8 @@ import Corvid.Kit
 
 // The logo of a listing application: the add image until a logo is
 // uploaded; once bytes are going, the picked picture in its place with the
-// upload's progress ring over it and a remove mark beside it.
+// upload's progress ring over it (turning while the store's answer is
+// awaited) and a remove mark beside it.
 Item {
     id: tile
 
@@ -12,6 +13,7 @@ Item {
     property bool hasLogo: false       // the store holds it (public address known)
     property url logoSource             // the picked file's address
     property real progress: 0
+    property bool waiting: false       // all sent, the store has not answered
 
     signal add()
     signal remove()
@@ -70,8 +72,8 @@ Item {
             height: Ui.w(40)
             strokeWidth: 3
             color: "white"
-            visible: tile.progress !== 1
-            value: tile.progress
+            visible: tile.progress !== 1 || tile.waiting
+            value: tile.waiting ? -1 : tile.progress
         }
         Tapped {
             objectName: "removeLogo"

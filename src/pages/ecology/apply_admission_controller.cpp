@@ -249,7 +249,7 @@ void ApplyAdmissionController::uploadMinioFile(const LogoFile &logo)
     }
     const QString objectName = logo.objectName();
     const QString publicUrl = client->publicUrl(objectName);
-    m_upload = client->put(objectName, logo.bytes, logo.contentType);
+    m_upload = client->put(objectName, logo.bytes, logo.contentType, services().clock);
     connect(m_upload, &ObjectUpload::progress, this, &ApplyAdmissionController::onUploadProgress);
     emit logoChanged();
     const Ticket ticket = takeTicket(UploadLane);
@@ -257,7 +257,6 @@ void ApplyAdmissionController::uploadMinioFile(const LogoFile &logo)
         if (!ticket.isCurrent())
             return;   // a confirmed cancel has answered already
         m_upload = nullptr;
-        m_storeWait.reset();
         if (outcome.status != ObjectUpload::Status::Stored) {
             qCWarning(lcListing).noquote() << "logo upload failed:" << outcome.detail;
             uploadFailed(m_isCancelUpload || outcome.status == ObjectUpload::Status::Cancelled);
@@ -273,10 +272,9 @@ void ApplyAdmissionController::onUploadProgress(qint64 sent, qint64 total)
     if (total <= 0)
         return;
     const bool allSent = sent >= total;
+    // After the last byte the tile shows the wait for the store's answer,
+    // which the user may still cancel; the upload ends it by its deadline.
     setLogoState(true, !allSent, allSent ? 1.0 : double(sent) / double(total), m_logoUrl);
-    // The last byte is out: the form waits for the store's answer.
-    if (allSent && !m_storeWait)
-        m_storeWait = holdBusy();
 }
 
 void ApplyAdmissionController::uploadFailed(bool cancelled)
@@ -297,12 +295,11 @@ void ApplyAdmissionController::setLogoState(bool showLogo, bool isUploading, dou
 
 void ApplyAdmissionController::cancelUploadFile(const QString &kind)
 {
-    if (m_upload && m_uploadProgress < 1.0) {
+    // Bytes going or the store's answer awaited: ask first.
+    if (m_upload) {
         emit confirmCancelRequested(kind);
         return;
     }
-    if (m_upload)
-        return;   // all sent: the overlay holds the form until the store answers
     // A finished logo goes without asking; the stored object stays.
     setLogoState(false, false, m_uploadProgress, QString());
     if (kind == kLeave) {
@@ -319,7 +316,6 @@ void ApplyAdmissionController::confirmCancelUpload(const QString &kind)
         takeTicket(UploadLane);   // answered here, not by the closed connection
         m_upload->cancel();
         m_upload = nullptr;
-        m_storeWait.reset();
         uploadFailed(true);
     }
     if (kind == kLeave) {

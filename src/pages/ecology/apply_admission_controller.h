@@ -98,8 +98,9 @@ public:
     Q_INVOKABLE void handleAssetsUrl(const QUrl &file);
     Q_INVOKABLE void openPathUrl() const;
     // kind "remove" (the tile's remove icon) or "leave" (back during an
-    // upload). While bytes are still going the page is asked to confirm
-    // (confirmCancelRequested), and confirmCancelUpload does the rest.
+    // upload). While bytes are still going or the store's answer is awaited
+    // the page is asked to confirm (confirmCancelRequested), and
+    // confirmCancelUpload does the rest.
     Q_INVOKABLE void cancelUploadFile(const QString &kind);
     Q_INVOKABLE void confirmCancelUpload(const QString &kind);
 
@@ -139,5 +140,4 @@ private:
     bool m_isCancelUpload = false;
     bool m_uploadAvailable = false;
     QPointer<ObjectUpload> m_upload;
-    BusyHold m_storeWait;   // the modal overlay while the store answers
 };

@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "net/json_record.h"
+#include "state/dapp_directory_cache.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "ui/navigation/navigator.h"
@@ -51,26 +52,43 @@ void WalletEcologyController::initData()
     ++m_runningLoads;
     emit loadStateChanged();
     Async::on(this, Apis::getNewsDappIndex()).then([this](const NetResult<Json> &answer) {
-        if (!answer.ok() || !showIndex(answer.value())) {
+        Json index = answer.ok() ? answer.value() : Json();
+        DappDirectoryCache::trimIndex(index);
+        if (!answer.ok() || !showIndex(index)) {
             endLoad(true);
             return;
         }
-        GlobalDataSp::putDappIndexCache(QString::fromStdString(answer.value().dump()));
+        DappDirectoryCache::storeIndex(std::move(index));
         m_loaded = true;
         loadLocalLists();
         loadExplore();
     });
 }
 
-// The directory the service last gave shows at once, before the load that
-// refreshes it answers; a cache that does not read is left alone.
+// The directory the service last gave shows before the load that refreshes
+// it answers: at once when this process kept it, else as soon as a worker
+// has read its file (unless the load was quicker); a cache that does not
+// read is left alone.
 void WalletEcologyController::showCached()
 {
-    const Json index = JsonRecord::parse(GlobalDataSp::getDappIndexCache().toStdString());
-    const Json explore = JsonRecord::parse(GlobalDataSp::getDappExploreCache().toStdString());
-    if (index.is_discarded() || explore.is_discarded() || !showIndex(index) || !showExplore(explore))
+    GlobalDataSp::dropDappDirectoryCopies();
+    if (const auto kept = DappDirectoryCache::remembered()) {
+        showCachedAnswers(*kept->index, *kept->explore);
+        return;
+    }
+    Async::on(this, DappDirectoryCache::load())
+        .then([this](const std::optional<DappDirectoryCache::Answers> &kept) {
+            if (kept && !m_loaded)
+                showCachedAnswers(*kept->index, *kept->explore);
+        });
+}
+
+void WalletEcologyController::showCachedAnswers(const Json &index, const Json &explore)
+{
+    if (!showIndex(index) || !showExplore(explore))
         return;
     m_loaded = true;
+    m_loadFailed = false;
     loadLocalLists();
     emit loadStateChanged();
 }
@@ -100,11 +118,13 @@ void WalletEcologyController::loadLocalLists()
 void WalletEcologyController::loadExplore()
 {
     Async::on(this, Apis::dappGetByExplore()).then([this](const NetResult<Json> &answer) {
-        if (!answer.ok() || !showExplore(answer.value())) {
+        Json explore = answer.ok() ? answer.value() : Json();
+        DappDirectoryCache::trimExplore(explore);
+        if (!answer.ok() || !showExplore(explore)) {
             endLoad(true);
             return;
         }
-        GlobalDataSp::putDappExploreCache(QString::fromStdString(answer.value().dump()));
+        DappDirectoryCache::storeExplore(std::move(explore));
         endLoad(false);
     });
 }

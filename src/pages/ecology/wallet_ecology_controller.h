@@ -144,6 +144,7 @@ private:
     void dispatch(const DappEntry &entry, const std::function<void()> &openWeb);
     void loadExplore();
     void showCached();
+    void showCachedAnswers(const Json &index, const Json &explore);
     bool showIndex(const Json &answer);
     bool showExplore(const Json &answer);
     void loadLocalLists();

@@ -114,10 +114,16 @@ QString WebAddress::faviconScript()
     return u"Array.prototype.map.call(document.querySelectorAll('link[rel~=\"icon\" i]'), l => l.href)"_s;
 }
 
-QString WebAddress::pickIcon(const QStringList &icons)
+QString WebAddress::pickIcon(const QStringList &icons, const QUrl &pageOrigin)
 {
+    const QUrl origin = originOf(pageOrigin);
+    if (origin.isEmpty() || !mayShow(origin))
+        return {};
     for (const QString &icon : icons) {
-        if (icon.endsWith(u".png") || icon.endsWith(u".jpg"))
+        if (!icon.endsWith(u".png") && !icon.endsWith(u".jpg"))
+            continue;
+        const QUrl address(icon, QUrl::StrictMode);
+        if (address.isValid() && address.userInfo().isEmpty() && originOf(address) == origin)
             return icon;
     }
     return {};

@@ -35,8 +35,9 @@ public:
     static QString originText(const QUrl &origin);
 
     // Whether the wallet shows the page itself: https, or plain http on a
-    // loopback host only (a page on plain http elsewhere could be altered
-    // on its way and then talk to the wallet).
+    // loopback host with a local chain's configuration only (a page on
+    // plain http elsewhere could be altered on its way and then talk to the
+    // wallet).
     static bool mayShow(const QUrl &url);
     // Documents a frame makes without going anywhere (about:blank, about:srcdoc).
     static bool isBlankDocument(const QUrl &url);
@@ -54,6 +55,9 @@ public:
     // Collects the page's icon addresses, in document order, in a world
     // the page's own scripts cannot reach.
     static QString faviconScript();
-    // The first icon address that ends with ".png" or ".jpg", or "".
-    static QString pickIcon(const QStringList &icons);
+    // The first icon address that ends with ".png" or ".jpg" and belongs to
+    // the page's own origin, one the wallet may show (https; a local
+    // chain's loopback http), or "". The wallet's own image loader fetches
+    // it later, outside the browser: no page names another host for it.
+    static QString pickIcon(const QStringList &icons, const QUrl &pageOrigin);
 };

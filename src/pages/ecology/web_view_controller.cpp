@@ -239,7 +239,7 @@ void WebViewController::reportFavicons(const QStringList &icons)
         return;
     SearchHistoryEntity row = rows->first();
     row.url = address;
-    row.iconUrl = WebAddress::pickIcon(icons);
+    row.iconUrl = WebAddress::pickIcon(icons, currentOrigin());
     if (!services().store->updateSearchHistory(row))
         qWarning("Browser history: the page's icon was not stored");
 }

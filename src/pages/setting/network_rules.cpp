@@ -18,7 +18,9 @@ namespace {
 QString trimmedBase(const QString &typed)
 {
     QString text = typed.trimmed();
-    if (text.endsWith(u'/'))
+    // Every final "/": each service path starts with one, and a base that
+    // kept one would give "//api/..." and read back differently.
+    while (text.endsWith(u'/'))
         text.chop(1);
     return text;
 }

@@ -30,8 +30,9 @@ LinkProblem linkProblem(const QString &typed);
 // The key of the line under a field whose link has this problem; empty for None.
 QString problemKey(LinkProblem problem);
 
-// The base as stored: blanks trimmed and one final "/" dropped, or nothing
-// when the text is no acceptable base.
+// The base as stored: blanks trimmed and every final "/" dropped, or
+// nothing when the text is no acceptable base. Stored bases read back as
+// themselves.
 std::optional<QString> normalisedBase(const QString &typed);
 // A typed link the form accepts (what the field's error line is about).
 bool isValidLink(const QString &typed);

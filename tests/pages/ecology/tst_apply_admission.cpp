@@ -9,6 +9,7 @@
 #include "state/global_lists.h"
 #include "support/answer_watch.h"
 #include "support/s3rver_process.h"
+#include "support/scripted_store.h"
 
 #include <QSignalSpy>
 
@@ -83,6 +84,16 @@ class tst_ApplyAdmission : public QObject
         if (!QTest::qWaitFor([form] { return !form->logoUrl().isEmpty() || !form->uploadInFlight(); }, 30'000))
             return {};
         return form->logoUrl();
+    }
+
+    static void useStore(const QString &endpoint)
+    {
+        QJsonObject config = DeployConfig::json();
+        config.insert(u"objectStorage"_s, QJsonObject{{u"endpoint"_s, endpoint},
+                                                      {u"accessKey"_s, u"AKIA0000000000000000"_s},
+                                                      {u"secretKey"_s, u"secret"_s}});
+        DeployConfig::setJson(config);
+        ObjectStorageClient::resetShared();
     }
 
     void needStore()
@@ -444,6 +455,64 @@ private slots:
         QCOMPARE(f.notifier.toasts.size(), qsizetype(1));   // and added nothing
         QVERIFY(!f.busy.isBusy());
         QCOMPARE(m_store.storedObjects(), before);
+    }
+
+    // After the last byte the form stays usable: no window-wide overlay,
+    // and removing or leaving still asks and then closes the connection.
+    void waitForTheStoreCanBeCancelled_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("routeAfter");
+        QTest::newRow("remove") << "remove" << "/applyAdmission";
+        QTest::newRow("leave") << "leave" << "";
+    }
+
+    void waitForTheStoreCanBeCancelled()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, routeAfter);
+        ScriptedStore store(ScriptedStore::Answer::Silent);
+        useStore(store.endpoint());
+        auto *form = openForm();
+        QVERIFY(form);
+        QSignalSpy asked(form, &ApplyAdmissionController::confirmCancelRequested);
+        form->handleAssets(writeFile(u"logo.png"_s, kPng));
+        QTRY_COMPARE_WITH_TIMEOUT(form->uploadProgress(), 1.0, 30'000);
+        QVERIFY(form->uploadInFlight());
+        QVERIFY(!form->isUploading());
+        QVERIFY(!f.busy.isBusy());
+
+        form->cancelUploadFile(kind);
+        QCOMPARE(asked.count(), qsizetype(1));
+        QVERIFY(form->uploadInFlight());
+        form->confirmCancelUpload(kind);
+        QCOMPARE(f.notifier.toasts, QStringList{StringRes::upload_cancel()});
+        QCOMPARE(f.navigator().current(), routeAfter);
+        QTRY_VERIFY(store.clientClosed());
+        if (kind == u"remove") {
+            QVERIFY(!form->uploadInFlight());
+            QVERIFY(!form->showLogo());
+        }
+    }
+
+    // A store that never answers ends the upload a minute after the last
+    // byte, as a failure.
+    void waitForTheStoreHasADeadline()
+    {
+        ScriptedStore store(ScriptedStore::Answer::Silent);
+        useStore(store.endpoint());
+        auto *form = openForm();
+        QVERIFY(form);
+        form->handleAssets(writeFile(u"logo.png"_s, kPng));
+        QTRY_COMPARE_WITH_TIMEOUT(form->uploadProgress(), 1.0, 30'000);
+        f.clock.advance(59'000);
+        QVERIFY(form->uploadInFlight());
+        f.clock.advance(1'000);
+        QTRY_VERIFY(!form->uploadInFlight());
+        QCOMPARE(f.notifier.toasts, QStringList{StringRes::upload_fail()});
+        QVERIFY(!form->showLogo());
+        QVERIFY(form->logoUrl().isEmpty());
+        QTRY_VERIFY(store.clientClosed());
     }
 
     void badLogoFiles_data()

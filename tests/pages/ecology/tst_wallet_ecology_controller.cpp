@@ -5,8 +5,10 @@
 // to the consensus family.
 
 #include "app/global_data_sp.h"
+#include "app/sp_util.h"
 #include "pages/ecology/wallet_ecology_controller.h"
 #include "pages/ecology/catalogue_fixture.h"
+#include "state/dapp_directory_cache.h"
 #include "support/answer_watch.h"
 
 #include <QSignalSpy>
@@ -49,6 +51,27 @@ class tst_WalletEcologyController : public QObject
         QSignalSpy sheets(catalogue, &WalletEcologyController::noticeSheetRequested);
         catalogue->openExploreEntry(0, 0);
         return sheets.size() == 1 ? sheets.first().first().value<NoticeDapp>() : NoticeDapp();
+    }
+
+    static bool writeCacheFile(const QByteArray &bytes)
+    {
+        QFile file(DappDirectoryCache::filePath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    // Opens the catalogue, noting whether a directory showed while its first
+    // load still ran.
+    WalletEcologyController *openWatching(bool *shownBeforeTheLoad)
+    {
+        auto *catalogue = f.openRoute<WalletEcologyController>(u"/walletEcologyPage"_s);
+        if (!catalogue)
+            return nullptr;
+        *shownBeforeTheLoad = catalogue->loaded();
+        connect(catalogue, &WalletEcologyController::loadStateChanged, catalogue, [catalogue, shownBeforeTheLoad] {
+            if (catalogue->loading() && catalogue->loaded())
+                *shownBeforeTheLoad = true;
+        });
+        return catalogue;
     }
 
     QList<EcologyRecentEntity> recents() const { return *DBUtil::instance().getAllEcologyDappRecentEntity(); }
@@ -165,21 +188,101 @@ private slots:
     // A cache that does not read is passed over: the first load shows as one.
     void unreadableCacheIsPassedOver_data()
     {
-        QTest::addColumn<QString>("index");
-        QTest::newRow("not JSON") << u"{\"hotList\": ["_s;
-        QTest::newRow("wrong kind") << u"{\"data\": {\"moduleList\": [{\"id\": 1.5}]}}"_s;
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("not JSON") << QByteArray(R"({"index": {"data": {"hotList": [)");
+        QTest::newRow("wrong kind") << QByteArray(R"({"index": {"data": {"moduleList": [{"id": 1.5}]}}, "explore": {"data": []}})");
+        QTest::newRow("no explore") << QByteArray(R"({"index": {"data": {"hotList": []}}})");
+        QTest::newRow("a list") << QByteArray("[1, 2]");
+        QTest::newRow("too large") << QByteArray(DappDirectoryCache::MaxFileBytes + 1, ' ');
     }
 
     void unreadableCacheIsPassedOver()
     {
-        QFETCH(QString, index);
-        GlobalDataSp::putDappIndexCache(index);
-        GlobalDataSp::putDappExploreCache(u"{\"data\": []}"_s);
-        auto *catalogue = f.openRoute<WalletEcologyController>(u"/walletEcologyPage"_s);
+        QFETCH(QByteArray, file);
+        QVERIFY(writeCacheFile(file));
+        f.chain.fault(kIndex, u"delay"_s, {{"delayMs", 600}, {"times", 1}});
+        bool shownBeforeTheLoad = false;
+        auto *catalogue = openWatching(&shownBeforeTheLoad);
         QVERIFY(catalogue);
-        QVERIFY(!catalogue->loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
+        QVERIFY(!shownBeforeTheLoad);
+        QCOMPARE(catalogue->hotList().size(), 2);
+    }
+
+    // In a new process the kept directory is read on a worker and shows
+    // while the slow load runs.
+    void keptFileShowsBeforeTheLoad()
+    {
+        const Json index = {{"data", {{"hotList", Json::array({entry(41, u"https://kept.example"_s)})},
+                                      {"moduleList", Json::array()}}}};
+        const Json explore = {{"data", Json::array({{{"categoryId", 3}, {"categoryName", "Kept"},
+                                                      {"dappList", Json::array()}}})}};
+        QVERIFY(writeCacheFile(QByteArray::fromStdString(Json{{"index", index}, {"explore", explore}}.dump())));
+        f.chain.fault(kIndex, u"delay"_s, {{"delayMs", 600}, {"times", 1}});
+        bool shownBeforeTheLoad = false;
+        auto *catalogue = openWatching(&shownBeforeTheLoad);
+        QVERIFY(catalogue);
+        QTRY_VERIFY_WITH_TIMEOUT(shownBeforeTheLoad, 10000);
+        QCOMPARE(catalogue->hotList().size(), 1);
+        QCOMPARE(catalogue->exploreTitles(), QStringList{u"Kept"_s});
         QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading(), 10000);
         QCOMPARE(catalogue->hotList().size(), 2);
+        QCOMPARE(catalogue->exploreTitles(), (QStringList{u"DeFi"_s, u"Games"_s}));
+    }
+
+    // The directory is kept in a file of its own, the user's alone; the
+    // settings no longer carry it, and the copies earlier versions left
+    // there are removed.
+    void keptInAFileOfItsOwn()
+    {
+        SpUtil::instance().putString(u"dappIndexCache"_s, QString(100000, u'x'));
+        SpUtil::instance().putString(u"dappExploreCache"_s, u"{\"data\": []}"_s);
+        QVERIFY(openLoaded());
+        DappDirectoryCache::waitForWrites();
+        QFile settings(SpUtil::instance().fileName());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray settingsText = settings.readAll();
+        QVERIFY(!settingsText.contains("dappIndexCache"));
+        QVERIFY(!settingsText.contains("dappExploreCache"));
+        QVERIFY(SpUtil::instance().getString(u"dappIndexCache"_s).isEmpty());
+
+        QFile kept(DappDirectoryCache::filePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        const auto answers = DappDirectoryCache::fromBytes(kept.readAll());
+        QVERIFY(answers);
+        QCOMPARE((*answers->index)["data"]["hotList"].size(), std::size_t(2));
+        QCOMPARE((*answers->explore)["data"].size(), std::size_t(2));
+    }
+
+    // A directory past its limits shows, and is kept, cut to them.
+    void directoryIsCutToItsLimits()
+    {
+        Json hot = Json::array();
+        for (int i = 0; i < DappDirectoryCache::MaxRowsPerList + 5; ++i)
+            hot.push_back(entry(1000 + i, u"https://d%1.example"_s.arg(i)));
+        Json modules = Json::array();
+        for (int i = 0; i < DappDirectoryCache::MaxGroups + 2; ++i)
+            modules.push_back({{"id", i}, {"name", "m"}, {"dappList", i == 0 ? hot : Json::array()}});
+        answer(kIndex, {{"hotList", hot}, {"moduleList", modules}});
+        Json categories = Json::array();
+        for (int i = 0; i < DappDirectoryCache::MaxGroups + 1; ++i)
+            categories.push_back({{"categoryId", i}, {"categoryName", "c"}, {"dappList", i == 0 ? hot : Json::array()}});
+        answer(kExplore, categories);
+
+        auto *catalogue = openLoaded();
+        QVERIFY(catalogue);
+        QCOMPARE(catalogue->hotList().size(), DappDirectoryCache::MaxRowsPerList);
+        QCOMPARE(catalogue->moduleList().size(), DappDirectoryCache::MaxGroups);
+        QCOMPARE(catalogue->moduleList().first().dappList.size(), DappDirectoryCache::MaxRowsPerList);
+        QCOMPARE(catalogue->exploreList().size(), DappDirectoryCache::MaxGroups);
+        QCOMPARE(catalogue->exploreList().first().dappList.size(), DappDirectoryCache::MaxRowsPerList);
+        DappDirectoryCache::waitForWrites();
+        const auto kept = DappDirectoryCache::remembered();
+        QVERIFY(kept);
+        QCOMPARE((*kept->index)["data"]["hotList"].size(), std::size_t(DappDirectoryCache::MaxRowsPerList));
     }
 
     // A later failure keeps what was loaded.

@@ -337,22 +337,23 @@ private slots:
         browser->reportLoadStopped();
         QCOMPARE(finished.size(), 1);
         QTRY_COMPARE(iconsAsked.size(), 1);
-        browser->reportFavicons({u"https://cdn.example/i.ico"_s, u"https://cdn.example/i.png"_s,
-                                 u"https://cdn.example/j.jpg"_s});
+        const QString icon = site.url(u"/i.png"_s).toString();
+        browser->reportFavicons({site.url(u"/i.ico"_s).toString(), u"https://cdn.example/i.png"_s, icon,
+                                 site.url(u"/j.jpg"_s).toString()});
 
         browser->reportUrl(site.url(u"/"_s), true);   // the page moves on twice
         browser->reportLoadStopped();
         browser->reportLoadStopped();
         QTRY_COMPARE(finished.size(), 3);
         QVERIFY(AnswerWatch::waitForQuiet());   // both later checks of the address have answered
-        browser->reportFavicons({u"https://cdn.example/late.png"_s});
+        browser->reportFavicons({site.url(u"/late.png"_s).toString()});
         QCOMPARE(iconsAsked.size(), 1);
 
         const auto rows = DBUtil::instance().getSearchHistoryList();
         QVERIFY(rows);
         QCOMPARE(rows->size(), 1);
         QCOMPARE(rows->first().url, opened);
-        QCOMPARE(rows->first().iconUrl, u"https://cdn.example/i.png"_s);
+        QCOMPARE(rows->first().iconUrl, icon);
 
         // A second visit of a known address stores nothing and keeps the icon.
         browser = f.open<WebViewController>({{u"url"_s, opened}});
@@ -361,27 +362,51 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());   // the address check has answered
         QCOMPARE(again.size(), 0);
         QCOMPARE(historyRows(opened), 1);
-        QCOMPARE(DBUtil::instance().getSearchHistoryList()->first().iconUrl, u"https://cdn.example/i.png"_s);
+        QCOMPARE(DBUtil::instance().getSearchHistoryList()->first().iconUrl, icon);
         QVERIFY(f.notifier.toasts.isEmpty());
     }
 
+    // The icon is the page's own: the wallet's image loader fetches it later,
+    // outside the browser, so no page points it at another host, at plain
+    // http or at a service of this machine.
     void historyIconRule_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("icons");
         QTest::addColumn<QString>("icon");
 
-        QTest::newRow("none") << QStringList{} << "";
-        QTest::newRow("no png or jpg") << QStringList{u"a.ico"_s, u"b.svg"_s} << "";
-        QTest::newRow("first of png and jpg") << QStringList{u"a.jpg"_s, u"b.png"_s} << "a.jpg";
-        QTest::newRow("upper case is not taken") << QStringList{u"a.PNG"_s, u"b.png"_s} << "b.png";
-        QTest::newRow("a query after the name") << QStringList{u"a.png?v=2"_s} << "";
+        const QString page = u"https://dapp.example"_s;
+        QTest::newRow("none") << page << QStringList{} << "";
+        QTest::newRow("no png or jpg") << page << QStringList{page + u"/a.ico"_s, page + u"/b.svg"_s} << "";
+        QTest::newRow("first of png and jpg") << page << QStringList{page + u"/a.jpg"_s, page + u"/b.png"_s}
+                                              << "https://dapp.example/a.jpg";
+        QTest::newRow("upper case is not taken") << page << QStringList{page + u"/a.PNG"_s, page + u"/b.png"_s}
+                                                 << "https://dapp.example/b.png";
+        QTest::newRow("a query after the name") << page << QStringList{page + u"/a.png?v=2"_s} << "";
+        QTest::newRow("another host passed over")
+                << page << QStringList{u"https://cdn.example/a.png"_s, page + u"/b.png"_s} << "https://dapp.example/b.png";
+        QTest::newRow("plain http of the same host") << page << QStringList{u"http://dapp.example/a.png"_s} << "";
+        QTest::newRow("another port") << page << QStringList{u"https://dapp.example:8443/a.png"_s} << "";
+        QTest::newRow("a LAN host") << page << QStringList{u"http://192.168.1.1/a.png"_s} << "";
+        QTest::newRow("this machine") << page << QStringList{u"http://127.0.0.1:21313/fav.png"_s} << "";
+        QTest::newRow("user info") << page << QStringList{u"https://u:p@dapp.example/a.png"_s} << "";
+        QTest::newRow("relative") << page << QStringList{u"a.png"_s} << "";
+        QTest::newRow("host in capitals") << page << QStringList{u"https://DAPP.example/a.png"_s}
+                                          << "https://DAPP.example/a.png";
+        QTest::newRow("page on plain http elsewhere") << u"http://dapp.example"_s
+                                                      << QStringList{u"http://dapp.example/a.png"_s} << "";
+        QTest::newRow("no page") << QString() << QStringList{page + u"/a.png"_s} << "";
+        // The local chain's pages are on loopback http (this test's configuration).
+        QTest::newRow("local chain's page") << u"http://127.0.0.1:9"_s
+                                            << QStringList{u"http://127.0.0.1:9/a.png"_s} << "http://127.0.0.1:9/a.png";
     }
 
     void historyIconRule()
     {
+        QFETCH(QString, page);
         QFETCH(QStringList, icons);
         QFETCH(QString, icon);
-        QCOMPARE(WebAddress::pickIcon(icons), icon);
+        QCOMPARE(WebAddress::pickIcon(icons, QUrl(page)), icon);
     }
 
     void addressThatDoesNotAnswerStoresNothing()

@@ -1,7 +1,10 @@
 // When the upgrade check finds a newer version, and where its button may
 // send the browser.
 
+#include "app/deploy_config.h"
 #include "kit/upgrade_manger.h"
+
+#include <QJsonObject>
 
 #include <QTest>
 
@@ -42,25 +45,33 @@ private slots:
         QCOMPARE(UpgradeManger::isNewer(installed, announced), comparison == UpgradeManger::Comparison::Upgrade);
     }
 
+    // Plain http to this machine is a local chain's only (the developers'
+    // configuration names its node there).
     void opensOnlySafeAddresses_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("localChain");
         QTest::addColumn<bool>("opens");
 
-        QTest::newRow("https") << "https://download.example.org/corvid-1.1.0.exe" << true;
-        QTest::newRow("http to loopback") << "http://127.0.0.1:18543/corvid.exe" << true;
-        QTest::newRow("http to localhost") << "http://localhost/corvid.exe" << true;
-        QTest::newRow("http elsewhere") << "http://download.example.org/corvid.exe" << false;
-        QTest::newRow("a local file") << "file:///tmp/corvid.exe" << false;
-        QTest::newRow("a script") << "javascript:alert(1)" << false;
-        QTest::newRow("no scheme") << "download.example.org/corvid.exe" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("https") << "https://download.example.org/corvid-1.1.0.exe" << false << true;
+        QTest::newRow("http to loopback") << "http://127.0.0.1:18543/corvid.exe" << true << true;
+        QTest::newRow("http to localhost") << "http://localhost/corvid.exe" << true << true;
+        QTest::newRow("http to loopback, released") << "http://127.0.0.1:18543/corvid.exe" << false << false;
+        QTest::newRow("http to localhost, released") << "http://localhost/corvid.exe" << false << false;
+        QTest::newRow("http elsewhere") << "http://download.example.org/corvid.exe" << true << false;
+        QTest::newRow("a local file") << "file:///tmp/corvid.exe" << true << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << true << false;
+        QTest::newRow("no scheme") << "download.example.org/corvid.exe" << true << false;
+        QTest::newRow("empty") << "" << true << false;
     }
 
     void opensOnlySafeAddresses()
     {
         QFETCH(QString, address);
+        QFETCH(bool, localChain);
         QFETCH(bool, opens);
+        const QString node = localChain ? QStringLiteral("http://127.0.0.1:18540") : QStringLiteral("https://node.example.org");
+        DeployConfig::setJson(QJsonObject{{"networks", QJsonObject{{"Mainnet", QJsonObject{{"nodeUrl", node}}}}}});
         QCOMPARE(UpgradeManger::isDownloadAddress(address), opens);
     }
 };

@@ -115,7 +115,9 @@ private slots:
         QTest::newRow("https with a port and a path") << u"https://node.example.org:8443/api"_s
                                                        << u"https://node.example.org:8443/api"_s;
         QTest::newRow("blanks and one slash dropped") << u" https://scan.example.org/ "_s << u"https://scan.example.org"_s;
-        QTest::newRow("two slashes keep one") << u"https://scan.example.org//"_s << u"https://scan.example.org/"_s;
+        QTest::newRow("two slashes dropped") << u"https://scan.example.org//"_s << u"https://scan.example.org"_s;
+        QTest::newRow("slashes after a path dropped") << u"https://node.example.org/api/// "_s
+                                                       << u"https://node.example.org/api"_s;
         QTest::newRow("http to loopback") << u"http://127.0.0.1:18540"_s << u"http://127.0.0.1:18540"_s;
         QTest::newRow("http to localhost") << u"http://localhost:8080"_s << u"http://localhost:8080"_s;
         QTest::newRow("http to IPv6 loopback") << u"http://[::1]:8080"_s << u"http://[::1]:8080"_s;
@@ -140,6 +142,9 @@ private slots:
         QFETCH(QString, stored);
         QCOMPARE(NetworkRules::normalisedBase(typed).value_or(QString()), stored);
         QCOMPARE(NetworkRules::isValidLink(typed), !stored.isEmpty());
+        // Saving a stored base again keeps it as it is.
+        if (!stored.isEmpty())
+            QCOMPARE(NetworkRules::normalisedBase(stored).value_or(QString()), stored);
     }
 
     // A refused link is told by the rule it breaks, never by a scheme it has.
@@ -402,7 +407,7 @@ private slots:
         QCOMPARE(lab.networkName, u"Lab"_s);
         QCOMPARE(lab.selectNode, u"Lab"_s);
         QCOMPARE(lab.scanUrl, u"https://scan.lab.example"_s);
-        QCOMPARE(lab.nodeUrl, u"https://node.lab.example/"_s);
+        QCOMPARE(lab.nodeUrl, u"https://node.lab.example"_s);
         QCOMPARE(lab.serviceUrl, DeployConfig::network(u"Kelnet"_s).serviceUrl);
         QCOMPARE(lab.domainUrl, DeployConfig::network(u"Kelnet"_s).domainUrl);
         QCOMPARE(networkNames(f.controller<NodeSettingController>()->networkList()).constLast(), u"Lab"_s);
