@@ -48,6 +48,9 @@ Basic.TextField {
     signal edited(string text)
 
     Component.onCompleted: {
+        // A field that opens holding a text (a stored name, a description
+        // being edited) shows it from its start.
+        cursorPosition = 0
         if (inputFilter)
             inputFilter.attach(field)
         // Connected after the filter, so listeners see the filtered text.

@@ -75,7 +75,7 @@ DialogFrame {
                                 text: entry.modelData
                                 Accessible.ignored: true
                                 size: 18
-                                color: entry.modelData === Tr.t("delete") ? "#04C09F" : TovColors.mainBlue
+                                color: entry.modelData === Tr.t("delete") ? TovColors.key("c_007D66_04C09F") : TovColors.link
                             }
                         }
 
@@ -83,7 +83,7 @@ DialogFrame {
                             x: Ui.w(15)
                             width: parent.width - Ui.w(30)
                             height: Math.max(1, Ui.h(0.5))
-                            color: Qt.rgba(0, 0, 0, 0.1)
+                            color: TovColors.line
                         }
                     }
                 }
@@ -110,7 +110,7 @@ DialogFrame {
                 Accessible.ignored: true
                 text: Tr.t("cancel")
                 size: 18
-                color: Qt.rgba(0, 0, 0, 0.87)
+                color: TovColors.text
             }
         }
     }

@@ -36,7 +36,16 @@ Item {
     readonly property int count: controller ? Math.min(controller.length, tabs.length) : 0
     readonly property real scaleRatio: labelFontSize / unselectedLabelFontSize
     readonly property var tabHeights: tabs.map(tab => (typeof tab === "object" && tab.icon) ? 72 : 46)
-    readonly property real sidePadding: labelPadding >= 0 ? Ui.w(labelPadding) : 16
+    // A scrollable strip whose tabs would just not fit gives its labels
+    // less room on their sides (down to 8 units), so every tab shows whole
+    // instead of one cut at the edge; tabs that cannot fit even so scroll.
+    readonly property real preferredPadding: labelPadding >= 0 ? Ui.w(labelPadding) : 16
+    readonly property real fittedPadding: (width - 2 * Ui.w(padding) - labelsWidth) / (2 * Math.max(1, count))
+    readonly property real sidePadding: isScrollable && labelsWidth > 0 && fittedPadding < preferredPadding
+                                        ? Math.max(Math.min(Ui.w(8), preferredPadding), fittedPadding)
+                                        : preferredPadding
+    // The labels' own widths added up (set with the layout).
+    property real labelsWidth: 0
     // Tabs' spans on the row and their labels' widths, as laid out.
     property var cells: []
     property var labelWidths: []
@@ -83,6 +92,7 @@ Item {
         }
         cells = cellList
         labelWidths = widths
+        labelsWidth = widths.reduce((sum, w) => sum + w, 0)
     }
 
     // The cells on the strip, the padding before the row included; read

@@ -16,7 +16,12 @@ QtObject {
     readonly property color field: key("c_F4F5F9_1F2839")      // field and page grey
     readonly property color disabled: key("c_D4DFEC_2A3447")   // disabled button fill
     readonly property color warning: "#FF6C64"
-    readonly property color secondaryText: "#78828D"
+    // Inks measured against the surfaces of both themes (at least 4.5:1 for
+    // text, 3:1 for icons and a control's outline).
+    readonly property color secondaryText: key("c_67707C_8A93A0")
+    readonly property color link: key("c_0066EE_5EA3FF")       // blue text on a surface
+    readonly property color icon: key("c_30304B_FFFFFF")       // one-colour icons
+    readonly property color controlOff: key("c_78828D_7A8496") // a switch's off track
 
     // The theme's named keys.
     readonly property color white: key("white")

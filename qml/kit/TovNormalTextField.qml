@@ -72,6 +72,7 @@ Column {
                 width: Ui.w(16)
                 height: Ui.w(16)
                 asset: "images/scan_black.svg"
+                color: TovColors.icon
             }
         }
 

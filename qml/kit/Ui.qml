@@ -25,6 +25,10 @@ QtObject {
     readonly property real textScaleFactor: windowWidth > 428 ? 0.99 : 1.0
     // The width pages lay out in: the window's, up to the scaled design width.
     readonly property real contentWidth: designWidth * scaleWidth
+    // How far a page centred at contentWidth stands in from each side of a
+    // wider window: headers and bars that belong to the window's edges
+    // reach out by it (anchors.leftMargin: -Ui.sideBand).
+    readonly property real sideBand: Math.max(0, (windowWidth - contentWidth) / 2)
 
     function w(length) { return length * scaleWidth }
     function h(length) { return length * scaleHeight }

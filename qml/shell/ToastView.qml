@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Corvid.Kit
 
-// Shows the toasts of ToastUtil one at a time, at the top of the window over
-// the pages' title bar: never over the fields and buttons a toast is about.
+// Shows the toasts of ToastUtil one at a time, near the top of the window
+// just under the pages' title bar: the title stays readable, and the toast
+// stays off the form's fields and buttons further down.
 Item {
     id: host
 
@@ -12,7 +13,7 @@ Item {
     Rectangle {
         id: bubble
         objectName: "toastBubble"
-        anchors { top: parent.top; topMargin: Ui.h(8); horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: Ui.h(56) + Ui.h(8); horizontalCenter: parent.horizontalCenter }
         width: Math.min(host.maxWidth, label.implicitWidth + Ui.w(32))
         height: label.implicitHeight + Ui.h(20)
         radius: Ui.r(ToastUtil.cornerRadius)

@@ -556,7 +556,6 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                                  const TurnHold &turn)
 {
     const Decimal fee = Decimal(BigInteger(gas), 0).movePoint(-9);
-    const double rate = m_services.session->currency().currencyRate;
     const QVariantMap properties{
         {u"origin"_s, BridgeOrigin::key(origin)},
         {u"amountText"_s, typed.detailText()},
@@ -566,8 +565,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         {u"instanceName"_s, text(entity->instanceName)},
         {u"instanceId"_s, *entity->instanceId},
         {u"feeText"_s, fee.toString() + u" TOVC"_s},
-        {u"fiatFeeText"_s, m_services.session->currencySymbol() + u' '
-                               + GlobalLists::getGasPriceValue(fee.toDouble() * (rate > 0 ? rate : 1.0))},
+        {u"fiatFeeText"_s, GlobalLists::feeFiatText(fee.toDouble())},
         {u"txContext"_s, text(entity->txContext)}};
     PageController *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))

@@ -48,7 +48,9 @@ GlobalLists::GasPrice GlobalLists::gasPrice(double amount)
 QString GlobalLists::feeFiatText(double feeTovc)
 {
     const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
-    return currencySymbol() + QStringLiteral(" ") + getGasPriceValue(feeTovc * (rate > 0 ? rate : 1.0));
+    const GasPrice shown = gasPrice(feeTovc * (rate > 0 ? rate : 1.0));
+    const QString line = currencySymbol() + QStringLiteral(" ") + shown.text;
+    return shown.belowFloor ? QStringLiteral("< ") + line : line;
 }
 
 QString GlobalLists::currencySymbol()

@@ -30,9 +30,11 @@ public:
         bool belowFloor = false;
     };
     static GasPrice gasPrice(double amount);
-    // A fee in TOVC as the confirmation sheets show its worth: the chosen
-    // currency's symbol ("$" when none is stored), a blank and
-    // getGasPriceValue of the fee at the chosen rate (1 when none).
+    // A fee in TOVC as every screen shows its worth (the send page, the
+    // governance and bridge sheets): the chosen currency's symbol ("$" when
+    // none is stored), a blank and getGasPriceValue of the fee at the chosen
+    // rate (1 when none); "< " before it when that is the raised floor, an
+    // upper bound rather than the fee's worth ("< $ 0.1").
     static QString feeFiatText(double feeTovc);
     // The chosen currency's symbol, "$" when none is stored.
     static QString currencySymbol();

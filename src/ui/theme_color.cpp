@@ -5,6 +5,9 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct Entry
@@ -133,9 +136,21 @@ const Entry kEntries[] = {
     {ColorsKey::c_F4F5F9_1F2839,     0xFFF4F5F9, 0xFF1F2839},
     {ColorsKey::c_E8E8E8_2A3447,     0xFFE8E8E8, 0xFF2A3447},
     {ColorsKey::c_D4DFEC_2A3447,     0xFFD4DFEC, 0xFF2A3447},
+    {ColorsKey::c_67707C_8A93A0,     0xFF67707C, 0xFF8A93A0},
+    {ColorsKey::c_0066EE_5EA3FF,     0xFF0066EE, 0xFF5EA3FF},
+    {ColorsKey::c_78828D_7A8496,     0xFF78828D, 0xFF7A8496},
+    {ColorsKey::c_007D66_04C09F,     0xFF007D66, 0xFF04C09F},
     {ColorsKey::focusRing,           0xFF0A3D91, 0xFF8AB4FF},
 };
 static_assert(std::size(kEntries) == ColorsKey::count);
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
 
 ThemeColor::Table buildTable(bool dark)
 {
@@ -174,6 +189,17 @@ QColor ThemeColor::colorOf(ColorsKey::Key key, bool dark)
 {
     const Table &table = dark ? darkInfo() : lightInfo();
     return QColor::fromRgba(table.value(key, qRgb(0, 0, 0)));
+}
+
+double ThemeColor::contrast(const QColor &ink, const QColor &ground)
+{
+    const double alpha = ink.alphaF();
+    const auto over = [alpha](double top, double bottom) { return top * alpha + bottom * (1 - alpha); };
+    const QColor shown = QColor::fromRgbF(float(over(ink.redF(), ground.redF())), float(over(ink.greenF(), ground.greenF())),
+                                          float(over(ink.blueF(), ground.blueF())));
+    const double a = relativeLuminance(shown) + 0.05;
+    const double b = relativeLuminance(ground) + 0.05;
+    return std::max(a, b) / std::min(a, b);
 }
 
 QColor ThemeColor::configColor(ColorsKey::Key key) const

@@ -27,6 +27,12 @@ public:
     Q_INVOKABLE QColor configColor(const QString &keyName) const;
     static QColor colorOf(ColorsKey::Key key, bool dark);
 
+    // How well `ink` reads on `ground`: the ratio of their relative
+    // luminances (each + 0.05), 1 to 21, as the accessibility guidelines
+    // measure it. A translucent ink counts as drawn over the ground. Text
+    // wants at least 4.5, icons and control outlines 3.
+    static double contrast(const QColor &ink, const QColor &ground);
+
     static const Table &lightInfo();
     static const Table &darkInfo();
 

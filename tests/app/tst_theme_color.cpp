@@ -120,6 +120,60 @@ private slots:
         QCOMPARE(checked, ColorsKey::count - named - int(exceptions.size()));
     }
 
+    // The ratios the accessibility guidelines give for these pairs.
+    void contrastRatio_data()
+    {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black, either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("a colour on itself") << QColor(0x0C, 0x71, 0xF8) << QColor(0x0C, 0x71, 0xF8) << 1.0;
+        QTest::newRow("#777777 on white, just short of 4.5") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("#767676 on white, just enough") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("translucent black on white counts as grey") << QColor(0, 0, 0, 128) << QColor(Qt::white) << 4.0;
+        QTest::newRow("87% black on the dark card") << QColor(0, 0, 0, 222) << QColor(0x1F, 0x28, 0x39) << 1.38;
+    }
+
+    void contrastRatio()
+    {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, ground);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(ThemeColor::contrast(ink, ground) - ratio) < 0.01, qPrintable(QString::number(ThemeColor::contrast(ink, ground))));
+    }
+
+    // Text, secondary text, blue text and icons (TovColors.text,
+    // secondaryText, link, icon) and the action sheet's delete read on the
+    // surfaces of both themes: pages and sheets, cards, fields and the
+    // settings' grey; a control's off state stands out from them.
+    void inksReadOnTheSurfaces_data()
+    {
+        QTest::addColumn<Key>("ink");
+        QTest::addColumn<double>("minimum");
+        constexpr double text = 4.5;
+        constexpr double graphic = 3.0;
+        QTest::newRow("text and icons") << c_30304B_FFFFFF << text;
+        QTest::newRow("secondary text") << c_67707C_8A93A0 << text;
+        QTest::newRow("blue text") << c_0066EE_5EA3FF << text;
+        QTest::newRow("a sheet's delete action") << c_007D66_04C09F << text;
+        QTest::newRow("a control's off state") << c_78828D_7A8496 << graphic;
+    }
+
+    void inksReadOnTheSurfaces()
+    {
+        QFETCH(Key, ink);
+        QFETCH(double, minimum);
+        for (const bool dark : {false, true}) {
+            for (const Key surface : {c_FFFFFF_151A26, c_FFFFFF_1F2839, c_F4F5F9_1F2839, c_F5F7FA_101A25}) {
+                const double ratio = ThemeColor::contrast(ThemeColor::colorOf(ink, dark), ThemeColor::colorOf(surface, dark));
+                QVERIFY2(ratio >= minimum, qPrintable(QStringLiteral("%1 on %2 (%3): %4:1")
+                                                      .arg(ColorsKey::toString(ink), ColorsKey::toString(surface),
+                                                           dark ? "dark" : "light").arg(ratio, 0, 'f', 2)));
+            }
+        }
+    }
+
     void configColorFollowsTheInstalledTheme()
     {
         ThemeColor *colors = ThemeColor::instance();

@@ -122,8 +122,8 @@ TestCase {
         verify(I18n.t("desktop") !== "desktop")
     }
 
-    // At the top, over the pages' title bar: a form's fields and buttons
-    // stay in view.
+    // Near the top, just under the pages' title bar: the title stays
+    // readable, and a form's fields and buttons further down stay in view.
     function test_toastShowsAtTheTop() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         ToastUtil.show("saved")
@@ -131,8 +131,10 @@ TestCase {
         compare(label.text, "saved")
         tryVerify(() => label.parent.opacity === 1, 1000)
         const bubble = findChild(root, "toastBubble")
+        const top = bubble.mapToItem(null, 0, 0).y
         const bottom = bubble.mapToItem(null, 0, bubble.height).y
-        verify(bottom <= Ui.h(56), "toast bottom " + bottom)   // TovScaffold's title bar
+        verify(top >= Ui.h(56), "toast top " + top)   // under TovScaffold's title bar
+        verify(bottom <= root.height / 5, "toast bottom " + bottom)
         ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
     }

@@ -9,6 +9,7 @@
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/gallery.h"
+#include "ui/toast_util.h"
 
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
@@ -95,6 +96,22 @@ private slots:
 
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
         check(u"main_home_%1"_s.arg(tag));
+    }
+
+    // A toast lies under the title bar, so the title stays readable while
+    // it shows and fades.
+    void toastKeepsClearOfTheTitle()
+    {
+        Translator::instance().applyLanguage(1);
+        QVERIFY(navigator()->open(u"/language"_s, {{u"fromWelcome"_s, true}}));
+        Gallery::settle();
+        ToastUtil::showToast(u"Switched node network\uFF1ALocal two"_s);
+        QQuickItem *bubble = Gallery::shownItem(m_shell->window()->contentItem(), u"toastBubble"_s);
+        QVERIFY(bubble);
+        QTRY_COMPARE(bubble->opacity(), 1.0);
+        m_gallery.grab(u"toast_over_page"_s);
+        const QStringList problems = LayoutCheck::toastOverTitle(m_shell->window()->contentItem(), top());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };
 

@@ -1,12 +1,22 @@
+#include "app/global_data_sp.h"
 #include "state/global_lists.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_GlobalLists : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_settings;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QVERIFY(GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini"))));
+    }
+
     void listsStartEmptyAndAreReplaced()
     {
         QVERIFY(GlobalLists::allInstancePriceList().isEmpty());
@@ -54,6 +64,40 @@ private slots:
         QCOMPARE(GlobalLists::getGasPriceValue(amount), text);
         QCOMPARE(GlobalLists::gasPrice(amount).text, text);
         QCOMPARE(GlobalLists::gasPrice(amount).belowFloor, belowFloor);
+    }
+
+    // One text for a fee's worth on every screen: the send page and the
+    // governance and bridge sheets show the same line for the same fee.
+    void feeLine_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("fee");
+        QTest::addColumn<QString>("line");
+        // TOVC at $2.
+        QTest::newRow("a send's fee in yen is a bound") << QStringLiteral("¥") << 34.0 << 0.001 << QStringLiteral("< ¥ 0.1");
+        QTest::newRow("a larger fee is its worth, cut") << QStringLiteral("$") << 1.0 << 1.29 << QStringLiteral("$ 2.5");
+        QTest::newRow("exactly the floor") << QStringLiteral("$") << 1.0 << 0.05 << QStringLiteral("$ 0.1");
+        QTest::newRow("no symbol stored counts as $") << QString() << 1.0 << 1.0 << QStringLiteral("$ 2.0");
+        QTest::newRow("no rate stored counts as 1") << QStringLiteral("€") << 0.0 << 1.0 << QStringLiteral("€ 2.0");
+    }
+
+    void feeLine()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(double, rate);
+        QFETCH(double, fee);
+        QFETCH(QString, line);
+        InstancePriceDatum tovc;
+        tovc.coinName = QStringLiteral("TOVC");
+        tovc.coinPrice = 2.0;
+        GlobalLists::setAllInstancePriceList({tovc});
+        CurrencySelectEntity currency;
+        currency.currencyName = QStringLiteral("XXX");
+        currency.currencySymbol = symbol;
+        currency.currencyRate = rate;
+        QVERIFY(GlobalDataSp::putCurrencySelect(currency));
+        QCOMPARE(GlobalLists::feeFiatText(fee), line);
     }
 };
 

@@ -3,7 +3,9 @@
 // A gallery: screens in a window under a virtual X display, photographed
 // into <build>/artifacts/<gallery>/ at three window sizes (<name>_min.png,
 // <name>.png at the opening size, <name>_large.png) and checked at each: no
-// text or picture leaves the window, overlaps another or is cut.
+// text or picture leaves the window, overlaps another or is cut, no button
+// is cut by the window's bottom edge, and (in the application's own window)
+// no toast lies over the title bar.
 // corvid_gallery(<gallery> SOURCES ...) (cmake/CorvidHelpers.cmake) builds
 // and registers one; a gallery is mostly a table of shots:
 //
@@ -169,7 +171,11 @@ public:
             if (QTest::currentTestFailed())
                 return;
             const QRectF inside = m_adopted ? QRectF(QPointF(0, 0), QSizeF(size.size)) : QRectF();
-            for (const QString &problem : LayoutCheck::problemsIn(checked, size.size.width(), inside))
+            QStringList found = LayoutCheck::problemsIn(checked, size.size.width(), inside);
+            found << LayoutCheck::buttonsCutAtBottom(checked, size.size.height());
+            if (m_adopted)
+                found << LayoutCheck::toastOverTitle(m_window->contentItem(), checked);
+            for (const QString &problem : std::as_const(found))
                 problems << shot + QStringLiteral(": ") + problem;
         }
         if (!problems.isEmpty())

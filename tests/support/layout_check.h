@@ -6,9 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The cut-and-overlap check of photographed screens: every text and picture
 // under a root item lies inside the window's width, none overlaps another
-// (unless one holds the other), and none is cut short or runs out of its box.
+// (unless one holds the other), and none is cut short, runs out of its box,
+// is cut off at the side by a clipping frame, or shows only part of a
+// field's text. The title bar's texts stay on one line, a button is never
+// cut by the window's bottom edge, and a toast keeps clear of the title.
 namespace LayoutCheck {
 
 struct Ink
@@ -16,6 +21,10 @@ struct Ink
     QQuickItem *item = nullptr;
     QRectF rect;      // in the window, clipped by clipping ancestors
     QString label;
+    QRectF whole = {};   // in the window, unclipped
+    // Clipped by a strip the user has scrolled sideways (or that centres a
+    // later tab): its neighbours show cut by design.
+    bool inScrolledStrip = false;
 };
 
 inline QString describe(QQuickItem *item)
@@ -88,21 +97,64 @@ inline bool isInk(QQuickItem *item)
     return false;
 }
 
-inline void collectInk(QQuickItem *item, QRectF clip, QList<Ink> &ink)
+inline void collectInk(QQuickItem *item, QRectF clip, QList<Ink> &ink, bool inScrolledStrip = false)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (item->clip())
+    if (item->clip()) {
         clip = clip.intersected(box);
+        // A strip scrolled sideways, or one holding more than its width
+        // (four long tabs), shows its neighbours cut by design.
+        if (item->inherits("QQuickFlickable")
+            && (item->property("contentX").toReal() > 0.5
+                || item->property("contentWidth").toReal() > item->width() + 1))
+            inScrolledStrip = true;
+    }
     if (isInk(item)) {
-        const QRectF painted = item->mapRectToScene(paintedRect(item)).intersected(clip);
+        const QRectF whole = item->mapRectToScene(paintedRect(item));
+        const QRectF painted = whole.intersected(clip);
         if (painted.width() > 0.5 && painted.height() > 0.5)
-            ink.append({item, painted, describe(item)});
+            ink.append({item, painted, describe(item), whole, inScrolledStrip});
     }
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
-        collectInk(child, clip, ink);
+        collectInk(child, clip, ink, inScrolledStrip);
+}
+
+inline bool isText(QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// A one-line field whose text is wider than the room it has: it shows
+// only part of it, scrolled.
+inline bool fieldShowsPart(QQuickItem *item)
+{
+    if (!item->inherits("QQuickTextInput"))
+        return false;
+    const qreal room = item->width() - item->property("leftPadding").toReal()
+                       - item->property("rightPadding").toReal();
+    return room > 0 && item->property("contentWidth").toReal() > room + 1;
+}
+
+// Such a field at rest should show where its text begins: one scrolled
+// to a later place (an address missing its first characters) misleads.
+inline bool fieldHidesItsStart(QQuickItem *item)
+{
+    if (!fieldShowsPart(item))
+        return false;
+    QRectF first;
+    QMetaObject::invokeMethod(item, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    return first.x() < item->property("leftPadding").toReal() - 0.5;
+}
+
+inline bool within(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *it = item; it; it = it->parentItem())
+        if (it->objectName() == name)
+            return true;
+    return false;
 }
 
 inline bool related(QQuickItem *a, QQuickItem *b)
@@ -143,6 +195,20 @@ inline QStringList problemsIn(QQuickItem *root, qreal windowWidth, QRectF window
                                && piece.item->property("contentWidth").toReal() > piece.item->width() + 1;
         if (overflows)
             problems << QStringLiteral("runs out of its box: %1").arg(piece.label);
+        if (fieldHidesItsStart(piece.item))
+            problems << QStringLiteral("shows part of its text, not from its start: %1").arg(piece.label);
+        // Cut at the side by a clipping frame (a tab strip at rest, a card);
+        // the window's own sides are told above.
+        const bool cutAtSide = piece.rect.left() > piece.whole.left() + 1 || piece.rect.right() < piece.whole.right() - 1;
+        // A field's text longer than its room shows part of it by design;
+        // one that would fit and is cut is the fault.
+        const bool longerThanItsField = fieldShowsPart(piece.item);
+        if (isText(piece.item) && cutAtSide && !piece.inScrolledStrip && !longerThanItsField
+            && piece.rect.height() > 0.5 * piece.whole.height())
+            problems << QStringLiteral("cut at the side by its frame: %1").arg(piece.label);
+        if (piece.item->inherits("QQuickText") && within(piece.item, QStringLiteral("appBar"))
+            && piece.item->property("lineCount").toInt() > 1)
+            problems << QStringLiteral("takes two lines in the title bar: %1").arg(piece.label);
     }
     for (int i = 0; i < ink.size(); ++i) {
         for (int j = i + 1; j < ink.size(); ++j) {
@@ -152,6 +218,58 @@ inline QStringList problemsIn(QQuickItem *root, qreal windowWidth, QRectF window
             if (common.width() > 1 && common.height() > 1)
                 problems << QStringLiteral("overlap: %1 and %2").arg(ink[i].label, ink[j].label);
         }
+    }
+    return problems;
+}
+
+// The kit's buttons under root that the window's bottom edge cuts: partly
+// shown, they look like the end of the page. Wholly below it (a form that
+// scrolls) is fine.
+inline QStringList buttonsCutAtBottom(QQuickItem *root, qreal windowHeight)
+{
+    QStringList problems;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0.01)
+            return;
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("TovFlatButton"))) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (box.top() < windowHeight - 0.5 && box.bottom() > windowHeight + 0.5)
+                problems << QStringLiteral("cut by the window's bottom: %1 at %2..%3")
+                                    .arg(describe(item)).arg(box.top()).arg(box.bottom());
+            return;
+        }
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            visit(child);
+    };
+    visit(root);
+    return problems;
+}
+
+// A shown toast (objectName "toastBubble") under `overlay` that lies over
+// the title bar ("appBar") of `page`.
+inline QStringList toastOverTitle(QQuickItem *overlay, QQuickItem *page)
+{
+    QStringList problems;
+    QList<QQuickItem *> bubbles;
+    std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("toastBubble"))
+            bubbles << item;
+        for (QQuickItem *child : item->childItems())
+            find(child);
+    };
+    find(overlay);
+    QQuickItem *bar = page->findChild<QQuickItem *>(QStringLiteral("appBar"));
+    if (!bar || !bar->isVisible())
+        return problems;
+    const QRectF title = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    for (QQuickItem *bubble : std::as_const(bubbles)) {
+        if (!bubble->isVisible() || bubble->opacity() <= 0.01)
+            continue;
+        const QRectF box = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        const QRectF common = box.intersected(title);
+        if (common.width() > 1 && common.height() > 1)
+            problems << QStringLiteral("a toast lies over the title bar: %1").arg(describe(bubble));
     }
     return problems;
 }

@@ -18,8 +18,9 @@ FormScaffold {
     actions: [
         Tapped {
             objectName: "consensusListButton"
-            // At most two short lines, so that a long title keeps the middle.
-            width: Math.min(listText.implicitWidth, Ui.w(72)) + Ui.w(16)
+            // One line: a long label shrinks a little, then is cut; the
+            // title takes the room beside it.
+            width: listText.width + Ui.w(16)
             height: Ui.h(40)
             onTap: {
                 page.forceActiveFocus()
@@ -28,17 +29,15 @@ FormScaffold {
             TovText {
                 id: listText
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, Ui.w(72))
-                height: parent.height
+                width: Math.min(implicitWidth, Ui.w(120))
                 text: Tr.t("consensus_list")
                 size: 14
                 color: TovColors.mainBlue
                 horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                fontSizeMode: Text.Fit
-                minimumPixelSize: Ui.sp(9)
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Ui.sp(11)
+                elide: Text.ElideRight
             }
         }
     ]

@@ -32,6 +32,7 @@ FormScaffold {
             objectName: "benefitField"
             width: parent.width
             hintText: Tr.t("wallet_address")
+            fontSize: 14   // a whole address fits the line
             text: page.controller.benefitText
             enabled: !page.controller.isApplied
             inputFilter: InputFilter { allowed: "[a-zA-Z0-9]" }

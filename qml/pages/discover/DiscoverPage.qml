@@ -30,7 +30,7 @@ TovScaffold {
             width: Ui.w(28)
             height: Ui.w(28)
             onTap: page.back()
-            SvgImage { anchors { fill: parent; margins: Ui.w(4) } asset: "images/navi_back.svg" }
+            SvgImage { anchors { fill: parent; margins: Ui.w(4) } asset: "images/navi_back.svg"; color: TovColors.icon }
         }
         Tapped {
             id: searchField
@@ -69,7 +69,7 @@ TovScaffold {
             width: Ui.w(16)
             height: Ui.w(16)
             onTap: page.controller.scan()
-            SvgImage { anchors.fill: parent; asset: "images/scan_black.svg" }
+            SvgImage { anchors.fill: parent; asset: "images/scan_black.svg"; color: TovColors.icon }
         }
     }
 

@@ -15,6 +15,7 @@ PressableItem {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: row.checked
+    implicitWidth: box.width + Ui.w(8) + labelText.implicitWidth
     implicitHeight: Ui.h(32)
 
     Rectangle {
@@ -36,6 +37,7 @@ PressableItem {
         }
     }
     TovText {
+        id: labelText
         anchors { left: box.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
         text: row.label
         Accessible.ignored: true

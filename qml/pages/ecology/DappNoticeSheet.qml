@@ -43,13 +43,15 @@ DialogFrame {
 
                 Item {
                     width: parent.width
-                    height: Ui.w(35)
+                    // The name over the provider line, both whole.
+                    height: Math.max(Ui.w(35), nameText.implicitHeight + providerText.implicitHeight)
                     DappIcon {
                         id: icon
                         width: Ui.w(35); height: Ui.w(35)
                         iconUrl: sheet.dapp.iconUrl
                     }
                     TovText {
+                        id: nameText
                         anchors { left: icon.right; leftMargin: Ui.w(10); right: star.left; top: parent.top }
                         text: sheet.dapp.name
                         size: 15
@@ -57,6 +59,7 @@ DialogFrame {
                         elide: Text.ElideRight
                     }
                     TovText {
+                        id: providerText
                         objectName: "providerLine"
                         anchors { left: icon.right; leftMargin: Ui.w(10); right: parent.right; bottom: parent.bottom }
                         text: Tr.t("service_by") + " " + sheet.dapp.provider + " " + Tr.t("provide")
@@ -92,22 +95,23 @@ DialogFrame {
                     color: TovColors.key("c_30304B_3A4254")
                     TovText { id: chip; anchors.centerIn: parent; text: sheet.dapp.categoryName; size: 12; color: TovColors.white }
                 }
-                Row {
+                // The statement's link follows the tick box's label, or
+                // takes the next line when both do not fit one.
+                Flow {
                     width: parent.width
                     DappCheckRow {
                         id: riskBox
                         objectName: "riskBox"
-                        width: Math.min(implicitWidth, parent.width - riskLink.width)
-                        implicitWidth: Ui.w(24) + riskLabel.advanceWidth
+                        // As wide as its label, measured in its own font.
+                        width: Math.min(implicitWidth, parent.width)
                         label: Tr.t("read_agree")
                         checked: sheet.controller.isAgreeRisk
                         onToggled: sheet.controller.flipAgreeRisk()
-                        TextMetrics { id: riskLabel; text: riskBox.label }
                     }
                     Tapped {
                         id: riskLink
                         objectName: "riskLink"
-                        width: Math.min(linkText.implicitWidth, parent.width * 0.6)
+                        width: Math.min(linkText.implicitWidth, parent.width)
                         height: riskBox.height
                         onTap: Dialogs.open(riskSheet, {controller: sheet.controller})
                         TovText {

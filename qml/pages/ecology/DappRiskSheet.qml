@@ -34,7 +34,7 @@ DialogFrame {
             width: Ui.w(32); height: Ui.w(32)
             name: Tr.t("back")
             onActivated: sheet.close(undefined)
-            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/navi_back.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/navi_back.svg"; color: TovColors.icon }
         }
         TovText {
             anchors { verticalCenter: back.verticalCenter; horizontalCenter: parent.horizontalCenter }

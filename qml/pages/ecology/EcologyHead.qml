@@ -52,7 +52,7 @@ Column {
             width: Ui.w(28); height: Ui.w(28)
             name: Tr.t("apply_admission")
             onActivated: head.controller.openApplyAdmission()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/ecology/ecology_title_add.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/ecology/ecology_title_add.svg"; color: TovColors.icon }
         }
     }
 

@@ -39,7 +39,7 @@ Item {
             width: Ui.w(28); height: Ui.w(28)
             name: Tr.t("scan_code")
             onActivated: row.scanTap()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg"; color: TovColors.icon }
         }
     }
 }

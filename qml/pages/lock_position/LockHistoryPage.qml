@@ -32,7 +32,9 @@ TovScaffold {
         function onUnlockSheetRequested() {
             Dialogs.open(unlockSheet, {
                 amountText: "0.0 TOVC",
-                paymentText: "CF " + Tr.t("send"),
+                // The unlock pays its fee in TOVC to the free-lock instance,
+                // as the lock's own sheet says; no consensus family takes part.
+                paymentText: "TOVC " + Tr.t("send"),
                 payer: page.controller.walletAddress,
                 feeText: page.controller.unlockFeeText,
                 feeFiatText: page.controller.unlockFiatText,

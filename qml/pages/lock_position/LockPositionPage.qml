@@ -139,7 +139,7 @@ FormScaffold {
                     paymentText: "TOVC " + Tr.t("send"),
                     payer: page.controller.walletAddress,
                     feeText: page.controller.gasAmountText,
-                    feeFiatText: page.controller.currencySymbol + " " + page.controller.gasPriceText,
+                    feeFiatText: page.controller.feeFiatText,
                     contextText: page.controller.displayContext,
                     confirmed: () => page.controller.submitAction()
                 })

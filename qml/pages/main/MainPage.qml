@@ -110,7 +110,8 @@ TovScaffold {
     Rectangle {
         id: bar
         objectName: "bottomBar"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // From side to side of the window, also one wider than the page.
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: -Ui.sideBand; rightMargin: -Ui.sideBand }
         height: Ui.h(64)
         color: TovColors.key("c_FFFFFF_151A26")
 
@@ -125,7 +126,7 @@ TovScaffold {
         }
 
         Row {
-            anchors.fill: parent
+            anchors { fill: parent; leftMargin: Ui.sideBand; rightMargin: Ui.sideBand }
 
             Repeater {
                 model: page.controller ? page.controller.tabs : []
@@ -139,7 +140,7 @@ TovScaffold {
                     required property bool isSelected
 
                     objectName: "tabItem" + tabItem.index
-                    width: bar.width / 4
+                    width: page.width / 4
                     height: bar.height
                     name: Tr.t(tabItem.labelKey)
                     Accessible.role: Accessible.PageTab
@@ -161,7 +162,7 @@ TovScaffold {
                         TovText {
                             objectName: "tabLabel" + tabItem.index
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: Math.min(implicitWidth, bar.width / 4 - Ui.w(4))
+                            width: Math.min(implicitWidth, page.width / 4 - Ui.w(4))
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: Tr.t(tabItem.labelKey)

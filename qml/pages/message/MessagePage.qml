@@ -19,14 +19,17 @@ TovScaffold {
             width: readAll.width + Ui.w(16)
             height: Ui.h(36)
             onTap: Navigator.back()
-            // A long label takes two lines rather than the title's room.
+            // One line: a long label shrinks a little, then is cut; the
+            // title takes the room beside it.
             TovText {
                 id: readAll
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, Ui.w(96))
+                width: Math.min(implicitWidth, Ui.w(120))
                 horizontalAlignment: Text.AlignRight
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Ui.sp(10)
+                elide: Text.ElideRight
                 text: Tr.t("read_all")
                 size: 13
                 color: TovColors.hint

@@ -30,7 +30,8 @@ TovScaffold {
         y: Ui.h(10)
         width: parent.width - 2 * Ui.w(20)
         wrapMode: Text.Wrap
-        text: Tr.t("operation_tips").replace("%d", page.controller.walletCount)
+        text: page.controller.walletCount === 1 ? Tr.t("operation_tips_one")
+                                                : Tr.t("operation_tips", [page.controller.walletCount])
         size: 14
     }
 

@@ -38,7 +38,7 @@ TovScaffold {
                     implicitWidth: Ui.w(44)
                     implicitHeight: Ui.w(24)
                     radius: height / 2
-                    color: toggle.checked ? TovColors.mainBlue : TovColors.disabled
+                    color: toggle.checked ? TovColors.mainBlue : TovColors.controlOff
                     Rectangle {
                         x: toggle.checked ? parent.width - width - Ui.w(2) : Ui.w(2)
                         anchors.verticalCenter: parent.verticalCenter

@@ -15,12 +15,19 @@ Rectangle {
 
     color: TovColors.key("c_F5F7FA_101A25")
 
+    // On a window wider than the page the grey and the header picture
+    // still reach the window's sides.
+    Rectangle {
+        anchors { fill: parent; leftMargin: -Ui.sideBand; rightMargin: -Ui.sideBand }
+        color: page.color
+    }
+
     // The header picture holds the app bar and the header; the cards
     // begin where it ends.
     AssetImage {
         id: headerPicture
         objectName: "headerPicture"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: -Ui.sideBand; rightMargin: -Ui.sideBand }
         height: Ui.h(135)
         fillMode: Image.Stretch
         smooth: true
@@ -30,7 +37,7 @@ Rectangle {
         Tapped {
             objectName: "messageButton"
             Accessible.name: Tr.t("message_center")
-            anchors { right: parent.right; rightMargin: Ui.w(16); top: parent.top; topMargin: Ui.h(18) }
+            anchors { right: parent.right; rightMargin: Ui.sideBand + Ui.w(16); top: parent.top; topMargin: Ui.h(18) }
             width: Ui.w(36)
             height: Ui.w(36)
             onTap: page.controller.openMessages()
@@ -50,7 +57,7 @@ Rectangle {
         // The header: avatar, wallet name, address with its copy mark.
         Row {
             id: header
-            x: Ui.w(15)
+            x: Ui.sideBand + Ui.w(15)
             y: Ui.h(60)
             spacing: Ui.w(12)
 

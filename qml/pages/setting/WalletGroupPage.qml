@@ -24,7 +24,7 @@ TovScaffold {
             width: Ui.w(28)
             height: Ui.w(28)
             onTap: page.controller.openAddGroup()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/add_new.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/add_new.svg"; color: TovColors.icon }
         }
     ]
 

@@ -14,6 +14,9 @@ FormScaffold {
     required property TokenDeployController controller
 
     title: Tr.t("deploy_token")
+    // The spacers below set every gap, so the whole form and its Submit
+    // fit the window as it opens.
+    flickable.spacing: 0
 
     Item { width: 1; height: Ui.h(16) }
 
@@ -60,6 +63,7 @@ FormScaffold {
         objectName: "nameField"
         width: parent.width
         title: Tr.t("token_name")
+        hintText: Tr.t("please_enter_content")
         text: page.controller.tokenName
         inputFilter: InputFilter { allowed: "[A-Za-z0-9]" }
         onChanged: text => page.controller.tokenName = text
@@ -69,6 +73,7 @@ FormScaffold {
         objectName: "symbolField"
         width: parent.width
         title: Tr.t("token_symbol")
+        hintText: Tr.t("please_enter_content")
         text: page.controller.tokenSymbol
         inputFilter: InputFilter { allowed: "[A-Za-z0-9]" }
         onChanged: text => page.controller.tokenSymbol = text
@@ -78,6 +83,7 @@ FormScaffold {
         objectName: "infoField"
         width: parent.width
         title: Tr.t("token_info")
+        hintText: Tr.t("please_enter_content")
         text: page.controller.tokenInfo
         inputFilter: InputFilter { denied: "[\\x{4E00}-\\x{9FA5}]" }
         onChanged: text => page.controller.tokenInfo = text
@@ -88,6 +94,7 @@ FormScaffold {
         objectName: "supplyField"
         width: parent.width
         title: Tr.t("token_totalsupply")
+        hintText: Tr.t("please_enter_content")
         text: page.controller.supply
         inputMethodHints: Qt.ImhDigitsOnly
         inputFilter: InputFilter { allowed: "[0-9]" }

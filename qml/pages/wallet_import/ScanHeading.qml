@@ -23,6 +23,6 @@ Item {
         width: Ui.w(28)
         height: Ui.w(28)
         onTap: heading.scan()
-        SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg" }
+        SvgImage { anchors.centerIn: parent; width: Ui.w(20); height: Ui.w(20); asset: "images/scan_black.svg"; color: TovColors.icon }
     }
 }

@@ -46,9 +46,11 @@ TovScaffold {
         DeleteWalletDialog {}
     }
 
+    // Spaced so a wallet with a few connected sites still shows its
+    // buttons whole as the window opens.
     ScrollColumn {
         sideMargin: Ui.w(15)
-        spacing: Ui.h(12)
+        spacing: Ui.h(10)
 
         WalletCard {
             objectName: "walletCard"
@@ -189,8 +191,6 @@ TovScaffold {
                 }
             }
         }
-
-        Item { width: 1; height: Ui.h(8) }
 
         TovFlatButton {
             objectName: "intoWalletButton"

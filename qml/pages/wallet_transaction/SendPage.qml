@@ -23,7 +23,7 @@ TovScaffold {
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.addressBookAction()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/notebook.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/notebook.svg"; color: TovColors.icon }
         }
     ]
 

@@ -22,7 +22,7 @@ TovScaffold {
             width: Ui.w(40)
             height: Ui.h(40)
             onTap: page.controller.recordsAction()
-            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/wallet_trans_record.svg" }
+            SvgImage { anchors.centerIn: parent; width: Ui.w(22); height: Ui.w(22); asset: "images/wallet_trans_record.svg"; color: TovColors.icon }
         }
     ]
 

@@ -41,12 +41,7 @@ protected:
 private:
     DappOpener m_opener{this};
     QStringList m_favIdList;
-    // Rows show the description as stored.
+    // Rows show the description without its tags, as the catalogue's do.
     RecordListModel<EcologyRecentEntity> m_recentList{
-        [](const EcologyRecentEntity &recent) {
-            DappRow row = DappRow::of(dappEntryOf(recent));
-            row.descText = recent.descText;
-            return row;
-        },
-        this};
+        [](const EcologyRecentEntity &recent) { return DappRow::of(dappEntryOf(recent)); }, this};
 };

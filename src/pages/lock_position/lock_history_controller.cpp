@@ -42,13 +42,7 @@ QString LockHistoryController::walletAddress() const { return services().session
 
 QString LockHistoryController::unlockFeeText() const { return FreeLock::plainNumber(gasAmount()) + u" TOVC"_s; }
 
-QString LockHistoryController::unlockFiatText() const
-{
-    const CurrencySelectEntity currency = GlobalDataSp::getCurrencySelect();
-    const QString symbol = currency.currencySymbol.isEmpty() ? u"$"_s : currency.currencySymbol;
-    const double rate = currency.currencyRate > 0 ? currency.currencyRate : 1.0;
-    return symbol + u" "_s + GlobalLists::getGasPriceValue(gasAmount() * rate);
-}
+QString LockHistoryController::unlockFiatText() const { return GlobalLists::feeFiatText(gasAmount()); }
 
 QString LockHistoryController::unlockContext() const
 {

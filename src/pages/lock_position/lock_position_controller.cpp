@@ -49,6 +49,11 @@ QString LockPositionController::gasText() const { return CommonUtils::formatNum(
 
 QString LockPositionController::gasAmountText() const { return FreeLock::plainNumber(gasAmount()) + u" TOVC"_s; }
 
+QString LockPositionController::feeFiatText() const
+{
+    return m_isGasLoaded ? GlobalLists::feeFiatText(gasAmount()) : currencySymbol() + u' ' + m_gasPriceText;
+}
+
 QString LockPositionController::currencySymbol() const
 {
     const QString symbol = GlobalDataSp::getCurrencySelect().currencySymbol;

@@ -25,6 +25,7 @@ class LockPositionController : public PageController
     Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY changed)
     Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY changed)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
+    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY changed)
     Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
     // Why the amount cannot be locked, as a translation key for the line
@@ -50,6 +51,9 @@ public:
     QString gasAmountText() const;
     QString gasPriceText() const { return m_gasPriceText; }
     QString currencySymbol() const;
+    // The fee's worth as every fee sheet shows it; the symbol and
+    // gasPriceText until the fee is known.
+    QString feeFiatText() const;
     bool isGasLoaded() const { return m_isGasLoaded; }
     QString amountText() const { return m_amount.text(); }
     QString amountErrorKey() const { return m_amount.reasonKey(); }

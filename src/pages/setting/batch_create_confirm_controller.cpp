@@ -61,7 +61,8 @@ QString BatchCreateConfirmController::copyText() const
     const Translator &tr = *services().translator;
     QStringList blocks;
     for (const WalletRow &row : m_walletList.records()) {
-        blocks << tr.translate(u"name"_s) + u"\uFF1A"_s + row.nameText + u'\n' + tr.translate(u"batch_create_address"_s)
+        // "Name:" like the address and mnemonic lines, with the colon of the language.
+        blocks << tr.translate(u"batch_create_wallet_name"_s) + row.nameText + u'\n' + tr.translate(u"batch_create_address"_s)
                       + row.addressText + u'\n' + tr.translate(u"batch_create_mnemonic"_s) + row.wordsText;
     }
     return blocks.join(u"\n\n"_s);

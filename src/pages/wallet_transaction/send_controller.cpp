@@ -83,8 +83,7 @@ Decimal SendController::fee() const
 
 QString SendController::feeFiatLine() const
 {
-    const QString line = currencySymbol() + u' ' + m_feeFiatText;
-    return m_feeFiatBelowFloor ? u"< "_s + line : line;
+    return m_feeFiatLine.isEmpty() ? currencySymbol() + u' ' + m_feeFiatText : m_feeFiatLine;
 }
 
 QString SendController::currencySymbol() const
@@ -182,9 +181,8 @@ void SendController::valueFee()
     if (m_gas <= 0)
         return;
     const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
-    const GlobalLists::GasPrice shown = GlobalLists::gasPrice(feeFiat);
-    m_feeFiatText = shown.text;
-    m_feeFiatBelowFloor = shown.belowFloor;
+    m_feeFiatText = GlobalLists::getGasPriceValue(feeFiat);
+    m_feeFiatLine = GlobalLists::feeFiatText(fee().toDouble());
 }
 
 // The amount's problem and its fiat value in the chosen currency.

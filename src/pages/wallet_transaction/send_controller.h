@@ -134,7 +134,7 @@ private:
     Decimal m_balance;   // read once per answer; 0 when unreadable
     qint64 m_gas = 0;
     QString m_feeFiatText = QStringLiteral("0");
-    bool m_feeFiatBelowFloor = false;
+    QString m_feeFiatLine;
     bool m_nextEnabled = false;
     QString m_addressErrorKey;
     QString m_amountErrorKey;

@@ -7,6 +7,7 @@
 #include "pages/page_fixture.h"
 #include "store/db_util.h"
 #include "pages/page_gallery.h"
+#include "pages/ecology/wallet_ecology_controller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +19,14 @@ struct CatalogueShot
     QString route;
     QVariantMap arguments = {};
     int tab = -1;   // a tab of the main page instead of a route
+    bool notice = false;   // the notice sheet of the first explore DApp over the tab
 };
 
 const QList<CatalogueShot> &catalogueShots()
 {
     static const QList<CatalogueShot> shots{
         {.name = u"ecology_tab"_s, .route = u"/mainHome"_s, .tab = 2},
+        {.name = u"notice_sheet"_s, .route = u"/mainHome"_s, .tab = 2, .notice = true},
         {.name = u"market_tab"_s, .route = u"/mainHome"_s, .tab = 1},
         {.name = u"module_list"_s, .route = u"/wallerEcologyHotMorePage"_s, .arguments = {{u"id"_s, 7}}},
         {.name = u"recent_list"_s, .route = u"/walletEcologyRecentPage"_s},
@@ -72,7 +75,12 @@ private slots:
             for (const CatalogueShot &shot : catalogueShots()) {
                 const QString name = shot.name + u'_' + tag;
                 GalleryShot gallery{.name = name, .route = shot.route, .arguments = shot.arguments};
-                if (shot.tab >= 0) {
+                if (shot.notice) {
+                    gallery.arrange = [this] {
+                        showTab(2);
+                        openNoticeSheet();
+                    };
+                } else if (shot.tab >= 0) {
                     const int tab = shot.tab;
                     gallery.arrange = [this, tab] { showTab(tab); };
                 } else {
@@ -105,6 +113,17 @@ private:
             visit.url = url;
             QVERIFY(db.putSearchHistory(visit));
         }
+    }
+
+    // The sheet a user reads before an explore DApp opens, on top.
+    void openNoticeSheet()
+    {
+        auto *catalogue = m_app.controller<WalletEcologyController>();
+        QVERIFY(catalogue);
+        QTRY_VERIFY_WITH_TIMEOUT(!catalogue->loading() && !catalogue->exploreList().isEmpty(), 10000);
+        catalogue->openExploreEntry(0, 0);
+        QTRY_VERIFY(Gallery::child(m_app.navigator().topPage(), u"noticeSheet"_s));
+        Gallery::settle();
     }
 
     void showTab(int tab)

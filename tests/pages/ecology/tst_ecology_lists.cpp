@@ -7,6 +7,8 @@
 #include "pages/ecology/wallet_ecology_recent_controller.h"
 #include "pages/ecology/catalogue_fixture.h"
 
+#include <QAbstractItemModel>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -195,6 +197,12 @@ private slots:
         for (const EcologyRecentEntity &recent : screen->recentList())
             ids << recent.dappId;
         QCOMPARE(ids, (QList<qint64>{5, 3, 9}));
+        // Rows show the description without its tags, as the catalogue's
+        // rows do; the store keeps it as it came.
+        auto *shown = qobject_cast<QAbstractItemModel *>(screen->recentListModel());
+        QVERIFY(shown);
+        QCOMPARE(shown->data(shown->index(0, 0), shown->roleNames().key("descText")).toString(), u"kept"_s);
+        QCOMPARE(recents().constFirst().descText, u"<p>kept</p>"_s);
         screen->openEntry(1);
         QCOMPARE(f.navigator().arguments(), (QVariantMap{{u"url"_s, u"https://r3.example"_s}}));
         QCOMPARE(recents().size(), 3);

@@ -314,13 +314,13 @@ private slots:
         for (const QString &block : blocks) {
             const QStringList lines = block.split(u'\n');
             QCOMPARE(lines.size(), 3);
-            QVERIFY(lines.at(0).startsWith(u"Name：Pair_"_s));
+            QVERIFY(lines.at(0).startsWith(u"Name:Pair_"_s));
             names << lines.at(0);
             QVERIFY(lines.at(1).startsWith(u"Address:N"_s));
             QVERIFY(lines.at(2).startsWith(u"Mnemonic:"_s));
             QCOMPARE(lines.at(2).mid(u"Mnemonic:"_s.size()).split(u' ').size(), 12);
         }
-        QCOMPARE(names, (QSet<QString>{u"Name：Pair_1"_s, u"Name：Pair_2"_s}));
+        QCOMPARE(names, (QSet<QString>{u"Name:Pair_1"_s, u"Name:Pair_2"_s}));
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
 
         f.clock.advance(BatchCreateConfirmController::ClipboardClearMs - 1);
