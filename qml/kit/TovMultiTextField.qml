@@ -39,6 +39,13 @@ Rectangle {
     border.color: TovColors.line
     clip: true
 
+    function moveFocus(event, forward) {
+        const next = area.nextItemInFocusChain(forward)
+        if (next && next !== area)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     FontMetrics {
         id: metrics
         font.pixelSize: Ui.sp(root.fontSize)
@@ -65,8 +72,12 @@ Rectangle {
     }
 
     Basic.ScrollView {
+        id: scroller
         visible: !root.singleLine
         anchors.fill: parent
+        // The text wraps: no sideways bar; the other one is named after the field.
+        Basic.ScrollBar.horizontal.policy: Basic.ScrollBar.AlwaysOff
+        Basic.ScrollBar.vertical.Accessible.name: root.readerName
 
         Basic.TextArea {
             id: area
@@ -86,6 +97,9 @@ Rectangle {
             enabled: root.enabled
             textFormat: TextEdit.PlainText
             inputMethodHints: Qt.ImhMultiLine
+            // Tab moves on through the form as in any field; no tab is typed.
+            Keys.onTabPressed: event => root.moveFocus(event, true)
+            Keys.onBacktabPressed: event => root.moveFocus(event, false)
 
             Component.onCompleted: {
                 if (root.inputFilter && !root.singleLine)
