@@ -4,6 +4,7 @@ import Corvid.Kit
 
 // Shows the toasts of ToastUtil one at a time, at the top of the window over
 // the pages' title bar: never over the fields and buttons a toast is about.
+// Readers get each toast as a notification, which they speak as it shows.
 Item {
     id: host
 
@@ -25,6 +26,7 @@ Item {
             id: label
             objectName: "toastLabel"
             textFormat: Text.PlainText       // server messages are never markup
+            Accessible.ignored: true         // read through the announcement
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.maxWidth - Ui.w(32))
             color: ToastUtil.textColor
@@ -53,10 +55,31 @@ Item {
         }
     }
 
+    // What readers hear: shown anew for every toast (a toast replacing
+    // another one is announced too), gone with the bubble.
+    Item {
+        id: announcement
+        objectName: "toastAnnouncement"
+        anchors.fill: bubble
+        visible: false
+        Accessible.role: Accessible.Notification
+        Accessible.name: label.text
+    }
+
+    Connections {
+        target: bubble
+        function onVisibleChanged() {
+            if (!bubble.visible)
+                announcement.visible = false
+        }
+    }
+
     Connections {
         target: ToastUtil
         function onToastRequested(text) {
+            announcement.visible = false
             label.text = text
+            announcement.visible = true
             bubble.opacity = 1
             hide.interval = ToastUtil.displayMs
             hide.stop()
