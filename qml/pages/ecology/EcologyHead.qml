@@ -34,6 +34,9 @@ Column {
                     objectName: "topTab" + topTab.index
                     width: label.implicitWidth
                     height: Ui.h(36)
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selectable: true
+                    Accessible.selected: head.tab === topTab.index
                     onTap: head.controller.updateSolidTopIndex(topTab.index)
                     TovText {
                         id: label
