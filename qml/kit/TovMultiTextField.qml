@@ -21,6 +21,8 @@ Rectangle {
     // What readers call the field: its hint, or the label above it.
     property string readerName: hintText.trim()
     property real boxHeight: 0      // 0: as high as the text needs
+    // The error line under the field, read with it (see KitTextField).
+    property string problem
 
     signal changed(string text)
 
@@ -56,6 +58,7 @@ Rectangle {
         objectName: "input"
         visible: root.singleLine
         readerName: root.readerName
+        problem: root.problem
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Ui.w(15)
         anchors.rightMargin: Ui.w(15)
@@ -83,6 +86,7 @@ Rectangle {
             id: area
             objectName: "area"
             Accessible.name: root.readerName
+            Accessible.description: root.problem
             text: root.text
             onTextChanged: root.text = text
             placeholderText: root.hintText
