@@ -46,9 +46,10 @@ Basic.Popup {
         list.positionViewAtIndex(list.currentIndex, ListView.Contain)
     }
 
-    // The list held the focus: the button gets it back.
-    onAboutToHide: {
-        if (menu.activeFocus && menu.opener)
+    // Closed, the popup gives the focus to the window's content: the
+    // button takes it back.
+    onClosed: {
+        if (menu.opener && menu.opener.visible)
             menu.opener.forceActiveFocus(menu.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
 
