@@ -511,6 +511,8 @@ private slots:
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_VERIFY2(tabs ? stateOf(at(page, other)).selected : stateOf(at(page, other)).checked, qPrintable(other));
         QVERIFY(tabs ? !stateOf(at(page, chosen.first())).selected : !stateOf(at(page, chosen.first())).checked);
+        // The keyboard stays on the row it chose (a tab shows another list, with tabs of its own).
+        QTRY_COMPARE(focused(), at(page, other));
         // Back as it was, for the pages after.
         at(page, chosen.first())->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
