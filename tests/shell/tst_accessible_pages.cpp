@@ -350,6 +350,15 @@ private slots:
         QCOMPARE(focused(), at(page, u"enDescField/area"_s));
         QTest::keyClick(m_view.get(), Qt::Key_Backtab);
         QCOMPARE(focused(), intro);
+        // A text longer than the box: its scroll bar shows, named.
+        intro->setProperty("text", QStringList(40, u"A line of the introduction"_s).join(u'\n'));
+        QTRY_VERIFY([&] {
+            const AccessibleTree tree(m_view.get());
+            return std::any_of(tree.reachable().begin(), tree.reachable().end(),
+                               [](QAccessibleInterface *iface) { return iface->role() == QAccessible::ScrollBar; });
+        }());
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A drop-down from the keyboard: Space opens it on a row that is a menu

@@ -93,6 +93,10 @@ public:
                 faults << QStringLiteral("key as name (%1): %2").arg(iface->text(QAccessible::Name),
                                                                      describe(iface->object()));
         }
+        for (QAccessibleInterface *iface : m_reachable) {
+            if (iface->role() == QAccessible::ScrollBar && inside(iface, root) && !named(iface))
+                faults << QStringLiteral("no name: scroll bar %1").arg(describe(iface->object()));
+        }
         for (QQuickItem *field : passwordFields(root)) {
             const QString leak = passwordLeak(field);
             if (!leak.isEmpty())
