@@ -241,10 +241,42 @@ private slots:
         qInfo().noquote() << route << counts(tree, page);
         const QStringList faults = tree.faultsIn(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(!tree.controlsIn(page).isEmpty(), "a dark screen: a reader reaches nothing on it");
         if (page->property("routeName").toString() == route) {
             const QStringList behind = reachableBehind(page);
             QVERIFY2(behind.isEmpty(), qPrintable(u"reachable behind "_s + route + u":\n"_s + behind.join(u'\n')));
         }
+    }
+
+    // The main page's four tabs (the market has no route of its own), as
+    // each route above.
+    void everyMainTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 4; ++tab)
+            QTest::newRow(qPrintable(QString::number(tab))) << tab;
+    }
+
+    void everyMainTab()
+    {
+        QFETCH(int, tab);
+        QQuickItem *page = openPage(u"/mainHome"_s);
+        QVERIFY(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QVERIFY(QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, tab)));
+        QTRY_COMPARE(controller->property("selectedIndex").toInt(), tab);
+        settle();
+        // A tab's page is built as it is first chosen: its names follow its texts in.
+        QStringList faults;
+        std::ignore = QTest::qWaitFor([&] {
+            faults = AccessibleTree(m_view.get()).faultsIn(page);
+            return faults.isEmpty();
+        }, 5000);
+        const AccessibleTree tree(m_view.get());
+        qInfo().noquote() << "main tab" << tab << counts(tree, page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(tree.controlsIn(page).size() >= 4);   // the tab bar at least
     }
 
     void dialogHidesThePageBehind_data()
