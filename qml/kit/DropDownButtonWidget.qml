@@ -1,12 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
 import Corvid.Services
 
 // A dropdown whose button is the caller's own view; choosing a row closes
 // the menu and reports its text. The menu keeps no choice of its own: the
-// caller's button shows it.
+// caller's button shows it. The button is a combo box to readers and a Tab
+// stop; Space, Enter or Down opens the list (see DropdownPopup).
 //   DropDownButtonWidget { items: categories; width: Ui.w(200); onChange: text => controller.setCategory(text)
 //                          button: TovText { text: controller.category } }
 Item {
@@ -14,6 +14,7 @@ Item {
 
     property var items: []
     property string title          // names the button for readers; not shown
+    property string current        // the text the button shows now, if it is one of the items
     property real itemFontSize: 13 // design units
     default property alias button: buttonSlot.data
     readonly property bool open: menu.opened
@@ -35,77 +36,25 @@ Item {
         anchors.fill: parent
     }
 
-    MouseArea {
+    PressArea {
+        id: opener
         objectName: "dropdownButton"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: menu.opened ? menu.close() : menu.open()
+        name: root.title
+        focusRadius: Ui.r(5)
         Accessible.role: Accessible.ComboBox
-        Accessible.name: root.title
-        Accessible.onPressAction: menu.opened ? menu.close() : menu.open()
+        Accessible.description: root.current
+        onActivated: menu.toggle()
+        Keys.onDownPressed: menu.toggle()
     }
 
-    Basic.Popup {
+    DropdownPopup {
         id: menu
         objectName: "dropdownMenu"
-        y: root.height
-        width: root.width
-        height: Math.min(Ui.h(300), column.implicitHeight)
-        padding: 0
-        background: TovShadowContainer {
-            radius: Ui.r(5)
-            shadowColor: Qt.rgba(0, 0, 0, 0.2)
-        }
-
-        Flickable {
-            anchors.fill: parent
-            contentHeight: column.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            Column {
-                id: column
-                width: parent.width
-
-                Repeater {
-                    model: root.items
-
-                    MouseArea {
-                        id: entry
-                        required property int index
-                        required property var modelData
-                        objectName: "dropdownRow" + entry.index
-                        width: column.width
-                        height: Ui.h(40)
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            menu.close()
-                            root.change(entry.modelData)
-                        }
-
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.leftMargin: Ui.w(8)
-                            anchors.rightMargin: Ui.w(8)
-                            color: parent.containsMouse ? TovColors.field : "transparent"
-                            radius: Ui.r(3)
-                        }
-
-                        TovText {
-                            anchors { fill: parent; leftMargin: Ui.w(14); rightMargin: Ui.w(14) }
-                            verticalAlignment: Text.AlignVCenter
-                            text: entry.modelData
-                            size: root.itemFontSize
-                            color: TovColors.key("c_000000_FFFFFF")
-                            maximumLineCount: 1
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Ui.sp(8)
-                            elide: Text.ElideRight
-                        }
-                    }
-                }
-            }
-        }
+        opener: opener
+        items: root.items
+        current: root.current
+        itemFontSize: root.itemFontSize
+        onPicked: text => root.change(text)
     }
 }

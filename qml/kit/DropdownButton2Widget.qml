@@ -1,18 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Corvid.Kit
 import Corvid.Services
 
 // A dropdown over a list of texts, filling its box: the button always shows
 // the picked text (first the value it was made with); picking an item shows
-// it and reports it through `change`.
+// it and reports it through `change`. The button is a combo box to readers,
+// named by `title` and telling the pick, and a Tab stop; Space, Enter or
+// Down opens the list (see DropdownPopup).
 //   DropdownButton2Widget { items: groupNames; value: current; onChange: text => picked = text }
 Item {
     id: root
 
     property var items: []
     property string value
+    property string title
     // Set from `value` once, when the view is made.
     property string shownText
     readonly property bool open: menu.opened
@@ -31,14 +33,16 @@ Item {
         root.change(root.shownText)
     }
 
-    MouseArea {
+    PressArea {
+        id: opener
         objectName: "dropdownButton"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: menu.opened ? menu.close() : menu.open()
+        name: root.title !== "" ? root.title : root.shownText
+        focusRadius: Ui.r(5)
         Accessible.role: Accessible.ComboBox
-        Accessible.name: root.shownText
-        Accessible.onPressAction: menu.opened ? menu.close() : menu.open()
+        Accessible.description: root.title !== "" ? root.shownText : ""
+        onActivated: menu.toggle()
+        Keys.onDownPressed: menu.toggle()
 
         TovText {
             anchors { left: parent.left; right: arrow.left; verticalCenter: parent.verticalCenter }
@@ -47,6 +51,7 @@ Item {
             color: TovColors.hint
             elide: Text.ElideRight
             maximumLineCount: 1
+            Accessible.ignored: true
         }
 
         SvgImage {
@@ -60,48 +65,17 @@ Item {
         }
     }
 
-    Basic.Popup {
+    DropdownPopup {
         id: menu
         objectName: "dropdownMenu"
-        y: root.height
-        width: root.width
-        height: Math.min(Ui.h(300), list.contentHeight + topPadding + bottomPadding)
-        padding: 0
+        opener: opener
+        items: root.items
+        current: root.shownText
+        itemFontSize: 14
+        rowName: "dropdownItem"
+        textColor: TovColors.text
         topPadding: Ui.h(4)
         bottomPadding: Ui.h(4)
-        background: TovShadowContainer { radius: Ui.r(5) }
-
-        ListView {
-            id: list
-            anchors.fill: parent
-            clip: true
-            model: root.items
-            boundsBehavior: Flickable.StopAtBounds
-
-            delegate: MouseArea {
-                id: entry
-                required property int index
-                required property var modelData
-                objectName: "dropdownItem" + entry.index
-                width: ListView.view.width
-                height: Ui.h(40)
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.pick(entry.modelData)
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: parent.containsMouse ? TovColors.field : "transparent"
-                }
-
-                TovText {
-                    anchors { left: parent.left; leftMargin: Ui.w(12); right: parent.right; verticalCenter: parent.verticalCenter }
-                    text: entry.modelData
-                    size: 14
-                    color: TovColors.text
-                    elide: Text.ElideRight
-                }
-            }
-        }
+        onPicked: text => root.pick(text)
     }
 }

@@ -23,6 +23,10 @@ Basic.TextField {
     // What readers call the field. Qt hides Accessible.name of a password
     // field, so the kit's own accessible interface reads it from here.
     property string readerName: hintText.trim()
+    // What readers hear after the name: the line under the field that says
+    // what is wrong with it while there is one, else `note` (a hint, a rule).
+    property string problem
+    property string note
 
     color: textStyle ? textStyle.color : TovColors.text
     font.pixelSize: Ui.sp(fontSize)
@@ -41,6 +45,7 @@ Basic.TextField {
                                : Qt.ImhNone
     Accessible.role: Accessible.EditableText
     Accessible.name: readerName
+    Accessible.description: problem !== "" ? problem : note
     Accessible.passwordEdit: echoMode !== TextInput.Normal
     Accessible.focusable: true
 

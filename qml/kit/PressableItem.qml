@@ -5,7 +5,10 @@ import Corvid.Kit
 // technology (named by `name`, pressed by its press action), a stop of the
 // Tab order while enabled, pressed by Enter and Space, and ringed while it
 // holds the keyboard focus. `activated` is its one action, however given.
+// One that stands for a state (a ticked row among others, a tab, an on/off
+// star) is checkable, and readers hear whether it is checked.
 //   PressableItem { name: Tr.t("close"); onActivated: dialog.close() }
+//   PressableItem { checkable: true; checked: chosen; Accessible.role: Accessible.RadioButton; ... }
 Item {
     id: control
 
@@ -14,6 +17,8 @@ Item {
     property alias focusRadius: ring.radius
     // Enter on the page presses it when it is the page's only such control.
     property bool submits: false
+    property bool checkable: false
+    property bool checked: false
 
     signal activated()
 
@@ -26,6 +31,8 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: name
     Accessible.focusable: true
+    Accessible.checkable: checkable
+    Accessible.checked: checkable && checked
     Accessible.onPressAction: activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()

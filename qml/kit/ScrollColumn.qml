@@ -2,7 +2,8 @@ import QtQuick
 import Corvid.Kit
 
 // A page body whose column of content scrolls once it is taller than the
-// page. Side and top margins and the spacing are the page's to set.
+// page, and to whatever the keyboard's focus goes to. Side and top margins
+// and the spacing are the page's to set.
 //   TovScaffold { ScrollColumn { sideMargin: Ui.w(15); spacing: Ui.h(12); ... } }
 Flickable {
     id: flick
@@ -23,5 +24,9 @@ Flickable {
         y: flick.topMargin
         width: flick.width - 2 * flick.sideMargin
         spacing: Ui.h(4)
+    }
+
+    FocusFollower {
+        flickable: flick
     }
 }

@@ -12,6 +12,8 @@ Rectangle {
     property alias inputFilter: field.inputFilter
     property alias obscured: field.obscured
     property alias field: field
+    // The error line under the field, read with it (see KitTextField).
+    property alias problem: field.problem
     property int inputMethodHints: Qt.ImhNone
 
     signal changed(string text)

@@ -84,7 +84,7 @@ DialogFrame {
                 fontSize: 16
                 hintText: dialog.hint
                 readerName: dialog.title
-                Accessible.description: dialog.hint
+                note: dialog.hint
                 inputFilter: InputFilter { maxLength: 50 }
                 Component.onCompleted: {
                     if (!dialog.hasFieldContent)

@@ -21,6 +21,8 @@ Rectangle {
     // What readers call the field: its hint, or the label above it.
     property string readerName: hintText.trim()
     property real boxHeight: 0      // 0: as high as the text needs
+    // The error line under the field, read with it (see KitTextField).
+    property string problem
 
     signal changed(string text)
 
@@ -39,6 +41,13 @@ Rectangle {
     border.color: TovColors.line
     clip: true
 
+    function moveFocus(event, forward) {
+        const next = area.nextItemInFocusChain(forward)
+        if (next && next !== area)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     FontMetrics {
         id: metrics
         font.pixelSize: Ui.sp(root.fontSize)
@@ -49,6 +58,7 @@ Rectangle {
         objectName: "input"
         visible: root.singleLine
         readerName: root.readerName
+        problem: root.problem
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
         anchors.leftMargin: Ui.w(15)
         anchors.rightMargin: Ui.w(15)
@@ -65,13 +75,18 @@ Rectangle {
     }
 
     Basic.ScrollView {
+        id: scroller
         visible: !root.singleLine
         anchors.fill: parent
+        // The text wraps: no sideways bar; the other one is named after the field.
+        Basic.ScrollBar.horizontal.policy: Basic.ScrollBar.AlwaysOff
+        Basic.ScrollBar.vertical.Accessible.name: root.readerName
 
         Basic.TextArea {
             id: area
             objectName: "area"
             Accessible.name: root.readerName
+            Accessible.description: root.problem
             text: root.text
             onTextChanged: root.text = text
             placeholderText: root.hintText
@@ -86,6 +101,9 @@ Rectangle {
             enabled: root.enabled
             textFormat: TextEdit.PlainText
             inputMethodHints: Qt.ImhMultiLine
+            // Tab moves on through the form as in any field; no tab is typed.
+            Keys.onTabPressed: event => root.moveFocus(event, true)
+            Keys.onBacktabPressed: event => root.moveFocus(event, false)
 
             Component.onCompleted: {
                 if (root.inputFilter && !root.singleLine)

@@ -14,6 +14,8 @@ Column {
     property alias hintText: field.hintText
     property alias inputFilter: field.inputFilter
     property alias field: field
+    // The error line under the field, read with it (see KitTextField).
+    property alias problem: field.problem
     property bool showScan: false
     property bool noBorder: false
     property int inputMethodHints: Qt.ImhNone     // numbers, decimal numbers
@@ -54,7 +56,7 @@ Column {
             inputMethodHints: root.inputMethodHints
             onEdited: text => root.changed(text)
             readerName: root.title.length > 0 ? root.title : root.hintText.trim()
-            Accessible.description: root.title.length > 0 ? root.hintText.trim() : ""
+            note: root.title.length > 0 ? root.hintText.trim() : ""
         }
 
         PressArea {

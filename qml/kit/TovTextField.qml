@@ -21,6 +21,8 @@ Item {
     property alias hintFontSize: field.hintFontSize
     property alias inputFilter: field.inputFilter
     property alias field: field
+    // The error line under the field, read with it (see KitTextField).
+    property alias problem: field.problem
     property bool showPasswordLevel: false
     property bool showObscureToggle: false
     // Follows the text from the start, also for a text set before the
@@ -44,8 +46,7 @@ Item {
         obscured: root.showPasswordLevel || root.obscured
         onEdited: text => root.changed(text)
         // The strength says how good the password is, never what it is.
-        Accessible.description: root.showPasswordLevel && field.length > 0
-                                ? Tr.t(TextTools.passwordLabelKey(root.level)) : ""
+        note: root.showPasswordLevel && field.length > 0 ? Tr.t(TextTools.passwordLabelKey(root.level)) : ""
     }
 
     Item {

@@ -8,6 +8,9 @@ import Corvid.Services
 // anywhere outside the menu closes it, and for 300 ms after that the anchor
 // does not reopen it. The menu is centred under the anchor unless that
 // would cross the window's side margin of 10 pixels; it never opens above.
+// The open menu holds the keyboard's focus (its rows are MenuRows in a
+// MenuList); Escape and Tab close only the menu, and the focus goes back
+// to the anchor.
 //   WalletCrossPopupMenu { controller: controller.instanceMenu; menu: Component { ... }
 //                          WalletSendTextField { enabled: false; text: controller.instanceName } }
 Item {
@@ -45,6 +48,7 @@ Item {
             if (popup.armed && popup.controller)
                 popup.controller.show()
         }
+        Keys.onDownPressed: activate()
 
         Item {
             id: holder
@@ -81,14 +85,29 @@ Item {
         const parentItem = host()
         if (!parentItem || !menu)
             return
+        openedByKeyboard = anchorArea.KeyboardFocus.visible
         menuLayer = layerComponent.createObject(parentItem, {})
+        menuLayer.forceActiveFocus()
     }
 
+    // Whether the anchor showed the keyboard's focus ring when the menu opened.
+    property bool openedByKeyboard: false
+
     function closeLayer() {
-        if (menuLayer) {
-            menuLayer.destroy()
-            menuLayer = null
-        }
+        if (!menuLayer)
+            return
+        const hadFocus = menuLayer.activeFocus
+        menuLayer.destroy()
+        menuLayer = null
+        if (hadFocus && anchorArea.visible)
+            anchorArea.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
+    function closeByKey() {
+        if (controller)
+            controller.hide()
+        else
+            closeLayer()
     }
 
     function pressOutside() {
@@ -101,11 +120,15 @@ Item {
     Component {
         id: layerComponent
 
-        Item {
+        FocusScope {
             id: layerItem
             objectName: "menuLayer"
             anchors.fill: parent
             z: 2
+
+            Keys.onEscapePressed: popup.closeByKey()
+            Keys.onTabPressed: popup.closeByKey()
+            Keys.onBacktabPressed: popup.closeByKey()
 
             // The root view removes the layer on every route change (the
             // page is being left); the controller's flag stays as it is.
@@ -132,6 +155,7 @@ Item {
             Loader {
                 id: content
                 objectName: "menuContent"
+                focus: true
                 sourceComponent: popup.menu
                 width: Math.min(implicitWidth, layerItem.width - 20)
                 height: Math.min(implicitHeight, layerItem.height)

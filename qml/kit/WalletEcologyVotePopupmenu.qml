@@ -31,19 +31,18 @@ WalletCrossPopupMenu {
             implicitHeight: Math.min(Ui.h(337), list.contentHeight)
             radius: 0
 
-            ListView {
+            MenuList {
                 id: list
                 anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
                 model: root.texts
+                startIndex: root.texts.indexOf(root.pick)
 
-                delegate: MouseArea {
+                delegate: MenuRow {
                     objectName: "voteRow" + index
                     width: root.rowWidth
                     height: root.rowHeight
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.select(index)
+                    name: root.showNumber && String(modelData).length > 0 ? (index + 1) + " " + modelData : modelData
+                    onActivated: root.select(index)
 
                     Item {
                         anchors { fill: parent; leftMargin: Ui.w(13); rightMargin: Ui.w(13) }

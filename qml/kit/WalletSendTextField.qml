@@ -15,6 +15,8 @@ Rectangle {
     property alias inputFilter: field.inputFilter
     property alias suffix: suffixSlot.data
     property alias field: field
+    // The error line under the field, read with it (see KitTextField).
+    property alias problem: field.problem
     property real fontSize: 14
     property real textInset: 0
     property color fillColor: TovColors.field

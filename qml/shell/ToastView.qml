@@ -4,7 +4,8 @@ import Corvid.Kit
 
 // Shows the toasts of ToastUtil one at a time, near the top of the window
 // just under the pages' title bar: the title stays readable, and the toast
-// stays off the form's fields and buttons further down.
+// stays off the form's fields and buttons further down. Readers get each
+// toast as a notification, which they speak as it shows.
 Item {
     id: host
 
@@ -26,6 +27,7 @@ Item {
             id: label
             objectName: "toastLabel"
             textFormat: Text.PlainText       // server messages are never markup
+            Accessible.ignored: true         // read through the announcement
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.maxWidth - Ui.w(32))
             color: ToastUtil.textColor
@@ -54,10 +56,31 @@ Item {
         }
     }
 
+    // What readers hear: shown anew for every toast (a toast replacing
+    // another one is announced too), gone with the bubble.
+    Item {
+        id: announcement
+        objectName: "toastAnnouncement"
+        anchors.fill: bubble
+        visible: false
+        Accessible.role: Accessible.Notification
+        Accessible.name: label.text
+    }
+
+    Connections {
+        target: bubble
+        function onVisibleChanged() {
+            if (!bubble.visible)
+                announcement.visible = false
+        }
+    }
+
     Connections {
         target: ToastUtil
         function onToastRequested(text) {
+            announcement.visible = false
             label.text = text
+            announcement.visible = true
             bubble.opacity = 1
             hide.interval = ToastUtil.displayMs
             hide.stop()

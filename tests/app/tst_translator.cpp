@@ -2,6 +2,8 @@
 #include "app/string_res.h"
 #include "app/translator.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -195,6 +197,36 @@ private slots:
             if (!en.contains(key))
                 notInEnglish << key;
         QCOMPARE(notInEnglish, QStringList());
+    }
+
+    // A key a screen names outright (`Tr.t("key")`) is in the English map:
+    // a missing one shows, and is read aloud, as the key itself.
+    void screenKeysHaveEnglishTexts()
+    {
+        static const QRegularExpression lookup(QStringLiteral("\\b(?:Tr|I18n)\\.t\\(\\s*\"([^\"]+)\"\\s*[,)]"));
+        const auto en = realMaps().value("en_US");
+        QStringList missing;
+        int seen = 0;
+        QDirIterator files(QStringLiteral(CORVID_SOURCE_DIR "/qml"), {"*.qml", "*.js"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            for (const QString &line : lines) {
+                if (line.trimmed().startsWith(u"//"))   // usage examples
+                    continue;
+                for (auto it = lookup.globalMatch(line); it.hasNext();) {
+                    const QString key = it.next().captured(1);
+                    ++seen;
+                    if (!en.contains(key))
+                        missing << files.fileName() + QStringLiteral(": ") + key;
+                }
+            }
+        }
+        QVERIFY(seen > 100);
+        missing.sort();
+        QCOMPARE(missing, QStringList());
     }
 
     // Keys are snake case but for two, which every map keeps under their

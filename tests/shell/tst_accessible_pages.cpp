@@ -12,9 +12,13 @@
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
 #include "support/accessible_tree.h"
+#include "ui/toast_util.h"
+#include "app/translator.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QScopeGuard>
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
@@ -120,6 +124,70 @@ class TstAccessiblePages : public QObject
         return behind;
     }
 
+    // The page's Tab stops, in Tab order, once round from the page.
+    static QList<QQuickItem *> tabStops(QQuickItem *page)
+    {
+        QList<QQuickItem *> stops;
+        for (QQuickItem *at = page->nextItemInFocusChain(true); at && stops.size() < 300;
+             at = at->nextItemInFocusChain(true)) {
+            if (stops.contains(at))
+                break;
+            if (inside(at, page))
+                stops << at;
+        }
+        return stops;
+    }
+
+    // The shown item at the end of a path of object names ("form/area").
+    static QQuickItem *at(QQuickItem *root, const QString &path)
+    {
+        for (const QString &name : path.split(u'/')) {
+            root = findShown(root, name);
+            if (!root)
+                return nullptr;
+        }
+        return root;
+    }
+
+    QQuickItem *openPage(const QString &route)
+    {
+        if (!navigator()->replaceAll(u"/mainHome"_s) || !StageStill::wait())
+            return nullptr;
+        if (!navigator()->push(route, {{u"from"_s, u"tst_accessible_pages"_s}}) || !StageStill::wait())
+            return nullptr;
+        return top();
+    }
+
+    QQuickItem *focused() const { return m_view->activeFocusItem(); }
+
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_view.get(), c.toLatin1());
+    }
+
+    static QAccessible::State stateOf(QQuickItem *item)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        return iface ? iface->state() : QAccessible::State();
+    }
+
+    // What the QML toast view shows, in the test's window.
+    std::unique_ptr<QQuickItem> makeToastView()
+    {
+        QQmlComponent component(m_app.engine());
+        component.setData("import Corvid.Shell\nToastView {}", QUrl(u"qrc:/tst_accessible_pages/Toast.qml"_s));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        if (!item) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        item->setParentItem(m_view->contentItem());
+        item->setSize(m_view->contentItem()->size());
+        item->setZ(1e9);
+        return std::unique_ptr<QQuickItem>(item);
+    }
+
     static bool inside(const QQuickItem *item, const QQuickItem *root)
     {
         for (; item; item = item->parentItem()) {
@@ -173,10 +241,42 @@ private slots:
         qInfo().noquote() << route << counts(tree, page);
         const QStringList faults = tree.faultsIn(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY2(!tree.controlsIn(page).isEmpty(), "a dark screen: a reader reaches nothing on it");
         if (page->property("routeName").toString() == route) {
             const QStringList behind = reachableBehind(page);
             QVERIFY2(behind.isEmpty(), qPrintable(u"reachable behind "_s + route + u":\n"_s + behind.join(u'\n')));
         }
+    }
+
+    // The main page's four tabs (the market has no route of its own), as
+    // each route above.
+    void everyMainTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 4; ++tab)
+            QTest::newRow(qPrintable(QString::number(tab))) << tab;
+    }
+
+    void everyMainTab()
+    {
+        QFETCH(int, tab);
+        QQuickItem *page = openPage(u"/mainHome"_s);
+        QVERIFY(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QVERIFY(QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, tab)));
+        QTRY_COMPARE(controller->property("selectedIndex").toInt(), tab);
+        settle();
+        // A tab's page is built as it is first chosen: its names follow its texts in.
+        QStringList faults;
+        std::ignore = QTest::qWaitFor([&] {
+            faults = AccessibleTree(m_view.get()).faultsIn(page);
+            return faults.isEmpty();
+        }, 5000);
+        const AccessibleTree tree(m_view.get());
+        qInfo().noquote() << "main tab" << tab << counts(tree, page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY(tree.controlsIn(page).size() >= 4);   // the tab bar at least
     }
 
     void dialogHidesThePageBehind_data()
@@ -236,6 +336,293 @@ private slots:
         QCOMPARE(m_view->activeFocusItem(), focused);
     }
 
+    // The walk's keyboard road: each form's fields, drop-downs and pickers
+    // are Tab stops.
+    void tabReaches_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("listing") << u"/applyAdmission"_s
+                                 << QStringList{u"categoryDropdown/dropdownButton"_s, u"urlField/input"_s,
+                                                u"descField/area"_s, u"enDescField/area"_s, u"emailField/input"_s,
+                                                u"logoTile/addLogo"_s};
+        QTest::newRow("free lock") << u"/lockPosition"_s
+                                   << QStringList{u"amountField/input"_s, u"periodMenu/dropdownButton"_s,
+                                                  u"priceMenu/dropdownButton"_s, u"confirmLockButton"_s};
+        QTest::newRow("vote") << u"/nodeVoting"_s << QStringList{u"coinMenu/menuAnchor"_s, u"amountField/input"_s};
+        QTest::newRow("policy") << u"/terms"_s << QStringList{u"termsText"_s};
+        QTest::newRow("group") << u"/addWalletGroup"_s << QStringList{u"nameField/input"_s, u"saveButton"_s};
+    }
+
+    void tabReaches()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, stops);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        const QList<QQuickItem *> chain = tabStops(page);
+        for (const QString &path : stops) {
+            QQuickItem *item = at(page, path);
+            QVERIFY2(item, qPrintable(path));
+            QVERIFY2(chain.contains(item), qPrintable(u"Tab skips "_s + path));
+        }
+    }
+
+    // Tab in a multi-line field moves on; it types nothing.
+    void tabLeavesTheIntroduction()
+    {
+        QQuickItem *page = openPage(u"/applyAdmission"_s);
+        QVERIFY(page);
+        QQuickItem *intro = at(page, u"descField/area"_s);
+        QVERIFY(intro);
+        intro->forceActiveFocus(Qt::TabFocusReason);
+        type(u"Ab"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Tab);
+        QCOMPARE(intro->property("text").toString(), u"Ab"_s);
+        QCOMPARE(focused(), at(page, u"enDescField/area"_s));
+        QTest::keyClick(m_view.get(), Qt::Key_Backtab);
+        QCOMPARE(focused(), intro);
+        // A text longer than the box: its scroll bar shows, named.
+        intro->setProperty("text", QStringList(40, u"A line of the introduction"_s).join(u'\n'));
+        QTRY_VERIFY([&] {
+            const AccessibleTree tree(m_view.get());
+            return std::any_of(tree.reachable().begin(), tree.reachable().end(),
+                               [](QAccessibleInterface *iface) { return iface->role() == QAccessible::ScrollBar; });
+        }());
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A drop-down from the keyboard: Space opens it on a row that is a menu
+    // item with a press action, Down moves, Escape closes only the list and
+    // gives the focus back; Enter picks.
+    void dropDownByKeyboard_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("shown");   // what the button shows, "" to skip picking
+        QTest::newRow("lock period") << u"/lockPosition"_s << u"periodMenu/dropdownButton"_s << u"periodMenu"_s;
+        QTest::newRow("listing category") << u"/applyAdmission"_s << u"categoryDropdown/dropdownButton"_s
+                                          << u"categoryDropdown/categoryText"_s;
+        QTest::newRow("vote instance") << u"/nodeVoting"_s << u"coinMenu/menuAnchor"_s << QString();
+    }
+
+    void dropDownByKeyboard()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, anchor);
+        QFETCH(QString, shown);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        QQuickItem *button = at(page, anchor);
+        QVERIFY(button);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 10000);
+        // The open list holds the focus, outside the page (in the window's overlay).
+        const auto listOpen = [&] { return focused() && !inside(focused(), page); };
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY2(listOpen(), qPrintable(AccessibleTree::describe(focused())));
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(focused());
+        QVERIFY(row);
+        QCOMPARE(row->role(), QAccessible::MenuItem);
+        QVERIFY(!row->text(QAccessible::Name).isEmpty());
+        QVERIFY(row->actionInterface()
+                && row->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(focused(), button);
+        QCOMPARE(top(), page);
+        QVERIFY(!listOpen());
+
+        if (shown.isEmpty())
+            return;
+        QQuickItem *view = at(page, shown);
+        QVERIFY(view);
+        const char *property = view->property("shownText").isValid() ? "shownText" : "text";
+        const QString before = view->property(property).toString();
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QTRY_VERIFY(listOpen());
+        QQuickItem *first = focused();
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QVERIFY(focused() != first);
+        const QString picked = QAccessible::queryAccessibleInterface(focused())->text(QAccessible::Name);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(focused(), button);
+        QCOMPARE(top(), page);
+        QCOMPARE(view->property(property).toString(), picked);
+        QVERIFY(picked != before);
+    }
+
+    // A toast is a notification in the tree while it shows, announced as
+    // it comes (shown to readers), a second one too.
+    void toastIsAnnounced()
+    {
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        static QStringList heard;
+        static QAccessible::UpdateHandler bridge = nullptr;
+        heard.clear();
+        bridge = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::ObjectShow) {
+                QAccessibleInterface *iface = event->accessibleInterface();
+                if (iface && iface->role() == QAccessible::Notification)
+                    heard << iface->text(QAccessible::Name);
+            }
+            if (bridge)
+                bridge(event);
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(bridge); });
+
+        // Enter with no name: the form's toast.
+        at(page, u"nameField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        const QString first = Translator::instance().translate(u"please_enter_content"_s);
+        QTRY_COMPARE(heard, QStringList{first});
+        const auto notifications = [&] {
+            QStringList names;
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (iface->role() == QAccessible::Notification)
+                    names << iface->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QCOMPARE(notifications(), QStringList{first});
+        ToastUtil::showToast(u"Second"_s);
+        QTRY_COMPARE(heard, (QStringList{first, u"Second"_s}));
+        QCOMPARE(notifications(), QStringList{u"Second"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(notifications().isEmpty(), 10000);   // gone with the bubble
+    }
+
+    // Enter in the group's name saves it, as Save does.
+    void enterSavesTheGroup()
+    {
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        at(page, u"nameField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+        type(u"Team K"_s);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_VERIFY(top() != page);
+        const auto same = DBUtil::instance().getGroupExitByName(u"Team K"_s);
+        QVERIFY(same && !same->isEmpty());
+    }
+
+    // One row of a choice is checked (a tab selected), as the page shows it.
+    void choicesTellTheirState_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("tabs");
+        const auto numbered = [](const QString &prefix, int count, const QString &suffix = {}) {
+            QStringList rows;
+            for (int i = 0; i < count; ++i)
+                rows << prefix + QString::number(i) + suffix;
+            return rows;
+        };
+        QTest::newRow("language") << u"/language"_s << numbered(u"languageRow"_s, 6) << false;
+        QTest::newRow("currency") << u"/currency"_s << numbered(u"currencyRow"_s, 8) << false;
+        QTest::newRow("theme") << u"/theme"_s << QStringList{u"lightRow"_s, u"darkRow"_s} << false;
+        QTest::newRow("network") << u"/network"_s << numbered(u"networkCard"_s, 2, u"/switchArea"_s) << false;
+        QTest::newRow("catalogue tabs") << u"/walletEcologyPage"_s << numbered(u"topTab"_s, 3) << true;
+    }
+
+    void choicesTellTheirState()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, tabs);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        QStringList chosen;
+        for (const QString &path : rows) {
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY2((row = at(page, path)) != nullptr, qPrintable(path));
+            const QAccessible::State state = stateOf(row);
+            QVERIFY2(tabs ? bool(state.selectable) : bool(state.checkable), qPrintable(path));
+            if (tabs ? state.selected : state.checked)
+                chosen << path;
+        }
+        QCOMPARE(chosen.size(), 1);
+        // Choosing another row moves the state.
+        const QString other = rows.at(rows.indexOf(chosen.first()) == 0 ? 1 : 0);
+        QQuickItem *row = at(page, other);
+        row->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY2(tabs ? stateOf(at(page, other)).selected : stateOf(at(page, other)).checked, qPrintable(other));
+        QVERIFY(tabs ? !stateOf(at(page, chosen.first())).selected : !stateOf(at(page, chosen.first())).checked);
+        // The keyboard stays on the row it chose (a tab shows another list, with tabs of its own).
+        QTRY_COMPARE(focused(), at(page, other));
+        // Back as it was, for the pages after.
+        at(page, chosen.first())->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(tabs ? stateOf(at(page, chosen.first())).selected : stateOf(at(page, chosen.first())).checked);
+    }
+
+    // The privacy policy's text reaches readers, and the keys scroll it.
+    void policyReadsAndScrolls()
+    {
+        QQuickItem *page = openPage(u"/terms"_s);
+        QVERIFY(page);
+        QQuickItem *text = at(page, u"termsText"_s);
+        QVERIFY(text);
+        QTRY_COMPARE(focused(), text);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(iface && iface->textInterface());
+        QVERIFY(!AccessibleTree(m_view.get()).controlsIn(page).isEmpty());
+        QVERIFY2(iface->textInterface()->characterCount() > 1000, "the policy is readable as text");
+        QVERIFY(!iface->textInterface()->text(0, 200).contains(u'<'));
+        QQuickItem *scroller = at(page, u"termsScroller"_s);
+        QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+        QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+        const qreal paged = scroller->property("contentY").toReal();
+        QVERIFY(paged > scroller->height() / 2);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QVERIFY(scroller->property("contentY").toReal() >= paged);
+        QTest::keyClick(m_view.get(), Qt::Key_PageUp);
+        QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+    }
+
+    // Tab through the discover hub keeps the focused entry on screen; the
+    // banners are no stops.
+    void discoverKeepsTheFocusInView()
+    {
+        QQuickItem *page = openPage(u"/discover"_s);
+        QVERIFY(page);
+        QQuickItem *list = at(page, u"entryList"_s);
+        QVERIFY(list);
+        int entries = 0;
+        for (QQuickItem *stop : tabStops(page)) {
+            QVERIFY2(!stop->objectName().startsWith(u"banner"_s), qPrintable(stop->objectName()));
+            if (!stop->objectName().startsWith(u"entry_"_s))
+                continue;
+            ++entries;
+            stop->forceActiveFocus(Qt::TabFocusReason);
+            const QRectF shown = stop->mapRectToItem(list, QRectF(0, 0, stop->width(), stop->height()));
+            QVERIFY2(shown.top() >= -0.5 && shown.bottom() <= list->height() + 0.5,
+                     qPrintable(stop->objectName()));
+        }
+        QVERIFY(entries > 5);
+    }
+
+    // The line under a field that says what is wrong is read with the field.
+    void errorLineIsTheFieldsDescription()
+    {
+        QQuickItem *page = openPage(u"/batchCreate"_s);
+        QVERIFY(page);
+        QQuickItem *field = at(page, u"numField/input"_s);
+        QVERIFY(field);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), QString());
+        field->forceActiveFocus(Qt::TabFocusReason);
+        type(u"0"_s);
+        QQuickItem *note = nullptr;
+        QTRY_VERIFY((note = at(page, u"numError"_s)) != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 note->property("text").toString());
+    }
+
     // What another program on the accessibility bus reads of the wallet
     // password as it is typed into the password dialog: the mask only.
     void passwordOverTheBus()
@@ -277,8 +664,8 @@ private slots:
 private:
     static QQuickItem *findShown(QQuickItem *root, const QString &name)
     {
-        if (!root || root->objectName() == name)
-            return root;
+        if (!root || !root->isVisible() || root->objectName() == name)
+            return root && root->isVisible() ? root : nullptr;
         for (QQuickItem *item : root->childItems()) {
             if (QQuickItem *found = findShown(item, name))
                 return found;

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -67,9 +68,17 @@ public:
         return found;
     }
 
+    // A name that is a translation key no map had ("scan_code"): readers
+    // would spell it out.
+    static bool looksLikeKey(const QString &name)
+    {
+        static const QRegularExpression key(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+        return key.match(name.trimmed()).hasMatch();
+    }
+
     // Every fault of the screen under `root`: a control not exposed with a
-    // role, an exposed control without a name, a password field that gives
-    // its text away.
+    // role, an exposed control without a name or named by a raw key, a
+    // password field that gives its text away.
     QStringList faultsIn(QQuickItem *root) const
     {
         QStringList faults;
@@ -80,6 +89,13 @@ public:
         for (QAccessibleInterface *iface : controlsIn(root)) {
             if (!named(iface))
                 faults << QStringLiteral("no name: %1").arg(describe(iface->object()));
+            else if (looksLikeKey(iface->text(QAccessible::Name)))
+                faults << QStringLiteral("key as name (%1): %2").arg(iface->text(QAccessible::Name),
+                                                                     describe(iface->object()));
+        }
+        for (QAccessibleInterface *iface : m_reachable) {
+            if (iface->role() == QAccessible::ScrollBar && inside(iface, root) && !named(iface))
+                faults << QStringLiteral("no name: scroll bar %1").arg(describe(iface->object()));
         }
         for (QQuickItem *field : passwordFields(root)) {
             const QString leak = passwordLeak(field);

@@ -28,15 +28,16 @@ Item {
             PathLine { x: 2 * view.width; y: view.height / 2 }
         }
 
-        delegate: Tapped {
+        // A banner only shows: no control, and nothing for readers (its
+        // pictures say what the entries below say).
+        delegate: Item {
             id: slide
             required property string modelData
             required property int index
             objectName: "banner" + index
-            Accessible.name: "banner " + (index + 1)
             width: view.width
             height: view.height
-            // A banner only shows; its tap does nothing.
+            Accessible.ignored: true
             AssetImage {
                 anchors.fill: parent
                 clip: true   // the crop stays inside its page

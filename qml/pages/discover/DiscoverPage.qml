@@ -97,4 +97,8 @@ TovScaffold {
             onTap: page.controller.openEntry(index)
         }
     }
+
+    FocusFollower {
+        flickable: entryList
+    }
 }

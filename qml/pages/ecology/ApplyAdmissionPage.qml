@@ -83,6 +83,7 @@ TovScaffold {
         DropDownButtonWidget {
             objectName: "categoryDropdown"
             title: Tr.t("application_category")
+            current: page.controller.categoryChosen ? page.controller.selectedCategoryName : ""
             width: parent.width
             height: Ui.h(44)
             items: page.controller.categoryNames
@@ -99,6 +100,7 @@ TovScaffold {
                     text: page.controller.selectedCategoryName
                     color: page.controller.categoryChosen ? TovColors.text : TovColors.hint
                     size: 15
+                    Accessible.ignored: true
                 }
                 SvgImage {
                     id: arrow
@@ -231,6 +233,7 @@ TovScaffold {
                 text: intro.hintText
                 color: TovColors.hint
                 size: 15
+                Accessible.ignored: true    // the field is named by it
             }
         }
         TovText {

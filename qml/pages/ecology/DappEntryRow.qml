@@ -78,6 +78,8 @@ Tapped {
         width: row.showStar ? Ui.w(28) : 0
         height: Ui.w(28)
         name: Tr.t("collection")
+        checkable: true
+        checked: row.starred
         onActivated: row.starTap()
         SvgImage {
             anchors.centerIn: parent

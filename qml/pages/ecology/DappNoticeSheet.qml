@@ -73,6 +73,8 @@ DialogFrame {
                         anchors { right: parent.right; top: parent.top }
                         width: Ui.w(22); height: Ui.w(22)
                         name: Tr.t("collection")
+                        checkable: true
+                        checked: sheet.starred
                         onActivated: sheet.controller.favAction(sheet.dapp)
                         SvgImage {
                             anchors.centerIn: parent

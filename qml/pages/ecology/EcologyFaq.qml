@@ -30,6 +30,10 @@ Column {
             width: faq.width
             height: body.height + Ui.h(24)
             Accessible.name: question.topic
+            // Open or closed, as a reader hears it (the arrow is only drawn).
+            checkable: true
+            checked: question.isExpended
+            Accessible.description: question.isExpended ? question.answer : ""
             onTap: faq.controller.updateFAQExpended(question.index)
             Column {
                 id: body
@@ -51,6 +55,7 @@ Column {
                         anchors.right: parent.right
                         text: question.isExpended ? "\u25B4" : "\u25BE"
                         color: TovColors.hint
+                        Accessible.ignored: true
                     }
                 }
                 TovText {

@@ -14,6 +14,16 @@ Column {
     required property WalletEcologyController controller
     readonly property int tab: head.controller ? head.controller.solidTopIndex : 0
 
+    // A top tab was chosen from the keyboard: another list, with a head of
+    // its own, shows now, and its tab should take the focus.
+    signal tabChosenByKey(int index)
+
+    function focusTab(index) {
+        const tab = topTabs.itemAt(index)
+        if (tab)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     EcologyBanner {
         width: head.width
         images: head.controller ? head.controller.bannerImages : []
@@ -26,6 +36,7 @@ Column {
             anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
             spacing: Ui.w(20)
             Repeater {
+                id: topTabs
                 model: ["hot", "explore", "my"]
                 Tapped {
                     id: topTab
@@ -34,7 +45,15 @@ Column {
                     objectName: "topTab" + topTab.index
                     width: label.implicitWidth
                     height: Ui.h(36)
-                    onTap: head.controller.updateSolidTopIndex(topTab.index)
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selectable: true
+                    Accessible.selected: head.tab === topTab.index
+                    onTap: {
+                        const byKey = topTab.activeFocus
+                        head.controller.updateSolidTopIndex(topTab.index)
+                        if (byKey)
+                            head.tabChosenByKey(topTab.index)
+                    }
                     TovText {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter

@@ -71,7 +71,7 @@ TovScaffold {
                 objectName: "deleteAllButton"
                 anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
                 width: Ui.w(30); height: Ui.w(30)
-                name: Tr.t("delete")
+                name: Tr.t("clear_search_history")
                 onActivated: {
                     search.field.focus = false
                     Dialogs.show("CustomDialog", {
@@ -132,7 +132,7 @@ TovScaffold {
                 objectName: "deleteRow"
                 anchors { right: parent.right; rightMargin: Ui.w(10); verticalCenter: parent.verticalCenter }
                 width: Ui.w(30); height: Ui.w(30)
-                name: Tr.t("delete")
+                name: Tr.t("delete") + ", " + row.url
                 onActivated: page.controller.deleteSearchHistoryItem(row.url)
                 SvgImage { anchors.centerIn: parent; width: Ui.w(14); height: Ui.w(14); asset: "images/ecology/ic_history_delete.svg" }
             }

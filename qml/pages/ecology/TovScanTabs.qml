@@ -28,6 +28,9 @@ Rectangle {
                 objectName: "statTab" + tab.index
                 width: tabs.width / 2
                 height: tabs.height
+                Accessible.role: Accessible.PageTab
+                Accessible.selectable: true
+                Accessible.selected: tabs.controller.selectedTab === tab.index
                 onTap: tabs.controller.selectTab(tab.index)
                 TovText {
                     id: label

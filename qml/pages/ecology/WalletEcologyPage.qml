@@ -21,6 +21,13 @@ Rectangle {
 
     color: TovColors.key("c_FFFFFF_151A26")
 
+    // The list on show has a head of its own: its tab takes the focus.
+    function focusTopTab(index) {
+        const list = [hotList, exploreList, mineList][page.tab]
+        if (list.headerItem)
+            list.headerItem.focusTab(index)
+    }
+
     Connections {
         target: page.controller
         function onNoticeSheetRequested(dapp) {
@@ -48,7 +55,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.controller && page.tab === 0 ? page.controller.moduleList : null
-            header: EcologyHead { width: hotList.width; controller: page.controller }
+            header: EcologyHead { width: hotList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: Column {
                 width: hotList.width
                 EcologyLoadState { width: parent.width; controller: page.controller; rows: hotList.count; showEmpty: false }
@@ -68,7 +75,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: page.controller && page.tab === 1 ? page.controller.exploreRows : null
-            header: EcologyHead { width: exploreList.width; controller: page.controller }
+            header: EcologyHead { width: exploreList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: EcologyLoadState { width: exploreList.width; controller: page.controller; rows: exploreList.count }
             // A pull past the top reloads the catalogue.
             onDragEnded: if (contentY < originY - Ui.h(60) && page.controller) page.controller.initData()
@@ -93,7 +100,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: page.controller && page.tab === 2 ? page.controller.favList : null
-            header: EcologyHead { width: mineList.width; controller: page.controller }
+            header: EcologyHead { width: mineList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: EcologyLoadState { width: mineList.width; controller: page.controller; rows: mineList.count }
             delegate: DappEntryRow {
                 id: favRow
@@ -108,6 +115,11 @@ Rectangle {
             }
         }
     }
+
+    // Tab through a list scrolls it along.
+    FocusFollower { flickable: hotList }
+    FocusFollower { flickable: exploreList }
+    FocusFollower { flickable: mineList }
 
     Component {
         id: noticeSheet

@@ -73,6 +73,7 @@ FormScaffold {
         TovNormalTextField {
             id: amountField
             objectName: "amountField"
+            problem: page.controller.amountErrorKey !== "" ? Tr.t(page.controller.amountErrorKey) : ""
             width: parent.width
             title: Tr.t("lock_position_amount")
             hintText: Tr.t("lock_position_amount_hint")
@@ -93,6 +94,7 @@ FormScaffold {
         DropdownButton2Widget {
             objectName: "periodMenu"
             width: parent.width
+            title: Tr.t("unlock_period")
             items: page.controller.periodKeys.map(key => Tr.t(key))   // qmllint disable type
             value: Tr.t(page.controller.periodKeys[0])
             onChange: text => page.controller.changeDay(text)
@@ -103,6 +105,7 @@ FormScaffold {
         DropdownButton2Widget {
             objectName: "priceMenu"
             width: parent.width
+            title: Tr.t("unlock_price")
             items: page.controller.priceKeys.map(key => Tr.t(key))   // qmllint disable type
             value: Tr.t(page.controller.priceKeys[0])
             onChange: text => page.controller.changeUsd(text)

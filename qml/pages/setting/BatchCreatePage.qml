@@ -25,6 +25,7 @@ FormScaffold {
     FormLabel { text: Tr.t("password") + ":" }
     TovBorderTextField {
         objectName: "pwdField"
+        problem: page.controller.isPwdError ? Tr.t(page.controller.pwdErrorKey) : ""
         width: parent.width
         obscured: true
         field.hintFontSize: 12   // the longest hints fit a narrow window
@@ -39,6 +40,7 @@ FormScaffold {
     }
     TovBorderTextField {
         objectName: "pwdRepeatField"
+        problem: page.controller.isPwdRepeatError ? Tr.t("passwords_inconsistent") : ""
         width: parent.width
         obscured: true
         field.hintFontSize: 12
@@ -54,6 +56,7 @@ FormScaffold {
     FormLabel { text: Tr.t("create_quantity") }
     TovBorderTextField {
         objectName: "numField"
+        problem: page.controller.isNumError ? Tr.t("batch_quantity_range") : ""
         width: parent.width
         hintText: Tr.t("max_quantity")
         inputMethodHints: Qt.ImhDigitsOnly

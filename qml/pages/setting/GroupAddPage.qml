@@ -14,6 +14,8 @@ FormScaffold {
     actions: [
         Tapped {
             objectName: "saveButton"
+            // Enter in the name saves, as on any form.
+            submits: true
             width: saveText.implicitWidth
             height: Ui.h(30)
             onTap: page.controller.saveAction()

@@ -15,6 +15,8 @@ FormScaffold {
     actions: [
         Tapped {
             objectName: "saveButton"
+            // Enter in the name saves, as on any form.
+            submits: true
             width: saveText.implicitWidth
             height: Ui.h(30)
             onTap: page.controller.saveAction()
@@ -53,6 +55,7 @@ FormScaffold {
     Item { width: 1; height: Ui.h(30) }
     TovFlatButton {
         objectName: "deleteButton"
+        submits: false          // Enter saves the name; deleting is only ever pressed
         width: parent.width
         height: Ui.h(45)
         text: Tr.t("delete")

@@ -18,6 +18,7 @@ Column {
     TovNormalTextField {
         id: field
         objectName: "nameField"
+        problem: root.problemKey !== "" ? Tr.t(root.problemKey) : ""
         width: parent.width
         title: Tr.t("group_name")
         hintText: Tr.t("group_name")

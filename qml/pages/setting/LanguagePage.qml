@@ -60,6 +60,9 @@ TovScaffold {
                     objectName: "languageRow" + row.index
                     width: rows.width
                     height: Ui.h(56)
+                    checkable: true
+                    checked: page.ticks[row.index] === true
+                    Accessible.role: Accessible.RadioButton
                     onTap: page.controller.switchLanguage(row.index)
 
                     Item {

@@ -28,6 +28,9 @@ Rectangle {
     Tapped {
         objectName: "switchArea"
         Accessible.name: card.titleKey !== "" ? Tr.t(card.titleKey) : card.nameText
+        Accessible.role: Accessible.RadioButton
+        checkable: true
+        checked: card.isActive
         anchors.fill: parent
         onTap: card.switchTapped(card.index)
     }
@@ -73,6 +76,8 @@ Rectangle {
         textColor: TovColors.white
         fontSize: 12
         text: Tr.t(card.buttonKey)
+        // Every card has one: readers hear whose it is.
+        Accessible.name: text + ", " + (card.titleKey !== "" ? Tr.t(card.titleKey) : card.nameText)
         onTap: card.openTapped(card.index)
     }
 }

@@ -21,6 +21,7 @@ Column {
     TovNormalTextField {
         id: field
         objectName: root.objectName + "Input"
+        problem: root.problemKey !== "" ? Tr.t(root.problemKey) : ""
         width: parent.width
         title: Tr.t(root.key)
         hintText: Tr.t(root.key)

@@ -26,12 +26,17 @@ TovScaffold {
             title: Tr.t("allow_push_notifications")
             showArrow: false
             showLine: false
+            // The row is the one control: the switch only shows its state.
+            Accessible.role: Accessible.CheckBox
+            checkable: true
+            checked: page.allowPush
             onTap: page.allowPush = !page.allowPush
 
             Switch {
                 id: toggle
                 objectName: "allowPushSwitch"
-                Accessible.name: Tr.t("allow_push_notifications")
+                Accessible.ignored: true
+                focusPolicy: Qt.NoFocus
                 checked: page.allowPush
                 onToggled: page.allowPush = toggle.checked
                 indicator: Rectangle {

@@ -24,6 +24,10 @@ Tapped {
 
     width: parent ? parent.width : 0
     height: Ui.h(56)
+    // A row with a tick is one choice among its card's rows.
+    checkable: showTick
+    checked: ticked
+    Accessible.role: showTick ? Accessible.RadioButton : Accessible.Button
 
     Item {
         width: row.width

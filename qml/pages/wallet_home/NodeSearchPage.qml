@@ -71,6 +71,7 @@ SearchScaffold {
                 ViewButton {
                     id: view
                     objectName: "viewButton" + row.index
+                    subject: row.symbolText
                     anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
                     onTap: page.controller.openExplorer(row.index)
                 }

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Dialogs
 import Corvid.Kit
 
 // The file part of an import screen: the label with the file icon, the box
-// with the picked file's name (or the hint), and the system file dialog the
+// with the picked file's name (or the hint), and the kit's file picker the
 // controller asks for.
 Column {
     id: root
@@ -13,19 +12,20 @@ Column {
     signal picked(url file)
 
     // The controller asks for it after dropping the earlier file.
-    function openDialog() { dialog.open() }
+    function openDialog() { picker.open() }
 
     spacing: Ui.h(10)
-
-    FileDialog {
-        id: dialog
-        fileMode: FileDialog.OpenFile
-        onAccepted: root.picked(dialog.selectedFile)
-    }
 
     Item {
         width: parent.width
         height: Math.max(label.implicitHeight, Ui.w(24))
+        // Here, out of the column's layout.
+        FilePicker {
+            id: picker
+            objectName: "filePicker"
+            title: Tr.t("choose_file")
+            onPicked: file => root.picked(file)
+        }
         TovText {
             id: label
             anchors.verticalCenter: parent.verticalCenter

@@ -26,6 +26,7 @@ FormScaffold {
     TovMultiTextField {
         id: addressField
         objectName: "addressField"
+        problem: page.controller.addressError ? Tr.t(page.controller.addressErrorKey) : ""
         readerName: Tr.t("wallet_address")
         width: parent.width
         maxLines: 6

@@ -16,6 +16,7 @@ FormScaffold {
 
     TovNormalTextField {
         objectName: "addressField"
+        problem: page.controller.isAddressError ? Tr.t(page.controller.addressErrorKey) : ""
         width: parent.width
         title: Tr.t("address")
         hintText: Tr.t("please_intput_address")

@@ -111,6 +111,7 @@ TovScaffold {
                 WalletSendTextField {
                     id: amount
                     objectName: "amountField"
+                    problem: page.controller.amountErrorKey !== "" ? Tr.t(page.controller.amountErrorKey) : ""
                     field.readerName: Tr.t("cross_amount")
                     width: parent.width
                     height: Ui.h(44)

@@ -62,6 +62,7 @@ TovScaffold {
 
                 TovNormalTextField {
                     objectName: "addressField"
+                    problem: page.controller.isAddressError ? Tr.t(page.controller.addressErrorKey) : ""
                     width: parent.width
                     hintText: Tr.t("please_intput_address")
                     text: page.controller.address

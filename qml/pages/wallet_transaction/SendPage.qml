@@ -82,6 +82,7 @@ TovScaffold {
             TovNormalTextField {
                 id: addressField
                 objectName: "addressField"
+                problem: page.controller.isAddressError ? Tr.t(page.controller.addressErrorKey) : ""
                 width: parent.width
                 title: Tr.t("receivables_address")
                 hintText: Tr.t("please_intput_transfer_address", [page.controller.symbol])
@@ -109,6 +110,7 @@ TovScaffold {
                 KitTextField {
                     id: amountField
                     objectName: "amountField"
+                    problem: page.controller.amountErrorKey !== "" ? Tr.t(page.controller.amountErrorKey) : ""
                     anchors { left: parent.left; right: fiatRow.left; rightMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
                     hintText: "0.0000"
                     readerName: Tr.t("quantity")

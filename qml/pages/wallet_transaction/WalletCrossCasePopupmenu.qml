@@ -58,19 +58,20 @@ WalletCrossPopupMenu {
             implicitHeight: Math.min(Ui.h(310), list.contentHeight)
             radius: Ui.r(4)
 
-            ListView {
+            MenuList {
                 id: list
                 anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
                 model: root.rows
 
-                delegate: MouseArea {
+                delegate: MenuRow {
                     objectName: "crossRow" + index
                     width: root.rowWidth
                     height: Ui.h(36) + 2 * Ui.h(4)
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.select(index)
+                    name: labelText
+                    Accessible.checkable: true
+                    Accessible.checked: isSelected
+                    Component.onCompleted: if (isSelected) ListView.view.currentIndex = index
+                    onActivated: root.select(index)
 
                     Rectangle {
                         anchors { fill: parent; topMargin: Ui.h(4); bottomMargin: Ui.h(4) }

@@ -1,5 +1,6 @@
-// Runs the QML test of the listing form's logo picker (qml_listing/) on the
-// application's shell: a deployment with an object store that takes
+// Runs the QML tests of the kit's file picker as screens open it
+// (qml_listing/): the listing form's logo and the file imports' file. On
+// the application's shell: a deployment with an object store that takes
 // connections and never answers (an upload stays on its way), and a folder
 // holding a logo and a file that is no picture.
 
