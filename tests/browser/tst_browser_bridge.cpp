@@ -6,8 +6,13 @@
 // wallet ("sign_success", and "sign_fail" once one character is changed),
 // pays 1.5 TOVC and receives the hash, which the chain's ledger then shows.
 // The same page on another port is another origin: it gets nothing from the
-// first one's connection. The bridge's dialogs are the kit's, photographed
-// with the page's real origin and checked.
+// first one's connection. A request speaks only for the frame that wrote
+// it: a frame of another origin embedded in the connected page, writing
+// requests that name a script of the page as their source, opens nothing;
+// nor does a page that asked the wallet to load another one and keeps
+// writing, in that one's name, while it comes. The bridge's dialogs are the
+// kit's, photographed with the
+// page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
@@ -15,9 +20,12 @@
 #include "bridge/page_bridge.h"
 #include "browser/browser_start.h"
 #include "core/decimal.h"
+#include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
 #include "shell/kit_bridge_dialogs.h"
+#include "page_console.h"
+#include "support/event_turns.h"
 #include "support/gallery.h"
 #include "support/loopback_site.h"
 
@@ -63,27 +71,33 @@ class tst_BrowserBridge : public QObject
     CreateWalletEntity m_alice;
     CreateWalletEntity m_bob;
     QString m_sign;           // what the page received on connecting
-    QStringList m_lines;      // console lines of the page shown
+    PageConsole m_console;    // console lines of the page shown, every frame
     qsizetype m_read = 0;     // lines already taken by replyOn()
 
     QPointer<WebViewController> m_web;   // the page shown
 
 
-    // "/web_view" on the site's page, once the page's script has run.
-    WebViewController *openPage(const LoopbackSite &site)
+    // "/web_view" on the site's page (or `address`), once the page's script has run.
+    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {})
     {
-        m_lines.clear();
         m_read = 0;
-        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, site.url(u"/bridge.html"_s).toString()}});
+        const QUrl page = address.isEmpty() ? site.url(u"/bridge.html"_s) : address;
+        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
         WebViewController *web = m_web;
-        if (!web)
+        if (!web || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
             return nullptr;
-        connect(web, &WebViewController::consoleMessage, this, [this](const QString &line) { m_lines << line; });
-        if (!QTest::qWaitFor([this] { return m_lines.contains(u"page:ready"_s); }, PageMs))
+        if (!QTest::qWaitFor([this] { return m_console.contains(u"page:ready"_s); }, PageMs))
             return nullptr;
         if (!QTest::qWaitFor([web] { return !web->loading(); }, PageMs))
             return nullptr;
         return web;
+    }
+
+    // Whether anything the wallet would show for a request is up: a
+    // bridge dialog or a password prompt.
+    bool nothingAsked(int prompts)
+    {
+        return m_app.navigator().current() == u"/web_view"_s && m_app.passwordPrompts == prompts;
     }
 
     // Calls the page's own code, as a user's click on it would.
@@ -100,9 +114,10 @@ class tst_BrowserBridge : public QObject
         const QString head = u"reply:"_s + function + u':';
         QJsonObject reply;
         const bool came = QTest::qWaitFor([&] {
-            for (; m_read < m_lines.size(); ++m_read) {
-                if (m_lines.at(m_read).startsWith(head)) {
-                    reply = QJsonDocument::fromJson(m_lines.at(m_read++).mid(head.size()).toUtf8()).object();
+            const QStringList lines = m_console.lines();
+            for (; m_read < lines.size(); ++m_read) {
+                if (lines.at(m_read).startsWith(head)) {
+                    reply = QJsonDocument::fromJson(lines.at(m_read++).mid(head.size()).toUtf8()).object();
                     return true;
                 }
             }
@@ -174,11 +189,15 @@ private slots:
     {
         const QByteArray html = pageFile("bridge.html");
         const QByteArray script = pageFile("bridge.js");
-        QVERIFY(!html.isEmpty() && !script.isEmpty());
+        const QByteArray intruder = pageFile("intruder.html");
+        QVERIFY(!html.isEmpty() && !script.isEmpty() && !intruder.isEmpty());
         for (LoopbackSite *site : {&m_site, &m_other}) {
             QVERIFY(site->isListening());
             site->add(u"/bridge.html"_s, html);
             site->add(u"/bridge.js"_s, script, "text/javascript");
+            site->add(u"/intruder.html"_s, intruder);
+            // Long enough for the page that asked for it to write many lines meanwhile.
+            site->add(u"/slow.html"_s, html, "text/html; charset=utf-8", 1500);
         }
 
         QString error;
@@ -278,6 +297,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), PageMs);
     }
 
+    // A frame of another origin in the connected page writes connect and
+    // transfer requests, plainly and from code naming the page's script as
+    // its source: nothing opens and nothing is paid. The page's own
+    // transfer, with the frame still in it, goes through to its payee.
+    void anEmbeddedFrameSpeaksForNothing()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        const QString thief = m_app.addWallet({.name = u"Thief"_s, .select = false}).walletAddress;
+        QUrl frame = m_other.url(u"/intruder.html"_s);
+        frame.setQuery(u"page="_s + BridgeOrigin::key(m_site.url()) + u"&payee="_s + thief + u"&payer="_s
+                       + m_alice.walletAddress);
+        QUrl page = m_site.url(u"/bridge.html"_s);
+        page.setQuery(u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())));
+        const int prompts = m_app.passwordPrompts;
+        QVERIFY(openPage(m_site, page));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"intruder:asked"_s); }, PageMs));
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
+
+        call(u"transfer(%1, '0.25', 'with a widget', %2)"_s.arg(literal(m_bob.walletAddress), literal(m_alice.walletAddress)));
+        QQuickItem *shown = dialog(PageBridge::kTransferDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("toAddress").toString(), m_bob.walletAddress);
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QString hash = replyOn(u"_callSendBridge"_s).value(u"txHash"_s).toString();
+        QVERIFY(!hash.isEmpty());
+        m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QCOMPARE(QString::fromStdString(settledTx(hash).value("toAddress", "")), m_bob.walletAddress);
+        QCOMPARE(balanceOf(thief), Decimal());
+    }
+
+    // A page asks the wallet to load a connected origin's page (which takes
+    // a while to come) and keeps writing connect and transfer requests in
+    // that origin's name until it goes: none of them opens anything.
+    void aLeavingPageSpeaksForNothing()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        const int prompts = m_app.passwordPrompts;
+        const QString target = BridgeOrigin::key(m_site.url());
+        call(u"leaveAndAsk(%1, %2, %3, %4)"_s.arg(literal(m_site.url(u"/slow.html"_s).toString()),
+                                                  literal(target + u"/bridge.js"_s), literal(m_bob.walletAddress),
+                                                  literal(m_alice.walletAddress)));
+        // The asked-for page comes, and the leaving one has written all it could.
+        QVERIFY(QTest::qWaitFor([&] { return web->currentOrigin() == WebAddress::originOf(m_site.url()); }, PageMs));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, PageMs));
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
+    }
+
     // The same requests from the same page on another port: refused by
     // origin, each with a toast naming it, and nothing reaches the page.
     void anotherOriginGetsNothing()
@@ -307,11 +378,14 @@ private slots:
         }
         // ...and the page, whose scripts run in order, received none.
         call(u"received()"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_lines.cbegin(), m_lines.cend(),
-                                             [](const QString &line) { return line.startsWith(u"received:"); }),
-                                 PageMs);
-        const QString received = *std::find_if(m_lines.cbegin(), m_lines.cend(),
-                                               [](const QString &line) { return line.startsWith(u"received:"); });
+        QString received;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QStringList lines = m_console.lines();
+            const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                           [](const QString &line) { return line.startsWith(u"received:"); });
+            received = line == lines.cend() ? QString() : *line;
+            return !received.isEmpty();
+        }, PageMs));
         for (const QString &name : received.mid(9).split(u',', Qt::SkipEmptyParts))
             QCOMPARE(name, u"_getLangBridge"_s);
         QCOMPARE(m_app.passwordPrompts, prompts);

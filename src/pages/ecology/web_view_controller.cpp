@@ -15,11 +15,14 @@
 #include "ui/navigation/navigator.h"
 #include "ui/url_launcher.h"
 
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBrowser, "corvid.browser")
 
 QUrl &webViewSourceStorage()
 {
@@ -56,6 +59,9 @@ QStringList WebViewController::requestNames()
 }
 
 QString WebViewController::injectScript() const { return WebAddress::injectScript(requestNames()); }
+QString WebViewController::requestLineScript() const { return WebAddress::requestLineScript(); }
+QString WebViewController::requestRelayScript() const { return WebAddress::requestRelayScript(); }
+QString WebViewController::channelObject() const { return WebAddress::kChannelObject; }
 QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
 
 void WebViewController::onInit()
@@ -129,13 +135,20 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
                                                       {url.toDisplayString(QUrl::RemoveUserInfo)}));
         return;
     }
+    load(url);
+}
+
+void WebViewController::load(const QUrl &url)
+{
+    // Requests wait for the new document from here on.
+    m_navigating = true;
     emit loadRequested(url);
 }
 
 void WebViewController::onWebViewCreated()
 {
     if (!isClosed())
-        emit loadRequested(m_url);
+        load(m_url);
 }
 
 void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
@@ -163,6 +176,9 @@ void WebViewController::reportProgress(int percent)
 
 void WebViewController::reportLoadStopped()
 {
+    // A load that ended without a new document (no content, a download,
+    // stopped) leaves the old one shown, and it may ask again.
+    m_navigating = false;
     if (isClosed())
         return;
     // The visit's row is for the address it was opened with, not the page
@@ -171,14 +187,61 @@ void WebViewController::reportLoadStopped()
     emit pageLoadFinished();
 }
 
-void WebViewController::reportConsoleMessage(const QString &message, const QUrl &source)
+void WebViewController::reportConsoleMessage(const QString &message)
 {
-    // The web view does not say which frame wrote a message; one written by
-    // a script of another origin (an embedded frame's) is not the page's.
-    const QUrl origin = currentOrigin();
-    if (isClosed() || origin.isEmpty() || WebAddress::originOf(source) != origin)
+    // The main frame's request lines never reach the console (its relay
+    // takes them): one that does was written elsewhere.
+    if (!isClosed() && WebAddress::isRequestShaped(message))
+        logDropped(Dropped::OutsideTheTopFrame);
+}
+
+void WebViewController::reportDocument(const QString &document, const QString &origin)
+{
+    if (document != m_document)
+        m_droppedLogged = 0;
+    m_document = document;
+    m_documentOrigin = WebAddress::originOf(QUrl(origin));
+    m_navigating = false;
+}
+
+void WebViewController::reportPageRequest(const QString &document, const QString &origin, const QString &line)
+{
+    if (isClosed())
         return;
-    emit consoleMessage(message);
+    const bool shown = !document.isEmpty() && document == m_document
+        && WebAddress::originOf(QUrl(origin)) == m_documentOrigin && m_documentOrigin == currentOrigin();
+    if (m_navigating)
+        logDropped(Dropped::Navigating);
+    else if (!shown)
+        logDropped(Dropped::NotShown);
+    else if (currentOrigin().isEmpty())
+        logDropped(Dropped::NoOrigin);
+    else
+        emit consoleMessage(line);
+}
+
+void WebViewController::logDropped(Dropped reason)
+{
+    const unsigned bit = 1u << unsigned(reason);
+    if (m_droppedLogged & bit)
+        return;
+    m_droppedLogged |= bit;
+    // Never the line: it may carry a password or words.
+    switch (reason) {
+    case Dropped::Navigating:
+        qCInfo(lcBrowser, "A page request was dropped: it came while the page was loading another document");
+        return;
+    case Dropped::NotShown:
+        qCInfo(lcBrowser, "A page request was dropped: it came from a document the browser no longer shows");
+        return;
+    case Dropped::NoOrigin:
+        qCInfo(lcBrowser, "A page request was dropped: the page has no web origin (a blank, data or error page)");
+        return;
+    case Dropped::OutsideTheTopFrame:
+        qCInfo(lcBrowser, "A console line shaped like a page request was dropped: it was written outside the "
+                          "page's top frame (an embedded frame or a worker); only the page itself may ask");
+        return;
+    }
 }
 
 bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
@@ -189,8 +252,14 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return true;
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
-        if (!mainFrame || WebAddress::mayShow(url))
+        if (!mainFrame)
             return true;
+        if (WebAddress::mayShow(url)) {
+            // Until the new document commits, no request speaks for it.
+            if (!WebAddress::isSameDocument(m_currentUrl, url))
+                m_navigating = true;
+            return true;
+        }
         services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
                                                       {url.toDisplayString(QUrl::RemoveUserInfo)}));
         return false;

@@ -25,6 +25,15 @@ class PageBridge;
 // consoleMessage, pageLoadFinished and wallet switches, and answers through
 // currentOrigin, runScript, openLink and loadInPage, each bound to the origin
 // the main frame shows.
+//
+// A request speaks only for the document that wrote it. Console lines are
+// never taken as requests: the engine does not say which frame wrote one,
+// and a script names any source for it. The view's main frame alone relays
+// its request lines, each tagged with its document's id and origin, from a
+// script world the page cannot reach (WebAddress::requestRelayScript); a
+// line counts only while that document is the one shown, its origin is the
+// main frame's, and no main-frame navigation is between its request and
+// its commit.
 class WebViewController : public PageController, public BridgeHost
 {
     Q_OBJECT
@@ -37,6 +46,9 @@ class WebViewController : public PageController, public BridgeHost
     Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
     Q_PROPERTY(bool hasWebView READ hasWebView CONSTANT)
     Q_PROPERTY(QString injectScript READ injectScript CONSTANT)
+    Q_PROPERTY(QString requestLineScript READ requestLineScript CONSTANT)
+    Q_PROPERTY(QString requestRelayScript READ requestRelayScript CONSTANT)
+    Q_PROPERTY(QString channelObject READ channelObject CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
 
 public:
@@ -59,6 +71,9 @@ public:
     // The loading view covers the page until progress reaches 1.
     bool loading() const { return !(m_progress >= 1.0); }
     QString injectScript() const;
+    QString requestLineScript() const;
+    QString requestRelayScript() const;
+    QString channelObject() const;
     QString faviconScript() const;
 
     // The main frame's origin now (scheme, host, port); empty before the
@@ -81,8 +96,15 @@ public:
     Q_INVOKABLE void reportTitle(const QString &title);
     Q_INVOKABLE void reportProgress(int percent);
     Q_INVOKABLE void reportLoadStopped();
-    // `source` is the address of the script that wrote the message.
-    Q_INVOKABLE void reportConsoleMessage(const QString &message, const QUrl &source);
+    // A console line of any frame: never a request. One shaped like a
+    // request is logged as dropped (not its text).
+    Q_INVOKABLE void reportConsoleMessage(const QString &message);
+    // The main frame made a new document (or showed one again from the
+    // back-forward cache); `document` is its id, `origin` its origin as its
+    // own location reads it.
+    Q_INVOKABLE void reportDocument(const QString &document, const QString &origin);
+    // A request line the main frame's document `document` wrote.
+    Q_INVOKABLE void reportPageRequest(const QString &document, const QString &origin, const QString &line);
     // Whether the view may follow a navigation the page started.
     Q_INVOKABLE bool acceptNavigation(const QUrl &url, bool mainFrame);
     // A page asked to open a new window.
@@ -108,8 +130,9 @@ public:
     void saveHistorySearch(const QString &address);
 
 signals:
-    // Every console message of the main frame's origin, any level. It may
-    // carry passwords and words: never log it.
+    // A request line of the main frame's document now shown, with no
+    // navigation under way: currentOrigin() is the origin it speaks for. It
+    // may carry passwords and words: never log it.
     void consoleMessage(const QString &line);
     // After each load stop, once its history step has started.
     void pageLoadFinished();
@@ -133,9 +156,13 @@ protected:
     void onClose() override;
 
 private:
+    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame };
+
     QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
+    void load(const QUrl &url);
     void openOutside(const QUrl &url);
     QString currentAddress() const;
+    void logDropped(Dropped reason);
 
     QUrl m_url;
     QUrl m_currentUrl;
@@ -146,5 +173,10 @@ private:
     bool m_faviconsAwaited = false;
     int m_nextPrompt = 0;
     QHash<int, std::shared_ptr<QPromise<bool>>> m_prompts;
+    // The main frame's document now, as it announced itself.
+    QString m_document;
+    QUrl m_documentOrigin;
+    bool m_navigating = false;   // a main-frame navigation not yet committed
+    unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

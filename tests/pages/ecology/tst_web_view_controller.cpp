@@ -1,8 +1,9 @@
 // The in-app browser's controller without a web view: the start address,
 // origins, the navigation filter and the link policy, scripts bound to the
-// origin they were meant for, the history row of a visit, back and close,
-// the sheet's actions and the permission prompt. The view's reports are
-// made by hand, as the browser library's view makes them.
+// origin they were meant for, which page requests count, the history row
+// of a visit, back and close, the sheet's actions and the permission
+// prompt. The view's reports are made by hand, as the browser library's
+// view makes them.
 
 #include "app/deploy_config.h"
 #include "fakes/recording_url_launcher.h"
@@ -293,18 +294,80 @@ private slots:
         QCOMPARE(f.notifier.toasts.size(), toasted ? 1 : 0);
     }
 
-    // Only messages written by the main frame's origin are the page's.
-    void consoleMessagesOfTheMainFrame()
+    // A request counts only from the main frame's document now shown (its
+    // id and origin as the relay reports them), once no main-frame
+    // navigation is between its request and its commit. Console lines are
+    // never requests, whatever script they name as their source.
+    void requestsOfTheShownDocument_data()
     {
-        auto *browser = openAt(QUrl(u"http://127.0.0.1:4000/app"_s));
-        QSignalSpy lines(browser, &WebViewController::consoleMessage);
-        browser->reportConsoleMessage(u"from the page"_s, QUrl(u"http://127.0.0.1:4000/app"_s));
-        browser->reportConsoleMessage(u"from its script"_s, QUrl(u"http://127.0.0.1:4000/js/app.js"_s));
-        browser->reportConsoleMessage(u"from a frame"_s, QUrl(u"http://127.0.0.1:4001/frame"_s));
-        browser->reportConsoleMessage(u"from an unknown source"_s, QUrl());
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(0).first().toString(), u"from the page"_s);
-        QCOMPARE(lines.at(1).first().toString(), u"from its script"_s);
+        QTest::addColumn<QStringList>("steps");      // what the view reports first
+        QTest::addColumn<QString>("document");      // the request's document...
+        QTest::addColumn<QString>("origin");        // ...and origin
+        QTest::addColumn<bool>("taken");
+
+        const QString a = u"https://a.example"_s;
+        QTest::newRow("the shown document") << QStringList{} << "doc-1" << a << true;
+        QTest::newRow("another document") << QStringList{} << "doc-0" << a << false;
+        QTest::newRow("no document") << QStringList{} << "" << a << false;
+        QTest::newRow("the shown document naming another origin") << QStringList{} << "doc-1"
+                                                                  << "https://b.example" << false;
+        QTest::newRow("a main-frame navigation under way") << QStringList{u"navigate https://a.example/next"_s}
+                                                           << "doc-1" << a << false;
+        QTest::newRow("the new document once committed")
+            << QStringList{u"navigate https://b.example/"_s, u"url https://b.example/"_s,
+                           u"document doc-2 https://b.example"_s}
+            << "doc-2" << "https://b.example" << true;
+        QTest::newRow("the old document after the commit")
+            << QStringList{u"navigate https://a.example/next"_s, u"url https://a.example/next"_s,
+                           u"document doc-2 https://a.example"_s}
+            << "doc-1" << a << false;
+        QTest::newRow("a wallet-started load under way") << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s}
+                                                         << "doc-1" << a << false;
+        QTest::newRow("a wallet-started load, ended without a document")
+            << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s, u"stopped"_s}
+            << "doc-1" << a << false;
+        QTest::newRow("a navigation that ended without a document") << QStringList{u"navigate https://a.example/204"_s, u"stopped"_s}
+                                                                   << "doc-1" << a << true;
+        QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << true;
+        QTest::newRow("a move within the document") << QStringList{u"navigate https://a.example/app#top"_s}
+                                                    << "doc-1" << a << true;
+        QTest::newRow("a page without an origin") << QStringList{u"url about:blank"_s, u"document doc-2 null"_s}
+                                                  << "doc-2" << "null" << false;
+    }
+
+    void requestsOfTheShownDocument()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, document);
+        QFETCH(QString, origin);
+        QFETCH(bool, taken);
+
+        auto *browser = openAt(QUrl(u"https://a.example/app"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
+        QSignalSpy requests(browser, &WebViewController::consoleMessage);
+        for (const QString &step : std::as_const(steps)) {
+            const QStringList words = step.split(u' ');
+            if (words[0] == u"navigate" || words[0] == u"frame")
+                QVERIFY(browser->acceptNavigation(QUrl(words[1]), words[0] == u"navigate"));
+            else if (words[0] == u"load")
+                browser->loadInPage(QUrl(words[1]), browser->currentOrigin());
+            else if (words[0] == u"url")
+                browser->reportUrl(QUrl(words[1]), true);
+            else if (words[0] == u"document")
+                browser->reportDocument(words[1], words[2]);
+            else if (words[0] == u"stopped")
+                browser->reportLoadStopped();
+        }
+        const QString line = u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\"}\""_s;
+        browser->reportPageRequest(document, origin, line);
+        QCOMPARE(requests.size(), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(requests.first().first().toString(), line);
+
+        // The same line on the console counts for nothing.
+        requests.clear();
+        browser->reportConsoleMessage(line);
+        QCOMPARE(requests.size(), 0);
     }
 
     void titleAndProgress()
