@@ -1,6 +1,7 @@
 import QtQuick
 import QtWebChannel
 import QtWebEngine
+import Corvid.Browser
 import Corvid.Ecology
 
 // The web view of "/web_view": it reports to the controller what happens in
@@ -8,8 +9,8 @@ import Corvid.Ecology
 // the main frame only. The page's requests reach the controller through a
 // web channel that exists in the main frame alone, in a script world of the
 // wallet's (UserWorld) that the page's own scripts cannot reach; console
-// lines are reported but are never requests. Nothing is taken from the
-// cache.
+// lines are reported but are never requests. The profile is the browser's
+// one, kept on disk, with no HTTP cache.
 Item {
     id: browser
 
@@ -30,12 +31,6 @@ Item {
 
     function reportLocation() {
         browser.controller.reportUrl(view.url, view.canGoBack)
-    }
-
-    WebEngineProfile {
-        id: profile
-        offTheRecord: true
-        httpCacheType: WebEngineProfile.NoCache
     }
 
     // The main frame's documents and their requests, relayed by the
@@ -60,7 +55,7 @@ Item {
         id: view
         objectName: "webEngineView"
         anchors.fill: parent
-        profile: profile
+        profile: BrowserProfile.profile // qmllint disable
         webChannel: channel
         webChannelWorld: WebEngineScript.UserWorld // qmllint disable
         settings.playbackRequiresUserGesture: false

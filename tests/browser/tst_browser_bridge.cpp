@@ -10,8 +10,8 @@
 // it: a frame of another origin embedded in the connected page, writing
 // requests that name a script of the page as their source, opens nothing;
 // nor does a page that asked the wallet to load another one and keeps
-// writing, in that one's name, while it comes. The bridge's dialogs are the
-// kit's, photographed with the
+// writing, in that one's name, while it comes. What a page stores outlives
+// the visit. The bridge's dialogs are the kit's, photographed with the
 // page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
@@ -198,6 +198,8 @@ private slots:
             site->add(u"/intruder.html"_s, intruder);
             // Long enough for the page that asked for it to write many lines meanwhile.
             site->add(u"/slow.html"_s, html, "text/html; charset=utf-8", 1500);
+            site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
+                                          "localStorage.setItem('visit', 'kept');</script>");
         }
 
         QString error;
@@ -393,6 +395,21 @@ private slots:
         // The first origin stays connected; the second never was.
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         QVERIFY(!ConnectedOrigins::contains(m_alice.walletAddress, m_other.url()));
+    }
+
+    // What a page stores (here its local storage) is there again when the
+    // browser page is closed and opened anew.
+    void pageStorageOutlivesTheVisit()
+    {
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, PageMs));
+        QCOMPARE(m_console.lines().first(), u"stored:null"_s);
+
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, PageMs));
+        QCOMPARE(m_console.lines().first(), u"stored:kept"_s);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/translator.h"
 #include "bridge/page_bridge.h"
 #include "core/async.h"
+#include "core/owner_only.h"
 #include "pages/ecology/web_address.h"
 #include "state/session.h"
 #include "store/db_util.h"
@@ -15,6 +16,8 @@
 #include "ui/navigation/navigator.h"
 #include "ui/url_launcher.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QUrlQuery>
 
@@ -56,6 +59,15 @@ QStringList WebViewController::requestNames()
             u"validateWallet"_s, u"callSendBridge"_s, u"callPhoneBridge"_s,
             u"isSignValidBridge"_s, u"isSignValid2Bridge"_s, u"isSignValid3Bridge"_s,
             u"isSignValid4Bridge"_s, u"redirect"_s};
+}
+
+QString WebViewController::storageFolder()
+{
+    const QString database = DBUtil::instance().databasePath();
+    if (database.isEmpty())
+        return {};
+    const QString folder = QFileInfo(database).dir().filePath(u"corvid-browser"_s);
+    return OwnerOnly::makePath(folder) ? folder : QString();
 }
 
 QString WebViewController::injectScript() const { return WebAddress::injectScript(requestNames()); }

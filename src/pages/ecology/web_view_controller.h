@@ -64,6 +64,9 @@ public:
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
+    // Where the browser keeps what pages store (cookies, local storage),
+    // beside the wallet's database; created 0700. Empty when it cannot be.
+    static QString storageFolder();
 
     QUrl url() const { return m_url; }
     QString title() const { return m_title; }

@@ -17,6 +17,8 @@
 #include "support/loopback_site.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -368,6 +370,17 @@ private slots:
         requests.clear();
         browser->reportConsoleMessage(line);
         QCOMPARE(requests.size(), 0);
+    }
+
+    // The pages' storage lives beside the wallet's database, the user's alone.
+    void storageFolderIsTheUsersAlone()
+    {
+        const QString folder = WebViewController::storageFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(QFileInfo(folder).dir(), QFileInfo(DBUtil::instance().databasePath()).dir());
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
     }
 
     void titleAndProgress()

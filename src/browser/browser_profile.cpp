@@ -1,0 +1,23 @@
+#include "browser/browser_profile.h"
+
+#include "pages/ecology/web_view_controller.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+BrowserProfile::BrowserProfile(QObject *parent)
+    : QObject(parent)
+    , m_profile(new QQuickWebEngineProfile(this))
+{
+    const QString folder = WebViewController::storageFolder();
+    if (folder.isEmpty()) {
+        qWarning("Browser: no folder for the pages' storage; it is kept until the wallet closes");
+    } else {
+        m_profile->setStorageName(u"corvid"_s);
+        m_profile->setPersistentStoragePath(folder);
+        m_profile->setCachePath(QDir(folder).filePath(u"cache"_s));
+        m_profile->setOffTheRecord(false);
+    }
+    m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
+}
