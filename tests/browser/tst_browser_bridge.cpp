@@ -225,6 +225,9 @@ private slots:
         // Who asks is the page's origin, port and all, not the name it gives.
         QCOMPARE(shown->property("origin").toString(), origin);
         QCOMPARE(shown->property("website").toString(), u"Bridge DApp"_s);
+        auto *website = shown->findChild<QQuickItem *>(u"website"_s);
+        QVERIFY(website);
+        QCOMPARE(website->property("text").toString(), u"The page calls itself: Bridge DApp"_s);
         QCOMPARE(shown->property("walletName").toString(), u"Alice"_s);
         m_gallery.photograph(u"bridge_connect"_s, shown);
 
@@ -239,6 +242,8 @@ private slots:
         QVERIFY(!m_sign.isEmpty());
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+        // The password dialog named the page asking.
+        QCOMPARE(m_app.passwordRequesters.last(), origin);
     }
 
     void verifiesItsSign_data()
@@ -285,6 +290,7 @@ private slots:
         QCOMPARE(reply.value(u"code"_s).toInt(-1), 0);
         const QString hash = reply.value(u"txHash"_s).toString();
         QVERIFY(!hash.isEmpty());
+        QCOMPARE(m_app.passwordRequesters.last(), BridgeOrigin::key(m_site.url()));
 
         // The chain's ledger holds the transfer under that hash, and the
         // payee 1.5 TOVC more.

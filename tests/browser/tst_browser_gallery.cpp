@@ -1,5 +1,5 @@
 // The in-app browser with a real web view, against pages served on loopback
-// by this test: the page loads under the app bar with its title,
+// by this test: the page loads under the app bar with its title and origin,
 // the loading view goes at full progress, the document-start script is in
 // the main frame only (an embedded frame of another origin has none), no
 // console line reaches the bridge's signal as a request, scripts
@@ -98,6 +98,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"handlers:object:function"_s), LoadMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"frame:undefined"_s), LoadMs);
         QVERIFY(m_requests.isEmpty());
+        // The bar names the page's origin under its title.
+        auto *origin = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webOrigin"_s);
+        QVERIFY(origin);
+        QVERIFY(origin->isVisible());
+        QCOMPARE(origin->property("origin").toString(), WebAddress::originText(WebAddress::originOf(m_site.url())));
 
         auto *loading = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webLoadingView"_s);
         QVERIFY(loading);

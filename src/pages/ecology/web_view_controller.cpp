@@ -8,6 +8,7 @@
 #include "bridge/page_bridge.h"
 #include "core/async.h"
 #include "core/owner_only.h"
+#include "core/password_gate.h"
 #include "pages/ecology/web_address.h"
 #include "state/session.h"
 #include "store/db_util.h"
@@ -42,6 +43,9 @@ WebViewController::WebViewController(QObject *parent)
 
 WebViewController::~WebViewController()
 {
+    // The bridge goes before the gate it asks through: a request the gate
+    // ends as it goes finds nothing left to answer.
+    delete m_bridge;
     for (const auto &prompt : std::as_const(m_prompts)) {
         prompt->addResult(false);
         prompt->finish();
@@ -86,11 +90,23 @@ void WebViewController::onInit()
     m_url = QUrl(WebAddress::startAddress(arguments(), home));
 
     // The page's requests and the wallet's pushes.
-    m_bridge = new PageBridge(*this, services(), this);
+    m_bridge = new PageBridge(*this, bridgeServices(), this);
     connect(this, &WebViewController::consoleMessage, m_bridge, &PageBridge::handleConsoleLine);
     connect(this, &WebViewController::pageLoadFinished, m_bridge, &PageBridge::pageLoaded);
     if (Session *session = services().session)
         connect(session, &Session::walletChanged, m_bridge, &PageBridge::walletSwitched);
+}
+
+PageServices WebViewController::bridgeServices()
+{
+    // The bridge's password dialog says which page asks: the origin shown
+    // when it opens (a request's dialogs go with its page).
+    PageServices bridge = services();
+    if (bridge.passwords) {
+        m_bridgeGate = bridge.passwords->naming([this] { return originText(); });
+        bridge.passwords = m_bridgeGate.get();
+    }
+    return bridge;
 }
 
 void WebViewController::onClose()
@@ -107,6 +123,12 @@ void WebViewController::onClose()
 }
 
 QUrl WebViewController::currentOrigin() const { return WebAddress::originOf(m_currentUrl); }
+
+QString WebViewController::originText() const
+{
+    const QUrl origin = currentOrigin();
+    return origin.isEmpty() ? QString() : WebAddress::originText(origin);
+}
 
 void WebViewController::runScript(const QString &script, const QUrl &origin)
 {
@@ -165,8 +187,11 @@ void WebViewController::onWebViewCreated()
 
 void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
 {
+    const QString before = originText();
     m_currentUrl = url;
     m_canGoBack = canGoBack;
+    if (originText() != before)
+        emit originChanged();
 }
 
 void WebViewController::reportTitle(const QString &title)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class PageBridge;
+class PasswordGate;
 
 // The in-app browser ("/web_view"): one web page in the wallet's window.
 //
@@ -41,6 +42,7 @@ class WebViewController : public PageController, public BridgeHost
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString originText READ originText NOTIFY originChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
     Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
@@ -70,6 +72,9 @@ public:
 
     QUrl url() const { return m_url; }
     QString title() const { return m_title; }
+    // The main frame's origin as the bar shows it (ASCII, the host in its
+    // punycode form); "" before the first page.
+    QString originText() const;
     double progress() const { return m_progress; }
     // The loading view covers the page until progress reaches 1.
     bool loading() const { return !(m_progress >= 1.0); }
@@ -141,6 +146,7 @@ signals:
     void pageLoadFinished();
 
     void titleChanged();
+    void originChanged();
     void progressChanged();
 
     void loadRequested(const QUrl &url);
@@ -165,6 +171,7 @@ private:
     void load(const QUrl &url);
     void openOutside(const QUrl &url);
     QString currentAddress() const;
+    PageServices bridgeServices();
     void logDropped(Dropped reason);
 
     QUrl m_url;
@@ -181,5 +188,6 @@ private:
     QUrl m_documentOrigin;
     bool m_navigating = false;   // a main-frame navigation not yet committed
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
+    std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

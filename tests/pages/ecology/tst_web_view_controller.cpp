@@ -372,6 +372,22 @@ private slots:
         QCOMPARE(requests.size(), 0);
     }
 
+    // The bar shows the origin the page comes from, the host in its ASCII
+    // (punycode) form, so a look-alike letter cannot pass for another.
+    void barShowsTheOrigin()
+    {
+        auto *browser = openAt(QUrl(u"https://b\u00fccher.example:8443/shop?x=1"_s));
+        QCOMPARE(browser->originText(), u"https://xn--bcher-kva.example:8443"_s);
+        QSignalSpy changed(browser, &WebViewController::originChanged);
+        browser->reportUrl(QUrl(u"https://b\u00fccher.example:8443/cart"_s), true);
+        QCOMPARE(changed.size(), 0);
+        browser->reportUrl(QUrl(u"http://127.0.0.1:9/"_s), true);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(browser->originText(), u"http://127.0.0.1:9"_s);
+        browser->reportUrl(QUrl(u"about:blank"_s), true);
+        QCOMPARE(browser->originText(), QString());
+    }
+
     // The pages' storage lives beside the wallet's database, the user's alone.
     void storageFolderIsTheUsersAlone()
     {
