@@ -76,7 +76,7 @@ Item {
             if (!browser.controller.acceptNavigation(request.url, request.isMainFrame))
                 request.action = WebEngineNavigationRequest.IgnoreRequest
         }
-        onNewWindowRequested: request => browser.controller.reportNewWindow(request.requestedUrl)
+        onNewWindowRequested: request => browser.controller.reportNewWindow(request.requestedUrl, request.userInitiated)
         onFeaturePermissionRequested: (securityOrigin, feature) => {
             browser.controller.reportPermissionRequest(securityOrigin, browser.resourceKey(feature), feature)
         }

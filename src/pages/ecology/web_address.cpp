@@ -79,6 +79,20 @@ WebAddress::LinkKind WebAddress::linkKind(const QUrl &url)
     return LinkKind::Refused;
 }
 
+QUrl WebAddress::bareLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"mailto" && scheme != u"tel")
+        return url;
+    QString path = url.path(QUrl::FullyEncoded);
+    if (scheme == u"tel")
+        path = path.section(u';', 0, 0);   // ";ext=", ";phone-context=" and the like
+    QUrl bare;
+    bare.setScheme(scheme);
+    bare.setPath(path, QUrl::TolerantMode);
+    return bare;
+}
+
 bool WebAddress::isSameDocument(const QUrl &from, const QUrl &to)
 {
     return to.hasFragment() && from.adjusted(QUrl::RemoveFragment) == to.adjusted(QUrl::RemoveFragment);

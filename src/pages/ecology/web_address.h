@@ -37,6 +37,10 @@ public:
     static bool isBlankDocument(const QUrl &url);
 
     static LinkKind linkKind(const QUrl &url);
+    // A mail or phone link reduced to its address or number: what else such
+    // a link carries (attachments, a prepared text, dial parameters) is the
+    // page's, not the user's.
+    static QUrl bareLink(const QUrl &url);
     // Whether a navigation from `from` to `to` stays in the same document
     // (only the fragment changes): no new document comes of it.
     static bool isSameDocument(const QUrl &from, const QUrl &to);

@@ -139,25 +139,44 @@ void WebViewController::runScript(const QString &script, const QUrl &origin)
 
 void WebViewController::openLink(const QUrl &url, const QUrl &origin)
 {
-    switch (WebAddress::linkKind(url)) {
-    case WebAddress::LinkKind::Web:
-        openOutside(url);
-        return;
-    case WebAddress::LinkKind::Confirmed: {
-        const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
-                                                   {WebAddress::originText(origin), url.toDisplayString()});
-        Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
-            .then([this, url](bool accepted) {
-                if (accepted)
-                    openOutside(url);
-            });
-        return;
-    }
-    case WebAddress::LinkKind::Refused:
+    askOutside(url, origin, false);
+}
+
+void WebViewController::askOutside(const QUrl &url, const QUrl &origin, bool userInitiated)
+{
+    const WebAddress::LinkKind kind = WebAddress::linkKind(url);
+    if (kind == WebAddress::LinkKind::Refused) {
         services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_link_refused"_s),
                                                       {url.scheme()}));
         return;
     }
+    if (isClosed() || !mayAskOutside())
+        return;
+    // A web address the user's own click asked for opens at once; anything
+    // a page asks for by itself is put to the user first.
+    if (kind == WebAddress::LinkKind::Web && userInitiated) {
+        openOutside(url);
+        return;
+    }
+    const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
+                                               {WebAddress::originText(origin), url.toDisplayString()});
+    Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
+        .then([this, url](bool accepted) {
+            if (accepted)
+                openOutside(url);
+        });
+}
+
+bool WebViewController::mayAskOutside()
+{
+    if (m_outsideAsks >= kOutsideAsks) {
+        // Told once; a page that keeps asking is not heard again this visit.
+        if (m_outsideAsks++ == kOutsideAsks)
+            services().notifier->toastKey(u"web_view_too_many_opens"_s);
+        return false;
+    }
+    ++m_outsideAsks;
+    return true;
 }
 
 void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
@@ -302,16 +321,16 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return false;
     case WebAddress::LinkKind::Confirmed:
     case WebAddress::LinkKind::Refused:
-        openLink(url, currentOrigin());
+        askOutside(WebAddress::bareLink(url), currentOrigin(), false);
         return false;
     }
     return false;
 }
 
-void WebViewController::reportNewWindow(const QUrl &url)
+void WebViewController::reportNewWindow(const QUrl &url, bool userInitiated)
 {
     if (!isClosed())
-        openLink(url, currentOrigin());
+        askOutside(WebAddress::bareLink(url), currentOrigin(), userInitiated);
 }
 
 void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)

@@ -66,6 +66,9 @@ public:
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
+    // How many times the pages of one visit may ask to open something
+    // outside the wallet; later asks are refused.
+    static constexpr int kOutsideAsks = 10;
     // Where the browser keeps what pages store (cookies, local storage),
     // beside the wallet's database; created 0700. Empty when it cannot be.
     static QString storageFolder();
@@ -90,9 +93,9 @@ public:
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
     void runScript(const QString &script, const QUrl &origin) override;
-    // The one link policy: http(s) opens in the system's browser, mailto:
-    // and tel: after the user agrees to a prompt that names `origin`, any
-    // other scheme is refused with a toast.
+    // The one link policy: http(s), mailto: and tel: open outside the wallet
+    // after the user agrees to a prompt that names `origin`, any other
+    // scheme is refused with a toast; at most kOutsideAsks asks a visit.
     void openLink(const QUrl &url, const QUrl &origin) override;
     // Loads an address into the view while `origin` is still current and
     // the address is one the wallet shows.
@@ -115,8 +118,9 @@ public:
     Q_INVOKABLE void reportPageRequest(const QString &document, const QString &origin, const QString &line);
     // Whether the view may follow a navigation the page started.
     Q_INVOKABLE bool acceptNavigation(const QUrl &url, bool mainFrame);
-    // A page asked to open a new window.
-    Q_INVOKABLE void reportNewWindow(const QUrl &url);
+    // A page asked to open a new window; `userInitiated` when a click or a
+    // key of the user's made it ask.
+    Q_INVOKABLE void reportNewWindow(const QUrl &url, bool userInitiated);
     // A page asked for a device resource (`resourceKey` names it); the
     // answer comes as permissionAnswered with the same origin and feature.
     Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
@@ -169,6 +173,10 @@ private:
 
     QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
     void load(const QUrl &url);
+    // Opens the link outside after a prompt naming `origin`, or at once for
+    // a web address the user's own click asked for.
+    void askOutside(const QUrl &url, const QUrl &origin, bool userInitiated);
+    bool mayAskOutside();
     void openOutside(const QUrl &url);
     QString currentAddress() const;
     PageServices bridgeServices();
@@ -188,6 +196,7 @@ private:
     QUrl m_documentOrigin;
     bool m_navigating = false;   // a main-frame navigation not yet committed
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
+    int m_outsideAsks = 0;
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

@@ -161,6 +161,12 @@ private slots:
         QTest::newRow("blank frame") << "about:blank" << false << true << false << "" << "";
         QTest::newRow("mail link") << "mailto:ann@a.example" << true << false << true << "mailto:ann@a.example" << "";
         QTest::newRow("phone link") << "tel:+4912345" << true << false << true << "tel:+4912345" << "";
+        // The page's extras stay behind: a mail client may attach a named
+        // local file, a dialler may take parameters.
+        QTest::newRow("mail link with extras") << "mailto:ann@a.example?attach=/home/u/.config/Corvid/x&subject=hi#f"
+                                               << true << false << true << "mailto:ann@a.example" << "";
+        QTest::newRow("phone link with parameters") << "tel:+4912345;ext=9?x=1" << true << false << true
+                                                    << "tel:+4912345" << "";
         QTest::newRow("file") << "file:///etc/passwd" << true << false << false << ""
                               << "Links of the kind \"file\" are not opened";
         QTest::newRow("javascript") << "javascript:alert(1)" << true << false << false << ""
@@ -189,42 +195,81 @@ private slots:
             QCOMPARE(launcher.opened.first(), QUrl(openedOutside));
         QCOMPARE(answers.messages.size(), asked ? 1 : 0);
         if (asked)   // the prompt names the page that asked, and what it asked for
-            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + address
+            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + openedOutside
                                                    + u" in another application."_s);
         QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
+    // The bridge's asks carry no click, and nothing opens outside without
+    // the user; a new window opens at once only when the user's click asked
+    // for it, one a page opens by itself (at load, on a timer) is put to the
+    // user first.
     void linkPolicy_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("asker");   // "bridge", or a new window "clicked" or "by itself"
         QTest::addColumn<bool>("agree");
-        QTest::addColumn<bool>("opened");
         QTest::addColumn<int>("prompts");
+        QTest::addColumn<QString>("opened");
 
-        QTest::newRow("https opens outside at once") << "https://docs.example/" << false << true << 0;
-        QTest::newRow("http opens outside at once") << "http://docs.example/" << false << true << 0;
-        QTest::newRow("mail, agreed") << "mailto:ann@a.example" << true << true << 1;
-        QTest::newRow("mail, declined") << "mailto:ann@a.example" << false << false << 1;
-        QTest::newRow("phone, declined") << "tel:110" << false << false << 1;
-        QTest::newRow("empty mail address") << "mailto:" << true << false << 0;
-        QTest::newRow("ms-settings never") << "ms-settings:privacy" << true << false << 0;
-        QTest::newRow("file never") << "file:///bin/sh" << true << false << 0;
+        QTest::newRow("https, agreed") << "https://docs.example/" << "bridge" << true << 1 << "https://docs.example/";
+        QTest::newRow("https, declined") << "https://docs.example/" << "bridge" << false << 1 << "";
+        QTest::newRow("http, agreed") << "http://docs.example/" << "bridge" << true << 1 << "http://docs.example/";
+        QTest::newRow("mail, agreed") << "mailto:ann@a.example" << "bridge" << true << 1 << "mailto:ann@a.example";
+        QTest::newRow("mail, declined") << "mailto:ann@a.example" << "bridge" << false << 1 << "";
+        QTest::newRow("phone, declined") << "tel:110" << "bridge" << false << 1 << "";
+        QTest::newRow("empty mail address") << "mailto:" << "bridge" << true << 0 << "";
+        QTest::newRow("ms-settings never") << "ms-settings:privacy" << "bridge" << true << 0 << "";
+        QTest::newRow("file never") << "file:///bin/sh" << "bridge" << true << 0 << "";
+        QTest::newRow("window, clicked") << "https://docs.example/" << "clicked" << false << 0 << "https://docs.example/";
+        QTest::newRow("window by itself, agreed") << "https://docs.example/" << "by itself" << true << 1
+                                                  << "https://docs.example/";
+        QTest::newRow("window by itself, declined") << "https://docs.example/" << "by itself" << false << 1 << "";
+        QTest::newRow("clicked mail window: still asked, bare") << "mailto:ann@a.example?body=x" << "clicked" << true
+                                                                << 1 << "mailto:ann@a.example";
+        QTest::newRow("clicked file window: refused") << "file:///bin/sh" << "clicked" << true << 0 << "";
     }
 
     void linkPolicy()
     {
         QFETCH(QString, address);
+        QFETCH(QString, asker);
         QFETCH(bool, agree);
-        QFETCH(bool, opened);
         QFETCH(int, prompts);
+        QFETCH(QString, opened);
 
         RecordingUrlLauncher launcher;
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         PromptAnswers answers(browser, agree);
-        browser->openLink(QUrl(address), browser->currentOrigin());
+        if (asker == u"bridge")
+            browser->openLink(QUrl(address), browser->currentOrigin());
+        else
+            browser->reportNewWindow(QUrl(address), asker == u"clicked");
         QTRY_COMPARE(answers.messages.size(), prompts);
         EventTurns::deliver();   // what the answer set off has run
-        QCOMPARE(launcher.opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+        QCOMPARE(launcher.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    }
+
+    // A page that keeps asking to open things outside is heard
+    // kOutsideAsks times a visit, then refused with one toast; a new visit
+    // starts again.
+    void outsideAsksAreCappedPerVisit()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        PromptAnswers answers(browser, true);
+        for (int ask = 0; ask < WebViewController::kOutsideAsks + 3; ++ask) {
+            browser->reportNewWindow(QUrl(u"https://docs.example/%1"_s.arg(ask)), ask % 2 == 0);
+            browser->openLink(QUrl(u"tel:%1"_s.arg(ask)), browser->currentOrigin());
+        }
+        EventTurns::deliver();
+        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks);
+        QCOMPARE(f.notifier.toasts, QStringList{u"This page asked to open too many links outside the wallet; open it "
+                                                 "again to continue"_s});
+
+        browser = openAt(QUrl(u"https://dapp.example/"_s));
+        browser->reportNewWindow(QUrl(u"https://docs.example/"_s), true);
+        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks + 1);
     }
 
     // A question left open when the browser closes opens nothing.
