@@ -307,7 +307,8 @@ private slots:
 
     // A frame of another origin in the connected page writes connect and
     // transfer requests, plainly and from code naming the page's script as
-    // its source: nothing opens and nothing is paid. The page's own
+    // its source: nothing opens and nothing is paid, and the log says a
+    // request-shaped line was dropped (not what it held). The page's own
     // transfer, with the frame still in it, goes through to its payee.
     void anEmbeddedFrameSpeaksForNothing()
     {
@@ -319,6 +320,9 @@ private slots:
         QUrl page = m_site.url(u"/bridge.html"_s);
         page.setQuery(u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())));
         const int prompts = m_app.passwordPrompts;
+        QTest::ignoreMessage(QtInfoMsg, "A console line shaped like a page request was dropped: it was written "
+                                        "outside the page's top frame (an embedded frame or a worker); only the "
+                                        "page itself may ask");
         QVERIFY(openPage(m_site, page));
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"intruder:asked"_s); }, PageMs));
         EventTurns::deliver();
@@ -339,7 +343,8 @@ private slots:
 
     // A page asks the wallet to load a connected origin's page (which takes
     // a while to come) and keeps writing connect and transfer requests in
-    // that origin's name until it goes: none of them opens anything.
+    // that origin's name until it goes: none of them opens anything, and
+    // the log says why they were dropped.
     void aLeavingPageSpeaksForNothing()
     {
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
@@ -347,6 +352,7 @@ private slots:
         QVERIFY(web);
         const int prompts = m_app.passwordPrompts;
         const QString target = BridgeOrigin::key(m_site.url());
+        QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it came while the page was loading another document");
         call(u"leaveAndAsk(%1, %2, %3, %4)"_s.arg(literal(m_site.url(u"/slow.html"_s).toString()),
                                                   literal(target + u"/bridge.js"_s), literal(m_bob.walletAddress),
                                                   literal(m_alice.walletAddress)));

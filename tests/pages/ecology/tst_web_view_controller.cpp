@@ -343,43 +343,47 @@ private slots:
 
     // A request counts only from the main frame's document now shown (its
     // id and origin as the relay reports them), once no main-frame
-    // navigation is between its request and its commit. Console lines are
-    // never requests, whatever script they name as their source.
+    // navigation is between its request and its commit; a dropped one is
+    // logged with the reason, never its text. Console lines are never
+    // requests, whatever script they name as their source.
     void requestsOfTheShownDocument_data()
     {
         QTest::addColumn<QStringList>("steps");      // what the view reports first
         QTest::addColumn<QString>("document");      // the request's document...
         QTest::addColumn<QString>("origin");        // ...and origin
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("dropped");       // the reason logged; "": taken
 
         const QString a = u"https://a.example"_s;
-        QTest::newRow("the shown document") << QStringList{} << "doc-1" << a << true;
-        QTest::newRow("another document") << QStringList{} << "doc-0" << a << false;
-        QTest::newRow("no document") << QStringList{} << "" << a << false;
+        const QString gone = u"it came from a document the browser no longer shows"_s;
+        const QString moving = u"it came while the page was loading another document"_s;
+        QTest::newRow("the shown document") << QStringList{} << "doc-1" << a << "";
+        QTest::newRow("another document") << QStringList{} << "doc-0" << a << gone;
+        QTest::newRow("no document") << QStringList{} << "" << a << gone;
         QTest::newRow("the shown document naming another origin") << QStringList{} << "doc-1"
-                                                                  << "https://b.example" << false;
+                                                                  << "https://b.example" << gone;
         QTest::newRow("a main-frame navigation under way") << QStringList{u"navigate https://a.example/next"_s}
-                                                           << "doc-1" << a << false;
+                                                           << "doc-1" << a << moving;
         QTest::newRow("the new document once committed")
             << QStringList{u"navigate https://b.example/"_s, u"url https://b.example/"_s,
                            u"document doc-2 https://b.example"_s}
-            << "doc-2" << "https://b.example" << true;
+            << "doc-2" << "https://b.example" << "";
         QTest::newRow("the old document after the commit")
             << QStringList{u"navigate https://a.example/next"_s, u"url https://a.example/next"_s,
                            u"document doc-2 https://a.example"_s}
-            << "doc-1" << a << false;
+            << "doc-1" << a << gone;
         QTest::newRow("a wallet-started load under way") << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s}
-                                                         << "doc-1" << a << false;
+                                                         << "doc-1" << a << moving;
         QTest::newRow("a wallet-started load, ended without a document")
             << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s, u"stopped"_s}
-            << "doc-1" << a << false;
+            << "doc-1" << a << gone;
         QTest::newRow("a navigation that ended without a document") << QStringList{u"navigate https://a.example/204"_s, u"stopped"_s}
-                                                                   << "doc-1" << a << true;
-        QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << true;
+                                                                   << "doc-1" << a << "";
+        QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << "";
         QTest::newRow("a move within the document") << QStringList{u"navigate https://a.example/app#top"_s}
-                                                    << "doc-1" << a << true;
+                                                    << "doc-1" << a << "";
         QTest::newRow("a page without an origin") << QStringList{u"url about:blank"_s, u"document doc-2 null"_s}
-                                                  << "doc-2" << "null" << false;
+                                                  << "doc-2" << "null"
+                                                  << u"the page has no web origin (a blank, data or error page)"_s;
     }
 
     void requestsOfTheShownDocument()
@@ -387,7 +391,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, document);
         QFETCH(QString, origin);
-        QFETCH(bool, taken);
+        QFETCH(QString, dropped);
 
         auto *browser = openAt(QUrl(u"https://a.example/app"_s));
         browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
@@ -405,14 +409,20 @@ private slots:
             else if (words[0] == u"stopped")
                 browser->reportLoadStopped();
         }
-        const QString line = u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\"}\""_s;
+        const QString line = u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"password\\\":\\\"pw\\\"}\""_s;
+        if (!dropped.isEmpty())   // the whole log line: the reason, never the request
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(u"A page request was dropped: "_s + dropped));
         browser->reportPageRequest(document, origin, line);
-        QCOMPARE(requests.size(), taken ? 1 : 0);
-        if (taken)
+        QCOMPARE(requests.size(), dropped.isEmpty() ? 1 : 0);
+        if (dropped.isEmpty())
             QCOMPARE(requests.first().first().toString(), line);
 
-        // The same line on the console counts for nothing.
+        // The same line on the console counts for nothing, and is logged
+        // as written outside the page's top frame.
         requests.clear();
+        QTest::ignoreMessage(QtInfoMsg, "A console line shaped like a page request was dropped: it was written "
+                                        "outside the page's top frame (an embedded frame or a worker); only the "
+                                        "page itself may ask");
         browser->reportConsoleMessage(line);
         QCOMPARE(requests.size(), 0);
     }
