@@ -1,10 +1,16 @@
 import QtQuick
+import QtWebChannel
 import QtWebEngine
+import Corvid.Browser
 import Corvid.Ecology
 
 // The web view of "/web_view": it reports to the controller what happens in
-// the page and carries out what the controller asks. The document-start
-// script goes into the main frame only; nothing is taken from the cache.
+// the page and carries out what the controller asks. Every script goes into
+// the main frame only. The page's requests reach the controller through a
+// web channel that exists in the main frame alone, in a script world of the
+// wallet's (UserWorld) that the page's own scripts cannot reach; console
+// lines are reported but are never requests. The profile is the browser's
+// one, kept on disk, with no HTTP cache.
 Item {
     id: browser
 
@@ -27,17 +33,31 @@ Item {
         browser.controller.reportUrl(view.url, view.canGoBack)
     }
 
-    WebEngineProfile {
-        id: profile
-        offTheRecord: true
-        httpCacheType: WebEngineProfile.NoCache
+    // The main frame's documents and their requests, relayed by the
+    // wallet's script world (WebViewController::requestRelayScript).
+    QtObject {
+        id: relay
+        WebChannel.id: browser.controller.channelObject // qmllint disable
+        function documentShown(document: string, origin: string) {
+            browser.controller.reportDocument(document, origin)
+        }
+        function request(document: string, origin: string, line: string) {
+            browser.controller.reportPageRequest(document, origin, line)
+        }
+    }
+
+    WebChannel {
+        id: channel
+        registeredObjects: [relay]
     }
 
     WebEngineView {
         id: view
         objectName: "webEngineView"
         anchors.fill: parent
-        profile: profile
+        profile: BrowserProfile.profile // qmllint disable
+        webChannel: channel
+        webChannelWorld: WebEngineScript.UserWorld // qmllint disable
         settings.playbackRequiresUserGesture: false
         settings.fullScreenSupportEnabled: true
 
@@ -49,29 +69,33 @@ Item {
             if (loadingInfo.status !== WebEngineView.LoadStartedStatus)
                 browser.controller.reportLoadStopped()
         }
-        onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
-            browser.controller.reportConsoleMessage(message, sourceID)
-        }
+        // Handled, so the engine does not log the lines itself: a page's
+        // lines may carry what it was given.
+        onJavaScriptConsoleMessage: (level, message) => browser.controller.reportConsoleMessage(message)
         onNavigationRequested: request => {
             if (!browser.controller.acceptNavigation(request.url, request.isMainFrame))
                 request.action = WebEngineNavigationRequest.IgnoreRequest
         }
-        onNewWindowRequested: request => browser.controller.reportNewWindow(request.requestedUrl)
+        onNewWindowRequested: request => browser.controller.reportNewWindow(request.requestedUrl, request.userInitiated)
         onFeaturePermissionRequested: (securityOrigin, feature) => {
             browser.controller.reportPermissionRequest(securityOrigin, browser.resourceKey(feature), feature)
         }
         onFullScreenRequested: request => request.accept()
 
         Component.onCompleted: {
-            // The script is in place before the first page loads.
-            const handlers = {
-                name: "messageHandlers",
-                sourceCode: browser.controller.injectScript,
+            // The scripts are in place before the first page loads.
+            const mainFrame = (name, world, script) => Object.assign({
+                name: name,
                 injectionPoint: WebEngineScript.DocumentCreation,
-                worldId: WebEngineScript.MainWorld,
+                worldId: world,
                 runsOnSubFrames: false
-            }
-            view.userScripts.collection = [handlers] // qmllint disable
+            }, script)
+            view.userScripts.collection = [ // qmllint disable
+                mainFrame("messageHandlers", WebEngineScript.MainWorld, {sourceCode: browser.controller.injectScript}),
+                mainFrame("requestLines", WebEngineScript.MainWorld, {sourceCode: browser.controller.requestLineScript}),
+                mainFrame("webChannel", WebEngineScript.UserWorld, {sourceUrl: "qrc:/qtwebchannel/qwebchannel.js"}),
+                mainFrame("requestRelay", WebEngineScript.UserWorld, {sourceCode: browser.controller.requestRelayScript})
+            ]
             browser.controller.onWebViewCreated()
         }
     }

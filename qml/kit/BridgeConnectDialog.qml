@@ -3,7 +3,8 @@ import Corvid.Kit
 import Corvid.Services
 
 // A page asks to connect the current wallet: it names the page's origin,
-// the site name the page gave, and the wallet. OK closes with true; cancel,
+// the site name the page gave (labelled as the page's own claim), and the
+// wallet. OK closes with true; cancel,
 // the close mark and Escape with false.
 DialogFrame {
     id: dialog
@@ -68,7 +69,8 @@ DialogFrame {
         OverFlowText {
             objectName: "website"
             width: parent.width
-            text: dialog.website
+            visible: dialog.website.length > 0
+            text: Tr.t("bridge_page_calls_itself", [dialog.website])
             size: 14
             color: TovColors.key("c_575C60_40FFFFFF")
         }

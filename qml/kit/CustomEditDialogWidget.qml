@@ -7,12 +7,14 @@ import Corvid.Services
 // otherwise the dialog closes and then hands the text, exactly as typed,
 // to confirmAction. "Cancel" closes it and then runs leftTapAction.
 // Enter confirms, as the right button does. Every opening starts empty.
+// A requester (a web page's origin) is named above the field when given.
 //   Dialogs.show("CustomEditDialogWidget", {title: Tr.t("input_wallet_password"),
 //                hint: Tr.t("input_wallet_password"), confirmAction: password => gate.check(password)})
 CustomDialog {
     id: dialog
 
     property string hint
+    property string requester
     property var confirmAction: null
     property var leftTapAction: null
     readonly property int maxLength: 50
@@ -40,20 +42,31 @@ CustomDialog {
             dialog.confirmAction(entered)
     }
 
-    content: SearchView {
-        id: input
-        objectName: "passwordInput"
+    content: Column {
         width: parent ? parent.width : Ui.w(260)
-        height: Ui.h(40)
-        radius: Ui.r(6)
-        hintText: dialog.hint
-        hintFontSize: 15
-        hintWeight: Font.Medium
-        hintColor: TovColors.hint
-        fontSize: 15
-        textStyle: TovTextStyle.medium
-        field.color: TovColors.key("c_575C60_000000")
-        iconColor: Qt.rgba(0, 0, 0, 0.7)
-        inputFilter: InputFilter { maxLength: dialog.maxLength }
+        spacing: dialog.requester.length > 0 ? Ui.h(10) : 0
+
+        BridgeOriginLine {
+            objectName: "requester"
+            visible: dialog.requester.length > 0
+            origin: dialog.requester
+        }
+
+        SearchView {
+            id: input
+            objectName: "passwordInput"
+            width: parent.width
+            height: Ui.h(40)
+            radius: Ui.r(6)
+            hintText: dialog.hint
+            hintFontSize: 15
+            hintWeight: Font.Medium
+            hintColor: TovColors.hint
+            fontSize: 15
+            textStyle: TovTextStyle.medium
+            field.color: TovColors.key("c_575C60_000000")
+            iconColor: Qt.rgba(0, 0, 0, 0.7)
+            inputFilter: InputFilter { maxLength: dialog.maxLength }
+        }
     }
 }

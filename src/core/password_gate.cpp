@@ -101,6 +101,13 @@ QFuture<GateResult> PasswordGate::obtain(const WalletSecrets &wallet, const Gate
     return future;
 }
 
+std::unique_ptr<PasswordGate> PasswordGate::naming(std::function<QString()> requester) const
+{
+    auto gate = std::make_unique<PasswordGate>(m_dialogs, m_promptTexts);
+    gate->m_requester = std::move(requester);
+    return gate;
+}
+
 QFuture<bool> PasswordGate::showFailure(const FailureDialog &dialog) const
 {
     return m_dialogs.showFailure ? orOnCancel(m_dialogs.showFailure(dialog), false)
@@ -156,7 +163,8 @@ void PasswordGate::tryBiometric()
 void PasswordGate::askPassword()
 {
     const quint64 generation = m_generation;
-    auto entered = orOnCancel(m_dialogs.askPassword(), std::optional<QString>());
+    const QString requester = m_requester ? m_requester() : QString();
+    auto entered = orOnCancel(m_dialogs.askPassword(requester), std::optional<QString>());
     Async::on(this, entered).then([this, generation](std::optional<QString> entry) {
         if (generation == m_generation)
             checkEntry(entry);

@@ -79,8 +79,9 @@ class PasswordGate : public QObject
 public:
     struct Dialogs
     {
-        // The password dialog: the entry, or nothing when cancelled.
-        std::function<QFuture<std::optional<QString>>()> askPassword;
+        // The password dialog: the entry, or nothing when cancelled. It names
+        // `requester` when one is given (a web page's origin).
+        std::function<QFuture<std::optional<QString>>(const QString &requester)> askPassword;
         // The failure dialog: true for its right button.
         std::function<QFuture<bool>(const FailureDialog &dialog)> showFailure;
         // A toast of a translation key.
@@ -96,6 +97,10 @@ public:
 
     // One request at a time; a new one ends the previous as cancelled.
     QFuture<GateResult> obtain(const WalletSecrets &wallet, const GatePolicy &policy);
+
+    // A gate of its own with the same dialogs, whose password dialog names
+    // who asks: `requester` is read each time the dialog opens.
+    std::unique_ptr<PasswordGate> naming(std::function<QString()> requester) const;
 
     // The same failure dialog for what goes wrong after the gate (a
     // broadcast the node did not take): true for its right button.
@@ -115,6 +120,7 @@ private:
 
     Dialogs m_dialogs;
     PromptTexts m_promptTexts;
+    std::function<QString()> m_requester;
     WalletSecrets m_wallet;
     GatePolicy m_policy;
     int m_promptsLeft = 0;

@@ -80,7 +80,7 @@ bool showKitDialog(QQmlEngine *engine, const QString &type, const QVariantMap &p
     return true;
 }
 
-QFuture<std::optional<QString>> askPassword(QPointer<QQmlEngine> engine)
+QFuture<std::optional<QString>> askPassword(QPointer<QQmlEngine> engine, const QString &requester)
 {
     Answer<std::optional<QString>> answer;
     if (!engine) {
@@ -94,6 +94,7 @@ QFuture<std::optional<QString>> askPassword(QPointer<QQmlEngine> engine)
     const QJSValue cancel = engine->evaluate(u"(r => () => r.cancel())"_s).call({target});
     const QVariantMap properties{{u"title"_s, StringRes::input_wallet_password()},
                                  {u"hint"_s, StringRes::input_wallet_password()},
+                                 {u"requester"_s, requester},
                                  {u"confirmAction"_s, QVariant::fromValue(accept)},
                                  {u"leftTapAction"_s, QVariant::fromValue(cancel)}};
     const auto none = [answer] { answer.give(std::nullopt); };
@@ -131,7 +132,7 @@ QFuture<bool> showFailure(QPointer<QQmlEngine> engine, const FailureDialog &fail
 PasswordGate::Dialogs KitPasswordDialogs::make(QQmlEngine *engine, Notifier *notifier)
 {
     QPointer<QQmlEngine> guarded(engine);
-    return {[guarded] { return askPassword(guarded); },
+    return {[guarded](const QString &requester) { return askPassword(guarded, requester); },
             [guarded](const FailureDialog &failure) { return showFailure(guarded, failure); },
             [notifier](const QString &key) { notifier->toastKey(key); }};
 }

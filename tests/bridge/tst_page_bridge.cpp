@@ -413,7 +413,7 @@ private slots:
     {
         std::shared_ptr<QPromise<std::optional<QString>>> entry;
         int asked = 0;
-        PasswordGate gate({[&] {
+        PasswordGate gate({[&](const QString &) {
                                ++asked;
                                entry = std::make_shared<QPromise<std::optional<QString>>>();
                                entry->start();

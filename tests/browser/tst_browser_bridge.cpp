@@ -6,8 +6,13 @@
 // wallet ("sign_success", and "sign_fail" once one character is changed),
 // pays 1.5 TOVC and receives the hash, which the chain's ledger then shows.
 // The same page on another port is another origin: it gets nothing from the
-// first one's connection. The bridge's dialogs are the kit's, photographed
-// with the page's real origin and checked.
+// first one's connection. A request speaks only for the frame that wrote
+// it: a frame of another origin embedded in the connected page, writing
+// requests that name a script of the page as their source, opens nothing;
+// nor does a page that asked the wallet to load another one and keeps
+// writing, in that one's name, while it comes. What a page stores outlives
+// the visit. The bridge's dialogs are the kit's, photographed with the
+// page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
@@ -15,9 +20,12 @@
 #include "bridge/page_bridge.h"
 #include "browser/browser_start.h"
 #include "core/decimal.h"
+#include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
 #include "shell/kit_bridge_dialogs.h"
+#include "page_console.h"
+#include "support/event_turns.h"
 #include "support/gallery.h"
 #include "support/loopback_site.h"
 
@@ -32,8 +40,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Generous: a web engine starting next to other tests on a loaded machine.
-constexpr int PageMs = 60000;
+// Generous for a page to load: a web engine starting next to other tests on
+// a loaded machine. Once the page is up, a dialog, an answer or a toast that
+// has not come in StepMs is not coming, and the row fails then.
+constexpr int LoadMs = 60000;
+constexpr int StepMs = 15000;
 constexpr qint64 kCoin = 1000000000;
 const QString kProject = u"loopback-shop"_s;
 const QString kArgs = u"order-7"_s;
@@ -63,27 +74,33 @@ class tst_BrowserBridge : public QObject
     CreateWalletEntity m_alice;
     CreateWalletEntity m_bob;
     QString m_sign;           // what the page received on connecting
-    QStringList m_lines;      // console lines of the page shown
+    PageConsole m_console;    // console lines of the page shown, every frame
     qsizetype m_read = 0;     // lines already taken by replyOn()
 
     QPointer<WebViewController> m_web;   // the page shown
 
 
-    // "/web_view" on the site's page, once the page's script has run.
-    WebViewController *openPage(const LoopbackSite &site)
+    // "/web_view" on the site's page (or `address`), once the page's script has run.
+    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {})
     {
-        m_lines.clear();
         m_read = 0;
-        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, site.url(u"/bridge.html"_s).toString()}});
+        const QUrl page = address.isEmpty() ? site.url(u"/bridge.html"_s) : address;
+        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
         WebViewController *web = m_web;
-        if (!web)
+        if (!web || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
             return nullptr;
-        connect(web, &WebViewController::consoleMessage, this, [this](const QString &line) { m_lines << line; });
-        if (!QTest::qWaitFor([this] { return m_lines.contains(u"page:ready"_s); }, PageMs))
+        if (!QTest::qWaitFor([this] { return m_console.contains(u"page:ready"_s); }, LoadMs))
             return nullptr;
-        if (!QTest::qWaitFor([web] { return !web->loading(); }, PageMs))
+        if (!QTest::qWaitFor([web] { return !web->loading(); }, LoadMs))
             return nullptr;
         return web;
+    }
+
+    // Whether anything the wallet would show for a request is up: a
+    // bridge dialog or a password prompt.
+    bool nothingAsked(int prompts)
+    {
+        return m_app.navigator().current() == u"/web_view"_s && m_app.passwordPrompts == prompts;
     }
 
     // Calls the page's own code, as a user's click on it would.
@@ -100,21 +117,22 @@ class tst_BrowserBridge : public QObject
         const QString head = u"reply:"_s + function + u':';
         QJsonObject reply;
         const bool came = QTest::qWaitFor([&] {
-            for (; m_read < m_lines.size(); ++m_read) {
-                if (m_lines.at(m_read).startsWith(head)) {
-                    reply = QJsonDocument::fromJson(m_lines.at(m_read++).mid(head.size()).toUtf8()).object();
+            const QStringList lines = m_console.lines();
+            for (; m_read < lines.size(); ++m_read) {
+                if (lines.at(m_read).startsWith(head)) {
+                    reply = QJsonDocument::fromJson(lines.at(m_read++).mid(head.size()).toUtf8()).object();
                     return true;
                 }
             }
             return false;
-        }, PageMs);
+        }, StepMs);
         return came ? reply : QJsonObject();
     }
 
     // The bridge dialog `name` once it is on top and still.
     QQuickItem *dialog(const QString &name)
     {
-        if (!QTest::qWaitFor([&] { return m_app.navigator().current() == name; }, PageMs))
+        if (!QTest::qWaitFor([&] { return m_app.navigator().current() == name; }, StepMs))
             return nullptr;
         if (!StageStill::wait())
             return nullptr;
@@ -144,7 +162,7 @@ class tst_BrowserBridge : public QObject
                 return false;
             settled = data;
             return true;
-        }, PageMs);
+        }, StepMs);
         return done ? settled : Json();
     }
 
@@ -174,11 +192,17 @@ private slots:
     {
         const QByteArray html = pageFile("bridge.html");
         const QByteArray script = pageFile("bridge.js");
-        QVERIFY(!html.isEmpty() && !script.isEmpty());
+        const QByteArray intruder = pageFile("intruder.html");
+        QVERIFY(!html.isEmpty() && !script.isEmpty() && !intruder.isEmpty());
         for (LoopbackSite *site : {&m_site, &m_other}) {
             QVERIFY(site->isListening());
             site->add(u"/bridge.html"_s, html);
             site->add(u"/bridge.js"_s, script, "text/javascript");
+            site->add(u"/intruder.html"_s, intruder);
+            // Long enough for the page that asked for it to write many lines meanwhile.
+            site->add(u"/slow.html"_s, html, "text/html; charset=utf-8", 1500);
+            site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
+                                          "localStorage.setItem('visit', 'kept');</script>");
         }
 
         QString error;
@@ -190,6 +214,14 @@ private slots:
         m_app.useQmlPages();
         KitBridgeDialogs::install(m_app.engine());
         m_gallery.show(m_app.engine());
+    }
+
+    // A row that failed may leave a dialog or a prompt up: the next row
+    // starts from the page again instead of waiting behind it.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_app.navigator().current() != u"/web_view"_s)
+            m_app.navigator().backUntil(u"/web_view"_s);
     }
 
     void connectsWithThePassword()
@@ -204,6 +236,9 @@ private slots:
         // Who asks is the page's origin, port and all, not the name it gives.
         QCOMPARE(shown->property("origin").toString(), origin);
         QCOMPARE(shown->property("website").toString(), u"Bridge DApp"_s);
+        auto *website = shown->findChild<QQuickItem *>(u"website"_s);
+        QVERIFY(website);
+        QCOMPARE(website->property("text").toString(), u"The page calls itself: Bridge DApp"_s);
         QCOMPARE(shown->property("walletName").toString(), u"Alice"_s);
         m_gallery.photograph(u"bridge_connect"_s, shown);
 
@@ -218,6 +253,8 @@ private slots:
         QVERIFY(!m_sign.isEmpty());
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+        // The password dialog named the page asking.
+        QCOMPARE(m_app.passwordRequesters.last(), origin);
     }
 
     void verifiesItsSign_data()
@@ -264,6 +301,7 @@ private slots:
         QCOMPARE(reply.value(u"code"_s).toInt(-1), 0);
         const QString hash = reply.value(u"txHash"_s).toString();
         QVERIFY(!hash.isEmpty());
+        QCOMPARE(m_app.passwordRequesters.last(), BridgeOrigin::key(m_site.url()));
 
         // The chain's ledger holds the transfer under that hash, and the
         // payee 1.5 TOVC more.
@@ -275,7 +313,65 @@ private slots:
         QCOMPARE(QString::fromStdString(tx.value("toAddress", "")), m_bob.walletAddress);
         QCOMPARE(Decimal::parse(QString::fromStdString(tx.value("amountText", ""))).value_or(Decimal()).toString(),
                  u"1.5"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), PageMs);
+        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), StepMs);
+    }
+
+    // A frame of another origin in the connected page writes connect and
+    // transfer requests, plainly and from code naming the page's script as
+    // its source: nothing opens and nothing is paid, and the log says a
+    // request-shaped line was dropped (not what it held). The page's own
+    // transfer, with the frame still in it, goes through to its payee.
+    void anEmbeddedFrameSpeaksForNothing()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        const QString thief = m_app.addWallet({.name = u"Thief"_s, .select = false}).walletAddress;
+        QUrl frame = m_other.url(u"/intruder.html"_s);
+        frame.setQuery(u"page="_s + BridgeOrigin::key(m_site.url()) + u"&payee="_s + thief + u"&payer="_s
+                       + m_alice.walletAddress);
+        QUrl page = m_site.url(u"/bridge.html"_s);
+        page.setQuery(u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())));
+        const int prompts = m_app.passwordPrompts;
+        QTest::ignoreMessage(QtInfoMsg, "A console line shaped like a page request was dropped: it was written "
+                                        "outside the page's top frame (an embedded frame or a worker); only the "
+                                        "page itself may ask");
+        QVERIFY(openPage(m_site, page));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"intruder:asked"_s); }, LoadMs));
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
+
+        call(u"transfer(%1, '0.25', 'with a widget', %2)"_s.arg(literal(m_bob.walletAddress), literal(m_alice.walletAddress)));
+        QQuickItem *shown = dialog(PageBridge::kTransferDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("toAddress").toString(), m_bob.walletAddress);
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QString hash = replyOn(u"_callSendBridge"_s).value(u"txHash"_s).toString();
+        QVERIFY(!hash.isEmpty());
+        m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QCOMPARE(QString::fromStdString(settledTx(hash).value("toAddress", "")), m_bob.walletAddress);
+        QCOMPARE(balanceOf(thief), Decimal());
+    }
+
+    // A page asks the wallet to load a connected origin's page (which takes
+    // a while to come) and keeps writing connect and transfer requests in
+    // that origin's name until it goes: none of them opens anything, and
+    // the log says why they were dropped.
+    void aLeavingPageSpeaksForNothing()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        const int prompts = m_app.passwordPrompts;
+        const QString target = BridgeOrigin::key(m_site.url());
+        QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it came while the page was loading another document");
+        call(u"leaveAndAsk(%1, %2, %3, %4)"_s.arg(literal(m_site.url(u"/slow.html"_s).toString()),
+                                                  literal(target + u"/bridge.js"_s), literal(m_bob.walletAddress),
+                                                  literal(m_alice.walletAddress)));
+        // The asked-for page comes, and the leaving one has written all it could.
+        QVERIFY(QTest::qWaitFor([&] { return web->currentOrigin() == WebAddress::originOf(m_site.url()); }, LoadMs));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
     }
 
     // The same requests from the same page on another port: refused by
@@ -296,7 +392,7 @@ private slots:
         call(u"verify(%1, %2, false, %3, %4)"_s.arg(literal(kProject), literal(kArgs), alice, literal(m_sign)));
         call(u"transfer(%1, '1.5', 'order 7', %2)"_s.arg(literal(m_bob.walletAddress), alice));
         const QString refused = tr(u"bridge_origin_not_connected"_s, {origin});
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList(3, refused), PageMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList(3, refused), StepMs);
 
         // Refusals are decided as each line arrives: by now any answer would
         // have been handed to the page. The wallet handed it none...
@@ -307,11 +403,14 @@ private slots:
         }
         // ...and the page, whose scripts run in order, received none.
         call(u"received()"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_lines.cbegin(), m_lines.cend(),
-                                             [](const QString &line) { return line.startsWith(u"received:"); }),
-                                 PageMs);
-        const QString received = *std::find_if(m_lines.cbegin(), m_lines.cend(),
-                                               [](const QString &line) { return line.startsWith(u"received:"); });
+        QString received;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QStringList lines = m_console.lines();
+            const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                           [](const QString &line) { return line.startsWith(u"received:"); });
+            received = line == lines.cend() ? QString() : *line;
+            return !received.isEmpty();
+        }, StepMs));
         for (const QString &name : received.mid(9).split(u',', Qt::SkipEmptyParts))
             QCOMPARE(name, u"_getLangBridge"_s);
         QCOMPARE(m_app.passwordPrompts, prompts);
@@ -319,6 +418,21 @@ private slots:
         // The first origin stays connected; the second never was.
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         QVERIFY(!ConnectedOrigins::contains(m_alice.walletAddress, m_other.url()));
+    }
+
+    // What a page stores (here its local storage) is there again when the
+    // browser page is closed and opened anew.
+    void pageStorageOutlivesTheVisit()
+    {
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"stored:null"_s);
+
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"stored:kept"_s);
     }
 };
 

@@ -1,8 +1,8 @@
 // The in-app browser with a real web view, against pages served on loopback
-// by this test: the page loads under the app bar with its title, the
-// loading view goes at full progress, the document-start script is in the
-// main frame only, console lines of the main frame reach the bridge's
-// signal and those of an embedded frame of another origin do not, scripts
+// by this test: the page loads under the app bar with its title and origin,
+// the loading view goes at full progress, the document-start script is in
+// the main frame only (an embedded frame of another origin has none), no
+// console line reaches the bridge's signal as a request, scripts
 // run only while their origin is shown (also when the page has moved on
 // between the check and the run), back goes back in the page, and the visit
 // stores one history row with the page's icon. The browser and its sheet
@@ -12,6 +12,7 @@
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
+#include "page_console.h"
 #include "support/gallery.h"
 #include "support/loopback_site.h"
 
@@ -41,7 +42,8 @@ class tst_BrowserGallery : public QObject
     Gallery m_gallery{800};   // its window goes before the fixture's engine
     LoopbackSite m_site;
     LoopbackSite m_other;     // another origin: another port
-    QStringList m_lines;
+    PageConsole m_console;    // what the page writes, every frame
+    QStringList m_requests;   // what reached the bridge's signal
 
     QString dappAddress() const
     {
@@ -53,12 +55,13 @@ class tst_BrowserGallery : public QObject
 
     WebViewController *openDapp()
     {
-        m_lines.clear();
+        m_requests.clear();
         if (!m_app.navigator().replaceAll(u"/web_view"_s, {{u"url"_s, dappAddress()}}))
             return nullptr;
         WebViewController *opened = browser();
-        if (opened)
-            connect(opened, &WebViewController::consoleMessage, this, [this](const QString &line) { m_lines << line; });
+        if (!opened || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
+            return nullptr;
+        connect(opened, &WebViewController::consoleMessage, this, [this](const QString &line) { m_requests << line; });
         return opened;
     }
 
@@ -89,13 +92,17 @@ private slots:
         QCOMPARE(web->progress(), 1.0);
         QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_site.url()));
 
-        // The document-start script defined the handlers in the main frame;
-        // the frame of another origin wrote too, but is not the page.
-        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"handlers:object:function"_s), LoadMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_other.requests() > 0, LoadMs);
-        QTest::qWait(500);
-        for (const QString &line : std::as_const(m_lines))
-            QVERIFY2(!line.startsWith(u"frame:"), qPrintable(line));
+        // The document-start script defined the handlers in the main frame,
+        // and in the frame of another origin there are none. Neither line
+        // is a request.
+        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"handlers:object:function"_s), LoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"frame:undefined"_s), LoadMs);
+        QVERIFY(m_requests.isEmpty());
+        // The bar names the page's origin under its title.
+        auto *origin = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webOrigin"_s);
+        QVERIFY(origin);
+        QVERIFY(origin->isVisible());
+        QCOMPARE(origin->property("origin").toString(), WebAddress::originText(WebAddress::originOf(m_site.url())));
 
         auto *loading = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webLoadingView"_s);
         QVERIFY(loading);
@@ -117,7 +124,7 @@ private slots:
         QVERIFY(web);
         const QUrl dapp = web->currentOrigin();
         web->runScript(u"window._echo('one')"_s, dapp);
-        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"echo:one"_s), LoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"echo:one"_s), LoadMs);
 
         web->loadInPage(m_other.url(u"/second.html"_s), dapp);
         QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Second Site"_s, LoadMs);
@@ -128,11 +135,12 @@ private slots:
         // the check and the run).
         web->runScript(u"window._echo('late')"_s, dapp);
         emit web->scriptRequested(WebAddress::guardedScript(u"window._echo('raced')"_s, dapp));
+        // The page runs the wallet's scripts in the order sent: once the
+        // marker sent after them has answered, the raced ones had their turn.
         web->runScript(u"window._echo('two')"_s, web->currentOrigin());
-        QTRY_VERIFY_WITH_TIMEOUT(m_lines.contains(u"echo-second:two"_s), LoadMs);
-        QTest::qWait(300);
-        QVERIFY(!m_lines.contains(u"echo-second:late"_s));
-        QVERIFY(!m_lines.contains(u"echo-second:raced"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"echo-second:two"_s), LoadMs);
+        QVERIFY(!m_console.contains(u"echo-second:late"_s));
+        QVERIFY(!m_console.contains(u"echo-second:raced"_s));
     }
 
     void backGoesBackInThePage()

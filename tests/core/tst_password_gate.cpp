@@ -27,6 +27,7 @@ struct ScriptedDialogs
     Entries entries;      // nothing = cancel
     QList<bool> retries;  // true: the failure dialog's right button
     int passwordDialogs = 0;
+    QStringList requesters;   // what each password dialog named
     QStringList failures; // "title/message/left/right" of each failure dialog
     QStringList toasts;
     QElapsedTimer sinceEntry;
@@ -34,8 +35,9 @@ struct ScriptedDialogs
 
     PasswordGate::Dialogs dialogs()
     {
-        return {[this] {
+        return {[this](const QString &requester) {
                     ++passwordDialogs;
+                    requesters << requester;
                     sinceEntry.start();
                     return QtFuture::makeReadyFuture(entries.isEmpty() ? std::nullopt : entries.takeFirst());
                 },
@@ -241,6 +243,22 @@ private slots:
         QCOMPARE(m_prompt.lastTexts.reason, QString("Grund"));
     }
 
+    // A gate made for a requester (a web page) names it on each password
+    // dialog, read when the dialog opens; the gate it came from names none.
+    void namingGateNamesTheRequester()
+    {
+        ScriptedDialogs script;
+        script.entries = {kPassword, kPassword, kPassword};
+        PasswordGate gate(script.dialogs(), {});
+        QString requester = u"https://a.example"_s;
+        const auto named = gate.naming([&requester] { return requester; });
+        QCOMPARE(await(named->obtain(m_wallet, GatePolicy::bridge())).kind, GateResult::Opened);
+        requester = u"http://127.0.0.1:8123"_s;
+        QCOMPARE(await(named->obtain(m_wallet, GatePolicy::bridge())).kind, GateResult::Opened);
+        QCOMPARE(await(gate.obtain(m_wallet, GatePolicy::send())).kind, GateResult::Opened);
+        QCOMPARE(script.requesters, (QStringList{u"https://a.example"_s, u"http://127.0.0.1:8123"_s, QString()}));
+    }
+
     void protectedEntryMissingFallsBackToTheDialog()
     {
         enableBiometrics(kPassword);
@@ -288,7 +306,7 @@ private slots:
         script.entries = {unanswered == "retry" ? kWrong : kPassword};
         PasswordGate::Dialogs dialogs = script.dialogs();
         if (unanswered == "password")
-            dialogs.askPassword = [] { return abandonedFuture<std::optional<QString>>(); };
+            dialogs.askPassword = [](const QString &) { return abandonedFuture<std::optional<QString>>(); };
         if (unanswered == "retry")
             dialogs.showFailure = [](const FailureDialog &) { return abandonedFuture<bool>(); };
         PasswordGate gate(dialogs, {});

@@ -423,6 +423,7 @@ public:
     QList<bool> retryAnswers;
     QList<FailureDialog> failureDialogs;
     int passwordPrompts = 0;
+    QStringList passwordRequesters;   // who each password dialog named ("" for the wallet itself)
 
     QTemporaryDir dir;
     DevnetProcess chain;
@@ -461,8 +462,9 @@ private:
 
     PasswordGate::Dialogs scriptedDialogs()
     {
-        return {[this] {
+        return {[this](const QString &requester) {
                     ++passwordPrompts;
+                    passwordRequesters << requester;
                     return QtFuture::makeReadyFuture(passwordEntries.isEmpty() ? std::optional<QString>()
                                                                                : passwordEntries.takeFirst());
                 },

@@ -1,12 +1,14 @@
 #pragma once
 
 // A small web site on 127.0.0.1 for browser tests: answers GET with the
-// pages it was given (404 for any other path) and closes each connection.
+// pages it was given (404 for any other path), each after its delay, and
+// closes each connection.
 
 #include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 class LoopbackSite : public QTcpServer
@@ -16,13 +18,15 @@ public:
     {
         QByteArray type;
         QByteArray body;
+        int delayMs = 0;
     };
 
     LoopbackSite() { listen(QHostAddress::LocalHost, 0); }
 
-    void add(const QString &path, const QByteArray &body, const QByteArray &type = "text/html; charset=utf-8")
+    void add(const QString &path, const QByteArray &body, const QByteArray &type = "text/html; charset=utf-8",
+             int delayMs = 0)
     {
-        m_pages.insert(path, {type, body});
+        m_pages.insert(path, {type, body, delayMs});
     }
     QUrl url(const QString &path = QStringLiteral("/")) const
     {
@@ -47,14 +51,18 @@ protected:
             const QString path = line.size() > 1 ? QUrl(QString::fromLatin1(line.at(1))).path() : QString();
             const auto page = m_pages.constFind(path);
             QByteArray answer;
+            int delayMs = 0;
             if (page == m_pages.cend()) {
                 answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             } else {
                 answer = "HTTP/1.1 200 OK\r\nContent-Type: " + page->type + "\r\nCache-Control: no-store\r\nContent-Length: "
                     + QByteArray::number(page->body.size()) + "\r\nConnection: close\r\n\r\n" + page->body;
+                delayMs = page->delayMs;
             }
-            socket->write(answer);
-            socket->disconnectFromHost();
+            QTimer::singleShot(delayMs, socket, [socket, answer] {
+                socket->write(answer);
+                socket->disconnectFromHost();
+            });
         });
     }
 

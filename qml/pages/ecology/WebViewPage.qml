@@ -4,7 +4,7 @@ import Corvid.Services
 import Corvid.Ecology
 
 // "/web_view": one web page under a 56-unit bar (back, close, the page's
-// title, the "page_management" sheet). The web view itself comes from the
+// title over its origin, the "page_management" sheet). The web view itself comes from the
 // browser library, loaded by address so that only the application links a
 // web engine; without one the page shows its frame only.
 TovScaffold {
@@ -47,14 +47,30 @@ TovScaffold {
         }
     }
 
-    titleView: OverFlowText {
-        objectName: "webTitle"
+    // The page's title and, under it, the origin it comes from: a page
+    // chooses its title, never its origin.
+    titleView: Column {
         anchors.centerIn: parent
         // Clear of the back and close buttons, which reach past the bar's leading slot.
         width: parent ? parent.width - Ui.w(56) : 0
-        horizontalAlignment: Text.AlignHCenter
-        text: page.controller.title
-        size: 18
+
+        OverFlowText {
+            objectName: "webTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.controller.title
+            size: 18
+        }
+
+        OriginText {
+            objectName: "webOrigin"
+            width: parent.width
+            visible: page.controller.originText.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            origin: page.controller.originText
+            size: 11
+            color: TovColors.key("c_575C60_40FFFFFF")
+        }
     }
 
     actions: [

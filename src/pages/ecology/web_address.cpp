@@ -95,12 +95,90 @@ WebAddress::LinkKind WebAddress::linkKind(const QUrl &url)
     return LinkKind::Refused;
 }
 
+QUrl WebAddress::bareLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"mailto" && scheme != u"tel")
+        return url;
+    QString path = url.path(QUrl::FullyEncoded);
+    if (scheme == u"tel")
+        path = path.section(u';', 0, 0);   // ";ext=", ";phone-context=" and the like
+    QUrl bare;
+    bare.setScheme(scheme);
+    bare.setPath(path, QUrl::TolerantMode);
+    return bare;
+}
+
+bool WebAddress::isSameDocument(const QUrl &from, const QUrl &to)
+{
+    return to.hasFragment() && from.adjusted(QUrl::RemoveFragment) == to.adjusted(QUrl::RemoveFragment);
+}
+
 QString WebAddress::injectScript(const QStringList &names)
 {
     QString script = u"window.messageHandlers = {"_s;
     for (const QString &name : names)
         script += scriptLiteral(name) + u": function() { return Promise.resolve(null); },"_s;
     return script + u'}';
+}
+
+QString WebAddress::requestLineScript()
+{
+    return uR"js((function () {
+  'use strict';
+  const post = EventTarget.prototype.dispatchEvent.bind(document);
+  const Request = CustomEvent;
+  const text = value => { try { return String(value); } catch (e) { return ''; } };
+  for (const level of ['log', 'info', 'warn', 'error', 'debug']) {
+    const write = console[level];
+    if (typeof write !== 'function')
+      continue;
+    console[level] = function () {
+      const line = Array.prototype.map.call(arguments, text).join(' ');
+      if (!line.split(' ', 1)[0].includes('callBack'))
+        return write.apply(this, arguments);
+      post(new Request(%1, { detail: line }));
+    };
+  }
+})();)js"_s.arg(scriptLiteral(kRequestEvent));
+}
+
+QString WebAddress::requestRelayScript()
+{
+    return uR"js((function () {
+  'use strict';
+  if (typeof qt !== 'object' || !qt || !qt.webChannelTransport || typeof QWebChannel !== 'function')
+    return;
+  const origin = location.origin;
+  const bytes = new Uint8Array(16);
+  crypto.getRandomValues(bytes);
+  const documentId = Array.from(bytes, b => b.toString(16).padStart(2, '0')).join('');
+  const waiting = [];
+  let wallet = null;
+  new QWebChannel(qt.webChannelTransport, channel => {
+    wallet = channel.objects[%2];
+    wallet.documentShown(documentId, origin);
+    for (const line of waiting.splice(0))
+      wallet.request(documentId, origin, line);
+  });
+  document.addEventListener(%1, event => {
+    if (typeof event.detail !== 'string')
+      return;
+    if (wallet)
+      wallet.request(documentId, origin, event.detail);
+    else if (waiting.length < 32)
+      waiting.push(event.detail);
+  });
+  window.addEventListener('pageshow', event => {
+    if (event.persisted && wallet)
+      wallet.documentShown(documentId, origin);
+  });
+})();)js"_s.arg(scriptLiteral(kRequestEvent), scriptLiteral(kChannelObject));
+}
+
+bool WebAddress::isRequestShaped(const QString &line)
+{
+    return line.section(u' ', 0, 0).contains(u"callBack");
 }
 
 QString WebAddress::guardedScript(const QString &script, const QUrl &origin)

@@ -43,11 +43,34 @@ public:
     static bool isBlankDocument(const QUrl &url);
 
     static LinkKind linkKind(const QUrl &url);
+    // A mail or phone link reduced to its address or number: what else such
+    // a link carries (attachments, a prepared text, dial parameters) is the
+    // page's, not the user's.
+    static QUrl bareLink(const QUrl &url);
+    // Whether a navigation from `from` to `to` stays in the same document
+    // (only the fragment changes): no new document comes of it.
+    static bool isSameDocument(const QUrl &from, const QUrl &to);
 
     // The document-start script: window.messageHandlers with one function
     // per request name, each answering null (requests travel over the
     // console, not through these functions).
     static QString injectScript(const QStringList &names);
+    // Main frame, page's world: the page's request lines (console text whose
+    // first word holds "callBack") go to the wallet's world as the DOM event
+    // kRequestEvent instead of the console. Requests travel so because the
+    // engine does not say which frame wrote a console line, and a frame's
+    // script may name any source for it.
+    static QString requestLineScript();
+    // Main frame, the wallet's world (with the web channel's client): tells
+    // the wallet of each new document with an id and origin the page's own
+    // scripts cannot reach, and relays its request lines through the
+    // channel object kChannelObject, tagged with both.
+    static QString requestRelayScript();
+    static inline const QString kRequestEvent = QStringLiteral("corvid-bridge-request");
+    static inline const QString kChannelObject = QStringLiteral("corvidBridge");
+    // Whether a console line has the shape of a request (the bridge's own
+    // first test of a line).
+    static bool isRequestShaped(const QString &line);
     // The script wrapped so that it runs only while the main frame still
     // shows `origin`: checked again inside the page, where no navigation
     // can come between the check and the run.

@@ -8,6 +8,8 @@
 #include "app/translator.h"
 #include "bridge/page_bridge.h"
 #include "core/async.h"
+#include "core/owner_only.h"
+#include "core/password_gate.h"
 #include "pages/ecology/web_address.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
@@ -15,11 +17,16 @@
 #include "ui/navigation/navigator.h"
 #include "ui/url_launcher.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBrowser, "corvid.browser")
 
 QUrl &webViewSourceStorage()
 {
@@ -36,6 +43,9 @@ WebViewController::WebViewController(QObject *parent)
 
 WebViewController::~WebViewController()
 {
+    // The bridge goes before the gate it asks through: a request the gate
+    // ends as it goes finds nothing left to answer.
+    delete m_bridge;
     for (const auto &prompt : std::as_const(m_prompts)) {
         prompt->addResult(false);
         prompt->finish();
@@ -55,7 +65,19 @@ QStringList WebViewController::requestNames()
             u"isSignValid4Bridge"_s, u"redirect"_s};
 }
 
+QString WebViewController::storageFolder()
+{
+    const QString database = DBUtil::instance().databasePath();
+    if (database.isEmpty())
+        return {};
+    const QString folder = QFileInfo(database).dir().filePath(u"corvid-browser"_s);
+    return OwnerOnly::makePath(folder) ? folder : QString();
+}
+
 QString WebViewController::injectScript() const { return WebAddress::injectScript(requestNames()); }
+QString WebViewController::requestLineScript() const { return WebAddress::requestLineScript(); }
+QString WebViewController::requestRelayScript() const { return WebAddress::requestRelayScript(); }
+QString WebViewController::channelObject() const { return WebAddress::kChannelObject; }
 QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
 
 void WebViewController::onInit()
@@ -68,13 +90,25 @@ void WebViewController::onInit()
     m_url = QUrl(WebAddress::startAddress(arguments(), home));
 
     // The page's requests and the wallet's pushes.
-    m_bridge = new PageBridge(*this, services(), this);
+    m_bridge = new PageBridge(*this, bridgeServices(), this);
     connect(this, &WebViewController::consoleMessage, m_bridge, &PageBridge::handleConsoleLine);
     connect(this, &WebViewController::pageLoadFinished, m_bridge, &PageBridge::pageLoaded);
     // A switch is the switcher's pick, told once; the session also changes
     // on every reload of the home, which is no switch.
     NoticeUtil::addListener(EnumNoticeEventType::walletSelectWebView, m_bridge,
                             [bridge = m_bridge](const QVariant &) { bridge->walletSwitched(); });
+}
+
+PageServices WebViewController::bridgeServices()
+{
+    // The bridge's password dialog says which page asks: the origin shown
+    // when it opens (a request's dialogs go with its page).
+    PageServices bridge = services();
+    if (bridge.passwords) {
+        m_bridgeGate = bridge.passwords->naming([this] { return originText(); });
+        bridge.passwords = m_bridgeGate.get();
+    }
+    return bridge;
 }
 
 void WebViewController::onClose()
@@ -92,6 +126,12 @@ void WebViewController::onClose()
 
 QUrl WebViewController::currentOrigin() const { return WebAddress::originOf(m_currentUrl); }
 
+QString WebViewController::originText() const
+{
+    const QUrl origin = currentOrigin();
+    return origin.isEmpty() ? QString() : WebAddress::originText(origin);
+}
+
 void WebViewController::runScript(const QString &script, const QUrl &origin)
 {
     if (isClosed() || origin.isEmpty() || currentOrigin() != origin)
@@ -101,27 +141,46 @@ void WebViewController::runScript(const QString &script, const QUrl &origin)
 
 QFuture<bool> WebViewController::openLink(const QUrl &url, const QUrl &origin)
 {
-    switch (WebAddress::linkKind(url)) {
-    case WebAddress::LinkKind::Web:
-        openOutside(url);
-        return QtFuture::makeReadyFuture(true);
-    case WebAddress::LinkKind::Confirmed: {
-        const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
-                                                   {WebAddress::originText(origin), url.toDisplayString()});
-        return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
-            .then([this, url](bool accepted) {
-                if (accepted)
-                    openOutside(url);
-                return accepted;
-            })
-            .future();
-    }
-    case WebAddress::LinkKind::Refused:
+    return askOutside(url, origin, false);
+}
+
+QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin, bool userInitiated)
+{
+    const WebAddress::LinkKind kind = WebAddress::linkKind(url);
+    if (kind == WebAddress::LinkKind::Refused) {
         services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_link_refused"_s),
                                                       {url.scheme()}));
         return QtFuture::makeReadyFuture(false);
     }
-    return QtFuture::makeReadyFuture(false);
+    if (isClosed() || !mayAskOutside())
+        return QtFuture::makeReadyFuture(false);
+    // A web address the user's own click asked for opens at once; anything
+    // a page asks for by itself is put to the user first.
+    if (kind == WebAddress::LinkKind::Web && userInitiated) {
+        openOutside(url);
+        return QtFuture::makeReadyFuture(true);
+    }
+    const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
+                                               {WebAddress::originText(origin), url.toDisplayString()});
+    return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
+        .then([this, url](bool accepted) {
+            if (accepted)
+                openOutside(url);
+            return accepted;
+        })
+        .future();
+}
+
+bool WebViewController::mayAskOutside()
+{
+    if (m_outsideAsks >= kOutsideAsks) {
+        // Told once; a page that keeps asking is not heard again this visit.
+        if (m_outsideAsks++ == kOutsideAsks)
+            services().notifier->toastKey(u"web_view_too_many_opens"_s);
+        return false;
+    }
+    ++m_outsideAsks;
+    return true;
 }
 
 void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
@@ -133,19 +192,29 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
                                                       {url.toDisplayString(QUrl::RemoveUserInfo)}));
         return;
     }
+    load(url);
+}
+
+void WebViewController::load(const QUrl &url)
+{
+    // Requests wait for the new document from here on.
+    m_navigating = true;
     emit loadRequested(url);
 }
 
 void WebViewController::onWebViewCreated()
 {
     if (!isClosed())
-        emit loadRequested(m_url);
+        load(m_url);
 }
 
 void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
 {
+    const QString before = originText();
     m_currentUrl = url;
     m_canGoBack = canGoBack;
+    if (originText() != before)
+        emit originChanged();
 }
 
 void WebViewController::reportTitle(const QString &title)
@@ -167,6 +236,9 @@ void WebViewController::reportProgress(int percent)
 
 void WebViewController::reportLoadStopped()
 {
+    // A load that ended without a new document (no content, a download,
+    // stopped) leaves the old one shown, and it may ask again.
+    m_navigating = false;
     if (isClosed())
         return;
     // The visit's row is for the address it was opened with, not the page
@@ -175,14 +247,61 @@ void WebViewController::reportLoadStopped()
     emit pageLoadFinished();
 }
 
-void WebViewController::reportConsoleMessage(const QString &message, const QUrl &source)
+void WebViewController::reportConsoleMessage(const QString &message)
 {
-    // The web view does not say which frame wrote a message; one written by
-    // a script of another origin (an embedded frame's) is not the page's.
-    const QUrl origin = currentOrigin();
-    if (isClosed() || origin.isEmpty() || WebAddress::originOf(source) != origin)
+    // The main frame's request lines never reach the console (its relay
+    // takes them): one that does was written elsewhere.
+    if (!isClosed() && WebAddress::isRequestShaped(message))
+        logDropped(Dropped::OutsideTheTopFrame);
+}
+
+void WebViewController::reportDocument(const QString &document, const QString &origin)
+{
+    if (document != m_document)
+        m_droppedLogged = 0;
+    m_document = document;
+    m_documentOrigin = WebAddress::originOf(QUrl(origin));
+    m_navigating = false;
+}
+
+void WebViewController::reportPageRequest(const QString &document, const QString &origin, const QString &line)
+{
+    if (isClosed())
         return;
-    emit consoleMessage(message);
+    const bool shown = !document.isEmpty() && document == m_document
+        && WebAddress::originOf(QUrl(origin)) == m_documentOrigin && m_documentOrigin == currentOrigin();
+    if (m_navigating)
+        logDropped(Dropped::Navigating);
+    else if (!shown)
+        logDropped(Dropped::NotShown);
+    else if (currentOrigin().isEmpty())
+        logDropped(Dropped::NoOrigin);
+    else
+        emit consoleMessage(line);
+}
+
+void WebViewController::logDropped(Dropped reason)
+{
+    const unsigned bit = 1u << unsigned(reason);
+    if (m_droppedLogged & bit)
+        return;
+    m_droppedLogged |= bit;
+    // Never the line: it may carry a password or words.
+    switch (reason) {
+    case Dropped::Navigating:
+        qCInfo(lcBrowser, "A page request was dropped: it came while the page was loading another document");
+        return;
+    case Dropped::NotShown:
+        qCInfo(lcBrowser, "A page request was dropped: it came from a document the browser no longer shows");
+        return;
+    case Dropped::NoOrigin:
+        qCInfo(lcBrowser, "A page request was dropped: the page has no web origin (a blank, data or error page)");
+        return;
+    case Dropped::OutsideTheTopFrame:
+        qCInfo(lcBrowser, "A console line shaped like a page request was dropped: it was written outside the "
+                          "page's top frame (an embedded frame or a worker); only the page itself may ask");
+        return;
+    }
 }
 
 bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
@@ -193,23 +312,29 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return true;
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
-        if (!mainFrame || WebAddress::mayShow(url))
+        if (!mainFrame)
             return true;
+        if (WebAddress::mayShow(url)) {
+            // Until the new document commits, no request speaks for it.
+            if (!WebAddress::isSameDocument(m_currentUrl, url))
+                m_navigating = true;
+            return true;
+        }
         services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
                                                       {url.toDisplayString(QUrl::RemoveUserInfo)}));
         return false;
     case WebAddress::LinkKind::Confirmed:
     case WebAddress::LinkKind::Refused:
-        openLink(url, currentOrigin());
+        askOutside(WebAddress::bareLink(url), currentOrigin(), false);
         return false;
     }
     return false;
 }
 
-void WebViewController::reportNewWindow(const QUrl &url)
+void WebViewController::reportNewWindow(const QUrl &url, bool userInitiated)
 {
     if (!isClosed())
-        openLink(url, currentOrigin());
+        askOutside(WebAddress::bareLink(url), currentOrigin(), userInitiated);
 }
 
 void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)
@@ -296,7 +421,7 @@ void WebViewController::launchBrowserUrl()
 {
     const QUrl url(currentAddress());
     if (WebAddress::linkKind(url) == WebAddress::LinkKind::Web)
-        UrlLauncher::current().openUrl(url);
+        openOutside(url);
 }
 
 void WebViewController::shareUrl()
@@ -323,7 +448,9 @@ void WebViewController::changeWallet()
 
 void WebViewController::openOutside(const QUrl &url)
 {
-    UrlLauncher::current().openUrl(url);
+    // The desktop gives no reason; the user at least learns nothing opened.
+    if (!UrlLauncher::current().openUrl(url))
+        services().notifier->toastKey(u"no_browser_to_open"_s);
 }
 
 QFuture<bool> WebViewController::ask(const QString &titleKey, const QString &message, const QString &confirmKey)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class PageBridge;
+class PasswordGate;
 
 // The in-app browser ("/web_view"): one web page in the wallet's window.
 //
@@ -25,6 +26,15 @@ class PageBridge;
 // consoleMessage, pageLoadFinished and wallet switches, and answers through
 // currentOrigin, runScript, openLink and loadInPage, each bound to the origin
 // the main frame shows.
+//
+// A request speaks only for the document that wrote it. Console lines are
+// never taken as requests: the engine does not say which frame wrote one,
+// and a script names any source for it. The view's main frame alone relays
+// its request lines, each tagged with its document's id and origin, from a
+// script world the page cannot reach (WebAddress::requestRelayScript); a
+// line counts only while that document is the one shown, its origin is the
+// main frame's, and no main-frame navigation is between its request and
+// its commit.
 class WebViewController : public PageController, public BridgeHost
 {
     Q_OBJECT
@@ -32,11 +42,15 @@ class WebViewController : public PageController, public BridgeHost
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString originText READ originText NOTIFY originChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
     Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
     Q_PROPERTY(bool hasWebView READ hasWebView CONSTANT)
     Q_PROPERTY(QString injectScript READ injectScript CONSTANT)
+    Q_PROPERTY(QString requestLineScript READ requestLineScript CONSTANT)
+    Q_PROPERTY(QString requestRelayScript READ requestRelayScript CONSTANT)
+    Q_PROPERTY(QString channelObject READ channelObject CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
 
 public:
@@ -52,13 +66,25 @@ public:
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
+    // How many times the pages of one visit may ask to open something
+    // outside the wallet; later asks are refused.
+    static constexpr int kOutsideAsks = 10;
+    // Where the browser keeps what pages store (cookies, local storage),
+    // beside the wallet's database; created 0700. Empty when it cannot be.
+    static QString storageFolder();
 
     QUrl url() const { return m_url; }
     QString title() const { return m_title; }
+    // The main frame's origin as the bar shows it (ASCII, the host in its
+    // punycode form); "" before the first page.
+    QString originText() const;
     double progress() const { return m_progress; }
     // The loading view covers the page until progress reaches 1.
     bool loading() const { return !(m_progress >= 1.0); }
     QString injectScript() const;
+    QString requestLineScript() const;
+    QString requestRelayScript() const;
+    QString channelObject() const;
     QString faviconScript() const;
 
     // The main frame's origin now (scheme, host, port); empty before the
@@ -67,10 +93,11 @@ public:
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
     void runScript(const QString &script, const QUrl &origin) override;
-    // The one link policy: http(s) opens in the system's browser, mailto:
-    // and tel: after the user agrees to a prompt that names `origin`, any
-    // other scheme is refused with a toast. True once the link is handed
-    // to the system.
+    // The one link policy: http(s), mailto: and tel: open outside the wallet
+    // after the user agrees to a prompt that names `origin` (a web address
+    // the user's click asked for opens at once), any other scheme is refused
+    // with a toast; at most kOutsideAsks asks a visit. True once the link is
+    // handed to the system.
     QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
     // Loads an address into the view while `origin` is still current and
     // the address is one the wallet shows.
@@ -82,12 +109,20 @@ public:
     Q_INVOKABLE void reportTitle(const QString &title);
     Q_INVOKABLE void reportProgress(int percent);
     Q_INVOKABLE void reportLoadStopped();
-    // `source` is the address of the script that wrote the message.
-    Q_INVOKABLE void reportConsoleMessage(const QString &message, const QUrl &source);
+    // A console line of any frame: never a request. One shaped like a
+    // request is logged as dropped (not its text).
+    Q_INVOKABLE void reportConsoleMessage(const QString &message);
+    // The main frame made a new document (or showed one again from the
+    // back-forward cache); `document` is its id, `origin` its origin as its
+    // own location reads it.
+    Q_INVOKABLE void reportDocument(const QString &document, const QString &origin);
+    // A request line the main frame's document `document` wrote.
+    Q_INVOKABLE void reportPageRequest(const QString &document, const QString &origin, const QString &line);
     // Whether the view may follow a navigation the page started.
     Q_INVOKABLE bool acceptNavigation(const QUrl &url, bool mainFrame);
-    // A page asked to open a new window.
-    Q_INVOKABLE void reportNewWindow(const QUrl &url);
+    // A page asked to open a new window; `userInitiated` when a click or a
+    // key of the user's made it ask.
+    Q_INVOKABLE void reportNewWindow(const QUrl &url, bool userInitiated);
     // A page asked for a device resource (`resourceKey` names it); the
     // answer comes as permissionAnswered with the same origin and feature.
     Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
@@ -109,13 +144,15 @@ public:
     void saveHistorySearch(const QString &address);
 
 signals:
-    // Every console message of the main frame's origin, any level. It may
-    // carry passwords and words: never log it.
+    // A request line of the main frame's document now shown, with no
+    // navigation under way: currentOrigin() is the origin it speaks for. It
+    // may carry passwords and words: never log it.
     void consoleMessage(const QString &line);
     // After each load stop, once its history step has started.
     void pageLoadFinished();
 
     void titleChanged();
+    void originChanged();
     void progressChanged();
 
     void loadRequested(const QUrl &url);
@@ -134,9 +171,18 @@ protected:
     void onClose() override;
 
 private:
+    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame };
+
     QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
+    void load(const QUrl &url);
+    // Opens the link outside after a prompt naming `origin`, or at once for
+    // a web address the user's own click asked for.
+    QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, bool userInitiated);
+    bool mayAskOutside();
     void openOutside(const QUrl &url);
     QString currentAddress() const;
+    PageServices bridgeServices();
+    void logDropped(Dropped reason);
 
     QUrl m_url;
     QUrl m_currentUrl;
@@ -147,5 +193,12 @@ private:
     bool m_faviconsAwaited = false;
     int m_nextPrompt = 0;
     QHash<int, std::shared_ptr<QPromise<bool>>> m_prompts;
+    // The main frame's document now, as it announced itself.
+    QString m_document;
+    QUrl m_documentOrigin;
+    bool m_navigating = false;   // a main-frame navigation not yet committed
+    unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
+    int m_outsideAsks = 0;
+    std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

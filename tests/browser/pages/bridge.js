@@ -3,6 +3,7 @@
 // the line, so spaces go as \u0020), and each answer arrives as a call of
 // window._<name> with the reply's JSON text. Every answer is echoed to the
 // console as "reply:<name>:<json>" so the test can read what the page got.
+// With ?frame=<address> the page embeds that address in a frame.
 (function () {
   'use strict';
 
@@ -14,8 +15,17 @@
   const session = { address: '', sign: '' };
   const received = [];
 
+  function line(request) {
+    return JSON.stringify(JSON.stringify(request)).replace(/ /g, '\\u0020');
+  }
+
   function ask(request) {
-    console.log(JSON.stringify(JSON.stringify(request)).replace(/ /g, '\\u0020'));
+    console.log(line(request));
+  }
+
+  // The request written by code that names `source` as its script.
+  function askAs(request, source) {
+    eval('console.log(' + JSON.stringify(line(request)) + ')\n//# sourceURL=' + source);
   }
 
   function note(text) {
@@ -61,11 +71,28 @@
             instanceName: 'TOVC', tokenId: 1, tokenName: 'TOVC', amount: amount, toAddress: toAddress,
             txContext: note });
     },
+    // Asks the wallet to load `address`, then keeps asking, while that page
+    // comes, to connect and to pay `payee`, in the name of `source` (a
+    // script of the coming page).
+    leaveAndAsk(address, source, payee, payer) {
+      ask({ callBack: 'redirect', redirectUrl: address });
+      setInterval(() => {
+        askAs({ callBack: 'walletConnectBridge', website: 'Leaving', project: 'leaving' }, source);
+        askAs({ callBack: 'callSendBridge', walletAddress: payer, instanceId: 1, instanceName: 'TOVC', tokenId: 1,
+                tokenName: 'TOVC', amount: '2', toAddress: payee, txContext: 'leaving' }, source);
+      }, 20);
+    },
     // Scripts run in the order the wallet hands them over: once this line
     // is written, every answer handed over before it has been received.
     received() {
       console.log('received:' + received.join(','));
     }
   };
+  const frame = new URLSearchParams(location.search).get('frame');
+  if (frame) {
+    const embedded = document.createElement('iframe');
+    embedded.src = frame;
+    document.body.appendChild(embedded);
+  }
   console.log('page:ready');
 })();

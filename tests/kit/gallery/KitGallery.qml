@@ -288,6 +288,7 @@ Rectangle {
                 title: "Dialogs"
                 DialogBox { CustomDialog { anchors.fill: parent; title: "Delete this group?"; message: "Wallets in it move to the default group." } }
                 DialogBox { CustomEditDialogWidget { anchors.fill: parent; title: "Wallet Password"; hint: "Wallet Password" } }
+                DialogBox { CustomEditDialogWidget { anchors.fill: parent; title: "Wallet Password"; hint: "Wallet Password"; requester: "https://swap.example" } }
                 DialogBox { WalletCommonDialog { anchors.fill: parent; type: WalletCommonDialog.Fail; title: "Password verification failed"; message: "Please check the password and enter it again"; leftText: "Cancel"; rightText: "Verify again" } }
                 DialogBox { WalletCommonDialog { anchors.fill: parent; title: "Sent"; message: ""; singleButton: true } }
                 DialogBox { TovAlertDialog { anchors.fill: parent; title: "Warning"; message: "Deleting the group cannot be undone."; cancelText: "Cancel"; confirmText: "Confirm" } }

@@ -1,8 +1,9 @@
 // The in-app browser's controller without a web view: the start address,
 // origins, the navigation filter and the link policy, scripts bound to the
-// origin they were meant for, the history row of a visit, back and close,
-// the sheet's actions and the permission prompt. The view's reports are
-// made by hand, as the browser library's view makes them.
+// origin they were meant for, which page requests count, the history row
+// of a visit, back and close, the sheet's actions and the permission
+// prompt. The view's reports are made by hand, as the browser library's
+// view makes them.
 
 #include "app/deploy_config.h"
 #include "fakes/recording_url_launcher.h"
@@ -16,6 +17,8 @@
 #include "support/loopback_site.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -158,6 +161,12 @@ private slots:
         QTest::newRow("blank frame") << "about:blank" << false << true << false << "" << "";
         QTest::newRow("mail link") << "mailto:ann@a.example" << true << false << true << "mailto:ann@a.example" << "";
         QTest::newRow("phone link") << "tel:+4912345" << true << false << true << "tel:+4912345" << "";
+        // The page's extras stay behind: a mail client may attach a named
+        // local file, a dialler may take parameters.
+        QTest::newRow("mail link with extras") << "mailto:ann@a.example?attach=/home/u/.config/Corvid/x&subject=hi#f"
+                                               << true << false << true << "mailto:ann@a.example" << "";
+        QTest::newRow("phone link with parameters") << "tel:+4912345;ext=9?x=1" << true << false << true
+                                                    << "tel:+4912345" << "";
         QTest::newRow("file") << "file:///etc/passwd" << true << false << false << ""
                               << "Links of the kind \"file\" are not opened";
         QTest::newRow("javascript") << "javascript:alert(1)" << true << false << false << ""
@@ -186,42 +195,81 @@ private slots:
             QCOMPARE(launcher.opened.first(), QUrl(openedOutside));
         QCOMPARE(answers.messages.size(), asked ? 1 : 0);
         if (asked)   // the prompt names the page that asked, and what it asked for
-            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + address
+            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + openedOutside
                                                    + u" in another application."_s);
         QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
+    // The bridge's asks carry no click, and nothing opens outside without
+    // the user; a new window opens at once only when the user's click asked
+    // for it, one a page opens by itself (at load, on a timer) is put to the
+    // user first.
     void linkPolicy_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("asker");   // "bridge", or a new window "clicked" or "by itself"
         QTest::addColumn<bool>("agree");
-        QTest::addColumn<bool>("opened");
         QTest::addColumn<int>("prompts");
+        QTest::addColumn<QString>("opened");
 
-        QTest::newRow("https opens outside at once") << "https://docs.example/" << false << true << 0;
-        QTest::newRow("http opens outside at once") << "http://docs.example/" << false << true << 0;
-        QTest::newRow("mail, agreed") << "mailto:ann@a.example" << true << true << 1;
-        QTest::newRow("mail, declined") << "mailto:ann@a.example" << false << false << 1;
-        QTest::newRow("phone, declined") << "tel:110" << false << false << 1;
-        QTest::newRow("empty mail address") << "mailto:" << true << false << 0;
-        QTest::newRow("ms-settings never") << "ms-settings:privacy" << true << false << 0;
-        QTest::newRow("file never") << "file:///bin/sh" << true << false << 0;
+        QTest::newRow("https, agreed") << "https://docs.example/" << "bridge" << true << 1 << "https://docs.example/";
+        QTest::newRow("https, declined") << "https://docs.example/" << "bridge" << false << 1 << "";
+        QTest::newRow("http, agreed") << "http://docs.example/" << "bridge" << true << 1 << "http://docs.example/";
+        QTest::newRow("mail, agreed") << "mailto:ann@a.example" << "bridge" << true << 1 << "mailto:ann@a.example";
+        QTest::newRow("mail, declined") << "mailto:ann@a.example" << "bridge" << false << 1 << "";
+        QTest::newRow("phone, declined") << "tel:110" << "bridge" << false << 1 << "";
+        QTest::newRow("empty mail address") << "mailto:" << "bridge" << true << 0 << "";
+        QTest::newRow("ms-settings never") << "ms-settings:privacy" << "bridge" << true << 0 << "";
+        QTest::newRow("file never") << "file:///bin/sh" << "bridge" << true << 0 << "";
+        QTest::newRow("window, clicked") << "https://docs.example/" << "clicked" << false << 0 << "https://docs.example/";
+        QTest::newRow("window by itself, agreed") << "https://docs.example/" << "by itself" << true << 1
+                                                  << "https://docs.example/";
+        QTest::newRow("window by itself, declined") << "https://docs.example/" << "by itself" << false << 1 << "";
+        QTest::newRow("clicked mail window: still asked, bare") << "mailto:ann@a.example?body=x" << "clicked" << true
+                                                                << 1 << "mailto:ann@a.example";
+        QTest::newRow("clicked file window: refused") << "file:///bin/sh" << "clicked" << true << 0 << "";
     }
 
     void linkPolicy()
     {
         QFETCH(QString, address);
+        QFETCH(QString, asker);
         QFETCH(bool, agree);
-        QFETCH(bool, opened);
         QFETCH(int, prompts);
+        QFETCH(QString, opened);
 
         RecordingUrlLauncher launcher;
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         PromptAnswers answers(browser, agree);
-        browser->openLink(QUrl(address), browser->currentOrigin());
+        if (asker == u"bridge")
+            browser->openLink(QUrl(address), browser->currentOrigin());
+        else
+            browser->reportNewWindow(QUrl(address), asker == u"clicked");
         QTRY_COMPARE(answers.messages.size(), prompts);
         EventTurns::deliver();   // what the answer set off has run
-        QCOMPARE(launcher.opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+        QCOMPARE(launcher.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+    }
+
+    // A page that keeps asking to open things outside is heard
+    // kOutsideAsks times a visit, then refused with one toast; a new visit
+    // starts again.
+    void outsideAsksAreCappedPerVisit()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        PromptAnswers answers(browser, true);
+        for (int ask = 0; ask < WebViewController::kOutsideAsks + 3; ++ask) {
+            browser->reportNewWindow(QUrl(u"https://docs.example/%1"_s.arg(ask)), ask % 2 == 0);
+            browser->openLink(QUrl(u"tel:%1"_s.arg(ask)), browser->currentOrigin());
+        }
+        EventTurns::deliver();
+        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks);
+        QCOMPARE(f.notifier.toasts, QStringList{u"This page asked to open too many links outside the wallet; open it "
+                                                 "again to continue"_s});
+
+        browser = openAt(QUrl(u"https://dapp.example/"_s));
+        browser->reportNewWindow(QUrl(u"https://docs.example/"_s), true);
+        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks + 1);
     }
 
     // A question left open when the browser closes opens nothing.
@@ -293,18 +341,117 @@ private slots:
         QCOMPARE(f.notifier.toasts.size(), toasted ? 1 : 0);
     }
 
-    // Only messages written by the main frame's origin are the page's.
-    void consoleMessagesOfTheMainFrame()
+    // A request counts only from the main frame's document now shown (its
+    // id and origin as the relay reports them), once no main-frame
+    // navigation is between its request and its commit; a dropped one is
+    // logged with the reason, never its text. Console lines are never
+    // requests, whatever script they name as their source.
+    void requestsOfTheShownDocument_data()
     {
-        auto *browser = openAt(QUrl(u"http://127.0.0.1:4000/app"_s));
-        QSignalSpy lines(browser, &WebViewController::consoleMessage);
-        browser->reportConsoleMessage(u"from the page"_s, QUrl(u"http://127.0.0.1:4000/app"_s));
-        browser->reportConsoleMessage(u"from its script"_s, QUrl(u"http://127.0.0.1:4000/js/app.js"_s));
-        browser->reportConsoleMessage(u"from a frame"_s, QUrl(u"http://127.0.0.1:4001/frame"_s));
-        browser->reportConsoleMessage(u"from an unknown source"_s, QUrl());
-        QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(0).first().toString(), u"from the page"_s);
-        QCOMPARE(lines.at(1).first().toString(), u"from its script"_s);
+        QTest::addColumn<QStringList>("steps");      // what the view reports first
+        QTest::addColumn<QString>("document");      // the request's document...
+        QTest::addColumn<QString>("origin");        // ...and origin
+        QTest::addColumn<QString>("dropped");       // the reason logged; "": taken
+
+        const QString a = u"https://a.example"_s;
+        const QString gone = u"it came from a document the browser no longer shows"_s;
+        const QString moving = u"it came while the page was loading another document"_s;
+        QTest::newRow("the shown document") << QStringList{} << "doc-1" << a << "";
+        QTest::newRow("another document") << QStringList{} << "doc-0" << a << gone;
+        QTest::newRow("no document") << QStringList{} << "" << a << gone;
+        QTest::newRow("the shown document naming another origin") << QStringList{} << "doc-1"
+                                                                  << "https://b.example" << gone;
+        QTest::newRow("a main-frame navigation under way") << QStringList{u"navigate https://a.example/next"_s}
+                                                           << "doc-1" << a << moving;
+        QTest::newRow("the new document once committed")
+            << QStringList{u"navigate https://b.example/"_s, u"url https://b.example/"_s,
+                           u"document doc-2 https://b.example"_s}
+            << "doc-2" << "https://b.example" << "";
+        QTest::newRow("the old document after the commit")
+            << QStringList{u"navigate https://a.example/next"_s, u"url https://a.example/next"_s,
+                           u"document doc-2 https://a.example"_s}
+            << "doc-1" << a << gone;
+        QTest::newRow("a wallet-started load under way") << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s}
+                                                         << "doc-1" << a << moving;
+        QTest::newRow("a wallet-started load, ended without a document")
+            << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s, u"stopped"_s}
+            << "doc-1" << a << gone;
+        QTest::newRow("a navigation that ended without a document") << QStringList{u"navigate https://a.example/204"_s, u"stopped"_s}
+                                                                   << "doc-1" << a << "";
+        QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << "";
+        QTest::newRow("a move within the document") << QStringList{u"navigate https://a.example/app#top"_s}
+                                                    << "doc-1" << a << "";
+        QTest::newRow("a page without an origin") << QStringList{u"url about:blank"_s, u"document doc-2 null"_s}
+                                                  << "doc-2" << "null"
+                                                  << u"the page has no web origin (a blank, data or error page)"_s;
+    }
+
+    void requestsOfTheShownDocument()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, document);
+        QFETCH(QString, origin);
+        QFETCH(QString, dropped);
+
+        auto *browser = openAt(QUrl(u"https://a.example/app"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
+        QSignalSpy requests(browser, &WebViewController::consoleMessage);
+        for (const QString &step : std::as_const(steps)) {
+            const QStringList words = step.split(u' ');
+            if (words[0] == u"navigate" || words[0] == u"frame")
+                QVERIFY(browser->acceptNavigation(QUrl(words[1]), words[0] == u"navigate"));
+            else if (words[0] == u"load")
+                browser->loadInPage(QUrl(words[1]), browser->currentOrigin());
+            else if (words[0] == u"url")
+                browser->reportUrl(QUrl(words[1]), true);
+            else if (words[0] == u"document")
+                browser->reportDocument(words[1], words[2]);
+            else if (words[0] == u"stopped")
+                browser->reportLoadStopped();
+        }
+        const QString line = u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"password\\\":\\\"pw\\\"}\""_s;
+        if (!dropped.isEmpty())   // the whole log line: the reason, never the request
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(u"A page request was dropped: "_s + dropped));
+        browser->reportPageRequest(document, origin, line);
+        QCOMPARE(requests.size(), dropped.isEmpty() ? 1 : 0);
+        if (dropped.isEmpty())
+            QCOMPARE(requests.first().first().toString(), line);
+
+        // The same line on the console counts for nothing, and is logged
+        // as written outside the page's top frame.
+        requests.clear();
+        QTest::ignoreMessage(QtInfoMsg, "A console line shaped like a page request was dropped: it was written "
+                                        "outside the page's top frame (an embedded frame or a worker); only the "
+                                        "page itself may ask");
+        browser->reportConsoleMessage(line);
+        QCOMPARE(requests.size(), 0);
+    }
+
+    // The bar shows the origin the page comes from, the host in its ASCII
+    // (punycode) form, so a look-alike letter cannot pass for another.
+    void barShowsTheOrigin()
+    {
+        auto *browser = openAt(QUrl(u"https://b\u00fccher.example:8443/shop?x=1"_s));
+        QCOMPARE(browser->originText(), u"https://xn--bcher-kva.example:8443"_s);
+        QSignalSpy changed(browser, &WebViewController::originChanged);
+        browser->reportUrl(QUrl(u"https://b\u00fccher.example:8443/cart"_s), true);
+        QCOMPARE(changed.size(), 0);
+        browser->reportUrl(QUrl(u"http://127.0.0.1:9/"_s), true);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(browser->originText(), u"http://127.0.0.1:9"_s);
+        browser->reportUrl(QUrl(u"about:blank"_s), true);
+        QCOMPARE(browser->originText(), QString());
+    }
+
+    // The pages' storage lives beside the wallet's database, the user's alone.
+    void storageFolderIsTheUsersAlone()
+    {
+        const QString folder = WebViewController::storageFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(QFileInfo(folder).dir(), QFileInfo(DBUtil::instance().databasePath()).dir());
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
     }
 
     void titleAndProgress()

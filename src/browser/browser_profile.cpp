@@ -1,0 +1,26 @@
+#include "browser/browser_profile.h"
+
+#include "pages/ecology/web_view_controller.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+BrowserProfile::BrowserProfile(QObject *parent)
+    : QObject(parent)
+    , m_profile(new QQuickWebEngineProfile(this))
+{
+    const QString folder = WebViewController::storageFolder();
+    if (folder.isEmpty()) {
+        qWarning("Browser: no folder for the pages' storage; it is kept until the wallet closes");
+    } else {
+        // Where and how first, the name last: naming the profile puts it on
+        // disk, and each change after that restarts the engine's network
+        // side, which a first page starting meanwhile may wait on for ever.
+        m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
+        m_profile->setPersistentStoragePath(folder);
+        m_profile->setCachePath(QDir(folder).filePath(u"cache"_s));
+        m_profile->setStorageName(u"corvid"_s);
+    }
+    m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
+
+// The browser's one profile: what pages store (cookies, local storage,
+// IndexedDB) stays on disk from one visit to the next, in the folder
+// WebViewController::storageFolder() names beside the wallet's database.
+// There is no HTTP cache: every load goes to the network. One per QML
+// engine, made when the first web view asks for it; without a folder the
+// profile keeps nothing once it goes.
+class BrowserProfile : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+
+public:
+    explicit BrowserProfile(QObject *parent = nullptr);
+
+    QQuickWebEngineProfile *profile() const { return m_profile; }
+
+private:
+    QQuickWebEngineProfile *m_profile;   // a child
+};
