@@ -31,6 +31,9 @@ FocusScope {
     property int navigationButtonType: TovScaffold.Back
     property int navigationBackType: TovScaffold.Dark
     property string title
+    // A title view that takes all the room between the back arrow and the
+    // actions (a search field) instead of the centred slot.
+    property bool titleViewFillsBar: false
     property color titleColor: TovColors.text
     property bool showAppBar: true
     property bool resizeToAvoidBottomInset: true   // no on-screen keyboard on the desktop
@@ -153,8 +156,10 @@ FocusScope {
 
         Item {
             id: titleSlot
-            anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(leadingArea.width, actionRow.width + Ui.w(12))
+            readonly property real side: Math.max(leadingArea.width, actionRow.width + Ui.w(12))
+            x: scaffold.titleViewFillsBar ? leadingArea.width : side
+            width: scaffold.titleViewFillsBar ? parent.width - leadingArea.width - actionRow.width - Ui.w(24)
+                                              : parent.width - 2 * side
             height: parent.height
         }
 

@@ -30,6 +30,10 @@ void BrowserStart::prepare()
     // network it would stall on it.
     appendFlags("QTWEBENGINE_CHROMIUM_FLAGS",
                 "--disable-background-networking --disable-component-update --disable-sync");
+    // On Linux the engine keeps a page's content from screen readers unless
+    // asked; the wallet's users read DApps too.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     // Chromium refuses its sandbox to root (CI runs so); everyone else keeps it.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

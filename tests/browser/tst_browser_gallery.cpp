@@ -16,9 +16,12 @@
 #include "support/gallery.h"
 #include "support/loopback_site.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +111,33 @@ private slots:
         QVERIFY(loading);
         QVERIFY(!loading->isVisible());
         m_gallery.photograph(u"web_view"_s, qobject_cast<QQuickItem *>(m_app.navigator().topPage()));
+    }
+
+    // A screen reader reaches what the page shows, not just a blank
+    // document.
+    void pageContentReachesReaders()
+    {
+        QAccessible::setActive(true);
+        const auto guard = qScopeGuard([] { QAccessible::setActive(false); });
+        QQuickItem *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+        QVERIFY(view);
+        // The page's heading, read below the view (the bar shows the same
+        // words as the page's title).
+        const auto pageText = [&] {
+            QStringList texts;
+            const std::function<void(QAccessibleInterface *, int)> read = [&](QAccessibleInterface *node, int depth) {
+                if (!node || !node->isValid() || depth > 40)
+                    return;
+                texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+                for (int i = 0; i < node->childCount(); ++i)
+                    read(node->child(i), depth + 1);
+            };
+            QAccessibleInterface *top = QAccessible::queryAccessibleInterface(view);
+            for (int i = 0; top && i < top->childCount(); ++i)
+                read(top->child(i), 1);
+            return texts.contains(u"ready"_s);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pageText(), LoadMs);
     }
 
     void storesOneHistoryRowWithTheIcon()

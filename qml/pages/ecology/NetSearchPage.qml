@@ -17,6 +17,7 @@ TovScaffold {
 
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
+    titleViewFillsBar: true
     titleView: [
         TovSearchBar {
             id: search
