@@ -14,13 +14,14 @@ BrowserProfile::BrowserProfile(QObject *parent)
     if (folder.isEmpty()) {
         qWarning("Browser: no folder for the pages' storage; it is kept until the wallet closes");
     } else {
-        // Where and how first, the name last: naming the profile puts it on
-        // disk, and each change after that restarts the engine's network
-        // side, which a first page starting meanwhile may wait on for ever.
+        // Where and how first, going on disk last: each change to a profile
+        // on disk restarts the engine's network side, which a first page
+        // starting meanwhile may wait on for ever.
         m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
         m_profile->setPersistentStoragePath(folder);
         m_profile->setCachePath(QDir(folder).filePath(u"cache"_s));
         m_profile->setStorageName(u"corvid"_s);
+        m_profile->setOffTheRecord(false);
     }
     m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
 }

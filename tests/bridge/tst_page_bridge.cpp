@@ -4,6 +4,7 @@
 // toasts and reply scripts out, run in a script engine as the page would.
 
 #include "bridge/bridge_origin.h"
+#include "bridge/bridge_sign.h"
 #include "bridge/page_bridge.h"
 #include "bridge_line.h"
 #include "app/sp_util.h"
@@ -287,6 +288,10 @@ private slots:
         const QString bobSign = connectAndSign(u"walletConnectBridge"_s, u"p"_s, u"x"_s);
         QVERIFY(!bobSign.isEmpty() && bobSign != sign);
         f.services.session->setWallet(alice);
+        // The key is the wallet's own, not the password's: two wallets under
+        // one password sign one text apart.
+        QVERIFY(CoreFixture::await(BridgeSign::keyOf(alice.secrets(), CoreFixture::kPassword))
+                != CoreFixture::await(BridgeSign::keyOf(bob.secrets(), CoreFixture::kPassword)));
 
         QCOMPARE(connectAndSign(u"walletConnectBridge4"_s, u"p"_s, u"x"_s), AESUtil::aesCbcEncrypt(m1, publicKey));
         QCOMPARE(lastReply().object().value(u"publicKey"_s).toString(), publicKey);

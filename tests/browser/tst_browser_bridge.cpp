@@ -433,6 +433,15 @@ private slots:
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
         QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
         QCOMPARE(m_console.lines().first(), u"stored:kept"_s);
+
+        // Kept on disk in the wallet's folder, not only for this run.
+        QObject *view = m_app.navigator().topPage()->findChild<QObject *>(u"webEngineView"_s);
+        QVERIFY(view);
+        auto *profile = view->property("profile").value<QObject *>();
+        QVERIFY(profile);
+        QVERIFY(!profile->property("offTheRecord").toBool());
+        QVERIFY(!WebViewController::storageFolder().isEmpty());
+        QCOMPARE(profile->property("persistentStoragePath").toString(), WebViewController::storageFolder());
     }
 };
 

@@ -277,6 +277,12 @@ private slots:
         pick(first.id);
         QCOMPARE(Session::instance()->walletId(), first.id);
         QCOMPARE(pushes().size(), 1);
+
+        // The session taking another wallet without the switcher (the home
+        // loading its selection again) is no switch: the page hears nothing.
+        Session::instance()->setWallet(second);
+        QCoreApplication::processEvents();
+        QCOMPARE(pushes().size(), 1);
     }
 };
 
