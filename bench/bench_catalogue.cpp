@@ -12,7 +12,7 @@
 #include "pages/ecology/wallet_ecology_hot_more_controller.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

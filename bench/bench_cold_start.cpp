@@ -12,7 +12,7 @@
 #include "shell/app_shell.h"
 #include "shell/app_start.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

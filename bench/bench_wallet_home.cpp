@@ -7,7 +7,7 @@
 // (floor_ratio.h).
 
 #include "app/global_data_sp.h"
-#include "ui/navigation/controller_registry.h"
+#include "screens/controller_registry.h"
 #include "app/translator.h"
 #include "devnet_process.h"
 #include "floor_ratio.h"

@@ -13,8 +13,8 @@
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/loopback_site.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -178,7 +178,7 @@ function(corvid_page_area area)
     URI Corvid.${camel}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/src/pages/${area}
     QML_DIR ${PROJECT_SOURCE_DIR}/qml/pages/${area}
-    LIBS corvid_kit corvid_state corvid_ui corvid_app corvid_core ${ARG_LIBS})
+    LIBS corvid_kit corvid_state corvid_ui corvid_screens corvid_flows corvid_app corvid_core ${ARG_LIBS})
   # Qt's assertions stay on in the controllers, release builds too: Qt 6.4
   # checks there that a continuation's context still exists, which a screen
   # closed during its service call breaks, and each area's tests close one so.

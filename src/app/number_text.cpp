@@ -62,4 +62,29 @@ bool parse(const QString &text, double *value)
     return true;
 }
 
+QString formatNum(int decimals, double value)
+{
+    if (!std::isfinite(value))
+        return noValueText();
+    decimals = std::max(decimals, 0);
+    QString text = shortestFixed(value);
+    const qsizetype point = text.lastIndexOf(u'.');
+    const qsizetype have = text.size() - point - 1;
+    if (have < decimals)
+        text += QString(decimals - have, u'0');
+    return decimals == 0 ? text.left(point) : text.left(point + 1 + decimals);
+}
+
+QString formatNumDetail(const QString &text)
+{
+    if (!text.contains(u'.'))
+        return text;
+    QString result = text;
+    while (result.endsWith(u'0'))
+        result.chop(1);
+    if (result.endsWith(u'.'))
+        result += u'0';
+    return result;
+}
+
 }

@@ -20,6 +20,16 @@ QString shortestFixed(double value);
 // The value rounded to exactly `decimals` decimals, in fixed notation.
 QString fixed(double value, int decimals);
 
+// Exactly n decimals, extra digits cut, not rounded ("1.23456789", 4 ->
+// "1.2345"); "--" when it is not finite. n = 0 gives the integer part
+// alone: a dangling point would read as a cut number.
+QString formatNum(int decimals, double value);
+// Drops trailing zeros of the fraction and keeps at least one decimal
+// ("1.500" -> "1.5", "2.000" -> "2.0"); a text without "." is unchanged.
+QString formatNumDetail(const QString &text);
+// What a screen shows where there is no value.
+inline QString noValueText() { return QStringLiteral("--"); }
+
 // Reads a text written by the functions above; false when it is not a number.
 bool parse(const QString &text, double *value);
 

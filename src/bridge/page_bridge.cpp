@@ -23,8 +23,8 @@
 #include "transfer/send_amount_rules.h"
 #include "transfer/typed_amount.h"
 #include "transfer/transaction_road.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/navigator.h"
+#include "screens/screen_context.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 
@@ -163,8 +163,7 @@ PageBridge::~PageBridge()
 
 void PageBridge::renewScreen()
 {
-    m_screen = std::make_unique<PageController>();
-    m_screen->start(m_services);
+    m_screen = std::make_unique<ScreenContext>(m_services);
 }
 
 void PageBridge::close()
@@ -322,7 +321,7 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
                                  {u"website"_s, text(entity->website)},
                                  {u"walletName"_s, wallet.name},
                                  {u"walletAddress"_s, wallet.walletAddress}};
-    PageController *screen = m_screen.get();
+    ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kConnectDialog, properties, origin))
         .then([this, screen, request, entity, origin, turn](bool ok) {
             if (!ok) {
@@ -365,7 +364,7 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
                         answer(QString(), QString());
                         return QtFuture::makeReadyFuture();
                     }
-                    PageController::BusyHold view = screen->holdLoadingView();
+                    ScreenContext::BusyHold view = screen->holdLoadingView();
                     const QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(wallet.secrets(), key);
                     // Request 3's sign is the page's to check (under the public
                     // key); 0 and 2 give an opaque one only this wallet makes.
@@ -464,7 +463,7 @@ void PageBridge::verifySign(Request request, const Record &entity, const QUrl &o
     const TurnHold turn = takeTurn(origin);
     if (!turn)
         return;
-    PageController *screen = m_screen.get();
+    ScreenContext *screen = m_screen.get();
     const WalletSecrets secrets = currentWallet().secrets();
     Async::on(screen, unlock(origin, true))
         .then([screen, request, entity, address, secrets, answer, turn](std::optional<QString> password) {
@@ -477,7 +476,7 @@ void PageBridge::verifySign(Request request, const Record &entity, const QUrl &o
                 answer(base64(signedText({}, *entity, address, true)));
                 return QtFuture::makeReadyFuture();
             }
-            PageController::BusyHold view = screen->holdLoadingView();
+            ScreenContext::BusyHold view = screen->holdLoadingView();
             const QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(secrets, key);
             const QFuture<QByteArray> signKey = BridgeSign::keyOf(secrets, key);
             SecureWipe::wipe(key);
@@ -539,8 +538,8 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
     const TurnHold turn = takeTurn(origin);
     if (!turn)
         return;
-    PageController *screen = m_screen.get();
-    PageController::BusyHold busy = screen->holdBusy();
+    ScreenContext *screen = m_screen.get();
+    ScreenContext::BusyHold busy = screen->holdBusy();
     Async::on(screen, Apis::getGas(*entity->instanceId))
         .then([this, entity, amount, origin, busy, turn](const NetResult<qint64> &gas) mutable {
             busy.reset();
@@ -567,7 +566,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         {u"feeText"_s, fee.toString() + u" TOVC"_s},
         {u"fiatFeeText"_s, GlobalLists::feeFiatText(fee.toDouble())},
         {u"txContext"_s, text(entity->txContext)}};
-    PageController *screen = m_screen.get();
+    ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
         .then([this, screen, entity, amount = *typed.coins(), gas, fee, origin, turn](bool ok) {
             if (!ok) {
@@ -644,7 +643,7 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
     const QVariantMap properties{{u"origin"_s, BridgeOrigin::key(origin)},
                                  {u"restore"_s, restore},
                                  {u"walletName"_s, pageWalletName(*entity)}};
-    PageController *screen = m_screen.get();
+    ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kWalletDialog, properties, origin))
         .then([this, screen, restore, entity, origin, turn](bool ok) {
             turn->done();
@@ -656,7 +655,7 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
                 ownCopy(text(entity->salt)), ownCopy(words), restore, MnemonicGenerator::dictionaryWords());
             if (restore)
                 words.clear();   // the record's own buffer: overwritten with the record
-            PageController::BusyHold busy = screen->holdBusy(u"busy_creating_wallet"_s);
+            ScreenContext::BusyHold busy = screen->holdBusy(u"busy_creating_wallet"_s);
             return Async::on(screen, derived)
                 .then([this, restore, words = std::move(words), entity, origin, busy](const QString &result) mutable {
                     busy.reset();

@@ -3,7 +3,7 @@
 #include "bridge/bridge_host.h"
 #include "bridge/bridge_protocol.h"
 #include "bridge/wallet_connect_entity.h"
-#include "ui/navigation/page_services.h"
+#include "screens/page_services.h"
 
 #include <QFuture>
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-class PageController;
+class ScreenContext;
 struct CreateWalletEntity;
 class TypedAmount;
 
@@ -132,8 +132,9 @@ private:
 
     BridgeHost &m_host;
     PageServices m_services;
-    // The context of every chain: gone on close(), which ends them all.
-    std::unique_ptr<PageController> m_screen;
+    // The visit's screen context, that of every chain and trip the bridge
+    // starts: renewed on close(), which ends them all.
+    std::unique_ptr<ScreenContext> m_screen;
     struct OpenDialog
     {
         QPointer<QObject> dialog;

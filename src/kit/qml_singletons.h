@@ -3,8 +3,8 @@
 #include "kit/cpp_owned.h"
 #include "state/session.h"
 #include "ui/i18n.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "ui/toast_util.h"
 
 #include <QtQml/qqml.h>

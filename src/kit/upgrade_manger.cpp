@@ -6,8 +6,8 @@
 #include "kit/services/dialogs.h"
 #include "net/apis.h"
 #include "net/http_util.h"
-#include "ui/navigation/busy_state.h"
-#include "ui/navigation/navigator.h"
+#include "screens/busy_state.h"
+#include "screens/navigator.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/models/check_version_data_entity.h"
-#include "ui/navigation/page_services.h"
+#include "screens/page_services.h"
 
 #include <QObject>
 #include <QPointer>

@@ -21,9 +21,10 @@
 #include "transfer/transaction_road.h"
 #include "ui/loading_overlay.h"
 #include "ui/loading_view.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "ui/themes.h"
+#include "ui/window_setup.h"
 
 #include <QQmlApplicationEngine>
 #include <QPointer>
@@ -121,7 +122,7 @@ bool AppShell::start(QQmlApplicationEngine *engine)
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (!m_window)
         return false;
-    Config::handleWithWindows(m_window);
+    WindowSetup::handleWithWindows(m_window);
     m_appController->onInit();
     GlobalTasks::setNoticePresenter([controller = m_appController.get()](const ServerNotice &notice) {
         controller->presentServerNotice(notice);

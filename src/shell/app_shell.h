@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/clock.h"
-#include "ui/navigation/busy_state.h"
-#include "ui/navigation/page_services.h"
+#include "screens/busy_state.h"
+#include "screens/page_services.h"
 #include "ui/toast_util.h"
 
 #include <QObject>

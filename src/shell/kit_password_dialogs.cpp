@@ -5,7 +5,7 @@
 #include "app/translator.h"
 #include "kit/cpp_owned.h"
 #include "kit/services/dialogs.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QJSEngine>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 #include <QList>
 

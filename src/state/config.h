@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QWindow;
 
 // Process-wide current state chosen at start-up, the start-up sequence and
 // the window set-up.
@@ -45,13 +44,4 @@ public:
     static void setCurrentWalletEntity(const CreateWalletEntity &wallet);
     static const InstanceListEntity &currentInstance();
     static void setCurrentInstance(const InstanceListEntity &instance);
-
-    // The primary screen's DPI scale (horizontal DPI / 96) and the physical
-    // pixels its taskbar takes off the height.
-    static double getSystemDpiScaleWindows();
-    static int getTaskbarHeightWindows();
-
-    // Gives the window 85 % of the usable size (which is also its minimum),
-    // lets it grow to the usable size, centres it on the screen and shows it.
-    static void handleWithWindows(QWindow *window);
 };

@@ -1,7 +1,7 @@
 #include "state/global_lists.h"
 
 #include "app/global_data_sp.h"
-#include "ui/common_utils.h"
+#include "app/number_text.h"
 
 #include <algorithm>
 
@@ -38,11 +38,11 @@ GlobalLists::GasPrice GlobalLists::gasPrice(double amount)
         return price.coinName == QStringLiteral("TOVC");
     });
     if (tovc == prices().cend())
-        return {CommonUtils::formatNum(1, 0), false};
+        return {NumberText::formatNum(1, 0), false};
     // A fee is never shown as worth nothing: below the floor, the floor
     // shows as its upper bound.
     const double value = amount * tovc->coinPrice.value_or(0.0);
-    return {CommonUtils::formatNum(1, std::max(value, kFloor)), value < kFloor};
+    return {NumberText::formatNum(1, std::max(value, kFloor)), value < kFloor};
 }
 
 QString GlobalLists::feeFiatText(double feeTovc)

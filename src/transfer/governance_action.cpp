@@ -6,7 +6,7 @@
 #include "store/entities/create_wallet_entity.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/transaction_road.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/screen_context.h"
 
 TransactionIntent GovernanceAction::intent(const QString &sender, const WalletSecrets &wallet) const
 {
@@ -34,14 +34,14 @@ TransactionIntent GovernanceAction::intent(const QString &sender, const WalletSe
     return intent;
 }
 
-QFuture<TransactionOutcome> GovernanceRoad::travel(PageController &screen, const GovernanceAction &action,
+QFuture<TransactionOutcome> GovernanceRoad::travel(ScreenContext &screen, const GovernanceAction &action,
                                                    const CreateWalletEntity &wallet)
 {
     if (!action.gas || *action.gas <= 0) {
         screen.services().notifier->toastKey(kFeeUnknown);
         return Async::cancelled<TransactionOutcome>();
     }
-    PageController *context = &screen;
+    ScreenContext *context = &screen;
     const std::function<void()> followUp = action.followUp;
     return Async::on(context, TransactionRoad::travel(screen, action.intent(wallet.walletAddress, wallet.secrets())))
         .then([context, followUp, spec = ResultSpec::governance(action.resultFlag)](const TransactionOutcome &outcome) {

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-class PageController;
+class ScreenContext;
 struct CreateWalletEntity;
 
 // What a governance action (a vote, a candidacy, a lock, an unlock, a
@@ -64,6 +64,6 @@ public:
     // the follow-up once the result page closes. The outcome, or cancelled
     // when the action was refused before the gate or the screen closed.
     // The wallet is the current one, whose address sends.
-    static QFuture<TransactionOutcome> travel(PageController &screen, const GovernanceAction &action,
+    static QFuture<TransactionOutcome> travel(ScreenContext &screen, const GovernanceAction &action,
                                               const CreateWalletEntity &wallet);
 };

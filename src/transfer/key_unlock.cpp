@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const WalletSecrets &wallet,
+QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(ScreenContext &screen, const WalletSecrets &wallet,
                                                 const GatePolicy &policy)
 {
     // A wallet without a key (watched, not owned) is told so at once; no
@@ -16,12 +16,12 @@ QFuture<KeyUnlock::Unlocked> KeyUnlock::unlock(PageController &screen, const Wal
         screen.services().notifier->toastKey(QStringLiteral("watch_wallet_cannot_sign"));
         return QtFuture::makeReadyFuture(Unlocked{GateResult::Cancelled, {}, {}});
     }
-    PageController *context = &screen;
+    ScreenContext *context = &screen;
     return Async::on(context, screen.services().passwords->obtain(wallet, policy))
         .then([context, wallet](GateResult gate) {
             if (!gate.opened() || !gate.password)
                 return QtFuture::makeReadyFuture(Unlocked{gate.kind, {}, {}});
-            PageController::BusyHold busy = context->holdBusy(u"busy_unlocking"_s);
+            ScreenContext::BusyHold busy = context->holdBusy(u"busy_unlocking"_s);
             QFuture<QString> key = WalletPwdUtil::getDecryptPriKey(wallet, *gate.password);
             SecureWipe::wipe(*gate.password);
             return Async::on(context, key)

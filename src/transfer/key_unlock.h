@@ -2,7 +2,7 @@
 
 #include "core/password_gate.h"
 #include "core/wallet_secrets.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/screen_context.h"
 
 #include <QFuture>
 #include <QString>
@@ -17,12 +17,12 @@ public:
     {
         GateResult::Kind gate = GateResult::Cancelled;
         QString key;                      // hex, no "0x"; the holder wipes it
-        PageController::BusyHold busy;    // the overlay, for as long as it is held
+        ScreenContext::BusyHold busy;    // the overlay, for as long as it is held
     };
 
     // Ends with the gate's kind and no key when the gate did not open; a
     // key that cannot be had is a CoreError. A wallet that holds no key
     // (watch-only) is told so with a toast and ends cancelled, no gate
     // shown. Nothing runs once the screen is gone.
-    static QFuture<Unlocked> unlock(PageController &screen, const WalletSecrets &wallet, const GatePolicy &policy);
+    static QFuture<Unlocked> unlock(ScreenContext &screen, const WalletSecrets &wallet, const GatePolicy &policy);
 };

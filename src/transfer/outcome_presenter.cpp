@@ -5,10 +5,10 @@
 #include "app/translator.h"
 #include "core/async.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/navigator.h"
+#include "screens/screen_context.h"
 
-QFuture<QVariant> OutcomePresenter::present(PageController &screen, const TransactionOutcome &outcome,
+QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const TransactionOutcome &outcome,
                                             const ResultSpec &spec)
 {
     if (screen.isClosed())

@@ -5,7 +5,7 @@
 #include <QFuture>
 #include <QVariant>
 
-class PageController;
+class ScreenContext;
 
 // Shows a screen what OutcomeTable says through the screen's services: the
 // toast, the failure dialog, the notice with the pending row and the result
@@ -14,6 +14,6 @@ class OutcomePresenter
 {
 public:
     // The value the result page closes with; cancelled when none opens.
-    static QFuture<QVariant> present(PageController &screen, const TransactionOutcome &outcome,
+    static QFuture<QVariant> present(ScreenContext &screen, const TransactionOutcome &outcome,
                                      const ResultSpec &spec);
 };

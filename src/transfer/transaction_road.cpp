@@ -10,7 +10,7 @@
 #include "net/models/broadcast_mail_tx_body.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/screen_context.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -52,7 +52,7 @@ Outcome failedCall(const char *step, const NetError &error)
 class Trip : public std::enable_shared_from_this<Trip>
 {
 public:
-    Trip(PageController &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent))
+    Trip(ScreenContext &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent))
     {
         underWay().append(this);
     }
@@ -69,7 +69,7 @@ public:
         return trips;
     }
 
-    bool travels(const PageController &screen) const { return m_travelling && m_screen == &screen; }
+    bool travels(const ScreenContext &screen) const { return m_travelling && m_screen == &screen; }
     bool isAuthorised() const { return m_authorised; }
 
     QFuture<Outcome> start()
@@ -353,9 +353,9 @@ private:
     static Decimal feeOf(qint64 gas) { return Decimal(BigInteger(gas), 9); }
     Decimal fee() const { return feeOf(m_gas); }
 
-    QPointer<PageController> m_screen;
+    QPointer<ScreenContext> m_screen;
     TransactionIntent m_intent;
-    PageController::BusyHold m_busy;
+    ScreenContext::BusyHold m_busy;
     bool m_travelling = true;    // until the outcome
     bool m_authorised = false;   // from the gate's opening to the outcome
     std::optional<qint64> m_recordId;
@@ -366,7 +366,7 @@ private:
 
 }
 
-QFuture<TransactionOutcome> TransactionRoad::travel(PageController &screen, TransactionIntent intent)
+QFuture<TransactionOutcome> TransactionRoad::travel(ScreenContext &screen, TransactionIntent intent)
 {
     if (isTravelling(screen)) {
         qInfo("transaction road: a second submit while the first travels is refused");
@@ -375,7 +375,7 @@ QFuture<TransactionOutcome> TransactionRoad::travel(PageController &screen, Tran
     return std::make_shared<Trip>(screen, std::move(intent))->start();
 }
 
-bool TransactionRoad::isTravelling(const PageController &screen)
+bool TransactionRoad::isTravelling(const ScreenContext &screen)
 {
     const QList<const Trip *> &trips = Trip::underWay();
     return std::any_of(trips.cbegin(), trips.cend(), [&screen](const Trip *trip) { return trip->travels(screen); });

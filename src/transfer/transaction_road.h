@@ -5,7 +5,7 @@
 
 #include <QFuture>
 
-class PageController;
+class ScreenContext;
 
 // The one road from a screen's intent to a signed, broadcast transaction:
 // the password gate (the intent's policy), the key on a worker, the fresh
@@ -25,9 +25,9 @@ class TransactionRoad
 public:
     // A second submit while the screen's trip runs is refused: the future
     // is cancelled and nothing is asked or sent.
-    static QFuture<TransactionOutcome> travel(PageController &screen, TransactionIntent intent);
+    static QFuture<TransactionOutcome> travel(ScreenContext &screen, TransactionIntent intent);
     // Whether a trip of the screen runs (from the submit to its outcome).
-    static bool isTravelling(const PageController &screen);
+    static bool isTravelling(const ScreenContext &screen);
     // Whether a transaction the user authorised (past the password gate)
     // has no outcome yet: its broadcast may be out.
     static bool hasAuthorisedInFlight();

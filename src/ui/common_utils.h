@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/number_text.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
@@ -12,16 +14,11 @@
 class CommonUtils
 {
 public:
-    // Shown in place of a number that is not finite.
-    static QString noValueText() { return QStringLiteral("--"); }
-
-    // Exactly n decimals, extra digits cut, not rounded ("1.23456789", 4 ->
-    // "1.2345"). n = 0 gives the integer part alone: a dangling point would
-    // read as a cut number.
-    static QString formatNum(int decimals, double value);
-    // Drops trailing zeros of the fraction and keeps at least one decimal
-    // ("1.500" -> "1.5", "2.000" -> "2.0"); a text without "." is unchanged.
-    static QString formatNumDetail(const QString &text);
+    // The number texts live in the Qt-Core base (NumberText), so the
+    // layers below the UI write the same texts; these are the screens' names.
+    static QString noValueText() { return NumberText::noValueText(); }
+    static QString formatNum(int decimals, double value) { return NumberText::formatNum(decimals, value); }
+    static QString formatNumDetail(const QString &text) { return NumberText::formatNumDetail(text); }
     // The duration in its largest non-zero unit only ("2 hour(s)" for 7260 s);
     // empty for zero or a negative count (a time already past is no
     // duration; wrapped it would read as minutes to go).

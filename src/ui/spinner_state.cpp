@@ -1,6 +1,6 @@
 #include "ui/spinner_state.h"
 
-#include "ui/navigation/busy_state.h"
+#include "screens/busy_state.h"
 
 void SpinnerState::setShownByHand(bool shown)
 {

@@ -3,7 +3,7 @@
 #include "app/time_util.h"
 #include "app/translator.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -49,10 +49,10 @@
 #include "store/db_util.h"
 #include "support/core_fixture.h"
 #include "support/stage_still.h"
-#include "ui/navigation/busy_state.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/page_services.h"
+#include "screens/busy_state.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
+#include "screens/page_services.h"
 #include "ui/themes.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "shell/app_shell.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "ui/theme_color.h"
 #include "ui/themes.h"
 

@@ -21,7 +21,7 @@
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "support/root_view.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "ui/toast_util.h"
 
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "shell/route_pages.h"
 #include "support/event_turns.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/placeholder_controller.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
+#include "screens/placeholder_controller.h"
 
 #include <QPointer>
 #include <QSet>

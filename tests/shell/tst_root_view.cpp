@@ -11,8 +11,8 @@
 #include "shell/app_controller.h"
 #include "store/db_util.h"
 #include "support/root_view.h"
-#include "ui/navigation/busy_state.h"
-#include "ui/navigation/page_services.h"
+#include "screens/busy_state.h"
+#include "screens/page_services.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

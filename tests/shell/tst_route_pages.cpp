@@ -10,8 +10,8 @@
 #include "shell/route_pages.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/placeholder_controller.h"
+#include "screens/controller_registry.h"
+#include "screens/placeholder_controller.h"
 #include "ui/toast_util.h"
 
 #include <QDirIterator>

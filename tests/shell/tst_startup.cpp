@@ -16,7 +16,7 @@
 #include "state/global_tasks.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -14,7 +14,7 @@
 
 #include "support/layout_check.h"
 #include "support/stage_still.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

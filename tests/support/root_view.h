@@ -6,7 +6,7 @@
 #include "shell/app_shell.h"
 #include "support/event_turns.h"
 #include "support/stage_still.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QJSValue>
 #include <QPointer>

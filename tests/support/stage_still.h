@@ -5,7 +5,7 @@
 // controllers are closed), and no page of a route stage on screen still
 // slides or fades (the stage drops input meanwhile).
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #include "kit/services/dialogs.h"
 
 #include "kit/cpp_owned.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

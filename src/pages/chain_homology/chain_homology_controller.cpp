@@ -9,8 +9,8 @@
 #include "state/session.h"
 #include "transfer/governance_action.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
+#include "app/double_extension.h"
+#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -9,7 +9,7 @@
 #include "state/session.h"
 #include "transfer/governance_action.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "net/models/chain_homology_list_entity.h"
 #include "pages/chain_homology/family_tab_state.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -3,7 +3,7 @@
 #include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/chain_homology/chain_homology_history_controller.h"
 #include "pages/chain_homology/chain_homology_total_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

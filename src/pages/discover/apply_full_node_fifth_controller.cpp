@@ -12,7 +12,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_table.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QDebug>
 

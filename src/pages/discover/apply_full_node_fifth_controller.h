@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/discover/full_node_step_args.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -11,7 +11,7 @@
 #include "pages/discover/full_node_step_args.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,8 +13,8 @@
 #include "pages/discover/full_node_record.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
+#include "app/double_extension.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "core/big_integer.h"
 #include "pages/discover/full_node_step_args.h"
 #include "store/entities/instance_list_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -4,7 +4,7 @@
 #include "pages/discover/full_node_step_args.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "store/entities/instance_list_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #include "pages/discover/apply_full_node_success_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include "pages/discover/full_node_record.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 
 #include "net/models/get_full_node_first_entity.h"
 #include "pages/discover/full_node_step_args.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -4,8 +4,8 @@
 #include "net/models/get_tx_list_content.h"
 #include "state/asset_list_holder.h"
 #include "state/session.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "app/notifier.h"
 
 #include <QHash>

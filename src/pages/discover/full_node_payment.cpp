@@ -8,7 +8,7 @@
 #include "transfer/outcome_presenter.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <algorithm>
 

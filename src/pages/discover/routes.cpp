@@ -7,7 +7,7 @@
 #include "pages/discover/apply_full_node_success_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
 #include "pages/discover/discover_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include "storage/object_storage_client.h"
 #include "storage/object_upload.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "net/models/category_list_entity.h"
 #include "storage/object_upload.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QList>
 #include <QPointer>

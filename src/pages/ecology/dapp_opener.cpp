@@ -5,9 +5,9 @@
 #include "net/models/get_tx_list_content.h"
 #include "state/asset_list_holder.h"
 #include "store/db_util.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
+#include "screens/page_controller.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

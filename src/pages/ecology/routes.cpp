@@ -7,7 +7,7 @@
 #include "pages/ecology/wallet_ecology_searching_controller.h"
 #include "pages/ecology/wallet_ecology_tov_scan_controller.h"
 #include "pages/ecology/web_view_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include "state/dapp_directory_cache.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

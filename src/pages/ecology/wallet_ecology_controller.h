@@ -9,7 +9,7 @@
 #include "store/entities/ecology_my_fav_entity.h"
 #include "store/entities/ecology_recent_entity.h"
 #include "store/entities/instance_list_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

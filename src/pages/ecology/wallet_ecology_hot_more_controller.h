@@ -3,7 +3,7 @@
 #include "pages/ecology/dapp_opener.h"
 #include "pages/ecology/dapp_row.h"
 #include "state/record_list_model.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

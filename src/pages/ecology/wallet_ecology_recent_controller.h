@@ -4,7 +4,7 @@
 #include "pages/ecology/dapp_row.h"
 #include "state/record_list_model.h"
 #include "store/entities/ecology_recent_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -3,7 +3,7 @@
 #include "app/notifier.h"
 #include "pages/ecology/web_address.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

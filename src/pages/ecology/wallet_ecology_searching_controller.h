@@ -3,7 +3,7 @@
 #include "state/record_list_model.h"
 #include "store/entities/book_mark_entity.h"
 #include "store/entities/search_history_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -6,7 +6,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "net/models/destroy_data_entity.h"
 #include "net/models/tov_scan_data_entity.h"
 #include "state/record_list_model.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

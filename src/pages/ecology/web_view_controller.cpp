@@ -13,8 +13,8 @@
 #include "pages/ecology/web_address.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "ui/url_launcher.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bridge/bridge_host.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QFuture>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "app/global_define.h"
 #include "state/config.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 #include <numeric>

@@ -2,7 +2,7 @@
 
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

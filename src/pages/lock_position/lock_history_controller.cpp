@@ -9,7 +9,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "net/models/lock_position_list_entity.h"
 #include "pages/lock_position/lock_tab_state.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

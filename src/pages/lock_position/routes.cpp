@@ -3,7 +3,7 @@
 #include "pages/lock_position/lock_history_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

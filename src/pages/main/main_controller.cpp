@@ -4,8 +4,8 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "kit/upgrade_manger.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 
 #include <QFile>
 #include "app/clock.h"

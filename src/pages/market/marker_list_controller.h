@@ -2,7 +2,7 @@
 
 #include "net/models/wallet_instance_price_entity.h"
 #include "state/record_list_model.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,7 +1,7 @@
 #include "pages/areas.h"
 
 #include "pages/market/marker_list_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 void Areas::market(RouteTable &table)
 {

@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/node/node_server_tab.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -13,8 +13,8 @@
 #include "store/db_util.h"
 #include "transfer/send_amount_rules.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
+#include "app/double_extension.h"
+#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 #include "core/decimal.h"
 #include "pages/node/node_vote.h"
 #include "pages/node/vote_cache.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QString>
 #include <QStringList>

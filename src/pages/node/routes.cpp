@@ -5,7 +5,7 @@
 #include "pages/node/node_list_controller.h"
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
 #include "pages/node/wallet_ecology_vote_my_apply_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include "pages/node/super_node_candidacy.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
+#include "app/double_extension.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

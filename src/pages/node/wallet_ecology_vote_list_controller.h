@@ -4,7 +4,7 @@
 #include "net/net_result.h"
 #include "pages/node/vote_list_item.h"
 #include "state/record_list_model.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QAbstractItemModel>
 #include <QStringList>

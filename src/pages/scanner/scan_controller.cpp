@@ -1,7 +1,7 @@
 #include "pages/scanner/scan_controller.h"
 
 #include "core/async.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "pages/scanner/qr_decoder.h"

@@ -7,7 +7,7 @@
 #include "net/urls.h"
 #include "pages/setting/operator_links.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QCoreApplication>
 

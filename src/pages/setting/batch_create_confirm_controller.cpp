@@ -7,7 +7,7 @@
 #include "core/async.h"
 #include "core/secure_wipe.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

@@ -10,7 +10,7 @@
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 #include <QThreadPool>

@@ -8,8 +8,8 @@
 #include "pages/setting/node_setting_controller.h"
 #include "state/network_switch.h"
 #include "store/db_util.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

@@ -2,7 +2,7 @@
 
 #include "pages/setting/network_rules.h"
 #include "store/entities/node_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,6 +1,6 @@
 #include "pages/setting/general_setting_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

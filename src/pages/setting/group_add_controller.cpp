@@ -4,7 +4,7 @@
 #include "app/notifier.h"
 #include "pages/setting/group_names.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

@@ -6,7 +6,7 @@
 #include "core/secure_wipe.h"
 #include "pages/setting/group_names.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

@@ -5,7 +5,7 @@
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

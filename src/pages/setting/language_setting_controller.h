@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QString>
 #include <QStringList>

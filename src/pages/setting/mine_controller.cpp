@@ -4,8 +4,8 @@
 #include "app/string_res.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

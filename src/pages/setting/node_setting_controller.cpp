@@ -8,7 +8,7 @@
 #include "state/global_tasks.h"
 #include "state/network_switch.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/clock.h"
 
 #include <QCoreApplication>

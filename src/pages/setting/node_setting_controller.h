@@ -2,7 +2,7 @@
 
 #include "state/record_list_model.h"
 #include "store/entities/node_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

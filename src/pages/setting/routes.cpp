@@ -17,7 +17,7 @@
 #include "pages/setting/wallet_group_controller.h"
 #include "pages/setting/wallet_report_controller.h"
 #include "pages/setting/wallet_setting_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

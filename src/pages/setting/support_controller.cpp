@@ -3,7 +3,7 @@
 #include "app/notifier.h"
 #include "pages/setting/operator_links.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

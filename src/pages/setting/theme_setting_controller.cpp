@@ -1,7 +1,7 @@
 #include "pages/setting/theme_setting_controller.h"
 
 #include "app/global_data_sp.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "ui/themes.h"
 
 #include <QLoggingCategory>

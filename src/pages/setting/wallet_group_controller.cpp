@@ -2,7 +2,7 @@
 
 #include "app/global_define.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/models/get_used_token_balance_detail_entity.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

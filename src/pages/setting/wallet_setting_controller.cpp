@@ -1,7 +1,7 @@
 #include "pages/setting/wallet_setting_controller.h"
 
 #include "app/translator.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "pages/areas.h"
 
 #include "pages/token/token_deploy_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include "transfer/outcome_presenter.h"
 #include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include <QDebug>
 

@@ -4,7 +4,7 @@
 #include "net/models/get_token_list_entity.h"
 #include "pages/token/token_deploy_form.h"
 #include "state/asset_list_holder.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include <QList>
 #include <QString>

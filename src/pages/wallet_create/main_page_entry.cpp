@@ -1,8 +1,8 @@
 #include "pages/wallet_create/main_page_entry.h"
 
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
-#include "ui/navigation/page_services.h"
+#include "screens/navigator.h"
+#include "screens/page_services.h"
 
 using namespace Qt::StringLiterals;
 

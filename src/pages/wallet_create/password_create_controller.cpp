@@ -12,7 +12,7 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/main_page_entry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 

@@ -6,7 +6,7 @@
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
 #include "pages/wallet_create/word_save_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "pages/wallet_create/wallet_create_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "pages/wallet_create/word_advise_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "app/notifier.h"
 #include "core/secure_wipe.h"
 #include "pages/wallet_create/main_page_entry.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/wallet_flow.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/wallet_create/word_list_model.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "wallets/wallet_backup.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -4,7 +4,7 @@
 #include "net/apis.h"
 #include "pages/wallet_home/instance_page.h"
 #include "state/wallet_list_item.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 CoinSearchController::TokenRow CoinSearchController::TokenRow::of(const GetTokenListDatum &token)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "net/models/get_token_list_entity.h"
 #include "state/record_list_model.h"
 

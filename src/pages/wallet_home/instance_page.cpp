@@ -1,6 +1,6 @@
 #include "pages/wallet_home/instance_page.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "net/urls.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "pages/wallet_home/node_search_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "pages/wallet_home/instance_page.h"
 #include "state/session.h"

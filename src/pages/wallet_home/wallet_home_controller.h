@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "net/models/wallet_instance_price_entity.h"
 #include "pages/wallet_home/asset_row.h"

@@ -5,7 +5,7 @@
 #include "pages/wallet_import/import_json_file_controller.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "core/async.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/wallet_import/wallet_import_type.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "wallets/salt_pair.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/async.h"
 #include "core/wallet.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "core/biometric_entity.h"
 #include "store/entities/create_wallet_entity.h"
 

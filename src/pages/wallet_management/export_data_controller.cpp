@@ -10,7 +10,7 @@
 #include "core/wallet_pwd_util.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/backup_files.h"
 
 #include <QBuffer>

@@ -18,8 +18,8 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
-#include "ui/double_extension.h"
-#include "ui/navigation/navigator.h"
+#include "app/double_extension.h"
+#include "screens/navigator.h"
 #include "wallets/wallet_backup.h"
 
 #include <QLoggingCategory>

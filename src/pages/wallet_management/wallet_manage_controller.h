@@ -2,7 +2,7 @@
 
 #include "store/group_limit.h"
 #include "core/password_gate.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
 

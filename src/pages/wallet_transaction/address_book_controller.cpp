@@ -1,7 +1,7 @@
 #include "pages/wallet_transaction/address_book_controller.h"
 
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "store/db_util.h"
 
 using namespace Qt::StringLiterals;

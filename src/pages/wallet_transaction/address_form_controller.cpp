@@ -2,7 +2,7 @@
 
 #include "core/async.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "core/wallet.h"

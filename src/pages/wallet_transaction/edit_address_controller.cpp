@@ -1,6 +1,6 @@
 #include "pages/wallet_transaction/edit_address_controller.h"
 
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/string_res.h"
 #include "store/db_util.h"
 

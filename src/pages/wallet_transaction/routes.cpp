@@ -11,7 +11,7 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,10 @@
 
 #include "core/async.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"

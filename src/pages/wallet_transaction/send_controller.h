@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "core/decimal.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/typed_amount.h"

@@ -3,7 +3,7 @@
 #include "core/async.h"
 #include "app/clock.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "net/apis.h"
 #include "transfer/outcome_table.h"

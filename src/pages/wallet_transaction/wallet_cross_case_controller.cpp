@@ -11,7 +11,7 @@
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "store/entities/wallet_trans_record_entity.h"
 

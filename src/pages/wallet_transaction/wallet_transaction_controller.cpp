@@ -1,9 +1,9 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 
 #include "core/async.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
 #include "net/apis.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "pages/wallet_transaction/transfer_tab_state.h"
 

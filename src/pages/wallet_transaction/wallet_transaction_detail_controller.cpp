@@ -3,7 +3,7 @@
 #include "core/async.h"
 #include "app/clock.h"
 #include "ui/common_utils.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "app/number_text.h"
 #include "net/apis.h"
 #include "net/urls.h"

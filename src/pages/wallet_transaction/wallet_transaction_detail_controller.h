@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/time_util.h"
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "net/models/wallet_tx_detail_entity.h"
 

@@ -9,7 +9,7 @@
 #include "net/apis.h"
 #include "pages/chain_homology/consensus_family.h"
 #include "pages/page_fixture.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QTest>
 

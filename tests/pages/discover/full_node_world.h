@@ -7,7 +7,7 @@
 // the navigator over the real route table.
 
 #include "pages/page_fixture.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QFile>
 

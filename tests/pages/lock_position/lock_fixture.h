@@ -9,7 +9,7 @@
 #include "pages/lock_position/free_lock.h"
 #include "pages/page_fixture.h"
 #include "pages/wallet_transaction/success_send_controller.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QTest>
 

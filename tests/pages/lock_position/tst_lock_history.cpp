@@ -9,7 +9,7 @@
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"
 #include "support/answer_watch.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include <QSignalSpy>
 

@@ -8,7 +8,7 @@
 #include "net/apis.h"
 #include "pages/node/super_node_candidacy.h"
 #include "pages/page_fixture.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QTest>
 

@@ -11,7 +11,7 @@
 #include "pages/page_fixture.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "app/sp_util.h"
 #include "state/global_lists.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include <QSignalSpy>
 

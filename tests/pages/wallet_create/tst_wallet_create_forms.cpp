@@ -2,7 +2,7 @@
 #include "pages/wallet_create/wallet_create_controller.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
-#include "ui/navigation/controller_registry.h"
+#include "screens/controller_registry.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
 #include "support/qml_ownership.h"
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

@@ -11,7 +11,7 @@
 #include "pages/page_fixture.h"
 #include "state/config.h"
 #include "store/store_fixture.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/new_wallet.h"
 
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "net/apis.h"
 #include "pages/page_fixture.h"
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 #include "pages/page_fixture.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 

@@ -1,4 +1,4 @@
-#include "ui/navigation/controller_registry.h"
+#include "screens/controller_registry.h"
 
 #include <QDebug>
 
@@ -63,8 +63,7 @@ QObject *ControllerRegistry::find(const QString &type)
     controller->setParent(this);
     generation.controller = controller;
     generation.route = m_currentRoute;
-    controller->m_services = m_services;
-    controller->init(m_currentArguments);
+    controller->start(m_services, m_currentArguments);
     emit controllerCreated(type, controller);
     return controller;
 }

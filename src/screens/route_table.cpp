@@ -1,6 +1,6 @@
-#include "ui/navigation/route_table.h"
+#include "screens/route_table.h"
 
-#include "ui/navigation/placeholder_controller.h"
+#include "screens/placeholder_controller.h"
 
 void RouteTable::notBuilt(const RouteSpec &spec, const QString &controller)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/navigation/controller_registry.h"
-#include "ui/navigation/route_entry.h"
+#include "screens/controller_registry.h"
+#include "screens/route_entry.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/navigation/route_entry.h"
+#include "screens/route_entry.h"
 
 #include <QFuture>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "ui/navigation/placeholder_controller.h"
+#include "screens/placeholder_controller.h"
 
 PlaceholderController::PlaceholderController(QString typeName, QObject *parent)
     : PageController(parent)

@@ -1,7 +1,6 @@
-#include "ui/double_extension.h"
+#include "app/double_extension.h"
 
 #include "app/number_text.h"
-#include "ui/common_utils.h"
 
 #include <cmath>
 
@@ -14,14 +13,14 @@ namespace {
 QString cutAmount(double value, int decimals, const QString &zeroText)
 {
     if (!std::isfinite(value))
-        return CommonUtils::noValueText();
+        return NumberText::noValueText();
     if (value == 0)
         return zeroText;
     const QString eighteen = NumberText::fixed(value, 18);
     if (std::fabs(value) >= 0.0001) {
         double rounded = value;
         NumberText::parse(eighteen, &rounded);
-        return CommonUtils::formatNum(decimals, rounded);
+        return NumberText::formatNum(decimals, rounded);
     }
     QString text = eighteen;
     while (text.endsWith(u'0'))
@@ -48,7 +47,7 @@ QString toPrice(double value)
 QString toAssetDetail(double value)
 {
     if (!std::isfinite(value))
-        return CommonUtils::noValueText();
+        return NumberText::noValueText();
     const QString text = NumberText::fixed(value, 9);
     const qsizetype point = text.indexOf(u'.');
     QString fraction = text.mid(point + 1);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "ui/navigation/busy_state.h"
-#include "ui/navigation/page_services.h"
+#include "screens/screen_context.h"
 
 #include <QFuture>
 #include <QHash>
-#include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 #include <memory>
@@ -19,18 +17,15 @@
 // Asynchronous work chains futures with Async::on(this, future).then(...),
 // so nothing runs for a controller that is gone; takeTicket() drops answers a newer request
 // has overtaken, holdBusy() keeps the loading overlay up while it is held.
-class PageController : public QObject
+class PageController : public ScreenContext
 {
     Q_OBJECT
-    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
 
 public:
     explicit PageController(QObject *parent = nullptr);
 
     // The arguments of the route this controller was made for.
     QVariantMap arguments() const { return m_arguments; }
-    bool isClosed() const { return m_closed; }
-    const PageServices &services() const { return m_services; }
 
     // One request of a kind (`lane`); it is current until the next ticket
     // of that lane is taken or the controller closes or goes.
@@ -47,15 +42,6 @@ public:
     };
     Ticket takeTicket(int lane = 0);
 
-    // The loading overlay, up while any copy of the hold lives (capture it
-    // in the continuations that end the work); it shows the text of
-    // `textKey`, what the user waits for. Route changes leave it up; a
-    // dialog on top covers it until the dialog goes.
-    using BusyHold = std::shared_ptr<BusyScope>;
-    BusyHold holdBusy(const QString &textKey = QString::fromLatin1(BusyState::DefaultTextKey)) const;
-    // The loading view the same way (work a page starts while it opens).
-    BusyHold holdLoadingView() const;
-
     // Opens the QR scanner: the text it read (which may be empty), or a
     // cancelled future when it closed without one. Every scan button of
     // the screens goes through here.
@@ -63,9 +49,6 @@ public:
 
     // Starts a controller made outside the registry (tests use the fixture).
     void start(const PageServices &services, const QVariantMap &arguments = {});
-
-signals:
-    void closedChanged();
 
 protected:
     virtual void onInit() {}
@@ -76,8 +59,6 @@ private:
     void init(const QVariantMap &arguments);
     void close();
 
-    PageServices m_services;
     QVariantMap m_arguments;
     QHash<int, quint64> m_tickets;
-    bool m_closed = false;
 };

@@ -1,16 +1,16 @@
-#include "ui/navigation/page_controller.h"
+#include "screens/page_controller.h"
 
 #include "core/async.h"
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
 PageController::PageController(QObject *parent)
-    : QObject(parent)
+    : ScreenContext(parent)
 {
 }
 
 bool PageController::Ticket::isCurrent() const
 {
-    return m_owner && !m_owner->m_closed && m_owner->m_tickets.value(m_lane) == m_generation;
+    return m_owner && !m_owner->isClosed() && m_owner->m_tickets.value(m_lane) == m_generation;
 }
 
 PageController::Ticket PageController::takeTicket(int lane)
@@ -22,21 +22,11 @@ PageController::Ticket PageController::takeTicket(int lane)
     return ticket;
 }
 
-PageController::BusyHold PageController::holdBusy(const QString &textKey) const
-{
-    return std::make_shared<BusyScope>(m_services.busy, textKey);
-}
-
-PageController::BusyHold PageController::holdLoadingView() const
-{
-    return std::make_shared<BusyScope>(m_services.loadingView);
-}
-
 QFuture<QString> PageController::scanQrCode() const
 {
-    if (!m_services.navigator)
+    if (!services().navigator)
         return Async::cancelled<QString>();
-    return m_services.navigator->openForResult(QStringLiteral("/scanner")).then([](const QVariant &read) {
+    return services().navigator->openForResult(QStringLiteral("/scanner")).then([](const QVariant &read) {
         if (read.typeId() != QMetaType::QString)
             return Async::cancelled<QString>();
         return QtFuture::makeReadyFuture(read.toString());
@@ -45,7 +35,7 @@ QFuture<QString> PageController::scanQrCode() const
 
 void PageController::start(const PageServices &services, const QVariantMap &arguments)
 {
-    m_services = services;
+    setServices(services);
     init(arguments);
 }
 
@@ -57,9 +47,6 @@ void PageController::init(const QVariantMap &arguments)
 
 void PageController::close()
 {
-    if (m_closed)
-        return;
-    m_closed = true;
-    emit closedChanged();
-    onClose();
+    if (markClosed())
+        onClose();
 }

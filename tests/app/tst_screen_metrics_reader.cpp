@@ -1,4 +1,4 @@
-#include "platform/screen_metrics_reader.h"
+#include "ui/screen_metrics_reader.h"
 
 #include <QGuiApplication>
 #include <QScreen>

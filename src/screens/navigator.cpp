@@ -1,6 +1,6 @@
-#include "ui/navigation/navigator.h"
+#include "screens/navigator.h"
 
-#include "ui/navigation/controller_registry.h"
+#include "screens/controller_registry.h"
 
 #include <QDebug>
 #include <QPromise>

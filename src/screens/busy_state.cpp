@@ -1,4 +1,4 @@
-#include "ui/navigation/busy_state.h"
+#include "screens/busy_state.h"
 
 void BusyState::acquire(const QString &textKey)
 {
