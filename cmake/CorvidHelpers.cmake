@@ -228,6 +228,63 @@ function(corvid_page_test name)
     ${extra})
 endfunction()
 
+# corvid_qml_test(<area> FIXTURE <class> HEADER <header> [TOPIC <topic>]
+#                 [NAME <test>] [DIR <dir>] [LIBS ...])
+# The QML tests (every tst_*.qml below DIR) of one screen area, run on the
+# application's shell over the area's world: <class>, declared in <header>
+# (beside the CMakeLists.txt), has `bool start(QString *error)`, which builds
+# what the pages see once per run, and may have
+# `void expose(QQmlEngine *, AppShell *)`, which puts the test's helpers on
+# each file's engine. The runner itself is generated
+# (cmake/qml_test_runner.cpp.in). The test is tst_<topic>_qml over
+# qml/<topic>/, or tst_<area>_qml over qml/ without a TOPIC; NAME and DIR
+# name them otherwise.
+function(corvid_qml_test area)
+  cmake_parse_arguments(ARG "" "FIXTURE;HEADER;TOPIC;NAME;DIR" "LIBS" ${ARGN})
+  if(NOT ARG_FIXTURE OR NOT ARG_HEADER)
+    message(FATAL_ERROR "corvid_qml_test(${area}) needs a FIXTURE and its HEADER")
+  endif()
+  if(ARG_TOPIC)
+    set(default_name tst_${ARG_TOPIC}_qml)
+    set(default_dir qml/${ARG_TOPIC})
+  else()
+    set(default_name tst_${area}_qml)
+    set(default_dir qml)
+  endif()
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${default_name})
+  endif()
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${default_dir})
+    # QtQuickTest runs the files of subfolders too: a runner over qml/
+    # beside runners over qml/<topic>/ would run theirs in its own world.
+    if(NOT ARG_TOPIC)
+      file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qml/*/tst_*.qml)
+      if(nested)
+        message(FATAL_ERROR "${ARG_NAME} would also run ${nested}: give each runner of ${area} a TOPIC")
+      endif()
+    endif()
+  endif()
+  get_filename_component(qml_dir ${ARG_DIR} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+
+  set(NAME ${ARG_NAME})
+  set(FIXTURE ${ARG_FIXTURE})
+  set(HEADER ${ARG_HEADER})
+  get_filename_component(HEADER_PATH ${ARG_HEADER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH QML_DIR ${PROJECT_SOURCE_DIR} ${qml_dir})
+  set(runner ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/qml_test_runner.cpp.in ${runner} @ONLY)
+
+  set(libs corvid_shell Qt6::QuickTest ${ARG_LIBS})
+  if(TARGET corvid_page_${area})
+    list(PREPEND libs corvid_page_${area})
+  endif()
+  corvid_page_test(${ARG_NAME} SOURCES ${runner} ${HEADER_PATH} LIBS ${libs} TIMEOUT 300
+    ENV "QT_QUICK_BACKEND=software")
+  target_compile_definitions(${ARG_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${qml_dir}")
+  corvid_test_renders_windows(${ARG_NAME})
+endfunction()
+
 # corvid_gallery(<name> SOURCES ... [LIBS ...] [ENV ...])
 # A gallery: the screen test tst_<name>_gallery (tests/support/gallery.h), run
 # under a virtual X display of its own (tests/support/run_with_display.sh) at

@@ -161,6 +161,19 @@ public:
         return true;
     }
 
+    // start() with the chain's instances stored, as most screens of the
+    // chain need them (storeInstances()).
+    bool startWithInstances(QString *error, bool withChain = true)
+    {
+        if (!start(error, withChain))
+            return false;
+        if (!storeInstances()) {
+            *error = QStringLiteral("instances not stored");
+            return false;
+        }
+        return true;
+    }
+
     // start() without the chain; a failure is logged.
     bool startWithoutChain()
     {
@@ -256,7 +269,15 @@ public:
     {
         if (!navigator().replaceAll(route, arguments))
             return nullptr;
-        return qobject_cast<Controller *>(m_navigator->topPage()->property("controller").value<QObject *>());
+        return top<Controller>();
+    }
+
+    // The controller of the page on top of navigator(), when it is one.
+    template<typename Controller>
+    Controller *top()
+    {
+        QObject *page = navigator().topPage();
+        return page ? qobject_cast<Controller *>(page->property("controller").value<QObject *>()) : nullptr;
     }
 
     template<typename Controller>

@@ -4,21 +4,10 @@
 // but the closing's, nothing stored, nothing more asked of the chain, and
 // the loading overlay goes. The page libraries keep Qt's assertions on, so a
 // continuation bound to the screen the way Qt 6.4 binds one ends the run.
-// A screen with a call of its own adds its row here.
+// A screen with a call of its own adds its row in its area's
+// closed_mid_call_rows.cpp (pages/closed_mid_call.h).
 
-#include "pages/chain_homology/chain_homology_controller.h"
-#include "pages/lock_position/lock_position_controller.h"
-#include "pages/page_fixture.h"
-
-#include "pages/discover/apply_full_node_fifth_controller.h"
-#include "pages/node/wallet_ecology_vote_applicant_controller.h"
-#include "pages/scanner/scan_controller.h"
-#include "pages/setting/batch_create_controller.h"
-#include "pages/wallet_home/wallet_home_controller.h"
-#include "pages/wallet_import/import_json_controller.h"
-#include "pages/wallet_import/import_json_file_controller.h"
-#include "pages/wallet_management/wallet_manage_controller.h"
-#include "pages/wallet_transaction/send_controller.h"
+#include "pages/closed_mid_call.h"
 #include "state/global_lists.h"
 #include "support/answer_watch.h"
 #include "support/held_workers.h"
@@ -29,35 +18,15 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using ClosedMidCall::Action;
 
 namespace {
 
-// Starts the screen's call; empty when opening the screen starts it.
-using Action = std::function<void(PageController *)>;
-
-template<typename Controller>
-Action on(std::function<void(Controller *)> act)
-{
-    return [act](PageController *controller) {
-        auto *typed = qobject_cast<Controller *>(controller);
-        QVERIFY(typed);
-        act(typed);
-    };
-}
-
-// An import text holding one wallet the store does not have.
-const QString kImportText =
-    uR"([{"groupName":"Default","id":1,"walletCount":1,"walletData":[)"
-    uR"({"IsByKey":0,"address":"Nlate","name":"w Nlate","originalData":"cipher-Nlate","walletType":0}]}])"_s;
-
-constexpr qint64 kCoin = 1000000000;
 constexpr int kSlowMs = 1000;
 
 }
 
-Q_DECLARE_METATYPE(Action)
-
-class tst_ClosedMidCall : public QObject
+class tst_ClosedMidCall : public QObject, private ClosedMidCall::World
 {
     Q_OBJECT
 
@@ -73,7 +42,9 @@ class tst_ClosedMidCall : public QObject
     qsizetype m_prices = 0;
     qsizetype m_categories = 0;
 
-    QString file(const QString &name, const QString &text)
+    PageFixture &fixture() override { return f; }
+
+    QString file(const QString &name, const QString &text) override
     {
         const QString path = m_files.filePath(name);
         QFile out(path);
@@ -103,7 +74,7 @@ class tst_ClosedMidCall : public QObject
         f.passwordEntries = {CoreFixture::kPassword};
         QVERIFY(PageFixture::storeInstances());
         GlobalLists::setAllInstancePriceList({});
-        f.addWallet({.name = u"Savings"_s, .words = CoreFixture::kMnemonic, .units = 10 * kCoin});
+        f.addWallet({.name = u"Savings"_s, .words = CoreFixture::kMnemonic, .units = 10 * ClosedMidCall::kCoin});
 
         f.navigator().pushPage(new QObject);
         m_results.clear();
@@ -124,7 +95,7 @@ class tst_ClosedMidCall : public QObject
         m_prices = GlobalLists::allInstancePriceList().size();
         m_categories = GlobalLists::categoryList().size();
         if (action) {
-            action(m_screen);
+            action(m_screen, *this);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -177,76 +148,11 @@ private slots:
         QTest::addColumn<QString>("slowEndpoint");   // empty: the workers are held
         QTest::addColumn<Action>("action");
 
-        QTest::newRow("wallet home: prices")
-            << u"/mainHome"_s << QVariantMap{} << u"WalletHomeController"_s << u"/api/v1/getPrice"_s << Action{};
-        QTest::newRow("send: the key for the transfer")
-            << u"/walletSend"_s << QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, 1}} << u"SendController"_s
-            << QString() << on<SendController>([](SendController *send) {
-                   QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"0.0"_s, 10000);
-                   send->setAddress(PageFixture::addressOf(MnemonicGenerator::getWords()));
-                   send->setAmount(u"1"_s);
-                   send->submitAction();
-               });
-        QTest::newRow("free lock: the key for the lock")
-            << u"/lockPosition"_s << QVariantMap{} << u"LockPositionController"_s << QString()
-            << on<LockPositionController>([this](LockPositionController *form) {
-                   QVERIFY(f.fund(Session::instance()->walletAddress(), 5 * kCoin, 18));
-                   QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
-                   form->setAmount(u"1"_s);
-                   form->submitAction();
-               });
-        QTest::newRow("candidate application: the key for the application")
-            << u"/candidateApply"_s << QVariantMap{} << u"WalletEcologyVoteApplicantController"_s << QString()
-            << on<WalletEcologyVoteApplicantController>([this](WalletEcologyVoteApplicantController *form) {
-                   QVERIFY(f.fund(Session::instance()->walletAddress(), 10001 * kCoin, 5));
-                   form->getInstanceBalance();
-                   QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
-                   form->submitAction();
-               });
-        QTest::newRow("family join: the membership question")
-            << u"/chainHomology"_s << QVariantMap{} << u"ChainHomologyController"_s << u"family.getAccountLock"_s
-            << on<ChainHomologyController>([](ChainHomologyController *join) { join->submitAction(); });
-        QTest::newRow("wallet management: the key for its back-up")
-            << u"/walletManage"_s << QVariantMap{} << u"WalletManageController"_s << QString()
-            << on<WalletManageController>([](WalletManageController *manage) { manage->backupKeyAction(); });
-        QTest::newRow("import from text: reading")
-            << u"/walletImportJson"_s << QVariantMap{} << u"ImportJsonController"_s << QString()
-            << on<ImportJsonController>([](ImportJsonController *import) {
-                   import->tfHandle(kImportText);
-                   import->nextAction();
-               });
-        QTest::newRow("import from a file: reading")
-            << u"/walletImportJsonFile"_s << QVariantMap{} << u"ImportJsonFileController"_s << QString()
-            << on<ImportJsonFileController>([this](ImportJsonFileController *import) {
-                   import->setPickedFile(file(u"late.json"_s, kImportText));
-                   import->nextAction();
-               });
-        QTest::newRow("batch creation: deriving the wallets")
-            << u"/batchCreate"_s << QVariantMap{} << u"BatchCreateController"_s << QString()
-            << on<BatchCreateController>([](BatchCreateController *batch) {
-                   batch->setNameText(u"Late"_s);
-                   batch->setPwdText(CoreFixture::kPassword);
-                   batch->setPwdRepeatText(CoreFixture::kPassword);
-                   batch->setNumText(u"3"_s);
-                   batch->nextAction();
-               });
-        QTest::newRow("scanner: decoding a picture")
-            << u"/scanner"_s << QVariantMap{} << u"ScanController"_s << QString()
-            << on<ScanController>([](ScanController *scan) {
-                   scan->decodeFile(QUrl::fromLocalFile(QStringLiteral(SCAN_DATA_DIR "/no_code.png")));
-               });
-        QTest::newRow("full-node activation: the key")
-            << u"/applyFullNodeFifth"_s << QVariantMap{} << u"ApplyFullNodeFifthController"_s << QString()
-            << on<ApplyFullNodeFifthController>([](ApplyFullNodeFifthController *fifth) {
-                   QTRY_VERIFY_WITH_TIMEOUT(fifth->gasLoaded(), 10000);
-                   fifth->nextAction();
-               });
-        QTest::newRow("vote lists: the own vote")
-            << u"/voteHistory"_s << QVariantMap{} << u"WalletEcologyVoteListController"_s << u"vote.getAccountVote"_s
-            << Action{};
-        QTest::newRow("listing application: categories")
-            << u"/applyAdmission"_s << QVariantMap{} << u"ApplyAdmissionController"_s
-            << u"/api/v1/dappCategory/list"_s << Action{};
+        for (const ClosedMidCall::RowMaker make : ClosedMidCall::makers()) {
+            for (const ClosedMidCall::Row &row : make())
+                QTest::newRow(row.name) << row.route << row.arguments << row.screen << row.slowEndpoint << row.action;
+        }
+        QVERIFY(!ClosedMidCall::makers().isEmpty());
     }
 
     void closedScreenIgnoresItsCall()

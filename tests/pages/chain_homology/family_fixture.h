@@ -25,13 +25,9 @@ public:
 
     bool start(QString *error)
     {
-        if (!f.start(error))
+        if (!f.startWithInstances(error))
             return false;
         f.navigator();
-        if (!PageFixture::storeInstances()) {
-            *error = QStringLiteral("instances not stored");
-            return false;
-        }
         return true;
     }
 
@@ -85,8 +81,7 @@ public:
     template<typename Controller>
     Controller *top()
     {
-        QObject *page = f.navigator().topPage();
-        return page ? qobject_cast<Controller *>(page->property("controller").value<QObject *>()) : nullptr;
+        return f.top<Controller>();
     }
 
     qint64 height() const { return f.chain.adminGet(QStringLiteral("/admin/state")).value("blockHeight", qint64(0)); }

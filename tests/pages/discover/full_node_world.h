@@ -82,8 +82,7 @@ public:
     template<typename T>
     T *top()
     {
-        QObject *page = navigator().topPage();
-        return page ? qobject_cast<T *>(page->property("controller").value<QObject *>()) : nullptr;
+        return f.top<T>();
     }
     template<typename T>
     T *waitForTop(const QString &route)

@@ -24,13 +24,9 @@ public:
 
     bool start(QString *error)
     {
-        if (!f.start(error))
+        if (!f.startWithInstances(error))
             return false;
         f.navigator();
-        if (!PageFixture::storeInstances()) {
-            *error = QStringLiteral("instances not stored");
-            return false;
-        }
         return true;
     }
 
@@ -43,8 +39,7 @@ public:
     template<typename Controller>
     Controller *top()
     {
-        QObject *page = f.navigator().topPage();
-        return page ? qobject_cast<Controller *>(page->property("controller").value<QObject *>()) : nullptr;
+        return f.top<Controller>();
     }
 
     QString current() { return f.navigator().current(); }

@@ -25,17 +25,13 @@ public:
     // instances), the instances stored, the navigator made.
     bool start(QString *error)
     {
-        if (!f.start(error))
+        if (!f.startWithInstances(error))
             return false;
         if (!f.loadChainFixture(QStringLiteral("governance/governance.json"))) {
             *error = QStringLiteral("the governance fixture did not load");
             return false;
         }
         f.navigator();
-        if (!PageFixture::storeInstances()) {
-            *error = QStringLiteral("instances not stored");
-            return false;
-        }
         return true;
     }
 
@@ -59,8 +55,7 @@ public:
     template<typename Controller>
     Controller *top()
     {
-        QObject *page = f.navigator().topPage();
-        return page ? qobject_cast<Controller *>(page->property("controller").value<QObject *>()) : nullptr;
+        return f.top<Controller>();
     }
 
     QString current() { return f.navigator().current(); }

@@ -26,14 +26,10 @@ public:
     // navigator and password dialogs the pages then use.
     bool start(QString *error, bool withNavigator = true)
     {
-        if (!f.start(error))
+        if (!f.startWithInstances(error))
             return false;
         if (withNavigator)
             navigator = &f.navigator();
-        if (!PageFixture::storeInstances()) {
-            *error = QStringLiteral("instances not stored");
-            return false;
-        }
         wallet = f.addWallet({.name = QStringLiteral("Cross"), .words = CoreFixture::kMnemonic});
         return true;
     }

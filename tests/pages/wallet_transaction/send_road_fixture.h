@@ -55,8 +55,7 @@ public:
     template<typename T>
     T *top()
     {
-        QObject *page = navigator.topPage();
-        return page ? qobject_cast<T *>(page->property("controller").value<QObject *>()) : nullptr;
+        return f.top<T>();
     }
     // Starts from an empty stack with this route.
     template<typename T>

@@ -1,0 +1,99 @@
+import QtQuick
+import QtTest
+import Corvid.Kit
+import Corvid.Services
+import Corvid.Shell
+import "../../../../qml/Waits.js" as Waits
+
+// The browser's page by taps, without a web engine (the tests link none):
+// the bar's title and the loading view follow the controller, the menu
+// opens the "page_management" sheet whose items close it before they run,
+// and back with no page history closes the route.
+TestCase {
+    id: test
+    name: "WebViewPage"
+    when: windowShown
+    width: 406
+    height: 884
+
+    Component {
+        id: stageComponent
+        RouteStage { width: test.width; height: test.height }
+    }
+
+    function init() {
+        createTemporaryObject(stageComponent, test.Window.window.contentItem)
+        Navigator.replaceAll("/mainHome")
+        Navigator.open("/web_view", {url: "https://dapp.example/"})
+        tryCompare(Navigator, "current", "/web_view")
+        Waits.stageStill(test)
+    }
+
+    function cleanup() {
+        Navigator.replaceAll("/mainHome")
+        Waits.stageStill(test)
+    }
+
+    function page() { return Navigator.topPage() }
+
+    function find(name) {
+        let target = null
+        tryVerify(() => {
+            target = findChild(Navigator.topPage(), name)
+            return target !== null && target.visible
+        }, 3000, name)
+        return target
+    }
+
+    function tap(name) {
+        const target = find(name)
+        mouseClick(target)
+        Waits.tapAnswered(test, target)
+    }
+
+    function test_titleAndLoadingViewFollowTheController() {
+        const controller = page().controller
+        verify(find("webLoadingView").visible)
+        controller.reportTitle("Market")
+        compare(findChild(page(), "webTitle").text, "Market")
+        controller.reportProgress(100)
+        tryVerify(() => !findChild(page(), "webLoadingView").visible)
+    }
+
+    function test_sheetItemsCloseTheSheetFirst_data() {
+        return [
+            {tag: "refresh", item: "item_refresh", signalName: "reloadRequested"},
+            {tag: "change wallet", item: "item_change_wallet", signalName: "walletSheetRequested"},
+        ]
+    }
+
+    function test_sheetItemsCloseTheSheetFirst(data) {
+        const controller = page().controller
+        tap("webMenuButton")
+        find("managementSheet")
+        Waits.stageStill(test)   // slid up
+        const sheet = Navigator.topPage()
+        compare(find("sheetTitle").text, Tr.t("page_management"))
+        for (const key of ["change_wallet", "refresh", "share", "browser_opens", "copy_link"])
+            compare(find("label_" + key).text, Tr.t(key))
+        let runs = 0
+        let sheetOpenWhenRun = true
+        const ran = () => { runs += 1; sheetOpenWhenRun = Dialogs.isOpen(sheet) }
+        controller[data.signalName].connect(ran)
+        tap(data.item)
+        tryVerify(() => runs === 1)
+        verify(!sheetOpenWhenRun)
+        controller[data.signalName].disconnect(ran)
+    }
+
+    function test_backWithoutPageHistoryClosesTheRoute() {
+        tap("webBackButton")
+        tryCompare(Navigator, "current", "/mainHome")
+    }
+
+    function test_closeLeavesAtOnce() {
+        page().controller.reportUrl("https://dapp.example/two", true)
+        tap("webCloseButton")
+        tryCompare(Navigator, "current", "/mainHome")
+    }
+}

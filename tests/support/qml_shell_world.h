@@ -1,0 +1,95 @@
+#pragma once
+
+// The plainest world of a QML test (corvid_qml_test): the application's
+// shell with no chain behind it (its node on loopback, where nothing
+// answers), settings and a store in a temporary folder, and on each file's
+// engine the route table as `testRoutes` and `testControllerTypes`, the
+// test's data folder (<its folder>/data) as `testDataDir`, the shell's
+// AppController as `testAppController` and `testConnectedOrigins`. The
+// shell (with the pages its navigator still holds) goes with the file's
+// window, before the engine drops its singletons, which those pages'
+// bindings read.
+
+#include "app/deploy_config.h"
+#include "app/global_data_sp.h"
+#include "bridge/bridge_origin.h"
+#include "shell/app_controller.h"
+#include "shell/app_shell.h"
+#include "shell/route_pages.h"
+#include "store/db_util.h"
+
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// The sites a page connected to a wallet, made as the browser's connect
+// makes them (pages cannot connect one by themselves).
+class TestConnectedOrigins : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool add(const QString &walletAddress, const QString &origin)
+    {
+        return ConnectedOrigins::add(walletAddress, QUrl(origin));
+    }
+    Q_INVOKABLE QStringList of(const QString &walletAddress) const { return ConnectedOrigins::of(walletAddress); }
+};
+
+class QmlShellWorld
+{
+public:
+    bool start(QString *error)
+    {
+        // A local chain's configuration (its node on loopback), as the
+        // developers run: the pages take plain http to this machine.
+        DeployConfig::setJson(QJsonObject{
+                {QStringLiteral("networks"),
+                 QJsonObject{{QStringLiteral("Kelnet"), QJsonObject{{QStringLiteral("nodeUrl"), QStringLiteral("http://127.0.0.1:9")}}}}}});
+        if (!m_settings.isValid() || !GlobalDataSp::init(m_settings.filePath(QStringLiteral("settings.ini")))) {
+            *error = QStringLiteral("settings did not open");
+            return false;
+        }
+        // Pages that keep records (the address book) use a store of their own.
+        if (!DBUtil::instance().init(m_settings.filePath(QStringLiteral("store")))) {
+            *error = QStringLiteral("the store did not open");
+            return false;
+        }
+        return true;
+    }
+
+    void expose(QQmlEngine *engine, AppShell *shell)
+    {
+        // The file's window is made after this call; once it runs, tie the shell to it.
+        QTimer::singleShot(0, shell, [shell, engine] {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                auto *view = qobject_cast<QQuickView *>(window);
+                if (view && view->engine() == engine)
+                    QObject::connect(view, &QObject::destroyed, shell, [shell] { delete shell; });
+            }
+        });
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("testAppController"), shell->appController());
+        context->setContextProperty(QStringLiteral("testConnectedOrigins"), new TestConnectedOrigins(engine));
+        context->setContextProperty(QStringLiteral("testDataDir"), QStringLiteral(QUICK_TEST_SOURCE_DIR "/data"));
+        // The route table as the areas declare it, for the tests that walk it.
+        QVariantList routes;
+        for (const RouteEntry &entry : RoutePages::routes()) {
+            routes << QVariantMap{{QStringLiteral("name"), entry.name},
+                                  {QStringLiteral("page"), entry.page},
+                                  {QStringLiteral("controller"), entry.controller},
+                                  {QStringLiteral("pageLooksUp"), entry.pageLooksUp},
+                                  {QStringLiteral("built"), entry.built}};
+        }
+        context->setContextProperty(QStringLiteral("testRoutes"), routes);
+        context->setContextProperty(QStringLiteral("testControllerTypes"), RoutePages::table().controllerTypes());
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
