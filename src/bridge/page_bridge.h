@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class FeeQuote;
 class PageController;
 struct CreateWalletEntity;
 class TypedAmount;
@@ -134,6 +135,7 @@ private:
     PageServices m_services;
     // The context of every chain: gone on close(), which ends them all.
     std::unique_ptr<PageController> m_screen;
+    FeeQuote *m_fee;
     struct OpenDialog
     {
         QPointer<QObject> dialog;

@@ -4,7 +4,7 @@
 #include "app/clock.h"
 #include "ui/common_utils.h"
 #include "ui/navigation/navigator.h"
-#include "app/number_text.h"
+#include "transfer/typed_amount.h"
 #include "net/apis.h"
 #include "net/urls.h"
 #include "state/session.h"
@@ -113,7 +113,7 @@ QString WalletTransactionDetailController::eventInfoText() const
 
 QString WalletTransactionDetailController::feeText() const
 {
-    return NumberText::shortestFixed(double(m_record.gas.value_or(0)) / 1e9) + u" TOVC"_s;
+    return TypedAmount::coinText(TypedAmount::coinsOf(m_record.gas.value_or(0)), 1) + u" TOVC"_s;
 }
 
 QString WalletTransactionDetailController::remarkText() const
