@@ -19,6 +19,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/fee_quote.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/typed_amount.h"
@@ -152,6 +153,7 @@ PageBridge::PageBridge(BridgeHost &host, const PageServices &services, QObject *
     , m_host(host)
     , m_services(services)
     , m_walletAddress(services.session ? services.session->walletAddress() : QString())
+    , m_fee(new FeeQuote(this))
 {
     renewScreen();
 }
@@ -540,21 +542,20 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
         return;
     ScreenContext *screen = m_screen.get();
     ScreenContext::BusyHold busy = screen->holdBusy();
-    Async::on(screen, Apis::getGas(*entity->instanceId))
-        .then([this, entity, amount, origin, busy, turn](const NetResult<qint64> &gas) mutable {
+    Async::on(screen, m_fee->reload(*entity->instanceId))
+        .then([this, entity, amount, origin, busy, turn](bool feeCame) mutable {
             busy.reset();
-            if (!gas.ok()) {
+            if (!feeCame) {
                 turn->done();
                 return;   // the service client has told the user
             }
-            confirmTransfer(entity, amount, gas.value(), origin, turn);
+            confirmTransfer(entity, amount, m_fee->units(), origin, turn);
         });
 }
 
 void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,
                                  const TurnHold &turn)
 {
-    const Decimal fee = Decimal(BigInteger(gas), 0).movePoint(-9);
     const QVariantMap properties{
         {u"origin"_s, BridgeOrigin::key(origin)},
         {u"amountText"_s, typed.detailText()},
@@ -563,12 +564,12 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         {u"walletAddress"_s, currentWallet().walletAddress},
         {u"instanceName"_s, text(entity->instanceName)},
         {u"instanceId"_s, *entity->instanceId},
-        {u"feeText"_s, fee.toString() + u" TOVC"_s},
-        {u"fiatFeeText"_s, GlobalLists::feeFiatText(fee.toDouble())},
+        {u"feeText"_s, m_fee->coins().toString() + u" TOVC"_s},
+        {u"fiatFeeText"_s, m_fee->fiatText()},
         {u"txContext"_s, text(entity->txContext)}};
     ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
-        .then([this, screen, entity, amount = *typed.coins(), gas, fee, origin, turn](bool ok) {
+        .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn](bool ok) {
             if (!ok) {
                 turn->done();
                 return QtFuture::makeReadyFuture();   // the page keeps waiting
@@ -602,7 +603,6 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                                                            .tokenName = tokenName,
                                                            .tokenId = intent.token};
             intent.pending = TransactionIntent::PendingStyle::None;
-            Q_UNUSED(fee);
             return Async::on(screen, TransactionRoad::travel(*screen, std::move(intent)))
                 .then([this, screen, origin, turn](const TransactionOutcome &outcome) {
                     turn->done();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class FeeQuote;
 class ScreenContext;
 struct CreateWalletEntity;
 class TypedAmount;
@@ -135,6 +136,7 @@ private:
     // The visit's screen context, that of every chain and trip the bridge
     // starts: renewed on close(), which ends them all.
     std::unique_ptr<ScreenContext> m_screen;
+    FeeQuote *m_fee;
     struct OpenDialog
     {
         QPointer<QObject> dialog;

@@ -35,9 +35,5 @@ QString SendAmountRules::crossInstanceAll(const QString &tokenId, const Decimal 
     if (balance - fee < Decimal(0) || balance == Decimal(0))
         return QStringLiteral("0.0000");
     const Decimal all = tokenId == QLatin1String("1") ? balance - fee : balance;
-    const int decimals = TypedAmount::kDecimals;
-    const QString text = Decimal(all.movePoint(decimals).integerPart(), decimals).toString();
-    const qsizetype point = text.indexOf(u'.');
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    return text.left(point < 0 ? text.size() : point) + u'.' + fraction.leftJustified(8, u'0');
+    return TypedAmount::coinText(TypedAmount::coinsOf(TypedAmount::unitsOf(all)), 8);
 }

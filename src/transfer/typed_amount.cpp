@@ -62,13 +62,20 @@ std::optional<BigInteger> TypedAmount::baseUnits() const
 {
     if (!m_coins)
         return std::nullopt;
-    return m_coins->movePoint(kDecimals).integerPart();
+    return unitsOf(*m_coins);
+}
+
+QString TypedAmount::coinText(const Decimal &coins, int decimals)
+{
+    const QString plain = coins.toString();
+    const qsizetype point = plain.indexOf(u'.');
+    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
+    if (decimals <= 0 && fraction.isEmpty())
+        return plain;
+    return (point < 0 ? plain : plain.left(point)) + u'.' + fraction.leftJustified(decimals, u'0');
 }
 
 QString TypedAmount::detailText() const
 {
-    const QString plain = m_coins.value_or(Decimal(0)).toString();
-    const qsizetype point = plain.indexOf(u'.');
-    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
-    return (point < 0 ? plain : plain.left(point)) + u'.' + fraction.leftJustified(4, u'0');
+    return coinText(m_coins.value_or(Decimal(0)), 4);
 }

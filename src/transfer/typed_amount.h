@@ -42,6 +42,14 @@ public:
 
     TypedAmount() = default;
 
+    // Base units and coins, exactly: every conversion between the two goes
+    // through these.
+    static Decimal coinsOf(const BigInteger &units) { return Decimal(units, kDecimals); }
+    static BigInteger unitsOf(const Decimal &coins) { return coins.movePoint(kDecimals).integerPart(); }
+    // Coins written out with every decimal and at least `decimals` of them
+    // ("0.001" with 1, "0.001000000" with 9, "1.0" with 1).
+    static QString coinText(const Decimal &coins, int decimals);
+
     // What an amount field keeps of the entered text: digits, at most one
     // point and digits, cut at the first other character ("12.3.4" keeps
     // "12.3"; ".5" and "-2" keep nothing).

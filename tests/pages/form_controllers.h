@@ -4,7 +4,7 @@
 // own, without services or a chain: for the checks a form runs as the user
 // types. Making the next closes the one before, as leaving its route does.
 
-#include "ui/navigation/controller_registry.h"
+#include "screens/controller_registry.h"
 
 class FormControllers
 {

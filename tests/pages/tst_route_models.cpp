@@ -9,7 +9,7 @@
 #include "pages/page_fixture.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
-#include "ui/navigation/placeholder_controller.h"
+#include "screens/placeholder_controller.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>

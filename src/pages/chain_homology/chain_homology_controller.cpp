@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Ticket lanes.
-constexpr int kFeeLane = 0;
 constexpr int kBalanceLane = 1;
 constexpr int kJoinLane = 2;
 
@@ -41,8 +40,12 @@ std::optional<qint64> voteUnits(const std::optional<Json> &record)
 
 ChainHomologyController::ChainHomologyController(QObject *parent)
     : PageController(parent)
-    , m_gasPriceText(GlobalLists::currencySymbol() + u" 0.0"_s)
+    , m_fee(new FeeQuote(this))
 {
+    connect(m_fee, &FeeQuote::loadedChanged, this, &ChainHomologyController::isGasLoadedChanged);
+    connect(m_fee, &FeeQuote::unitsChanged, this, &ChainHomologyController::gasAmountChanged);
+    connect(m_fee, &FeeQuote::unitsTextChanged, this, &ChainHomologyController::gasAmountTextChanged);
+    connect(m_fee, &FeeQuote::fiatTextChanged, this, &ChainHomologyController::gasPriceTextChanged);
 }
 
 void ChainHomologyController::onInit()
@@ -53,36 +56,21 @@ void ChainHomologyController::onInit()
 
 QString ChainHomologyController::walletAddress() const { return services().session->walletAddress(); }
 
-QString ChainHomologyController::gasAmountText() const
-{
-    return CommonUtils::formatNumDetail(QString::number(gasAmount(), 'f', 9)) + u" TOVC"_s;
-}
-
 QString ChainHomologyController::displayContext() const { return ConsensusFamily::joinContextText(walletAddress()); }
 
 QString ChainHomologyController::joinVotes() { return QString::number(ConsensusFamily::kJoinVotes); }
 
 QString ChainHomologyController::leaveVotes() { return QString::number(ConsensusFamily::kLeaveVotes); }
 
-void ChainHomologyController::getFee()
-{
-    m_isGasLoaded = false;
-    emit changed();
-    const Ticket ticket = takeTicket(kFeeLane);
-    Async::on(this, Apis::getGas(ConsensusFamily::kInstance)).then([this, ticket](const NetResult<qint64> &gas) {
-        if (!ticket.isCurrent() || !gas.ok())
-            return;   // the fee stays unknown; the client has told a transport failure
-        m_gasRaw = gas.value();
-        m_gasPriceText = GlobalLists::feeFiatText(gasAmount());
-        m_isGasLoaded = true;
-        emit changed();
-    });
-}
+// A failed fee stays unknown; the client has told a transport failure.
+void ChainHomologyController::getFee() { m_fee->reload(ConsensusFamily::kInstance); }
 
 void ChainHomologyController::getUsedTokenBalance()
 {
-    m_isBalanceLoaded = false;
-    emit changed();
+    if (m_isBalanceLoaded) {
+        m_isBalanceLoaded = false;
+        emit isBalanceLoadedChanged();
+    }
     const Ticket ticket = takeTicket(kBalanceLane);
     Async::on(this, Apis::getUsedTokenBalanceDetail(ConsensusFamily::kInstance, walletAddress()))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
@@ -91,9 +79,9 @@ void ChainHomologyController::getUsedTokenBalance()
             const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             for (const auto &row : rows)
                 if (GovernanceAction::nativeRow().matches(row))
-                    m_balanceText = DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble());
+                    showBalance(DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble()));
             m_isBalanceLoaded = true;
-            emit changed();
+            emit isBalanceLoadedChanged();
         });
 }
 
@@ -141,8 +129,8 @@ void ChainHomologyController::submitAction()
 
 void ChainHomologyController::chainHomologyAction()
 {
-    GovernanceAction action = ConsensusFamily::join(walletAddress(), m_gasRaw);
-    if (!m_isGasLoaded)
+    GovernanceAction action = ConsensusFamily::join(walletAddress(), m_fee->units());
+    if (!m_fee->isLoaded())
         action.gas.reset();   // refused before the gate: the fee never came
     action.followUp = [this] {
         consensusListAction();
@@ -160,8 +148,10 @@ void ChainHomologyController::chainHomologyAction()
 
 void ChainHomologyController::showBalance(const QString &balance)
 {
+    if (balance == m_balanceText)
+        return;
     m_balanceText = balance;
-    emit changed();
+    emit balanceTextChanged();
 }
 
 void ChainHomologyController::consensusListAction() { services().navigator->open(u"/chainHomologyHistory"_s); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -16,14 +17,14 @@ class ChainHomologyController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString walletAddress READ walletAddress CONSTANT)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
-    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
-    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY isGasLoadedChanged)
+    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY gasAmountChanged)
     // What the confirmation dialog shows.
-    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY changed)
+    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY gasAmountTextChanged)
     // The fee's worth: the currency's symbol and its value ("$ 0.1").
-    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY changed)
+    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY gasPriceTextChanged)
     Q_PROPERTY(QString displayContext READ displayContext CONSTANT)
     // The join and leave conditions' figures, in whole DRAV.
     Q_PROPERTY(QString joinVotes READ joinVotes CONSTANT)
@@ -35,10 +36,11 @@ public:
     QString walletAddress() const;
     QString balanceText() const { return m_balanceText; }
     bool isBalanceLoaded() const { return m_isBalanceLoaded; }
-    bool isGasLoaded() const { return m_isGasLoaded; }
-    double gasAmount() const { return double(m_gasRaw) / 1e9; }
-    QString gasAmountText() const;
-    QString gasPriceText() const { return m_gasPriceText; }
+    bool isGasLoaded() const { return m_fee->isLoaded(); }
+    double gasAmount() const { return m_fee->coins().toDouble(); }
+    QString gasAmountText() const { return m_fee->unitsText() + QStringLiteral(" TOVC"); }
+    QString gasPriceText() const { return m_fee->fiatText(); }
+    FeeQuote *fee() const { return m_fee; }
     QString displayContext() const;
     static QString joinVotes();
     static QString leaveVotes();
@@ -50,7 +52,12 @@ public:
     Q_INVOKABLE void consensusListAction();
 
 signals:
-    void changed();
+    void balanceTextChanged();
+    void isBalanceLoadedChanged();
+    void isGasLoadedChanged();
+    void gasAmountChanged();
+    void gasAmountTextChanged();
+    void gasPriceTextChanged();
 
 protected:
     void onInit() override;
@@ -61,7 +68,5 @@ private:
 
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;
-    qint64 m_gasRaw = 0;
-    bool m_isGasLoaded = false;
-    QString m_gasPriceText;
+    FeeQuote *m_fee;
 };

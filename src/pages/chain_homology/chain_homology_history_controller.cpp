@@ -24,6 +24,7 @@ constexpr int kUnlockLane = 2;
 
 ChainHomologyHistoryController::ChainHomologyHistoryController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
 {
     const auto dayText = [this] { return services().translator->translate(u"str_day"_s); };
     m_mine = new FamilyTabState(true, dayText, this);
@@ -40,12 +41,9 @@ QStringList ChainHomologyHistoryController::tabTitles() { return {u"my_consensus
 
 QString ChainHomologyHistoryController::walletAddress() const { return services().session->walletAddress(); }
 
-QString ChainHomologyHistoryController::unlockFeeText() const
-{
-    return CommonUtils::formatNumDetail(QString::number(gasAmount(), 'f', 9)) + u" TOVC"_s;
-}
+QString ChainHomologyHistoryController::unlockFeeText() const { return m_fee->unitsText() + u" TOVC"_s; }
 
-QString ChainHomologyHistoryController::unlockFiatText() const { return GlobalLists::feeFiatText(gasAmount()); }
+QString ChainHomologyHistoryController::unlockFiatText() const { return m_fee->fiatText(); }
 
 QString ChainHomologyHistoryController::unlockContext() const
 {
@@ -92,11 +90,10 @@ void ChainHomologyHistoryController::appLockAction(int row)
     }
     const Ticket ticket = takeTicket(kUnlockLane);
     BusyHold view = holdLoadingView();
-    Async::on(this, Apis::getGas(ConsensusFamily::kInstance))
-        .then([this, member, ticket, view](const NetResult<qint64> &gas) {
-            if (!ticket.isCurrent() || !gas.ok())
+    Async::on(this, m_fee->reload(ConsensusFamily::kInstance))
+        .then([this, member, ticket, view](bool feeCame) {
+            if (!ticket.isCurrent() || !feeCame)
                 return;   // no sheet; the client has told a transport failure
-            m_gasRaw = gas.value();
             m_leaving = member;
             emit unlockChanged();
             emit unlockSheetRequested();
@@ -107,7 +104,7 @@ void ChainHomologyHistoryController::applyLock()
 {
     if (!m_leaving)
         return;
-    GovernanceAction action = ConsensusFamily::leave(walletAddress(), m_gasRaw);
+    GovernanceAction action = ConsensusFamily::leave(walletAddress(), m_fee->units());
     action.followUp = [this] { getLockPositionList(Mine); };
     GovernanceRoad::travel(*this, action, services().session->wallet());
 }

@@ -2,6 +2,7 @@
 
 #include "net/models/chain_homology_list_entity.h"
 #include "pages/chain_homology/family_tab_state.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QStringList>
@@ -44,7 +45,7 @@ public:
     QString unlockFiatText() const;
     QString unlockContext() const;
     QString walletAddress() const;
-    double gasAmount() const { return double(m_gasRaw) / 1e9; }
+    FeeQuote *fee() const { return m_fee; }
 
     // Loads a tab's list again; a newer load drops the older one's answer.
     Q_INVOKABLE void getLockPositionList(int kind);
@@ -71,6 +72,6 @@ private:
     FamilyTabState *m_mine;
     FamilyTabState *m_all;
     int m_selectIndex = 0;
-    qint64 m_gasRaw = 0;
+    FeeQuote *m_fee;
     std::optional<ChainHomologyListEntity::Data> m_leaving;
 };

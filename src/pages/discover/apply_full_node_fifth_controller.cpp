@@ -1,7 +1,6 @@
 #include "pages/discover/apply_full_node_fifth_controller.h"
 
 #include "app/clock.h"
-#include "app/number_text.h"
 #include "core/async.h"
 #include "core/password_gate.h"
 #include "net/apis.h"
@@ -19,13 +18,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr qint64 kCoin = 1'000'000'000;
 constexpr qint64 kCoreInstance = 1;
 }
 
 ApplyFullNodeFifthController::ApplyFullNodeFifthController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
 {
+    connect(m_fee, &FeeQuote::unitsTextChanged, this, &ApplyFullNodeFifthController::gasTextChanged);
+    connect(m_fee, &FeeQuote::unitsChanged, this, &ApplyFullNodeFifthController::gasLoadedChanged);
 }
 
 void ApplyFullNodeFifthController::onInit()
@@ -36,17 +37,12 @@ void ApplyFullNodeFifthController::onInit()
 
 QString ApplyFullNodeFifthController::gasText() const
 {
-    return NumberText::shortestFixed(double(m_gasRaw) / kCoin);
+    return m_fee->unitsText();
 }
 
 void ApplyFullNodeFifthController::initData()
 {
-    Async::on(this, Apis::getGas(kCoreInstance)).then([this](const NetResult<qint64> &gas) {
-        if (!gas.ok())
-            return;
-        m_gasRaw = gas.value();
-        emit changed();
-    });
+    m_fee->reload(kCoreInstance);
 }
 
 void ApplyFullNodeFifthController::nextAction()
@@ -61,7 +57,7 @@ void ApplyFullNodeFifthController::nextAction()
     activation.token = 1;
     activation.tokenName = u"TOVC"_s;
     activation.value = BigInteger(0);
-    activation.gas = m_gasRaw;
+    activation.gas = m_fee->units();
     activation.context = ContextData::of(context);
     activation.tansType = 13;
     activation.balances = FullNodePayment::feeRule();

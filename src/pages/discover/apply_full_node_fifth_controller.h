@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/discover/full_node_step_args.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ class ApplyFullNodeFifthController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
-    Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY changed)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY gasLoadedChanged)
 
 public:
     static constexpr int kMaxLookups = 5;
@@ -25,14 +26,16 @@ public:
     explicit ApplyFullNodeFifthController(QObject *parent = nullptr);
 
     QString gasText() const;   // the fee in TOVC as a plain number
-    bool gasLoaded() const { return m_gasRaw > 0; }
+    bool gasLoaded() const { return m_fee->units() > 0; }
+    FeeQuote *fee() const { return m_fee; }
     int hashQueryCount() const { return m_hashQueryCount; }
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();
 
 signals:
-    void changed();
+    void gasTextChanged();
+    void gasLoadedChanged();
 
 protected:
     void onInit() override;
@@ -42,6 +45,6 @@ private:
     void activated();
 
     FullNodeStepArgs m_args;
-    qint64 m_gasRaw = 0;
+    FeeQuote *m_fee;
     int m_hashQueryCount = 0;
 };

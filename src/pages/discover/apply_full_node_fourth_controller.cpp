@@ -1,7 +1,7 @@
 #include "pages/discover/apply_full_node_fourth_controller.h"
 
 #include "app/notifier.h"
-#include "app/number_text.h"
+#include "transfer/typed_amount.h"
 #include "core/async.h"
 #include "core/decimal.h"
 #include "core/wallet_pwd_util.h"
@@ -19,13 +19,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr qint64 kCoin = 1'000'000'000;
 constexpr qint64 kCoreInstance = 1;
 }
 
 ApplyFullNodeFourthController::ApplyFullNodeFourthController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
 {
+    connect(m_fee, &FeeQuote::unitsTextChanged, this, &ApplyFullNodeFourthController::gasTextChanged);
 }
 
 void ApplyFullNodeFourthController::onInit()
@@ -45,12 +46,12 @@ QString ApplyFullNodeFourthController::balanceText() const
 
 QString ApplyFullNodeFourthController::requiredText() const
 {
-    return DoubleExtension::toAsset(Decimal(m_requiredUnits, 9).toDouble()) + u' ' + m_requiredSymbolTwo;
+    return DoubleExtension::toAsset(TypedAmount::coinsOf(m_requiredUnits).toDouble()) + u' ' + m_requiredSymbolTwo;
 }
 
 QString ApplyFullNodeFourthController::gasText() const
 {
-    return NumberText::shortestFixed(double(m_gasRaw) / kCoin) + u" TOVC"_s;
+    return m_fee->unitsText() + u" TOVC"_s;
 }
 
 void ApplyFullNodeFourthController::setSaltText(const QString &text)
@@ -58,7 +59,7 @@ void ApplyFullNodeFourthController::setSaltText(const QString &text)
     if (text == m_saltText)
         return;
     m_saltText = text;
-    emit changed();
+    emit saltTextChanged();
 }
 
 void ApplyFullNodeFourthController::initData()
@@ -74,7 +75,8 @@ void ApplyFullNodeFourthController::initData()
         if (lookup.record) {
             m_isPaid = FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
             m_requiredUnits = BigInteger(FullNodeKinds::secondRequired(*lookup.record, m_args.nodeTypeSelect));
-            emit changed();
+            emit isPaidChanged();
+            emit requiredTextChanged();
         }
         loadBalancesAndGas();
     });
@@ -87,24 +89,19 @@ void ApplyFullNodeFourthController::loadBalancesAndGas()
             const auto rows = balances.ok() ? balances.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolTwo))
                 m_symbolTwoBalance = *coin;
-            emit changed();
-            return Apis::getGas(kCoreInstance);
-        })
-        .unwrap()
-        .then([this](const NetResult<qint64> &gas) {
-            if (!gas.ok())
-                return;
-            m_gasRaw = gas.value();
-            emit changed();
+            emit balanceTextChanged();
+            m_fee->reload(kCoreInstance);
         });
 }
 
 void ApplyFullNodeFourthController::changeSaltBoxSelected()
 {
     m_isSaltBoxSelected = !m_isSaltBoxSelected;
-    if (!m_isSaltBoxSelected)
+    emit isSaltBoxSelectedChanged();
+    if (!m_isSaltBoxSelected && !m_saltText.isEmpty()) {
         m_saltText.clear();
-    emit changed();
+        emit saltTextChanged();
+    }
 }
 
 void ApplyFullNodeFourthController::nextAction()
@@ -125,8 +122,10 @@ void ApplyFullNodeFourthController::nextAction()
 
 void ApplyFullNodeFourthController::skipReferrer()
 {
-    m_isSaltBoxSelected = false;
-    emit changed();
+    if (m_isSaltBoxSelected) {
+        m_isSaltBoxSelected = false;
+        emit isSaltBoxSelectedChanged();
+    }
     goOn();
 }
 
@@ -157,11 +156,11 @@ void ApplyFullNodeFourthController::pay()
     payment.token = m_symbolTwoInstance.tokenId;
     payment.tokenName = m_symbolTwoInstance.symbol;
     payment.value = m_requiredUnits;
-    payment.gas = m_gasRaw;
+    payment.gas = m_fee->units();
     payment.context = ContextData::of(context);
     payment.tansType = 12;
     payment.balances = FullNodePayment::feeRule();
-    const Decimal required(m_requiredUnits, 9);
+    const Decimal required = TypedAmount::coinsOf(m_requiredUnits);
     const BalanceRow coin = BalanceRow::byName(m_requiredSymbolTwo);
     if (m_requiredSymbolTwo == u"TOVC"_s) {
         payment.balances.mustCoverWithFee(coin, required, {u"tovc_not_enough"_s});
@@ -178,11 +177,11 @@ void ApplyFullNodeFourthController::pay()
         if (result.balances) {
             if (const auto coin = FullNodePayment::balanceOf(*result.balances, m_requiredSymbolTwo))
                 m_symbolTwoBalance = *coin;
-            emit changed();
+            emit balanceTextChanged();
         }
         if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
             m_isPaid = true;
-            emit changed();
+            emit isPaidChanged();
         }
         if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);

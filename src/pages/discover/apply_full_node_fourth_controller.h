@@ -3,6 +3,7 @@
 #include "core/big_integer.h"
 #include "pages/discover/full_node_step_args.h"
 #include "store/entities/instance_list_entity.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -16,12 +17,12 @@ class ApplyFullNodeFourthController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString requiredSymbolTwo READ requiredSymbolTwo CONSTANT)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(QString requiredText READ requiredText NOTIFY changed)
-    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
-    Q_PROPERTY(bool isPaid READ isPaid NOTIFY changed)
-    Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY changed)
-    Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(QString requiredText READ requiredText NOTIFY requiredTextChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
+    Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY isSaltBoxSelectedChanged)
+    Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY saltTextChanged)
 
 public:
     explicit ApplyFullNodeFourthController(QObject *parent = nullptr);
@@ -44,7 +45,12 @@ public:
     Q_INVOKABLE void skipReferrer();
 
 signals:
-    void changed();
+    void balanceTextChanged();
+    void requiredTextChanged();
+    void gasTextChanged();
+    void isPaidChanged();
+    void isSaltBoxSelectedChanged();
+    void saltTextChanged();
     // The box is ticked and the field empty: the page asks whether to name one.
     void referrerQuestion();
 
@@ -65,7 +71,7 @@ private:
     double m_symbolTwoBalance = 0;
     BigInteger m_requiredUnits;
     bool m_isPaid = false;
-    qint64 m_gasRaw = 0;
+    FeeQuote *m_fee;
     bool m_isSaltBoxSelected = true;
     QString m_saltText;
 };

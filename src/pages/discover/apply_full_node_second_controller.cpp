@@ -2,6 +2,7 @@
 
 #include "app/notifier.h"
 #include "app/number_text.h"
+#include "transfer/typed_amount.h"
 #include "core/amount.h"
 #include "core/async.h"
 #include "core/decimal.h"
@@ -25,8 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kCoin = 1'000'000'000;
-
 // DRAV worth 50 at the oracle's price, raised to the next 0.0001 DRAV; 0
 // when the price is not a usable number.
 BigInteger dravForPrice(double price)
@@ -43,7 +42,10 @@ BigInteger dravForPrice(double price)
 
 ApplyFullNodeSecondController::ApplyFullNodeSecondController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
 {
+    connect(m_fee, &FeeQuote::unitsTextChanged, this, &ApplyFullNodeSecondController::gasTextChanged);
+    connect(m_fee, &FeeQuote::unitsChanged, this, &ApplyFullNodeSecondController::canGoNextChanged);
 }
 
 void ApplyFullNodeSecondController::onInit()
@@ -68,12 +70,12 @@ QString ApplyFullNodeSecondController::balanceText() const
 
 QString ApplyFullNodeSecondController::requiredText() const
 {
-    return NumberText::shortestFixed(Decimal(m_requiredUnits, 9).toDouble()) + u' ' + m_requiredSymbolOne;
+    return NumberText::shortestFixed(TypedAmount::coinsOf(m_requiredUnits).toDouble()) + u' ' + m_requiredSymbolOne;
 }
 
 QString ApplyFullNodeSecondController::gasText() const
 {
-    return NumberText::shortestFixed(double(m_gasRaw) / kCoin) + u" TOVC"_s;
+    return m_fee->unitsText() + u" TOVC"_s;
 }
 
 void ApplyFullNodeSecondController::initData()
@@ -100,20 +102,19 @@ void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
             if (balances.ok())
                 applyBalances(balances.value().data.value_or(BalanceRule::Rows()));
-            return Apis::getGas(FullNodeKinds::kInstance);
+            return m_fee->reload(FullNodeKinds::kInstance);
         })
         .unwrap()
-        .then([this, dravPrice](const NetResult<qint64> &gas) {
-            if (!gas.ok())
+        .then([this, dravPrice](bool feeCame) {
+            if (!feeCame)
                 return;
-            m_gasRaw = gas.value();
             if (m_requiredSymbolOne == u"DRAV"_s)
                 m_requiredUnits = dravForPrice(dravPrice);
             else if (m_requiredSymbolOne == u"NIXO"_s)
-                m_requiredUnits = BigInteger(kCoin);
+                m_requiredUnits = TypedAmount::unitsOf(Decimal(1));
             else
                 m_requiredUnits = ConvertUtil::getMuvoByIndexId(m_args.indexOr(-1));
-            emit changed();
+            emit requiredTextChanged();
             lookUpPayment();
         });
 }
@@ -124,7 +125,7 @@ void ApplyFullNodeSecondController::lookUpPayment()
         if (!lookup.ok || !lookup.record)
             return;
         m_isPaid = FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
-        emit changed();
+        emit isPaidChanged();
     });
 }
 
@@ -132,7 +133,7 @@ void ApplyFullNodeSecondController::applyBalances(const QList<GetUsedTokenBalanc
 {
     if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolOne))
         m_symbolOneBalance = *coin;
-    emit changed();
+    emit balanceTextChanged();
 }
 
 void ApplyFullNodeSecondController::nextAction()
@@ -164,13 +165,13 @@ void ApplyFullNodeSecondController::pay()
     payment.token = m_symbolOneInstance.tokenId;
     payment.tokenName = m_symbolOneInstance.symbol;
     payment.value = m_requiredUnits;
-    payment.gas = m_gasRaw;
+    payment.gas = m_fee->units();
     payment.context = ContextData::of(context);
     payment.tansType = 6;
     const BalanceRule::Refusal short_{u"muvo_not_enough"_s, {m_requiredSymbolOne}};
     const BalanceRow coin = BalanceRow::byName(m_requiredSymbolOne);
     payment.balances = FullNodePayment::feeRule();
-    payment.balances.mustHold(coin, short_).mustCover(coin, Decimal(m_requiredUnits, 9), short_);
+    payment.balances.mustHold(coin, short_).mustCover(coin, TypedAmount::coinsOf(m_requiredUnits), short_);
     // Counted on the current instance's token, whichever coin pays.
     payment.heightToken = FullNodePayment::currentInstanceToken(*this);
     payment.sameApplication = FullNodePayment::forBeneficiary(m_args.benefitAddress, project);
@@ -180,7 +181,7 @@ void ApplyFullNodeSecondController::pay()
             applyBalances(*result.balances);
         if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
             m_isPaid = true;
-            emit changed();
+            emit isPaidChanged();
         }
         if (!result.hash.isEmpty())
             openThird();

@@ -4,6 +4,7 @@
 #include "pages/discover/full_node_step_args.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "store/entities/instance_list_entity.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -18,11 +19,11 @@ class ApplyFullNodeSecondController : public PageController
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString requiredSymbolOne READ requiredSymbolOne CONSTANT)
     Q_PROPERTY(QString instanceSymbol READ instanceSymbol CONSTANT)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(QString requiredText READ requiredText NOTIFY changed)
-    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
-    Q_PROPERTY(bool isPaid READ isPaid NOTIFY changed)
-    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(QString requiredText READ requiredText NOTIFY requiredTextChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY canGoNextChanged)
 
 public:
     explicit ApplyFullNodeSecondController(QObject *parent = nullptr);
@@ -33,7 +34,8 @@ public:
     QString requiredText() const;   // "3.0 MUVO"
     QString gasText() const;        // "0.001 TOVC"
     bool isPaid() const { return m_isPaid; }
-    bool canGoNext() const { return m_gasRaw > 0; }
+    bool canGoNext() const { return m_fee->units() > 0; }
+    FeeQuote *fee() const { return m_fee; }
     // The first payment in 10^-9 of the coin; 0 until known.
     const BigInteger &requiredUnits() const { return m_requiredUnits; }
 
@@ -41,7 +43,11 @@ public:
     Q_INVOKABLE void nextAction();
 
 signals:
-    void changed();
+    void balanceTextChanged();
+    void requiredTextChanged();
+    void gasTextChanged();
+    void isPaidChanged();
+    void canGoNextChanged();
 
 protected:
     void onInit() override;
@@ -60,5 +66,5 @@ private:
     double m_symbolOneBalance = 0;
     BigInteger m_requiredUnits;
     bool m_isPaid = false;
-    qint64 m_gasRaw = 0;
+    FeeQuote *m_fee;
 };

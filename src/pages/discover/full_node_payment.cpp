@@ -8,6 +8,7 @@
 #include "transfer/outcome_presenter.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
+#include "transfer/typed_amount.h"
 #include "screens/page_controller.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     intent.heightToken = heightToken;
     intent.sender = wallet.walletAddress;
     intent.receiver = TransactionIntent::kInstanceReceiver;
-    intent.amount = Decimal(value, 9);
+    intent.amount = TypedAmount::coinsOf(value);
     intent.value = value;
     intent.gas = gas;
     intent.wallet = wallet.secrets();

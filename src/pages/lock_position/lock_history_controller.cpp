@@ -24,6 +24,7 @@ constexpr int kUnlockLane = 2;
 
 LockHistoryController::LockHistoryController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
 {
     const auto dayText = [this] { return services().translator->translate(u"str_day"_s); };
     m_mine = new LockTabState(true, dayText, this);
@@ -40,9 +41,9 @@ QStringList LockHistoryController::tabTitles() { return {u"my_lock_position"_s, 
 
 QString LockHistoryController::walletAddress() const { return services().session->walletAddress(); }
 
-QString LockHistoryController::unlockFeeText() const { return FreeLock::plainNumber(gasAmount()) + u" TOVC"_s; }
+QString LockHistoryController::unlockFeeText() const { return m_fee->unitsText() + u" TOVC"_s; }
 
-QString LockHistoryController::unlockFiatText() const { return GlobalLists::feeFiatText(gasAmount()); }
+QString LockHistoryController::unlockFiatText() const { return m_fee->fiatText(); }
 
 QString LockHistoryController::unlockContext() const
 {
@@ -108,19 +109,18 @@ void LockHistoryController::getUnlockStatus(int row)
     Async::on(this, Apis::getUnlockStatus(*lock.hash))
         .then([this, lock, ticket, view](const NetResult<std::optional<bool>> &status) {
             if (!ticket.isCurrent() || !status.ok() || !status.value())
-                return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));
+                return QtFuture::makeReadyFuture(false);
             if (!*status.value()) {
                 services().notifier->toastKey(u"apply_unlock_failed"_s);
-                return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));
+                return QtFuture::makeReadyFuture(false);
             }
             m_unlocking = lock;
-            return Apis::getGas(FreeLock::kInstance);
+            return m_fee->reload(FreeLock::kInstance);
         })
         .unwrap()
-        .then([this, ticket, view](const NetResult<qint64> &gas) {
-            if (!ticket.isCurrent() || !gas.ok() || !m_unlocking)
+        .then([this, ticket, view](bool feeCame) {
+            if (!ticket.isCurrent() || !feeCame || !m_unlocking)
                 return;
-            m_gasRaw = gas.value();
             emit unlockChanged();
             emit unlockSheetRequested();
         });
@@ -130,7 +130,7 @@ void LockHistoryController::applyLock()
 {
     if (!m_unlocking)
         return;
-    GovernanceAction action = FreeLock::unlock(*m_unlocking, m_gasRaw);
+    GovernanceAction action = FreeLock::unlock(*m_unlocking, m_fee->units());
     action.followUp = [this] { getLockPositionList(Mine); };
     GovernanceRoad::travel(*this, action, services().session->wallet());
 }

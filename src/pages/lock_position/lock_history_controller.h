@@ -2,6 +2,7 @@
 
 #include "net/models/lock_position_list_entity.h"
 #include "pages/lock_position/lock_tab_state.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QStringList>
@@ -42,7 +43,7 @@ public:
     QString unlockFiatText() const;
     QString unlockContext() const;
     QString walletAddress() const;
-    double gasAmount() const { return double(m_gasRaw) / 1e9; }
+    FeeQuote *fee() const { return m_fee; }
 
     // Loads a tab's list again (the own list then asks each lock's status).
     Q_INVOKABLE void getLockPositionList(int kind);
@@ -71,6 +72,6 @@ private:
 
     LockTabState *m_mine;
     LockTabState *m_all;
-    qint64 m_gasRaw = 0;
+    FeeQuote *m_fee;
     std::optional<LockPositionListEntity::Data> m_unlocking;
 };

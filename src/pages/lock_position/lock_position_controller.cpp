@@ -34,24 +34,49 @@ BalanceRow nativeRow() { return GovernanceAction::nativeRow(); }
 
 LockPositionController::LockPositionController(QObject *parent)
     : PageController(parent)
+    , m_fee(new FeeQuote(this))
+    , m_amount(new AmountInput(this))
 {
+    for (auto signal : {&LockPositionController::gasAmountChanged, &LockPositionController::gasTextChanged,
+                        &LockPositionController::gasAmountTextChanged, &LockPositionController::gasPriceTextChanged,
+                        &LockPositionController::feeFiatTextChanged})
+        connect(m_fee, &FeeQuote::unitsChanged, this, signal);
+    connect(m_fee, &FeeQuote::loadedChanged, this, &LockPositionController::isGasLoadedChanged);
+    connect(m_fee, &FeeQuote::loadedChanged, this, &LockPositionController::feeFiatTextChanged);
+    for (auto signal : {&LockPositionController::amountTextChanged, &LockPositionController::amountErrorKeyChanged,
+                        &LockPositionController::sheetAmountTextChanged})
+        connect(m_amount, &AmountInput::textChanged, this, signal);
+    connect(m_amount, &AmountInput::replaced, this, &LockPositionController::amountReplaced);
 }
 
 void LockPositionController::onInit()
 {
+    for (auto signal : {&LockPositionController::walletAddressChanged, &LockPositionController::displayContextChanged})
+        connect(services().session, &Session::walletChanged, this, signal);
+    for (auto signal : {&LockPositionController::currencySymbolChanged, &LockPositionController::feeFiatTextChanged,
+                        &LockPositionController::gasPriceTextChanged})
+        connect(services().session, &Session::currencyChanged, this, signal);
     getFee();
     getUsedTokenBalance();
 }
 
 QString LockPositionController::walletAddress() const { return services().session->walletAddress(); }
 
-QString LockPositionController::gasText() const { return CommonUtils::formatNum(9, gasAmount()) + u" TOVC"_s; }
+QString LockPositionController::gasText() const { return TypedAmount::coinText(m_fee->coins(), 9) + u" TOVC"_s; }
 
-QString LockPositionController::gasAmountText() const { return FreeLock::plainNumber(gasAmount()) + u" TOVC"_s; }
+QString LockPositionController::gasAmountText() const { return m_fee->unitsText() + u" TOVC"_s; }
+
+QString LockPositionController::gasPriceText() const
+{
+    if (!m_fee->isKnown())
+        return u"0.0"_s;
+    const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
+    return GlobalLists::getGasPriceValue(gasAmount() * (rate > 0 ? rate : 1.0));
+}
 
 QString LockPositionController::feeFiatText() const
 {
-    return m_isGasLoaded ? GlobalLists::feeFiatText(gasAmount()) : currencySymbol() + u' ' + m_gasPriceText;
+    return m_fee->isLoaded() ? m_fee->fiatText() : currencySymbol() + u' ' + gasPriceText();
 }
 
 QString LockPositionController::currencySymbol() const
@@ -76,26 +101,15 @@ QStringList LockPositionController::priceKeys()
     return keys;
 }
 
-void LockPositionController::getFee()
-{
-    m_isGasLoaded = false;
-    emit changed();
-    const Ticket ticket = takeTicket(0);
-    Async::on(this, Apis::getGas(FreeLock::kInstance)).then([this, ticket](const NetResult<qint64> &gas) {
-        if (!ticket.isCurrent() || !gas.ok())
-            return;   // the placeholder stays; the client has told a transport failure
-        m_gasRaw = gas.value();
-        const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
-        m_gasPriceText = GlobalLists::getGasPriceValue(gasAmount() * (rate > 0 ? rate : 1.0));
-        m_isGasLoaded = true;
-        emit changed();
-    });
-}
+// A failed fee keeps the placeholder; the client has told a transport failure.
+void LockPositionController::getFee() { m_fee->reload(FreeLock::kInstance); }
 
 void LockPositionController::getUsedTokenBalance()
 {
-    m_isBalanceLoaded = false;
-    emit changed();
+    if (m_isBalanceLoaded) {
+        m_isBalanceLoaded = false;
+        emit isBalanceLoadedChanged();
+    }
     const Ticket ticket = takeTicket(1);
     Async::on(this, Apis::getUsedTokenBalanceDetail(FreeLock::kInstance, walletAddress()))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
@@ -104,28 +118,28 @@ void LockPositionController::getUsedTokenBalance()
             const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             for (const auto &row : rows)
                 if (nativeRow().matches(row))
-                    m_balanceText = DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble());
+                    showBalance(DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble()));
             m_isBalanceLoaded = true;
-            emit changed();
+            emit isBalanceLoadedChanged();
         });
 }
 
-void LockPositionController::setAmount(const QString &typed)
+void LockPositionController::showBalance(const QString &text)
 {
-    const TypedAmount kept = TypedAmount::fromField(typed);
-    if (kept.text() != m_amount.text()) {
-        m_amount = kept;
-        emit changed();
-    }
-    if (kept.text() != typed)
-        emit amountReplaced(kept.text());
+    if (text == m_balanceText)
+        return;
+    m_balanceText = text;
+    emit balanceTextChanged();
 }
+
+void LockPositionController::setAmount(const QString &typed) { m_amount->take(typed); }
 
 void LockPositionController::changeDay(const QString &text)
 {
     if (const auto days = leadingNumber(text); days && *days != m_lockDay) {
         m_lockDay = *days;
-        emit changed();
+        emit selectedLockDayChanged();
+        emit displayContextChanged();
     }
 }
 
@@ -133,13 +147,14 @@ void LockPositionController::changeUsd(const QString &text)
 {
     if (const auto price = leadingNumber(text); price && *price != m_unlockPrice) {
         m_unlockPrice = *price;
-        emit changed();
+        emit selectedUnlockPriceChanged();
+        emit displayContextChanged();
     }
 }
 
 QString LockPositionController::sheetAmountText() const
 {
-    return m_amount.detailText() + u" TOVC"_s;
+    return m_amount->value().detailText() + u" TOVC"_s;
 }
 
 QString LockPositionController::displayContext() const
@@ -150,7 +165,7 @@ QString LockPositionController::displayContext() const
 bool LockPositionController::confirmAction()
 {
     // Not above 0 in base units: 0.0000000001 would lock nothing.
-    if (!m_amount.isSendable()) {
+    if (!m_amount->isSendable()) {
         services().notifier->toastKey(u"lock_position_amount_hint"_s);
         return false;
     }
@@ -161,8 +176,9 @@ void LockPositionController::submitAction()
 {
     if (!confirmAction())
         return;
-    GovernanceAction action = FreeLock::lock(walletAddress(), *m_amount.coins(), m_lockDay, m_unlockPrice, m_gasRaw);
-    if (!m_isGasLoaded)
+    GovernanceAction action = FreeLock::lock(walletAddress(), *m_amount->value().coins(), m_lockDay, m_unlockPrice,
+                                             m_fee->units());
+    if (!m_fee->isLoaded())
         action.gas.reset();   // refused before the gate: the fee never came
     action.followUp = [this] {
         openLockHistory();
@@ -173,10 +189,8 @@ void LockPositionController::submitAction()
         .then([this](const TransactionOutcome &outcome) {
             // The balance line follows the fresh TOVC row the road read.
             for (const auto &row : outcome.balances.value_or(BalanceRule::Rows()))
-                if (nativeRow().matches(row)) {
-                    m_balanceText = CommonUtils::formatNum(4, row.tokenBalance.value_or(u"0"_s).toDouble());
-                    emit changed();
-                }
+                if (nativeRow().matches(row))
+                    showBalance(CommonUtils::formatNum(4, row.tokenBalance.value_or(u"0"_s).toDouble()));
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "transfer/typed_amount.h"
+#include "transfer/amount_input.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -17,27 +18,27 @@ class LockPositionController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString walletAddress READ walletAddress NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
-    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY changed)
-    Q_PROPERTY(QString gasText READ gasText NOTIFY changed)
-    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY changed)
-    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
-    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY changed)
-    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
+    Q_PROPERTY(QString walletAddress READ walletAddress NOTIFY walletAddressChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(double gasAmount READ gasAmount NOTIFY gasAmountChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(QString gasAmountText READ gasAmountText NOTIFY gasAmountTextChanged)
+    Q_PROPERTY(QString gasPriceText READ gasPriceText NOTIFY gasPriceTextChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencySymbolChanged)
+    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY feeFiatTextChanged)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY isGasLoadedChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
     // Why the amount cannot be locked, as a translation key for the line
     // under the field; "" when nothing is (or nothing was typed).
-    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
-    Q_PROPERTY(int selectedLockDay READ selectedLockDay NOTIFY changed)
-    Q_PROPERTY(int selectedUnlockPrice READ selectedUnlockPrice NOTIFY changed)
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY amountErrorKeyChanged)
+    Q_PROPERTY(int selectedLockDay READ selectedLockDay NOTIFY selectedLockDayChanged)
+    Q_PROPERTY(int selectedUnlockPrice READ selectedUnlockPrice NOTIFY selectedUnlockPriceChanged)
     Q_PROPERTY(QStringList periodKeys READ periodKeys CONSTANT)
     Q_PROPERTY(QStringList priceKeys READ priceKeys CONSTANT)
     // What the confirmation sheet shows.
-    Q_PROPERTY(QString sheetAmountText READ sheetAmountText NOTIFY changed)
-    Q_PROPERTY(QString displayContext READ displayContext NOTIFY changed)
+    Q_PROPERTY(QString sheetAmountText READ sheetAmountText NOTIFY sheetAmountTextChanged)
+    Q_PROPERTY(QString displayContext READ displayContext NOTIFY displayContextChanged)
 
 public:
     explicit LockPositionController(QObject *parent = nullptr);
@@ -45,18 +46,19 @@ public:
     QString walletAddress() const;
     QString balanceText() const { return m_balanceText; }
     bool isBalanceLoaded() const { return m_isBalanceLoaded; }
-    double gasAmount() const { return double(m_gasRaw) / 1e9; }
+    double gasAmount() const { return m_fee->coins().toDouble(); }
     QString gasText() const;
     // The fee as the sheet shows it: a plain number and "TOVC".
     QString gasAmountText() const;
-    QString gasPriceText() const { return m_gasPriceText; }
+    QString gasPriceText() const;
     QString currencySymbol() const;
     // The fee's worth as every fee sheet shows it; the symbol and
     // gasPriceText until the fee is known.
     QString feeFiatText() const;
-    bool isGasLoaded() const { return m_isGasLoaded; }
-    QString amountText() const { return m_amount.text(); }
-    QString amountErrorKey() const { return m_amount.reasonKey(); }
+    bool isGasLoaded() const { return m_fee->isLoaded(); }
+    FeeQuote *fee() const { return m_fee; }
+    QString amountText() const { return m_amount->text(); }
+    QString amountErrorKey() const { return m_amount->reasonKey(); }
     int selectedLockDay() const { return m_lockDay; }
     int selectedUnlockPrice() const { return m_unlockPrice; }
     static QStringList periodKeys();
@@ -80,7 +82,22 @@ public:
     Q_INVOKABLE void getUsedTokenBalance();
 
 signals:
-    void changed();
+    void walletAddressChanged();
+    void balanceTextChanged();
+    void isBalanceLoadedChanged();
+    void gasAmountChanged();
+    void gasTextChanged();
+    void gasAmountTextChanged();
+    void gasPriceTextChanged();
+    void currencySymbolChanged();
+    void feeFiatTextChanged();
+    void isGasLoadedChanged();
+    void amountTextChanged();
+    void amountErrorKeyChanged();
+    void selectedLockDayChanged();
+    void selectedUnlockPriceChanged();
+    void sheetAmountTextChanged();
+    void displayContextChanged();
     void amountReplaced(const QString &text);
 
 protected:
@@ -88,13 +105,12 @@ protected:
 
 private:
     void openLockHistory();
+    void showBalance(const QString &text);
 
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;
-    qint64 m_gasRaw = 0;
-    bool m_isGasLoaded = false;
-    QString m_gasPriceText = QStringLiteral("0.0");
-    TypedAmount m_amount;
+    FeeQuote *m_fee;
+    AmountInput *m_amount;
     int m_lockDay = 30;
     int m_unlockPrice = 20;
 };

@@ -31,7 +31,12 @@ const QString kVoteHistory = u"/voteHistory"_s;
 WalletEcologyNodeVoteController::WalletEcologyNodeVoteController(QObject *parent)
     : PageController(parent)
     , m_coin(NodeVote::coins().first())
+    , m_fee(new FeeQuote(this))
+    , m_amount(new AmountInput(this))
 {
+    connect(m_fee, &FeeQuote::unitsChanged, this, &WalletEcologyNodeVoteController::gasCoinsChanged);
+    connect(m_amount, &AmountInput::textChanged, this, &WalletEcologyNodeVoteController::amountTextChanged);
+    connect(m_amount, &AmountInput::replaced, this, &WalletEcologyNodeVoteController::amountReplaced);
 }
 
 void WalletEcologyNodeVoteController::onInit()
@@ -101,7 +106,15 @@ void WalletEcologyNodeVoteController::updateInstance(int index)
     m_candidateLabels = {QString()};
     m_candidateAddresses = {QString()};
     m_capacity.clear();
-    emit changed();
+    for (auto signal : {&WalletEcologyNodeVoteController::selectedCoinChanged,
+                        &WalletEcologyNodeVoteController::coinIconChanged,
+                        &WalletEcologyNodeVoteController::selectedCandidateChanged,
+                        &WalletEcologyNodeVoteController::candidateLabelsChanged,
+                        &WalletEcologyNodeVoteController::candidateAddressesChanged,
+                        &WalletEcologyNodeVoteController::maxVotesTextChanged,
+                        &WalletEcologyNodeVoteController::balanceTextChanged,
+                        &WalletEcologyNodeVoteController::capacityTextChanged})
+        emit (this->*signal)();
     loadCoin();
     updateSubmitBtnValid();
 }
@@ -111,28 +124,22 @@ void WalletEcologyNodeVoteController::updateNodeAddress(int index)
     if (index < 0 || index >= m_candidateAddresses.size() || m_candidateAddresses.at(index).isEmpty())
         return;
     m_candidate = m_candidateAddresses.at(index);
-    emit changed();
+    emit selectedCandidateChanged();
     updateSubmitBtnValid();
 }
 
 void WalletEcologyNodeVoteController::setAmount(const QString &typed)
 {
-    const TypedAmount kept = TypedAmount::fromField(typed);
-    if (kept.text() != m_amount.text()) {
-        m_amount = kept;
-        emit changed();
-    }
-    if (kept.text() != typed)
-        emit amountReplaced(kept.text());
+    m_amount->take(typed);
     updateSubmitBtnValid();
 }
 
 void WalletEcologyNodeVoteController::updateSubmitBtnValid()
 {
-    const bool valid = !m_candidate.isEmpty() && !m_amount.isEmpty();
+    const bool valid = !m_candidate.isEmpty() && !m_amount->isEmpty();
     if (valid != m_isSubmitBtnValid) {
         m_isSubmitBtnValid = valid;
-        emit changed();
+        emit isSubmitBtnValidChanged();
     }
 }
 
@@ -149,7 +156,8 @@ void WalletEcologyNodeVoteController::showCandidates(const QList<NodeVote::Candi
         m_candidateLabels << NodeVote::label(candidate);
         m_candidateAddresses << candidate.candidateAddress.value_or(QString());
     }
-    emit changed();
+    emit candidateLabelsChanged();
+    emit candidateAddressesChanged();
 }
 
 void WalletEcologyNodeVoteController::getCandidateNodeAddressList()
@@ -159,7 +167,7 @@ void WalletEcologyNodeVoteController::getCandidateNodeAddressList()
     const auto instance = instanceOf(coin);
     if (!instance) {
         m_isCandidatesLoaded = true;   // nothing to load for a coin the chain does not list
-        emit changed();
+        emit isCandidatesLoadedChanged();
         return;
     }
     const VoteCache::Candidates cached = VoteCache(*services().store, nowMs()).candidates(coin);
@@ -167,11 +175,11 @@ void WalletEcologyNodeVoteController::getCandidateNodeAddressList()
         showCandidates(cached.stored);
     if (cached.source == VoteCache::Source::Cached) {
         m_isCandidatesLoaded = true;
-        emit changed();
+        emit isCandidatesLoadedChanged();
         return;
     }
     m_isCandidatesLoaded = false;
-    emit changed();
+    emit isCandidatesLoadedChanged();
     Async::on(this, Apis::getCandidateNodeAddressList(instance->instanceId))
         .then([this, ticket, coin, source = cached.source](const NetResult<SuperNodeVoteListEntity> &answer) {
             // A failed list keeps the placeholder (and the cache as it was).
@@ -185,14 +193,14 @@ void WalletEcologyNodeVoteController::takeCandidates(const QString &coin, VoteCa
 {
     VoteCache(*services().store, nowMs()).putCandidates(coin, candidates, source);
     m_isCandidatesLoaded = true;
-    emit changed();
+    emit isCandidatesLoadedChanged();
     showCandidates(candidates);
 }
 
 void WalletEcologyNodeVoteController::showMaximum(qint64 maxVotes)
 {
     m_maxVotes = maxVotes;
-    emit changed();
+    emit maxVotesTextChanged();
     updateExpectedCapacity();
 }
 
@@ -203,14 +211,14 @@ void WalletEcologyNodeVoteController::getMaxVoteAmount()
     const auto instance = instanceOf(coin);
     if (!instance) {
         m_isMaxVotesLoaded = true;
-        emit changed();
+        emit isMaxVotesLoadedChanged();
         return;
     }
     const VoteCache::Maximum cached = VoteCache(*services().store, nowMs()).maximum(coin);
     if (cached.row)
         showMaximum(cached.row->maxVoteAmount.toLongLong());
     m_isMaxVotesLoaded = !cached.stale;
-    emit changed();
+    emit isMaxVotesLoadedChanged();
     if (!cached.stale)
         return;
     Async::on(this, Apis::getVoteMaximum(instance->instanceId))
@@ -220,6 +228,7 @@ void WalletEcologyNodeVoteController::getMaxVoteAmount()
                 return;
             const qint64 maxVotes = NodeVote::wholeCoins(*answer.value());
             m_isMaxVotesLoaded = true;
+            emit isMaxVotesLoadedChanged();
             showMaximum(maxVotes);
             VoteCache(*services().store, nowMs()).putMaximum(coin, maxVotes, row);
         });
@@ -232,7 +241,7 @@ void WalletEcologyNodeVoteController::updateExpectedCapacity()
     const Ticket ticket = takeTicket(Capacity);
     if (const QString kept = GlobalDefine::expectedCapacityCache(); !kept.isEmpty()) {
         m_capacity = kept;
-        emit changed();
+        emit capacityTextChanged();
         return;
     }
     const qint64 maxVotes = m_maxVotes;
@@ -255,7 +264,7 @@ void WalletEcologyNodeVoteController::updateExpectedCapacity()
                 // "--" is asked for again next time: the totals may have come since.
                 if (m_capacity != NodeVote::kNoFigure)
                     GlobalDefine::setExpectedCapacityCache(m_capacity);
-                emit changed();
+                emit capacityTextChanged();
             });
     });
 }
@@ -266,7 +275,7 @@ void WalletEcologyNodeVoteController::getInstanceBalance()
     const QString coin = m_coin;
     const auto instance = instanceOf(coin);
     m_isBalanceLoaded = false;
-    emit changed();
+    emit isBalanceLoadedChanged();
     Async::on(this, Apis::getUsedTokenBalanceDetail(NodeVote::kInstance, services().session->walletAddress()))
         .then([this, ticket, coin, instance](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
@@ -281,27 +290,19 @@ void WalletEcologyNodeVoteController::getInstanceBalance()
                 }
             }
             m_isBalanceLoaded = true;
-            emit changed();
+            emit isBalanceLoadedChanged();
+            emit balanceTextChanged();
         });
 }
 
-void WalletEcologyNodeVoteController::getVoteGas()
-{
-    const Ticket ticket = takeTicket(Gas);
-    Async::on(this, Apis::getGas(NodeVote::kInstance)).then([this, ticket](const NetResult<qint64> &gas) {
-        if (!ticket.isCurrent() || !gas.ok())
-            return;   // the fee stays as it was; submit refuses a fee never known
-        m_gasRaw = gas.value();
-        m_isGasLoaded = true;
-        emit changed();
-    });
-}
+// A failed fee stays as it was; submit refuses a fee never known.
+void WalletEcologyNodeVoteController::getVoteGas() { m_fee->reload(NodeVote::kInstance); }
 
 void WalletEcologyNodeVoteController::getVoteCheckInSecond()
 {
     const Ticket ticket = takeTicket(CheckTime);
     m_isCheckTimeLoaded = false;
-    emit changed();
+    emit isCheckTimeLoadedChanged();
     Async::on(this, Apis::getVoteCheckInSecond()).then([this, ticket](const NetResult<std::optional<qint64>> &seconds) {
         if (!ticket.isCurrent() || !seconds.ok() || !seconds.value())
             return;
@@ -310,7 +311,8 @@ void WalletEcologyNodeVoteController::getVoteCheckInSecond()
                                                                          : std::abs(value);
         m_checkTimeText = CommonUtils::formatDaysHoursMinutesSeconds(left);
         m_isCheckTimeLoaded = true;
-        emit changed();
+        emit checkTimeTextChanged();
+        emit isCheckTimeLoadedChanged();
     });
 }
 
@@ -322,7 +324,7 @@ void WalletEcologyNodeVoteController::submitAction()
         services().notifier->toastKey(u"vote_coin_unknown"_s);
         return;
     }
-    if (const auto refused = NodeVote::checkVotes(m_amount, m_balance, m_maxVotes, m_coin)) {
+    if (const auto refused = NodeVote::checkVotes(m_amount->value(), m_balance, m_maxVotes, m_coin)) {
         services().notifier->toast(services().translator->translate(refused->key, refused->args));
         return;
     }
@@ -342,7 +344,7 @@ void WalletEcologyNodeVoteController::submitAction()
 void WalletEcologyNodeVoteController::vote()
 {
     const auto instance = instanceOf(m_coin);
-    const auto &votes = m_amount.coins();
+    const auto &votes = m_amount->value().coins();
     if (!instance || !votes)
         return;
     NodeVote::Ballot ballot;
@@ -352,8 +354,8 @@ void WalletEcologyNodeVoteController::vote()
     ballot.token = instance->tokenId;
     ballot.candidate = m_candidate;
     ballot.votes = *votes;
-    if (m_isGasLoaded)
-        ballot.gas = m_gasRaw;
+    if (m_fee->isKnown())
+        ballot.gas = m_fee->units();
     GovernanceAction action = NodeVote::vote(ballot);
     action.followUp = [this] {
         services().navigator->open(kVoteHistory);

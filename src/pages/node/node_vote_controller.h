@@ -3,6 +3,8 @@
 #include "core/decimal.h"
 #include "pages/node/node_vote.h"
 #include "pages/node/vote_cache.h"
+#include "transfer/amount_input.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QString>
@@ -24,24 +26,24 @@ class WalletEcologyNodeVoteController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QStringList coinList READ coinList CONSTANT)
-    Q_PROPERTY(QString selectedCoin READ selectedCoin NOTIFY changed)
-    Q_PROPERTY(QString coinIcon READ coinIcon NOTIFY changed)
-    Q_PROPERTY(QStringList candidateLabels READ candidateLabels NOTIFY changed)
-    Q_PROPERTY(QStringList candidateAddresses READ candidateAddresses NOTIFY changed)
+    Q_PROPERTY(QString selectedCoin READ selectedCoin NOTIFY selectedCoinChanged)
+    Q_PROPERTY(QString coinIcon READ coinIcon NOTIFY coinIconChanged)
+    Q_PROPERTY(QStringList candidateLabels READ candidateLabels NOTIFY candidateLabelsChanged)
+    Q_PROPERTY(QStringList candidateAddresses READ candidateAddresses NOTIFY candidateAddressesChanged)
     // The chosen candidate's address; empty while none is chosen.
-    Q_PROPERTY(QString selectedCandidate READ selectedCandidate NOTIFY changed)
-    Q_PROPERTY(bool isCandidatesLoaded READ isCandidatesLoaded NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
-    Q_PROPERTY(double gasCoins READ gasCoins NOTIFY changed)
-    Q_PROPERTY(QString maxVotesText READ maxVotesText NOTIFY changed)
-    Q_PROPERTY(bool isMaxVotesLoaded READ isMaxVotesLoaded NOTIFY changed)
+    Q_PROPERTY(QString selectedCandidate READ selectedCandidate NOTIFY selectedCandidateChanged)
+    Q_PROPERTY(bool isCandidatesLoaded READ isCandidatesLoaded NOTIFY isCandidatesLoadedChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(double gasCoins READ gasCoins NOTIFY gasCoinsChanged)
+    Q_PROPERTY(QString maxVotesText READ maxVotesText NOTIFY maxVotesTextChanged)
+    Q_PROPERTY(bool isMaxVotesLoaded READ isMaxVotesLoaded NOTIFY isMaxVotesLoadedChanged)
     // DRAV's expected capacity with its coin ("12.3456 DRAV", or "--"); empty: none shown.
-    Q_PROPERTY(QString capacityText READ capacityText NOTIFY changed)
-    Q_PROPERTY(QString checkTimeText READ checkTimeText NOTIFY changed)
-    Q_PROPERTY(bool isCheckTimeLoaded READ isCheckTimeLoaded NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(bool isSubmitBtnValid READ isSubmitBtnValid NOTIFY changed)
+    Q_PROPERTY(QString capacityText READ capacityText NOTIFY capacityTextChanged)
+    Q_PROPERTY(QString checkTimeText READ checkTimeText NOTIFY checkTimeTextChanged)
+    Q_PROPERTY(bool isCheckTimeLoaded READ isCheckTimeLoaded NOTIFY isCheckTimeLoadedChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    Q_PROPERTY(bool isSubmitBtnValid READ isSubmitBtnValid NOTIFY isSubmitBtnValidChanged)
 
 public:
     explicit WalletEcologyNodeVoteController(QObject *parent = nullptr);
@@ -56,8 +58,9 @@ public:
     Decimal coinBalance() const { return m_balance; }
     QString balanceText() const;
     bool isBalanceLoaded() const { return m_isBalanceLoaded; }
-    qint64 gasRaw() const { return m_gasRaw; }
-    double gasCoins() const { return double(m_gasRaw) / 1e9; }
+    qint64 gasRaw() const { return m_fee->units(); }
+    double gasCoins() const { return m_fee->coins().toDouble(); }
+    FeeQuote *fee() const { return m_fee; }
     qint64 maxVotes() const { return m_maxVotes; }
     QString maxVotesText() const { return QString::number(m_maxVotes); }
     bool isMaxVotesLoaded() const { return m_isMaxVotesLoaded; }
@@ -65,8 +68,8 @@ public:
     QString capacityText() const;
     QString checkTimeText() const { return m_checkTimeText; }
     bool isCheckTimeLoaded() const { return m_isCheckTimeLoaded; }
-    bool isGasLoaded() const { return m_isGasLoaded; }
-    QString amountText() const { return m_amount.text(); }
+    bool isGasLoaded() const { return m_fee->isKnown(); }
+    QString amountText() const { return m_amount->text(); }
     bool isSubmitBtnValid() const { return m_isSubmitBtnValid; }
     // The chosen coin's instance and token, from the instance cache.
     std::optional<qint64> voteInstanceId() const;
@@ -94,7 +97,22 @@ public:
     void takeCandidates(const QString &coin, VoteCache::Source source, const QList<NodeVote::Candidate> &candidates);
 
 signals:
-    void changed();
+    void selectedCoinChanged();
+    void coinIconChanged();
+    void candidateLabelsChanged();
+    void candidateAddressesChanged();
+    void selectedCandidateChanged();
+    void isCandidatesLoadedChanged();
+    void balanceTextChanged();
+    void isBalanceLoadedChanged();
+    void gasCoinsChanged();
+    void maxVotesTextChanged();
+    void isMaxVotesLoadedChanged();
+    void capacityTextChanged();
+    void checkTimeTextChanged();
+    void isCheckTimeLoadedChanged();
+    void amountTextChanged();
+    void isSubmitBtnValidChanged();
     void amountReplaced(const QString &text);
 
 protected:
@@ -102,7 +120,7 @@ protected:
 
 private:
     // Ticket lanes: one per kind of load.
-    enum Lane { Candidates, Maximum, Capacity, Balance, Gas, CheckTime };
+    enum Lane { Candidates, Maximum, Capacity, Balance, CheckTime };
 
     struct CoinInstance
     {
@@ -127,13 +145,12 @@ private:
     bool m_isCandidatesLoaded = true;
     Decimal m_balance{0};
     bool m_isBalanceLoaded = false;
-    qint64 m_gasRaw = 0;
-    bool m_isGasLoaded = false;
+    FeeQuote *m_fee;
     qint64 m_maxVotes = 0;
     bool m_isMaxVotesLoaded = true;
     QString m_capacity;
     QString m_checkTimeText = QStringLiteral("-");
     bool m_isCheckTimeLoaded = false;
-    TypedAmount m_amount;
+    AmountInput *m_amount;
     bool m_isSubmitBtnValid = false;
 };

@@ -11,6 +11,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
+#include "transfer/typed_amount.h"
 #include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
 #include "app/double_extension.h"
@@ -39,7 +40,11 @@ double fiatOf(const QString &tokenName, double balance)
 
 }
 
-TokenDeployController::TokenDeployController() = default;
+TokenDeployController::TokenDeployController()
+    : m_fee(new FeeQuote(this))
+{
+    connect(m_fee, &FeeQuote::unitsChanged, this, &TokenDeployController::loadedChanged);
+}
 
 void TokenDeployController::onInit()
 {
@@ -113,12 +118,7 @@ void TokenDeployController::getCalcDeployTovcPrice()
 
 void TokenDeployController::getFee()
 {
-    Async::on(this, Apis::getGas(kInstance)).then([this](NetResult<qint64> answer) {
-        if (!answer.ok())
-            return;
-        m_gas = answer.value();
-        emit loadedChanged();
-    });
+    m_fee->reload(kInstance);
 }
 
 void TokenDeployController::getTokenList()
@@ -174,15 +174,15 @@ void TokenDeployController::getUsedTokenBalance()
 
 QString TokenDeployController::gasText() const
 {
-    return CommonUtils::formatNum(9, Decimal(BigInteger(m_gas), 9).toDouble()) + u" TOVC"_s;
+    return TypedAmount::coinText(m_fee->coins(), 9) + u" TOVC"_s;
 }
 
 QString TokenDeployController::totalText() const
 {
     const Decimal price = Decimal::parse(m_deployPrice).value_or(Decimal(0));
-    if (price == Decimal(0) || m_gas == 0)
+    if (price == Decimal(0) || m_fee->units() == 0)
         return u"0.000000000 TOVC"_s;
-    return CommonUtils::formatNum(9, (price + Decimal(BigInteger(m_gas), 9)).toDouble()) + u" TOVC"_s;
+    return CommonUtils::formatNum(9, (price + m_fee->coins()).toDouble()) + u" TOVC"_s;
 }
 
 void TokenDeployController::submitAction()

@@ -4,6 +4,7 @@
 #include "net/models/get_token_list_entity.h"
 #include "pages/token/token_deploy_form.h"
 #include "state/asset_list_holder.h"
+#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
 #include <QList>
@@ -98,7 +99,7 @@ private:
     QString m_tokenBalance = QStringLiteral("0");
     bool m_balanceLoaded = false;
     QString m_deployPrice = QStringLiteral("0");
-    qint64 m_gas = 0;
+    FeeQuote *m_fee;
     std::optional<QList<GetTokenListDatum>> m_tokenList;
     QList<WalletListItem> m_assetList;
 };

@@ -19,6 +19,8 @@
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
 
+#include <QMetaProperty>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,7 +32,15 @@ void toastKey(const PageServices &services, const QString &key)
 
 }
 
-SendController::SendController() = default;
+SendController::SendController()
+    : m_amount(new AmountInput(this))
+    , m_fee(new FeeQuote(this))
+{
+    connect(m_amount, &AmountInput::replaced, this, &SendController::amountReplaced);
+    // A fee being read again sends nothing until it came.
+    connect(m_fee, &FeeQuote::loadedChanged, this, &SendController::checkNext);
+}
+
 SendController::~SendController() = default;
 
 void SendController::onInit()
@@ -51,11 +61,7 @@ void SendController::onInit()
     connect(services().session, &Session::instanceChanged, this, &SendController::loadFeeAndBalance);
     connect(services().session, &Session::instanceChanged, this, &SendController::badgeChanged);
     connect(services().translator, &Translator::localeChanged, this, &SendController::badgeChanged);
-    connect(services().session, &Session::currencyChanged, this, [this] {
-        valueFee();
-        checkAmount();
-        emit changed();
-    });
+    connect(services().session, &Session::currencyChanged, this, &SendController::checkAmount);
     loadFeeAndBalance();
 }
 
@@ -78,12 +84,21 @@ QString SendController::feeText() const
 
 Decimal SendController::fee() const
 {
-    return Decimal(BigInteger(m_gas), 9);
+    return feeLoaded() ? m_fee->coins() : Decimal(0);
+}
+
+QString SendController::feeFiatText() const
+{
+    if (!m_fee->isKnown() || m_fee->units() <= 0)
+        return u"0"_s;
+    return GlobalLists::getGasPriceValue(m_fee->coins().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate);
 }
 
 QString SendController::feeFiatLine() const
 {
-    return m_feeFiatLine.isEmpty() ? currencySymbol() + u' ' + m_feeFiatText : m_feeFiatLine;
+    if (!m_fee->isKnown() || m_fee->units() <= 0)
+        return currencySymbol() + u' ' + feeFiatText();
+    return m_fee->fiatText();
 }
 
 QString SendController::currencySymbol() const
@@ -103,18 +118,12 @@ void SendController::loadFeeAndBalance()
     else
         m_wallet = services().session->wallet();
     checkNext();   // another wallet may not sign
-    const Ticket ticket = takeTicket(FeeLane);
-    Async::on(this, Apis::getGas(services().session->instanceId())).then([this, ticket](NetResult<qint64> gas) {
-        if (!ticket.isCurrent())
-            return;
-        if (!gas.ok() || gas.value() <= 0) {
+    Async::on(this, m_fee->reload(services().session->instanceId())).then([this](bool feeCame) {
+        if (!feeCame || m_fee->units() <= 0) {
             // No fee, no send: "next" stays off and the balance is not asked.
-            m_gas = 0;
             checkNext();
             return;
         }
-        m_gas = gas.value();
-        valueFee();
         checkAmount();   // the fee changes what the native coin can send
         loadBalance();
     });
@@ -170,40 +179,29 @@ void SendController::setRemark(const QString &text)
 
 void SendController::setAmount(const QString &text)
 {
-    m_amount = TypedAmount::fromField(text);
-    if (m_amount.text() != text)
-        emit amountReplaced(m_amount.text());
+    m_amount->take(text);
     checkAmount();
-}
-
-void SendController::valueFee()
-{
-    if (m_gas <= 0)
-        return;
-    const double feeFiat = fee().toDouble() * GlobalDataSp::getCurrencySelect().currencyRate;
-    m_feeFiatText = GlobalLists::getGasPriceValue(feeFiat);
-    m_feeFiatLine = GlobalLists::feeFiatText(fee().toDouble());
 }
 
 // The amount's problem and its fiat value in the chosen currency.
 void SendController::checkAmount()
 {
     const SendAmountRules rules = amountRules();
-    const auto &value = m_amount.coins();
+    const auto &value = m_amount->value().coins();
     if (!rules.coversFee() || !value)
         m_amountFiat.clear();
     else
         m_amountFiat = DoubleExtension::toPrice(value->toDouble() * m_coinPrice
                                                 * GlobalDataSp::getCurrencySelect().currencyRate);
-    m_amountErrorKey = m_amount.within(rules.spendable()).reasonKey();
+    m_amountErrorKey = m_amount->value().within(rules.spendable()).reasonKey();
     checkNext();
 }
 
 void SendController::allBtnAction()
 {
     if (const auto all = amountRules().sendAll()) {
-        emit amountReplaced(*all);
-        setAmount(*all);
+        m_amount->fill(*all);
+        checkAmount();
     }
 }
 
@@ -229,9 +227,23 @@ void SendController::addressBookAction()
 void SendController::checkNext()
 {
     m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
-    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount.isEmpty()
-                    && m_amountErrorKey.isEmpty() && m_gas > 0;
-    emit changed();
+    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount->isEmpty()
+                    && m_amountErrorKey.isEmpty() && feeLoaded();
+    publish();
+}
+
+void SendController::publish()
+{
+    const QMetaObject *meta = metaObject();
+    QVariantList shown;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        shown << meta->property(i).read(this);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QMetaProperty property = meta->property(meta->propertyOffset() + i);
+        if (property.hasNotifySignal() && (m_shown.size() != shown.size() || m_shown.at(i) != shown.at(i)))
+            property.notifySignal().invoke(this);
+    }
+    m_shown = shown;
 }
 
 void SendController::submitAction()
@@ -246,7 +258,7 @@ void SendController::submitAction()
     }
     // An amount the field refuses, or a fee that never came, is refused
     // here, before anyone is asked for a password.
-    if (const auto refusal = amountRules().refusal(m_amount)) {
+    if (const auto refusal = amountRules().refusal(m_amount->value())) {
         toastKey(services(), *refusal);
         return;
     }
@@ -274,7 +286,7 @@ void SendController::submitAction()
 
 TransactionIntent SendController::intent() const
 {
-    const Decimal amount = m_amount.coins().value_or(Decimal(0));
+    const Decimal amount = m_amount->value().coins().value_or(Decimal(0));
     const Session *session = services().session;
     TransactionIntent intent;
     intent.sign.remarks = m_remark.trimmed();
@@ -283,7 +295,7 @@ TransactionIntent SendController::intent() const
     intent.sender = m_wallet.walletAddress;
     intent.receiver = addressText();
     intent.amount = amount;
-    intent.gas = m_gas;
+    intent.gas = gas();
     intent.wallet = m_wallet.secrets();
     intent.gate = GatePolicy::send();
     // The native coin pays the amount and the fee; a token's send, the fee.
@@ -298,7 +310,7 @@ TransactionIntent SendController::intent() const
 void SendController::clearFields()
 {
     m_address.clear();
-    m_amount = {};
+    m_amount->clear();
     m_remark.clear();
     checkAmount();
     emit fieldsCleared();

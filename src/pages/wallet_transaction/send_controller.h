@@ -3,7 +3,8 @@
 #include "screens/page_controller.h"
 #include "core/decimal.h"
 #include "transfer/send_amount_rules.h"
-#include "transfer/typed_amount.h"
+#include "transfer/amount_input.h"
+#include "transfer/fee_quote.h"
 #include "net/models/get_tx_list_content.h"
 #include "store/entities/create_wallet_entity.h"
 
@@ -21,29 +22,29 @@ class SendController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
-    Q_PROPERTY(QString addressText READ addressText NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(QString remarkText READ remarkText NOTIFY changed)
-    Q_PROPERTY(QString amountFiat READ amountFiat NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(QString feeText READ feeText NOTIFY changed)
-    Q_PROPERTY(bool feeLoaded READ feeLoaded NOTIFY changed)
-    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
-    Q_PROPERTY(QString currencyName READ currencyName NOTIFY changed)
-    Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY changed)
-    Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY changed)
-    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY changed)
+    Q_PROPERTY(QString addressText READ addressText NOTIFY addressTextChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
+    Q_PROPERTY(QString remarkText READ remarkText NOTIFY remarkTextChanged)
+    Q_PROPERTY(QString amountFiat READ amountFiat NOTIFY amountFiatChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
+    Q_PROPERTY(bool feeLoaded READ feeLoaded NOTIFY feeLoadedChanged)
+    Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY feeFiatTextChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencySymbolChanged)
+    Q_PROPERTY(QString currencyName READ currencyName NOTIFY currencyNameChanged)
+    Q_PROPERTY(QString payingAddress READ payingAddress NOTIFY payingAddressChanged)
+    Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY isNextEnabledChanged)
+    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY isAddressErrorChanged)
     // What is wrong with the receiver or the amount, as translation keys
     // for the line under each field; "" when nothing is.
-    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY changed)
-    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY addressErrorKeyChanged)
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY amountErrorKeyChanged)
     // The fee's fiat value as the page shows it: "$ 0.3", or "< $ 0.1"
     // when the value is below the smallest one shown.
-    Q_PROPERTY(QString feeFiatLine READ feeFiatLine NOTIFY changed)
+    Q_PROPERTY(QString feeFiatLine READ feeFiatLine NOTIFY feeFiatLineChanged)
     // False for a watch-only wallet, which has no key to sign with: the
     // page says so instead of offering the form.
-    Q_PROPERTY(bool canSign READ canSign NOTIFY changed)
+    Q_PROPERTY(bool canSign READ canSign NOTIFY canSignChanged)
     Q_PROPERTY(QString instanceBadge READ instanceBadge NOTIFY badgeChanged)
 
 public:
@@ -59,13 +60,13 @@ public:
 
     QString symbol() const { return m_symbol; }
     QString addressText() const { return m_address.trimmed(); }
-    QString amountText() const { return m_amount.text(); }
+    QString amountText() const { return m_amount->text(); }
     QString remarkText() const { return m_remark; }
     QString amountFiat() const { return m_amountFiat; }
     QString balanceText() const { return m_balanceText; }
     QString feeText() const;
-    bool feeLoaded() const { return m_gas > 0; }
-    QString feeFiatText() const { return m_feeFiatText; }
+    bool feeLoaded() const { return m_fee->isLoaded() && m_fee->units() > 0; }
+    QString feeFiatText() const;
     QString currencySymbol() const;
     QString currencyName() const;
     QString payingAddress() const { return m_wallet.walletAddress; }
@@ -77,7 +78,8 @@ public:
     bool canSign() const { return m_wallet.secrets().hasKey(); }
     QString instanceBadge() const;
     qint64 tokenId() const { return m_tokenId; }
-    qint64 gas() const { return m_gas; }
+    qint64 gas() const { return feeLoaded() ? m_fee->units() : 0; }
+    FeeQuote *feeQuote() const { return m_fee; }
 
     // The fields' edits. The amount keeps only what the amount pattern
     // accepts; amountReplaced tells the page when the field must show
@@ -95,7 +97,23 @@ public:
     Q_INVOKABLE void submitAction();
 
 signals:
-    void changed();
+    void addressTextChanged();
+    void amountTextChanged();
+    void remarkTextChanged();
+    void amountFiatChanged();
+    void balanceTextChanged();
+    void feeTextChanged();
+    void feeLoadedChanged();
+    void feeFiatTextChanged();
+    void currencySymbolChanged();
+    void currencyNameChanged();
+    void payingAddressChanged();
+    void isNextEnabledChanged();
+    void isAddressErrorChanged();
+    void addressErrorKeyChanged();
+    void amountErrorKeyChanged();
+    void feeFiatLineChanged();
+    void canSignChanged();
     void amountReplaced(const QString &text);
     // The fields were emptied (after the result page closed).
     void fieldsCleared();
@@ -112,8 +130,9 @@ private:
     void applyBalance(const QString &balance);
     void checkAmount();
     void checkNext();
-    // The fee's fiat text in the chosen currency.
-    void valueFee();
+    // Tells the page of every property whose value changed since it was
+    // told last.
+    void publish();
     void fillAddress(const QString &text);
     TransactionIntent intent() const;
     void clearFields();
@@ -127,14 +146,13 @@ private:
 
     CreateWalletEntity m_wallet;
     QString m_address;
-    TypedAmount m_amount;
+    AmountInput *m_amount;
     QString m_remark;
     QString m_amountFiat = QStringLiteral("0.00");
     QString m_balanceText = QStringLiteral("0.0");
     Decimal m_balance;   // read once per answer; 0 when unreadable
-    qint64 m_gas = 0;
-    QString m_feeFiatText = QStringLiteral("0");
-    QString m_feeFiatLine;
+    FeeQuote *m_fee;
+    QVariantList m_shown;
     bool m_nextEnabled = false;
     QString m_addressErrorKey;
     QString m_amountErrorKey;

@@ -254,9 +254,9 @@ void WalletCrossCaseController::updateSubmitBtnValid()
 {
     // The amount is judged against the chosen token's balance (less the
     // fee for the native coin); the road checks the fresh balances again.
-    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : m_amount.within(amountRules().spendable()).reasonKey();
+    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : m_amount->value().within(amountRules().spendable()).reasonKey();
     m_submitBtnValid = canSign() && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
-                       && !m_amount.isEmpty() && m_amountErrorKey.isEmpty();
+                       && !m_amount->isEmpty() && m_amountErrorKey.isEmpty();
     emit changed();
 }
 
@@ -287,16 +287,16 @@ QString WalletCrossCaseController::gasFeeText() const
 
 void WalletCrossCaseController::setAmount(const QString &text)
 {
-    m_amount = TypedAmount::fromField(text);
+    m_amount->take(text);
     updateSubmitBtnValid();
 }
 
 void WalletCrossCaseController::clickAllSendBtn()
 {
     if (m_comeRight.isEmpty())
-        m_amount = {};
+        m_amount->clear();
     else
-        m_amount = TypedAmount::fromField(
+        m_amount->take(
                 SendAmountRules::crossInstanceAll(m_comeTokenId, m_comeTokenBalance, fee()));
     updateSubmitBtnValid();
 }
@@ -316,7 +316,7 @@ void WalletCrossCaseController::submitAction()
         toast(m_amountErrorKey);
     if (!m_submitBtnValid)
         return;
-    Async::on(this, TransactionRoad::travel(*this, intent(*m_amount.coins())))
+    Async::on(this, TransactionRoad::travel(*this, intent(*m_amount->value().coins())))
         .then([this](const TransactionOutcome &outcome) {
             OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
         });

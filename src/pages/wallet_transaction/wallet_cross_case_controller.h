@@ -8,7 +8,7 @@
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 #include "transfer/send_amount_rules.h"
-#include "transfer/typed_amount.h"
+#include "transfer/amount_input.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -78,7 +78,7 @@ public:
     QString tfCtrlComeRight() const { return m_comeRight; }
     QString tfCtrlTargetLeft() const { return m_targetLeft; }
     QString tfCtrlTargetRight() const { return m_targetRight; }
-    QString tfCtrlCrossNum() const { return m_amount.text(); }
+    QString tfCtrlCrossNum() const { return m_amount->text(); }
     QString comeInstanceSymbol() const { return m_comeInstanceSymbol; }
     QString comeInstanceId() const { return m_comeInstanceId; }
     QString targetInstanceId() const { return m_targetInstanceId; }
@@ -161,7 +161,7 @@ private:
     QString m_comeRight;
     QString m_targetLeft;
     QString m_targetRight;
-    TypedAmount m_amount;
+    AmountInput *m_amount = new AmountInput(this);
     QString m_comeInstanceSymbol;
     QString m_comeInstanceId;
     QString m_targetInstanceId;

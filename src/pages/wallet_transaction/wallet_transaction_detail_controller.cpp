@@ -5,6 +5,7 @@
 #include "ui/common_utils.h"
 #include "screens/navigator.h"
 #include "app/number_text.h"
+#include "transfer/typed_amount.h"
 #include "net/apis.h"
 #include "net/urls.h"
 #include "state/session.h"
@@ -113,7 +114,7 @@ QString WalletTransactionDetailController::eventInfoText() const
 
 QString WalletTransactionDetailController::feeText() const
 {
-    return NumberText::shortestFixed(double(m_record.gas.value_or(0)) / 1e9) + u" TOVC"_s;
+    return TypedAmount::coinText(TypedAmount::coinsOf(m_record.gas.value_or(0)), 1) + u" TOVC"_s;
 }
 
 QString WalletTransactionDetailController::remarkText() const
