@@ -53,41 +53,18 @@ DialogFrame {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
             }
-            Repeater {
-                model: [
-                    {label: "payment_details", value: sheet.paymentText, copy: ""},
-                    {label: "receivables_address", value: "INSTANCE", copy: ""},
+            DetailRows {
+                width: parent.width
+                spacing: content.spacing
+                labelWidth: Ui.w(60)
+                gap: Ui.w(8)
+                linePadding: Ui.h(6)
+                rows: [
+                    {label: "payment_details", value: sheet.paymentText},
+                    {label: "receivables_address", value: "INSTANCE"},
                     {label: "payment_address", value: sheet.payer, copy: sheet.payer},
-                    {label: "miners_fees", value: sheet.feeText + "\n" + sheet.feeFiatText, copy: ""}
+                    {label: "miners_fees", value: sheet.feeText + "\n" + sheet.feeFiatText}
                 ]
-                delegate: Item {
-                    id: row
-                    required property var modelData
-                    width: content.width
-                    height: Math.max(label.implicitHeight, value.implicitHeight) + Ui.h(6)
-                    TovText {
-                        id: label
-                        width: Ui.w(60)
-                        text: Tr.t(row.modelData.label)
-                        size: 13
-                        color: TovColors.secondaryText
-                        wrapMode: Text.Wrap
-                    }
-                    TovText {
-                        id: value
-                        anchors { left: label.right; leftMargin: Ui.w(8); right: parent.right }
-                        horizontalAlignment: Text.AlignRight
-                        text: row.modelData.value
-                        size: 13
-                        wrapMode: Text.WrapAnywhere
-                    }
-                    Tapped {
-                        visible: row.modelData.copy.length > 0
-                        anchors.fill: value
-                        Accessible.name: row.modelData.value
-                        onTap: CommonUtils.copy(row.modelData.copy, Tr.t("copy_to_clipboard"))
-                    }
-                }
             }
             Item {
                 width: parent.width

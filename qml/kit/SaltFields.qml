@@ -28,8 +28,11 @@ Column {
 
     onCheckedChanged: if (!checked) { salt.text = ""; saltRepeat.text = "" }
 
-    SaltCheckRow {
+    CheckRow {
+        boxName: "saltBox"
+        toggleName: "saltToggle"
         visible: block.boxVisible
+        label: Tr.t("set_salt")
         checked: block.checked
         onToggled: block.toggled()
     }

@@ -1,90 +1,43 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
-import Corvid.Services
 import Corvid.ChainHomology
 
 // "/chainHomologyHistory": the own membership and every membership in two
 // tabs. The own card's unlock asks first; the controller then checks the
 // membership and reads the fee, and the unlock sheet's confirm sends the leave.
-TovScaffold {
+TwoTabHistoryPage {
     id: page
 
     property string routeName
     required property ChainHomologyHistoryController controller
 
     title: Tr.t("consensus_list")
-    backgroundColor: TovColors.key("c_FFFFFF_151A26")
-    onBack: Navigator.back()
-
-    actions: [
-        Tapped {
-            objectName: "countButton"
-            width: countText.implicitWidth + Ui.w(16)
-            height: Ui.h(40)
-            onTap: page.controller.countAction()
-            TovText { id: countText; anchors.centerIn: parent; text: Tr.t("count_title"); size: 14; color: TovColors.mainBlue }
-        }
-    ]
+    tabTitles: page.controller.tabTitles.map(key => Tr.t(key))   // qmllint disable type
+    unlockPaymentText: "CF " + Tr.t("send")
+    unlockPayer: page.controller.walletAddress
+    unlockFeeText: page.controller.unlockFeeText
+    unlockFiatText: page.controller.unlockFiatText
+    unlockContext: page.controller.unlockContext
+    onCountTapped: page.controller.countAction()
+    onTabChosen: index => page.controller.updateSelectIndex(index)
+    onUnlockAgreed: row => page.controller.appLockAction(row)
+    onUnlockConfirmed: page.controller.applyLock()
 
     Connections {
         target: page.controller
-        function onUnlockSheetRequested() {
-            Dialogs.open(unlockSheet, {
-                amountText: "",
-                paymentText: "CF " + Tr.t("send"),
-                payer: page.controller.walletAddress,
-                feeText: page.controller.unlockFeeText,
-                feeFiatText: page.controller.unlockFiatText,
-                contextText: page.controller.unlockContext,
-                confirmed: () => page.controller.applyLock()
-            })
-        }
+        function onUnlockSheetRequested() { page.showUnlockSheet() }
     }
 
-    TabController { id: tabs; length: 2 }
-
-    Column {
-        id: header
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        TabBar {
-            objectName: "tabBar"
-            width: parent.width
-            height: Ui.h(36)
-            controller: tabs
-            isScrollable: true
-            tabs: page.controller.tabTitles.map(key => Tr.t(key))   // qmllint disable type
-            labelFontSize: 17
-            unselectedLabelFontSize: 17
-            unselectedLabelColor: TovColors.secondaryText
-            onTap: index => page.controller.updateSelectIndex(index)
+    Repeater {
+        model: 2
+        delegate: FamilyTab {
+            required property int index
+            anchors.fill: parent
+            kind: index
+            controller: page.controller
+            visible: page.tabIndex === index
+            onUnlock: row => page.askUnlock(row)
         }
-    }
-
-    Rectangle {
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        radius: Ui.r(10)
-        color: TovColors.key("c_FFFFFF_151A26")
-
-        Repeater {
-            model: 2
-            delegate: FamilyTab {
-                required property int index
-                anchors.fill: parent
-                kind: index
-                controller: page.controller
-                visible: tabs.index === index
-                onUnlock: row => Dialogs.show("CustomDialog", {
-                    title: Tr.t("kind_tips_hint"),
-                    message: Tr.t("apply_unlock_tips"),
-                    rightAction: dialog => dialog.close(true)
-                }, result => { if (result === true) page.controller.appLockAction(row) })
-            }
-        }
-    }
-
-    Component {
-        id: unlockSheet
-        LockTransferDialogWidget {}
     }
 }

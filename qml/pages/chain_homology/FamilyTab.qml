@@ -11,7 +11,7 @@ Item {
 
     required property ChainHomologyHistoryController controller
     required property int kind
-    readonly property FamilyTabState state: controller.list(kind)
+    readonly property ListTabState state: controller.list(kind)
 
     signal unlock(int index)
 

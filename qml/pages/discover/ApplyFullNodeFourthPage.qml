@@ -57,8 +57,10 @@ FormScaffold {
             showLine: false
         }
     }
-    FullNodeCheckRow {
+    CheckRow {
         objectName: "referrerBox"
+        toggleName: "checkToggle"
+        implicitHeight: Ui.h(40)
         width: parent.width
         visible: !page.controller.isPaid
         label: Tr.t("recommend_address")

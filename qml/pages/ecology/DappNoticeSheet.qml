@@ -19,6 +19,15 @@ DialogFrame {
     bottomSheet: true
     Accessible.name: sheet.dapp.name
 
+    // The sheet's two tick boxes: smaller than a form's, in the text colour.
+    component NoticeCheckRow: CheckRow {
+        implicitHeight: Ui.h(32)
+        boxSize: Ui.w(16)
+        tickSize: 11
+        labelSize: 13
+        labelColor: TovColors.text
+    }
+
     Connections {
         target: sheet.controller
         function onNoticeSheetClosed() { sheet.close(undefined) }
@@ -101,7 +110,7 @@ DialogFrame {
                 // takes the next line when both do not fit one.
                 Flow {
                     width: parent.width
-                    DappCheckRow {
+                    NoticeCheckRow {
                         id: riskBox
                         objectName: "riskBox"
                         // As wide as its label, measured in its own font.
@@ -127,7 +136,7 @@ DialogFrame {
                         }
                     }
                 }
-                DappCheckRow {
+                NoticeCheckRow {
                     objectName: "noMoreBox"
                     width: parent.width
                     label: Tr.t("no_more_reminders")

@@ -5,14 +5,18 @@ import Corvid.Ecology
 
 // The browser's "page_management" sheet: five square items in one row.
 // A tap closes the sheet first, then runs the item.
-DialogFrame {
+BottomSheetFrame {
     id: sheet
 
     required property WebViewController controller
 
-    barrierDismissible: true
-    bottomSheet: true
-    Accessible.name: Tr.t("page_management")
+    title: Tr.t("page_management")
+    cardName: "managementSheet"
+    titleName: "sheetTitle"
+    cardColor: TovColors.key("c_F5F7FA_101A25")
+    margins: Ui.w(16)
+    spacing: Ui.h(18)
+    verticalPadding: Ui.h(36)
 
     function run(item) {
         sheet.close(undefined)
@@ -25,91 +29,55 @@ DialogFrame {
         }
     }
 
-    Rectangle {
-        objectName: "managementSheet"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: content.implicitHeight + Ui.h(36)
-        radius: Ui.r(16)
-        color: TovColors.key("c_F5F7FA_101A25")
-        MouseArea { anchors.fill: parent }
+    Row {
+        id: items
+        readonly property real cell: (width - 4 * spacing) / 5
+        width: parent.width
+        spacing: Ui.w(8)
 
-        Column {
-            id: content
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(16) }
-            spacing: Ui.h(18)
+        Repeater {
+            model: [
+                {key: "change_wallet", icon: "images/web_view_switch.svg"},
+                {key: "refresh", icon: "images/web_view_refresh.svg"},
+                {key: "share", icon: "images/web_view_share.svg"},
+                {key: "browser_opens", icon: "images/web_view_browser.svg"},
+                {key: "copy_link", icon: "images/web_view_url.svg"}
+            ]
+            delegate: Column {
+                id: cell
+                required property var modelData
+                width: items.cell
+                spacing: Ui.h(6)
 
-            Item {
-                width: parent.width
-                height: Ui.h(30)
-                TovText {
-                    objectName: "sheetTitle"
-                    anchors.centerIn: parent
-                    text: Tr.t("page_management")
-                    size: 17
-                    textStyle: TovTextStyle.medium
-                }
                 Tapped {
-                    objectName: "closeSheet"
-                    Accessible.name: Tr.t("close")
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    width: Ui.w(30)
-                    height: Ui.w(30)
-                    onTap: sheet.close(undefined)
-                    SvgImage { anchors.centerIn: parent; width: Ui.w(16); height: Ui.w(16); asset: "images/navi_close.svg" }
-                }
-            }
+                    objectName: "item_" + cell.modelData.key
+                    Accessible.name: Tr.t(cell.modelData.key)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(items.cell, Ui.w(54))
+                    height: width
+                    onTap: sheet.run(cell.modelData.key)
 
-            Row {
-                id: items
-                readonly property real cell: (width - 4 * spacing) / 5
-                width: parent.width
-                spacing: Ui.w(8)
-
-                Repeater {
-                    model: [
-                        {key: "change_wallet", icon: "images/web_view_switch.svg"},
-                        {key: "refresh", icon: "images/web_view_refresh.svg"},
-                        {key: "share", icon: "images/web_view_share.svg"},
-                        {key: "browser_opens", icon: "images/web_view_browser.svg"},
-                        {key: "copy_link", icon: "images/web_view_url.svg"}
-                    ]
-                    delegate: Column {
-                        id: cell
-                        required property var modelData
-                        width: items.cell
-                        spacing: Ui.h(6)
-
-                        Tapped {
-                            objectName: "item_" + cell.modelData.key
-                            Accessible.name: Tr.t(cell.modelData.key)
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: Math.min(items.cell, Ui.w(54))
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Ui.r(12)
+                        color: "#FFFFFF"
+                        SvgImage {
+                            anchors.centerIn: parent
+                            width: parent.width * 0.45
                             height: width
-                            onTap: sheet.run(cell.modelData.key)
-
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: Ui.r(12)
-                                color: "#FFFFFF"
-                                SvgImage {
-                                    anchors.centerIn: parent
-                                    width: parent.width * 0.45
-                                    height: width
-                                    asset: cell.modelData.icon
-                                }
-                            }
-                        }
-                        TovText {
-                            objectName: "label_" + cell.modelData.key
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            text: Tr.t(cell.modelData.key)
-                            size: 11
+                            asset: cell.modelData.icon
                         }
                     }
+                }
+                TovText {
+                    objectName: "label_" + cell.modelData.key
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: Tr.t(cell.modelData.key)
+                    size: 11
                 }
             }
         }

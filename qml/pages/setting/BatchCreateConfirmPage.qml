@@ -81,8 +81,12 @@ TovScaffold {
                   leftMargin: Ui.w(20); rightMargin: Ui.w(20) }
         spacing: Ui.h(10)
 
-        BatchCheckRow {
+        CheckRow {
             objectName: "safetyRow"
+            boxName: "checkBox"
+            toggleName: "checkToggle"
+            wrapLabel: true
+            labelSize: 13
             label: Tr.t("batch_create_name_warn")
             checked: page.controller.isBoxChecked
             onToggled: page.controller.changeBoxState()

@@ -10,7 +10,7 @@ Item {
 
     required property WalletTransactionController controller
     required property int tab
-    readonly property TransferTabState state: controller.list(tab)
+    readonly property ListTabState state: controller.list(tab)
     readonly property bool loaded: state.loaded
     readonly property bool more: state.hasMore
 

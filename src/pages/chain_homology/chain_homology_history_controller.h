@@ -21,8 +21,8 @@ class ChainHomologyHistoryController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
-    Q_PROPERTY(FamilyTabState *myConsensus READ myConsensus CONSTANT)
-    Q_PROPERTY(FamilyTabState *allConsensus READ allConsensus CONSTANT)
+    Q_PROPERTY(ListTabState *myConsensus READ myConsensus CONSTANT)
+    Q_PROPERTY(ListTabState *allConsensus READ allConsensus CONSTANT)
     Q_PROPERTY(int selectIndex READ selectIndex NOTIFY selectIndexChanged)
     // The unlock sheet's fee, context and the wallet paying.
     Q_PROPERTY(QString unlockFeeText READ unlockFeeText NOTIFY unlockChanged)
@@ -39,7 +39,8 @@ public:
     static QStringList tabTitles();
     FamilyTabState *myConsensus() { return m_mine; }
     FamilyTabState *allConsensus() { return m_all; }
-    Q_INVOKABLE FamilyTabState *list(int kind) { return kind == Mine ? m_mine : m_all; }
+    FamilyTabState *tab(int kind) { return kind == Mine ? m_mine : m_all; }
+    Q_INVOKABLE ListTabState *list(int kind) { return tab(kind); }
     int selectIndex() const { return m_selectIndex; }
     QString unlockFeeText() const;
     QString unlockFiatText() const;

@@ -1,7 +1,8 @@
 #include "pages/chain_homology/family_tab_state.h"
 
+// The base keeps only the model's address; the model is made just after it.
 FamilyTabState::FamilyTabState(bool own, std::function<QString()> dayText, QObject *parent)
-    : QObject(parent)
+    : ListTabState(&m_rows, parent)
     , m_own(own)
     , m_rows([dayText = std::move(dayText)](const FamilyItem &item) { return FamilyRow::of(item, dayText()); }, this)
 {
@@ -14,18 +15,5 @@ void FamilyTabState::setMembers(const QList<ChainHomologyListEntity::Data> &memb
     for (int i = 0; i < members.size(); ++i)
         items << FamilyItem{members.at(i), i + 1, m_own};
     m_rows.setRecords(items);
-    if (m_load.finish(true))
-        emit loadChanged();
-}
-
-void FamilyTabState::startLoad()
-{
-    if (m_load.start())
-        emit loadChanged();
-}
-
-void FamilyTabState::failLoad()
-{
-    if (m_load.finish(false))
-        emit loadChanged();
+    finishLoad(true);
 }

@@ -85,7 +85,7 @@ void LockHistoryController::askUnlockable(int index, const Ticket &walk)
         });
 }
 
-void LockHistoryController::loadMore(int kind) { list(kind)->showMore(); }
+void LockHistoryController::loadMore(int kind) { (kind == Mine ? m_mine : m_all)->showMore(); }
 
 void LockHistoryController::updateSelectIndex(int index)
 {

@@ -21,8 +21,8 @@ class LockHistoryController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
-    Q_PROPERTY(LockTabState *myLocks READ myLocks CONSTANT)
-    Q_PROPERTY(LockTabState *allLocks READ allLocks CONSTANT)
+    Q_PROPERTY(ListTabState *myLocks READ myLocks CONSTANT)
+    Q_PROPERTY(ListTabState *allLocks READ allLocks CONSTANT)
     // The unlock sheet's fee, context and the wallet paying.
     Q_PROPERTY(QString unlockFeeText READ unlockFeeText NOTIFY unlockChanged)
     Q_PROPERTY(QString unlockFiatText READ unlockFiatText NOTIFY unlockChanged)
@@ -38,7 +38,7 @@ public:
     static QStringList tabTitles();
     LockTabState *myLocks() { return m_mine; }
     LockTabState *allLocks() { return m_all; }
-    Q_INVOKABLE LockTabState *list(int kind) { return kind == Mine ? m_mine : m_all; }
+    Q_INVOKABLE ListTabState *list(int kind) { return kind == Mine ? m_mine : m_all; }
     QString unlockFeeText() const;
     QString unlockFiatText() const;
     QString unlockContext() const;

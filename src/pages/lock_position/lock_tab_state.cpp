@@ -1,7 +1,8 @@
 #include "pages/lock_position/lock_tab_state.h"
 
+// The base keeps only the model's address; the model is made just after it.
 LockTabState::LockTabState(bool own, std::function<QString()> dayText, QObject *parent)
-    : QObject(parent)
+    : ListTabState(&m_rows, parent)
     , m_own(own)
     , m_rows([dayText = std::move(dayText)](const LockItem &item) { return LockRow::of(item, dayText()); }, this)
 {
@@ -10,38 +11,26 @@ LockTabState::LockTabState(bool own, std::function<QString()> dayText, QObject *
 void LockTabState::setLocks(const QList<LockPositionListEntity::Data> &locks)
 {
     m_locks = locks;
-    QList<LockItem> firstPage;
-    for (int i = 0; i < qMin(int(locks.size()), kPageSize); ++i)
-        firstPage << itemAt(i);
-    m_rows.setRecords(firstPage);
-    emit pagesChanged();
-    if (m_load.finish(true))
-        emit loadChanged();
-}
-
-void LockTabState::startLoad()
-{
-    if (m_load.start())
-        emit loadChanged();
-}
-
-void LockTabState::failLoad()
-{
-    if (m_load.finish(false))
-        emit loadChanged();
+    m_rows.setRecords(items(0, kPageSize));
+    setHasMore(m_rows.count() < m_locks.size());
+    finishLoad(true);
 }
 
 void LockTabState::showMore()
 {
-    const int shown = m_rows.count();
-    const int next = qMin(int(m_locks.size()), shown + kPageSize);
-    if (next == shown)
+    const QList<LockItem> page = items(int(m_rows.count()), kPageSize);
+    if (page.isEmpty())
         return;
-    QList<LockItem> page;
-    for (int i = shown; i < next; ++i)
-        page << itemAt(i);
     m_rows.append(page);
-    emit pagesChanged();
+    setHasMore(m_rows.count() < m_locks.size());
+}
+
+QList<LockItem> LockTabState::items(int from, int count) const
+{
+    QList<LockItem> page;
+    for (int i = from; i < qMin(int(m_locks.size()), from + count); ++i)
+        page << itemAt(i);
+    return page;
 }
 
 void LockTabState::setUnlockable(int index, std::optional<bool> unlockable)

@@ -1,7 +1,8 @@
 #include "pages/wallet_transaction/transfer_tab_state.h"
 
+// The base keeps only the model's address; the model is made just after it.
 TransferTabState::TransferTabState(int tab, std::function<QString()> walletAddress, QObject *parent)
-    : QObject(parent)
+    : ListTabState(&m_rows, parent)
     , m_rows([tab, walletAddress = std::move(walletAddress)](const GetTxListContent &transfer) {
         return TransferRow::of(transfer, tab, walletAddress());
     })
@@ -10,9 +11,6 @@ TransferTabState::TransferTabState(int tab, std::function<QString()> walletAddre
 
 void TransferTabState::pageLoaded(bool hasMore)
 {
-    if (m_loaded && m_hasMore == hasMore)
-        return;
-    m_loaded = true;
-    m_hasMore = hasMore;
-    emit pagesChanged();
+    finishLoad(true);
+    setHasMore(hasMore);
 }

@@ -102,7 +102,7 @@ bool WalletTransactionController::isPolling() const
     return m_polling && m_polling->isWatching();
 }
 
-TransferTabState *WalletTransactionController::list(int tab) const
+TransferTabState *WalletTransactionController::transfers(int tab) const
 {
     return tab >= 0 && tab < kTabs ? m_lists.at(std::size_t(tab)).get() : nullptr;
 }
@@ -149,7 +149,7 @@ void WalletTransactionController::initData(int tab)
                 m_fromWalletMainPage = false;
                 loadHeaderBalance();
             }
-            list(tab)->pageLoaded(m_pageNums[std::size_t(tab)] < page.value().totalPages.value_or(0));
+            transfers(tab)->pageLoaded(m_pageNums[std::size_t(tab)] < page.value().totalPages.value_or(0));
         });
 }
 
@@ -165,7 +165,7 @@ void WalletTransactionController::loadData(int tab)
             if (!ticket.isCurrent() || !page.ok())
                 return;
             rows(tab).append(page.value().content);
-            list(tab)->pageLoaded(m_pageNums[t] < page.value().totalPages.value_or(0));
+            transfers(tab)->pageLoaded(m_pageNums[t] < page.value().totalPages.value_or(0));
         });
 }
 

@@ -42,7 +42,8 @@ public:
     bool isPolling() const;
 
     // A tab's transfers and its paging (null past the last tab).
-    Q_INVOKABLE TransferTabState *list(int tab) const;
+    Q_INVOKABLE ListTabState *list(int tab) const { return transfers(tab); }
+    TransferTabState *transfers(int tab) const;
     RecordListModel<GetTxListContent> &rows(int tab) const { return m_lists.at(std::size_t(tab))->rows(); }
 
     Q_INVOKABLE void refreshData(int tab = 0);

@@ -285,6 +285,53 @@ Rectangle {
             }
 
             Section {
+                title: "Form pieces"
+                Showcase {
+                    Column {
+                        width: parent.width
+                        spacing: Ui.h(12)
+                        CheckRow { label: "Set salt value?" }
+                        CheckRow {
+                            checked: true
+                            wrapLabel: true
+                            labelSize: 13
+                            label: "I am in a safe place where no camera and no one else can see the screen, and I keep the words to myself."
+                        }
+                        DetailRows {
+                            width: parent.width
+                            spacing: Ui.h(14)
+                            rows: [
+                                {label: "payment_info", value: "TOVC Send"},
+                                {label: "payment_address", value: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr", copy: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr"},
+                                {label: "miners_fees", value: "0.0010 TOVC\n$ 0.10"}
+                            ]
+                        }
+                    }
+                }
+                DialogBox {
+                    BottomSheetFrame {
+                        anchors.fill: parent
+                        title: "Payment details"
+                        TovText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "1.5000 TOVC"; size: 26 }
+                        TovFlatButton { width: parent.width; height: Ui.h(45); text: "Complete" }
+                    }
+                }
+                DialogBox {
+                    height: gallery.height * 0.8
+                    LockTransferDialogWidget {
+                        anchors.fill: parent
+                        amountText: "100.0 TOVC"
+                        paymentText: "TOVC Send"
+                        payer: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr"
+                        feeText: "0.0010 TOVC"
+                        feeFiatText: "$ 0.10"
+                        contextText: "lock-7"
+                        confirmed: () => {}
+                    }
+                }
+            }
+
+            Section {
                 title: "Dialogs"
                 DialogBox { CustomDialog { anchors.fill: parent; title: "Delete this group?"; message: "Wallets in it move to the default group." } }
                 DialogBox { CustomEditDialogWidget { anchors.fill: parent; title: "Wallet Password"; hint: "Wallet Password" } }

@@ -291,7 +291,7 @@ private slots:
             history->getLockPositionList(kind);
         else
             history->updateSelectIndex(kind);
-        FamilyTabState *tab = history->list(kind);
+        FamilyTabState *tab = history->tab(kind);
         QTRY_COMPARE_WITH_TIMEOUT(tab->rows().count(), 1, 5000);
         QVERIFY(AnswerWatch::waitForQuiet());   // the first answer has come
         QCOMPARE(tab->rows().count(), 1);
