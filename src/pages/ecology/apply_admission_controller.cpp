@@ -59,18 +59,45 @@ QString ApplyAdmissionController::placeholder() const
     return StringRes::select_category_application();
 }
 
-void ApplyAdmissionController::setField(QString &field, const QString &text, int limit)
+void ApplyAdmissionController::setField(QString &field, const QString &text, int limit,
+                                        void (ApplyAdmissionController::*notify)())
 {
-    field = limit > 0 ? cut(text, limit) : text;
-    emit fieldsChanged();
+    const QString kept = limit > 0 ? cut(text, limit) : text;
+    if (kept == field && kept == text)
+        return;
+    field = kept;
+    emit(this->*notify)();
 }
 
-void ApplyAdmissionController::setName(const QString &text) { setField(m_name, text, NameLimit); }
-void ApplyAdmissionController::setEnName(const QString &text) { setField(m_enName, text, NameLimit); }
-void ApplyAdmissionController::setDesc(const QString &text) { setField(m_desc, text, IntroductionLimit); }
-void ApplyAdmissionController::setEnDesc(const QString &text) { setField(m_enDesc, text, IntroductionLimit); }
-void ApplyAdmissionController::setUrl(const QString &text) { setField(m_url, text); }
-void ApplyAdmissionController::setEmail(const QString &text) { setField(m_email, text); }
+void ApplyAdmissionController::setName(const QString &text)
+{
+    setField(m_name, text, NameLimit, &ApplyAdmissionController::nameChanged);
+}
+
+void ApplyAdmissionController::setEnName(const QString &text)
+{
+    setField(m_enName, text, NameLimit, &ApplyAdmissionController::enNameChanged);
+}
+
+void ApplyAdmissionController::setDesc(const QString &text)
+{
+    setField(m_desc, text, IntroductionLimit, &ApplyAdmissionController::descChanged);
+}
+
+void ApplyAdmissionController::setEnDesc(const QString &text)
+{
+    setField(m_enDesc, text, IntroductionLimit, &ApplyAdmissionController::enDescChanged);
+}
+
+void ApplyAdmissionController::setUrl(const QString &text)
+{
+    setField(m_url, text, 0, &ApplyAdmissionController::urlChanged);
+}
+
+void ApplyAdmissionController::setEmail(const QString &text)
+{
+    setField(m_email, text, 0, &ApplyAdmissionController::emailChanged);
+}
 
 QStringList ApplyAdmissionController::categoryNames() const
 {
@@ -186,13 +213,13 @@ void ApplyAdmissionController::clearForm()
     m_selectedCategoryId = 0;
     m_selectedCategoryName = placeholder();
     emit categoryChanged();
-    m_name.clear();
-    m_enName.clear();
-    m_desc.clear();
-    m_enDesc.clear();
-    m_url.clear();
-    m_email.clear();
-    emit fieldsChanged();
+    using Self = ApplyAdmissionController;
+    assignAndNotify(m_name, QString(), &Self::nameChanged);
+    assignAndNotify(m_enName, QString(), &Self::enNameChanged);
+    assignAndNotify(m_desc, QString(), &Self::descChanged);
+    assignAndNotify(m_enDesc, QString(), &Self::enDescChanged);
+    assignAndNotify(m_url, QString(), &Self::urlChanged);
+    assignAndNotify(m_email, QString(), &Self::emailChanged);
 }
 
 void ApplyAdmissionController::onTapPhotoAlbum()

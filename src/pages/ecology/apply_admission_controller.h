@@ -22,12 +22,12 @@ class ApplyAdmissionController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString enName READ enName WRITE setEnName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString desc READ desc WRITE setDesc NOTIFY fieldsChanged)
-    Q_PROPERTY(QString enDesc READ enDesc WRITE setEnDesc NOTIFY fieldsChanged)
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY fieldsChanged)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString enName READ enName WRITE setEnName NOTIFY enNameChanged)
+    Q_PROPERTY(QString desc READ desc WRITE setDesc NOTIFY descChanged)
+    Q_PROPERTY(QString enDesc READ enDesc WRITE setEnDesc NOTIFY enDescChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryListChanged)
     Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY categoryChanged)
     Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChanged)
@@ -105,7 +105,12 @@ public:
     Q_INVOKABLE void confirmCancelUpload(const QString &kind);
 
 signals:
-    void fieldsChanged();
+    void nameChanged();
+    void enNameChanged();
+    void descChanged();
+    void enDescChanged();
+    void urlChanged();
+    void emailChanged();
     void categoryListChanged();
     void categoryChanged();
     void logoChanged();
@@ -120,7 +125,9 @@ protected:
 private:
     QString placeholder() const;
     // Every text of the form; limit 0: none.
-    void setField(QString &field, const QString &text, int limit = 0);
+    // A field cut to `limit` (none when 0); the cut text is announced
+    // even when it is what was stored, so the view drops what went over.
+    void setField(QString &field, const QString &text, int limit, void (ApplyAdmissionController::*notify)());
     void initData();
     void uploadMinioFile(const LogoFile &logo);
     void onUploadProgress(qint64 sent, qint64 total);

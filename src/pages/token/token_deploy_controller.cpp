@@ -50,27 +50,34 @@ void TokenDeployController::onInit()
     getUsedTokenBalance();
 }
 
-void TokenDeployController::setField(QString &field, const QString &text)
+void TokenDeployController::setOwnerAddress(const QString &text)
 {
-    if (text == field)
-        return;
-    field = text;
-    emit formChanged();
+    assignAndNotify(m_form.owner, text, &TokenDeployController::ownerAddressChanged);
 }
 
-void TokenDeployController::setOwnerAddress(const QString &text) { setField(m_form.owner, text); }
-void TokenDeployController::setTokenName(const QString &text) { setField(m_form.name, text); }
-void TokenDeployController::setTokenSymbol(const QString &text) { setField(m_form.symbol, text); }
-void TokenDeployController::setTokenInfo(const QString &text) { setField(m_form.info, text); }
+void TokenDeployController::setTokenName(const QString &text)
+{
+    assignAndNotify(m_form.name, text, &TokenDeployController::tokenNameChanged);
+}
+
+void TokenDeployController::setTokenSymbol(const QString &text)
+{
+    assignAndNotify(m_form.symbol, text, &TokenDeployController::tokenSymbolChanged);
+}
+
+void TokenDeployController::setTokenInfo(const QString &text)
+{
+    assignAndNotify(m_form.info, text, &TokenDeployController::tokenInfoChanged);
+}
 
 bool TokenDeployController::editSupply(const QString &text)
 {
     if (!TokenDeployForm::acceptsSupply(text)) {
         services().notifier->toastKey(u"num_error"_s);
-        emit formChanged();   // the field shows the supply it had
+        emit supplyChanged();   // the field shows the supply it had
         return false;
     }
-    setField(m_form.supply, text);
+    assignAndNotify(m_form.supply, text, &TokenDeployController::supplyChanged);
     return true;
 }
 
