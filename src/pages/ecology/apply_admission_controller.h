@@ -29,18 +29,18 @@ class ApplyAdmissionController : public PageController
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryListChanged)
-    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY categoryChanged)
-    Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChanged)
-    Q_PROPERTY(qint64 selectedCategoryId READ selectedCategoryId NOTIFY categoryChanged)
-    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoChanged)
-    Q_PROPERTY(QString logoPath READ logoPath NOTIFY logoChanged)
+    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY selectedCategoryNameChanged)
+    Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChosenChanged)
+    Q_PROPERTY(qint64 selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
+    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoUrlChanged)
+    Q_PROPERTY(QString logoPath READ logoPath NOTIFY logoPathChanged)
     // The picked file as the preview loads it: any character of its path kept.
-    Q_PROPERTY(QUrl logoPreview READ logoPreview NOTIFY logoChanged)
-    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY logoChanged)
-    Q_PROPERTY(bool showLogo READ showLogo NOTIFY logoChanged)
-    Q_PROPERTY(bool isUploading READ isUploading NOTIFY logoChanged)
+    Q_PROPERTY(QUrl logoPreview READ logoPreview NOTIFY logoPreviewChanged)
+    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
+    Q_PROPERTY(bool showLogo READ showLogo NOTIFY showLogoChanged)
+    Q_PROPERTY(bool isUploading READ isUploading NOTIFY isUploadingChanged)
     // Bytes are on their way or the store has not answered yet.
-    Q_PROPERTY(bool uploadInFlight READ uploadInFlight NOTIFY logoChanged)
+    Q_PROPERTY(bool uploadInFlight READ uploadInFlight NOTIFY uploadInFlightChanged)
     // The deployment names an object store with its keys.
     Q_PROPERTY(bool uploadAvailable READ uploadAvailable CONSTANT)
     Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
@@ -112,8 +112,16 @@ signals:
     void urlChanged();
     void emailChanged();
     void categoryListChanged();
-    void categoryChanged();
-    void logoChanged();
+    void selectedCategoryNameChanged();
+    void categoryChosenChanged();
+    void selectedCategoryIdChanged();
+    void logoUrlChanged();
+    void logoPathChanged();
+    void logoPreviewChanged();
+    void uploadProgressChanged();
+    void showLogoChanged();
+    void isUploadingChanged();
+    void uploadInFlightChanged();
     void pickLogoRequested();
     void confirmCancelRequested(const QString &kind);
     // The upload ended while the page may show its cancel dialog.
@@ -133,6 +141,9 @@ private:
     void onUploadProgress(qint64 sent, qint64 total);
     void uploadFailed(bool cancelled);
     void setLogoState(bool showLogo, bool isUploading, double progress, const QString &logoUrl);
+    void setLogoPath(const QString &path);
+    void setUpload(ObjectUpload *upload);
+    void setCategory(const QString &name, qint64 id);
     void clearForm();
 
     QString m_name, m_enName, m_desc, m_enDesc, m_url, m_email;

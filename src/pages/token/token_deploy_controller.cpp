@@ -111,10 +111,8 @@ void TokenDeployController::getCalcDeployTovcPrice()
     Async::on(this, Apis::getCalcDeployTovcPrice()).then([this](NetResult<Json> answer) {
         if (!answer.ok())
             return;
-        if (const auto text = priceText(answer.value())) {
-            m_deployPrice = *text;
-            emit loadedChanged();
-        }
+        if (const auto text = priceText(answer.value()))
+            setDeployPrice(*text);
     });
 }
 
@@ -123,9 +121,24 @@ void TokenDeployController::getFee()
     Async::on(this, Apis::getGas(kInstance)).then([this](NetResult<qint64> answer) {
         if (!answer.ok())
             return;
-        m_gas = answer.value();
-        emit loadedChanged();
+        setGas(answer.value());
     });
+}
+
+void TokenDeployController::setDeployPrice(const QString &price)
+{
+    const QString total = totalText();
+    if (assignAndNotify(m_deployPrice, price, &TokenDeployController::deployPriceChanged) && totalText() != total)
+        emit totalTextChanged();
+}
+
+void TokenDeployController::setGas(qint64 gas)
+{
+    const QString total = totalText();
+    if (!assignAndNotify(m_gas, gas, &TokenDeployController::gasTextChanged))
+        return;
+    if (totalText() != total)
+        emit totalTextChanged();
 }
 
 void TokenDeployController::getTokenList()
@@ -147,8 +160,7 @@ QFuture<bool> TokenDeployController::haveTokenList()
 
 void TokenDeployController::getUsedTokenBalance()
 {
-    m_balanceLoaded = false;
-    emit loadedChanged();
+    assignAndNotify(m_balanceLoaded, false, &TokenDeployController::isBalanceLoadedChanged);
     const QString address = services().session->walletAddress();
     Async::on(this, Apis::getUsedTokenBalanceDetail(kInstance, address))
         .then([this](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
@@ -172,10 +184,10 @@ void TokenDeployController::getUsedTokenBalance()
                 m_assetList << asset;
                 // The form shows the native coin's row only by both its id and its name.
                 if (row.tokenId == u"1"_s && name == u"TOVC"_s)
-                    m_tokenBalance = DoubleExtension::toAsset(balance);
+                    assignAndNotify(m_tokenBalance, DoubleExtension::toAsset(balance),
+                                    &TokenDeployController::tokenBalanceChanged);
             }
-            m_balanceLoaded = true;
-            emit loadedChanged();
+            assignAndNotify(m_balanceLoaded, true, &TokenDeployController::isBalanceLoadedChanged);
         });
 }
 

@@ -31,11 +31,11 @@ class TokenDeployController : public PageController, public AssetListHolder
     Q_PROPERTY(QString tokenSymbol READ tokenSymbol WRITE setTokenSymbol NOTIFY tokenSymbolChanged)
     Q_PROPERTY(QString tokenInfo READ tokenInfo WRITE setTokenInfo NOTIFY tokenInfoChanged)
     Q_PROPERTY(QString supply READ supply NOTIFY supplyChanged)
-    Q_PROPERTY(QString tokenBalance READ tokenBalance NOTIFY loadedChanged)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY loadedChanged)
-    Q_PROPERTY(QString deployPrice READ deployPrice NOTIFY loadedChanged)
-    Q_PROPERTY(QString gasText READ gasText NOTIFY loadedChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY loadedChanged)
+    Q_PROPERTY(QString tokenBalance READ tokenBalance NOTIFY tokenBalanceChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(QString deployPrice READ deployPrice NOTIFY deployPriceChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
 
 public:
     // The application chain, where tokens are deployed.
@@ -83,13 +83,20 @@ signals:
     void tokenSymbolChanged();
     void tokenInfoChanged();
     void supplyChanged();
-    void loadedChanged();
+    void tokenBalanceChanged();
+    void isBalanceLoadedChanged();
+    void deployPriceChanged();
+    void gasTextChanged();
+    void totalTextChanged();
 
 protected:
     void onInit() override;
 
 private:
     void getCalcDeployTovcPrice();
+    // The price and the fee, each shown also in the total.
+    void setDeployPrice(const QString &price);
+    void setGas(qint64 gas);
     void getFee();
     void getTokenList();
     void getUsedTokenBalance();
