@@ -111,7 +111,7 @@ void InputFilter::setMaxLength(int length)
     if (m_rules.maxLength == length)
         return;
     m_rules.maxLength = length;
-    emit changed();
+    emit maxLengthChanged();
 }
 
 void InputFilter::setAllowed(const QString &pattern)
@@ -119,7 +119,7 @@ void InputFilter::setAllowed(const QString &pattern)
     if (m_rules.allowed.pattern() == pattern)
         return;
     m_rules.allowed.setPattern(pattern);
-    emit changed();
+    emit allowedChanged();
 }
 
 void InputFilter::setDenied(const QString &pattern)
@@ -127,5 +127,5 @@ void InputFilter::setDenied(const QString &pattern)
     if (m_rules.denied.pattern() == pattern)
         return;
     m_rules.denied.setPattern(pattern);
-    emit changed();
+    emit deniedChanged();
 }

@@ -18,9 +18,9 @@ class InputFilter : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY changed)
-    Q_PROPERTY(QString allowed READ allowed WRITE setAllowed NOTIFY changed)
-    Q_PROPERTY(QString denied READ denied WRITE setDenied NOTIFY changed)
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY maxLengthChanged)
+    Q_PROPERTY(QString allowed READ allowed WRITE setAllowed NOTIFY allowedChanged)
+    Q_PROPERTY(QString denied READ denied WRITE setDenied NOTIFY deniedChanged)
 
 public:
     struct Rules
@@ -56,7 +56,9 @@ public:
     const Rules &rules() const { return m_rules; }
 
 signals:
-    void changed();
+    void maxLengthChanged();
+    void allowedChanged();
+    void deniedChanged();
 
 private:
     Rules m_rules;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <memory>
+#include <utility>
 
 // Base of every screen controller. The controller registry makes it at the
 // first lookup, hands it the services and the arguments of the route on top
@@ -53,6 +54,19 @@ public:
 protected:
     virtual void onInit() {}
     virtual void onClose() {}
+
+    // Stores a property's new value and emits its NOTIFY signal only when
+    // the value differs, so a binding wakes for its own property alone.
+    // Answers whether it changed.
+    template<typename Owner, typename Field, typename Value>
+    bool assignAndNotify(Field &field, Value &&value, void (Owner::*notify)())
+    {
+        if (field == value)
+            return false;
+        field = std::forward<Value>(value);
+        emit(static_cast<Owner *>(this)->*notify)();
+        return true;
+    }
 
 private:
     friend class ControllerRegistry;

@@ -22,8 +22,7 @@ QString ChainHomologyTotalController::figureText(const Json &figure)
 
 void ChainHomologyTotalController::getLockStat()
 {
-    m_isLoaded = false;
-    emit changed();
+    assignAndNotify(m_isLoaded, false, &ChainHomologyTotalController::isLoadedChanged);
     const Ticket ticket = takeTicket();
     // Asked together; read once all three have answered.
     const QFuture<NetResult<Json>> votes = Apis::getSumVoteAmount();
@@ -37,10 +36,11 @@ void ChainHomologyTotalController::getLockStat()
         .then([this, ticket, votes, consensus, count](const NetResult<Json> &) {
             if (!ticket.isCurrent() || !votes.result().ok() || !consensus.result().ok() || !count.result().ok())
                 return;   // the placeholders stay; the client has told a transport failure
-            m_voteTotalText = figureText(votes.result().value());
-            m_consensusTotalText = figureText(consensus.result().value());
-            m_memberCountText = figureText(count.result().value());
-            m_isLoaded = true;
-            emit changed();
+            using Self = ChainHomologyTotalController;
+            assignAndNotify(m_voteTotalText, figureText(votes.result().value()), &Self::voteTotalTextChanged);
+            assignAndNotify(m_consensusTotalText, figureText(consensus.result().value()),
+                            &Self::consensusTotalTextChanged);
+            assignAndNotify(m_memberCountText, figureText(count.result().value()), &Self::memberCountTextChanged);
+            assignAndNotify(m_isLoaded, true, &Self::isLoadedChanged);
         });
 }

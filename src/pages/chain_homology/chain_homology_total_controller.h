@@ -14,10 +14,10 @@ class ChainHomologyTotalController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString voteTotalText READ voteTotalText NOTIFY changed)
-    Q_PROPERTY(QString consensusTotalText READ consensusTotalText NOTIFY changed)
-    Q_PROPERTY(QString memberCountText READ memberCountText NOTIFY changed)
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
+    Q_PROPERTY(QString voteTotalText READ voteTotalText NOTIFY voteTotalTextChanged)
+    Q_PROPERTY(QString consensusTotalText READ consensusTotalText NOTIFY consensusTotalTextChanged)
+    Q_PROPERTY(QString memberCountText READ memberCountText NOTIFY memberCountTextChanged)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 
 public:
     explicit ChainHomologyTotalController(QObject *parent = nullptr);
@@ -35,7 +35,10 @@ public:
     static QString figureText(const Json &figure);
 
 signals:
-    void changed();
+    void voteTotalTextChanged();
+    void consensusTotalTextChanged();
+    void memberCountTextChanged();
+    void isLoadedChanged();
 
 protected:
     void onInit() override;

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Self = ApplyFullNodeFirstController;
+
 ApplyFullNodeFirstController::ApplyFullNodeFirstController(QObject *parent)
     : PageController(parent)
 {
@@ -26,9 +28,8 @@ void ApplyFullNodeFirstController::onInit()
     const QString nodeWord = services().translator->translate(u"node"_s);
     for (const FullNodeKind &kind : FullNodeKinds::all())
         m_nodeTypeLabels << FullNodeKinds::label(kind, nodeWord);
-    m_kindLabel = m_nodeTypeLabels.constFirst();
-    m_benefitText = services().session->walletAddress();
-    emit changed();
+    assignAndNotify(m_kindLabel, m_nodeTypeLabels.constFirst(), &Self::kindLabelChanged);
+    assignAndNotify(m_benefitText, services().session->walletAddress(), &Self::benefitTextChanged);
     initData();
 }
 
@@ -52,8 +53,7 @@ void ApplyFullNodeFirstController::initData()
 {
     const Ticket ticket = takeTicket();
     m_enabledAddressList = GlobalDataSp::getEnableFullNodeAddress();
-    m_isNodeEnabled = m_enabledAddressList.contains(trimmedBenefit());
-    emit changed();
+    assignAndNotify(m_isNodeEnabled, m_enabledAddressList.contains(trimmedBenefit()), &Self::isNodeEnabledChanged);
     BusyHold loading = holdLoadingView();
     Async::on(this, FullNodeLookup::of(trimmedBenefit()))
         .then([this, ticket, loading](const FullNodeLookup &lookup) {
@@ -68,24 +68,22 @@ void ApplyFullNodeFirstController::applyLookup(const FullNodeLookup &lookup, con
         if (const FullNodeKind *kind = FullNodeKinds::find(m_nodeTypeSelect))
             m_projectName = kind->project;
         if (trimmedBenefit().isEmpty())
-            m_benefitText = services().session->walletAddress();
-        emit changed();
+            assignAndNotify(m_benefitText, services().session->walletAddress(), &Self::benefitTextChanged);
         fetchNextIndex(ticket);
         return;
     }
     const GetFullNodeFirstEntity &record = *lookup.record;
-    m_indexId = record.id.value_or(-1);
-    m_isNodeEnabled = record.enabled.value_or(false);
-    m_deviceProjectName = record.deviceProjectName.value_or(QString());
-    m_credentialType = record.credentialType.value_or(QString());
-    m_referrerAddress = record.referrerAddress.value_or(QString());
-    m_expirationBlockHeight = record.expirationBlockHeight.value_or(0);
-    m_benefitText = record.beneficiaryAddress.value_or(QString());
-    m_nodeTypeSelect = record.applyType.value_or(QString());
-    m_isApplied = !m_nodeTypeSelect.isEmpty();
+    setIndexId(record.id.value_or(-1));
+    assignAndNotify(m_isNodeEnabled, record.enabled.value_or(false), &Self::isNodeEnabledChanged);
+    assignAndNotify(m_deviceProjectName, record.deviceProjectName.value_or(QString()), &Self::deviceProjectNameChanged);
+    setCredentialType(record.credentialType.value_or(QString()));
+    assignAndNotify(m_referrerAddress, record.referrerAddress.value_or(QString()), &Self::referrerAddressChanged);
+    setExpirationBlockHeight(record.expirationBlockHeight.value_or(0));
+    assignAndNotify(m_benefitText, record.beneficiaryAddress.value_or(QString()), &Self::benefitTextChanged);
+    assignAndNotify(m_nodeTypeSelect, record.applyType.value_or(QString()), &Self::nodeTypeSelectChanged);
+    assignAndNotify(m_isApplied, !m_nodeTypeSelect.isEmpty(), &Self::isAppliedChanged);
     if (const int position = FullNodeKinds::indexOf(m_nodeTypeSelect); position >= 0)
-        m_kindLabel = m_nodeTypeLabels.value(position);
-    emit changed();
+        assignAndNotify(m_kindLabel, m_nodeTypeLabels.value(position), &Self::kindLabelChanged);
     finishLoad();
 }
 
@@ -99,8 +97,7 @@ void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
         .then([this, ticket, loading](const NetResult<std::optional<qint64>> &next) {
             if (!ticket.isCurrent() || !next.ok() || !next.value())
                 return;
-            m_indexId = *next.value();
-            emit changed();
+            setIndexId(*next.value());
             finishLoad();
         });
 }
@@ -111,22 +108,19 @@ void ApplyFullNodeFirstController::finishLoad()
 {
     const QString benefit = trimmedBenefit();
     if (m_isNodeEnabled) {
-        m_isActiveForOther = false;
+        assignAndNotify(m_isActiveForOther, false, &Self::isActiveForOtherChanged);
         if (!m_enabledAddressList.contains(benefit)) {
             m_enabledAddressList << benefit;
             GlobalDataSp::putEnableFullNodeAddress(m_enabledAddressList);
         }
-        emit changed();
         return;
     }
     if (m_enabledAddressList.removeAll(benefit) > 0)
         GlobalDataSp::putEnableFullNodeAddress(m_enabledAddressList);
     const auto rows = services().store->findFullNodeIndexIdByName(
         FullNodeStepArgs::indexRowName(benefit, services().session->instanceSymbol()));
-    if (rows && !rows->isEmpty()) {
-        m_indexId = rows->constFirst().indexId;
-        emit changed();
-    }
+    if (rows && !rows->isEmpty())
+        setIndexId(rows->constFirst().indexId);
 }
 
 void ApplyFullNodeFirstController::updateInstance(int position)
@@ -134,9 +128,8 @@ void ApplyFullNodeFirstController::updateInstance(int position)
     const QList<FullNodeKind> &kinds = FullNodeKinds::all();
     if (position < 0 || position >= kinds.size())
         return;
-    m_kindLabel = m_nodeTypeLabels.value(position);
-    m_nodeTypeSelect = kinds[position].code;
-    emit changed();
+    assignAndNotify(m_kindLabel, m_nodeTypeLabels.value(position), &Self::kindLabelChanged);
+    assignAndNotify(m_nodeTypeSelect, kinds[position].code, &Self::nodeTypeSelectChanged);
     initData();
 }
 
@@ -145,28 +138,50 @@ void ApplyFullNodeFirstController::editHandle(const QString &text)
     if (text == m_benefitText)
         return;
     m_benefitText = text;
+    emit benefitTextChanged();
     if (WalletPwdUtil::isValidWalletAddress(trimmedBenefit())) {
-        emit changed();
         initData();
         return;
     }
     takeTicket();   // a load still under way is for another address
-    m_indexId = -2;
-    emit changed();
+    setIndexId(-2);
 }
 
 void ApplyFullNodeFirstController::activeForOtherAction()
 {
     takeTicket();
-    m_benefitText.clear();
-    m_indexId = -2;
-    m_isNodeEnabled = false;
-    m_isApplied = false;
-    m_deviceProjectName = u"-"_s;
-    m_credentialType = u"-"_s;
-    m_expirationBlockHeight = 0;
-    m_isActiveForOther = true;
-    emit changed();
+    assignAndNotify(m_benefitText, QString(), &Self::benefitTextChanged);
+    setIndexId(-2);
+    assignAndNotify(m_isNodeEnabled, false, &Self::isNodeEnabledChanged);
+    assignAndNotify(m_isApplied, false, &Self::isAppliedChanged);
+    assignAndNotify(m_deviceProjectName, u"-"_s, &Self::deviceProjectNameChanged);
+    setCredentialType(u"-"_s);
+    setExpirationBlockHeight(0);
+    assignAndNotify(m_isActiveForOther, true, &Self::isActiveForOtherChanged);
+}
+
+void ApplyFullNodeFirstController::setIndexId(qint64 id)
+{
+    const bool hadIndex = hasIndex();
+    const QString shown = indexText();
+    m_indexId = id;
+    if (hasIndex() != hadIndex)
+        emit hasIndexChanged();
+    if (indexText() != shown)
+        emit indexTextChanged();
+}
+
+void ApplyFullNodeFirstController::setCredentialType(const QString &type)
+{
+    const QString shown = expirationText();
+    m_credentialType = type;
+    if (expirationText() != shown)
+        emit expirationTextChanged();
+}
+
+void ApplyFullNodeFirstController::setExpirationBlockHeight(qint64 height)
+{
+    assignAndNotify(m_expirationBlockHeight, height, &Self::expirationHeightTextChanged);
 }
 
 void ApplyFullNodeFirstController::nextStepAction()

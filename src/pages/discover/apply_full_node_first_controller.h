@@ -16,19 +16,19 @@ class ApplyFullNodeFirstController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY changed)
-    Q_PROPERTY(QString indexText READ indexText NOTIFY changed)
-    Q_PROPERTY(bool isNodeEnabled READ isNodeEnabled NOTIFY changed)
-    Q_PROPERTY(bool isApplied READ isApplied NOTIFY changed)
-    Q_PROPERTY(bool isActiveForOther READ isActiveForOther NOTIFY changed)
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY hasIndexChanged)
+    Q_PROPERTY(QString indexText READ indexText NOTIFY indexTextChanged)
+    Q_PROPERTY(bool isNodeEnabled READ isNodeEnabled NOTIFY isNodeEnabledChanged)
+    Q_PROPERTY(bool isApplied READ isApplied NOTIFY isAppliedChanged)
+    Q_PROPERTY(bool isActiveForOther READ isActiveForOther NOTIFY isActiveForOtherChanged)
     Q_PROPERTY(QStringList nodeTypeLabels READ nodeTypeLabels CONSTANT)
-    Q_PROPERTY(QString nodeTypeSelect READ nodeTypeSelect NOTIFY changed)
-    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY changed)
-    Q_PROPERTY(QString benefitText READ benefitText NOTIFY changed)
-    Q_PROPERTY(QString deviceProjectName READ deviceProjectName NOTIFY changed)
-    Q_PROPERTY(QString expirationText READ expirationText NOTIFY changed)
-    Q_PROPERTY(QString expirationHeightText READ expirationHeightText NOTIFY changed)
-    Q_PROPERTY(QString referrerAddress READ referrerAddress NOTIFY changed)
+    Q_PROPERTY(QString nodeTypeSelect READ nodeTypeSelect NOTIFY nodeTypeSelectChanged)
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY kindLabelChanged)
+    Q_PROPERTY(QString benefitText READ benefitText NOTIFY benefitTextChanged)
+    Q_PROPERTY(QString deviceProjectName READ deviceProjectName NOTIFY deviceProjectNameChanged)
+    Q_PROPERTY(QString expirationText READ expirationText NOTIFY expirationTextChanged)
+    Q_PROPERTY(QString expirationHeightText READ expirationHeightText NOTIFY expirationHeightTextChanged)
+    Q_PROPERTY(QString referrerAddress READ referrerAddress NOTIFY referrerAddressChanged)
 
 public:
     explicit ApplyFullNodeFirstController(QObject *parent = nullptr);
@@ -62,7 +62,18 @@ public:
     Q_INVOKABLE void nextStepAction();
 
 signals:
-    void changed();
+    void hasIndexChanged();
+    void indexTextChanged();
+    void isNodeEnabledChanged();
+    void isAppliedChanged();
+    void isActiveForOtherChanged();
+    void nodeTypeSelectChanged();
+    void kindLabelChanged();
+    void benefitTextChanged();
+    void deviceProjectNameChanged();
+    void expirationTextChanged();
+    void expirationHeightTextChanged();
+    void referrerAddressChanged();
 
 protected:
     void onInit() override;
@@ -72,6 +83,10 @@ private:
     void fetchNextIndex(const Ticket &ticket);
     void finishLoad();
     QString trimmedBenefit() const { return m_benefitText.trimmed(); }
+    // Setters of the fields more than one property shows.
+    void setIndexId(qint64 id);
+    void setCredentialType(const QString &type);
+    void setExpirationBlockHeight(qint64 height);
 
     qint64 m_indexId = -1;
     bool m_isNodeEnabled = false;

@@ -59,8 +59,7 @@ void ApplyFullNodeThirdController::poll()
         return;
     if (m_checkCount >= kMaxLookups) {
         stopPolling();
-        m_checkStatus = GaveUp;
-        emit changed();
+        setCheckStatus(GaveUp);
         return;
     }
     m_polling = true;
@@ -93,8 +92,7 @@ void ApplyFullNodeThirdController::poll()
 void ApplyFullNodeThirdController::confirmed(const GetFullNodeFirstEntity &record)
 {
     stopPolling();
-    m_checkStatus = Confirmed;
-    emit changed();
+    setCheckStatus(Confirmed);
     FullNodeIndexIdEntity row;
     row.name = FullNodeStepArgs::indexRowName(m_args.benefitAddress, services().session->instanceSymbol());
     const auto stored = services().store->findFullNodeIndexIdByName(row.name);
@@ -110,6 +108,12 @@ void ApplyFullNodeThirdController::stopPolling()
 {
     m_polling = false;
     m_overlay.reset();
+}
+
+void ApplyFullNodeThirdController::setCheckStatus(Status status)
+{
+    if (assignAndNotify(m_checkStatus, int(status), &ApplyFullNodeThirdController::checkStatusChanged))
+        emit statusKeyChanged();
 }
 
 void ApplyFullNodeThirdController::nextAction()

@@ -15,8 +15,8 @@ class ApplyFullNodeThirdController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(int checkStatus READ checkStatus NOTIFY changed)
-    Q_PROPERTY(QString statusKey READ statusKey NOTIFY changed)
+    Q_PROPERTY(int checkStatus READ checkStatus NOTIFY checkStatusChanged)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY statusKeyChanged)
 
 public:
     enum Status { Waiting = 0, Confirmed = 1, GaveUp = 2 };
@@ -37,7 +37,8 @@ public:
     Q_INVOKABLE void nextAction();
 
 signals:
-    void changed();
+    void checkStatusChanged();
+    void statusKeyChanged();
 
 protected:
     void onInit() override;
@@ -47,6 +48,8 @@ private:
     void poll();
     void confirmed(const GetFullNodeFirstEntity &record);
     void stopPolling();
+    // The status and its text key change together.
+    void setCheckStatus(Status status);
 
     FullNodeStepArgs m_args;
     int m_checkCount = 0;

@@ -59,18 +59,45 @@ QString ApplyAdmissionController::placeholder() const
     return StringRes::select_category_application();
 }
 
-void ApplyAdmissionController::setField(QString &field, const QString &text, int limit)
+void ApplyAdmissionController::setField(QString &field, const QString &text, int limit,
+                                        void (ApplyAdmissionController::*notify)())
 {
-    field = limit > 0 ? cut(text, limit) : text;
-    emit fieldsChanged();
+    const QString kept = limit > 0 ? cut(text, limit) : text;
+    if (kept == field && kept == text)
+        return;
+    field = kept;
+    emit(this->*notify)();
 }
 
-void ApplyAdmissionController::setName(const QString &text) { setField(m_name, text, NameLimit); }
-void ApplyAdmissionController::setEnName(const QString &text) { setField(m_enName, text, NameLimit); }
-void ApplyAdmissionController::setDesc(const QString &text) { setField(m_desc, text, IntroductionLimit); }
-void ApplyAdmissionController::setEnDesc(const QString &text) { setField(m_enDesc, text, IntroductionLimit); }
-void ApplyAdmissionController::setUrl(const QString &text) { setField(m_url, text); }
-void ApplyAdmissionController::setEmail(const QString &text) { setField(m_email, text); }
+void ApplyAdmissionController::setName(const QString &text)
+{
+    setField(m_name, text, NameLimit, &ApplyAdmissionController::nameChanged);
+}
+
+void ApplyAdmissionController::setEnName(const QString &text)
+{
+    setField(m_enName, text, NameLimit, &ApplyAdmissionController::enNameChanged);
+}
+
+void ApplyAdmissionController::setDesc(const QString &text)
+{
+    setField(m_desc, text, IntroductionLimit, &ApplyAdmissionController::descChanged);
+}
+
+void ApplyAdmissionController::setEnDesc(const QString &text)
+{
+    setField(m_enDesc, text, IntroductionLimit, &ApplyAdmissionController::enDescChanged);
+}
+
+void ApplyAdmissionController::setUrl(const QString &text)
+{
+    setField(m_url, text, 0, &ApplyAdmissionController::urlChanged);
+}
+
+void ApplyAdmissionController::setEmail(const QString &text)
+{
+    setField(m_email, text, 0, &ApplyAdmissionController::emailChanged);
+}
 
 QStringList ApplyAdmissionController::categoryNames() const
 {
@@ -99,14 +126,23 @@ void ApplyAdmissionController::initData()
 
 void ApplyAdmissionController::updateCategoryTypeSelected(const QString &name)
 {
-    m_selectedCategoryName = name;
+    qint64 id = m_selectedCategoryId;
     for (const CategoryListEntity &category : std::as_const(m_categoryList)) {
         if (category.categoryName == name) {
-            m_selectedCategoryId = category.id.value_or(0);
+            id = category.id.value_or(0);
             break;
         }
     }
-    emit categoryChanged();
+    setCategory(name, id);
+}
+
+void ApplyAdmissionController::setCategory(const QString &name, qint64 id)
+{
+    const bool wasChosen = categoryChosen();
+    if (assignAndNotify(m_selectedCategoryName, name, &ApplyAdmissionController::selectedCategoryNameChanged)
+        && categoryChosen() != wasChosen)
+        emit categoryChosenChanged();
+    assignAndNotify(m_selectedCategoryId, id, &ApplyAdmissionController::selectedCategoryIdChanged);
 }
 
 bool ApplyAdmissionController::isDappAddress(const QString &text)
@@ -179,20 +215,15 @@ void ApplyAdmissionController::commit()
 
 void ApplyAdmissionController::clearForm()
 {
-    m_logoUrl.clear();
-    m_showLogo = false;
-    m_isUploading = false;
-    emit logoChanged();
-    m_selectedCategoryId = 0;
-    m_selectedCategoryName = placeholder();
-    emit categoryChanged();
-    m_name.clear();
-    m_enName.clear();
-    m_desc.clear();
-    m_enDesc.clear();
-    m_url.clear();
-    m_email.clear();
-    emit fieldsChanged();
+    setLogoState(false, false, m_uploadProgress, QString());
+    setCategory(placeholder(), 0);
+    using Self = ApplyAdmissionController;
+    assignAndNotify(m_name, QString(), &Self::nameChanged);
+    assignAndNotify(m_enName, QString(), &Self::enNameChanged);
+    assignAndNotify(m_desc, QString(), &Self::descChanged);
+    assignAndNotify(m_enDesc, QString(), &Self::enDescChanged);
+    assignAndNotify(m_url, QString(), &Self::urlChanged);
+    assignAndNotify(m_email, QString(), &Self::emailChanged);
 }
 
 void ApplyAdmissionController::onTapPhotoAlbum()
@@ -233,10 +264,9 @@ void ApplyAdmissionController::handleAssets(const QString &path)
         return;
     }
     m_isCancelUpload = false;
-    m_logoPath = path;
+    setLogoPath(path);
     // A new pick starts from nothing sent, whatever the last upload reached.
-    m_uploadProgress = 0;
-    emit logoChanged();
+    assignAndNotify(m_uploadProgress, 0.0, &ApplyAdmissionController::uploadProgressChanged);
     uploadMinioFile(logo);
 }
 
@@ -249,14 +279,13 @@ void ApplyAdmissionController::uploadMinioFile(const LogoFile &logo)
     }
     const QString objectName = logo.objectName();
     const QString publicUrl = client->publicUrl(objectName);
-    m_upload = client->put(objectName, logo.bytes, logo.contentType, services().clock);
+    setUpload(client->put(objectName, logo.bytes, logo.contentType, services().clock));
     connect(m_upload, &ObjectUpload::progress, this, &ApplyAdmissionController::onUploadProgress);
-    emit logoChanged();
     const Ticket ticket = takeTicket(UploadLane);
     Async::on(this, m_upload->finished()).then([this, ticket, publicUrl](const ObjectUpload::Outcome &outcome) {
         if (!ticket.isCurrent())
             return;   // a confirmed cancel has answered already
-        m_upload = nullptr;
+        setUpload(nullptr);
         if (outcome.status != ObjectUpload::Status::Stored) {
             qCWarning(lcListing).noquote() << "logo upload failed:" << outcome.detail;
             uploadFailed(m_isCancelUpload || outcome.status == ObjectUpload::Status::Cancelled);
@@ -286,11 +315,26 @@ void ApplyAdmissionController::uploadFailed(bool cancelled)
 
 void ApplyAdmissionController::setLogoState(bool showLogo, bool isUploading, double progress, const QString &logoUrl)
 {
-    m_showLogo = showLogo;
-    m_isUploading = isUploading;
-    m_uploadProgress = progress;
-    m_logoUrl = logoUrl;
-    emit logoChanged();
+    using Self = ApplyAdmissionController;
+    assignAndNotify(m_showLogo, showLogo, &Self::showLogoChanged);
+    assignAndNotify(m_isUploading, isUploading, &Self::isUploadingChanged);
+    assignAndNotify(m_uploadProgress, progress, &Self::uploadProgressChanged);
+    assignAndNotify(m_logoUrl, logoUrl, &Self::logoUrlChanged);
+}
+
+void ApplyAdmissionController::setLogoPath(const QString &path)
+{
+    if (!assignAndNotify(m_logoPath, path, &ApplyAdmissionController::logoPathChanged))
+        return;
+    emit logoPreviewChanged();
+}
+
+void ApplyAdmissionController::setUpload(ObjectUpload *upload)
+{
+    const bool wasInFlight = uploadInFlight();
+    m_upload = upload;
+    if (uploadInFlight() != wasInFlight)
+        emit uploadInFlightChanged();
 }
 
 void ApplyAdmissionController::cancelUploadFile(const QString &kind)
@@ -311,11 +355,11 @@ void ApplyAdmissionController::cancelUploadFile(const QString &kind)
 void ApplyAdmissionController::confirmCancelUpload(const QString &kind)
 {
     m_isCancelUpload = true;
-    m_logoUrl.clear();
+    assignAndNotify(m_logoUrl, QString(), &ApplyAdmissionController::logoUrlChanged);
     if (m_upload) {
         takeTicket(UploadLane);   // answered here, not by the closed connection
         m_upload->cancel();
-        m_upload = nullptr;
+        setUpload(nullptr);
         uploadFailed(true);
     }
     if (kind == kLeave) {

@@ -22,25 +22,25 @@ class ApplyAdmissionController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString enName READ enName WRITE setEnName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString desc READ desc WRITE setDesc NOTIFY fieldsChanged)
-    Q_PROPERTY(QString enDesc READ enDesc WRITE setEnDesc NOTIFY fieldsChanged)
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY fieldsChanged)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString enName READ enName WRITE setEnName NOTIFY enNameChanged)
+    Q_PROPERTY(QString desc READ desc WRITE setDesc NOTIFY descChanged)
+    Q_PROPERTY(QString enDesc READ enDesc WRITE setEnDesc NOTIFY enDescChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QStringList categoryNames READ categoryNames NOTIFY categoryListChanged)
-    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY categoryChanged)
-    Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChanged)
-    Q_PROPERTY(qint64 selectedCategoryId READ selectedCategoryId NOTIFY categoryChanged)
-    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoChanged)
-    Q_PROPERTY(QString logoPath READ logoPath NOTIFY logoChanged)
+    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY selectedCategoryNameChanged)
+    Q_PROPERTY(bool categoryChosen READ categoryChosen NOTIFY categoryChosenChanged)
+    Q_PROPERTY(qint64 selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
+    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoUrlChanged)
+    Q_PROPERTY(QString logoPath READ logoPath NOTIFY logoPathChanged)
     // The picked file as the preview loads it: any character of its path kept.
-    Q_PROPERTY(QUrl logoPreview READ logoPreview NOTIFY logoChanged)
-    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY logoChanged)
-    Q_PROPERTY(bool showLogo READ showLogo NOTIFY logoChanged)
-    Q_PROPERTY(bool isUploading READ isUploading NOTIFY logoChanged)
+    Q_PROPERTY(QUrl logoPreview READ logoPreview NOTIFY logoPreviewChanged)
+    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY uploadProgressChanged)
+    Q_PROPERTY(bool showLogo READ showLogo NOTIFY showLogoChanged)
+    Q_PROPERTY(bool isUploading READ isUploading NOTIFY isUploadingChanged)
     // Bytes are on their way or the store has not answered yet.
-    Q_PROPERTY(bool uploadInFlight READ uploadInFlight NOTIFY logoChanged)
+    Q_PROPERTY(bool uploadInFlight READ uploadInFlight NOTIFY uploadInFlightChanged)
     // The deployment names an object store with its keys.
     Q_PROPERTY(bool uploadAvailable READ uploadAvailable CONSTANT)
     Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
@@ -105,10 +105,23 @@ public:
     Q_INVOKABLE void confirmCancelUpload(const QString &kind);
 
 signals:
-    void fieldsChanged();
+    void nameChanged();
+    void enNameChanged();
+    void descChanged();
+    void enDescChanged();
+    void urlChanged();
+    void emailChanged();
     void categoryListChanged();
-    void categoryChanged();
-    void logoChanged();
+    void selectedCategoryNameChanged();
+    void categoryChosenChanged();
+    void selectedCategoryIdChanged();
+    void logoUrlChanged();
+    void logoPathChanged();
+    void logoPreviewChanged();
+    void uploadProgressChanged();
+    void showLogoChanged();
+    void isUploadingChanged();
+    void uploadInFlightChanged();
     void pickLogoRequested();
     void confirmCancelRequested(const QString &kind);
     // The upload ended while the page may show its cancel dialog.
@@ -120,12 +133,17 @@ protected:
 private:
     QString placeholder() const;
     // Every text of the form; limit 0: none.
-    void setField(QString &field, const QString &text, int limit = 0);
+    // A field cut to `limit` (none when 0); the cut text is announced
+    // even when it is what was stored, so the view drops what went over.
+    void setField(QString &field, const QString &text, int limit, void (ApplyAdmissionController::*notify)());
     void initData();
     void uploadMinioFile(const LogoFile &logo);
     void onUploadProgress(qint64 sent, qint64 total);
     void uploadFailed(bool cancelled);
     void setLogoState(bool showLogo, bool isUploading, double progress, const QString &logoUrl);
+    void setLogoPath(const QString &path);
+    void setUpload(ObjectUpload *upload);
+    void setCategory(const QString &name, qint64 id);
     void clearForm();
 
     QString m_name, m_enName, m_desc, m_enDesc, m_url, m_email;

@@ -15,15 +15,19 @@ QString LockTotalController::lockAmountText() const { return FreeLock::plainNumb
 
 void LockTotalController::getLockStat()
 {
-    m_isLoaded = false;
-    emit changed();
+    assignAndNotify(m_isLoaded, false, &LockTotalController::isLoadedChanged);
     const Ticket ticket = takeTicket();
     Async::on(this, Apis::getLockStat()).then([this, ticket](const NetResult<LockTotalDataEntity> &answer) {
         if (!ticket.isCurrent() || !answer.ok())
             return;   // the placeholders stay
-        m_lockItemTotal = answer.value().lockItemTotal.value_or(0);
-        m_lockAmount = answer.value().lockAmountTotal.value_or(0.0);
-        m_isLoaded = true;
-        emit changed();
+        if (assignAndNotify(m_lockItemTotal, answer.value().lockItemTotal.value_or(0),
+                            &LockTotalController::lockItemTotalChanged))
+            emit lockItemTextChanged();
+        const QString amountText = lockAmountText();
+        if (assignAndNotify(m_lockAmount, answer.value().lockAmountTotal.value_or(0.0),
+                            &LockTotalController::lockAmountChanged)
+            && lockAmountText() != amountText)
+            emit lockAmountTextChanged();
+        assignAndNotify(m_isLoaded, true, &LockTotalController::isLoadedChanged);
     });
 }

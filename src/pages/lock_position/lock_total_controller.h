@@ -12,11 +12,11 @@ class LockTotalController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(qint64 lockItemTotal READ lockItemTotal NOTIFY changed)
-    Q_PROPERTY(double lockAmount READ lockAmount NOTIFY changed)
-    Q_PROPERTY(QString lockItemText READ lockItemText NOTIFY changed)
-    Q_PROPERTY(QString lockAmountText READ lockAmountText NOTIFY changed)
-    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
+    Q_PROPERTY(qint64 lockItemTotal READ lockItemTotal NOTIFY lockItemTotalChanged)
+    Q_PROPERTY(double lockAmount READ lockAmount NOTIFY lockAmountChanged)
+    Q_PROPERTY(QString lockItemText READ lockItemText NOTIFY lockItemTextChanged)
+    Q_PROPERTY(QString lockAmountText READ lockAmountText NOTIFY lockAmountTextChanged)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY isLoadedChanged)
 
 public:
     explicit LockTotalController(QObject *parent = nullptr);
@@ -31,7 +31,11 @@ public:
     Q_INVOKABLE void getLockStat();
 
 signals:
-    void changed();
+    void lockItemTotalChanged();
+    void lockAmountChanged();
+    void lockItemTextChanged();
+    void lockAmountTextChanged();
+    void isLoadedChanged();
 
 protected:
     void onInit() override;

@@ -42,20 +42,21 @@ QString WalletEcologyVoteApplicantController::balanceText() const
 
 void WalletEcologyVoteApplicantController::getInstanceBalance()
 {
-    m_isBalanceLoaded = false;
-    emit changed();
+    assignAndNotify(m_isBalanceLoaded, false, &WalletEcologyVoteApplicantController::isBalanceLoadedChanged);
     const Ticket ticket = takeTicket(kBalanceLane);
     Async::on(this, Apis::getUsedTokenBalanceDetail(SuperNodeCandidacy::kInstance, services().session->walletAddress()))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;
-            m_isBalanceLoaded = true;
             m_rows = answer.ok() && answer.value().isKnown() ? std::optional(*answer.value().data) : std::nullopt;
             // Without a TOVC row the balance shown stays as it was.
+            const QString shown = balanceText();
             for (const auto &row : m_rows.value_or(BalanceRule::Rows()))
                 if (GovernanceAction::nativeRow().matches(row))
                     m_balance = row.tokenBalance.value_or(u"0"_s).trimmed();
-            emit changed();
+            if (balanceText() != shown)
+                emit balanceTextChanged();
+            assignAndNotify(m_isBalanceLoaded, true, &WalletEcologyVoteApplicantController::isBalanceLoadedChanged);
         });
 }
 
@@ -66,8 +67,10 @@ void WalletEcologyVoteApplicantController::getInstanceGasFee()
         .then([this, ticket](const NetResult<qint64> &gas) {
             if (!ticket.isCurrent() || !gas.ok())
                 return;   // the fee stays as it was; the road refuses an unknown one
+            const bool wasLoaded = isGasLoaded();
             m_gasRaw = gas.value();
-            emit changed();
+            if (isGasLoaded() != wasLoaded)
+                emit isGasLoadedChanged();
         });
 }
 

@@ -19,10 +19,10 @@ class WalletEcologyVoteApplicantController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString pledgeText READ pledgeText CONSTANT)
-    Q_PROPERTY(bool isSubmitBtnValid READ isSubmitBtnValid NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY changed)
-    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY changed)
+    Q_PROPERTY(bool isSubmitBtnValid READ isSubmitBtnValid CONSTANT)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(bool isGasLoaded READ isGasLoaded NOTIFY isGasLoadedChanged)
 
 public:
     explicit WalletEcologyVoteApplicantController(QObject *parent = nullptr);
@@ -43,7 +43,9 @@ public:
     Q_INVOKABLE void myApplyAction();
 
 signals:
-    void changed();
+    void balanceTextChanged();
+    void isBalanceLoadedChanged();
+    void isGasLoadedChanged();
 
 protected:
     void onInit() override;

@@ -36,13 +36,13 @@ BatchCreateController::~BatchCreateController()
 
 void BatchCreateController::setNameText(const QString &text)
 {
-    m_name = text;
+    assignAndNotify(m_name, text, &BatchCreateController::nameTextChanged);
     editHandle();
 }
 
 void BatchCreateController::setNumText(const QString &text)
 {
-    m_num = text;
+    assignAndNotify(m_num, text, &BatchCreateController::numTextChanged);
     editHandle();
 }
 
@@ -64,23 +64,25 @@ void BatchCreateController::editHandle()
 {
     // Blanks around a password are refused rather than trimmed away: the
     // user would not know which password the wallets got.
-    if (m_pwd.isEmpty())
-        m_pwdErrorKey.clear();
-    else if (m_pwd != m_pwd.trimmed())
-        m_pwdErrorKey = u"password_outer_spaces"_s;
-    else if (!WalletPwdUtil::isCreateWalletPwdValid(m_pwd))
-        m_pwdErrorKey = u"password_consists"_s;
-    else
-        m_pwdErrorKey.clear();
-    m_isPwdRepeatError = !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty() && m_pwd != m_pwdRepeat;
+    using Self = BatchCreateController;
+    QString pwdProblem;
+    if (m_pwd != m_pwd.trimmed())
+        pwdProblem = u"password_outer_spaces"_s;
+    else if (!m_pwd.isEmpty() && !WalletPwdUtil::isCreateWalletPwdValid(m_pwd))
+        pwdProblem = u"password_consists"_s;
+    const bool wasPwdError = isPwdError();
+    if (assignAndNotify(m_pwdErrorKey, pwdProblem, &Self::pwdErrorKeyChanged) && isPwdError() != wasPwdError)
+        emit isPwdErrorChanged();
+    assignAndNotify(m_isPwdRepeatError, !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty() && m_pwd != m_pwdRepeat,
+                    &Self::isPwdRepeatErrorChanged);
     bool isNumber = false;
     const int count = m_num.trimmed().toInt(&isNumber);
     const bool countFits = isNumber && count >= 1 && count <= BatchWallets::MaxCount;
-    m_isNumError = !m_num.trimmed().isEmpty() && !countFits;
-    m_isNextEnabled = !isPwdError() && !m_isPwdRepeatError && !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty()
-                      && !m_name.trimmed().isEmpty() && countFits;
-    emit fieldsChanged();
-    emit flagsChanged();
+    assignAndNotify(m_isNumError, !m_num.trimmed().isEmpty() && !countFits, &Self::isNumErrorChanged);
+    assignAndNotify(m_isNextEnabled,
+                    !isPwdError() && !m_isPwdRepeatError && !m_pwd.isEmpty() && !m_pwdRepeat.isEmpty()
+                            && !m_name.trimmed().isEmpty() && countFits,
+                    &Self::isNextEnabledChanged);
 }
 
 void BatchCreateController::nextAction()

@@ -17,14 +17,14 @@ class BatchCreateController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString nameText READ nameText WRITE setNameText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString numText READ numText WRITE setNumText NOTIFY fieldsChanged)
-    Q_PROPERTY(bool isPwdError READ isPwdError NOTIFY flagsChanged)
-    Q_PROPERTY(QString pwdErrorKey READ pwdErrorKey NOTIFY flagsChanged)
-    Q_PROPERTY(bool isPwdRepeatError READ isPwdRepeatError NOTIFY flagsChanged)
+    Q_PROPERTY(QString nameText READ nameText WRITE setNameText NOTIFY nameTextChanged)
+    Q_PROPERTY(QString numText READ numText WRITE setNumText NOTIFY numTextChanged)
+    Q_PROPERTY(bool isPwdError READ isPwdError NOTIFY isPwdErrorChanged)
+    Q_PROPERTY(QString pwdErrorKey READ pwdErrorKey NOTIFY pwdErrorKeyChanged)
+    Q_PROPERTY(bool isPwdRepeatError READ isPwdRepeatError NOTIFY isPwdRepeatErrorChanged)
     // A quantity is typed and is no whole number from 1 to 100.
-    Q_PROPERTY(bool isNumError READ isNumError NOTIFY flagsChanged)
-    Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY flagsChanged)
+    Q_PROPERTY(bool isNumError READ isNumError NOTIFY isNumErrorChanged)
+    Q_PROPERTY(bool isNextEnabled READ isNextEnabled NOTIFY isNextEnabledChanged)
     Q_PROPERTY(bool isCreating READ isCreating NOTIFY progressChanged)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY progressChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY progressChanged)
@@ -58,8 +58,13 @@ public:
     void setDerive(BatchWallets::Derive derive) { m_derive = std::move(derive); }
 
 signals:
-    void fieldsChanged();
-    void flagsChanged();
+    void nameTextChanged();
+    void numTextChanged();
+    void isPwdErrorChanged();
+    void pwdErrorKeyChanged();
+    void isPwdRepeatErrorChanged();
+    void isNumErrorChanged();
+    void isNextEnabledChanged();
     void progressChanged();
 
 protected:

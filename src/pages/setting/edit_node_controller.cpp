@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Self = EditNodeController;
+
 namespace {
 Q_LOGGING_CATEGORY(lcNetworkForm, "corvid.networks")
 
@@ -35,63 +37,66 @@ void EditNodeController::onInit()
     if (args.contains(u"model"_s)) {
         m_model = args.value(u"model"_s).value<NodeEntity>();
         const QString key = NetworkRules::titleKey(m_model.networkName);
-        m_name = key.isEmpty() ? m_model.networkName : services().translator->translate(key);
-        m_scan = m_model.scanUrl;
-        m_node = m_model.nodeUrl;
-        m_service = m_model.serviceUrl.isEmpty() ? DeployConfig::network(kMainnet).serviceUrl : m_model.serviceUrl;
-        m_domain = !m_model.domainUrl.isEmpty()           ? m_model.domainUrl
-                   : m_model.networkName == kMainnet ? DeployConfig::network(kMainnet).domainUrl
-                                                          : secondNetwork().domainUrl;
+        assignAndNotify(m_name, key.isEmpty() ? m_model.networkName : services().translator->translate(key),
+                        &Self::nameTextChanged);
+        assignAndNotify(m_scan, m_model.scanUrl, &Self::scanTextChanged);
+        assignAndNotify(m_node, m_model.nodeUrl, &Self::nodeTextChanged);
+        assignAndNotify(m_service,
+                        m_model.serviceUrl.isEmpty() ? DeployConfig::network(kMainnet).serviceUrl : m_model.serviceUrl,
+                        &Self::serviceTextChanged);
+        assignAndNotify(m_domain,
+                        !m_model.domainUrl.isEmpty()           ? m_model.domainUrl
+                        : m_model.networkName == kMainnet ? DeployConfig::network(kMainnet).domainUrl
+                                                               : secondNetwork().domainUrl,
+                        &Self::domainTextChanged);
     } else {
-        m_service = secondNetwork().serviceUrl;
-        m_domain = secondNetwork().domainUrl;
+        assignAndNotify(m_service, secondNetwork().serviceUrl, &Self::serviceTextChanged);
+        assignAndNotify(m_domain, secondNetwork().domainUrl, &Self::domainTextChanged);
     }
     m_shown = form();
-    emit fieldsChanged();
 }
 
 void EditNodeController::changeName(const QString &text)
 {
-    m_name = text.left(NetworkRules::MaxNameLength);
-    emit fieldsChanged();
+    // A name cut to the limit is told even when it is the one stored, so
+    // the field drops what went over.
+    const QString kept = text.left(NetworkRules::MaxNameLength);
+    if (kept == m_name && kept == text)
+        return;
+    m_name = kept;
+    emit nameTextChanged();
 }
 
 void EditNodeController::changeScan(const QString &text)
 {
-    m_scan = text;
-    updateFlags();
+    setLink(m_scan, text, &Self::scanTextChanged, m_scanProblem, &Self::scanProblemChanged, &Self::isScanWrongChanged);
 }
 
 void EditNodeController::changeNode(const QString &text)
 {
-    m_node = text;
-    updateFlags();
+    setLink(m_node, text, &Self::nodeTextChanged, m_nodeProblem, &Self::nodeProblemChanged, &Self::isNodeWrongChanged);
 }
 
 void EditNodeController::changeService(const QString &text)
 {
-    m_service = text;
-    updateFlags();
+    setLink(m_service, text, &Self::serviceTextChanged, m_serviceProblem, &Self::serviceProblemChanged,
+            &Self::isServiceWrongChanged);
 }
 
 void EditNodeController::changeDomain(const QString &text)
 {
-    m_domain = text;
-    updateFlags();
+    setLink(m_domain, text, &Self::domainTextChanged, m_domainProblem, &Self::domainProblemChanged,
+            &Self::isDomainWrongChanged);
 }
 
-void EditNodeController::updateFlags()
+void EditNodeController::setLink(QString &text, const QString &typed, Notify textChanged, QString &problem,
+                                 Notify problemChanged, Notify wrongChanged)
 {
-    // An empty field has nothing wrong to tell.
-    const auto problem = [](const QString &text) {
-        return text.isEmpty() ? QString() : NetworkRules::problemKey(NetworkRules::linkProblem(text));
-    };
-    m_scanProblem = problem(m_scan);
-    m_nodeProblem = problem(m_node);
-    m_serviceProblem = problem(m_service);
-    m_domainProblem = problem(m_domain);
-    emit fieldsChanged();
-    emit flagsChanged();
+    assignAndNotify(text, typed, textChanged);
+    const bool wasWrong = !problem.isEmpty();
+    const QString found = typed.isEmpty() ? QString() : NetworkRules::problemKey(NetworkRules::linkProblem(typed));
+    if (assignAndNotify(problem, found, problemChanged) && found.isEmpty() == wasWrong)
+        emit(this->*wrongChanged)();
 }
 
 void EditNodeController::save()

@@ -17,20 +17,20 @@ class EditNodeController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString pageType READ pageType CONSTANT)
-    Q_PROPERTY(QString nameText READ nameText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString domainText READ domainText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString scanText READ scanText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString nodeText READ nodeText NOTIFY fieldsChanged)
-    Q_PROPERTY(QString serviceText READ serviceText NOTIFY fieldsChanged)
-    Q_PROPERTY(bool isScanWrong READ isScanWrong NOTIFY flagsChanged)
-    Q_PROPERTY(bool isNodeWrong READ isNodeWrong NOTIFY flagsChanged)
-    Q_PROPERTY(bool isServiceWrong READ isServiceWrong NOTIFY flagsChanged)
-    Q_PROPERTY(bool isDomainWrong READ isDomainWrong NOTIFY flagsChanged)
+    Q_PROPERTY(QString nameText READ nameText NOTIFY nameTextChanged)
+    Q_PROPERTY(QString domainText READ domainText NOTIFY domainTextChanged)
+    Q_PROPERTY(QString scanText READ scanText NOTIFY scanTextChanged)
+    Q_PROPERTY(QString nodeText READ nodeText NOTIFY nodeTextChanged)
+    Q_PROPERTY(QString serviceText READ serviceText NOTIFY serviceTextChanged)
+    Q_PROPERTY(bool isScanWrong READ isScanWrong NOTIFY isScanWrongChanged)
+    Q_PROPERTY(bool isNodeWrong READ isNodeWrong NOTIFY isNodeWrongChanged)
+    Q_PROPERTY(bool isServiceWrong READ isServiceWrong NOTIFY isServiceWrongChanged)
+    Q_PROPERTY(bool isDomainWrong READ isDomainWrong NOTIFY isDomainWrongChanged)
     // The key of the rule a link field breaks, empty while it breaks none.
-    Q_PROPERTY(QString scanProblem READ scanProblem NOTIFY flagsChanged)
-    Q_PROPERTY(QString nodeProblem READ nodeProblem NOTIFY flagsChanged)
-    Q_PROPERTY(QString serviceProblem READ serviceProblem NOTIFY flagsChanged)
-    Q_PROPERTY(QString domainProblem READ domainProblem NOTIFY flagsChanged)
+    Q_PROPERTY(QString scanProblem READ scanProblem NOTIFY scanProblemChanged)
+    Q_PROPERTY(QString nodeProblem READ nodeProblem NOTIFY nodeProblemChanged)
+    Q_PROPERTY(QString serviceProblem READ serviceProblem NOTIFY serviceProblemChanged)
+    Q_PROPERTY(QString domainProblem READ domainProblem NOTIFY domainProblemChanged)
     Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
 
 public:
@@ -64,14 +64,29 @@ public:
     Q_INVOKABLE void clearNode();
 
 signals:
-    void fieldsChanged();
-    void flagsChanged();
+    void nameTextChanged();
+    void domainTextChanged();
+    void scanTextChanged();
+    void nodeTextChanged();
+    void serviceTextChanged();
+    void isScanWrongChanged();
+    void isNodeWrongChanged();
+    void isServiceWrongChanged();
+    void isDomainWrongChanged();
+    void scanProblemChanged();
+    void nodeProblemChanged();
+    void serviceProblemChanged();
+    void domainProblemChanged();
 
 protected:
     void onInit() override;
 
 private:
-    void updateFlags();
+    using Notify = void (EditNodeController::*)();
+    // A link field's text, then what is wrong with it (an empty field has
+    // nothing wrong to tell); each announced when it changed.
+    void setLink(QString &text, const QString &typed, Notify textChanged, QString &problem, Notify problemChanged,
+                 Notify wrongChanged);
     void add(NodeEntity row);
     void replace(NodeEntity row);
     // Told when taken: the two built-in names and every other row's.

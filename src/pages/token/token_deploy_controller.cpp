@@ -43,7 +43,8 @@ double fiatOf(const QString &tokenName, double balance)
 TokenDeployController::TokenDeployController()
     : m_fee(new FeeQuote(this))
 {
-    connect(m_fee, &FeeQuote::unitsChanged, this, &TokenDeployController::loadedChanged);
+    connect(m_fee, &FeeQuote::unitsChanged, this, &TokenDeployController::gasTextChanged);
+    connect(m_fee, &FeeQuote::unitsChanged, this, &TokenDeployController::totalTextChanged);
 }
 
 void TokenDeployController::onInit()
@@ -55,27 +56,34 @@ void TokenDeployController::onInit()
     getUsedTokenBalance();
 }
 
-void TokenDeployController::setField(QString &field, const QString &text)
+void TokenDeployController::setOwnerAddress(const QString &text)
 {
-    if (text == field)
-        return;
-    field = text;
-    emit formChanged();
+    assignAndNotify(m_form.owner, text, &TokenDeployController::ownerAddressChanged);
 }
 
-void TokenDeployController::setOwnerAddress(const QString &text) { setField(m_form.owner, text); }
-void TokenDeployController::setTokenName(const QString &text) { setField(m_form.name, text); }
-void TokenDeployController::setTokenSymbol(const QString &text) { setField(m_form.symbol, text); }
-void TokenDeployController::setTokenInfo(const QString &text) { setField(m_form.info, text); }
+void TokenDeployController::setTokenName(const QString &text)
+{
+    assignAndNotify(m_form.name, text, &TokenDeployController::tokenNameChanged);
+}
+
+void TokenDeployController::setTokenSymbol(const QString &text)
+{
+    assignAndNotify(m_form.symbol, text, &TokenDeployController::tokenSymbolChanged);
+}
+
+void TokenDeployController::setTokenInfo(const QString &text)
+{
+    assignAndNotify(m_form.info, text, &TokenDeployController::tokenInfoChanged);
+}
 
 bool TokenDeployController::editSupply(const QString &text)
 {
     if (!TokenDeployForm::acceptsSupply(text)) {
         services().notifier->toastKey(u"num_error"_s);
-        emit formChanged();   // the field shows the supply it had
+        emit supplyChanged();   // the field shows the supply it had
         return false;
     }
-    setField(m_form.supply, text);
+    assignAndNotify(m_form.supply, text, &TokenDeployController::supplyChanged);
     return true;
 }
 
@@ -109,16 +117,21 @@ void TokenDeployController::getCalcDeployTovcPrice()
     Async::on(this, Apis::getCalcDeployTovcPrice()).then([this](NetResult<Json> answer) {
         if (!answer.ok())
             return;
-        if (const auto text = priceText(answer.value())) {
-            m_deployPrice = *text;
-            emit loadedChanged();
-        }
+        if (const auto text = priceText(answer.value()))
+            setDeployPrice(*text);
     });
 }
 
 void TokenDeployController::getFee()
 {
     m_fee->reload(kInstance);
+}
+
+void TokenDeployController::setDeployPrice(const QString &price)
+{
+    const QString total = totalText();
+    if (assignAndNotify(m_deployPrice, price, &TokenDeployController::deployPriceChanged) && totalText() != total)
+        emit totalTextChanged();
 }
 
 void TokenDeployController::getTokenList()
@@ -140,8 +153,7 @@ QFuture<bool> TokenDeployController::haveTokenList()
 
 void TokenDeployController::getUsedTokenBalance()
 {
-    m_balanceLoaded = false;
-    emit loadedChanged();
+    assignAndNotify(m_balanceLoaded, false, &TokenDeployController::isBalanceLoadedChanged);
     const QString address = services().session->walletAddress();
     Async::on(this, Apis::getUsedTokenBalanceDetail(kInstance, address))
         .then([this](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
@@ -165,10 +177,10 @@ void TokenDeployController::getUsedTokenBalance()
                 m_assetList << asset;
                 // The form shows the native coin's row only by both its id and its name.
                 if (row.tokenId == u"1"_s && name == u"TOVC"_s)
-                    m_tokenBalance = DoubleExtension::toAsset(balance);
+                    assignAndNotify(m_tokenBalance, DoubleExtension::toAsset(balance),
+                                    &TokenDeployController::tokenBalanceChanged);
             }
-            m_balanceLoaded = true;
-            emit loadedChanged();
+            assignAndNotify(m_balanceLoaded, true, &TokenDeployController::isBalanceLoadedChanged);
         });
 }
 

@@ -27,16 +27,16 @@ class TokenDeployController : public PageController, public AssetListHolder
     Q_INTERFACES(AssetListHolder)
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
-    Q_PROPERTY(QString ownerAddress READ ownerAddress WRITE setOwnerAddress NOTIFY formChanged)
-    Q_PROPERTY(QString tokenName READ tokenName WRITE setTokenName NOTIFY formChanged)
-    Q_PROPERTY(QString tokenSymbol READ tokenSymbol WRITE setTokenSymbol NOTIFY formChanged)
-    Q_PROPERTY(QString tokenInfo READ tokenInfo WRITE setTokenInfo NOTIFY formChanged)
-    Q_PROPERTY(QString supply READ supply NOTIFY formChanged)
-    Q_PROPERTY(QString tokenBalance READ tokenBalance NOTIFY loadedChanged)
-    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY loadedChanged)
-    Q_PROPERTY(QString deployPrice READ deployPrice NOTIFY loadedChanged)
-    Q_PROPERTY(QString gasText READ gasText NOTIFY loadedChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY loadedChanged)
+    Q_PROPERTY(QString ownerAddress READ ownerAddress WRITE setOwnerAddress NOTIFY ownerAddressChanged)
+    Q_PROPERTY(QString tokenName READ tokenName WRITE setTokenName NOTIFY tokenNameChanged)
+    Q_PROPERTY(QString tokenSymbol READ tokenSymbol WRITE setTokenSymbol NOTIFY tokenSymbolChanged)
+    Q_PROPERTY(QString tokenInfo READ tokenInfo WRITE setTokenInfo NOTIFY tokenInfoChanged)
+    Q_PROPERTY(QString supply READ supply NOTIFY supplyChanged)
+    Q_PROPERTY(QString tokenBalance READ tokenBalance NOTIFY tokenBalanceChanged)
+    Q_PROPERTY(bool isBalanceLoaded READ isBalanceLoaded NOTIFY isBalanceLoadedChanged)
+    Q_PROPERTY(QString deployPrice READ deployPrice NOTIFY deployPriceChanged)
+    Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
 
 public:
     // The application chain, where tokens are deployed.
@@ -79,15 +79,24 @@ public:
     TransactionIntent intent(const Decimal &price) const;
 
 signals:
-    void formChanged();
-    void loadedChanged();
+    void ownerAddressChanged();
+    void tokenNameChanged();
+    void tokenSymbolChanged();
+    void tokenInfoChanged();
+    void supplyChanged();
+    void tokenBalanceChanged();
+    void isBalanceLoadedChanged();
+    void deployPriceChanged();
+    void gasTextChanged();
+    void totalTextChanged();
 
 protected:
     void onInit() override;
 
 private:
-    void setField(QString &field, const QString &text);
     void getCalcDeployTovcPrice();
+    // The price and the fee, each shown also in the total.
+    void setDeployPrice(const QString &price);
     void getFee();
     void getTokenList();
     void getUsedTokenBalance();

@@ -85,10 +85,12 @@ void PasswordCreateController::checkNextValid()
 {
     const QString pwd = pwdText();
     const QString repeat = pwdRepeatText();
-    m_ruleError = !pwd.isEmpty() && !WalletPwdUtil::isCreateWalletPwdValid(pwd);
-    m_mismatch = !pwd.isEmpty() && !repeat.isEmpty() && pwd != repeat;
-    m_buttonEnabled = !m_ruleError && !m_mismatch && !pwd.isEmpty() && !repeat.isEmpty();
-    emit changed();
+    assignAndNotify(m_ruleError, !pwd.isEmpty() && !WalletPwdUtil::isCreateWalletPwdValid(pwd),
+                    &PasswordCreateController::ruleErrorChanged);
+    assignAndNotify(m_mismatch, !pwd.isEmpty() && !repeat.isEmpty() && pwd != repeat,
+                    &PasswordCreateController::mismatchChanged);
+    assignAndNotify(m_buttonEnabled, !m_ruleError && !m_mismatch && !pwd.isEmpty() && !repeat.isEmpty(),
+                    &PasswordCreateController::buttonEnabledChanged);
 }
 
 bool PasswordCreateController::hasDuplicate(const QStringList &words)

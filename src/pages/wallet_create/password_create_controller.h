@@ -22,9 +22,9 @@ class PasswordCreateController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
-    Q_PROPERTY(bool ruleError READ ruleError NOTIFY changed)
-    Q_PROPERTY(bool mismatch READ mismatch NOTIFY changed)
-    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY changed)
+    Q_PROPERTY(bool ruleError READ ruleError NOTIFY ruleErrorChanged)
+    Q_PROPERTY(bool mismatch READ mismatch NOTIFY mismatchChanged)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled NOTIFY buttonEnabledChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool isFromRestore READ isFromRestore CONSTANT)
 
@@ -65,7 +65,9 @@ public:
     static bool hasDuplicate(const QStringList &words);
 
 signals:
-    void changed();
+    void ruleErrorChanged();
+    void mismatchChanged();
+    void buttonEnabledChanged();
     void busyChanged();
     // A tap has ended (the overlay is down): ok, or failed with its toast.
     void finished(bool ok);

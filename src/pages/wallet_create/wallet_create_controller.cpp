@@ -25,15 +25,16 @@ void WalletCreateController::setSaltRepeat(const QString &text)
 void WalletCreateController::changeSaltBoxSelected()
 {
     m_salt.toggle();
+    emit saltSelectedChanged();
     checkNextValid();
 }
 
 void WalletCreateController::checkNextValid()
 {
     const QString name = nameText();
-    m_nextEnabled = !name.isEmpty() && name.size() <= MaxNameLength && m_salt.acceptable();
-    m_saltMismatch = m_salt.mismatch();
-    emit changed();
+    assignAndNotify(m_nextEnabled, !name.isEmpty() && name.size() <= MaxNameLength && m_salt.acceptable(),
+                    &WalletCreateController::nextEnabledChanged);
+    assignAndNotify(m_saltMismatch, m_salt.mismatch(), &WalletCreateController::saltMismatchChanged);
 }
 
 void WalletCreateController::nextAction()

@@ -13,9 +13,9 @@ class WalletCreateController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
-    Q_PROPERTY(bool saltSelected READ saltSelected NOTIFY changed)
-    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY changed)
-    Q_PROPERTY(bool saltMismatch READ saltMismatch NOTIFY changed)
+    Q_PROPERTY(bool saltSelected READ saltSelected NOTIFY saltSelectedChanged)
+    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY nextEnabledChanged)
+    Q_PROPERTY(bool saltMismatch READ saltMismatch NOTIFY saltMismatchChanged)
 
 public:
     static constexpr int MaxNameLength = 50;
@@ -37,7 +37,9 @@ public:
     void checkNextValid();
 
 signals:
-    void changed();
+    void saltSelectedChanged();
+    void nextEnabledChanged();
+    void saltMismatchChanged();
 
 protected:
     void onClose() override;

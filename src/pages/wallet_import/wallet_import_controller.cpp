@@ -34,19 +34,19 @@ QString WalletImportController::wordsHandle(const QString &text)
     SecureWipe::wipe(m_words);
     m_words = text;
     const QString trimmed = wordsText();
-    if (trimmed.isEmpty()) {
-        m_textValid = false;
-    } else if (m_type == WalletImportType::privateKey) {
-        m_textValid = trimmed.startsWith(u"0x"_s) && trimmed.size() >= 3;
-    } else {
+    bool valid = false;
+    if (m_type == WalletImportType::privateKey) {
+        valid = trimmed.startsWith(u"0x"_s) && trimmed.size() >= 3;
+    } else if (!trimmed.isEmpty()) {
         QStringList words = pieces();
         if (words.size() > WordCount) {
             words = words.mid(0, WordCount);
             SecureWipe::wipe(m_words);
             m_words = words.join(u' ');
         }
-        m_textValid = words.size() == WordCount;
+        valid = words.size() == WordCount;
     }
+    assignAndNotify(m_textValid, valid, &WalletImportController::textValidChanged);
     tfHandle();
     return m_words;
 }
@@ -74,14 +74,15 @@ void WalletImportController::changeBoxSelected()
     if (m_type != WalletImportType::word)
         return;
     m_salt.toggle();
+    emit saltSelectedChanged();
     tfHandle();
 }
 
 void WalletImportController::tfHandle()
 {
-    m_saltMismatch = m_salt.mismatch();
-    m_nextEnabled = m_textValid && !nameText().isEmpty() && m_salt.acceptable();
-    emit changed();
+    assignAndNotify(m_saltMismatch, m_salt.mismatch(), &WalletImportController::saltMismatchChanged);
+    assignAndNotify(m_nextEnabled, m_textValid && !nameText().isEmpty() && m_salt.acceptable(),
+                    &WalletImportController::nextEnabledChanged);
 }
 
 QString WalletImportController::importText() const

@@ -16,10 +16,10 @@ class WalletImportController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(int importType READ importType CONSTANT)
-    Q_PROPERTY(bool textValid READ textValid NOTIFY changed)
-    Q_PROPERTY(bool saltSelected READ saltSelected NOTIFY changed)
-    Q_PROPERTY(bool saltMismatch READ saltMismatch NOTIFY changed)
-    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY changed)
+    Q_PROPERTY(bool textValid READ textValid NOTIFY textValidChanged)
+    Q_PROPERTY(bool saltSelected READ saltSelected NOTIFY saltSelectedChanged)
+    Q_PROPERTY(bool saltMismatch READ saltMismatch NOTIFY saltMismatchChanged)
+    Q_PROPERTY(bool nextEnabled READ nextEnabled NOTIFY nextEnabledChanged)
 
 public:
     static constexpr int WordCount = 12;
@@ -55,7 +55,10 @@ public:
     QString importText() const;
 
 signals:
-    void changed();
+    void textValidChanged();
+    void saltSelectedChanged();
+    void saltMismatchChanged();
+    void nextEnabledChanged();
     // The words are all list words but their checksum fails: most likely a
     // mistyped word that would restore an unrelated, empty wallet.
     void checksumWarning();

@@ -33,9 +33,13 @@ void WalletObserveController::setName(const QString &text)
 void WalletObserveController::checkNextEnabled()
 {
     // Blanks alone are no address yet: the trimmed text is judged.
-    m_addressErrorKey = Wallet::addressFieldProblemKey(addressText());
-    m_addEnabled = !addressText().isEmpty() && !addressError() && !nameText().isEmpty();
-    emit changed();
+    const bool hadError = addressError();
+    if (assignAndNotify(m_addressErrorKey, Wallet::addressFieldProblemKey(addressText()),
+                        &WalletObserveController::addressErrorKeyChanged)
+        && addressError() != hadError)
+        emit addressErrorChanged();
+    assignAndNotify(m_addEnabled, !addressText().isEmpty() && !addressError() && !nameText().isEmpty(),
+                    &WalletObserveController::addEnabledChanged);
 }
 
 void WalletObserveController::scanAction()

@@ -11,10 +11,10 @@ class WalletObserveController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
-    Q_PROPERTY(bool addressError READ addressError NOTIFY changed)
+    Q_PROPERTY(bool addressError READ addressError NOTIFY addressErrorChanged)
     // What is wrong with the address, as a translation key; "" when nothing.
-    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY changed)
-    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY addressErrorKeyChanged)
+    Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY addEnabledChanged)
 
 public:
     static constexpr int MaxNameLength = 50;
@@ -34,7 +34,9 @@ public:
     void checkNextEnabled();
 
 signals:
-    void changed();
+    void addressErrorChanged();
+    void addressErrorKeyChanged();
+    void addEnabledChanged();
     // A scanned code filled the address: the page shows it in its field.
     void addressScanned(const QString &address);
 

@@ -20,37 +20,34 @@ void AddressFormController::onInit()
     if (given.canConvert<WalletAddressEntity>())
         m_entity = given.value<WalletAddressEntity>();
     if (m_isEdit) {
-        m_address = m_entity.address;
-        m_name = m_entity.name;
-        m_des = m_entity.des;
-        emit fieldsChanged();
+        assignAndNotify(m_address, m_entity.address, &AddressFormController::addressChanged);
+        assignAndNotify(m_name, m_entity.name, &AddressFormController::nameChanged);
+        assignAndNotify(m_des, m_entity.des, &AddressFormController::desChanged);
     }
     editHandle();
 }
 
 void AddressFormController::setAddress(const QString &text)
 {
-    m_address = text;
+    assignAndNotify(m_address, text, &AddressFormController::addressChanged);
     editHandle();
 }
 
 void AddressFormController::setName(const QString &text)
 {
-    m_name = text;
+    assignAndNotify(m_name, text, &AddressFormController::nameChanged);
     editHandle();
 }
 
 void AddressFormController::setDes(const QString &text)
 {
-    m_des = text;
+    assignAndNotify(m_des, text, &AddressFormController::desChanged);
     editHandle();
 }
 
 void AddressFormController::addressTfChanged(const QString &text)
 {
-    m_address = text;
-    emit fieldsChanged();
-    editHandle();
+    setAddress(text);
 }
 
 void AddressFormController::scanAction()
@@ -70,9 +67,12 @@ void AddressFormController::editHandle()
 {
     // Blanks alone count as a wrong address; an empty field does not, the
     // save refuses it instead.
-    m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
-    m_isCanSave = !isAddressError() && !nameText().isEmpty();
-    emit flagsChanged();
+    const bool wasError = isAddressError();
+    if (assignAndNotify(m_addressErrorKey, Wallet::addressFieldProblemKey(m_address),
+                        &AddressFormController::addressErrorKeyChanged)
+        && isAddressError() != wasError)
+        emit isAddressErrorChanged();
+    assignAndNotify(m_isCanSave, !isAddressError() && !nameText().isEmpty(), &AddressFormController::isCanSaveChanged);
 }
 
 void AddressFormController::toast(const QString &text) const

@@ -13,14 +13,14 @@ class AddressFormController : public PageController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base of the form controllers")
-    Q_PROPERTY(QString address READ address NOTIFY fieldsChanged)
-    Q_PROPERTY(QString name READ name NOTIFY fieldsChanged)
-    Q_PROPERTY(QString des READ des NOTIFY fieldsChanged)
+    Q_PROPERTY(QString address READ address NOTIFY addressChanged)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(QString des READ des NOTIFY desChanged)
     Q_PROPERTY(bool isEdit READ isEdit CONSTANT)
-    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY flagsChanged)
+    Q_PROPERTY(bool isAddressError READ isAddressError NOTIFY isAddressErrorChanged)
     // What is wrong with the address, as a translation key; "" when nothing.
-    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY flagsChanged)
-    Q_PROPERTY(bool isCanSave READ isCanSave NOTIFY flagsChanged)
+    Q_PROPERTY(QString addressErrorKey READ addressErrorKey NOTIFY addressErrorKeyChanged)
+    Q_PROPERTY(bool isCanSave READ isCanSave NOTIFY isCanSaveChanged)
 
 public:
     QString address() const { return m_address; }
@@ -48,8 +48,12 @@ public:
     Q_INVOKABLE virtual void submitAction();
 
 signals:
-    void fieldsChanged();
-    void flagsChanged();
+    void addressChanged();
+    void nameChanged();
+    void desChanged();
+    void isAddressErrorChanged();
+    void addressErrorKeyChanged();
+    void isCanSaveChanged();
 
 protected:
     void onInit() override;

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+using Self = WalletCrossCaseController;
+
 namespace {
 
 const QList<WalletCrossItemModel> kPlaceholder{WalletCrossItemModel{}};
@@ -38,6 +40,11 @@ void WalletCrossCaseController::onInit()
     for (auto *list : {&m_comeInstances, &m_comeTokens, &m_targetInstances, &m_targetTokens})
         list->setRecords(kPlaceholder);
     connect(services().session, &Session::walletChanged, this, &WalletCrossCaseController::updateSubmitBtnValid);
+    // The field shows what the amount keeps: told when the kept text
+    // changes and when it differs from what was typed.
+    connect(m_amount, &AmountInput::textChanged, this, &Self::tfCtrlCrossNumChanged);
+    connect(m_amount, &AmountInput::replaced, this, &Self::tfCtrlCrossNumChanged);
+    updateSubmitBtnValid();
     getInstanceList();
 }
 
@@ -65,13 +72,13 @@ void WalletCrossCaseController::getInstanceList()
         for (WalletCrossItemModel &row : instances)
             row.isSelected = row.label == current;
         m_comeInstances.setRecords(instances);
-        m_comeLeft = current;
-        m_comeInstanceSymbol = current;
+        assignAndNotify(m_comeLeft, current, &Self::tfCtrlComeLeftChanged);
+        assignAndNotify(m_comeInstanceSymbol, current, &Self::comeInstanceSymbolChanged);
         offerTargets();
         const auto stored = services().store->getInstanceBySymbol(current);
         if (stored && !stored->isEmpty()) {
             const qint64 id = stored->first().instanceId;
-            m_comeInstanceId = QString::number(id);
+            assignAndNotify(m_comeInstanceId, QString::number(id), &Self::comeInstanceIdChanged);
             getInstanceBalance(id, Come);
             getInstanceGasFee(id);
         }
@@ -125,7 +132,7 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
             } else if (!items.isEmpty()) {
                 items.first().isSelected = true;
                 m_targetTokens.setRecords(items);
-                m_targetRight = items.first().label;
+                assignAndNotify(m_targetRight, items.first().label, &Self::tfCtrlTargetRightChanged);
             }
             updateSubmitBtnValid();
         });
@@ -133,15 +140,14 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
 
 void WalletCrossCaseController::getInstanceGasFee(qint64 instanceId)
 {
-    m_gasLoaded = false;
-    m_gas = 0;
-    emit changed();
+    assignAndNotify(m_gasLoaded, false, &Self::gasLoadedChanged);
+    setGas(0);
     const Ticket ticket = takeTicket(GasLane);
     Async::on(this, Apis::getInstanceGasFee(instanceId)).then([this, ticket](NetResult<qint64> answer) {
         if (!ticket.isCurrent() || !answer.ok())
             return;
-        m_gas = answer.value();
-        m_gasLoaded = true;
+        setGas(answer.value());
+        assignAndNotify(m_gasLoaded, true, &Self::gasLoadedChanged);
         updateSubmitBtnValid();   // the fee changes what the native coin can send
     });
 }
@@ -156,11 +162,11 @@ QList<WalletCrossItemModel> WalletCrossCaseController::selected(QList<WalletCros
 void WalletCrossCaseController::chooseComeToken(int index)
 {
     const TokenRow &token = m_comeTokenRows.at(index);
-    m_comeRight = m_comeTokens.at(index).label;
-    m_comeTokenName = token.name;
-    m_comeTokenBalance = token.balance.value_or(Decimal(0));
-    m_comeTokenId = token.id;
-    m_tokenInstanceId = balanceInstanceId();
+    assignAndNotify(m_comeRight, m_comeTokens.at(index).label, &Self::tfCtrlComeRightChanged);
+    assignAndNotify(m_comeTokenName, token.name, &Self::comeTokenNameChanged);
+    assignAndNotify(m_comeTokenBalance, token.balance.value_or(Decimal(0)), &Self::comeTokenBalanceChanged);
+    assignAndNotify(m_comeTokenId, token.id, &Self::comeTokenIdChanged);
+    assignAndNotify(m_tokenInstanceId, balanceInstanceId(), &Self::tokenInstanceIdChanged);
     m_comeTokens.setRecords(selected(m_comeTokens.records(), index));
 }
 
@@ -177,16 +183,10 @@ void WalletCrossCaseController::updateComeLeft(int index)
         return;
     const WalletCrossItemModel row = m_comeInstances.at(index);
     // The old instance's token must not be sent from the new one.
-    m_comeTokens.setRecords(kPlaceholder);
-    m_comeTokenRows.clear();
-    m_comeRight.clear();
-    m_comeTokenName.clear();
-    m_comeTokenId.clear();
-    m_comeTokenBalance = Decimal(0);
-    m_tokenInstanceId.clear();
-    m_comeLeft = row.label;
-    m_comeInstanceSymbol = row.label;
-    m_comeInstanceId = QString::number(row.itemId);
+    clearComeToken();
+    assignAndNotify(m_comeLeft, row.label, &Self::tfCtrlComeLeftChanged);
+    assignAndNotify(m_comeInstanceSymbol, row.label, &Self::comeInstanceSymbolChanged);
+    assignAndNotify(m_comeInstanceId, QString::number(row.itemId), &Self::comeInstanceIdChanged);
     m_comeInstances.setRecords(selected(m_comeInstances.records(), index));
     offerTargets();
     getInstanceBalance(row.itemId, Come);
@@ -211,9 +211,9 @@ void WalletCrossCaseController::updateTargetLeft(int index)
         return;
     const WalletCrossItemModel row = m_targetInstances.at(index);
     m_targetTokens.setRecords(kPlaceholder);
-    m_targetRight.clear();
-    m_targetLeft = row.label;
-    m_targetInstanceId = QString::number(row.itemId);
+    assignAndNotify(m_targetRight, QString(), &Self::tfCtrlTargetRightChanged);
+    assignAndNotify(m_targetLeft, row.label, &Self::tfCtrlTargetLeftChanged);
+    assignAndNotify(m_targetInstanceId, QString::number(row.itemId), &Self::targetInstanceIdChanged);
     m_targetInstances.setRecords(selected(m_targetInstances.records(), index));
     getInstanceBalance(row.itemId, Target);
     updateSubmitBtnValid();
@@ -225,10 +225,7 @@ void WalletCrossCaseController::offerTargets()
     // is not offered as a target, and a target it has become is dropped.
     if (!m_targetLeft.isEmpty() && m_targetLeft == m_comeLeft) {
         takeTicket(TargetBalanceLane);   // its balances are no longer wanted
-        m_targetTokens.setRecords(kPlaceholder);
-        m_targetRight.clear();
-        m_targetLeft.clear();
-        m_targetInstanceId.clear();
+        clearTarget();
     }
     QList<WalletCrossItemModel> targets;
     for (WalletCrossItemModel row : std::as_const(m_instances)) {
@@ -245,7 +242,7 @@ void WalletCrossCaseController::updateTargetRight(int index)
     m_popTargetRight.hide();
     if (index < 0 || index >= m_targetTokens.count() || m_targetTokens.at(index).isPlaceholder())
         return;
-    m_targetRight = m_targetTokens.at(index).label;
+    assignAndNotify(m_targetRight, m_targetTokens.at(index).label, &Self::tfCtrlTargetRightChanged);
     m_targetTokens.setRecords(selected(m_targetTokens.records(), index));
     updateSubmitBtnValid();
 }
@@ -254,15 +251,42 @@ void WalletCrossCaseController::updateSubmitBtnValid()
 {
     // The amount is judged against the chosen token's balance (less the
     // fee for the native coin); the road checks the fresh balances again.
-    m_amountErrorKey = m_comeRight.isEmpty() ? QString() : m_amount->value().within(amountRules().spendable()).reasonKey();
-    m_submitBtnValid = canSign() && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
-                       && !m_amount->isEmpty() && m_amountErrorKey.isEmpty();
-    emit changed();
+    assignAndNotify(m_canSign, services().session->wallet().secrets().hasKey(), &Self::canSignChanged);
+    assignAndNotify(m_amountErrorKey,
+                    m_comeRight.isEmpty() ? QString() : m_amount->value().within(amountRules().spendable()).reasonKey(),
+                    &Self::amountErrorKeyChanged);
+    assignAndNotify(m_submitBtnValid,
+                    m_canSign && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
+                            && !m_amount->isEmpty() && m_amountErrorKey.isEmpty(),
+                    &Self::submitBtnValidChanged);
 }
 
-bool WalletCrossCaseController::canSign() const
+void WalletCrossCaseController::clearComeToken()
 {
-    return services().session->wallet().secrets().hasKey();
+    m_comeTokens.setRecords(kPlaceholder);
+    m_comeTokenRows.clear();
+    assignAndNotify(m_comeRight, QString(), &Self::tfCtrlComeRightChanged);
+    assignAndNotify(m_comeTokenName, QString(), &Self::comeTokenNameChanged);
+    assignAndNotify(m_comeTokenId, QString(), &Self::comeTokenIdChanged);
+    assignAndNotify(m_comeTokenBalance, Decimal(0), &Self::comeTokenBalanceChanged);
+    assignAndNotify(m_tokenInstanceId, QString(), &Self::tokenInstanceIdChanged);
+}
+
+void WalletCrossCaseController::clearTarget()
+{
+    m_targetTokens.setRecords(kPlaceholder);
+    assignAndNotify(m_targetRight, QString(), &Self::tfCtrlTargetRightChanged);
+    assignAndNotify(m_targetLeft, QString(), &Self::tfCtrlTargetLeftChanged);
+    assignAndNotify(m_targetInstanceId, QString(), &Self::targetInstanceIdChanged);
+}
+
+void WalletCrossCaseController::setGas(qint64 gas)
+{
+    const QString shown = gasFeeText();
+    if (!assignAndNotify(m_gas, gas, &Self::gasFeeChanged))
+        return;
+    if (gasFeeText() != shown)
+        emit gasFeeTextChanged();
 }
 
 SendAmountRules WalletCrossCaseController::amountRules() const

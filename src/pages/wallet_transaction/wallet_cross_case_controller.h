@@ -37,28 +37,28 @@ class WalletCrossCaseController : public PageController, public AssetListHolder
     Q_PROPERTY(QObject *popCtrlComeRight READ popCtrlComeRight CONSTANT)
     Q_PROPERTY(QObject *popCtrlTargetLeft READ popCtrlTargetLeft CONSTANT)
     Q_PROPERTY(QObject *popCtrlTargetRight READ popCtrlTargetRight CONSTANT)
-    Q_PROPERTY(QString tfCtrlComeLeft READ tfCtrlComeLeft NOTIFY changed)
-    Q_PROPERTY(QString tfCtrlComeRight READ tfCtrlComeRight NOTIFY changed)
-    Q_PROPERTY(QString tfCtrlTargetLeft READ tfCtrlTargetLeft NOTIFY changed)
-    Q_PROPERTY(QString tfCtrlTargetRight READ tfCtrlTargetRight NOTIFY changed)
-    Q_PROPERTY(QString tfCtrlCrossNum READ tfCtrlCrossNum NOTIFY changed)
-    Q_PROPERTY(QString comeInstanceSymbol READ comeInstanceSymbol NOTIFY changed)
-    Q_PROPERTY(QString comeInstanceId READ comeInstanceId NOTIFY changed)
-    Q_PROPERTY(QString targetInstanceId READ targetInstanceId NOTIFY changed)
-    Q_PROPERTY(QString comeTokenId READ comeTokenId NOTIFY changed)
-    Q_PROPERTY(QString comeTokenName READ comeTokenName NOTIFY changed)
-    Q_PROPERTY(QString tokenInstanceId READ tokenInstanceId NOTIFY changed)
-    Q_PROPERTY(double comeTokenBalance READ comeTokenBalance NOTIFY changed)
-    Q_PROPERTY(double gasFee READ gasFee NOTIFY changed)
-    Q_PROPERTY(QString gasFeeText READ gasFeeText NOTIFY changed)
-    Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY changed)
-    Q_PROPERTY(bool submitBtnValid READ submitBtnValid NOTIFY changed)
+    Q_PROPERTY(QString tfCtrlComeLeft READ tfCtrlComeLeft NOTIFY tfCtrlComeLeftChanged)
+    Q_PROPERTY(QString tfCtrlComeRight READ tfCtrlComeRight NOTIFY tfCtrlComeRightChanged)
+    Q_PROPERTY(QString tfCtrlTargetLeft READ tfCtrlTargetLeft NOTIFY tfCtrlTargetLeftChanged)
+    Q_PROPERTY(QString tfCtrlTargetRight READ tfCtrlTargetRight NOTIFY tfCtrlTargetRightChanged)
+    Q_PROPERTY(QString tfCtrlCrossNum READ tfCtrlCrossNum NOTIFY tfCtrlCrossNumChanged)
+    Q_PROPERTY(QString comeInstanceSymbol READ comeInstanceSymbol NOTIFY comeInstanceSymbolChanged)
+    Q_PROPERTY(QString comeInstanceId READ comeInstanceId NOTIFY comeInstanceIdChanged)
+    Q_PROPERTY(QString targetInstanceId READ targetInstanceId NOTIFY targetInstanceIdChanged)
+    Q_PROPERTY(QString comeTokenId READ comeTokenId NOTIFY comeTokenIdChanged)
+    Q_PROPERTY(QString comeTokenName READ comeTokenName NOTIFY comeTokenNameChanged)
+    Q_PROPERTY(QString tokenInstanceId READ tokenInstanceId NOTIFY tokenInstanceIdChanged)
+    Q_PROPERTY(double comeTokenBalance READ comeTokenBalance NOTIFY comeTokenBalanceChanged)
+    Q_PROPERTY(double gasFee READ gasFee NOTIFY gasFeeChanged)
+    Q_PROPERTY(QString gasFeeText READ gasFeeText NOTIFY gasFeeTextChanged)
+    Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY gasLoadedChanged)
+    Q_PROPERTY(bool submitBtnValid READ submitBtnValid NOTIFY submitBtnValidChanged)
     // What is wrong with the amount, as a translation key for the line
     // under the field; "" when nothing is.
-    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY changed)
+    Q_PROPERTY(QString amountErrorKey READ amountErrorKey NOTIFY amountErrorKeyChanged)
     // False for a watch-only wallet, which has no key to sign with: the
     // page says so instead of offering the form.
-    Q_PROPERTY(bool canSign READ canSign NOTIFY changed)
+    Q_PROPERTY(bool canSign READ canSign NOTIFY canSignChanged)
 
 public:
     enum Side { Come = 1, Target = 2 };
@@ -91,7 +91,7 @@ public:
     bool gasLoaded() const { return m_gasLoaded; }
     bool submitBtnValid() const { return m_submitBtnValid; }
     QString amountErrorKey() const { return m_amountErrorKey; }
-    bool canSign() const;
+    bool canSign() const { return m_canSign; }
     // One row per token the wallet holds on the from instance, for the
     // opener to find a transfer's token after the page closed.
     const QList<WalletListItem> &assetList() const override { return m_assetList; }
@@ -117,7 +117,24 @@ public:
     static double priceOf(const QString &tokenName, double amount);
 
 signals:
-    void changed();
+    void tfCtrlComeLeftChanged();
+    void tfCtrlComeRightChanged();
+    void tfCtrlTargetLeftChanged();
+    void tfCtrlTargetRightChanged();
+    void tfCtrlCrossNumChanged();
+    void comeInstanceSymbolChanged();
+    void comeInstanceIdChanged();
+    void targetInstanceIdChanged();
+    void comeTokenIdChanged();
+    void comeTokenNameChanged();
+    void tokenInstanceIdChanged();
+    void comeTokenBalanceChanged();
+    void gasFeeChanged();
+    void gasFeeTextChanged();
+    void gasLoadedChanged();
+    void submitBtnValidChanged();
+    void amountErrorKeyChanged();
+    void canSignChanged();
 
 protected:
     void onInit() override;
@@ -145,6 +162,13 @@ private:
     static QString balanceText(const std::optional<Decimal> &balance);
     TransactionIntent intent(const Decimal &amount) const;
     void toast(const QString &key);
+    // Setters of the fields more than one property shows.
+    void setGas(qint64 gas);
+    // `shown` is what the field holds: it hears of the amount kept when
+    // that differs, even if the amount itself stays the same.
+    // Clears the from token, which the from instance's balances choose again.
+    void clearComeToken();
+    void clearTarget();
 
     QList<WalletCrossItemModel> m_instances;   // every instance, none chosen
     RecordListModel<WalletCrossItemModel> m_comeInstances;
@@ -172,6 +196,7 @@ private:
     qint64 m_gas = 0;   // 10^-9 TOVC
     bool m_gasLoaded = false;
     bool m_submitBtnValid = false;
+    bool m_canSign = false;   // the current wallet holds a key, as of the last check
     QString m_amountErrorKey;
     QList<WalletListItem> m_assetList;
 };

@@ -342,8 +342,8 @@ private slots:
         auto *form = openForm();
         QVERIFY(form);
         QVERIFY(form->uploadAvailable());
-        QList<double> progress;
-        connect(form, &ApplyAdmissionController::logoChanged, form, [form, &progress] {
+        QList<double> progress{form->uploadProgress()};
+        connect(form, &ApplyAdmissionController::uploadProgressChanged, form, [form, &progress] {
             if (progress.isEmpty() || progress.last() != form->uploadProgress())
                 progress << form->uploadProgress();
         });

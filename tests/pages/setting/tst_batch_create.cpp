@@ -151,10 +151,10 @@ private slots:
         QFETCH(QString, count);
         QFETCH(bool, numError);
         auto *form = f.openRoute<BatchCreateController>(u"/batchCreate"_s);
-        QSignalSpy flags(form, &BatchCreateController::flagsChanged);
+        QSignalSpy announced(form, &BatchCreateController::isNumErrorChanged);
         form->setNumText(count);
         QCOMPARE(form->isNumError(), numError);
-        QVERIFY(!flags.isEmpty());
+        QCOMPARE(announced.size(), numError ? 1 : 0);   // the page hears of a new error
         QVERIFY(!form->isNextEnabled());
     }
 

@@ -127,7 +127,7 @@ private slots:
 
         // The amount keeps its leading number only; typing never toasts
         // (what is wrong shows under the field, see amountSaysWhy).
-        QSignalSpy changed(cross, &WalletCrossCaseController::changed);
+        QSignalSpy changed(cross, &WalletCrossCaseController::tfCtrlCrossNumChanged);
         cross->setAmount(u"12.5.3x"_s);
         QCOMPARE(cross->tfCtrlCrossNum(), u"12.5"_s);
         QVERIFY(!changed.isEmpty());
