@@ -4,15 +4,15 @@
 // and network prompt, and the upgrade check with its dialog.
 
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
 #include "app/translator.h"
 #include "devnet_process.h"
+#include "flows/wallet_setup_origin.h"
+#include "flows/upgrade_manger.h"
 #include "net/http_util.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
-#include "kit/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/config.h"
@@ -254,7 +254,7 @@ private slots:
         QTRY_VERIFY(view.item(u"drawerRow0"_s));
         view.tap(view.item(u"drawerRow0"_s));
         QTRY_COMPARE(view.navigator()->current(), u"/walletCreate"_s);
-        QVERIFY(GlobalDefine::isFromGuide());
+        QVERIFY(WalletSetupOrigin::fromArgs(view.navigator()->arguments()).fromGuide);
         QVERIFY(StageStill::wait());
         view.navigator()->back();
         QTRY_COMPARE(Config::currentWalletEntity().name, u"B"_s);

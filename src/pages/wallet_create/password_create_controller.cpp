@@ -1,7 +1,6 @@
 #include "pages/wallet_create/password_create_controller.h"
 
 #include "app/clock.h"
-#include "app/global_define.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
@@ -11,6 +10,7 @@
 #include "core/secure_wipe.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/wallet_setup_origin.h"
 #include "pages/wallet_create/main_page_entry.h"
 #include "screens/navigator.h"
 #include "wallets/new_wallet.h"
@@ -212,9 +212,10 @@ void PasswordCreateController::leave(const TapHold &hold, const WalletBackupRef 
     setBusy(false);
     emit finished(true);
     Navigator *navigator = services().navigator;
+    const WalletSetupOrigin origin = WalletSetupOrigin::fromArgs(arguments());
     if (!m_isFromRestore) {
-        navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
-    } else if (GlobalDefine::isFromGuide()) {
+        navigator->open(u"/wordAdvise"_s, origin.toArgs({{u"mnemonic"_s, WalletBackups::toArgument(backup)}}));
+    } else if (origin.fromGuide) {
         navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
     } else {
         services().notifier->toastKey(u"import_success"_s);

@@ -1,5 +1,6 @@
 #include "pages/wallet_create/wallet_create_controller.h"
 
+#include "flows/wallet_setup_origin.h"
 #include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +41,8 @@ void WalletCreateController::nextAction()
 {
     if (!m_nextEnabled)
         return;
-    services().navigator->open(u"/passwordCreate"_s, {{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}});
+    services().navigator->open(u"/passwordCreate"_s,
+                               WalletSetupOrigin::fromArgs(arguments()).toArgs({{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}}));
 }
 
 void WalletCreateController::onClose()

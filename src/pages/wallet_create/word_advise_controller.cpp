@@ -1,5 +1,6 @@
 #include "pages/wallet_create/word_advise_controller.h"
 
+#include "flows/wallet_setup_origin.h"
 #include "screens/navigator.h"
 
 #include <algorithm>
@@ -30,8 +31,9 @@ void WordAdviseController::pageControllerHandle(qreal position)
 int WordAdviseController::nextAction(qreal position)
 {
     if (std::abs(position - (pageCount() - 1)) < 0.001) {
-        services().navigator->open(u"/wordSave"_s, {{u"isFromBackup"_s, m_isFromBackup},
-                                                     {u"mnemonic"_s, WalletBackups::toArgument(m_backup)}});
+        services().navigator->open(u"/wordSave"_s, WalletSetupOrigin::fromArgs(arguments()).toArgs(
+                                                           {{u"isFromBackup"_s, m_isFromBackup},
+                                                            {u"mnemonic"_s, WalletBackups::toArgument(m_backup)}}));
         return -1;
     }
     return std::min(int(std::floor(position)) + 1, pageCount() - 1);

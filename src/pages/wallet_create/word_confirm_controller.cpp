@@ -1,8 +1,8 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 
-#include "app/global_define.h"
 #include "app/notifier.h"
 #include "core/secure_wipe.h"
+#include "flows/wallet_setup_origin.h"
 #include "pages/wallet_create/main_page_entry.h"
 #include "screens/navigator.h"
 #include "wallets/wallet_flow.h"
@@ -89,7 +89,7 @@ void WordConfirmController::nextAction()
         services().notifier->toastKey(u"create_wallet_fail"_s);
         return;
     }
-    if (GlobalDefine::isFromGuide()) {
+    if (WalletSetupOrigin::fromArgs(arguments()).fromGuide) {
         services().navigator->push(u"/createSuccess"_s);
         return;
     }

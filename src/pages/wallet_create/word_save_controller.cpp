@@ -1,5 +1,6 @@
 #include "pages/wallet_create/word_save_controller.h"
 
+#include "flows/wallet_setup_origin.h"
 #include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,8 @@ void WordSaveController::backupedAction()
         services().navigator->backUntil(u"/walletManage"_s);
         return;
     }
-    services().navigator->open(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(m_backup)}});
+    services().navigator->open(u"/wordConfirm"_s,
+                               WalletSetupOrigin::fromArgs(arguments()).toArgs({{u"wordList"_s, WalletBackups::toArgument(m_backup)}}));
 }
 
 QString WordSaveController::qrText() const

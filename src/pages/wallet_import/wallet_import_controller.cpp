@@ -5,6 +5,7 @@
 #include "core/async.h"
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
+#include "flows/wallet_setup_origin.h"
 #include "screens/navigator.h"
 
 #include <QRegularExpression>
@@ -120,13 +121,14 @@ void WalletImportController::continueRestore()
 {
     if (!m_nextEnabled)
         return;
-    services().navigator->open(u"/passwordCreate"_s, {{u"isFromRestore"_s, true},
+    services().navigator->open(u"/passwordCreate"_s, WalletSetupOrigin::fromArgs(arguments()).toArgs({
+                                                       {u"isFromRestore"_s, true},
                                                        // The kind's number: every opener, QML
                                                        // included, passes it, and fromArgument reads it.
                                                        {u"importType"_s, int(m_type)},
                                                        {u"name"_s, nameText()},
                                                        {u"salt"_s, m_salt.value()},
-                                                       {u"importText"_s, importText()}});
+                                                       {u"importText"_s, importText()}}));
 }
 
 void WalletImportController::scanAction()

@@ -2,7 +2,7 @@
 // where each button leads, what the choice rows open and set, and that
 // coming back to the choice keeps every stored wallet.
 
-#include "app/global_define.h"
+#include "flows/wallet_setup_origin.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
 #include "pages/page_fixture.h"
@@ -131,11 +131,11 @@ private slots:
         QVERIFY(screens.startWithoutChain());
         auto *choice = screens.openRoute<GuideSelectController>(u"/guideSelect"_s);
         QVERIFY(choice);
-        GlobalDefine::setIsFromGuide(!fromGuide);
         QVERIFY(choice->choose(drawer, row, isFromSetting));
         QCOMPARE(screens.navigator().current(), route);
-        QCOMPARE(screens.navigator().arguments(), arguments);
-        QCOMPARE(GlobalDefine::isFromGuide(), fromGuide);
+        // The screen learns where its flow started from its arguments.
+        QCOMPARE(screens.navigator().arguments(), WalletSetupOrigin{fromGuide}.toArgs(arguments));
+        QCOMPARE(WalletSetupOrigin::fromArgs(screens.navigator().arguments()).fromGuide, fromGuide);
         // Only the data-file row leaves its drawer open.
         const auto *rows = qobject_cast<RecordListModelBase *>(choice->drawerRows(drawer));
         QVERIFY(rows);

@@ -9,6 +9,7 @@
 #include "core/create_wallet_util.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/wallet_setup_origin.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_create/success_create_controller.h"
 #include "pages/wallet_create/wallet_create_controller.h"
@@ -31,6 +32,9 @@ class tst_WalletLifecycle : public QObject
     Q_OBJECT
 
     PageFixture m_app;
+    // Where the flows under test start: the first-run choice, unless a test
+    // says otherwise.
+    WalletSetupOrigin m_origin;
     QString lastToast() const { return m_app.notifier.toasts.isEmpty() ? QString() : m_app.notifier.toasts.last(); }
     static QString text(const char *key) { return Translator::instance().translate(QString::fromLatin1(key)); }
 
@@ -55,7 +59,7 @@ class tst_WalletLifecycle : public QObject
     // From the name step to the words page; the words shown there.
     QStringList createUpToWords(const QString &name)
     {
-        m_app.navigator().push(u"/walletCreate"_s);
+        m_app.navigator().push(u"/walletCreate"_s, m_origin.toArgs());
         auto *create = m_app.controller<WalletCreateController>();
         create->setName(name);
         create->nextAction();
@@ -81,7 +85,7 @@ class tst_WalletLifecycle : public QObject
     // The restore screen up to the stored wallet (or the failure toast).
     void restore(int kind, const QString &input, const QString &salt, const QString &name = u"Restored"_s)
     {
-        m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, kind}});
+        m_app.navigator().push(u"/walletImport"_s, m_origin.toArgs({{u"importType"_s, kind}}));
         auto *import = m_app.controller<WalletImportController>();
         import->wordsHandle(input);
         import->setName(name);
@@ -114,7 +118,7 @@ private slots:
     {
         // Each test starts from an empty store and the main page.
         QVERIFY(m_app.clearWallets());
-        GlobalDefine::setIsFromGuide(true);
+        m_origin.fromGuide = true;
         m_app.navigator().replaceAll(u"/mainHome"_s);
         PageFixture::settle();
         m_app.notifier.toasts.clear();
@@ -237,8 +241,8 @@ private slots:
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(stored).ok());
 
         const auto backup = std::make_shared<const WalletBackup>(words, stored);
-        m_app.navigator().push(u"/wordSave"_s, {{u"isFromBackup"_s, false},
-                                                 {u"mnemonic"_s, WalletBackups::toArgument(backup)}});
+        m_app.navigator().push(u"/wordSave"_s, m_origin.toArgs({{u"isFromBackup"_s, false},
+                                                                 {u"mnemonic"_s, WalletBackups::toArgument(backup)}}));
         m_app.controller<WordSaveController>()->backupedAction();
         QVERIFY(m_app.waitFor(u"/wordConfirm"_s));
         auto *confirm = m_app.controller<WordConfirmController>();
@@ -297,7 +301,7 @@ private slots:
         QVERIFY(m_app.waitFor(u"/successCreatePage"_s));
         const QList<CreateWalletEntity> before = m_app.wallets();
         // The same wallet again, from its key, after first run.
-        GlobalDefine::setIsFromGuide(false);
+        m_origin.fromGuide = false;
         restore(1, u"0x"_s + recordOf(CoreFixture::kMnemonic).privateKey, {}, u"Again"_s);
         QCOMPARE(lastToast(), text("import_fail"));
         QCOMPARE(m_app.navigator().current(), u"/passwordCreate"_s);
