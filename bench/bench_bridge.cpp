@@ -7,9 +7,9 @@
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
-#include "bridge/bridge_origin.h"
 #include "bridge/page_bridge.h"
 #include "floor_ratio.h"
+#include "flows/connected_origins.h"
 #include "state/session.h"
 #include "store/entities/create_wallet_entity.h"
 

@@ -4,7 +4,6 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
-#include "app/string_res.h"
 #include "app/translator.h"
 
 #include <atomic>
@@ -19,10 +18,6 @@ struct State
     QString currentDomainUrl;
     qint64 nativeTokenId = 0;
     qint64 selectedWalletId = 0;
-    bool clearHomeOnShow = false;
-    QString expectedCapacityCache;
-    bool reopenWalletSelectSheet = false;
-    bool isFromGuide = false;
 };
 
 State startState()
@@ -108,14 +103,6 @@ qint64 GlobalDefine::nativeTokenId() { return state().nativeTokenId; }
 void GlobalDefine::setNativeTokenId(qint64 id) { state().nativeTokenId = id; }
 qint64 GlobalDefine::selectedWalletId() { return state().selectedWalletId; }
 void GlobalDefine::setSelectedWalletId(qint64 id) { state().selectedWalletId = id; }
-bool GlobalDefine::clearHomeOnShow() { return state().clearHomeOnShow; }
-void GlobalDefine::setClearHomeOnShow(bool clear) { state().clearHomeOnShow = clear; }
-QString GlobalDefine::expectedCapacityCache() { return state().expectedCapacityCache; }
-void GlobalDefine::setExpectedCapacityCache(const QString &text) { state().expectedCapacityCache = text; }
-bool GlobalDefine::reopenWalletSelectSheet() { return state().reopenWalletSelectSheet; }
-void GlobalDefine::setReopenWalletSelectSheet(bool reopen) { state().reopenWalletSelectSheet = reopen; }
-bool GlobalDefine::isFromGuide() { return state().isFromGuide; }
-void GlobalDefine::setIsFromGuide(bool fromGuide) { state().isFromGuide = fromGuide; }
 
 const QStringList &GlobalDefine::defaultGroupNameList()
 {
@@ -149,28 +136,4 @@ QString GlobalDefine::getDefaultGroupName()
     if (country == u"KR")
         return names.at(4);
     return names.at(0);
-}
-
-QString GlobalDefine::getTxName(qint64 kind)
-{
-    // The full-node payments name their step after a full-width colon.
-    const auto fullNodeStep = [](int step) {
-        return StringRes::apply_full_node() + QChar(0xFF1A)
-            + Translator::instance().translate(QStringLiteral("apply_full_node_step_witch"), {QString::number(step)});
-    };
-    switch (kind) {
-    case 2: return StringRes::cross_instance();
-    case 3: return StringRes::deploy_token();
-    case 4: return StringRes::transfer_nft();
-    case 5: return StringRes::authorize_transfer();
-    case 6: return fullNodeStep(2);
-    case 7: return StringRes::lock_position_height();
-    case 8: return StringRes::node_voting();
-    case 9: return StringRes::apply_candidate();
-    case 10: return StringRes::cancel_vote();
-    case 11: return StringRes::apply_unlock();
-    case 12: return fullNodeStep(4);
-    case 13: return fullNodeStep(5);
-    default: return StringRes::transfer();
-    }
 }

@@ -10,9 +10,9 @@ enum class EnumCommonCenterDialogType { success, fail, warning };
 // "EnumCommonCenterDialogType.<name>"
 QString toString(EnumCommonCenterDialogType type);
 
-// Process-wide data of the active network and a few flags shared between
-// screens. The endpoint bases start as the main network's, from the
-// deployment configuration, and change with each network reload.
+// Process-wide data of the active network. The endpoint bases start as the
+// main network's, from the deployment configuration, and change with each
+// network reload.
 class GlobalDefine
 {
 public:
@@ -35,17 +35,6 @@ public:
     static void setNativeTokenId(qint64 id);
     static qint64 selectedWalletId();
     static void setSelectedWalletId(qint64 id);
-    // The home page empties its list before its next reload.
-    static bool clearHomeOnShow();
-    static void setClearHomeOnShow(bool clear);
-    // The vote page's expected capacity, kept until the next network reload.
-    static QString expectedCapacityCache();
-    static void setExpectedCapacityCache(const QString &text);
-    static bool reopenWalletSelectSheet();
-    static void setReopenWalletSelectSheet(bool reopen);
-    // Wallet creation and restore started from the first-run choice.
-    static bool isFromGuide();
-    static void setIsFromGuide(bool fromGuide);
 
     // The default group's name in each supported language: a group with one
     // of these names is a default group.
@@ -57,7 +46,4 @@ public:
     // The name of a new wallet's default group: by the stored language, or
     // for "follow the device" by the current locale's country.
     static QString getDefaultGroupName();
-    // The display name of a local send record's kind (`tansType`); unknown
-    // kinds read as a transfer.
-    static QString getTxName(qint64 kind);
 };

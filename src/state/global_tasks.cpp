@@ -226,7 +226,7 @@ QFuture<bool> GlobalTasks::queryCurrentNode()
         if (!listed)
             return false;
         const bool walletLoaded = logged(initCurrentWallet(), "Loading the selected wallet");
-        GlobalDefine::setExpectedCapacityCache({});
+        Session::instance()->setExpectedCapacityCache({});
         return walletLoaded;
     });
 }
@@ -262,7 +262,7 @@ StoreResult<void> GlobalTasks::initCurrentWallet()
 
 StoreResult<void> GlobalTasks::delDbAndShowShimmer()
 {
-    GlobalDefine::setClearHomeOnShow(true);
+    Session::instance()->setClearHomeOnShow(true);
     NoticeUtil::send(EnumNoticeEventType::walletPageShow);
     return purgeVoteCache();
 }

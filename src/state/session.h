@@ -50,6 +50,24 @@ public:
     // "$" when the stored choice has none.
     QString currencySymbol() const;
 
+    // The home page empties its list before its next reload: the network
+    // was reloaded, or the browser picked another wallet.
+    bool clearHomeOnShow() const { return m_clearHomeOnShow; }
+    void setClearHomeOnShow(bool clear) { m_clearHomeOnShow = clear; }
+    // The vote page's expected capacity, kept until the next network reload.
+    QString expectedCapacityCache() const { return m_expectedCapacityCache; }
+    void setExpectedCapacityCache(const QString &text) { m_expectedCapacityCache = text; }
+    // The wallet switcher was a sheet when the user left it to add a wallet:
+    // once the new wallet is in, the main page opens the sheet again rather
+    // than the switcher's page.
+    bool reopenWalletSelectSheet() const { return m_reopenWalletSelectSheet; }
+    void setReopenWalletSelectSheet(bool reopen) { m_reopenWalletSelectSheet = reopen; }
+    // Making or restoring a wallet started at the first-run choice: the
+    // flow ends on the success page rather than the main page. Only the
+    // choice's rows write it; it keeps the last choice's value.
+    bool isFromGuide() const { return m_isFromGuide; }
+    void setIsFromGuide(bool fromGuide) { m_isFromGuide = fromGuide; }
+
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
     QString walletAddress() const { return m_wallet.walletAddress; }
@@ -69,4 +87,8 @@ private:
     InstanceListEntity m_instance;
     QString m_network;
     bool m_balancesHidden = false;
+    bool m_clearHomeOnShow = false;
+    QString m_expectedCapacityCache;
+    bool m_reopenWalletSelectSheet = false;
+    bool m_isFromGuide = false;
 };

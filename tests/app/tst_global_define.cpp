@@ -2,7 +2,6 @@
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
-#include "app/string_res.h"
 #include "app/translator.h"
 
 #include <QSignalSpy>
@@ -35,10 +34,6 @@ private slots:
         QVERIFY(!GlobalDefine::dappServiceUrl().isEmpty());
         QCOMPARE(GlobalDefine::nativeTokenId(), 0);
         QCOMPARE(GlobalDefine::selectedWalletId(), 0);
-        QCOMPARE(GlobalDefine::clearHomeOnShow(), false);
-        QCOMPARE(GlobalDefine::expectedCapacityCache(), QString());
-        QCOMPARE(GlobalDefine::reopenWalletSelectSheet(), false);
-        QCOMPARE(GlobalDefine::isFromGuide(), false);
     }
 
     void writesAreKeptUntilReset()
@@ -48,21 +43,14 @@ private slots:
         GlobalDefine::setCurrentDomainUrl(kel.domainUrl);
         GlobalDefine::setNativeTokenId(3);
         GlobalDefine::setSelectedWalletId(std::numeric_limits<qint64>::max());
-        GlobalDefine::setClearHomeOnShow(true);
-        GlobalDefine::setExpectedCapacityCache("12.5");
-        GlobalDefine::setIsFromGuide(true);
         QCOMPARE(GlobalDefine::currentNodeUrl(), kel.nodeUrl);
         QCOMPARE(GlobalDefine::currentDomainUrl(), kel.domainUrl);
         QCOMPARE(GlobalDefine::nativeTokenId(), 3);
         QCOMPARE(GlobalDefine::selectedWalletId(), std::numeric_limits<qint64>::max());
-        QCOMPARE(GlobalDefine::expectedCapacityCache(), QString("12.5"));
-        QVERIFY(GlobalDefine::clearHomeOnShow());
-        QVERIFY(GlobalDefine::isFromGuide());
 
         GlobalDefine::reset();
         QCOMPARE(GlobalDefine::currentNodeUrl(), DeployConfig::network("Mainnet").nodeUrl);
         QCOMPARE(GlobalDefine::selectedWalletId(), 0);
-        QVERIFY(!GlobalDefine::isFromGuide());
     }
 
     void defaultGroupNames()
@@ -128,38 +116,6 @@ private slots:
         GlobalDataSp::putLanguage(language);
         Translator::instance().setLocale(locale);
         QCOMPARE(GlobalDefine::getDefaultGroupName(), name);
-    }
-
-    void txName_data()
-    {
-        Translator::instance().setLocale("en_US");
-        QTest::addColumn<qint64>("kind");
-        QTest::addColumn<QString>("name");
-
-        QTest::newRow("0") << qint64(0) << StringRes::transfer();
-        QTest::newRow("1") << qint64(1) << StringRes::transfer();
-        QTest::newRow("2") << qint64(2) << StringRes::cross_instance();
-        QTest::newRow("3") << qint64(3) << StringRes::deploy_token();
-        QTest::newRow("4") << qint64(4) << StringRes::transfer_nft();
-        QTest::newRow("5") << qint64(5) << StringRes::authorize_transfer();
-        QTest::newRow("6") << qint64(6) << "Full Node Credentials\uFF1AStep 2/5";
-        QTest::newRow("7") << qint64(7) << StringRes::lock_position_height();
-        QTest::newRow("8") << qint64(8) << StringRes::node_voting();
-        QTest::newRow("9") << qint64(9) << StringRes::apply_candidate();
-        QTest::newRow("10") << qint64(10) << StringRes::cancel_vote();
-        QTest::newRow("11") << qint64(11) << StringRes::apply_unlock();
-        QTest::newRow("12") << qint64(12) << "Full Node Credentials\uFF1AStep 4/5";
-        QTest::newRow("13") << qint64(13) << "Full Node Credentials\uFF1AStep 5/5";
-        QTest::newRow("99") << qint64(99) << StringRes::transfer();
-        QTest::newRow("-1") << qint64(-1) << StringRes::transfer();
-    }
-
-    void txName()
-    {
-        QFETCH(qint64, kind);
-        QFETCH(QString, name);
-        Translator::instance().setLocale("en_US");
-        QCOMPARE(GlobalDefine::getTxName(kind), name);
     }
 
 private:

@@ -3,9 +3,7 @@
 // page runs, checked by running it in a script engine. Malformed lines are
 // refused quickly and silently.
 
-#include "app/deploy_config.h"
 #include "bridge/bridge_protocol.h"
-#include "bridge/bridge_origin.h"
 #include "bridge/wallet_connect_entity.h"
 #include "bridge_line.h"
 
@@ -35,12 +33,6 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message
 class TestBridgeProtocol : public QObject
 {
     Q_OBJECT
-
-    // The developers' configuration: the built-in node on loopback.
-    static QJsonObject localChain()
-    {
-        return {{u"networks"_s, QJsonObject{{u"Mainnet"_s, QJsonObject{{u"nodeUrl"_s, u"http://127.0.0.1:18540"_s}}}}}};
-    }
 
 private slots:
     void requestNames_data()
@@ -269,61 +261,6 @@ private slots:
         const BridgeProtocol::ReplyObject object{{"flag", true}, {"message", ""}, {"txHash", "h"}, {"code", 0}};
         QCOMPARE(BridgeLine::run(BridgeProtocol::replyScript(Reply::callSendBridge, object)).argument,
                  u"{\"flag\":true,\"message\":\"\",\"txHash\":\"h\",\"code\":0}"_s);
-    }
-
-    void origins_data()
-    {
-        QTest::addColumn<QString>("origin");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("trusted");
-        QTest::newRow("https") << u"https://Dapp.Example"_s << u"https://dapp.example:443"_s << true;
-        QTest::newRow("https with port") << u"https://dapp.example:8443"_s << u"https://dapp.example:8443"_s << true;
-        QTest::newRow("http on the internet") << u"http://dapp.example"_s << u"http://dapp.example:80"_s << false;
-        QTest::newRow("http on loopback") << u"http://127.0.0.1:5000"_s << u"http://127.0.0.1:5000"_s << true;
-        QTest::newRow("http localhost") << u"http://localhost:5000"_s << u"http://localhost:5000"_s << true;
-        QTest::newRow("file") << u"file:///tmp/a.html"_s << QString() << false;
-        QTest::newRow("data") << u"data:text/html,hi"_s << QString() << false;
-        QTest::newRow("none") << QString() << QString() << false;
-        // Hosts in their ASCII form: a look-alike reads "xn--…", never as
-        // the name it imitates.
-        QTest::newRow("punycode look-alike") << u"https://xn--pple-43d.com"_s << u"https://xn--pple-43d.com:443"_s
-                                             << true;
-        QTest::newRow("Cyrillic a, written out") << u"https://\u0430pple.com/x"_s << u"https://xn--pple-43d.com:443"_s
-                                                 << true;
-        QTest::newRow("mixed scripts") << u"https://P\u0430ypal.com"_s << u"https://xn--pypal-4ve.com:443"_s << true;
-        QTest::newRow("plain international name") << u"https://b\u00fccher.example"_s
-                                                  << u"https://xn--bcher-kva.example:443"_s << true;
-    }
-    void origins()
-    {
-        QFETCH(QString, origin);
-        QFETCH(QString, key);
-        QFETCH(bool, trusted);
-        DeployConfig::setJson(localChain());
-        QCOMPARE(BridgeOrigin::key(QUrl(origin)), key);
-        QCOMPARE(BridgeOrigin::isTrusted(QUrl(origin)), trusted);
-    }
-
-    // Pages on this machine over plain http are the local chain's; with a
-    // release configuration no such page may ask the wallet anything.
-    void loopbackPagesOnlyForALocalChain_data()
-    {
-        QTest::addColumn<QString>("origin");
-        QTest::newRow("127.0.0.1") << u"http://127.0.0.1:5000"_s;
-        QTest::newRow("localhost") << u"http://localhost:5000"_s;
-        QTest::newRow("IPv6 loopback") << u"http://[::1]:5000"_s;
-    }
-
-    void loopbackPagesOnlyForALocalChain()
-    {
-        QFETCH(QString, origin);
-        QJsonObject release = localChain();
-        release.insert(u"networks"_s, QJsonObject{{u"Mainnet"_s, QJsonObject{{u"nodeUrl"_s, u"https://node.example"_s}}}});
-        DeployConfig::setJson(release);
-        QVERIFY(!BridgeOrigin::isTrusted(QUrl(origin)));
-        QVERIFY(BridgeOrigin::isTrusted(QUrl(u"https://dapp.example"_s)));
-        DeployConfig::setJson(localChain());
-        QVERIFY(BridgeOrigin::isTrusted(QUrl(origin)));
     }
 };
 

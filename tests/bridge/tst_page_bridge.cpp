@@ -3,13 +3,14 @@
 // answers the password) with a fake browser host: console lines in, dialogs,
 // toasts and reply scripts out, run in a script engine as the page would.
 
-#include "bridge/bridge_origin.h"
+#include "bridge/bridge_device_id.h"
 #include "bridge/bridge_sign.h"
 #include "bridge/page_bridge.h"
 #include "bridge_line.h"
 #include "app/sp_util.h"
 #include "core/aes_util.h"
 #include "core/decimal.h"
+#include "flows/connected_origins.h"
 #include "net/apis.h"
 #include "net/http_util.h"
 #include "pages/page_fixture.h"

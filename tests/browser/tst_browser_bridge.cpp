@@ -16,10 +16,11 @@
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
-#include "bridge/bridge_origin.h"
+#include "bridge/bridge_device_id.h"
 #include "bridge/page_bridge.h"
 #include "browser/browser_start.h"
 #include "core/decimal.h"
+#include "flows/connected_origins.h"
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"

@@ -6,6 +6,14 @@
 
 #include "screens/controller_registry.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 class FormControllers
 {
 public:
@@ -24,3 +32,39 @@ private:
     ControllerRegistry m_registry;
     quint64 m_route = 0;
 };
+
+// Steps on a form as the user takes them, and what they announce.
+namespace FormSteps {
+
+// Calls a form's invokable: "setName a" passes "a", "changeSaltBoxSelected" nothing.
+inline void call(QObject *form, const QString &step)
+{
+    const qsizetype blank = step.indexOf(u' ');
+    const QByteArray method = step.left(blank).toLatin1();
+    const bool called = blank < 0 ? QMetaObject::invokeMethod(form, method.constData())
+                                  : QMetaObject::invokeMethod(form, method.constData(),
+                                                              Q_ARG(QString, step.mid(blank + 1)));
+    QVERIFY2(called, qPrintable(step));
+}
+
+// The properties whose NOTIFY signal went out while `step` ran.
+inline QStringList notifiedBy(QObject *form, const QString &step)
+{
+    const QMetaObject *meta = form->metaObject();
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal())
+            spies.emplace_back(QString::fromLatin1(property.name()),
+                               std::make_unique<QSignalSpy>(form, property.notifySignal()));
+    }
+    call(form, step);
+    QStringList notified;
+    for (const auto &[name, spy] : spies)
+        if (!spy->isEmpty())
+            notified << name;
+    notified.sort();
+    return notified;
+}
+
+}

@@ -145,6 +145,12 @@ public:
         Translator::instance().install(1); // English
         HttpUtil::init();
         GlobalDefine::reset();
+        // What screens hand each other through the session starts clear,
+        // as in a new process.
+        Session::instance()->setClearHomeOnShow(false);
+        Session::instance()->setExpectedCapacityCache({});
+        Session::instance()->setReopenWalletSelectSheet(false);
+        Session::instance()->setIsFromGuide(false);
         if (!withChain) {
             const QString closed = DevnetProcess::closedBase();
             GlobalDefine::setCurrentNodeUrl(closed);

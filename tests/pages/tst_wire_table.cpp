@@ -12,8 +12,8 @@
 #include "pages/page_fixture.h"
 
 #include "bridge/bridge_line.h"
-#include "bridge/bridge_origin.h"
 #include "bridge/page_bridge.h"
+#include "flows/connected_origins.h"
 #include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/chain_homology/chain_homology_history_controller.h"
 #include "pages/chain_homology/consensus_family.h"

@@ -3,6 +3,7 @@
 // pages to the language page to the first-run choice, the main page's tabs
 // and network prompt, and the upgrade check with its dialog.
 
+#include "state/session.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -12,7 +13,7 @@
 #include "net/http_util.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
-#include "kit/upgrade_manger.h"
+#include "flows/upgrade_manger.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/config.h"
@@ -254,7 +255,7 @@ private slots:
         QTRY_VERIFY(view.item(u"drawerRow0"_s));
         view.tap(view.item(u"drawerRow0"_s));
         QTRY_COMPARE(view.navigator()->current(), u"/walletCreate"_s);
-        QVERIFY(GlobalDefine::isFromGuide());
+        QVERIFY(Session::instance()->isFromGuide());
         QVERIFY(StageStill::wait());
         view.navigator()->back();
         QTRY_COMPARE(Config::currentWalletEntity().name, u"B"_s);

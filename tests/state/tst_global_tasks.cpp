@@ -13,6 +13,7 @@
 #include "state/app_migrate_check_data.h"
 #include "state/config.h"
 #include "state/global_tasks.h"
+#include "state/session.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
 
@@ -248,7 +249,7 @@ private slots:
         selected.walletAddress = u"Nselected"_s;
         selected.isSelect = true;
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(selected).ok());
-        GlobalDefine::setExpectedCapacityCache(u"12.5"_s);
+        Session::instance()->setExpectedCapacityCache(u"12.5"_s);
 
         QCOMPARE(reload(), std::optional<bool>(true));
         const QList<InstanceListEntity> rows = STORED(DBUtil::instance().findAllInstanceList());
@@ -268,7 +269,7 @@ private slots:
 
         QCOMPARE(Config::currentWalletEntity().id, selected.id);
         QCOMPARE(GlobalDefine::selectedWalletId(), selected.id);
-        QCOMPARE(GlobalDefine::expectedCapacityCache(), QString());
+        QCOMPARE(Session::instance()->expectedCapacityCache(), QString());
     }
 
     void keepsTheCurrentTicker_data()
@@ -332,7 +333,7 @@ private slots:
         CreateWalletEntity selected;
         selected.isSelect = true;
         QVERIFY(DBUtil::instance().putOneCreateWalletEntity(selected).ok());
-        GlobalDefine::setExpectedCapacityCache(u"12.5"_s);
+        Session::instance()->setExpectedCapacityCache(u"12.5"_s);
         if (!fault.isEmpty()) {
             m_devnet.fault(u"instance.getList"_s, fault, {{"message", "closed for repairs"}});
         } else {
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(Config::currentInstance().id, kAutoIncrementId);
         QCOMPARE(GlobalDefine::nativeTokenId(), 0);
         QCOMPARE(Config::currentWalletEntity().id, kAutoIncrementId);   // not loaded
-        QCOMPARE(GlobalDefine::expectedCapacityCache(), u"12.5"_s);
+        QCOMPARE(Session::instance()->expectedCapacityCache(), u"12.5"_s);
         QCOMPARE(activeBases(), configured(u"Mainnet"_s));               // the bases stay set
         QVERIFY(m_pageShows.isEmpty());
         QCOMPARE(toasts.texts(), toast ? QStringList{StringRes::service_connection_error()} : QStringList{});
@@ -436,7 +437,7 @@ private slots:
         // A network switch drops the cache whatever the flag says.
         QVERIFY(GlobalTasks::delDbAndShowShimmer().ok());
         QVERIFY(db.findNodeVoteInfo()->isEmpty());
-        QVERIFY(GlobalDefine::clearHomeOnShow());
+        QVERIFY(Session::instance()->clearHomeOnShow());
         QCOMPARE(m_pageShows, QVariantList{QVariant()});
     }
 

@@ -12,7 +12,7 @@
 
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
-#include "bridge/bridge_origin.h"
+#include "flows/connected_origins.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"

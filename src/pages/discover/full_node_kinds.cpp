@@ -1,5 +1,8 @@
 #include "pages/discover/full_node_kinds.h"
 
+#include "app/string_res.h"
+#include "app/translator.h"
+
 #include <QChar>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,12 @@ QString FullNodeKinds::projectOf(const QString &code)
 QString FullNodeKinds::label(const FullNodeKind &kind, const QString &nodeWord)
 {
     return kind.project + nodeWord + QChar(0xFF1A) + kind.firstCoin + u'+' + kind.secondCoin;
+}
+
+QString FullNodeKinds::recordName(int step)
+{
+    return StringRes::apply_full_node() + QChar(0xFF1A)
+        + Translator::instance().translate(u"apply_full_node_step_witch"_s, {QString::number(step)});
 }
 
 qint64 FullNodeKinds::firstPaid(const GetFullNodeFirstEntity &record, const QString &code)

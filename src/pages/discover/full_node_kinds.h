@@ -40,6 +40,9 @@ public:
     // The menu label: the project, the node word (the key "node" in the
     // language in effect), a full-width colon and the two coins.
     static QString label(const FullNodeKind &kind, const QString &nodeWord);
+    // A payment's record: the application's name, a full-width colon and
+    // the step it was paid at, in the language in effect.
+    static QString recordName(int step);
 
     // The record's first and second payments, in 10^-9 of their coin (0
     // when absent): "paidMuvo" for MUVO_TOVC, "paidToken" otherwise; the

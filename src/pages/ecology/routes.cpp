@@ -1,5 +1,6 @@
 #include "pages/areas.h"
 
+#include "flows/record_kinds.h"
 #include "pages/ecology/apply_admission_controller.h"
 #include "pages/ecology/wallet_ecology_controller.h"
 #include "pages/ecology/wallet_ecology_hot_more_controller.h"
@@ -13,6 +14,9 @@ using namespace Qt::StringLiterals;
 
 void Areas::ecology(RouteTable &table)
 {
+    // The browser's transfers, which its page bridge records.
+    RecordKinds::addKey(5, u"authorize_transfer"_s);
+
     table.add<WalletEcologySearchingController>({.name = u"/netSearch"_s, .page = u"Ecology/NetSearchPage"_s});
     table.add<WalletEcologyTovScanController>({.name = u"/tovData"_s, .page = u"Ecology/TovDataPage"_s});
     table.add<WebViewController>({.name = u"/web_view"_s, .page = u"Ecology/WebViewPage"_s});

@@ -1,7 +1,7 @@
 #include "pages/guide/guide_select_controller.h"
 
+#include "state/session.h"
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "state/config.h"
 #include "store/db_util.h"
 #include "screens/navigator.h"
@@ -93,10 +93,11 @@ bool GuideSelectController::choose(int drawer, int row, bool isFromSetting)
     if (row < 0 || row >= rows.size())
         return false;
     const Row &chosen = rows.at(row);
-    GlobalDefine::setIsFromGuide(chosen.fromGuide == FromGuide::UnlessFromSetting && !isFromSetting);
+    services().session->setIsFromGuide(chosen.fromGuide == FromGuide::UnlessFromSetting && !isFromSetting);
     // A flow that ends by replacing the whole stack never comes back here.
-    return services().navigator->open(QString::fromLatin1(chosen.route), argumentsOf(drawer, row, isFromSetting),
-                                       this, [this](const QVariant &) { didPopNext(); });
+    return services().navigator->open(QString::fromLatin1(chosen.route),
+                                       argumentsOf(drawer, row, isFromSetting), this,
+                                       [this](const QVariant &) { didPopNext(); });
 }
 
 void GuideSelectController::firstFrameShown()

@@ -10,7 +10,7 @@
 // The first-run choice ("/guideSelect"): three drawers (add, restore, import)
 // whose rows open the wallet screens. It asks for a network on its first
 // frame when none was ever chosen, tells the creation and restore screens
-// whether they started here (GlobalDefine::isFromGuide), and when the user
+// whether they started here (the session's isFromGuide), and when the user
 // comes back from one of them it makes the selected wallet current again.
 class GuideSelectController : public PageController
 {
@@ -44,7 +44,7 @@ public:
 
     // The rows of a drawer (DrawerRow roles), null past the last drawer.
     Q_INVOKABLE QAbstractItemModel *drawerRows(int drawer) const;
-    // Runs a row: sets isFromGuide, opens its screen and, when that screen
+    // Runs a row: opens its screen with its origin and, when that screen
     // is closed and this one is uncovered, runs didPopNext. The page closes
     // the drawer first when the row says so. False when nothing opened.
     Q_INVOKABLE bool choose(int drawer, int row, bool isFromSetting);

@@ -1,11 +1,11 @@
 #include "pages/main/main_controller.h"
 
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/notice_util.h"
-#include "kit/upgrade_manger.h"
+#include "flows/upgrade_manger.h"
 #include "screens/controller_registry.h"
 #include "screens/navigator.h"
+#include "state/session.h"
 
 #include <QFile>
 #include "app/clock.h"
@@ -101,7 +101,7 @@ void MainController::onInit()
 
 void MainController::openWalletSwitcher()
 {
-    if (GlobalDefine::reopenWalletSelectSheet()) {
+    if (services().session->reopenWalletSelectSheet()) {
         // The wallet tab's page shows the sheet its controller asks for.
         if (QObject *walletTab = tabController(WalletTab))
             QMetaObject::invokeMethod(walletTab, "openWalletSelect");
@@ -114,7 +114,7 @@ void MainController::openWalletSwitcher()
         }
         services().navigator->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
     }
-    GlobalDefine::setReopenWalletSelectSheet(false);
+    services().session->setReopenWalletSelectSheet(false);
 }
 
 void MainController::selectIndex(int index)

@@ -2,7 +2,6 @@
 
 #include "app/clock.h"
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
@@ -239,7 +238,7 @@ void WalletEcologyNodeVoteController::updateExpectedCapacity()
     if (m_coin != u"DRAV"_s)
         return;
     const Ticket ticket = takeTicket(Capacity);
-    if (const QString kept = GlobalDefine::expectedCapacityCache(); !kept.isEmpty()) {
+    if (const QString kept = services().session->expectedCapacityCache(); !kept.isEmpty()) {
         m_capacity = kept;
         emit capacityTextChanged();
         return;
@@ -263,7 +262,7 @@ void WalletEcologyNodeVoteController::updateExpectedCapacity()
                 m_capacity = NodeVote::expectedCapacity(maxVotes, entity.dravVoteAmountTotal, deviceCount);
                 // "--" is asked for again next time: the totals may have come since.
                 if (m_capacity != NodeVote::kNoFigure)
-                    GlobalDefine::setExpectedCapacityCache(m_capacity);
+                    services().session->setExpectedCapacityCache(m_capacity);
                 emit capacityTextChanged();
             });
     });

@@ -1,5 +1,6 @@
 #include "pages/areas.h"
 
+#include "flows/record_kinds.h"
 #include "pages/node/wallet_ecology_vote_list_controller.h"
 #include "pages/node/node_vote_controller.h"
 #include "pages/node/node_list_controller.h"
@@ -11,6 +12,11 @@ using namespace Qt::StringLiterals;
 
 void Areas::node(RouteTable &table)
 {
+    // The vote, the candidacy and the vote's cancellation.
+    RecordKinds::addKey(8, u"node_voting"_s);
+    RecordKinds::addKey(9, u"apply_candidate"_s);
+    RecordKinds::addKey(10, u"cancel_vote"_s);
+
     table.add<WalletEcologyVoteListController>({.name = u"/voteHistory"_s, .page = u"Node/VoteHistoryPage"_s});
     table.add<WalletEcologyNodeVoteController>({.name = u"/nodeVoting"_s, .page = u"Node/NodeVotePage"_s});
     table.add<NodeListController>({.name = u"/nodeList"_s, .page = u"Node/NodeListPage"_s});

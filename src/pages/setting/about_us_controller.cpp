@@ -3,7 +3,7 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "kit/upgrade_manger.h"
+#include "flows/upgrade_manger.h"
 #include "net/urls.h"
 #include "pages/setting/operator_links.h"
 #include "ui/common_utils.h"

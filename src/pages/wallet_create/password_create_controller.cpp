@@ -1,7 +1,7 @@
 #include "pages/wallet_create/password_create_controller.h"
 
+#include "state/session.h"
 #include "app/clock.h"
-#include "app/global_define.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
@@ -216,7 +216,7 @@ void PasswordCreateController::leave(const TapHold &hold, const WalletBackupRef 
     Navigator *navigator = services().navigator;
     if (!m_isFromRestore) {
         navigator->open(u"/wordAdvise"_s, {{u"mnemonic"_s, WalletBackups::toArgument(backup)}});
-    } else if (GlobalDefine::isFromGuide()) {
+    } else if (services().session->isFromGuide()) {
         navigator->replaceAll(u"/successCreatePage"_s, {{u"isFromRestore"_s, true}});
     } else {
         services().notifier->toastKey(u"import_success"_s);

@@ -41,7 +41,8 @@ void WalletCreateController::nextAction()
 {
     if (!m_nextEnabled)
         return;
-    services().navigator->open(u"/passwordCreate"_s, {{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}});
+    services().navigator->open(u"/passwordCreate"_s,
+                               {{u"name"_s, nameText()}, {u"salt"_s, m_salt.value()}});
 }
 
 void WalletCreateController::onClose()

@@ -1,6 +1,6 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 
-#include "app/global_define.h"
+#include "state/session.h"
 #include "app/notifier.h"
 #include "core/secure_wipe.h"
 #include "pages/wallet_create/main_page_entry.h"
@@ -89,7 +89,7 @@ void WordConfirmController::nextAction()
         services().notifier->toastKey(u"create_wallet_fail"_s);
         return;
     }
-    if (GlobalDefine::isFromGuide()) {
+    if (services().session->isFromGuide()) {
         services().navigator->push(u"/createSuccess"_s);
         return;
     }

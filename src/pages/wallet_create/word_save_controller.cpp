@@ -24,7 +24,8 @@ void WordSaveController::backupedAction()
         services().navigator->backUntil(u"/walletManage"_s);
         return;
     }
-    services().navigator->open(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(m_backup)}});
+    services().navigator->open(u"/wordConfirm"_s,
+                               {{u"wordList"_s, WalletBackups::toArgument(m_backup)}});
 }
 
 QString WordSaveController::qrText() const

@@ -50,7 +50,7 @@ WalletHomeController::WalletHomeController(QObject *parent)
 void WalletHomeController::onInit()
 {
     NoticeUtil::addListener(EnumNoticeEventType::walletPageShow, this, [this](const QVariant &) {
-        if (GlobalDefine::clearHomeOnShow())
+        if (services().session && services().session->clearHomeOnShow())
             clearRows();
         setLoaded(false);
         refreshDataAction();
@@ -126,11 +126,11 @@ void WalletHomeController::setLoaded(bool loaded)
 
 void WalletHomeController::initCurrentWalletInfo()
 {
-    GlobalDefine::setClearHomeOnShow(false);
     DBUtil *store = services().store;
     Session *session = services().session;
     if (!store || !session)
         return;   // made without services (a route check): nothing to load
+    session->setClearHomeOnShow(false);
     if (auto current = store->getCurrentInstance(); current && !current->isEmpty()) {
         const InstanceListEntity instance = current->first();
         if (instance.symbol != m_currentSymbol) {

@@ -283,7 +283,7 @@ void WalletSelectController::selectedWallet(const CreateWalletEntity &wallet)
 // controller closes with it and asks its questions again at each opening.
 void WalletSelectController::addWallet()
 {
-    GlobalDefine::setReopenWalletSelectSheet(true);
+    services().session->setReopenWalletSelectSheet(true);
     emit closeSheetRequested();
     if (Navigator *navigator = services().navigator)
         navigator->open(u"/guideSelect"_s, {{u"isFromSetting"_s, true}}, this, [this](const QVariant &result) {
@@ -305,7 +305,7 @@ QStringList WalletSelectController::menuTexts() const
 
 void WalletSelectController::menuAction(int action)
 {
-    GlobalDefine::setReopenWalletSelectSheet(false);
+    services().session->setReopenWalletSelectSheet(false);
     Navigator *navigator = services().navigator;
     if (!navigator)
         return;

@@ -121,7 +121,8 @@ void WalletImportController::continueRestore()
 {
     if (!m_nextEnabled)
         return;
-    services().navigator->open(u"/passwordCreate"_s, {{u"isFromRestore"_s, true},
+    services().navigator->open(u"/passwordCreate"_s, {
+                                                       {u"isFromRestore"_s, true},
                                                        // The kind's number: every opener, QML
                                                        // included, passes it, and fromArgument reads it.
                                                        {u"importType"_s, int(m_type)},

@@ -1,6 +1,5 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
-#include "bridge/bridge_origin.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -12,6 +11,7 @@
 #include "core/password_gate.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/connected_origins.h"
 #include "net/apis.h"
 #include "state/config.h"
 #include "state/global_lists.h"

@@ -1,5 +1,6 @@
 #include "pages/areas.h"
 
+#include "flows/record_kinds.h"
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/address_book_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"
@@ -17,6 +18,12 @@ using namespace Qt::StringLiterals;
 
 void Areas::walletTransaction(RouteTable &table)
 {
+    // The records its sends and cross-instance transfers write; NFT
+    // transfers are named among them.
+    RecordKinds::addKey(1, u"transfer"_s);
+    RecordKinds::addKey(2, u"cross_instance"_s);
+    RecordKinds::addKey(4, u"transfer_nft"_s);
+
     table.add<SendController>({.name = u"/walletSend"_s, .page = u"WalletTransaction/SendPage"_s});
     table.add<SuccessSendController>({.name = u"/successSend"_s, .page = u"WalletTransaction/SuccessSendPage"_s});
     table.add<WalletTransactionController>({.name = u"/walletTransaction"_s, .page = u"WalletTransaction/WalletTransactionPage"_s});

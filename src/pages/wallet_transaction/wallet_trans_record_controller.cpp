@@ -1,14 +1,14 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 
+#include "flows/record_kinds.h"
 #include "ui/common_utils.h"
-#include "app/global_define.h"
 #include "store/db_util.h"
 
 using namespace Qt::StringLiterals;
 
 WalletTransRecordController::RecordRow WalletTransRecordController::RecordRow::of(const WalletTransRecordEntity &record)
 {
-    return {record.instanceName, record.tokenName, record.walletAddress, GlobalDefine::getTxName(record.tansType),
+    return {record.instanceName, record.tokenName, record.walletAddress, RecordKinds::nameOf(record.tansType),
             record.hash,         record.txTime};
 }
 

@@ -2,6 +2,7 @@
 // where each button leads, what the choice rows open and set, and that
 // coming back to the choice keeps every stored wallet.
 
+#include "state/session.h"
 #include "app/global_define.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
@@ -131,11 +132,11 @@ private slots:
         QVERIFY(screens.startWithoutChain());
         auto *choice = screens.openRoute<GuideSelectController>(u"/guideSelect"_s);
         QVERIFY(choice);
-        GlobalDefine::setIsFromGuide(!fromGuide);
+        Session::instance()->setIsFromGuide(!fromGuide);
         QVERIFY(choice->choose(drawer, row, isFromSetting));
         QCOMPARE(screens.navigator().current(), route);
         QCOMPARE(screens.navigator().arguments(), arguments);
-        QCOMPARE(GlobalDefine::isFromGuide(), fromGuide);
+        QCOMPARE(Session::instance()->isFromGuide(), fromGuide);
         // Only the data-file row leaves its drawer open.
         const auto *rows = qobject_cast<RecordListModelBase *>(choice->drawerRows(drawer));
         QVERIFY(rows);

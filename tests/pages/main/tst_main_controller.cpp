@@ -3,7 +3,6 @@
 // opener asks for, and the network prompt.
 
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/notice_util.h"
 #include "pages/main/main_controller.h"
 #include "pages/page_fixture.h"
@@ -108,7 +107,7 @@ private slots:
 
         PageFixture screens;
         QVERIFY(screens.startWithoutChain());
-        GlobalDefine::setReopenWalletSelectSheet(sheetWanted);
+        Session::instance()->setReopenWalletSelectSheet(sheetWanted);
         auto *main = screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
         // The wallet tab's controller asks its page for the sheet.
         QSignalSpy sheet(main->tabController(MainController::WalletTab), SIGNAL(walletSelectSheetRequested()));
@@ -120,7 +119,7 @@ private slots:
         QCOMPARE(sheet.size(), sheets);
         if (!sheetWanted)
             QCOMPARE(screens.navigator().arguments(), (QVariantMap{{u"isFromMine"_s, true}}));
-        QVERIFY(!GlobalDefine::reopenWalletSelectSheet());
+        QVERIFY(!Session::instance()->reopenWalletSelectSheet());
     }
 
     // On the application's pages the sheet comes up over the wallet tab.
@@ -130,7 +129,7 @@ private slots:
         QVERIFY(screens.startWithoutChain());
         GlobalDataSp::putIsNetSelected();
         screens.useQmlPages();
-        GlobalDefine::setReopenWalletSelectSheet(true);
+        Session::instance()->setReopenWalletSelectSheet(true);
         screens.openRoute<MainController>(u"/mainHome"_s, {{u"toSelectWalletPage"_s, true}});
         screens.clock.advance(100);
         QTRY_VERIFY(screens.navigator().topPage()

@@ -8,9 +8,9 @@
 #include "node_vote_fixture.h"
 
 #include "app/global_data_sp.h"
-#include "app/global_define.h"
 #include "app/translator.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "state/session.h"
 #include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
@@ -87,7 +87,7 @@ private slots:
         m_app.f.passwordEntries.clear();
         m_app.f.passwordPrompts = 0;
         QVERIFY(DBUtil::instance().deleteNodeVoteInfoAll());
-        GlobalDefine::setExpectedCapacityCache({});
+        Session::instance()->setExpectedCapacityCache({});
         m_app.newWallet();
         m_app.f.chain.clearRequests();
     }
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());   // every figure is in
         QCOMPARE(voting->capacityText(), capacity);
         const QString kept = capacity == u"--"_s ? QString() : capacity.section(u' ', 0, 0);
-        QCOMPARE(GlobalDefine::expectedCapacityCache(), kept);
+        QCOMPARE(Session::instance()->expectedCapacityCache(), kept);
         // TOVC and SOVA show none.
         QVERIFY(choose(voting, u"SOVA"_s));
         QVERIFY(voting->capacityText().isEmpty());

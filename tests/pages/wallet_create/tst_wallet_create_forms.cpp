@@ -4,10 +4,6 @@
 
 #include <QtTest>
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 // The checks the creation forms run as the user types.
@@ -28,42 +24,7 @@ class tst_WalletCreateForms : public QObject
     {
         if (kind == u"create")
             return make<WalletCreateController>();
-        if (kind == u"password")
-            return make<PasswordCreateController>();
-        if (kind == u"observe")
-            return make<WalletObserveController>();
-        return make<WalletImportController>({{u"importType"_s, int(WalletImportType::word)}});
-    }
-
-    // Calls a form's invokable: "setName a" passes "a", "changeSaltBoxSelected" nothing.
-    static void call(QObject *form, const QString &step)
-    {
-        const qsizetype blank = step.indexOf(u' ');
-        const QByteArray method = step.left(blank).toLatin1();
-        const bool called = blank < 0 ? QMetaObject::invokeMethod(form, method.constData())
-                                      : QMetaObject::invokeMethod(form, method.constData(),
-                                                                  Q_ARG(QString, step.mid(blank + 1)));
-        QVERIFY2(called, qPrintable(step));
-    }
-
-    // The properties whose NOTIFY signal went out while `step` ran.
-    static QStringList notifiedBy(QObject *form, const QString &step)
-    {
-        const QMetaObject *meta = form->metaObject();
-        std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
-        for (int i = 0; i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            if (property.hasNotifySignal())
-                spies.emplace_back(QString::fromLatin1(property.name()),
-                                   std::make_unique<QSignalSpy>(form, property.notifySignal()));
-        }
-        call(form, step);
-        QStringList notified;
-        for (const auto &[name, spy] : spies)
-            if (!spy->isEmpty())
-                notified << name;
-        notified.sort();
-        return notified;
+        return make<PasswordCreateController>();
     }
 
 private slots:
@@ -75,9 +36,6 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("notified");
-        const QString good = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s;
-        const QString words = u"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
-                              u"abandon about"_s;
         QTest::newRow("create: a name enables") << u"create"_s << QStringList{} << u"setName a"_s
                                                 << QStringList{u"nextEnabled"_s};
         QTest::newRow("create: another name, nothing") << u"create"_s << QStringList{u"setName a"_s}
@@ -95,18 +53,6 @@ private slots:
         QTest::newRow("password: a differing repeat")
                 << u"password"_s << QStringList{u"setPassword Corvid2024"_s, u"setPasswordRepeat Corvid2024"_s}
                 << u"setPasswordRepeat Corvid2025"_s << QStringList{u"buttonEnabled"_s, u"mismatch"_s};
-        QTest::newRow("observe: a wrong address") << u"observe"_s << QStringList{u"setName w"_s}
-                                                  << u"setAddress "_s + good.left(33)
-                                                  << QStringList{u"addressError"_s, u"addressErrorKey"_s};
-        QTest::newRow("observe: another wrong one")
-                << u"observe"_s << QStringList{u"setName w"_s, u"setAddress "_s + good.left(33)}
-                << u"setAddress M"_s + good.mid(1) << QStringList{u"addressErrorKey"_s};
-        QTest::newRow("observe: a good address")
-                << u"observe"_s << QStringList{u"setName w"_s, u"setAddress "_s + good.left(33)}
-                << u"setAddress "_s + good << QStringList{u"addEnabled"_s, u"addressError"_s, u"addressErrorKey"_s};
-        QTest::newRow("import: twelve words") << u"import"_s << QStringList{u"setName w"_s} << u"wordsHandle "_s + words
-                                              << QStringList{u"nextEnabled"_s, u"textValid"_s};
-        QTest::newRow("import: a name, nothing") << u"import"_s << QStringList{} << u"setName w"_s << QStringList{};
     }
 
     void settersNotifyWhatChanged()
@@ -117,8 +63,8 @@ private slots:
         QFETCH(QStringList, notified);
         QObject *controller = makeForm(form);
         for (const QString &earlier : before)
-            call(controller, earlier);
-        QCOMPARE(notifiedBy(controller, step), notified);
+            FormSteps::call(controller, earlier);
+        QCOMPARE(FormSteps::notifiedBy(controller, step), notified);
     }
 
     void nameAndSalt_data()

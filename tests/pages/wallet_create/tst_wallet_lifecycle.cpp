@@ -1,3 +1,4 @@
+#include "state/session.h"
 #include "pages/page_fixture.h"
 
 #include "ui/toast_util.h"
@@ -114,7 +115,7 @@ private slots:
     {
         // Each test starts from an empty store and the main page.
         QVERIFY(m_app.clearWallets());
-        GlobalDefine::setIsFromGuide(true);
+        Session::instance()->setIsFromGuide(true);
         m_app.navigator().replaceAll(u"/mainHome"_s);
         PageFixture::settle();
         m_app.notifier.toasts.clear();
@@ -297,7 +298,7 @@ private slots:
         QVERIFY(m_app.waitFor(u"/successCreatePage"_s));
         const QList<CreateWalletEntity> before = m_app.wallets();
         // The same wallet again, from its key, after first run.
-        GlobalDefine::setIsFromGuide(false);
+        Session::instance()->setIsFromGuide(false);
         restore(1, u"0x"_s + recordOf(CoreFixture::kMnemonic).privateKey, {}, u"Again"_s);
         QCOMPARE(lastToast(), text("import_fail"));
         QCOMPARE(m_app.navigator().current(), u"/passwordCreate"_s);

@@ -2,8 +2,8 @@
 // where each list starts, the balances of the selected tab, and a pick's
 // store writes and notices.
 
-#include "bridge/bridge_origin.h"
 #include "home_fixture.h"
+#include "flows/connected_origins.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"

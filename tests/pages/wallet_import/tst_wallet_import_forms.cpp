@@ -20,6 +20,45 @@ class tst_WalletImportForms : public QObject
     }
 
 private slots:
+    // A setter announces the properties whose values it changed and no
+    // others, so a binding wakes for its own property alone.
+    void settersNotifyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("notified");
+        const QString good = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s;
+        const QString words = u"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+                              u"abandon about"_s;
+        QTest::newRow("observe: a wrong address") << u"observe"_s << QStringList{u"setName w"_s}
+                                                  << u"setAddress "_s + good.left(33)
+                                                  << QStringList{u"addressError"_s, u"addressErrorKey"_s};
+        QTest::newRow("observe: another wrong one")
+                << u"observe"_s << QStringList{u"setName w"_s, u"setAddress "_s + good.left(33)}
+                << u"setAddress M"_s + good.mid(1) << QStringList{u"addressErrorKey"_s};
+        QTest::newRow("observe: a good address")
+                << u"observe"_s << QStringList{u"setName w"_s, u"setAddress "_s + good.left(33)}
+                << u"setAddress "_s + good << QStringList{u"addEnabled"_s, u"addressError"_s, u"addressErrorKey"_s};
+        QTest::newRow("import: twelve words") << u"import"_s << QStringList{u"setName w"_s} << u"wordsHandle "_s + words
+                                              << QStringList{u"nextEnabled"_s, u"textValid"_s};
+        QTest::newRow("import: a name, nothing") << u"import"_s << QStringList{} << u"setName w"_s << QStringList{};
+    }
+
+    void settersNotifyWhatChanged()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, before);
+        QFETCH(QString, step);
+        QFETCH(QStringList, notified);
+        QObject *controller = form == u"observe"
+                ? static_cast<QObject *>(make<WalletObserveController>())
+                : make<WalletImportController>({{u"importType"_s, int(WalletImportType::word)}});
+        for (const QString &earlier : before)
+            FormSteps::call(controller, earlier);
+        QCOMPARE(FormSteps::notifiedBy(controller, step), notified);
+    }
+
     void restoreText_data()
     {
         QTest::addColumn<QVariant>("kind");

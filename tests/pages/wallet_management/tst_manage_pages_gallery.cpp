@@ -1,7 +1,7 @@
 #include "pages/page_fixture.h"
 
-#include "bridge/bridge_origin.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/connected_origins.h"
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_management/export_data_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"

@@ -4,9 +4,9 @@
 
 #include "manage_world.h"
 
-#include "bridge/bridge_origin.h"
 #include "core/aes_util.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/connected_origins.h"
 #include "pages/wallet_create/word_advise_controller.h"
 #include "pages/wallet_create/word_confirm_controller.h"
 #include "pages/wallet_create/word_save_controller.h"

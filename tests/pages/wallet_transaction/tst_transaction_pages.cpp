@@ -4,7 +4,7 @@
 
 #include "send_road_fixture.h"
 
-#include "app/global_define.h"
+#include "flows/record_kinds.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(list.at(1).txTime, u"12/31/2024 10:00:00"_s);
         // Kind 14 is named as kind 1.
         QCOMPARE(list.shown(0, "kindText"), list.shown(1, "kindText"));
-        QCOMPARE(list.shown(1, "kindText").toString(), GlobalDefine::getTxName(1));
+        QCOMPARE(list.shown(1, "kindText").toString(), RecordKinds::nameOf(1));
         QCOMPARE(list.shown(0, "hashText").toString(), u"0x01/02/2025 09:00:00"_s);
         QCOMPARE(list.shown(0, "addressText").toString(), me);
     }

@@ -2,7 +2,7 @@
 // send the browser.
 
 #include "app/deploy_config.h"
-#include "kit/upgrade_manger.h"
+#include "flows/upgrade_manger.h"
 
 #include <QJsonObject>
 

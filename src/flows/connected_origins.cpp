@@ -1,10 +1,8 @@
-#include "bridge/bridge_origin.h"
+#include "flows/connected_origins.h"
 
 #include "app/deploy_config.h"
 #include "app/sp_util.h"
-#include "core/bytes_util.h"
 
-#include <QMessageAuthenticationCode>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kOriginsPrefix = u"bridgeOrigins/"_s;
-const QString kDeviceKey = u"bridgeDeviceKey"_s;
 const QString kMadeByPrefix = u"bridgeMadeBy/"_s;
 
 int portOf(const QUrl &url)
@@ -122,23 +119,6 @@ QString freeName(const QString &wanted, const QStringList &taken)
     for (int n = 2; readings.contains(reading(name)); ++n)
         name = (wanted + u" ("_s + QString::number(n) + u')').trimmed();
     return name;
-}
-
-}
-
-namespace BridgeDeviceId {
-
-QString forOrigin(const QUrl &origin)
-{
-    SpUtil &settings = SpUtil::instance();
-    QByteArray key = QByteArray::fromHex(settings.getString(kDeviceKey).toLatin1());
-    if (key.size() != 32) {
-        key = BytesUtil::randomBytes(32);
-        settings.putString(kDeviceKey, QString::fromLatin1(key.toHex()));
-    }
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash(BridgeOrigin::key(origin).toUtf8(), key, QCryptographicHash::Sha256)
-            .toHex());
 }
 
 }

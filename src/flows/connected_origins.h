@@ -49,12 +49,3 @@ bool forget(const QString &walletAddress);
 QString freeName(const QString &wanted, const QStringList &taken);
 
 }
-
-// The device id a page receives: a keyed hash of its origin under a random
-// key kept in the settings store, so pages cannot tell this machine apart
-// across sites and never see a hardware identifier.
-namespace BridgeDeviceId {
-
-QString forOrigin(const QUrl &origin);
-
-}

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QQmlEngine;
+
 // Compares the installed version with the newest one the web site announces
 // and, when that is newer, shows the kit's upgrade dialog under the route
 // name "upgrade_dialog". One manager serves one check and its dialog; start()
@@ -64,6 +66,7 @@ private:
     static QString getAppPackInfo();
     void keepRecord(const CheckVersionDataEntity &record);
     bool showDialog();
+    bool openExternally(const QUrl &address) const;
 
     PageServices m_services;
     // The navigator may go first when the window closes.
@@ -71,5 +74,6 @@ private:
     QString m_installed;
     std::optional<CheckVersionDataEntity> m_record;
     QPointer<QObject> m_dialog;
+    QPointer<QQmlEngine> m_engine;   // the dialog's
     bool m_dialogShown = false;
 };

@@ -1,16 +1,14 @@
-#include "kit/upgrade_manger.h"
+#include "flows/upgrade_manger.h"
 
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "core/async.h"
-#include "kit/services/dialogs.h"
 #include "net/apis.h"
 #include "net/http_util.h"
 #include "screens/busy_state.h"
 #include "screens/navigator.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -147,7 +145,9 @@ bool UpgradeManger::showDialog()
             {u"updateAction"_s, QVariant::fromValue(self.property(u"update"_s))},
             {u"closeAction"_s, QVariant::fromValue(self.property(u"closeUpdate"_s))},
     };
-    QQmlComponent component(engine, QUrl(Dialogs::kitTypeUrl(u"UpgradeView"_s)));
+    // The kit's dialog by its module, as a page would name it.
+    QQmlComponent component(engine);
+    component.setData("import Corvid.Kit\nUpgradeView {}\n", QUrl());
     QObject *dialog = component.isReady() ? component.createWithInitialProperties(properties, engine->rootContext())
                                           : nullptr;
     if (!dialog) {
@@ -160,6 +160,7 @@ bool UpgradeManger::showDialog()
         return false;
     }
     m_dialog = dialog;
+    m_engine = engine;
     m_dialogShown = true;
     // However the dialog goes (closed, or swept away with the stack).
     connect(dialog, &QObject::destroyed, this, [this] {
@@ -172,8 +173,18 @@ bool UpgradeManger::showDialog()
 void UpgradeManger::update()
 {
     const QString address = m_record ? m_record->appUrl.value_or(QString()) : QString();
-    if (!isDownloadAddress(address) || !QDesktopServices::openUrl(QUrl(address.trimmed())))
+    if (!isDownloadAddress(address) || !openExternally(QUrl(address.trimmed())))
         m_services.notifier->toastKey(u"download_failed"_s);
+}
+
+bool UpgradeManger::openExternally(const QUrl &address) const
+{
+    // The dialog's engine hands the address to the system as a page's
+    // Qt.openUrlExternally does, so the check itself needs no Qt Gui.
+    if (!m_engine)
+        return false;
+    QJSValue qt = m_engine->globalObject().property(u"Qt"_s);
+    return qt.property(u"openUrlExternally"_s).callWithInstance(qt, {address.toString()}).toBool();
 }
 
 void UpgradeManger::closeUpdate(QObject *)
