@@ -3,12 +3,16 @@ function(corvid_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# corvid_refuse_includes(<dir> MATCHING <regex> [EXCEPT <regex>] WHY <text>)
-# Stops the configuration when a .cpp/.h below <dir> has an include line
-# that matches MATCHING and not EXCEPT: a layer that reaches up.
+# corvid_refuse_includes(<dir> MATCHING <regex> [EXCEPT <regex>] WHY <text> [FILES <glob>...])
+# Stops the configuration when a .cpp/.h (or the FILES globs) below <dir> has
+# a line that matches MATCHING and not EXCEPT: a layer that reaches up.
 function(corvid_refuse_includes dir)
-  cmake_parse_arguments(ARG "" "MATCHING;EXCEPT;WHY" "" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  cmake_parse_arguments(ARG "" "MATCHING;EXCEPT;WHY" "FILES" ${ARGN})
+  if(NOT ARG_FILES)
+    set(ARG_FILES *.cpp *.h)
+  endif()
+  list(TRANSFORM ARG_FILES PREPEND ${dir}/)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FILES})
   foreach(source IN LISTS sources)
     file(STRINGS ${source} found REGEX "${ARG_MATCHING}")
     if(ARG_EXCEPT)

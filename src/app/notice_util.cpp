@@ -72,6 +72,7 @@ QString NoticeUtil::toString(EnumNoticeEventType event)
     case EnumNoticeEventType::queryWalletName: return QStringLiteral("EnumNoticeEventType.queryWalletName");
     case EnumNoticeEventType::walletSelectRefresh: return QStringLiteral("EnumNoticeEventType.walletSelectRefresh");
     case EnumNoticeEventType::walletSelectWebView: return QStringLiteral("EnumNoticeEventType.walletSelectWebView");
+    case EnumNoticeEventType::networkListChanged: return QStringLiteral("EnumNoticeEventType.networkListChanged");
     }
     return {};
 }

@@ -15,6 +15,7 @@ enum class EnumNoticeEventType {
     queryWalletName,
     walletSelectRefresh,
     walletSelectWebView,
+    networkListChanged,   // a network was stored, changed or deleted
 };
 
 // In-process notice bus: synchronous delivery on the UI thread, in

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <functional>
+
+class ControllerRegistry;
+class QObject;
 class RouteTable;
 
 // Each screen area declares its routes and controllers in
@@ -8,7 +13,10 @@ namespace Areas {
 void guide(RouteTable &table);
 void walletCreate(RouteTable &table);
 void walletImport(RouteTable &table);
-void main(RouteTable &table);
+// The main page's tabs are other areas' screens: the shell makes their
+// controllers, in tab order.
+using TabControllers = std::function<QList<QObject *>(ControllerRegistry &registry)>;
+void main(RouteTable &table, TabControllers tabControllers);
 void walletHome(RouteTable &table);
 void walletManagement(RouteTable &table);
 void walletTransaction(RouteTable &table);

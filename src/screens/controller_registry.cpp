@@ -167,3 +167,20 @@ void ControllerRegistry::closeController(const QString &type, PageController *co
     emit controllerClosed(type, controller);
     controller->deleteLater();
 }
+
+QVariant ControllerRegistry::resultOf(quint64 routeId, const QVariant &closedWith) const
+{
+    QVariant result = closedWith;
+    if (routeId == NoRoute)
+        return result;
+    for (const QString &type : m_order) {
+        const auto entry = m_entries.constFind(type);
+        if (entry == m_entries.cend())
+            continue;
+        for (const Generation &generation : *entry) {
+            if (generation.route == routeId && generation.controller && !generation.controller->isClosed())
+                result = generation.controller->resultOf(result);
+        }
+    }
+    return result;
+}

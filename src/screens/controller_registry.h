@@ -62,6 +62,10 @@ public:
     // Registered types in the order they were first registered.
     QStringList registeredTypes() const { return m_order; }
 
+    // The value the route's opener gets: each controller tied to the route
+    // (in registration order) may turn the closing value into its own.
+    QVariant resultOf(quint64 routeId, const QVariant &closedWith) const;
+
     // Route life cycle, driven by the navigator.
     void setCurrentRoute(quint64 routeId, const QVariantMap &arguments);
     void markRouteRemoved(quint64 routeId);

@@ -342,9 +342,11 @@ void Navigator::popTop(const QVariant &result)
     if (route->onResult) {
         const QObject *target = route->hasContext ? route->context.data() : this;
         if (target) {
+            // The screen's controllers, still open, say what its opener gets.
+            const QVariant delivered = route->kind == Kind::Page ? result : m_registry->resultOf(route->id, result);
             QMetaObject::invokeMethod(
                 const_cast<QObject *>(target),
-                [handler = std::move(route->onResult), result] { handler(result); },
+                [handler = std::move(route->onResult), delivered] { handler(delivered); },
                 Qt::QueuedConnection);
         }
     }

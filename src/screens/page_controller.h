@@ -51,6 +51,11 @@ public:
     // Starts a controller made outside the registry (tests use the fixture).
     void start(const PageServices &services, const QVariantMap &arguments = {});
 
+    // What the opener of this controller's route gets when the route is
+    // closed with `closedWith` (by this screen or a screen of its own on
+    // top); by default that value. Asked while the controller is still open.
+    virtual QVariant resultOf(const QVariant &closedWith) const { return closedWith; }
+
 protected:
     virtual void onInit() {}
     virtual void onClose() {}

@@ -2,13 +2,13 @@
 
 class BusyState;
 class Clock;
-class ControllerRegistry;
 class DBUtil;
 class Navigator;
 class Notifier;
 class PasswordGate;
 class Session;
 class Translator;
+class WalletSwitcher;
 
 // Everything a screen controller works with besides the service calls
 // (Apis, pointed at the active network's bases): one object handed to every
@@ -24,6 +24,6 @@ struct PageServices
     BusyState *busy = nullptr;       // drives the loading overlay
     BusyState *loadingView = nullptr; // drives the loading view (work a page starts as it opens)
     Navigator *navigator = nullptr;  // opens and closes screens by route
-    ControllerRegistry *registry = nullptr; // finds the controllers of kept-alive screens
     Translator *translator = nullptr; // the language in effect and its texts
+    WalletSwitcher *walletSwitcher = nullptr; // the wallet area's switcher, for every area (src/flows)
 };

@@ -11,7 +11,7 @@ void RouteTable::notBuilt(const RouteSpec &spec, const QString &controller)
 
 void RouteTable::controllerNotBuilt(const QString &type)
 {
-    addFactory(type, [type] { return new PlaceholderController(type); });
+    addFactory(type, [type](ControllerRegistry &) { return new PlaceholderController(type); });
 }
 
 QStringList RouteTable::controllerTypes() const
@@ -25,7 +25,7 @@ QStringList RouteTable::controllerTypes() const
 void RouteTable::bind(ControllerRegistry &registry) const
 {
     for (const auto &[type, factory] : m_factories)
-        registry.lazyPut(type, factory);
+        registry.lazyPut(type, [&registry, make = factory] { return make(registry); });
 }
 
 void RouteTable::addRoute(const RouteSpec &spec, const QString &controller, bool built)
@@ -33,7 +33,7 @@ void RouteTable::addRoute(const RouteSpec &spec, const QString &controller, bool
     m_routes.append(RouteEntry{spec.name, spec.page, controller, spec.pageLooksUp, spec.sharedPage, built});
 }
 
-void RouteTable::addFactory(const QString &type, ControllerRegistry::Factory factory)
+void RouteTable::addFactory(const QString &type, RegistryFactory factory)
 {
     // Several routes may share one controller type (one registration).
     for (const auto &entry : m_factories) {

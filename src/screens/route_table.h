@@ -33,13 +33,22 @@ public:
         addRoute(spec, typeName<Controller>(), true);
         addController<Controller>();
     }
+    // A controller made with the registry that makes it (the shell's wiring
+    // of a screen that works with other areas' controllers).
+    using RegistryFactory = std::function<PageController *(ControllerRegistry &registry)>;
+    template<typename Controller>
+    void add(const RouteSpec &spec, RegistryFactory factory)
+    {
+        addRoute(spec, typeName<Controller>(), true);
+        addFactory(typeName<Controller>(), std::move(factory));
+    }
     // A route whose page works without a controller.
     void addPage(const RouteSpec &spec) { addRoute(spec, {}, true); }
     // A controller a page looks up that owns no route of its own.
     template<typename Controller>
     void addController()
     {
-        addFactory(typeName<Controller>(), [] { return new Controller; });
+        addFactory(typeName<Controller>(), [](ControllerRegistry &) { return new Controller; });
     }
 
     // A route whose screen is not built yet: its page is the placeholder and
@@ -62,8 +71,8 @@ public:
 
 private:
     void addRoute(const RouteSpec &spec, const QString &controller, bool built);
-    void addFactory(const QString &type, ControllerRegistry::Factory factory);
+    void addFactory(const QString &type, RegistryFactory factory);
 
     QList<RouteEntry> m_routes;
-    QList<std::pair<QString, ControllerRegistry::Factory>> m_factories;
+    QList<std::pair<QString, RegistryFactory>> m_factories;
 };

@@ -95,8 +95,8 @@ void AppShell::wireServices(QQmlEngine *engine)
                               .busy = &m_busy,
                               .loadingView = &m_loadingView,
                               .navigator = m_navigator.get(),
-                              .registry = m_registry.get(),
-                              .translator = &Translator::instance()};
+                              .translator = &Translator::instance(),
+                              .walletSwitcher = &m_walletSwitcher};
     m_registry->setServices(m_services);
     // The service client and the data tasks toast through the same notifier.
     Notifier::setShared(&m_notifier);

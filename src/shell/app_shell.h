@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clock.h"
+#include "flows/wallet_switcher.h"
 #include "screens/busy_state.h"
 #include "screens/page_services.h"
 #include "ui/toast_util.h"
@@ -51,6 +52,7 @@ private:
     ToastNotifier m_notifier;
     SystemClock m_clock;
     BusyState m_busy;
+    WalletSwitcher m_walletSwitcher;
     BusyState m_loadingView;
     std::unique_ptr<PasswordGate> m_passwords;
     PageServices m_services;

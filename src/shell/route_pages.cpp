@@ -1,6 +1,25 @@
 #include "shell/route_pages.h"
 
 #include "pages/areas.h"
+#include "pages/ecology/wallet_ecology_controller.h"
+#include "pages/market/marker_list_controller.h"
+#include "pages/setting/mine_controller.h"
+#include "pages/wallet_home/wallet_home_controller.h"
+
+namespace {
+
+// The main page's tabs, in order: wallet, market, ecology, settings.
+QList<QObject *> mainTabControllers(ControllerRegistry &registry)
+{
+    QList<QObject *> tabs;
+    for (const QString &type :
+         {RouteTable::typeName<WalletHomeController>(), RouteTable::typeName<MarkerListController>(),
+          RouteTable::typeName<WalletEcologyController>(), RouteTable::typeName<MineController>()})
+        tabs << registry.find(type);
+    return tabs;
+}
+
+}
 
 // Every area of the application, in this order.
 RouteTable RoutePages::table()
@@ -9,7 +28,7 @@ RouteTable RoutePages::table()
     Areas::guide(table);
     Areas::walletCreate(table);
     Areas::walletImport(table);
-    Areas::main(table);
+    Areas::main(table, mainTabControllers);
     Areas::walletHome(table);
     Areas::walletManagement(table);
     Areas::walletTransaction(table);

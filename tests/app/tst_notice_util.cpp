@@ -15,7 +15,7 @@ private slots:
     void cleanup()
     {
         for (Event e : {Event::walletPageShow, Event::refreshTransListAfterSend, Event::queryWalletName,
-                        Event::walletSelectRefresh, Event::walletSelectWebView})
+                        Event::walletSelectRefresh, Event::walletSelectWebView, Event::networkListChanged})
             NoticeUtil::removeListenerByEvent(e);
     }
 
@@ -164,6 +164,7 @@ private slots:
         QTest::newRow("queryWalletName") << Event::queryWalletName << "EnumNoticeEventType.queryWalletName";
         QTest::newRow("walletSelectRefresh") << Event::walletSelectRefresh << "EnumNoticeEventType.walletSelectRefresh";
         QTest::newRow("walletSelectWebView") << Event::walletSelectWebView << "EnumNoticeEventType.walletSelectWebView";
+        QTest::newRow("networkListChanged") << Event::networkListChanged << "EnumNoticeEventType.networkListChanged";
     }
 
     void textForm()

@@ -34,6 +34,7 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "devnet_process.h"
+#include "flows/wallet_switcher.h"
 #include "fakes/fake_clock.h"
 #include "fakes/in_memory_secret_store.h"
 #include "fakes/recording_notifier.h"
@@ -109,8 +110,8 @@ public:
                                 .clock = &clock,
                                 .busy = &busy,
                                 .loadingView = &loadingView,
-                                .registry = &registry,
-                                .translator = &Translator::instance()};
+                                .translator = &Translator::instance(),
+                                .walletSwitcher = &walletSwitcher};
         registry.setServices(services);
     }
 
@@ -460,6 +461,7 @@ public:
     RecordingNotifier notifier;
     BusyState busy;
     BusyState loadingView;
+    WalletSwitcher walletSwitcher;
     PasswordGate passwords;
     PageServices services;
 

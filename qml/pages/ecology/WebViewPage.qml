@@ -94,11 +94,6 @@ TovScaffold {
                 cancelAction: () => page.controller.answerPrompt(id, false)
             }, () => Qt.callLater(() => page.controller.answerPrompt(id, false)))   // qmllint disable type
         }
-        function onWalletSheetRequested(switcher: QtObject) {
-            // The switcher's sheet belongs to the wallet area: made by address.
-            Dialogs.open(Qt.createComponent("qrc:/qt/qml/Corvid/WalletHome/WalletSelectSheetContent.qml"),
-                         {controller: switcher})
-        }
     }
 
     Item {

@@ -1,10 +1,8 @@
 #include "pages/discover/discover_controller.h"
 
 #include "app/translator.h"
-#include "net/models/get_tx_list_content.h"
-#include "state/asset_list_holder.h"
+#include "flows/cross_instance.h"
 #include "state/session.h"
-#include "screens/controller_registry.h"
 #include "screens/navigator.h"
 #include "app/notifier.h"
 
@@ -37,11 +35,6 @@ constexpr std::array<EntryDefinition, 10> kEntries{{
     {"images/market_dns.svg", "tov_dns", "node_voting_desc_two"},
     {"images/market_dfs.svg", "tov_dfs", "node_voting_desc_three"},
 }};
-
-// The instance a deployment's transfer list shows, and the one whose asset
-// row it opens on.
-constexpr qint64 kDeployListInstance = 0;
-constexpr qint64 kDeployAssetInstance = 1;
 
 // A withdrawn country code reads as its successor.
 QString currentCountry(const QString &code)
@@ -133,54 +126,13 @@ void DiscoverController::openWhenOn(const QString &symbol, const QString &route,
         services().notifier->toastKey(refusalKey);
 }
 
+// Both screens close with what they sent; its list opens over the hub.
 void DiscoverController::crossInstance()
 {
-    Navigator *navigator = services().navigator;
-    if (!navigator)
-        return;
-    // The screen's own token rows name the list a transfer opens; its
-    // controller lasts until its result is handed over.
-    auto screen = std::make_shared<QPointer<QObject>>();
-    const bool opened = navigator->open(u"/crossNode"_s, {}, this, [this, screen](const QVariant &pending) {
-        const GetTxListContent row = pending.value<GetTxListContent>();
-        openTransferList(*screen, pending, row.instance.value_or(0), row.crossToInstance.value_or(0));
-    });
-    if (opened)
-        *screen = services().registry->find(u"WalletCrossCaseController"_s);
+    CrossInstance::openThenShowList(*this, {});
 }
 
 void DiscoverController::deployToken()
 {
-    Navigator *navigator = services().navigator;
-    if (!navigator)
-        return;
-    auto screen = std::make_shared<QPointer<QObject>>();
-    const bool opened = navigator->open(u"/tokenDeploy"_s, {{u"fromWalletMainPage"_s, true}}, this,
-                                        [this, screen](const QVariant &pending) {
-                                            openTransferList(*screen, pending, kDeployAssetInstance,
-                                                             kDeployListInstance);
-                                        });
-    if (opened)
-        *screen = services().registry->find(u"TokenDeployController"_s);
-}
-
-void DiscoverController::openTransferList(QObject *screen, const QVariant &pending, qint64 assetInstance,
-                                          qint64 listInstance)
-{
-    if (!pending.isValid() || pending.isNull() || !pending.canConvert<GetTxListContent>())
-        return;
-    const auto *holder = qobject_cast<AssetListHolder *>(screen);
-    if (!holder)
-        return;
-    const QList<WalletListItem> &rows = holder->assetList();
-    const auto asset = std::find_if(rows.cbegin(), rows.cend(), [assetInstance](const WalletListItem &item) {
-        return item.instanceId == assetInstance;
-    });
-    if (asset == rows.cend())
-        return;
-    open(u"/walletTransaction"_s, {{u"model"_s, asset->toVariantMap()},
-                                   {u"confirmingTxItem"_s, pending},
-                                   {u"fromWalletMainPage"_s, true},
-                                   {u"instanceId"_s, listInstance},
-                                   {u"fromWalletCrossPage"_s, true}});
+    SentTransferFlow::openThenShowList(*this, u"/tokenDeploy"_s, {{u"fromWalletMainPage"_s, true}});
 }

@@ -80,10 +80,6 @@ private:
     void openWhenOn(const QString &symbol, const QString &route, const QString &refusalKey);
     void crossInstance();
     void deployToken();
-    // The transfer list of the pending row's asset: the first of the closed
-    // screen's asset rows on assetInstance; nothing when it has none.
-    void openTransferList(QObject *screen, const QVariant &pending, qint64 assetInstance,
-                          qint64 listInstance);
 
     QStringList m_bannerList;
     RecordListModel<int> m_entries;

@@ -2,18 +2,12 @@
 
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
-#include "net/models/get_tx_list_content.h"
-#include "state/asset_list_holder.h"
+#include "flows/cross_instance.h"
 #include "store/db_util.h"
-#include "screens/controller_registry.h"
 #include "screens/navigator.h"
 #include "screens/page_controller.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
-
-#include <algorithm>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -48,30 +42,7 @@ DappLinks::Target DappOpener::dispatch(const QString &address, DappLinks::Scope 
 
 void DappOpener::openCross() const
 {
-    Navigator *navigator = m_owner->services().navigator;
-    // The cross-instance screen's own asset rows name the list a transfer
-    // opens; its controller lasts until its result is handed over.
-    auto screen = std::make_shared<QPointer<QObject>>();
-    const bool opened = navigator->open(
-        u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, m_owner, [navigator, screen](const QVariant &pending) {
-            const auto *holder = qobject_cast<AssetListHolder *>(screen->data());
-            if (!holder || !pending.isValid() || pending.isNull())
-                return;
-            const GetTxListContent row = pending.value<GetTxListContent>();
-            const QList<WalletListItem> &rows = holder->assetList();
-            const auto asset = std::find_if(rows.cbegin(), rows.cend(), [&row](const WalletListItem &item) {
-                return item.instanceId == row.instance.value_or(0);
-            });
-            if (asset == rows.cend())
-                return;
-            navigator->open(u"/walletTransaction"_s, {{u"model"_s, asset->toVariantMap()},
-                                                      {u"confirmingTxItem"_s, pending},
-                                                      {u"fromWalletMainPage"_s, true},
-                                                      {u"instanceId"_s, row.crossToInstance.value_or(0)},
-                                                      {u"fromWalletCrossPage"_s, true}});
-        });
-    if (opened)
-        *screen = m_owner->services().registry->find(u"WalletCrossCaseController"_s);
+    CrossInstance::openThenShowList(*m_owner, {{u"fromWalletMainPage"_s, true}});
 }
 
 bool DappOpener::recordAndOpen(const DappEntry &entry, qint64 categoryId, const QString &categoryName) const

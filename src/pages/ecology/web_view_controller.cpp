@@ -13,7 +13,7 @@
 #include "pages/ecology/web_address.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "screens/controller_registry.h"
+#include "flows/wallet_switcher.h"
 #include "screens/navigator.h"
 #include "ui/url_launcher.h"
 
@@ -439,11 +439,9 @@ void WebViewController::shareUrl()
 
 void WebViewController::changeWallet()
 {
-    ControllerRegistry *registry = services().registry;
-    QObject *switcher = registry ? registry->find(u"WalletSelectController"_s) : nullptr;
-    if (!switcher || !QMetaObject::invokeMethod(switcher, "prepareSheet"))
-        return;
-    emit walletSheetRequested(switcher);
+    if (WalletSwitcher *switcher = services().walletSwitcher)
+        switcher->showSheet();
+    emit walletSheetRequested();
 }
 
 void WebViewController::openOutside(const QUrl &url)

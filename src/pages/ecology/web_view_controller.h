@@ -163,8 +163,8 @@ signals:
     void permissionAnswered(const QUrl &securityOrigin, int feature, bool granted);
     // A yes-or-no question for the user, texts translated.
     void promptRequested(int id, const QString &title, const QString &message, const QString &confirmText);
-    // The wallet switcher's controller, ready to be shown as a sheet.
-    void walletSheetRequested(QObject *switcher);
+    // The wallet switcher's sheet was asked for (the wallet area shows it).
+    void walletSheetRequested();
 
 protected:
     void onInit() override;

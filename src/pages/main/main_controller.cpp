@@ -3,7 +3,7 @@
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
 #include "flows/upgrade_manger.h"
-#include "screens/controller_registry.h"
+#include "flows/wallet_switcher.h"
 #include "screens/navigator.h"
 #include "state/session.h"
 
@@ -21,18 +21,13 @@ struct Tab
     const char *icon;
     const char *selectedIcon;
     const char *page;
-    const char *controller;
 };
 
 constexpr Tab kTabs[] = {
-        {"wallet", "images/wallet_bottom.svg", "images/wallet_bottom_selected.png", "WalletHome/WalletHomePage",
-         "WalletHomeController"},
-        {"market", "images/market_bottom.svg", "images/market_bottom_selected.svg", "Market/MarketPage",
-         "MarkerListController"},
-        {"ecology", "images/ecology_bottom.png", "images/ecology_bottom_selected.png", "Ecology/WalletEcologyPage",
-         "WalletEcologyController"},
-        {"my_profile", "images/mine_bottom.svg", "images/mine_bottom_selected.svg", "Setting/SettingHomePage",
-         "MineController"},
+        {"wallet", "images/wallet_bottom.svg", "images/wallet_bottom_selected.png", "WalletHome/WalletHomePage"},
+        {"market", "images/market_bottom.svg", "images/market_bottom_selected.svg", "Market/MarketPage"},
+        {"ecology", "images/ecology_bottom.png", "images/ecology_bottom_selected.png", "Ecology/WalletEcologyPage"},
+        {"my_profile", "images/mine_bottom.svg", "images/mine_bottom_selected.svg", "Setting/SettingHomePage"},
 };
 
 constexpr int kWalletSwitcherDelayMs = 100;
@@ -89,31 +84,21 @@ void MainController::onInit()
             selectIndex(WalletTab);
     });
     m_toSelectWalletPage = arguments().value(u"toSelectWalletPage"_s).toBool();
-    // The tab screens' controllers live as long as the main page; looked up
-    // here because the registry comes with the services, at init.
-    if (ControllerRegistry *registry = services().registry) {
-        for (const Tab &tab : kTabs)
-            m_tabControllers.append(registry->find(QString::fromLatin1(tab.controller)));
-    }
+    // The tab screens' controllers live as long as the main page: made
+    // now, while it is the route on top.
+    if (m_tabControllersMaker)
+        m_tabControllers = m_tabControllersMaker();
     if (m_toSelectWalletPage)
         Async::on(this, services().clock->delay(kWalletSwitcherDelayMs, this)).then([this] { openWalletSwitcher(); });
 }
 
 void MainController::openWalletSwitcher()
 {
-    if (services().session->reopenWalletSelectSheet()) {
-        // The wallet tab's page shows the sheet its controller asks for.
-        if (QObject *walletTab = tabController(WalletTab))
-            QMetaObject::invokeMethod(walletTab, "openWalletSelect");
-    } else {
-        QObject *switcher = services().registry->find(u"WalletSelectController"_s);
-        if (switcher) {
-            switcher->setProperty("isFromMine", true);
-            if (switcher->metaObject()->indexOfMethod("initGroupWalletInfo()") >= 0)
-                QMetaObject::invokeMethod(switcher, "initGroupWalletInfo");
-        }
-        services().navigator->open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
-    }
+    WalletSwitcher *switcher = services().walletSwitcher;
+    if (switcher && services().session->reopenWalletSelectSheet())
+        switcher->showSheet();
+    else if (switcher && services().navigator)
+        switcher->openList(*services().navigator);
     services().session->setReopenWalletSelectSheet(false);
 }
 

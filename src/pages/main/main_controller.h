@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // The main page ("/mainHome"): four tabs (wallet, market, ecology, settings)
@@ -42,7 +43,12 @@ public:
         }
     };
 
+    // Makes the tabs' controllers in tab order (the shell, which knows
+    // every area, hands it over).
+    using TabControllersMaker = std::function<QList<QObject *>()>;
+
     explicit MainController(QObject *parent = nullptr);
+    void setTabControllersMaker(TabControllersMaker maker) { m_tabControllersMaker = std::move(maker); }
 
     int selectedIndex() const { return m_selectedIndex; }
     // The bar's tabs (TabRow roles), in order.
@@ -82,5 +88,6 @@ private:
     bool m_toSelectWalletPage = false;
     int m_selectedIndex = WalletTab;
     RecordListModel<int> m_tabs;   // the tabs' positions, shown as TabRow
+    TabControllersMaker m_tabControllersMaker;
     QList<QObject *> m_tabControllers;
 };

@@ -5,7 +5,13 @@
 
 using namespace Qt::StringLiterals;
 
-void Areas::main(RouteTable &table)
+void Areas::main(RouteTable &table, TabControllers tabControllers)
 {
-    table.add<MainController>({.name = u"/mainHome"_s, .page = u"Main/MainPage"_s});
+    table.add<MainController>({.name = u"/mainHome"_s, .page = u"Main/MainPage"_s},
+                              [tabControllers](ControllerRegistry &registry) {
+                                  auto *main = new MainController;
+                                  if (tabControllers)
+                                      main->setTabControllersMaker([&registry, tabControllers] { return tabControllers(registry); });
+                                  return main;
+                              });
 }

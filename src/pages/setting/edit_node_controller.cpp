@@ -1,14 +1,14 @@
 #include "pages/setting/edit_node_controller.h"
 
+#include "app/notice_util.h"
+
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "pages/setting/network_rules.h"
-#include "pages/setting/node_setting_controller.h"
 #include "state/network_switch.h"
 #include "store/db_util.h"
-#include "screens/controller_registry.h"
 #include "screens/navigator.h"
 
 #include <QLoggingCategory>
@@ -136,7 +136,7 @@ void EditNodeController::add(NodeEntity row)
         qCWarning(lcNetworkForm).noquote() << "The network was not stored:" << put.error().detail;
         return;
     }
-    reloadNetworkList();
+    NoticeUtil::send(EnumNoticeEventType::networkListChanged);
     toastKey(u"node_added_successfully"_s);
     services().navigator->back();
 }
@@ -155,7 +155,7 @@ void EditNodeController::replace(NodeEntity row)
         return;
     }
     toastKey(u"node_modified_successfully"_s);
-    reloadNetworkList();
+    NoticeUtil::send(EnumNoticeEventType::networkListChanged);
     if (m_model.networkName == GlobalDataSp::getCurrentNodeNetwork()) {
         // Renaming keeps the network active under its new name.
         GlobalDataSp::putCurrentNodeNetwork(row.networkName);
@@ -177,7 +177,7 @@ void EditNodeController::clearNode()
         GlobalDataSp::putCurrentNodeNetwork(kMainnet);
         NetworkSwitch::reloadActive(true);
     }
-    reloadNetworkList();
+    NoticeUtil::send(EnumNoticeEventType::networkListChanged);
     toastKey(u"node_deleted_successfully"_s);
     services().navigator->back();
 }
@@ -194,14 +194,6 @@ bool EditNodeController::hasFreeName(const NodeEntity &row) const
         return false;
     }
     return true;
-}
-
-void EditNodeController::reloadNetworkList() const
-{
-    // The form is opened from the list; the list is only reloaded, never made.
-    ControllerRegistry &registry = *services().registry;
-    if (registry.isCreated(QString::fromLatin1(NodeSettingController::staticMetaObject.className())))
-        registry.find<NodeSettingController>()->queryNodeList();
 }
 
 NetworkRules::Form EditNodeController::form() const { return {m_name, m_domain, m_scan, m_node, m_service}; }

@@ -91,7 +91,6 @@ private:
     void replace(NodeEntity row);
     // Told when taken: the two built-in names and every other row's.
     bool hasFreeName(const NodeEntity &row) const;
-    void reloadNetworkList() const;
     void toastKey(const QString &key) const;
     NetworkRules::Form form() const;
 

@@ -4,7 +4,7 @@
 #include "app/string_res.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "screens/controller_registry.h"
+#include "flows/wallet_switcher.h"
 #include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
@@ -54,12 +54,8 @@ void MineController::openMessages() { open(u"/messagePage"_s); }
 
 void MineController::manageWallets()
 {
-    // The list is told before it opens, so it starts from its first group.
-    if (QObject *list = services().registry->find(u"WalletSelectController"_s)) {
-        list->setProperty("isFromMine", true);
-        QMetaObject::invokeMethod(list, "initGroupWalletInfo");
-    }
-    open(u"/walletSelect"_s, {{u"isFromMine"_s, true}});
+    if (WalletSwitcher *switcher = services().walletSwitcher; switcher && services().navigator)
+        switcher->openList(*services().navigator);
 }
 
 void MineController::openAddressBook() { open(u"/addressBook"_s, {{u"fromMine"_s, true}}); }

@@ -1,5 +1,7 @@
 #include "pages/setting/node_setting_controller.h"
 
+#include "app/notice_util.h"
+
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
@@ -34,7 +36,12 @@ NodeSettingController::NodeSettingController(QObject *parent)
 {
 }
 
-void NodeSettingController::onInit() { queryNodeList(); }
+void NodeSettingController::onInit()
+{
+    // The network form stored, changed or deleted a network.
+    NoticeUtil::addListener(EnumNoticeEventType::networkListChanged, this, [this](const QVariant &) { queryNodeList(); });
+    queryNodeList();
+}
 
 void NodeSettingController::queryNodeList()
 {

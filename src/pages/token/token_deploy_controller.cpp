@@ -1,5 +1,7 @@
 #include "pages/token/token_deploy_controller.h"
 
+#include "flows/sent_transfer.h"
+
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/amount.h"
@@ -279,4 +281,11 @@ TransactionIntent TokenDeployController::intent(const Decimal &price) const
                                                    u"TOVC"_s, 1};
     intent.pending = TransactionIntent::PendingStyle::Full;
     return intent;
+}
+
+QVariant TokenDeployController::resultOf(const QVariant &closedWith) const
+{
+    return SentTransfer::closingValue(closedWith, [this](const GetTxListContent &pending) {
+        return SentTransfer::of(pending, m_assetList, kPayingInstance, kInstance);
+    });
 }

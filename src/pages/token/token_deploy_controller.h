@@ -3,7 +3,7 @@
 #include "core/decimal.h"
 #include "net/models/get_token_list_entity.h"
 #include "pages/token/token_deploy_form.h"
-#include "state/asset_list_holder.h"
+#include "state/wallet_list_item.h"
 #include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
 
@@ -19,12 +19,11 @@ struct TransactionIntent;
 // (instance 0). The form shows the TOVC balance there, the deployment
 // price, the fee and their total; the checks and the name and symbol
 // clashes come before the password, and the deployment itself travels the
-// transaction road. The balance rows it loads stay for the opener to read
-// once a pending row is handed back.
-class TokenDeployController : public PageController, public AssetListHolder
+// transaction road. A pending row closes it as a SentTransfer: the TOVC row
+// the price left from, the list of the application chain.
+class TokenDeployController : public PageController
 {
     Q_OBJECT
-    Q_INTERFACES(AssetListHolder)
     QML_ELEMENT
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString ownerAddress READ ownerAddress WRITE setOwnerAddress NOTIFY ownerAddressChanged)
@@ -41,6 +40,8 @@ class TokenDeployController : public PageController, public AssetListHolder
 public:
     // The application chain, where tokens are deployed.
     static constexpr qint64 kInstance = 0;
+    // The native coin's instance, whose TOVC pays for the deployment.
+    static constexpr qint64 kPayingInstance = 1;
 
     TokenDeployController();
 
@@ -61,7 +62,8 @@ public:
     QString gasText() const;
     // Price and fee together, "0.000000000 TOVC" until both are known.
     QString totalText() const;
-    const QList<WalletListItem> &assetList() const override { return m_assetList; }
+    const QList<WalletListItem> &assetList() const { return m_assetList; }
+    QVariant resultOf(const QVariant &closedWith) const override;
     const std::optional<QList<GetTokenListDatum>> &tokenList() const { return m_tokenList; }
 
     // The oracle's price as the form shows it ("500", "0.25"); nothing for

@@ -5,16 +5,17 @@
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "screens/controller_registry.h"
 #include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/cross_instance.h"
+#include "flows/transfer_list_args.h"
+#include "flows/wallet_switcher.h"
 #include "kit/string_extension.h"
 #include "net/apis.h"
 #include "net/models/get_tx_list_content.h"
-#include "state/asset_list_holder.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
@@ -58,6 +59,9 @@ void WalletHomeController::onInit()
     // A transfer just went out: its balances are different now.
     NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this,
                             [this](const QVariant &) { refreshDataAction(); });
+    // Any area's request for the switcher's sheet: this tab's page shows it.
+    if (WalletSwitcher *switcher = services().walletSwitcher)
+        connect(switcher, &WalletSwitcher::sheetRequested, this, &WalletHomeController::openWalletSelect);
     if (Session *session = services().session) {
         connect(session, &Session::balancesHiddenChanged, this, [this] {
             m_assets.relook();
@@ -302,7 +306,7 @@ void WalletHomeController::share()
 void WalletHomeController::openThenReload(const QString &route, const QVariantMap &arguments)
 {
     // The transfer list may be opened again on top of itself.
-    const bool again = route == u"/walletTransaction"_s;
+    const bool again = route == TransferListArgs::Route;
     Navigator *navigator = services().navigator;
     if (!navigator)
         return;
@@ -317,7 +321,7 @@ void WalletHomeController::openAsset(int row)
 {
     if (row < 0 || row >= m_assets.count())
         return;
-    openThenReload(u"/walletTransaction"_s, {{u"model"_s, m_assets.at(row).toVariantMap()}});
+    openThenReload(TransferListArgs::Route, TransferListArgs{.model = m_assets.at(row)}.toArgs());
 }
 
 void WalletHomeController::send()
@@ -345,9 +349,10 @@ void WalletHomeController::afterSend(const QVariant &pending)
                                      [](const WalletListItem &item) { return item.instanceId == NativeInstanceId; });
     if (native == rows.cend())
         return;
-    openThenReload(u"/walletTransaction"_s, {{u"model"_s, native->toVariantMap()},
-                                             {u"confirmingTxItem"_s, pending},
-                                             {u"fromWalletMainPage"_s, true}});
+    const TransferListArgs list{.model = *native,
+                                .confirming = pending.value<GetTxListContent>(),
+                                .fromWalletMainPage = true};
+    openThenReload(TransferListArgs::Route, list.toArgs());
 }
 
 void WalletHomeController::openDiscover()
@@ -358,37 +363,10 @@ void WalletHomeController::openDiscover()
 
 void WalletHomeController::crossInstance()
 {
-    Navigator *navigator = services().navigator;
-    if (!navigator)
-        return;
-    // The screen's own token rows name the list a transfer opens; its
-    // controller lasts until its result is handed over.
-    auto screen = std::make_shared<QPointer<QObject>>();
-    const bool opened = navigator->open(u"/crossNode"_s, {{u"fromWalletMainPage"_s, true}}, this,
-                                        [this, screen](const QVariant &pending) { afterCrossInstance(pending, *screen); });
-    if (opened)
-        *screen = services().registry->find(u"WalletCrossCaseController"_s);
-}
-
-void WalletHomeController::afterCrossInstance(const QVariant &pending, QObject *screen)
-{
-    if (!pending.isValid() || pending.isNull()) {
-        refreshDataAction();
-        return;
-    }
-    const auto *holder = qobject_cast<AssetListHolder *>(screen);
-    if (!holder)
-        return;
-    const GetTxListContent row = pending.value<GetTxListContent>();
-    const QList<WalletListItem> &rows = holder->assetList();
-    const auto token = std::find_if(rows.cbegin(), rows.cend(), [&row](const WalletListItem &item) {
-        return item.instanceId == row.instance.value_or(0);
-    });
-    if (token == rows.cend())
-        return;
-    openThenReload(u"/walletTransaction"_s, {{u"model"_s, token->toVariantMap()},
-                                             {u"confirmingTxItem"_s, pending},
-                                             {u"fromWalletMainPage"_s, true},
-                                             {u"instanceId"_s, row.crossToInstance.value_or(0)},
-                                             {u"fromWalletCrossPage"_s, true}});
+    // A transfer opens the list of its token; leaving without one reloads.
+    CrossInstance::openThenShowList(*this, {{u"fromWalletMainPage"_s, true}},
+                                    {.showList = [this](const TransferListArgs &list) {
+                                         openThenReload(TransferListArgs::Route, list.toArgs());
+                                     },
+                                     .leftEmpty = [this] { refreshDataAction(); }});
 }

@@ -96,10 +96,6 @@ public:
     // What the send screen closed with: its pending transfer row opens the
     // native coin's transfer list; nothing reloads.
     void afterSend(const QVariant &pending);
-    // What the cross-instance screen closed with: its pending transfer row
-    // opens the transfer list of the screen's token row of the instance the
-    // row names, on the instance the coins left; nothing reloads.
-    void afterCrossInstance(const QVariant &pending, QObject *screen);
 
 signals:
     void isSensitiveChanged();

@@ -1,5 +1,7 @@
 #include "pages/wallet_home/wallet_select_controller.h"
 
+#include "flows/wallet_switcher.h"
+
 #include "core/async.h"
 #include "ui/common_utils.h"
 #include "app/double_extension.h"
@@ -49,6 +51,14 @@ WalletSelectController::WalletSelectController(QObject *parent)
 void WalletSelectController::onInit()
 {
     m_isFromMine = arguments().value(u"isFromMine"_s).toBool();
+    // Another area opens the list page: a switcher made for the sheet
+    // turns to settings mode from its first group.
+    if (WalletSwitcher *switcher = services().walletSwitcher) {
+        connect(switcher, &WalletSwitcher::listOpening, this, [this] {
+            setIsFromMine(true);
+            initGroupWalletInfo();
+        });
+    }
     // The home's eye hides the cards' balances too.
     if (Session *session = services().session) {
         connect(session, &Session::balancesHiddenChanged, this, [this] {

@@ -1,5 +1,7 @@
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 
+#include "flows/sent_transfer.h"
+
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/async.h"
@@ -397,4 +399,11 @@ double WalletCrossCaseController::priceOf(const QString &tokenName, double amoun
         match = &row;
     }
     return match ? amount * match->coinPrice.value_or(0.0) * GlobalDataSp::getCurrencySelect().currencyRate : 0.0;
+}
+
+QVariant WalletCrossCaseController::resultOf(const QVariant &closedWith) const
+{
+    return SentTransfer::closingValue(closedWith, [this](const GetTxListContent &pending) {
+        return SentTransfer::of(pending, m_assetList, pending.instance.value_or(0), pending.crossToInstance.value_or(0));
+    });
 }

@@ -4,7 +4,6 @@
 #include "core/decimal.h"
 #include "kit/popup_menu_controller.h"
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
-#include "state/asset_list_holder.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 #include "transfer/send_amount_rules.h"
@@ -22,10 +21,9 @@ struct TransactionIntent;
 // offers every instance but the from one. Submit checks
 // the choice and the amount and hands the transfer out to the transaction
 // road, whose checks of the fresh balances refuse what cannot go.
-class WalletCrossCaseController : public PageController, public AssetListHolder
+class WalletCrossCaseController : public PageController
 {
     Q_OBJECT
-    Q_INTERFACES(AssetListHolder)
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(QAbstractListModel *comeInstanceList READ comeInstanceList CONSTANT)
@@ -92,9 +90,11 @@ public:
     bool submitBtnValid() const { return m_submitBtnValid; }
     QString amountErrorKey() const { return m_amountErrorKey; }
     bool canSign() const { return m_canSign; }
-    // One row per token the wallet holds on the from instance, for the
-    // opener to find a transfer's token after the page closed.
-    const QList<WalletListItem> &assetList() const override { return m_assetList; }
+    // One row per token the wallet holds on the from instance.
+    const QList<WalletListItem> &assetList() const { return m_assetList; }
+    // A pending row closes the screen as a SentTransfer: the token row of
+    // the instance the coins left, the list of the instance they went to.
+    QVariant resultOf(const QVariant &closedWith) const override;
 
     // Picks of the four pickers, by row index.
     Q_INVOKABLE void updateComeLeft(int index);

@@ -1,5 +1,7 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 
+#include "flows/transfer_list_args.h"
+
 #include "core/async.h"
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
@@ -38,20 +40,19 @@ WalletTransactionController::~WalletTransactionController() = default;
 
 void WalletTransactionController::onInit()
 {
-    const QVariantMap args = arguments();
-    const QVariantMap model = args.value(u"model"_s).toMap();
-    m_symbol = model.value(u"symbol"_s).toString();
-    m_tokenImg = headerPicture(model.value(u"tokenImg"_s).toString());
-    m_tokenIdText = model.value(u"tokenId"_s).toString();
+    const TransferListArgs args = TransferListArgs::fromArgs(arguments());
+    m_symbol = args.model.symbol;
+    m_tokenImg = headerPicture(args.model.tokenImg);
+    m_tokenIdText = args.model.tokenId;
     bool isNumber = false;
     const qint64 token = m_tokenIdText.toLongLong(&isNumber);
     if (isNumber)
         m_tokenId = token;
-    m_fromWalletMainPage = args.value(u"fromWalletMainPage"_s).toBool();
-    m_fromWalletCrossPage = args.value(u"fromWalletCrossPage"_s).toBool();
-    m_instanceId = args.value(u"instanceId"_s).toLongLong();
-    m_balanceText = model.value(u"tokenBalance"_s, u"0.0000"_s).toString();
-    m_fiatText = DoubleExtension::toPrice(model.value(u"price"_s).toDouble());
+    m_fromWalletMainPage = args.fromWalletMainPage;
+    m_fromWalletCrossPage = args.fromWalletCrossPage;
+    m_instanceId = args.listInstance;
+    m_balanceText = args.model.tokenBalance;
+    m_fiatText = DoubleExtension::toPrice(args.model.price);
     if (m_fromWalletMainPage && !m_fromWalletCrossPage) {
         m_symbol = u"TOVC"_s;
         m_tokenImg = u"images/tovc_icon.svg"_s;
@@ -72,7 +73,7 @@ void WalletTransactionController::onInit()
     connect(m_polling, &PendingPolling::settled, this, &WalletTransactionController::settled);
     connect(m_polling, &PendingPolling::gaveUp, this, &WalletTransactionController::gaveUp);
 
-    m_confirming = args.value(u"confirmingTxItem"_s).value<GetTxListContent>();
+    m_confirming = args.confirming.value_or(GetTxListContent());
     handleConfirmData();
     NoticeUtil::addListener(EnumNoticeEventType::refreshTransListAfterSend, this, [this](const QVariant &row) {
         m_confirming = row.value<GetTxListContent>();

@@ -662,12 +662,11 @@ private slots:
     {
         QVERIFY(f.navigator().replaceAll(u"/web_view"_s, {{u"url"_s, u"https://a.example/"_s}}));
         auto *browser = f.controller<WebViewController>();
-        QSignalSpy sheet(browser, &WebViewController::walletSheetRequested);
+        // The wallet area's switcher is asked for its sheet; no controller of
+        // that area is reached from here.
+        QSignalSpy sheet(&f.walletSwitcher, &WalletSwitcher::sheetRequested);
         browser->changeWallet();
         QCOMPARE(sheet.size(), 1);
-        QObject *switcher = sheet.first().first().value<QObject *>();
-        QVERIFY(switcher);
-        QCOMPARE(switcher->metaObject()->className(), "WalletSelectController");
     }
 
     void permissionNamesOriginAndResource_data()

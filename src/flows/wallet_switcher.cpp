@@ -1,0 +1,21 @@
+#include "flows/wallet_switcher.h"
+
+#include "screens/navigator.h"
+
+using namespace Qt::StringLiterals;
+
+WalletSwitcher::WalletSwitcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void WalletSwitcher::openList(Navigator &navigator)
+{
+    emit listOpening();
+    navigator.open(ListRoute, {{u"isFromMine"_s, true}});
+}
+
+void WalletSwitcher::showSheet()
+{
+    emit sheetRequested();
+}
