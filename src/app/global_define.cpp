@@ -4,6 +4,7 @@
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
+#include "app/record_kinds.h"
 #include "app/translator.h"
 
 #include <atomic>
@@ -116,6 +117,11 @@ const QStringList &GlobalDefine::defaultGroupNameList()
 void GlobalDefine::sendWalletSelectRefreshNotice()
 {
     NoticeUtil::send(EnumNoticeEventType::walletSelectRefresh);
+}
+
+QString GlobalDefine::getTxName(qint64 kind)
+{
+    return RecordKinds::nameOf(kind);
 }
 
 QString GlobalDefine::getDefaultGroupName()

@@ -46,4 +46,7 @@ public:
     // The name of a new wallet's default group: by the stored language, or
     // for "follow the device" by the current locale's country.
     static QString getDefaultGroupName();
+    // The display name of a local send record's kind, as the signing areas
+    // registered it (RecordKinds); "transfer" for a kind nobody did.
+    static QString getTxName(qint64 kind);
 };

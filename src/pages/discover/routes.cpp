@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/discover/apply_full_node_fifth_controller.h"
 #include "pages/discover/apply_full_node_first_controller.h"
 #include "pages/discover/apply_full_node_fourth_controller.h"

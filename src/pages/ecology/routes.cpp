@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/ecology/apply_admission_controller.h"
 #include "pages/ecology/wallet_ecology_controller.h"
 #include "pages/ecology/wallet_ecology_hot_more_controller.h"

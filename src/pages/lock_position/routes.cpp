@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/lock_position/lock_history_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"

@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/node/wallet_ecology_vote_list_controller.h"
 #include "pages/node/node_vote_controller.h"
 #include "pages/node/node_list_controller.h"

@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/token/token_deploy_controller.h"
 #include "screens/route_table.h"
 

@@ -1,6 +1,6 @@
 #include "pages/areas.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/wallet_transaction/add_address_controller.h"
 #include "pages/wallet_transaction/address_book_controller.h"
 #include "pages/wallet_transaction/edit_address_controller.h"

@@ -1,6 +1,6 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 
-#include "flows/record_kinds.h"
+#include "app/global_define.h"
 #include "ui/common_utils.h"
 #include "store/db_util.h"
 
@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 WalletTransRecordController::RecordRow WalletTransRecordController::RecordRow::of(const WalletTransRecordEntity &record)
 {
-    return {record.instanceName, record.tokenName, record.walletAddress, RecordKinds::nameOf(record.tansType),
+    return {record.instanceName, record.tokenName, record.walletAddress, GlobalDefine::getTxName(record.tansType),
             record.hash,         record.txTime};
 }
 

@@ -4,7 +4,7 @@
 
 #include "send_road_fixture.h"
 
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"

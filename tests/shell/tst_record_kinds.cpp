@@ -4,7 +4,8 @@
 
 #include "app/string_res.h"
 #include "app/translator.h"
-#include "flows/record_kinds.h"
+#include "app/global_define.h"
+#include "app/record_kinds.h"
 #include "shell/route_pages.h"
 
 #include <QTest>
@@ -64,7 +65,7 @@ private slots:
         QFETCH(qint64, kind);
         QFETCH(QString, name);
         Translator::instance().setLocale("en_US");
-        QCOMPARE(RecordKinds::nameOf(kind), name);
+        QCOMPARE(GlobalDefine::getTxName(kind), name);
     }
 
     // A name is made when shown: a change of language shows at once.

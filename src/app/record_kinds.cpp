@@ -1,4 +1,4 @@
-#include "flows/record_kinds.h"
+#include "app/record_kinds.h"
 
 #include "app/string_res.h"
 #include "app/translator.h"
