@@ -10,9 +10,9 @@
 #include "floor_ratio.h"
 #include "net/http_util.h"
 #include "pages/ecology/wallet_ecology_hot_more_controller.h"
+#include "screens/navigator.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

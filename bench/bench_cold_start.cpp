@@ -9,10 +9,10 @@
 
 #include "app/global_data_sp.h"
 #include "devnet_process.h"
+#include "screens/navigator.h"
 #include "shell/app_shell.h"
 #include "shell/app_start.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,6 @@
 // (floor_ratio.h).
 
 #include "app/global_data_sp.h"
-#include "screens/controller_registry.h"
 #include "app/translator.h"
 #include "devnet_process.h"
 #include "floor_ratio.h"
@@ -15,6 +14,7 @@
 #include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
+#include "screens/controller_registry.h"
 #include "shell/app_shell.h"
 #include "state/session.h"
 #include "store/db_util.h"

@@ -10,11 +10,11 @@
 #include "floor_ratio.h"
 #include "net/http_util.h"
 #include "pages/ecology/web_view_controller.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/loopback_site.h"
-#include "screens/controller_registry.h"
-#include "screens/navigator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kit/cpp_owned.h"
-#include "state/session.h"
-#include "ui/i18n.h"
 #include "screens/controller_registry.h"
 #include "screens/navigator.h"
+#include "state/session.h"
+#include "ui/i18n.h"
 #include "ui/toast_util.h"
 
 #include <QtQml/qqml.h>

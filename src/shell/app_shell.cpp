@@ -8,6 +8,8 @@
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
 #include "kit/shown_text_accessible.h"
+#include "screens/controller_registry.h"
+#include "screens/navigator.h"
 #include "shell/app_controller.h"
 #include "shell/kit_bridge_dialogs.h"
 #include "shell/kit_password_dialogs.h"
@@ -21,8 +23,6 @@
 #include "transfer/transaction_road.h"
 #include "ui/loading_overlay.h"
 #include "ui/loading_view.h"
-#include "screens/controller_registry.h"
-#include "screens/navigator.h"
 #include "ui/themes.h"
 #include "ui/window_setup.h"
 

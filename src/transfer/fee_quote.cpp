@@ -2,9 +2,9 @@
 
 #include "core/async.h"
 #include "net/apis.h"
+#include "screens/screen_context.h"
 #include "state/global_lists.h"
 #include "transfer/typed_amount.h"
-#include "screens/screen_context.h"
 
 FeeQuote::FeeQuote(QObject *owner)
     : QObject(owner)

@@ -3,10 +3,10 @@
 #include "app/notifier.h"
 #include "core/async.h"
 #include "core/password_gate.h"
+#include "screens/screen_context.h"
 #include "store/entities/create_wallet_entity.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/transaction_road.h"
-#include "screens/screen_context.h"
 
 TransactionIntent GovernanceAction::intent(const QString &sender, const WalletSecrets &wallet) const
 {

@@ -4,9 +4,9 @@
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
 #include "screens/screen_context.h"
+#include "store/db_util.h"
 
 QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const TransactionOutcome &outcome,
                                             const ResultSpec &spec)

@@ -8,9 +8,9 @@
 #include "core/secure_wipe.h"
 #include "net/apis.h"
 #include "net/models/broadcast_mail_tx_body.h"
+#include "screens/screen_context.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
-#include "screens/screen_context.h"
 
 #include <QDebug>
 #include <QPointer>

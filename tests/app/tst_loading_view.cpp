@@ -1,6 +1,6 @@
+#include "screens/busy_state.h"
 #include "ui/loading_overlay.h"
 #include "ui/loading_view.h"
-#include "screens/busy_state.h"
 
 #include <QFutureWatcher>
 #include <QPromise>

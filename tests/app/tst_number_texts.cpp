@@ -1,9 +1,9 @@
+#include "app/double_extension.h"
 #include "app/number_text.h"
 #include "app/string_res.h"
 #include "app/time_util.h"
 #include "app/translator.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,11 +3,11 @@
 // answers the password) with a fake browser host: console lines in, dialogs,
 // toasts and reply scripts out, run in a script engine as the page would.
 
+#include "app/sp_util.h"
 #include "bridge/bridge_device_id.h"
 #include "bridge/bridge_sign.h"
 #include "bridge/page_bridge.h"
 #include "bridge_line.h"
-#include "app/sp_util.h"
 #include "core/aes_util.h"
 #include "core/decimal.h"
 #include "flows/connected_origins.h"

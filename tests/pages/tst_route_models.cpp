@@ -7,9 +7,9 @@
 // a funded wallet with the chain's governance state.
 
 #include "pages/page_fixture.h"
+#include "screens/placeholder_controller.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
-#include "screens/placeholder_controller.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>

@@ -7,11 +7,11 @@
 #include "core/wallet_pwd_util.h"
 #include "fakes/scripted_biometric_prompt.h"
 #include "kit/network_choice.h"
+#include "screens/navigator.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 #include "ui/theme_color.h"
 #include "ui/themes.h"
 

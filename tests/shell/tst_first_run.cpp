@@ -3,26 +3,26 @@
 // pages to the language page to the first-run choice, the main page's tabs
 // and network prompt, and the upgrade check with its dialog.
 
-#include "state/session.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/string_res.h"
 #include "app/translator.h"
 #include "devnet_process.h"
+#include "flows/upgrade_manger.h"
 #include "net/http_util.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
-#include "flows/upgrade_manger.h"
+#include "screens/navigator.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "state/config.h"
+#include "state/session.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "support/root_view.h"
-#include "screens/navigator.h"
 #include "ui/toast_util.h"
 
 #include <QDesktopServices>

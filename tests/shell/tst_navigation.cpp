@@ -1,8 +1,8 @@
-#include "shell/route_pages.h"
-#include "support/event_turns.h"
 #include "screens/controller_registry.h"
 #include "screens/navigator.h"
 #include "screens/placeholder_controller.h"
+#include "shell/route_pages.h"
+#include "support/event_turns.h"
 
 #include <QPointer>
 #include <QSet>

@@ -2,10 +2,10 @@
 // its own as the routes are gathered, and a kind nobody registered reads as
 // a plain transfer.
 
-#include "app/string_res.h"
-#include "app/translator.h"
 #include "app/global_define.h"
 #include "app/record_kinds.h"
+#include "app/string_res.h"
+#include "app/translator.h"
 #include "shell/route_pages.h"
 
 #include <QTest>

@@ -8,11 +8,11 @@
 #include "app/translator.h"
 #include "core/password_gate.h"
 #include "devnet_process.h"
+#include "screens/busy_state.h"
+#include "screens/page_services.h"
 #include "shell/app_controller.h"
 #include "store/db_util.h"
 #include "support/root_view.h"
-#include "screens/busy_state.h"
-#include "screens/page_services.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

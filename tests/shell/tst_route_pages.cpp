@@ -5,13 +5,13 @@
 
 #include "pages/main/main_controller.h"
 #include "pages/page_fixture.h"
+#include "screens/controller_registry.h"
+#include "screens/placeholder_controller.h"
 #include "shell/qml_imports.h"
 #include "shell/qml_page_factory.h"
 #include "shell/route_pages.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "screens/controller_registry.h"
-#include "screens/placeholder_controller.h"
 #include "ui/toast_util.h"
 
 #include <QDirIterator>

@@ -9,6 +9,7 @@
 #include "app/string_res.h"
 #include "devnet_process.h"
 #include "net/current_wallet.h"
+#include "screens/navigator.h"
 #include "shell/app_controller.h"
 #include "shell/app_shell.h"
 #include "shell/startup_error_window.h"
@@ -16,7 +17,6 @@
 #include "state/global_tasks.h"
 #include "store/db_util.h"
 #include "store/store_fixture.h"
-#include "screens/navigator.h"
 
 #include <QElapsedTimer>
 #include <QFile>

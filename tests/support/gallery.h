@@ -12,9 +12,9 @@
 //   void pages_data() { Gallery::addRows({{.name = u"export_json"_s, .route = u"/exportJson"_s}}); }
 //   void pages() { QFETCH(GalleryShot, shot); m_gallery.shoot(f.navigator(), shot); }
 
+#include "screens/navigator.h"
 #include "support/layout_check.h"
 #include "support/stage_still.h"
-#include "screens/navigator.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -3,10 +3,10 @@
 // The application's root view on its own engine, as start-up makes it,
 // with helpers that find, read and tap the items of its pages.
 
+#include "screens/navigator.h"
 #include "shell/app_shell.h"
 #include "support/event_turns.h"
 #include "support/stage_still.h"
-#include "screens/navigator.h"
 
 #include <QJSValue>
 #include <QPointer>

@@ -1,16 +1,16 @@
 #include "pages/chain_homology/chain_homology_controller.h"
 
+#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "net/models/my_vote_list_entity.h"
 #include "pages/chain_homology/consensus_family.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
+#include "transfer/fee_quote.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -5,11 +5,11 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/chain_homology/consensus_family.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
 #include "ui/common_utils.h"
-#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "net/models/chain_homology_list_entity.h"
 #include "pages/chain_homology/family_tab_state.h"
-#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
+#include "transfer/fee_quote.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -8,10 +8,10 @@
 #include "net/models/pay_tovc_entity.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_payment.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_table.h"
-#include "screens/navigator.h"
 
 #include <QDebug>
 

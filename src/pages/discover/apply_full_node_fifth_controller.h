@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pages/discover/full_node_step_args.h"
-#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
+#include "transfer/fee_quote.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

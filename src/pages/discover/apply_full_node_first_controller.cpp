@@ -9,9 +9,9 @@
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_record.h"
 #include "pages/discover/full_node_step_args.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

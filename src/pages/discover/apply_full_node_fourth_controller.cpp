@@ -1,7 +1,7 @@
 #include "pages/discover/apply_full_node_fourth_controller.h"
 
+#include "app/double_extension.h"
 #include "app/notifier.h"
-#include "transfer/typed_amount.h"
 #include "core/async.h"
 #include "core/decimal.h"
 #include "core/wallet_pwd_util.h"
@@ -11,10 +11,10 @@
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_record.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
+#include "transfer/typed_amount.h"
 
 using namespace Qt::StringLiterals;
 

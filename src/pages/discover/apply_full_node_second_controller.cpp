@@ -1,8 +1,8 @@
 #include "pages/discover/apply_full_node_second_controller.h"
 
+#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "app/number_text.h"
-#include "transfer/typed_amount.h"
 #include "core/amount.h"
 #include "core/async.h"
 #include "core/decimal.h"
@@ -12,10 +12,10 @@
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_record.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
+#include "transfer/typed_amount.h"
 
 #include <QDebug>
 

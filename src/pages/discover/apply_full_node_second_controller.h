@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/big_integer.h"
-#include "pages/discover/full_node_step_args.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
+#include "pages/discover/full_node_step_args.h"
+#include "screens/page_controller.h"
 #include "store/entities/instance_list_entity.h"
 #include "transfer/fee_quote.h"
-#include "screens/page_controller.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -4,9 +4,9 @@
 #include "core/async.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_record.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
 #include "pages/discover/discover_controller.h"
 
+#include "app/notifier.h"
 #include "app/translator.h"
 #include "flows/cross_instance.h"
-#include "state/session.h"
 #include "screens/navigator.h"
-#include "app/notifier.h"
+#include "state/session.h"
 
 #include <QHash>
 #include <QPointer>

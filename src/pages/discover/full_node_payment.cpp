@@ -4,12 +4,12 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/discover/full_node_kinds.h"
+#include "screens/page_controller.h"
 #include "state/session.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
-#include "screens/page_controller.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 #include "core/async.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "storage/logo_file.h"
 #include "storage/object_storage_client.h"
 #include "storage/object_upload.h"
 #include "ui/common_utils.h"
-#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

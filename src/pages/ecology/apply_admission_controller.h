@@ -1,8 +1,8 @@
 #pragma once
 
 #include "net/models/category_list_entity.h"
-#include "storage/object_upload.h"
 #include "screens/page_controller.h"
+#include "storage/object_upload.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "flows/cross_instance.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
 #include "screens/page_controller.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

@@ -7,10 +7,10 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "net/json_record.h"
+#include "screens/navigator.h"
 #include "state/dapp_directory_cache.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

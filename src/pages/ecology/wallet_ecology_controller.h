@@ -5,11 +5,11 @@
 #include "pages/ecology/dapp_row.h"
 #include "pages/ecology/ecology_dapp_index_entity.h"
 #include "pages/ecology/notice_dapp.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "store/entities/ecology_my_fav_entity.h"
 #include "store/entities/ecology_recent_entity.h"
 #include "store/entities/instance_list_entity.h"
-#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -2,8 +2,8 @@
 
 #include "pages/ecology/dapp_opener.h"
 #include "pages/ecology/dapp_row.h"
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -2,9 +2,9 @@
 
 #include "pages/ecology/dapp_opener.h"
 #include "pages/ecology/dapp_row.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "store/entities/ecology_recent_entity.h"
-#include "screens/page_controller.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -2,8 +2,8 @@
 
 #include "app/notifier.h"
 #include "pages/ecology/web_address.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

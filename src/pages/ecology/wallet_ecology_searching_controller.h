@@ -1,9 +1,9 @@
 #pragma once
 
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "store/entities/book_mark_entity.h"
 #include "store/entities/search_history_entity.h"
-#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -5,8 +5,8 @@
 #include "app/translator.h"
 #include "core/async.h"
 #include "net/apis.h"
-#include "ui/common_utils.h"
 #include "screens/navigator.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "net/models/destroy_data_entity.h"
 #include "net/models/tov_scan_data_entity.h"
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

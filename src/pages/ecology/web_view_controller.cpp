@@ -10,11 +10,11 @@
 #include "core/async.h"
 #include "core/owner_only.h"
 #include "core/password_gate.h"
+#include "flows/wallet_switcher.h"
 #include "pages/ecology/web_address.h"
+#include "screens/navigator.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "flows/wallet_switcher.h"
-#include "screens/navigator.h"
 #include "ui/url_launcher.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "pages/guide/guide_select_controller.h"
 
-#include "state/session.h"
 #include "app/global_data_sp.h"
-#include "state/config.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "state/config.h"
+#include "state/session.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 #include <numeric>

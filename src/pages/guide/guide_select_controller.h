@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <array>

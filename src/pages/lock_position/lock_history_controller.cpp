@@ -6,10 +6,10 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/lock_position/free_lock.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

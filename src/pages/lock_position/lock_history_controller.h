@@ -2,8 +2,8 @@
 
 #include "net/models/lock_position_list_entity.h"
 #include "pages/lock_position/lock_tab_state.h"
-#include "transfer/fee_quote.h"
 #include "screens/page_controller.h"
+#include "transfer/fee_quote.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -1,16 +1,16 @@
 #include "pages/lock_position/lock_position_controller.h"
 
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/lock_position/free_lock.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "screens/page_controller.h"
 #include "transfer/amount_input.h"
 #include "transfer/fee_quote.h"
-#include "screens/page_controller.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "net/models/wallet_instance_price_entity.h"
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,6 +1,7 @@
 #include "pages/node/node_vote_controller.h"
 
 #include "app/clock.h"
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
@@ -8,12 +9,11 @@
 #include "net/apis.h"
 #include "net/models/vote_amount_total_entity.h"
 #include "pages/node/vote_cache.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/send_amount_rules.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
 
 #include <QDebug>
 

@@ -3,9 +3,9 @@
 #include "core/decimal.h"
 #include "pages/node/node_vote.h"
 #include "pages/node/vote_cache.h"
+#include "screens/page_controller.h"
 #include "transfer/amount_input.h"
 #include "transfer/fee_quote.h"
-#include "screens/page_controller.h"
 
 #include <QString>
 #include <QStringList>

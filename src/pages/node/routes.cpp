@@ -1,10 +1,10 @@
 #include "pages/areas.h"
 
 #include "app/record_kinds.h"
-#include "pages/node/wallet_ecology_vote_list_controller.h"
-#include "pages/node/node_vote_controller.h"
 #include "pages/node/node_list_controller.h"
+#include "pages/node/node_vote_controller.h"
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
+#include "pages/node/wallet_ecology_vote_list_controller.h"
 #include "pages/node/wallet_ecology_vote_my_apply_controller.h"
 #include "screens/route_table.h"
 

@@ -1,13 +1,13 @@
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
 
+#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/node/super_node_candidacy.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

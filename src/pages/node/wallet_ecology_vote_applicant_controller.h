@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transfer/balance_rule.h"
 #include "screens/page_controller.h"
+#include "transfer/balance_rule.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

@@ -3,8 +3,8 @@
 #include "net/models/all_vote_list_entity.h"
 #include "net/net_result.h"
 #include "pages/node/vote_list_item.h"
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QAbstractItemModel>
 #include <QStringList>

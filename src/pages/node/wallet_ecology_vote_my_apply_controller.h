@@ -2,8 +2,8 @@
 
 #include "net/models/my_candidate_vote_entity.h"
 #include "pages/node/vote_list_item.h"
-#include "state/record_list_model.h"
 #include "screens/page_controller.h"
+#include "state/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,10 +1,10 @@
 #include "pages/scanner/scan_controller.h"
 
-#include "core/async.h"
-#include "screens/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "core/async.h"
 #include "pages/scanner/qr_decoder.h"
+#include "screens/navigator.h"
 
 #include <QCamera>
 #include <QLoggingCategory>

@@ -6,8 +6,8 @@
 #include "flows/upgrade_manger.h"
 #include "net/urls.h"
 #include "pages/setting/operator_links.h"
-#include "ui/common_utils.h"
 #include "screens/navigator.h"
+#include "ui/common_utils.h"
 
 #include <QCoreApplication>
 

@@ -6,8 +6,8 @@
 #include "core/aes_util.h"
 #include "core/async.h"
 #include "core/secure_wipe.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

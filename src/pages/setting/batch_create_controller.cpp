@@ -9,8 +9,8 @@
 #include "core/mnemonic_generator.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 #include <QThreadPool>

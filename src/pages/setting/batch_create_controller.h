@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/entities/create_wallet_entity.h"
 #include "screens/page_controller.h"
+#include "store/entities/create_wallet_entity.h"
 #include "wallets/batch_wallets.h"
 
 #include <QList>

@@ -7,9 +7,9 @@
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "pages/setting/network_rules.h"
+#include "screens/navigator.h"
 #include "state/network_switch.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <QLoggingCategory>
 

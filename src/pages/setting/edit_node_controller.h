@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pages/setting/network_rules.h"
-#include "store/entities/node_entity.h"
 #include "screens/page_controller.h"
+#include "store/entities/node_entity.h"
 
 #include <QtQml/qqmlregistration.h>
 

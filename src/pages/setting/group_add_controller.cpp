@@ -3,8 +3,8 @@
 #include "app/clock.h"
 #include "app/notifier.h"
 #include "pages/setting/group_names.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

@@ -5,8 +5,8 @@
 #include "core/password_gate.h"
 #include "core/secure_wipe.h"
 #include "pages/setting/group_names.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/entities/wallet_group_entity.h"
 #include "screens/page_controller.h"
+#include "store/entities/wallet_group_entity.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -4,8 +4,8 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

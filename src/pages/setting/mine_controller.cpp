@@ -2,10 +2,10 @@
 
 #include "app/notice_util.h"
 #include "app/string_res.h"
-#include "store/db_util.h"
-#include "ui/common_utils.h"
 #include "flows/wallet_switcher.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,16 +2,16 @@
 
 #include "app/notice_util.h"
 
+#include "app/clock.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
 #include "core/async.h"
 #include "pages/setting/network_rules.h"
+#include "screens/navigator.h"
 #include "state/global_tasks.h"
 #include "state/network_switch.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
-#include "app/clock.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

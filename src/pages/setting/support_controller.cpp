@@ -2,8 +2,8 @@
 
 #include "app/notifier.h"
 #include "pages/setting/operator_links.h"
-#include "ui/common_utils.h"
 #include "screens/navigator.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

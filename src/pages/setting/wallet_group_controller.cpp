@@ -1,8 +1,8 @@
 #include "pages/setting/wallet_group_controller.h"
 
 #include "app/global_define.h"
-#include "store/db_util.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 
 #include <QLoggingCategory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "store/entities/wallet_group_entity.h"
-#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -2,6 +2,7 @@
 
 #include "flows/sent_transfer.h"
 
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/amount.h"
@@ -13,10 +14,9 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
-#include "transfer/typed_amount.h"
 #include "transfer/transaction_road.h"
+#include "transfer/typed_amount.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
 
 #include <QDebug>
 

@@ -3,9 +3,9 @@
 #include "core/decimal.h"
 #include "net/models/get_token_list_entity.h"
 #include "pages/token/token_deploy_form.h"
+#include "screens/page_controller.h"
 #include "state/wallet_list_item.h"
 #include "transfer/fee_quote.h"
-#include "screens/page_controller.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "pages/wallet_create/main_page_entry.h"
 
-#include "store/db_util.h"
 #include "screens/navigator.h"
 #include "screens/page_services.h"
+#include "store/db_util.h"
 
 using namespace Qt::StringLiterals;
 

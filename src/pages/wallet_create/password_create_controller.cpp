@@ -1,6 +1,5 @@
 #include "pages/wallet_create/password_create_controller.h"
 
-#include "state/session.h"
 #include "app/clock.h"
 #include "app/notifier.h"
 #include "app/translator.h"
@@ -13,6 +12,7 @@
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_create/main_page_entry.h"
 #include "screens/navigator.h"
+#include "state/session.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 

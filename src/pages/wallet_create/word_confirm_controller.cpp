@@ -1,10 +1,10 @@
 #include "pages/wallet_create/word_confirm_controller.h"
 
-#include "state/session.h"
 #include "app/notifier.h"
 #include "core/secure_wipe.h"
 #include "pages/wallet_create/main_page_entry.h"
 #include "screens/navigator.h"
+#include "state/session.h"
 #include "wallets/wallet_flow.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "pages/wallet_home/asset_row.h"
 
-#include "ui/common_utils.h"
 #include "app/double_extension.h"
+#include "ui/common_utils.h"
 
 AssetRow AssetRow::of(const WalletListItem &item, bool hidden, bool balancesKnown, const QString &currencySymbol)
 {

@@ -3,8 +3,8 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/wallet_home/instance_page.h"
-#include "state/wallet_list_item.h"
 #include "screens/navigator.h"
+#include "state/wallet_list_item.h"
 
 CoinSearchController::TokenRow CoinSearchController::TokenRow::of(const GetTokenListDatum &token)
 {

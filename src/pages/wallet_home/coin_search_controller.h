@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "net/models/get_token_list_entity.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 #include "pages/wallet_home/instance_page.h"
 
-#include "screens/navigator.h"
 #include "net/urls.h"
+#include "screens/navigator.h"
 
 using namespace Qt::StringLiterals;
 

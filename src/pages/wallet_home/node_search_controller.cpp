@@ -1,8 +1,8 @@
 #include "pages/wallet_home/node_search_controller.h"
 
-#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "pages/wallet_home/instance_page.h"
+#include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
 

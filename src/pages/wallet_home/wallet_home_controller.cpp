@@ -1,14 +1,12 @@
 #include "pages/wallet_home/wallet_home_controller.h"
 
-#include "core/async.h"
-#include "ui/common_utils.h"
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "core/async.h"
 #include "core/wallet_pwd_util.h"
 #include "flows/cross_instance.h"
 #include "flows/transfer_list_args.h"
@@ -16,9 +14,11 @@
 #include "kit/string_extension.h"
 #include "net/apis.h"
 #include "net/models/get_tx_list_content.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "net/models/wallet_instance_price_entity.h"
 #include "pages/wallet_home/asset_row.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
 #include "store/entities/create_wallet_entity.h"

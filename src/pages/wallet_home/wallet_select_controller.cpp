@@ -2,20 +2,20 @@
 
 #include "flows/wallet_switcher.h"
 
-#include "core/async.h"
-#include "ui/common_utils.h"
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
 #include "app/translator.h"
+#include "core/async.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
 
 #include <algorithm>
 

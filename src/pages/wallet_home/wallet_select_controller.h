@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
 #include "pages/wallet_home/wallet_group_cards.h"
+#include "screens/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
 

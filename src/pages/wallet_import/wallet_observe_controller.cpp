@@ -4,8 +4,8 @@
 #include "app/notifier.h"
 #include "core/async.h"
 #include "core/wallet.h"
-#include "ui/common_utils.h"
 #include "screens/navigator.h"
+#include "ui/common_utils.h"
 #include "wallets/new_wallet.h"
 #include "wallets/wallet_flow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "core/biometric_entity.h"
+#include "screens/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -8,9 +8,9 @@
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
 #include "core/wallet_pwd_util.h"
+#include "screens/navigator.h"
 #include "store/db_util.h"
 #include "ui/common_utils.h"
-#include "screens/navigator.h"
 #include "wallets/backup_files.h"
 
 #include <QBuffer>

@@ -1,5 +1,6 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -13,13 +14,12 @@
 #include "core/wallet_pwd_util.h"
 #include "flows/connected_origins.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "state/config.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
-#include "app/double_extension.h"
-#include "screens/navigator.h"
 #include "wallets/wallet_backup.h"
 
 #include <QLoggingCategory>

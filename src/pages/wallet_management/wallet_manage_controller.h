@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/group_limit.h"
 #include "core/password_gate.h"
 #include "screens/page_controller.h"
 #include "store/entities/create_wallet_entity.h"
 #include "store/entities/wallet_group_entity.h"
+#include "store/group_limit.h"
 
 #include <QFuture>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "pages/wallet_transaction/address_book_controller.h"
 
-#include "ui/common_utils.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

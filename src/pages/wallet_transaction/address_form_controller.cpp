@@ -1,13 +1,13 @@
 #include "pages/wallet_transaction/address_form_controller.h"
 
-#include "core/async.h"
-#include "ui/common_utils.h"
-#include "screens/navigator.h"
 #include "app/notifier.h"
 #include "app/string_res.h"
+#include "core/async.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
+#include "screens/navigator.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
 
 #include <algorithm>
 

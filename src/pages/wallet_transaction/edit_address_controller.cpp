@@ -1,7 +1,7 @@
 #include "pages/wallet_transaction/edit_address_controller.h"
 
-#include "screens/navigator.h"
 #include "app/string_res.h"
+#include "screens/navigator.h"
 #include "store/db_util.h"
 
 void EditAddressController::submitAction()

@@ -1,23 +1,23 @@
 #include "pages/wallet_transaction/send_controller.h"
 
-#include "core/async.h"
-#include "ui/common_utils.h"
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
-#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
 #include "app/translator.h"
+#include "core/async.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
+#include "ui/common_utils.h"
 
 #include <QMetaProperty>
 

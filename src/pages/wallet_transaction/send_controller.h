@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "core/decimal.h"
-#include "transfer/send_amount_rules.h"
+#include "net/models/get_tx_list_content.h"
+#include "screens/page_controller.h"
+#include "store/entities/create_wallet_entity.h"
 #include "transfer/amount_input.h"
 #include "transfer/fee_quote.h"
-#include "net/models/get_tx_list_content.h"
-#include "store/entities/create_wallet_entity.h"
+#include "transfer/send_amount_rules.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,12 +1,12 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 
-#include "core/async.h"
 #include "app/clock.h"
-#include "ui/common_utils.h"
-#include "screens/navigator.h"
 #include "app/notice_util.h"
+#include "core/async.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "transfer/outcome_table.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "net/models/get_tx_list_content.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,7 +1,7 @@
 #include "pages/wallet_transaction/transfer_row.h"
 
-#include "app/time_util.h"
 #include "app/double_extension.h"
+#include "app/time_util.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@
 
 #include "flows/sent_transfer.h"
 
+#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/async.h"
@@ -13,7 +14,6 @@
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
-#include "app/double_extension.h"
 
 using namespace Qt::StringLiterals;
 

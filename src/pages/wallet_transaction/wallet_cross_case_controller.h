@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "core/decimal.h"
 #include "kit/popup_menu_controller.h"
 #include "pages/wallet_transaction/wallet_cross_item_model.h"
+#include "screens/page_controller.h"
 #include "state/record_list_model.h"
 #include "state/wallet_list_item.h"
-#include "transfer/send_amount_rules.h"
 #include "transfer/amount_input.h"
+#include "transfer/send_amount_rules.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,8 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 
 #include "app/global_define.h"
-#include "ui/common_utils.h"
 #include "store/db_util.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

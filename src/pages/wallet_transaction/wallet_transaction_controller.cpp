@@ -2,13 +2,13 @@
 
 #include "flows/transfer_list_args.h"
 
-#include "core/async.h"
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
-#include "screens/navigator.h"
 #include "app/notice_util.h"
 #include "app/translator.h"
+#include "core/async.h"
 #include "net/apis.h"
+#include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/pending_polling.h"

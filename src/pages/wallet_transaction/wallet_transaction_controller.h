@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "pages/wallet_transaction/transfer_tab_state.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,14 +1,14 @@
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 
-#include "core/async.h"
 #include "app/clock.h"
-#include "ui/common_utils.h"
-#include "screens/navigator.h"
 #include "app/number_text.h"
-#include "transfer/typed_amount.h"
+#include "core/async.h"
 #include "net/apis.h"
 #include "net/urls.h"
+#include "screens/navigator.h"
 #include "state/session.h"
+#include "transfer/typed_amount.h"
+#include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
 

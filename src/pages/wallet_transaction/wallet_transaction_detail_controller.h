@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/time_util.h"
-#include "screens/page_controller.h"
 #include "net/models/get_tx_list_content.h"
 #include "net/models/wallet_tx_detail_entity.h"
+#include "screens/page_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -2,13 +2,13 @@
 // where each button leads, what the choice rows open and set, and that
 // coming back to the choice keeps every stored wallet.
 
-#include "state/session.h"
 #include "app/global_define.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/guide/welcome_controller.h"
 #include "pages/page_fixture.h"
-#include "store/store_fixture.h"
 #include "state/config.h"
+#include "state/session.h"
+#include "store/store_fixture.h"
 #include "support/qml_ownership.h"
 
 #include <QSignalSpy>

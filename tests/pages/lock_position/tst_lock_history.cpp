@@ -5,11 +5,11 @@
 
 #include "lock_fixture.h"
 
+#include "app/double_extension.h"
 #include "pages/lock_position/lock_history_controller.h"
 #include "pages/lock_position/lock_position_controller.h"
 #include "pages/lock_position/lock_total_controller.h"
 #include "support/answer_watch.h"
-#include "app/double_extension.h"
 
 #include <QSignalSpy>
 

@@ -9,9 +9,9 @@
 #include "pages/node/node_vote.h"
 #include "pages/node/node_vote_controller.h"
 #include "pages/page_fixture.h"
+#include "screens/navigator.h"
 #include "state/global_tasks.h"
 #include "store/db_util.h"
-#include "screens/navigator.h"
 
 #include <QTest>
 

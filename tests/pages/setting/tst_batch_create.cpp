@@ -3,11 +3,11 @@
 // derivation fails or the user cancels, and the words page: its copy text,
 // the secret mark on the clipboard and the clipboard emptied a minute later.
 
+#include "core/aes_util.h"
+#include "core/core_error.h"
 #include "pages/page_fixture.h"
 #include "pages/setting/batch_create_confirm_controller.h"
 #include "pages/setting/batch_create_controller.h"
-#include "core/aes_util.h"
-#include "core/core_error.h"
 #include "support/event_turns.h"
 
 #include <QClipboard>

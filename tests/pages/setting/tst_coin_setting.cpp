@@ -2,15 +2,15 @@
 // the pages open beneath it (the wallet home, the send page) following a
 // choice at once.
 
+#include "app/double_extension.h"
+#include "app/sp_util.h"
 #include "pages/main/main_controller.h"
 #include "pages/page_fixture.h"
 #include "pages/setting/coin_setting_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
-#include "app/sp_util.h"
 #include "state/global_lists.h"
-#include "app/double_extension.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
+#include "pages/form_controllers.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_create/wallet_create_controller.h"
-#include "pages/form_controllers.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "state/session.h"
 #include "pages/page_fixture.h"
+#include "state/session.h"
 
 #include "ui/toast_util.h"
 

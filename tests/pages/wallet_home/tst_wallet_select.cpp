@@ -2,13 +2,13 @@
 // where each list starts, the balances of the selected tab, and a pick's
 // store writes and notices.
 
-#include "home_fixture.h"
+#include "app/double_extension.h"
 #include "flows/connected_origins.h"
+#include "home_fixture.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_home/wallet_select_controller.h"
 #include "support/qml_ownership.h"
-#include "app/double_extension.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
+#include "pages/form_controllers.h"
 #include "pages/wallet_import/wallet_import_controller.h"
 #include "pages/wallet_import/wallet_observe_controller.h"
-#include "pages/form_controllers.h"
 
 #include <QtTest>
 

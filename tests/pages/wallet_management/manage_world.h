@@ -9,9 +9,9 @@
 #include "app/global_define.h"
 #include "core/mnemonic_generator.h"
 #include "pages/page_fixture.h"
+#include "screens/navigator.h"
 #include "state/config.h"
 #include "store/store_fixture.h"
-#include "screens/navigator.h"
 #include "wallets/new_wallet.h"
 
 #include <QTemporaryDir>

@@ -7,9 +7,9 @@
 #include "cross_node_fixture.h"
 
 #include "app/notice_util.h"
+#include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
-#include "net/http_util.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 
