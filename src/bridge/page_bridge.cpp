@@ -153,8 +153,8 @@ PageBridge::PageBridge(BridgeHost &host, const PageServices &services, QObject *
     : QObject(parent)
     , m_host(host)
     , m_services(services)
-    , m_walletAddress(services.session ? services.session->walletAddress() : QString())
     , m_fee(new FeeQuote(this))
+    , m_walletAddress(services.session ? services.session->walletAddress() : QString())
 {
     renewScreen();
 }

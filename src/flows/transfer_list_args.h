@@ -16,9 +16,9 @@ struct TransferListArgs
 {
     static inline const QString Route = QStringLiteral("/walletTransaction");
 
-    WalletListItem model;
+    WalletListItem model = {};
     // A transfer just sent, followed until it settles.
-    std::optional<GetTxListContent> confirming;
+    std::optional<GetTxListContent> confirming = std::nullopt;
     bool fromWalletMainPage = false;
     // Opened after a transfer to another instance (or a deployment): the
     // list shows listInstance, not the session's instance.

@@ -39,11 +39,11 @@ using Action = std::function<void(PageController *, World &)>;
 struct Row
 {
     const char *name = "";
-    QString route;
-    QVariantMap arguments;
-    QString screen;         // the controller whose call is out
-    QString slowEndpoint;   // empty: the workers are held
-    Action action;
+    QString route = {};
+    QVariantMap arguments = {};
+    QString screen = {};         // the controller whose call is out
+    QString slowEndpoint = {};   // empty: the workers are held
+    Action action = {};
 };
 
 template<typename Controller>

@@ -36,7 +36,9 @@ class tst_NetSearchTovScan : public QObject
     QStringList storedUrls() const
     {
         QStringList urls;
-        for (const SearchHistoryEntity &row : *DBUtil::instance().getSearchHistoryList())
+        // The result is held: a range over *temporary would outlive it.
+        const auto stored = DBUtil::instance().getSearchHistoryList();
+        for (const SearchHistoryEntity &row : *stored)
             urls << row.url;
         return urls;
     }
