@@ -81,12 +81,19 @@ class tst_BrowserBridge : public QObject
     QPointer<WebViewController> m_web;   // the page shown
 
 
-    // "/web_view" on the site's page (or `address`), once the page's script has run.
-    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {})
+    // "/web_view" on the site's page (or `address`), once the page's script
+    // has run; over the route `under` when one is named.
+    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {}, const QString &under = {})
     {
         m_read = 0;
         const QUrl page = address.isEmpty() ? site.url(u"/bridge.html"_s) : address;
-        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
+        const QVariantMap arguments{{u"url"_s, page.toString()}};
+        if (under.isEmpty()) {
+            m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, arguments);
+        } else {
+            m_app.navigator().replaceAll(under);
+            m_web = m_app.navigator().push(u"/web_view"_s, arguments) ? m_app.top<WebViewController>() : nullptr;
+        }
         WebViewController *web = m_web;
         if (!web || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
             return nullptr;
@@ -453,7 +460,7 @@ private slots:
     // says so), and the browser's close leaves.
     void aRefusedPageLetsTheUserLeave()
     {
-        QVERIFY(openPage(m_other));
+        QVERIFY(openPage(m_other, {}, u"/support"_s));
         m_app.notifier.toasts.clear();
         const int prompts = m_app.passwordPrompts;
         call(u"keepAsking('held')"_s);
@@ -473,7 +480,7 @@ private slots:
 
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         press(page, "webCloseButton");
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app.navigator().stack().contains(u"/web_view"_s), StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
     }
 
     // Permission requests put one prompt to the user at a time, and only
