@@ -9,6 +9,8 @@ namespace {
 
 // Keeps the sign key apart from every other use of the private key.
 constexpr char kKeyLabel[] = "corvid/bridge-sign-key/v1";
+// Before the origin's key text; its closing NUL is part of the input.
+constexpr char kOriginLabel[] = "origin";
 
 QByteArray hmac(const QByteArray &key, const QByteArray &message)
 {
@@ -39,9 +41,21 @@ QFuture<QByteArray> keyOf(const WalletSecrets &wallet, const QString &password)
     });
 }
 
-QString sign(const QByteArray &key, const QString &text)
+QByteArray originKey(const QByteArray &walletKey, const QString &origin)
 {
-    return QString::fromLatin1(hmac(key, text.toUtf8()).toBase64());
+    return hmac(walletKey, QByteArray(kOriginLabel, sizeof kOriginLabel) + origin.toUtf8());
+}
+
+QString sign(const QByteArray &key, const QStringList &fields)
+{
+    QByteArray input;
+    for (const QString &field : fields) {
+        const QByteArray bytes = field.toUtf8();
+        const quint32 size = quint32(bytes.size());
+        const char length[4] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size)};
+        input.append(length, 4).append(bytes);
+    }
+    return QString::fromLatin1(hmac(key, input).toBase64());
 }
 
 bool matches(const QString &expected, const QString &given)

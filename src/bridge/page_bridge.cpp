@@ -78,6 +78,20 @@ QString signedText(const QString &head, const WalletConnectEntity &entity, const
     return signedText;
 }
 
+// Request 0's and 2's sign: M1's fields (the public key, project,
+// address, then args when given) under the wallet's key for the origin.
+QString originSign(const QByteArray &walletKey, const QUrl &origin, const QString &publicKey,
+                   const WalletConnectEntity &entity, const QString &address)
+{
+    QByteArray key = BridgeSign::originKey(walletKey, BridgeOrigin::key(origin));
+    QStringList fields{publicKey, text(entity.project), address};
+    if (!text(entity.args).isEmpty())
+        fields << text(entity.args);
+    const QString sign = BridgeSign::sign(key, fields);
+    SecureWipe::wipe(key);
+    return sign;
+}
+
 QString base64(const QString &text)
 {
     return QString::fromLatin1(text.toUtf8().toBase64());
@@ -110,12 +124,13 @@ QString freshWords()
     return words;
 }
 
-// The address of a mail the page asks to write, without the query or
-// fragment a mailto link could carry (an attachment, a prefilled body).
-QString mailAddress(const QString &email)
+// The address of a mail or the number of a call the page asks for, without
+// what a mailto or tel link could carry after it (an attachment, a
+// prefilled body, dial parameters): the text before the first of `stops`.
+QString leadingPart(const QString &given, const QString &stops)
 {
-    const QString trimmed = email.trimmed();
-    const qsizetype end = trimmed.indexOf(QRegularExpression(u"[?#]"_s));
+    const QString trimmed = given.trimmed();
+    const qsizetype end = trimmed.indexOf(QRegularExpression(u'[' + QRegularExpression::escape(stops) + u']'));
     return end < 0 ? trimmed : trimmed.first(end).trimmed();
 }
 
@@ -175,6 +190,7 @@ void PageBridge::close()
     m_validateAttempts.clear();
     m_waiting.clear();
     m_budgets.clear();
+    m_refusals.clear();
     ++m_visit;
     renewScreen();   // the old one takes every chain under way with it
 }
@@ -226,6 +242,10 @@ bool PageBridge::withinBudget(const QUrl &origin)
 PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
 {
     const QString key = BridgeOrigin::key(origin);
+    if (isRefused(key)) {
+        replyCancel(origin);
+        return nullptr;
+    }
     if (const auto waiting = m_waiting.find(key); waiting != m_waiting.end()) {
         if (!*waiting) {
             *waiting = true;   // one toast while the user is asked
@@ -239,6 +259,24 @@ PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
         if (self && self->m_visit == visit)
             self->m_waiting.remove(key);
     });
+}
+
+void PageBridge::noteRefusal(const QUrl &origin)
+{
+    if (!stillOn(origin))
+        return;   // the page went: it was not the user who said no
+    const QString key = BridgeOrigin::key(origin);
+    Refusals &refusals = m_refusals[key];
+    refusals.last.start();
+    if (++refusals.count == kRefusalsPerVisit)
+        toastKey(u"bridge_refused_for_visit"_s, {key});
+}
+
+bool PageBridge::isRefused(const QString &originKey) const
+{
+    const auto refusals = m_refusals.constFind(originKey);
+    return refusals != m_refusals.cend()
+        && (refusals->count >= kRefusalsPerVisit || !refusals->last.hasExpired(kRefusalPauseMs));
 }
 
 void PageBridge::dispatch(Request request, const Record &entity, const QUrl &origin)
@@ -329,6 +367,7 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
         .then([this, screen, request, entity, origin, turn](bool ok) {
             if (!ok) {
                 turn->done();
+                noteRefusal(origin);
                 replyCancel(origin);
                 return QtFuture::makeReadyFuture();
             }
@@ -370,19 +409,20 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
                     ScreenContext::BusyHold view = screen->holdLoadingView();
                     const QFuture<QString> publicKey = WalletPwdUtil::getPublicKey(wallet.secrets(), key);
                     // Request 3's sign is the page's to check (under the public
-                    // key); 0 and 2 give an opaque one only this wallet makes.
+                    // key); 0 and 2 give an opaque one only this wallet makes,
+                    // and only for this origin.
                     const QFuture<QByteArray> signKey = request == Request::walletConnectBridge4
                         ? QtFuture::makeReadyFuture(QByteArray())
                         : BridgeSign::keyOf(wallet.secrets(), key);
                     SecureWipe::wipe(key);
                     return Async::on(screen, publicKey)
-                        .then([screen, request, entity, wallet, signKey, answer, view](const QString &publicKey) {
-                            const QString m1 = signedText(publicKey, *entity, wallet.walletAddress, false);
+                        .then([screen, request, entity, origin, wallet, signKey, answer, view](const QString &publicKey) {
                             return Async::on(screen, signKey)
-                                .then([request, m1, publicKey, answer, view](QByteArray key) mutable {
+                                .then([request, entity, origin, wallet, publicKey, answer, view](QByteArray key) mutable {
                                     const QString sign = request == Request::walletConnectBridge4
-                                        ? AESUtil::aesCbcEncrypt(m1, publicKey)
-                                        : BridgeSign::sign(key, m1);
+                                        ? AESUtil::aesCbcEncrypt(
+                                              signedText(publicKey, *entity, wallet.walletAddress, false), publicKey)
+                                        : originSign(key, origin, publicKey, *entity, wallet.walletAddress);
                                     SecureWipe::wipe(key);
                                     view.reset();
                                     answer(sign, publicKey);
@@ -469,7 +509,7 @@ void PageBridge::verifySign(Request request, const Record &entity, const QUrl &o
     ScreenContext *screen = m_screen.get();
     const WalletSecrets secrets = currentWallet().secrets();
     Async::on(screen, unlock(origin, true))
-        .then([screen, request, entity, address, secrets, answer, turn](std::optional<QString> password) {
+        .then([screen, request, entity, origin, address, secrets, answer, turn](std::optional<QString> password) {
             turn->done();   // the user has answered
             if (!password)
                 return QtFuture::makeReadyFuture();
@@ -484,11 +524,11 @@ void PageBridge::verifySign(Request request, const Record &entity, const QUrl &o
             const QFuture<QByteArray> signKey = BridgeSign::keyOf(secrets, key);
             SecureWipe::wipe(key);
             return Async::on(screen, publicKey)
-                .then([screen, entity, address, signKey, answer, view](const QString &publicKey) {
-                    const QString m1 = signedText(publicKey, *entity, address, false);
+                .then([screen, entity, origin, address, signKey, answer, view](const QString &publicKey) {
                     return Async::on(screen, signKey)
-                        .then([m1, answer, view](QByteArray key) mutable {
-                            const QString expected = BridgeSign::sign(key, m1);
+                        .then([entity, origin, address, publicKey, answer, view](QByteArray key) mutable {
+                            // Under the verifying origin's key: another site's sign fails.
+                            const QString expected = originSign(key, origin, publicKey, *entity, address);
                             SecureWipe::wipe(key);
                             view.reset();
                             answer(expected);
@@ -573,6 +613,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn](bool ok) {
             if (!ok) {
                 turn->done();
+                noteRefusal(origin);
                 return QtFuture::makeReadyFuture();   // the page keeps waiting
             }
             const CreateWalletEntity wallet = currentWallet();
@@ -620,6 +661,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                         replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
                         return;
                     case TransactionOutcome::Cancelled:
+                        noteRefusal(origin);
                         replyCancel(origin);
                         return;
                     default:
@@ -636,6 +678,13 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
 
 void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &origin)
 {
+    // A name that shows less than it holds could pass for another however
+    // it is numbered: not put to the user at all.
+    if (!PageWallets::isShowableName(text(entity->walletName))) {
+        toastKey(u"bridge_wallet_name_refused"_s);
+        replyResult(origin, Reply::restoreWallet, false, tr(u"bridge_wallet_name_refused"_s), QString());
+        return;
+    }
     const TurnHold turn = takeTurn(origin);
     if (!turn)
         return;
@@ -648,8 +697,10 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
     Async::on(screen, openDialog(kWalletDialog, properties, origin))
         .then([this, screen, restore, entity, origin, turn](bool ok) {
             turn->done();
-            if (!ok)
+            if (!ok) {
+                noteRefusal(origin);
                 return QtFuture::makeReadyFuture();
+            }
             QString words = restore ? text(entity->mnemonics) : freshWords();
             // The worker overwrites its own copies when it is done.
             const QFuture<QString> derived = CreateWalletUtil::createEvent(
@@ -696,8 +747,8 @@ void PageBridge::storeWallet(bool restore, const QString &derived, const QString
     // words are confirmed in wallet management.
     CreateWalletEntity wallet = NewWallet::fromRecord(*record, pageWalletName(entity), *entity.password,
                                                       text(entity.salt), restore, false);
-    // Selected for the home's next reload, never made current under the
-    // page: the wallet the user chose stays the one every request speaks for.
+    // Added to the wallet list, never selected: the wallet the user chose
+    // stays the current one, now and after any reload or restart.
     const auto added = WalletFlow::addPageWallet(*m_services.store, wallet);
     if (!added || !*added) {
         fail(tr(u"import_fail"_s));
@@ -741,7 +792,10 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         Async::on(m_screen.get(), m_host.openLink(link, origin))
             .then([this, origin, turn, cancelReplyWhenDeclined](bool opened) {
                 turn->done();
-                if (!opened && cancelReplyWhenDeclined)
+                if (opened)
+                    return;
+                noteRefusal(origin);
+                if (cancelReplyWhenDeclined)
                     replyCancel(origin);
             });
     };
@@ -767,7 +821,7 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         }
         QUrl mail;
         mail.setScheme(u"mailto"_s);
-        mail.setPath(mailAddress(*entity.email), QUrl::DecodedMode);
+        mail.setPath(leadingPart(*entity.email, u"?#"_s), QUrl::DecodedMode);
         prompted(mail, false);
         return;
     }
@@ -776,8 +830,9 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
             toastKey(u"phone_empty"_s);
             return;
         }
-        // Declined: the page hears the same cancel as from any dialog.
-        prompted(QUrl(u"tel:"_s + entity.phoneNumber->trimmed()), true);
+        // The number only. Declined: the page hears the same cancel as from
+        // any dialog.
+        prompted(QUrl(u"tel:"_s + leadingPart(*entity.phoneNumber, u";?#"_s)), true);
         return;
     default:
         return;
@@ -828,6 +883,7 @@ QFuture<std::optional<QString>> PageBridge::unlock(const QUrl &origin, bool conn
                 if (connect)
                     replyWrongPassword(origin);
             } else {
+                noteRefusal(origin);
                 replyCancel(origin);
             }
             return std::optional<QString>();

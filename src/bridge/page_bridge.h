@@ -38,7 +38,11 @@ class TypedAmount;
 // A page cannot hold the wallet: an origin has at most one request waiting
 // for the user at a time (a dialog, the password, a prompt; another one is
 // refused with the cancel reply and a toast), and beyond kRequestsPerSecond
-// request lines a second the rest are dropped unread.
+// request lines a second the rest are dropped unread. Once the user says no
+// (cancels a dialog or the password), the origin's requests that would ask
+// again get the cancel reply for kRefusalPauseMs, so the user's next press
+// lands where it was meant; after kRefusalsPerVisit refusals, for the rest
+// of the visit, which a toast says once.
 class PageBridge : public QObject
 {
     Q_OBJECT
@@ -52,6 +56,10 @@ public:
     static constexpr int kValidateAttempts = 5;
     // Request lines an origin may send in one second; more are dropped.
     static constexpr int kRequestsPerSecond = 20;
+    // Refusals after which an origin asks the user nothing more this visit.
+    static constexpr int kRefusalsPerVisit = 3;
+    // How long after a refusal the origin's requests are not put to the user.
+    static constexpr int kRefusalPauseMs = 1000;
 
     // Makes a dialog's object from its route name and properties; the shell
     // sets one that builds the kit's QML dialogs. Without one the dialog is
@@ -92,9 +100,14 @@ private:
     bool isConnected(const QUrl &origin) const;
     // Whether the origin's line fits its budget this second.
     bool withinBudget(const QUrl &origin);
-    // The origin's turn to ask the user, or nothing (the cancel reply and
-    // a toast sent) while another request of it waits for the user.
+    // The origin's turn to ask the user, or nothing (the cancel reply sent,
+    // and a toast) while another request of it waits for the user or the
+    // user has just refused it, or for good once refused kRefusalsPerVisit
+    // times.
     TurnHold takeTurn(const QUrl &origin);
+    // The user said no to a request of the origin.
+    void noteRefusal(const QUrl &origin);
+    bool isRefused(const QString &originKey) const;
 
     // Requests.
     void connectWallet(Request request, const Record &entity, const QUrl &origin);
@@ -156,5 +169,11 @@ private:
         bool logged = false;   // once per flood
     };
     QHash<QString, Budget> m_budgets;   // by origin
+    struct Refusals
+    {
+        int count = 0;
+        QElapsedTimer last;
+    };
+    QHash<QString, Refusals> m_refusals;   // by origin, this visit
     QString m_walletAddress;            // the current wallet at the last switch
 };

@@ -2,6 +2,7 @@
 
 #include "app/deploy_config.h"
 #include "app/sp_util.h"
+#include "flows/name_skeleton.h"
 
 #include <QSet>
 
@@ -21,6 +22,13 @@ int portOf(const QUrl &url)
 QString settingsKey(const QString &walletAddress)
 {
     return kOriginsPrefix + walletAddress;
+}
+
+// A stored origin key in the form keys have now ("" stays "").
+QString rekeyed(const QString &originKey)
+{
+    const QString current = BridgeOrigin::key(QUrl(originKey));
+    return current.isEmpty() ? originKey : current;
 }
 
 }
@@ -51,7 +59,19 @@ QStringList of(const QString &walletAddress)
 {
     if (walletAddress.isEmpty())
         return {};
-    return SpUtil::instance().getStringList(settingsKey(walletAddress));
+    SpUtil &settings = SpUtil::instance();
+    const QStringList stored = settings.getStringList(settingsKey(walletAddress));
+    // Keys kept before hosts were keyed in ASCII name an international host
+    // in Unicode: rewritten once, so such a site stays connected.
+    QStringList origins;
+    for (const QString &originKey : stored) {
+        const QString current = rekeyed(originKey);
+        if (!origins.contains(current))
+            origins << current;
+    }
+    if (origins != stored)
+        settings.putStringList(settingsKey(walletAddress), origins);
+    return origins;
 }
 
 bool contains(const QString &walletAddress, const QUrl &origin)
@@ -93,7 +113,12 @@ QString madeBy(const QString &walletAddress)
 {
     if (walletAddress.isEmpty())
         return {};
-    return SpUtil::instance().getString(kMadeByPrefix + walletAddress);
+    SpUtil &settings = SpUtil::instance();
+    const QString stored = settings.getString(kMadeByPrefix + walletAddress);
+    const QString origin = rekeyed(stored);
+    if (origin != stored)
+        settings.putString(kMadeByPrefix + walletAddress, origin);   // kept in Unicode before: once
+    return origin;
 }
 
 bool remember(const QString &walletAddress, const QUrl &origin)
@@ -109,14 +134,24 @@ bool forget(const QString &walletAddress)
     return SpUtil::instance().putString(kMadeByPrefix + walletAddress, QString());
 }
 
+bool isShowableName(const QString &name)
+{
+    return !NameSkeleton::hasHiddenCharacters(name);
+}
+
 QString freeName(const QString &wanted, const QStringList &taken)
 {
-    const auto reading = [](const QString &name) { return name.simplified().toCaseFolded(); };
     QSet<QString> readings;
-    for (const QString &name : taken)
-        readings.insert(reading(name));
+    for (const QString &name : taken) {
+        const NameSkeleton::Readings read = NameSkeleton::of(name);
+        readings << read.folded << read.mapped;
+    }
+    const auto isTaken = [&readings](const QString &name) {
+        const NameSkeleton::Readings read = NameSkeleton::of(name);
+        return readings.contains(read.folded) || readings.contains(read.mapped);
+    };
     QString name = wanted;
-    for (int n = 2; readings.contains(reading(name)); ++n)
+    for (int n = 2; isTaken(name); ++n)
         name = (wanted + u" ("_s + QString::number(n) + u')').trimmed();
     return name;
 }

@@ -21,7 +21,8 @@ bool isTrusted(const QUrl &origin);
 
 // The origins the user connected to a wallet, kept per wallet address in the
 // settings store. Connecting (with the password) adds one; wallet
-// management lists and removes them.
+// management lists and removes them. Keys stored in an older form (an
+// international host in Unicode) are rewritten in today's on first read.
 namespace ConnectedOrigins {
 
 QStringList of(const QString &walletAddress);
@@ -38,14 +39,19 @@ bool forget(const QString &walletAddress);
 // and back-ups stay as they are), which wallet management shows.
 namespace PageWallets {
 
-// The origin's key, or "" for a wallet no page made.
+// The origin's key, or "" for a wallet no page made (one kept in an older
+// form is rewritten once).
 QString madeBy(const QString &walletAddress);
 bool remember(const QString &walletAddress, const QUrl &origin);
 // Forgets the wallet (it was deleted).
 bool forget(const QString &walletAddress);
+// Whether a page may name a wallet so: no character that shows nothing or
+// turns the text around (NameSkeleton::hasHiddenCharacters).
+bool isShowableName(const QString &name);
 // The name a page's wallet is stored under: the one the page asked for, or
 // with " (2)", " (3)"… after it while another wallet's name reads the same
-// (case and spacing aside), so it never passes for one of the user's.
+// (case, spacing, compatibility forms and look-alike letters of other
+// scripts aside: NameSkeleton), so it never passes for one of the user's.
 QString freeName(const QString &wanted, const QStringList &taken);
 
 }

@@ -38,14 +38,7 @@ StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool sele
 
 StoreResult<bool> addPageWallet(DBUtil &store, CreateWalletEntity &wallet)
 {
-    StoreResult<bool> added = storeInDefaultGroup(store, wallet, true);
-    if (!added || !*added)
-        return added;
-    if (auto marked = store.updateInstanceIsSelectedExceptName(u"TOVC"_s); !marked)
-        qCWarning(lcWalletFlow).noquote() << "marking the native instance failed:" << marked.error().detail;
-    if (const auto selected = store.getCreateWalletSelected(); selected && selected->size() == 1)
-        GlobalDefine::setSelectedWalletId(selected->first().id);
-    return true;
+    return storeInDefaultGroup(store, wallet, false);
 }
 
 StoreResult<void> selectStoredWallet(DBUtil &db, qint64 walletId)

@@ -16,11 +16,11 @@ namespace WalletFlow {
 StoreResult<bool> addWallet(DBUtil &store, CreateWalletEntity &wallet, bool select);
 
 // Stores a wallet a page had made (in the in-app browser) in the default
-// group as the only selected one, with the native coin's instance marked
-// current and the selected-wallet id set when exactly one wallet is
-// selected. The process's current wallet stays as it is: the home takes the
-// new one at its next reload, never the page. false when its address is
-// already stored (nothing written).
+// group, unselected: the selection, the selected-wallet id, the current
+// instance and the process's current wallet stay the user's, so no reload
+// or restart makes a wallet whose keys a page knows the current one. The
+// user picks it like any other. false when its address is already stored
+// (nothing written).
 StoreResult<bool> addPageWallet(DBUtil &store, CreateWalletEntity &wallet);
 
 // Makes a stored wallet the only selected and the current one, its row as

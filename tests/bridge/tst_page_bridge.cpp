@@ -14,6 +14,8 @@
 #include "net/apis.h"
 #include "net/http_util.h"
 #include "pages/page_fixture.h"
+#include "state/config.h"
+#include "state/global_tasks.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "support/held_workers.h"
@@ -298,6 +300,40 @@ private slots:
         QCOMPARE(lastReply().object().value(u"publicKey"_s).toString(), publicKey);
     }
 
+    // A sign speaks for the origin it was given to: another site that
+    // connects with the same project and args gets another sign, and the
+    // first site's verify refuses it. Project and args are kept apart, so
+    // no split of one text into the two gives another's sign.
+    void signIsBoundToItsOrigin()
+    {
+        const QString dappSign = connectAndSign(u"walletConnectBridge"_s, u"trusted-shop"_s, u"login-nonce-42"_s);
+        QVERIFY(!dappSign.isEmpty());
+        host.origin = kOther;
+        const QString otherSign = connectAndSign(u"walletConnectBridge"_s, u"trusted-shop"_s, u"login-nonce-42"_s);
+        QVERIFY(!otherSign.isEmpty());
+        QVERIFY2(otherSign != dappSign, "two origins were given the same sign");
+        QCOMPARE(connectAndSign(u"walletConnectBridge3"_s, u"trusted-shop"_s, u"login-nonce-42"_s), otherSign);
+
+        host.origin = kDapp;
+        host.scripts.clear();
+        const auto verify = [&](const QString &project, const QString &args, const QString &sign) {
+            f.passwordEntries << CoreFixture::kPassword;
+            const qsizetype before = host.scripts.size();
+            send(request(u"isSignValidBridge"_s, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, project},
+                                                  {u"args"_s, args}, {u"signData"_s, sign}}));
+            return QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000)
+                && lastReply().object().value(u"flag"_s).toBool();
+        };
+        QVERIFY2(!verify(u"trusted-shop"_s, u"login-nonce-42"_s, otherSign), "another origin's sign verified");
+        QVERIFY(verify(u"trusted-shop"_s, u"login-nonce-42"_s, dappSign));
+
+        const QString split = u"-"_s + alice.walletAddress + u"-"_s;
+        const QString one = connectAndSign(u"walletConnectBridge"_s, u"a"_s, u"b"_s + split + u"c"_s);
+        const QString other = connectAndSign(u"walletConnectBridge"_s, u"a"_s + split + u"b"_s, u"c"_s);
+        QVERIFY(!one.isEmpty() && !other.isEmpty());
+        QVERIFY2(one != other, "project and args split another way gave the same sign");
+    }
+
     // Hosts are shown in their ASCII form wherever an origin is named: a
     // look-alike of another script reads "xn--…".
     void lookAlikeHostsShownInAscii_data()
@@ -410,6 +446,66 @@ private slots:
         answer(false);
         QTRY_COMPARE(host.scripts.size(), before + 1);
         QCOMPARE(f.navigator().current(), u"/web_view"_s);
+    }
+
+    // A page cannot hold the wallet by asking again as soon as the user says
+    // no: its requests that would ask the user are answered with the cancel
+    // reply for a moment after each refusal, and after kRefusalsPerVisit
+    // refusals (a dialog or a password prompt cancelled) for the rest of
+    // the visit, which one toast says, with the way out. Another site asks
+    // as before, and so does this one in the next visit.
+    void refusalsEndTheAsking()
+    {
+        connectDapp();
+        const QString cancel = u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
+        const Map connect{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
+        const Map verify{{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s},
+                         {u"args"_s, u"a"_s}};
+        const auto refusedAtOnce = [&](const QString &callBack, const Map &keys) {
+            const qsizetype before = host.scripts.size();
+            const int prompts = f.passwordPrompts;
+            send(request(callBack, keys));
+            return stillness() && f.navigator().current() == u"/web_view"_s && f.passwordPrompts == prompts
+                && host.scripts.size() == before + 1 && lastReply().argument == cancel;
+        };
+        for (int refusal = 1; refusal <= PageBridge::kRefusalsPerVisit; ++refusal) {
+            const qsizetype before = host.scripts.size();
+            if (refusal == 2) {   // the password prompt cancelled
+                f.passwordEntries << std::optional<QString>();
+                send(request(u"isSignValid2Bridge"_s, verify));
+            } else {
+                send(request(u"walletConnectBridge"_s, connect));
+                QVERIFY(dialog(PageBridge::kConnectDialog));
+                answer(false);
+            }
+            QTRY_COMPARE(host.scripts.size(), before + 1);
+            QCOMPARE(lastReply().argument, cancel);
+            // Asked again at once: no dialog comes back under the user's next press.
+            QVERIFY2(refusedAtOnce(u"walletConnectBridge"_s, connect),
+                     qPrintable(u"after refusal %1: %2"_s.arg(refusal).arg(f.navigator().current())));
+            if (refusal < PageBridge::kRefusalsPerVisit)
+                QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        }
+        const QString told = tr(u"bridge_refused_for_visit"_s, {kDappKey});
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+
+        // For the rest of the visit, whatever it asks and however long it waits.
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        QVERIFY(refusedAtOnce(u"walletConnectBridge"_s, connect));
+        QVERIFY(refusedAtOnce(u"isSignValidBridge"_s, verify));
+        QVERIFY(refusedAtOnce(u"createWallet"_s, {{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}}));
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+
+        host.origin = kOther;
+        send(request(u"walletConnectBridge"_s, connect));
+        QVERIFY(dialog(PageBridge::kConnectDialog));
+        answer(false);
+        QTRY_COMPARE(lastReply().argument, cancel);
+
+        bridge->close();   // the page opened again
+        host.origin = kDapp;
+        send(request(u"walletConnectBridge"_s, connect));
+        QVERIFY(dialog(PageBridge::kConnectDialog));
     }
 
     // A request that needs the password while another one's gate is open
@@ -689,6 +785,30 @@ private slots:
         QCOMPARE(BridgeDeviceId::forOrigin(kDapp), dapp);
     }
 
+    // Origins kept before hosts were keyed in their ASCII form name an
+    // international host in Unicode: they are rewritten once, so the user
+    // need not connect such a site again, and a site's wallet names its
+    // site as wallet management shows it now.
+    void storedUnicodeOriginsMigrate()
+    {
+        const QString unicode = u"https://\u0430pple.com:443"_s;
+        const QString ascii = u"https://xn--pple-43d.com:443"_s;
+        SpUtil &settings = SpUtil::instance();
+        const QString originsKey = u"bridgeOrigins/"_s + alice.walletAddress;
+        QVERIFY(settings.putStringList(originsKey, {unicode, kDappKey, ascii}));
+        QVERIFY(ConnectedOrigins::contains(alice.walletAddress, QUrl(u"https://xn--pple-43d.com"_s)));
+        QCOMPARE(ConnectedOrigins::of(alice.walletAddress), (QStringList{ascii, kDappKey}));
+        QCOMPARE(settings.getStringList(originsKey), (QStringList{ascii, kDappKey}));   // once, on disk
+        QVERIFY(ConnectedOrigins::remove(alice.walletAddress, ascii));
+        QCOMPARE(ConnectedOrigins::of(alice.walletAddress), QStringList{kDappKey});
+
+        const QString page = PageFixture::addressOf(MnemonicGenerator::getWords());
+        QVERIFY(settings.putString(u"bridgeMadeBy/"_s + page, unicode));
+        QCOMPARE(PageWallets::madeBy(page), ascii);
+        QCOMPARE(settings.getString(u"bridgeMadeBy/"_s + page), ascii);
+        PageWallets::forget(page);
+    }
+
     // ---- pushes ------------------------------------------------------------------
 
     void languagePush_data()
@@ -759,6 +879,10 @@ private slots:
                                  << true << QString() << QString() << u"mail_empty"_s << QString();
         QTest::newRow("11 phone") << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123"_s}}
                                   << true << u"tel:+123"_s << QString() << QString() << QString();
+        // Dial parameters, a query or a fragment are the page's, not the number.
+        QTest::newRow("11 phone, the number only")
+            << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123;ext=9?call=now#x"_s}}
+            << true << u"tel:+123"_s << QString() << QString() << QString();
         QTest::newRow("11 phone declined") << Map{{u"callBack"_s, u"callPhoneBridge"_s}, {u"phoneNumber"_s, u"+123"_s}}
                                            << false << u"tel:+123"_s << QString() << QString() << cancel;
         QTest::newRow("11 absent") << Map{{u"callBack"_s, u"callPhoneBridge"_s}} << true << QString() << QString()
@@ -792,8 +916,11 @@ private slots:
             QCOMPARE(lastReply().function, u"_callSendBridge"_s);
             QCOMPARE(lastReply().argument, reply);
         }
-        // The prompt is answered: the page may ask again.
+        // The prompt is answered: the page may ask again (a moment after
+        // the user said no).
         if (!opened.isEmpty()) {
+            if (!agree)
+                QTest::qWait(PageBridge::kRefusalPauseMs + 50);
             bridge->handleConsoleLine(BridgeLine::of(request));
             QCOMPARE(host.links.size(), 2);
         }
@@ -801,11 +928,13 @@ private slots:
 
     // ---- wallets made for a page ------------------------------------------------
 
-    // A wallet a page had made is stored, selected for the home's next
-    // reload and marked as the site's, with the native coin's instance made
-    // current; the process's current wallet stays the user's, so later
-    // requests of the visit still speak for it. A name that reads as one of
-    // the user's wallets gets a number, shown in the dialog as stored.
+    // A wallet a page had made is stored and marked as the site's, but
+    // never selected: the user's selection, the selected-wallet id and the
+    // current instance stay as they were, so neither the home's reload nor
+    // a restart makes it current, and later requests of the visit still
+    // speak for the user's wallet. A name that reads as one of the user's
+    // wallets (case, spacing, compatibility forms or letters of another
+    // script aside) gets a number, shown in the dialog as stored.
     void createWallet_data()
     {
         QTest::addColumn<QString>("asked");
@@ -813,6 +942,11 @@ private slots:
         QTest::newRow("a name of its own") << u"Page"_s << u"Page"_s;
         QTest::newRow("the current wallet's") << u"Alice"_s << u"Alice (2)"_s;
         QTest::newRow("another's, spaced and cased") << u"\u0020bob"_s << u"bob (2)"_s;
+        QTest::newRow("Cyrillic A") << u"\u0410lice"_s << u"\u0410lice (2)"_s;
+        QTest::newRow("Cyrillic e") << u"Alic\u0435"_s << u"Alic\u0435 (2)"_s;
+        QTest::newRow("full-width letters") << u"\uFF21lice"_s << u"\uFF21lice (2)"_s;
+        QTest::newRow("Greek, a name of its own") << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s
+                                                            << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s;
     }
     void createWallet()
     {
@@ -820,6 +954,10 @@ private slots:
         QFETCH(QString, stored);
         const int before = PageFixture::wallets().size();
         QVERIFY(f.services.store->updateInstanceIsSelectedExceptName(u"MUVO"_s));
+        const auto selectedAtFirst = f.services.store->getCreateWalletSelected();
+        QVERIFY(selectedAtFirst && selectedAtFirst->size() == 1);
+        const qint64 selectedBefore = selectedAtFirst->first().id;
+        const qint64 selectedIdBefore = GlobalDefine::selectedWalletId();
         connectDapp();
         send(request(u"createWallet"_s, {{u"walletName"_s, asked}, {u"password"_s, CoreFixture::kPassword}}));
         QObject *shown = dialog(PageBridge::kWalletDialog);
@@ -848,21 +986,56 @@ private slots:
         QCOMPARE(PageFixture::wallets().size(), before + 1);
         QCOMPARE(PageWallets::madeBy(wallet.walletAddress), kDappKey);
 
-        // Selected in the store, the native coin's instance current...
+        // Not selected: the store's selection, the selected-wallet id and
+        // the current instance are the user's, and so is the process's
+        // current wallet, which the page's next request is about.
+        QVERIFY(!wallet.isSelect);
         const auto selected = f.services.store->getCreateWalletSelected();
         QVERIFY(selected && selected->size() == 1);
-        QCOMPARE(selected->first().id, wallet.id);
-        QCOMPARE(GlobalDefine::selectedWalletId(), wallet.id);
+        QCOMPARE(selected->first().id, selectedBefore);
+        QCOMPARE(GlobalDefine::selectedWalletId(), selectedIdBefore);
         const auto instance = f.services.store->getCurrentInstance();
         QVERIFY(instance && instance->size() == 1);
-        QCOMPARE(instance->first().symbol, u"TOVC"_s);
-        // ...but not the process's current wallet: the page's next request
-        // is still about the user's.
+        QCOMPARE(instance->first().symbol, u"MUVO"_s);
         QCOMPARE(f.services.session->wallet().walletAddress, alice.walletAddress);
+        QVERIFY(GlobalTasks::initCurrentWallet());   // as after a restart
+        QCOMPARE(Config::currentWalletEntity().id, selectedBefore);
         send(request(u"walletSignBridge2"_s, {{u"project"_s, u"p"_s}, {u"walletAddress"_s, alice.walletAddress},
                                               {u"args"_s, u"a"_s}}));
         QCOMPARE(host.scripts.size(), 2);
         QCOMPARE(lastReply().object().value(u"walletAddress"_s).toString(), alice.walletAddress);
+    }
+
+    // A name with characters that show nothing, or turn the text around,
+    // could pass for another one however it is numbered: the request is
+    // refused before any dialog, and nothing is stored.
+    void hiddenCharactersRefused_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zero-width space") << u"createWallet"_s << u"Ali\u200Bce"_s;
+        QTest::newRow("word joiner") << u"createWallet"_s << u"Ali\u2060ce"_s;
+        QTest::newRow("soft hyphen") << u"createWallet"_s << u"Ali\u00ADce"_s;
+        QTest::newRow("right-to-left override") << u"restoreWallet"_s << u"\u202EecilA\u202C"_s;
+        QTest::newRow("Hangul filler") << u"createWallet"_s << u"Alice\u3164"_s;
+        QTest::newRow("a control character") << u"restoreWallet"_s << u"Alice\u0007"_s;
+    }
+    void hiddenCharactersRefused()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(QString, name);
+        connectDapp();
+        const QString before = PageFixture::snapshot();
+        send(request(callBack, {{u"walletName"_s, name}, {u"password"_s, CoreFixture::kPassword},
+                                {u"mnemonics"_s, kBobWords}}));
+        QVERIFY(!dialog(PageBridge::kWalletDialog));
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().function, u"_restoreWallet"_s);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"%1\",\"data\":\"\"}"_s
+                                           .arg(tr(u"bridge_wallet_name_refused"_s)));
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_wallet_name_refused"_s)});
+        QVERIFY(stillness());
+        QCOMPARE(PageFixture::snapshot(), before);
     }
 
     void walletRequests_data()

@@ -81,12 +81,19 @@ class tst_BrowserBridge : public QObject
     QPointer<WebViewController> m_web;   // the page shown
 
 
-    // "/web_view" on the site's page (or `address`), once the page's script has run.
-    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {})
+    // "/web_view" on the site's page (or `address`), once the page's script
+    // has run; over the route `under` when one is named.
+    WebViewController *openPage(const LoopbackSite &site, const QUrl &address = {}, const QString &under = {})
     {
         m_read = 0;
         const QUrl page = address.isEmpty() ? site.url(u"/bridge.html"_s) : address;
-        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
+        const QVariantMap arguments{{u"url"_s, page.toString()}};
+        if (under.isEmpty()) {
+            m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, arguments);
+        } else {
+            m_app.navigator().replaceAll(under);
+            m_web = m_app.navigator().push(u"/web_view"_s, arguments) ? m_app.top<WebViewController>() : nullptr;
+        }
         WebViewController *web = m_web;
         if (!web || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
             return nullptr;
@@ -419,6 +426,96 @@ private slots:
         // The first origin stays connected; the second never was.
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         QVERIFY(!ConnectedOrigins::contains(m_alice.walletAddress, m_other.url()));
+    }
+
+    // A site connected with the same project and args as the first one gets
+    // a sign of its own, which the first site's verify refuses.
+    void anotherOriginsSignIsItsOwn()
+    {
+        QVERIFY(!m_sign.isEmpty());
+        QVERIFY(openPage(m_other));
+        call(u"connect(%1, %2)"_s.arg(literal(kProject), literal(kArgs)));
+        QQuickItem *shown = dialog(PageBridge::kConnectDialog);
+        QVERIFY(shown);
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QString otherSign = replyOn(u"_walletConnectBridge"_s).value(u"sign"_s).toString();
+        QVERIFY(!otherSign.isEmpty());
+        QVERIFY2(otherSign != m_sign, "two origins were given the same sign");
+
+        QVERIFY(openPage(m_site));
+        const QString alice = literal(m_alice.walletAddress);
+        for (const auto &[sign, flag] : {std::pair{otherSign, false}, std::pair{m_sign, true}}) {
+            m_app.passwordEntries << CoreFixture::kPassword;
+            call(u"verify(%1, %2, false, %3, %4)"_s.arg(literal(kProject), literal(kArgs), alice, literal(sign)));
+            const QJsonObject reply = replyOn(u"_isSignValidBridge"_s);
+            QCOMPARE(reply.value(u"flag"_s).toBool(!flag), flag);
+            QCOMPARE(reply.value(u"message"_s).toString(), tr(flag ? u"sign_success"_s : u"sign_fail"_s));
+        }
+    }
+
+    // A page that asks to connect again as soon as the user cancels cannot
+    // hold the wallet: the dialog is not back under the user's next press,
+    // after kRefusalsPerVisit cancels it does not come back at all (a toast
+    // says so), and the browser's close leaves.
+    void aRefusedPageLetsTheUserLeave()
+    {
+        QVERIFY(openPage(m_other, {}, u"/support"_s));
+        m_app.notifier.toasts.clear();
+        const int prompts = m_app.passwordPrompts;
+        call(u"keepAsking('held')"_s);
+        for (int refusal = 1; refusal <= PageBridge::kRefusalsPerVisit; ++refusal) {
+            QQuickItem *shown = dialog(PageBridge::kConnectDialog);
+            QVERIFY2(shown, qPrintable(u"no dialog before refusal %1"_s.arg(refusal)));
+            press(shown, "leftButton");
+            QTest::qWait(300);   // the user's next press
+            QVERIFY2(m_app.navigator().current() == u"/web_view"_s,
+                     qPrintable(u"after refusal %1: %2"_s.arg(refusal).arg(m_app.navigator().current())));
+        }
+        const QString told = tr(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(m_other.url())});
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts.count(told), 1, StepMs);
+        QTest::qWait(PageBridge::kRefusalPauseMs + 500);
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+        QCOMPARE(m_app.passwordPrompts, prompts);
+
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        press(page, "webCloseButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
+    }
+
+    // Permission requests put one prompt to the user at a time, and only
+    // WebViewController::kPermissionAsks a visit; later ones are refused
+    // without a prompt, which one toast says.
+    void permissionPromptsAreCapped()
+    {
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        m_app.notifier.toasts.clear();
+        QSignalSpy asked(web, &WebViewController::promptRequested);
+        QSignalSpy answered(web, &WebViewController::permissionAnswered);
+        call(u"askPermissions(20)"_s);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"permissions:asked"_s); }, StepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(asked.size() >= 1, StepMs);
+        QTest::qWait(1000);   // every request of the page has come
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(answered.size() >= 1);   // the others were refused at once
+        // Each prompt refused as it comes, the next asked once it is answered.
+        const auto refuse = [this] {
+            m_app.navigator().backUntil(u"/web_view"_s);
+            QTest::qWait(50);
+        };
+        refuse();
+
+        // Asked again and again: the prompts end.
+        const QUrl origin = web->currentOrigin();
+        for (int i = 0; i < 2 * WebViewController::kPermissionAsks; ++i) {
+            web->reportPermissionRequest(origin, u"web_view_notifications"_s, 0);
+            EventTurns::deliver();
+            refuse();
+        }
+        QCOMPARE(asked.size(), WebViewController::kPermissionAsks);
+        QCOMPARE(m_app.notifier.toasts.count(tr(u"web_view_too_many_permissions"_s)), 1);
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
     }
 
     // What a page stores (here its local storage) is there again when the

@@ -43,9 +43,10 @@ private slots:
         QCOMPARE(groups.first().walletCount, 2);
     }
 
-    // A wallet a page had made is stored and selected, the native coin's
-    // instance marked current, but the process's current wallet stays the
-    // one the user chose until the home loads the selection again.
+    // A wallet a page had made is stored, never selected: the user's
+    // selection, the selected-wallet id, the current instance and the
+    // process's current wallet stay as they are, so no reload of the home
+    // and no restart makes the page's wallet current.
     void pageWalletLeavesTheCurrentWallet()
     {
         TempStore store;
@@ -62,13 +63,13 @@ private slots:
 
         CreateWalletEntity page = NewWallet::watchOnly(u"N2"_s, u"Page"_s, false);
         QVERIFY(STORED(WalletFlow::addPageWallet(store.db, page)));
-        QVERIFY(page.isSelect);
-        QCOMPARE(idsOf(STORED(store.db.getCreateWalletSelected())), QList<qint64>{page.id});
-        QCOMPARE(GlobalDefine::selectedWalletId(), page.id);
+        QVERIFY(page.id > 0 && !page.isSelect);
+        QCOMPARE(idsOf(STORED(store.db.getCreateWalletSelected())), QList<qint64>{first.id});
+        QCOMPARE(GlobalDefine::selectedWalletId(), first.id);
         QCOMPARE(Config::currentWalletEntity().id, first.id);
         const QList<InstanceListEntity> current = STORED(store.db.getCurrentInstance());
         QCOMPARE(current.size(), 1);
-        QCOMPARE(current.first().symbol, u"TOVC"_s);
+        QCOMPARE(current.first().symbol, u"MUVO"_s);
 
         // Its address once: nothing changes.
         CreateWalletEntity again = NewWallet::watchOnly(u"N2"_s, u"Again"_s, false);

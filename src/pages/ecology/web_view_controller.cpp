@@ -340,17 +340,34 @@ void WebViewController::reportNewWindow(const QUrl &url, bool userInitiated)
 void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)
 {
     const QUrl origin = WebAddress::originOf(securityOrigin);
-    if (isClosed() || origin.isEmpty()) {
+    if (isClosed() || origin.isEmpty() || !mayAskPermission()) {
         emit permissionAnswered(securityOrigin, feature, false);
         return;
     }
     const QString message = TextTemplate::fill(services().translator->translate(u"web_view_permission_message"_s),
                                                {WebAddress::originText(origin),
                                                 services().translator->translate(resourceKey)});
+    m_permissionPrompt = true;
     Async::on(this, ask(u"web_view_permission_title"_s, message, u"web_view_allow"_s))
         .then([this, securityOrigin, feature](bool granted) {
+            m_permissionPrompt = false;
             emit permissionAnswered(securityOrigin, feature, granted);
         });
+}
+
+bool WebViewController::mayAskPermission()
+{
+    // A page asking again and again stacks no prompts: one at a time...
+    if (m_permissionPrompt)
+        return false;
+    // ...and only so many a visit; told once.
+    if (m_permissionAsks >= kPermissionAsks) {
+        if (m_permissionAsks++ == kPermissionAsks)
+            services().notifier->toastKey(u"web_view_too_many_permissions"_s);
+        return false;
+    }
+    ++m_permissionAsks;
+    return true;
 }
 
 void WebViewController::reportFavicons(const QStringList &icons)

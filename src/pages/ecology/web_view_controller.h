@@ -69,6 +69,9 @@ public:
     // How many times the pages of one visit may ask to open something
     // outside the wallet; later asks are refused.
     static constexpr int kOutsideAsks = 10;
+    // Device permissions a visit's pages may ask the user for, one prompt
+    // at a time; later asks (and those while a prompt is open) are refused.
+    static constexpr int kPermissionAsks = 3;
     // Where the browser keeps what pages store (cookies, local storage),
     // beside the wallet's database; created 0700. Empty when it cannot be.
     static QString storageFolder();
@@ -179,6 +182,7 @@ private:
     // a web address the user's own click asked for.
     QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, bool userInitiated);
     bool mayAskOutside();
+    bool mayAskPermission();
     void openOutside(const QUrl &url);
     QString currentAddress() const;
     PageServices bridgeServices();
@@ -199,6 +203,8 @@ private:
     bool m_navigating = false;   // a main-frame navigation not yet committed
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
     int m_outsideAsks = 0;
+    int m_permissionAsks = 0;
+    bool m_permissionPrompt = false;   // one open now
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

@@ -10,6 +10,7 @@
 #include "app/string_res.h"
 #include "app/translator.h"
 #include "core/async.h"
+#include "flows/connected_origins.h"
 #include "net/apis.h"
 #include "screens/navigator.h"
 #include "state/global_lists.h"
@@ -118,6 +119,10 @@ WalletCardRow WalletSelectController::cardOf(const CreateWalletEntity &wallet)
     WalletCardRow card;
     card.id = wallet.id;
     card.name = wallet.walletType == 0 ? wallet.name + u" ["_s + StringRes::watch_wallet() + u"]"_s : wallet.name;
+    // A page's wallet names its site: a name the page chose never passes
+    // for one of the user's here either.
+    if (const QString site = PageWallets::madeBy(wallet.walletAddress); !site.isEmpty())
+        card.name += u" ["_s + Translator::instance().translate(u"page_wallet_site"_s, {site}) + u"]"_s;
     card.walletAddress = wallet.walletAddress;
     card.walletType = wallet.walletType;
     card.groupName = wallet.groupName;

@@ -82,6 +82,20 @@
                 tokenName: 'TOVC', amount: '2', toAddress: payee, txContext: 'leaving' }, source);
       }, 20);
     },
+    // Asks to connect every 30 ms, whatever the user answers.
+    keepAsking(project) {
+      setInterval(() => {
+        ask({ callBack: 'walletConnectBridge', website: 'Bridge DApp', project: project });
+      }, 30);
+    },
+    // Asks `times` times at once for notifications and for the location.
+    askPermissions(times) {
+      for (let i = 0; i < times; ++i) {
+        Notification.requestPermission();
+        navigator.geolocation.getCurrentPosition(() => {}, () => {});
+      }
+      console.log('permissions:asked');
+    },
     // Scripts run in the order the wallet hands them over: once this line
     // is written, every answer handed over before it has been received.
     received() {

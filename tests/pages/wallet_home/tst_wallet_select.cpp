@@ -284,6 +284,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(pushes().size(), 1);
     }
+
+    // A wallet a page had made names the site that made it on its card,
+    // as wallet management does: no name it chose passes for the user's.
+    void aPageWalletNamesItsSite()
+    {
+        m_world.addWallet(45, u"Alpha"_s, true);
+        const CreateWalletEntity page = m_world.addWallet(46, u"Alpha"_s);
+        QVERIFY(PageWallets::remember(page.walletAddress, QUrl(u"https://dapp.example/app"_s)));
+        const auto forget = qScopeGuard([&] { PageWallets::forget(page.walletAddress); });
+        auto *switcher = openSwitcher(false);
+        const QList<WalletCardRow> cards = switcher->cardsOf(0);
+        QCOMPARE(cards.size(), 2);
+        const QString site = Translator::instance().translate(u"page_wallet_site"_s, {u"https://dapp.example:443"_s});
+        QCOMPARE(cards.at(0).name, u"Wallet 46 ["_s + site + u"]"_s);
+        QCOMPARE(cards.at(1).name, u"Wallet 45"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "nameText").toString(), cards.at(0).name);
+    }
 };
 
 QTEST_MAIN(tst_WalletSelect)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// How a name reads rather than how it is written, for telling a name that
+// passes for another apart: Unicode's confusable skeleton (the maintained
+// table ICU carries), taken in compatibility form, so "Аlice" with a
+// Cyrillic А, "Ａlice" and "Alice" read the same.
+namespace NameSkeleton {
+
+// Names that read alike give the same texts: two readings, one with the
+// case folded before the table is applied and one after (the table keeps
+// case, and maps some capitals to other letters' small forms).
+struct Readings
+{
+    QString folded;   // skeleton of the case-folded name
+    QString mapped;   // the skeleton, case-folded
+};
+Readings of(const QString &name);
+// Whether the name holds a character that shows nothing or turns the text
+// around: controls, format characters (zero-width ones, the soft hyphen,
+// direction marks and overrides), other default-ignorable ones (a Hangul
+// filler, variation selectors) and line or paragraph separators.
+bool hasHiddenCharacters(const QString &name);
+
+}
