@@ -1,10 +1,13 @@
 // What the running chain refuses of a transaction whose fields differ from
-// its kind's row: the receiver, the instance, the token, the value, the
-// context's instance type, referrer and cross-target instances, the keys of
-// its data in their order and kinds, the instance the broadcast names, the
-// fee it pays and the height counter it reads. Each refusal names the field,
-// and the account's height stays. The mails are signed soundly by the
-// wallet's signer, so only the field the row changes is at fault.
+// its kind's row: the receiver, the instance, the coin it pays in, the value,
+// the context's instance type, referrer and cross-target instances, the keys
+// of its data in their order and kinds (and the full-node values the
+// instance checks), the instance the broadcast names, the fee it pays and
+// the height counter it reads. Each refusal names the field, and the
+// account's height stays. The mails are signed soundly by the wallet's
+// signer, so only the field the row changes is at fault. Then what it takes:
+// the full-node heights on the counter of whichever instance the wallet is
+// on, and the fees a fixture sets.
 
 #include "core/sign/chain_sign.h"
 #include "net/apis.h"
@@ -115,7 +118,9 @@ private slots:
         QVERIFY(load(u"full_node/kinds.json"_s));   // application 202 of Varek
         fund(1, 1, 10 * kCoin);
         fund(4, 1, 10 * kCoin);
+        fund(4, 2, 10 * kCoin);
         fund(4, 7, 10 * kCoin);
+        fund(4, 16, 10 * kCoin);
     }
 
     void cleanup() { m_devnet.admin(u"/admin/advance"_s, {{"blocks", 1}}); }
@@ -196,12 +201,18 @@ private slots:
         underFour.broadcastInstance = 4;
         QTest::newRow("activation broadcast under its own instance")
             << underFour << u"full-node activation: the broadcast must name instance 1, not 4"_s;
-        Send coreCounter = activation;
-        coreCounter.broadcastInstance = 1;
-        coreCounter.counter = std::pair{qint64(1), qint64(1)};   // a transfer on the core moved it
-        QTest::newRow("activation on the core's TOVC counter")
-            << coreCounter << u"full-node activation: transaction height 2 is not the next height 1 of the counter "
-                              u"(instance 1, token 40)"_s;
+        Send fourCounter = activation;
+        fourCounter.broadcastInstance = 1;
+        fourCounter.counter = std::pair{qint64(4), qint64(7)};   // two SOVA transfers moved it
+        QTest::newRow("activation on a counter of instance 4")
+            << fourCounter << u"full-node activation: transaction height 3 is not the next height of a counter of "
+                              u"instance 1 for an instance's token (token 40: 1, token 1: 2, token 2: 1"_s;
+        Send referred = fourCounter;
+        referred.counter = std::pair{qint64(1), qint64(40)};
+        referred.options.contextData = map({{u"id"_s, qint64(202)}, {u"deviceProjectName"_s, u"Varek"_s},
+                                            {u"referrerAddress"_s, TestWallet::bob().address}});
+        QTest::newRow("activation naming a referrer")
+            << referred << u"FULLNODE_ENABLED names no referrer: \"referrerAddress\" must be empty"_s;
         Send second;
         second.instance = 4;
         second.token = 7;
@@ -213,18 +224,55 @@ private slots:
             << second << u"full-node second payment: gas 999999 is below the fee of instance 1, 1000000"_s;
         Send sovaCounter = second;
         sovaCounter.gas = 1000000;
-        sovaCounter.counter = std::pair{qint64(4), qint64(7)};   // the paid coin's, which a first payment moved
+        sovaCounter.counter = std::pair{qint64(4), qint64(7)};   // the paid coin's, which transfers moved
         QTest::newRow("second payment on the paid coin's counter")
-            << sovaCounter << u"full-node second payment: transaction height 2 is not the next height 1 of the "
+            << sovaCounter << u"full-node second payment: transaction height 3 is not the next height 1 of the "
                               u"counter (instance 4, token 1)"_s;
+
+        // The coin each full-node payment is made in, and the node role the first asks for.
+        Send sovaInTovc = sovaCounter;
+        sovaInTovc.token = 1;
+        sovaInTovc.counter = std::pair{qint64(4), qint64(1)};
+        QTest::newRow("second payment of SOVA in TOVC")
+            << sovaInTovc << u"full-node second payment: \"token\" must be SOVA's 7, not 1"_s;
+        Send tovcInSova = sovaInTovc;
+        tovcInSova.token = 7;
+        tovcInSova.options.txEventType = TxEventType::FULLNODE_PAYTOVC;
+        QTest::newRow("second payment of TOVC in SOVA")
+            << tovcInSova << u"full-node second payment: \"token\" must be the native coin's 1, not 7"_s;
+        const auto firstOf = [&](TxEventType event, qint64 token, const QString &role, const QString &project) {
+            Send first;
+            first.instance = 4;
+            first.token = token;
+            first.value = kCoin;
+            first.gas = 2000000;
+            first.options = operation(4, event, InstanceType::DApp,
+                                      map({{u"beneficiaryAddress"_s, me}, {u"ownerAddress"_s, me},
+                                           {u"nodeRole"_s, role}, {u"deviceProjectName"_s, project}}));
+            first.counter = std::pair{qint64(4), qint64(40)};
+            return first;
+        };
+        QTest::newRow("first payment of MUVO in NIXO")
+            << firstOf(TxEventType::FULLNODE_PAYMUVO, 3, u"DPOS_FULLNODE"_s, u"TOVC"_s)
+            << u"full-node first payment: \"token\" must be MUVO's 2, not 3"_s;
+        QTest::newRow("first payment of DRAV in SOVA")
+            << firstOf(TxEventType::FULLNODE20_PAY_TOKEN, 7, u"DPOS_EDGENODE"_s, u"Varek"_s)
+            << u"full-node first payment: \"token\" must be DRAV's 16, not 7"_s;
+        QTest::newRow("Varek's first payment for a full node")
+            << firstOf(TxEventType::FULLNODE20_PAY_TOKEN, 16, u"DPOS_FULLNODE"_s, u"Varek"_s)
+            << u"FULLNODE20_PAY_TOKEN applies for the node role DPOS_EDGENODE"_s;
+        QTest::newRow("Pellam's first payment for an edge node")
+            << firstOf(TxEventType::FULLNODE_PAYTOKEN, 3, u"DPOS_EDGENODE"_s, u"Pellam"_s)
+            << u"FULLNODE_PAYTOKEN applies for the node role DPOS_FULLNODE"_s;
     }
 
     void wrongFieldsAreRefused()
     {
         QFETCH(Send, row);
         QFETCH(QString, refusal);
-        // Moves the core's TOVC counter and the SOVA counter of instance 4,
-        // so a height read on either is one ahead of the counters the kinds use.
+        // Moves the core's TOVC counter and (twice) the SOVA counter of
+        // instance 4, so a height read on either is ahead of the counters
+        // the kinds use.
         if (height(1, 1) == 0) {
             Send transfer;
             transfer.instance = 1;
@@ -235,7 +283,7 @@ private slots:
         if (height(4, 7) == 0) {
             Send first;
             first.instance = 4;
-            first.token = 7;
+            first.token = 16;
             first.value = kCoin;
             first.gas = 2000000;
             first.options = operation(4, TxEventType::FULLNODE20_PAY_TOKEN, InstanceType::DApp,
@@ -247,17 +295,18 @@ private slots:
             const auto taken = send(first);
             QVERIFY2(taken && taken->ok(), qPrintable(taken && !taken->ok() ? taken->error().message : QString()));
             m_devnet.admin(u"/admin/advance"_s, {{"blocks", 1}});
-            // The chain counts it on instance 4's own token, not on SOVA's.
+            // The chain counts it on the counter its height was read on, not on DRAV's.
             QCOMPARE(height(4, 40), qint64(1));
-            QCOMPARE(height(4, 7), qint64(0));
-            // Moves the SOVA counter with a plain transfer, so it runs ahead.
+            QCOMPARE(height(4, 16), qint64(0));
+            // Moves the SOVA counter with plain transfers, so it runs ahead.
             Send sovaTransfer;
             sovaTransfer.instance = 4;
             sovaTransfer.token = 7;
             sovaTransfer.value = 1;
             sovaTransfer.gas = 2000000;
             sovaTransfer.to = TestWallet::bob().address;
-            QVERIFY(send(sovaTransfer).value().ok());
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(send(sovaTransfer).value().ok());
         }
         const qint64 before = height(row.counter ? row.counter->first : row.instance,
                                      row.counter ? row.counter->second : row.token);
@@ -267,6 +316,78 @@ private slots:
         QVERIFY2(answer->error().message.startsWith(refusal), qPrintable(answer->error().message));
         QCOMPARE(height(row.counter ? row.counter->first : row.instance, row.counter ? row.counter->second : row.token),
                  before);
+    }
+
+    // The full-node flow may be entered with any instance current, and a
+    // first payment reads its height on instance 4, an activation on
+    // instance 1, with the token of that instance: the chain takes the next
+    // height of whichever counter it was read on and advances that one.
+    void fullNodeHeightsOnTheWalletsInstance_data()
+    {
+        QTest::addColumn<Send>("row");
+        const QString me = m_alice.address;
+        Send first;
+        first.instance = 4;
+        first.token = 2;
+        first.value = kCoin;
+        first.gas = 2000000;
+        first.options = operation(4, TxEventType::FULLNODE_PAYMUVO, InstanceType::DApp,
+                                  map({{u"beneficiaryAddress"_s, me}, {u"ownerAddress"_s, me},
+                                       {u"nodeRole"_s, u"DPOS_FULLNODE"_s}, {u"deviceProjectName"_s, u"TOVC"_s}}));
+        Send activation;
+        activation.instance = 4;
+        activation.broadcastInstance = 1;
+        activation.options = operation(4, TxEventType::FULLNODE_ENABLED, InstanceType::DApp,
+                                       map({{u"id"_s, qint64(202)}, {u"deviceProjectName"_s, u"Varek"_s},
+                                            {u"referrerAddress"_s, u""_s}}));
+        const QList<std::pair<const char *, qint64>> currents{{"TOVC", 1}, {"MUVO", 2}, {"FNC", 40}};
+        for (const auto &[symbol, token] : currents) {
+            first.counter = std::pair{qint64(4), token};
+            QTest::addRow("first payment, %s current", symbol) << first;
+            activation.counter = std::pair{qint64(1), token};
+            QTest::addRow("activation, %s current", symbol) << activation;
+        }
+    }
+
+    void fullNodeHeightsOnTheWalletsInstance()
+    {
+        QFETCH(Send, row);
+        // Every counter of instances 1 and 4 apart, so only one fits.
+        const QList<qint64> tokens{1, 2, 3, 7, 16, 40};
+        Json heights = Json::array();
+        for (const qint64 instance : {1, 4})
+            for (const qint64 token : tokens)
+                heights.push_back({{"instance", instance}, {"address", m_alice.address.toStdString()},
+                                   {"token", token}, {"height", 100 * instance + token}});
+        QVERIFY(!m_devnet.admin(u"/admin/fixture"_s, {{"txHeights", heights}}).contains("error"));
+
+        const auto answer = send(row);
+        QVERIFY(answer);
+        QVERIFY2(answer->ok(), qPrintable(answer->ok() ? QString() : answer->error().message));
+        const auto [instance, read] = *row.counter;
+        for (const qint64 token : tokens)
+            QCOMPARE(height(instance, token), 100 * instance + token + (token == read ? 1 : 0));
+    }
+
+    // A fixture's fees replace the instances' own, also those of the
+    // chain's own operations and of the application chain 0; an unknown
+    // instance stays unknown.
+    void fixtureFees()
+    {
+        const Json fees = Json::array({Json{{"instance", 0}, {"gas", 1000123}}, Json{{"instance", 4}, {"gas", 2000456}},
+                                       Json{{"instance", 18}, {"gas", 1180000}}, Json{{"instance", 99}, {"gas", 5}}});
+        QVERIFY(!m_devnet.admin(u"/admin/fixture"_s, {{"fees", fees}}).contains("error"));
+        const auto gas = [](qint64 instance) {
+            const auto answer = awaitResult(Apis::getGas(instance));
+            return answer && answer->ok() ? answer->value() : -1;
+        };
+        QCOMPARE(gas(0), 1000123);
+        QCOMPARE(gas(1), 1000000);   // the fixture's instance row
+        QCOMPARE(gas(4), 2000456);
+        QCOMPARE(gas(18), 1180000);
+        QCOMPARE(gas(99), -1);
+        QVERIFY(!m_devnet.admin(u"/admin/fixture"_s, {{"fees", Json::array()}}).contains("error"));
+        QCOMPARE(gas(4), 2000000);
     }
 };
 

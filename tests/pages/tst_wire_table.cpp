@@ -2,12 +2,13 @@
 // signed transaction driven through its real controller against the local
 // chain, and read back from the requests the chain recorded. For each row:
 // the height read (instance, token, the wallet's address), the instance of
-// the last fee read before the broadcast (the fee the transaction pays), the
-// instance the broadcast names, and from the transaction: its type, its
+// the last fee read before the broadcast, the instance the broadcast names,
+// and from the transaction: the gas it pays, its token, its type, its
 // context's event type, its value and its receiver; and the chain's own
-// rules take it. The wallet's height counters all start apart, so a height
-// read on the wrong counter is refused too. The expected values are written
-// out, never computed by the client's code.
+// rules take it. Every instance asks a fee of its own and the wallet's
+// height counters all start apart, so a fee or a height read on the wrong
+// instance or token shows in the gas or is refused. The expected values are
+// written out, never computed by the client's code.
 
 #include "pages/page_fixture.h"
 
@@ -159,15 +160,20 @@ class tst_WireTable : public QObject
     void fund(qint64 instance, qint64 token, qint64 units) { QVERIFY(f.fund(me(), units, instance, token)); }
 
     // Each of the wallet's height counters starts apart from every other, so
-    // a height read on the wrong counter is one the chain refuses.
-    bool separateHeights() const
+    // a height read on the wrong counter is one the chain refuses; and each
+    // instance asks a fee of its own, 0.001 TOVC and 0.00001 per its id, so
+    // the gas tells whose fee was paid.
+    bool separateHeightsAndFees() const
     {
         Json heights = Json::array();
-        for (const qint64 instance : {0, 1, 2, 3, 4, 5, 7, 16, 18, 28})
+        Json fees = Json::array();
+        for (const qint64 instance : {0, 1, 2, 3, 4, 5, 7, 16, 18, 28}) {
             for (const qint64 token : {1, 2, 3, 7, 16, 40})
                 heights.push_back({{"instance", instance}, {"address", me().toStdString()}, {"token", token},
                                    {"height", 1000 + 50 * instance + token}});
-        return !f.chain.admin(u"/admin/fixture"_s, {{"txHeights", heights}}).is_null();
+            fees.push_back({{"instance", instance}, {"gas", 1000000 + 10000 * instance}});
+        }
+        return !f.chain.admin(u"/admin/fixture"_s, {{"txHeights", heights}, {"fees", fees}}).is_null();
     }
 
     qint64 chainTransactions() const
@@ -192,12 +198,17 @@ class tst_WireTable : public QObject
 
     // ---- drivers, one per screen ----------------------------------------------
 
-    Driver send()
+    // 1.25 of the coin, on the instance current at the time.
+    Driver send(const QString &symbol, qint64 instance, qint64 token)
     {
-        return {[this] { fund(kCore, 1, 10 * kCoin); },
-                [this] {
+        return {[this, instance, token] {
+                    QVERIFY(storeInstances(instance));
+                    fund(instance, 1, 10 * kCoin);
+                    fund(instance, token, 10 * kCoin);
+                },
+                [this, symbol, token] {
                     auto *form = f.openRoute<SendController>(u"/walletSend"_s,
-                                                             {{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, 1}});
+                                                             {{u"symbol"_s, symbol}, {u"tokenId"_s, token}});
                     QVERIFY(form);
                     QTRY_VERIFY_WITH_TIMEOUT(form->feeLoaded() && form->balanceText() != u"0.0"_s, 10000);
                     form->setAddress(kBob);
@@ -375,10 +386,11 @@ class tst_WireTable : public QObject
                 }};
     }
 
-    // FNC current and the wallet holding every coin of the node kinds on it.
-    void fullNodeWallet()
+    // `current` the session's instance and the wallet holding every coin of
+    // the node kinds on FNC.
+    void fullNodeWallet(qint64 current)
     {
-        QVERIFY(storeInstances(kFullNode));
+        QVERIFY(storeInstances(current));
         for (const auto &[token, units] : QList<std::pair<qint64, qint64>>{
                  {1, 100 * kCoin}, {2, 10 * kCoin}, {3, 5 * kCoin}, {7, 10 * kCoin}, {kDrav, 1000 * kCoin}})
             fund(kFullNode, token, units);
@@ -393,10 +405,11 @@ class tst_WireTable : public QObject
         QVERIFY(!f.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array({row})}}}}).is_null());
     }
 
-    // Step 2: the first payment of the kind.
-    Driver firstPayment(const QString &kind, qint64 index)
+    // Step 2: the first payment of the kind, from the hub (FNC current) or
+    // from the catalogue's link with another instance current.
+    Driver firstPayment(const QString &kind, qint64 index, qint64 current = kFullNode)
     {
-        return {[this] { fullNodeWallet(); },
+        return {[this, current] { fullNodeWallet(current); },
                 [this, kind, index] {
                     auto *second = f.openRoute<ApplyFullNodeSecondController>(
                         u"/applyFullNodeSecond"_s, FullNodeStepArgs{index, kind, me()}.toArgs());
@@ -411,7 +424,7 @@ class tst_WireTable : public QObject
     Driver secondPayment(const QString &kind, const Json &record)
     {
         return {[this, record] {
-                    fullNodeWallet();
+                    fullNodeWallet(kFullNode);
                     arrangeApplication(record);
                 },
                 [this, kind, record] {
@@ -428,10 +441,10 @@ class tst_WireTable : public QObject
     }
 
     // Step 5: the activation of an application paid in full.
-    Driver activation()
+    Driver activation(qint64 current = kFullNode)
     {
-        return {[this] {
-                    fullNodeWallet();
+        return {[this, current] {
+                    fullNodeWallet(current);
                     arrangeApplication({{"id", 200}, {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
                                         {"requiredTovc", 10 * kCoin}, {"paidMuvo", 3 * kCoin},
                                         {"paidTovc", 10 * kCoin}});
@@ -502,7 +515,7 @@ private slots:
         QVERIFY(f.loadChainFixture(u"full_node/chain.json"_s));
         QVERIFY(storeInstances(kCore));
         wallet = f.addWallet({.name = u"Wire"_s});
-        QVERIFY(separateHeights());
+        QVERIFY(separateHeightsAndFees());
         f.passwordEntries.clear();
         f.failureDialogs.clear();
         f.notifier.toasts.clear();
@@ -516,7 +529,9 @@ private slots:
         QTest::addColumn<qint64>("heightInstance");
         QTest::addColumn<qint64>("heightToken");
         QTest::addColumn<qint64>("feeInstance");
+        QTest::addColumn<QString>("gas");     // base units: the fee of the row's instance
         QTest::addColumn<QString>("broadcastInstance");
+        QTest::addColumn<qint64>("token");
         QTest::addColumn<qint64>("txType");
         QTest::addColumn<QString>("eventType");
         QTest::addColumn<QString>("value");   // base units
@@ -530,41 +545,52 @@ private slots:
         const Json sovaApplication = {{"id", 3}, {"applyType", "TOKEN_TOKEN"}, {"deviceProjectName", "Varek"},
                                       {"requiredMixedToken", 5 * kCoin}, {"paidToken", 400 * kCoin}};
         // clang-format off
-        //  height (instance, token), fee instance, broadcast, txType, event type, value, receiver
-        QTest::newRow("send") << send()
-            << 1LL  << 1LL  << 1LL  << "1"  << 11LL << "TOKEN_TRANSFER"            << "1250000000"     << kBob;
+        //  height (instance, token), fee instance, gas, broadcast, token, txType, event type, value, receiver
+        QTest::newRow("send") << send(u"TOVC"_s, kCore, 1)
+            << 1LL << 1LL << 1LL << "1010000" << "1" << 1LL << 11LL << "TOKEN_TRANSFER" << "1250000000" << kBob;
+        QTest::newRow("send MUVO") << send(u"MUVO"_s, 2, 2)
+            << 2LL << 2LL << 2LL << "1020000" << "2" << 2LL << 11LL << "TOKEN_TRANSFER" << "1250000000" << kBob;
         QTest::newRow("cross-instance") << cross()
-            << 2LL  << 1LL  << 2LL  << "0"  << 13LL << "TOKEN_TRANSFER"            << "2500000000"     << crossOut;
+            << 2LL << 1LL << 2LL << "1020000" << "0" << 2LL << 13LL << "TOKEN_TRANSFER" << "2500000000" << crossOut;
         QTest::newRow("super-node vote") << vote()
-            << 5LL  << 16LL << 5LL  << "5"  << 11LL << "SUPERNODE_VOTE"            << "7000000000"     << instance;
+            << 5LL << 16LL << 5LL << "1050000" << "5" << 16LL << 11LL << "SUPERNODE_VOTE" << "7000000000" << instance;
         QTest::newRow("vote cancellation") << cancelVote()
-            << 5LL  << 1LL  << 5LL  << "5"  << 11LL << "SUPERNODE_CANCEL"          << "0"              << instance;
+            << 5LL << 1LL << 5LL << "1050000" << "5" << 1LL << 11LL << "SUPERNODE_CANCEL" << "0" << instance;
         QTest::newRow("candidacy") << candidacy()
-            << 5LL  << 1LL  << 5LL  << "5"  << 11LL << "SUPERNODE_CANDIDATE"       << "10000000000000" << instance;
+            << 5LL << 1LL << 5LL << "1050000" << "5" << 1LL << 11LL
+                << "SUPERNODE_CANDIDATE" << "10000000000000" << instance;
         QTest::newRow("free lock") << freeLock()
-            << 18LL << 1LL  << 18LL << "18" << 11LL << "DAO_FREELOCK"              << "12000000000"    << instance;
+            << 18LL << 1LL << 18LL << "1180000" << "18" << 1LL << 11LL << "DAO_FREELOCK" << "12000000000" << instance;
         QTest::newRow("unlock") << unlock()
-            << 18LL << 1LL  << 18LL << "18" << 11LL << "DAO_FREELOCK"              << "0"              << instance;
+            << 18LL << 1LL << 18LL << "1180000" << "18" << 1LL << 11LL << "DAO_FREELOCK" << "0" << instance;
         QTest::newRow("family join") << joinFamily()
-            << 28LL << 1LL  << 28LL << "28" << 11LL << "DAO_FAMILY_LOCK"           << "0"              << instance;
+            << 28LL << 1LL << 28LL << "1280000" << "28" << 1LL << 11LL << "DAO_FAMILY_LOCK" << "0" << instance;
         QTest::newRow("family leave") << leaveFamily()
-            << 28LL << 1LL  << 28LL << "28" << 11LL << "DAO_FAMILY_UNLOCK"         << "0"              << instance;
+            << 28LL << 1LL << 28LL << "1280000" << "28" << 1LL << 11LL << "DAO_FAMILY_UNLOCK" << "0" << instance;
+        // From the hub, FNC current: the counters on FNC's own token 40.
         QTest::newRow("first payment MUVO") << firstPayment(u"MUVO_TOVC"_s, 101)
-            << 4LL  << 40LL << 4LL  << "4"  << 11LL << "FULLNODE_PAYMUVO"          << "3000000000"     << instance;
+            << 4LL << 40LL << 4LL << "1040000" << "4" << 2LL << 11LL << "FULLNODE_PAYMUVO" << "3000000000" << instance;
         QTest::newRow("first payment NIXO") << firstPayment(u"TOKEN_TOVC"_s, 12)
-            << 4LL  << 40LL << 4LL  << "4"  << 11LL << "FULLNODE_PAYTOKEN"         << "1000000000"     << instance;
+            << 4LL << 40LL << 4LL << "1040000" << "4" << 3LL << 11LL << "FULLNODE_PAYTOKEN" << "1000000000" << instance;
         QTest::newRow("first payment DRAV") << firstPayment(u"TOKEN_TOKEN"_s, 3)
-            << 4LL  << 40LL << 4LL  << "4"  << 11LL << "FULLNODE20_PAY_TOKEN"      << "400000000000"   << instance;
+            << 4LL << 40LL << 4LL << "1040000" << "4" << 16LL << 11LL
+                << "FULLNODE20_PAY_TOKEN" << "400000000000" << instance;
+        // From the catalogue's link, TOVC current: the counters on TOVC's token 1.
+        QTest::newRow("first payment MUVO, TOVC current") << firstPayment(u"MUVO_TOVC"_s, 101, kCore)
+            << 4LL << 1LL << 4LL << "1040000" << "4" << 2LL << 11LL << "FULLNODE_PAYMUVO" << "3000000000" << instance;
         QTest::newRow("second payment TOVC") << secondPayment(u"MUVO_TOVC"_s, tovcApplication)
-            << 4LL  << 1LL  << 1LL  << "4"  << 11LL << "FULLNODE_PAYTOVC"          << "10000000000"    << instance;
+            << 4LL << 1LL << 1LL << "1010000" << "4" << 1LL << 11LL << "FULLNODE_PAYTOVC" << "10000000000" << instance;
         QTest::newRow("second payment SOVA") << secondPayment(u"TOKEN_TOKEN"_s, sovaApplication)
-            << 4LL  << 1LL  << 1LL  << "4"  << 11LL << "FULLNODE20_PAY_MIXEDTOKEN" << "5000000000"     << instance;
+            << 4LL << 1LL << 1LL << "1010000" << "4" << 7LL << 11LL
+                << "FULLNODE20_PAY_MIXEDTOKEN" << "5000000000" << instance;
         QTest::newRow("activation") << activation()
-            << 1LL  << 40LL << 1LL  << "1"  << 11LL << "FULLNODE_ENABLED"          << "0"              << instance;
+            << 1LL << 40LL << 1LL << "1010000" << "1" << 1LL << 11LL << "FULLNODE_ENABLED" << "0" << instance;
+        QTest::newRow("activation, TOVC current") << activation(kCore)
+            << 1LL << 1LL << 1LL << "1010000" << "1" << 1LL << 11LL << "FULLNODE_ENABLED" << "0" << instance;
         QTest::newRow("token deployment") << deployToken()
-            << 0LL  << 1LL  << 0LL  << "0"  << 11LL << "TOKEN_INSTALL"             << "500000000000"   << instance;
+            << 0LL << 1LL << 0LL << "1000000" << "0" << 1LL << 11LL << "TOKEN_INSTALL" << "500000000000" << instance;
         QTest::newRow("bridge transfer") << bridgeTransfer()
-            << 2LL  << 2LL  << 2LL  << "2"  << 11LL << "TOKEN_TRANSFER"            << "1500000000"     << kBob;
+            << 2LL << 2LL << 2LL << "1020000" << "2" << 2LL << 11LL << "TOKEN_TRANSFER" << "1500000000" << kBob;
         // clang-format on
     }
 
@@ -574,7 +600,9 @@ private slots:
         QFETCH(qint64, heightInstance);
         QFETCH(qint64, heightToken);
         QFETCH(qint64, feeInstance);
+        QFETCH(QString, gas);
         QFETCH(QString, broadcastInstance);
+        QFETCH(qint64, token);
         QFETCH(qint64, txType);
         QFETCH(QString, eventType);
         QFETCH(QString, value);
@@ -598,7 +626,9 @@ private slots:
         QCOMPARE(wire.height.queryItemValue(u"token"_s), QString::number(heightToken));
         QCOMPARE(wire.height.queryItemValue(u"address"_s), me());
         QCOMPARE(wire.fee.queryItemValue(u"instance"_s), QString::number(feeInstance));
+        QCOMPARE(member(wire.tx, "gas"), gas);
         QCOMPARE(wire.broadcastInstance, broadcastInstance);
+        QCOMPARE(member(wire.tx, "token"), QString::number(token));
         QCOMPARE(member(wire.tx, "txType"), QString::number(txType));
         QCOMPARE(member(wire.context, "eventType"), eventType);
         QCOMPARE(member(wire.tx, "value"), value);

@@ -4,6 +4,8 @@
 
 #include "mail_codec.h"
 
+#include <algorithm>
+
 namespace ChainRules {
 
 namespace {
@@ -19,7 +21,9 @@ enum class Where {
 enum class CounterToken {
     Tx,         // the transaction's token
     Native,     // the native coin's
-    FullNode,   // the token the full-node instance runs on
+    // The token of the instance the wallet is on, which the chain cannot
+    // see: any instance's, the full-node instance's own first.
+    WalletInstance,
 };
 
 enum class Receiver { Account, Instance, CrossOut };
@@ -52,7 +56,7 @@ struct Rule
     Named referrer;
     Named crossTarget;
     Value value;
-    bool nativeToken;                        // moves the native coin only
+    const char *coin;                        // the coin it pays in, by symbol; nullptr: any
     std::vector<DataKey> data;               // in order; empty: the context's data is ""
     Where heightInstance;
     CounterToken heightToken;
@@ -63,6 +67,7 @@ struct Rule
 constexpr std::int64_t kTransfer = MailCodec::kTransfer;
 constexpr std::int64_t kCrossOut = MailCodec::kTransferCrossOut;
 constexpr std::int64_t kFullNodeInstance = 4;
+constexpr const char *kNative = "TOVC";
 
 const std::vector<DataKey> kFirstPayment{{"beneficiaryAddress", Kind::Text}, {"ownerAddress", Kind::Text},
                                          {"nodeRole", Kind::Text}, {"deviceProjectName", Kind::Text}};
@@ -76,49 +81,52 @@ const std::vector<Rule> &table()
     using enum Where;
     static const std::vector<Rule> rules{
         {"transfer", "TOKEN_TRANSFER", kTransfer, {}, "Token", Receiver::Account, Named::One, Named::One,
-         Value::Positive, false, {}, Tx, CounterToken::Tx, Tx, Tx},
+         Value::Positive, nullptr, {}, Tx, CounterToken::Tx, Tx, Tx},
         {"cross-instance transfer", "TOKEN_TRANSFER", kCrossOut, {}, "Token", Receiver::CrossOut, Named::Tx,
-         Named::Target, Value::Positive, false, {}, Tx, CounterToken::Native, Tx, Zero},
+         Named::Target, Value::Positive, nullptr, {}, Tx, CounterToken::Native, Tx, Zero},
         {"super-node vote", "SUPERNODE_VOTE", kTransfer, 5, "DApp", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Positive, false,
+         Value::Positive, nullptr,
          {{"voteAddress", Kind::Text}, {"voteInstance", Kind::Integer}, {"beneficiaryAddress", Kind::Text},
           {"nominateAddress", Kind::Text}, {"amount", Kind::Integer}},
          Tx, CounterToken::Tx, Tx, Tx},
         {"candidacy", "SUPERNODE_CANDIDATE", kTransfer, 5, "DApp", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Positive, true, {{"candidateAddress", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
+         Value::Positive, kNative, {{"candidateAddress", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
         {"vote cancellation", "SUPERNODE_CANCEL", kTransfer, 5, "DApp", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Zero, true, {{"voteHash", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
+         Value::Zero, kNative, {{"voteHash", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
         {"free lock", "DAO_FREELOCK", kTransfer, 18, "Core", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Positive, true,
+         Value::Positive, kNative,
          {{"address", Kind::Text}, {"lockTovcPrice", Kind::Integer}, {"lockDay", Kind::Integer}},
          Tx, CounterToken::Native, Tx, Tx},
         {"unlock", "DAO_FREELOCK", kTransfer, 18, "Core", Receiver::Instance, Named::Tx, Named::Tx, Value::Zero,
-         true, {{"hash", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
+         kNative, {{"hash", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
         {"family join", "DAO_FAMILY_LOCK", kTransfer, 28, "Token", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Zero, true, {{"deviceProjectName", Kind::Text}, {"walletAddress", Kind::Text}},
+         Value::Zero, kNative, {{"deviceProjectName", Kind::Text}, {"walletAddress", Kind::Text}},
          Tx, CounterToken::Native, Tx, Tx},
         {"family leave", "DAO_FAMILY_UNLOCK", kTransfer, 28, "Token", Receiver::Instance, Named::Tx, Named::Tx,
-         Value::Zero, true, {{"walletAddress", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
-        // A full-node application's first payment counts on the full-node
-        // instance's own token, whichever coin it pays in.
+         Value::Zero, kNative, {{"walletAddress", Kind::Text}}, Tx, CounterToken::Native, Tx, Tx},
+        // A full-node application's first payment, in the coin its event
+        // names, counts on instance 4 with the token of the instance the
+        // wallet is on (the flow may be entered from any).
         {"full-node first payment", "FULLNODE_PAYMUVO", kTransfer, kFullNodeInstance, "DApp", Receiver::Instance,
-         Named::Tx, Named::Tx, Value::Positive, false, kFirstPayment, Tx, CounterToken::FullNode, Tx, Tx},
+         Named::Tx, Named::Tx, Value::Positive, "MUVO", kFirstPayment, Tx, CounterToken::WalletInstance, Tx, Tx},
         {"full-node first payment", "FULLNODE_PAYTOKEN", kTransfer, kFullNodeInstance, "DApp", Receiver::Instance,
-         Named::Tx, Named::Tx, Value::Positive, false, kFirstPayment, Tx, CounterToken::FullNode, Tx, Tx},
+         Named::Tx, Named::Tx, Value::Positive, "NIXO", kFirstPayment, Tx, CounterToken::WalletInstance, Tx, Tx},
         {"full-node first payment", "FULLNODE20_PAY_TOKEN", kTransfer, kFullNodeInstance, "DApp",
-         Receiver::Instance, Named::Tx, Named::Tx, Value::Positive, false, kFirstPayment, Tx, CounterToken::FullNode,
-         Tx, Tx},
+         Receiver::Instance, Named::Tx, Named::Tx, Value::Positive, "DRAV", kFirstPayment, Tx,
+         CounterToken::WalletInstance, Tx, Tx},
         // The second payment counts on the native coin and pays the core instance's fee.
         {"full-node second payment", "FULLNODE_PAYTOVC", kTransfer, kFullNodeInstance, "DApp", Receiver::Instance,
-         Named::Tx, Named::Tx, Value::Positive, false, kApplication, Tx, CounterToken::Native, Core, Tx},
+         Named::Tx, Named::Tx, Value::Positive, kNative, kApplication, Tx, CounterToken::Native, Core, Tx},
         {"full-node second payment", "FULLNODE20_PAY_MIXEDTOKEN", kTransfer, kFullNodeInstance, "DApp",
-         Receiver::Instance, Named::Tx, Named::Tx, Value::Positive, false, kApplication, Tx, CounterToken::Native,
+         Receiver::Instance, Named::Tx, Named::Tx, Value::Positive, "SOVA", kApplication, Tx, CounterToken::Native,
          Core, Tx},
-        // The core instance processes an activation: its height, fee and broadcast are the core's.
+        // The core instance processes an activation: its height, fee and
+        // broadcast are the core's; its height, like a first payment's, is
+        // counted with the token of the wallet's instance.
         {"full-node activation", "FULLNODE_ENABLED", kTransfer, kFullNodeInstance, "DApp", Receiver::Instance,
-         Named::Tx, Named::Tx, Value::Zero, true, kApplication, Core, CounterToken::FullNode, Core, Core},
+         Named::Tx, Named::Tx, Value::Zero, kNative, kApplication, Core, CounterToken::WalletInstance, Core, Core},
         {"token deployment", "TOKEN_INSTALL", kTransfer, 0, "Token", Receiver::Instance, Named::MinusOne,
-         Named::MinusOne, Value::Any, true,
+         Named::MinusOne, Value::Any, kNative,
          {{"id", Kind::Null}, {"tx", Kind::Null}, {"appName", Kind::Text}, {"appVersion", Kind::Text},
           {"appAddress", Kind::Null}, {"symbol", Kind::Text}, {"info", Kind::Text}, {"author", Kind::Null},
           {"instanceType", Kind::Text}, {"minedTokenHash", Kind::Text}, {"relatedTokensHash", Kind::List},
@@ -248,6 +256,20 @@ std::string namedRefusal(const char *member, Named named, std::int64_t given, co
     return {};
 }
 
+// Why the token is not the coin a kind pays in; empty when it is.
+std::string coinRefusal(const char *coin, std::int64_t token, const ChainView &view)
+{
+    if (!coin)
+        return {};
+    const auto expected = view.tokenNamed(coin);
+    if (!expected)
+        return std::string("the chain has no coin ") + coin;
+    if (token == *expected)
+        return {};
+    const std::string whose = std::string(coin) == kNative ? "the native coin's " : std::string(coin) + "'s ";
+    return "\"token\" must be " + whose + std::to_string(*expected) + ", not " + std::to_string(token);
+}
+
 const char *receiverText(Receiver receiver)
 {
     switch (receiver) {
@@ -320,10 +342,8 @@ Judgement judge(const ChainTx &tx, const ChainView &view)
         return refused(kind + ": context \"instanceType\" must be " + rule->instanceType, rule);
     if (!receiverFits(rule->receiver, tx.to))
         return refused(kind + ": \"to\" must be " + receiverText(rule->receiver) + ", not \"" + tx.to + "\"", rule);
-    if (rule->nativeToken && tx.token != view.nativeToken)
-        return refused(kind + ": \"token\" must be the native coin's " + std::to_string(view.nativeToken) + ", not "
-                           + std::to_string(tx.token),
-                       rule);
+    if (why = coinRefusal(rule->coin, tx.token, view); !why.empty())
+        return refused(kind + ": " + why, rule);
     if (why = namedRefusal("referrerInstance", rule->referrer, context.referrerInstance, tx,
                            view);
         !why.empty())
@@ -346,16 +366,20 @@ Judgement judge(const ChainTx &tx, const ChainView &view)
     judgement.height.instance = instanceOf(rule->heightInstance, tx);
     switch (rule->heightToken) {
     case CounterToken::Tx:
-        judgement.height.token = tx.token;
+        judgement.height.tokens = {tx.token};
         break;
     case CounterToken::Native:
-        judgement.height.token = view.nativeToken;
+        judgement.height.tokens = {view.nativeToken};
         break;
-    case CounterToken::FullNode: {
-        const auto token = view.tokenOf(kFullNodeInstance);
-        if (!token)
+    case CounterToken::WalletInstance: {
+        const auto own = view.tokenOf(kFullNodeInstance);
+        if (!own)
             return refused(kind + ": the chain has no full-node instance " + std::to_string(kFullNodeInstance), rule);
-        judgement.height.token = *token;
+        std::vector<std::int64_t> &tokens = judgement.height.tokens;
+        tokens = {*own};
+        for (const std::int64_t token : view.instanceTokens())
+            if (std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+                tokens.push_back(token);
         break;
     }
     }

@@ -13,6 +13,7 @@ struct Kind
 {
     const char *code;
     const char *project;
+    const char *nodeRole;    // what the first payment applies for
     const char *firstEvent;
     const char *firstPaid;   // the record member the first payment adds to
     const char *secondEvent;
@@ -21,10 +22,12 @@ struct Kind
 };
 
 constexpr Kind kKinds[] = {
-    {"MUVO_TOVC", "TOVC", "FULLNODE_PAYMUVO", "paidMuvo", "FULLNODE_PAYTOVC", "paidTovc", "requiredTovc"},
-    {"TOKEN_TOVC", "Pellam", "FULLNODE_PAYTOKEN", "paidToken", "FULLNODE_PAYTOVC", "paidTovc", "requiredTovc"},
-    {"TOKEN_TOKEN", "Varek", "FULLNODE20_PAY_TOKEN", "paidToken", "FULLNODE20_PAY_MIXEDTOKEN", "paidMixedToken",
-     "requiredMixedToken"},
+    {"MUVO_TOVC", "TOVC", "DPOS_FULLNODE", "FULLNODE_PAYMUVO", "paidMuvo", "FULLNODE_PAYTOVC", "paidTovc",
+     "requiredTovc"},
+    {"TOKEN_TOVC", "Pellam", "DPOS_FULLNODE", "FULLNODE_PAYTOKEN", "paidToken", "FULLNODE_PAYTOVC", "paidTovc",
+     "requiredTovc"},
+    {"TOKEN_TOKEN", "Varek", "DPOS_EDGENODE", "FULLNODE20_PAY_TOKEN", "paidToken", "FULLNODE20_PAY_MIXEDTOKEN",
+     "paidMixedToken", "requiredMixedToken"},
 };
 constexpr const char *kEnabled = "FULLNODE_ENABLED";
 constexpr std::int64_t kCoin = 1000000000;
@@ -140,8 +143,13 @@ std::optional<std::string> FullNodes::refusal(const ChainTx &tx) const
             return event + " needs a beneficiary and the sender as owner";
         if (text(data, "deviceProjectName") != kind->project)
             return event + " pays for the project " + kind->project;
+        if (text(data, "nodeRole") != kind->nodeRole)
+            return event + " applies for the node role " + kind->nodeRole;
         return std::nullopt;
     }
+    // A referrer is named with the second payment only.
+    if (event == kEnabled && !text(data, "referrerAddress").empty())
+        return event + " names no referrer: \"referrerAddress\" must be empty";
     const std::int64_t id = whole(data.is_object() ? data.value("id", Json()) : Json());
     const std::string project = text(data, "deviceProjectName");
     for (const auto &[address, record] : m_records)

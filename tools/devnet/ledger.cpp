@@ -102,6 +102,7 @@ void Ledger::loadFixture(const Json &fixture)
     auto reserved = m_reserved;
     auto incoming = m_incoming;
     auto heights = m_heights;
+    auto fees = m_fees;
     auto rows = m_rows;
     auto details = m_fixtureDetails;
     auto blockHeight = m_blockHeight;
@@ -135,6 +136,11 @@ void Ledger::loadFixture(const Json &fixture)
             heights[{integerOf(h.value("instance", Json()), "instance"), textOf(h, "address"),
                      integerOf(h.value("token", Json()), "token")}] = integerOf(h.value("height", Json()), "height");
     }
+    if (fixture.contains("fees")) {
+        fees.clear();
+        for (const Json &f : fixture["fees"])
+            fees[integerOf(f.value("instance", Json()), "instance")] = integerOf(f.value("gas", Json()), "gas");
+    }
     if (fixture.contains("transfers"))
         rows.assign(fixture["transfers"].begin(), fixture["transfers"].end());
     if (fixture.contains("txDetails")) {
@@ -158,6 +164,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_reserved = std::move(reserved);
     m_incoming = std::move(incoming);
     m_heights = std::move(heights);
+    m_fees = std::move(fees);
     m_rows = std::move(rows);
     m_fixtureDetails = std::move(details);
     m_blockHeight = blockHeight;
@@ -274,10 +281,12 @@ std::optional<std::int64_t> Ledger::gas(std::int64_t instance) const
 
 std::optional<std::int64_t> Ledger::feeOf(std::int64_t instance) const
 {
-    if (instance == TokenInstall::kInstance)
-        return TokenInstall::kGas;
     const InstanceInfo *info = instanceById(instance);
-    return info ? std::optional(info->gas) : std::nullopt;
+    if (!info && instance != TokenInstall::kInstance)
+        return std::nullopt;
+    if (const auto set = m_fees.find(instance); set != m_fees.end())
+        return set->second;
+    return info ? info->gas : TokenInstall::kGas;
 }
 
 std::int64_t Ledger::txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const
@@ -352,6 +361,20 @@ ChainRules::Judgement Ledger::judge(const ChainTx &tx) const
         const InstanceInfo *info = instanceById(id);
         return info ? std::optional(info->tokenId) : std::nullopt;
     };
+    view.tokenNamed = [this](const std::string &symbol) -> std::optional<std::int64_t> {
+        for (const TokenInfo &t : m_tokens)
+            if (t.symbol == symbol)
+                return t.id;
+        return std::nullopt;
+    };
+    view.instanceTokens = [this] {
+        std::vector<std::int64_t> tokens;
+        for (const InstanceInfo &i : m_instances)
+            tokens.push_back(i.tokenId);
+        for (const auto &[operation, info] : m_operations)
+            tokens.push_back(info.tokenId);
+        return tokens;
+    };
     return ChainRules::judge(tx, view);
 }
 
@@ -368,9 +391,8 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     const ChainRules::Judgement judged = judge(tx);
     if (!judged.refusal.empty())
         return judged.refusal;
-    const AccountKey heightKey{judged.height.instance, tx.from, judged.height.token};
     if (TokenInstall::isInstall(tx))
-        return acceptTokenInstall(tx, heightKey);
+        return acceptTokenInstall(tx, {judged.height.instance, tx.from, judged.height.tokens.front()});
     if (!instanceById(tx.instance))
         return "unknown instance " + std::to_string(tx.instance);
     if (tokenSymbol(tx.token).empty())
@@ -389,11 +411,10 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return judged.kind + ": gas " + std::to_string(tx.gas) + " is below the fee of instance "
                + std::to_string(judged.feeInstance) + ", " + std::to_string(*fee);
 
-    const std::int64_t expected = (m_heights.count(heightKey) ? m_heights[heightKey] : 0) + 1;
-    if (tx.txHeight != expected)
-        return judged.kind + ": transaction height " + std::to_string(tx.txHeight) + " is not the next height "
-               + std::to_string(expected) + " of the counter (instance " + std::to_string(judged.height.instance)
-               + ", token " + std::to_string(judged.height.token) + ")";
+    std::string heightRefusal;
+    const auto heightKey = counterOf(judged, tx, &heightRefusal);
+    if (!heightKey)
+        return heightRefusal;
 
     const std::int64_t native = nativeToken();
     const AccountKey nativeKey{tx.instance, tx.from, native};
@@ -419,9 +440,38 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         m_reserved[tokenKey] += tx.value;
     if (receives)
         m_incoming[*receiverKey] += tx.value;
-    m_heights[heightKey] = expected;
+    m_heights[*heightKey] = tx.txHeight;
     m_txs[tx.hash] = TxEntry{tx, Clock::now(), false, 0};
     m_pendingOrder.push_back(tx.hash);
+    return std::nullopt;
+}
+
+std::int64_t Ledger::storedHeight(const AccountKey &key) const
+{
+    const auto it = m_heights.find(key);
+    return it == m_heights.end() ? 0 : it->second;
+}
+
+std::optional<Ledger::AccountKey> Ledger::counterOf(const ChainRules::Judgement &judged, const ChainTx &tx,
+                                                    std::string *refusal) const
+{
+    const std::int64_t instance = judged.height.instance;
+    for (const std::int64_t token : judged.height.tokens)
+        if (tx.txHeight == storedHeight({instance, tx.from, token}) + 1)
+            return AccountKey{instance, tx.from, token};
+    const std::string given = judged.kind + ": transaction height " + std::to_string(tx.txHeight);
+    if (judged.height.tokens.size() == 1) {
+        const std::int64_t token = judged.height.tokens.front();
+        *refusal = given + " is not the next height " + std::to_string(storedHeight({instance, tx.from, token}) + 1)
+                   + " of the counter (instance " + std::to_string(instance) + ", token " + std::to_string(token) + ")";
+        return std::nullopt;
+    }
+    std::string next;
+    for (const std::int64_t token : judged.height.tokens)
+        next += std::string(next.empty() ? "" : ", ") + "token " + std::to_string(token) + ": "
+                + std::to_string(storedHeight({instance, tx.from, token}) + 1);
+    *refusal = given + " is not the next height of a counter of instance " + std::to_string(instance)
+               + " for an instance's token (" + next + ")";
     return std::nullopt;
 }
 
@@ -625,11 +675,10 @@ Json Ledger::basicData() const
         accounts.push_back(std::get<1>(key));
     std::sort(accounts.begin(), accounts.end());
     accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
-    const InstanceInfo *core = instanceById(1);
     return {{"blockTotal", m_blockHeight},
             {"txTotal", std::int64_t(m_rows.size())},
             {"accountTotal", std::int64_t(accounts.size())},
-            {"gasFee", Amounts::coins(core ? core->gas : 0)},
+            {"gasFee", Amounts::coins(feeOf(1).value_or(0))},
             {"instanceTotal", std::int64_t(m_instances.size())},
             {"tokenTotal", std::int64_t(m_tokens.size())}};
 }

@@ -77,7 +77,8 @@ public:
     void addOperation(InstanceOperation operation);
 
     // Replaces the sections a fixture holds: "tokens", "instances",
-    // "balances", "txHeights", "prices", "version", "notice", "transfers",
+    // "balances", "txHeights", "fees" (the fee of any instance the chain
+    // knows, its operations' and 0 included), "prices", "version", "notice", "transfers",
     // "blockHeight", "confirmDelayMs". Throws std::runtime_error on a bad one.
     void loadFixture(const Json &fixture);
     // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
@@ -176,6 +177,11 @@ private:
     ChainRules::Judgement judge(const ChainTx &tx) const;
     // The fee a transaction paying the instance's must cover; nothing for an unknown instance.
     std::optional<std::int64_t> feeOf(std::int64_t instance) const;
+    std::int64_t storedHeight(const AccountKey &key) const;
+    // The counter whose next height the transaction's is, of those its kind
+    // may read; nothing, with the refusal, when none.
+    std::optional<AccountKey> counterOf(const ChainRules::Judgement &judged, const ChainTx &tx,
+                                        std::string *refusal) const;
     // The account a transaction credits, if any.
     std::optional<AccountKey> receiverOf(const ChainTx &tx) const;
     void apply(TxEntry &entry);
@@ -195,6 +201,7 @@ private:
     std::map<AccountKey, std::int64_t> m_reserved;   // spends of pending transactions
     std::map<AccountKey, std::int64_t> m_incoming;   // receipts of pending transactions
     std::map<AccountKey, std::int64_t> m_heights;
+    std::map<std::int64_t, std::int64_t> m_fees;     // fees a fixture set, over the instances' own
     std::map<std::string, TxEntry> m_txs;
     std::vector<std::string> m_pendingOrder;
     std::vector<Json> m_rows;                        // explorer rows, oldest first

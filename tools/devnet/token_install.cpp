@@ -75,9 +75,9 @@ std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx, const A
         return "transaction " + tx.hash + " is already known";
     if (tx.to != "INSTANCE")
         return "a token deployment goes to \"INSTANCE\", not " + tx.to;
-    if (tx.value < 0 || tx.gas < TokenInstall::kGas || tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
-        return "a token deployment needs a price of 0 or more and gas of at least "
-               + std::to_string(TokenInstall::kGas);
+    const std::int64_t fee = *feeOf(TokenInstall::kInstance);
+    if (tx.value < 0 || tx.gas < fee || tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
+        return "a token deployment needs a price of 0 or more and gas of at least " + std::to_string(fee);
     const Json body = bodyOf(tx);
     if (!body.is_object())
         return "a token deployment carries its token's description as JSON text in its context's data";
