@@ -1,9 +1,11 @@
 // The full-node application against the local chain: the five steps and
 // the success page for each node kind, with the real payments settling on
-// the chain; the confirmation polling of step 3 (a record first seen at the
-// third lookup, leaving mid-poll); an activation the chain refuses; what
-// step 1 shows of a stored index row and of an active credential; and the
-// amounts that are never paid as 0.
+// the chain; each payment and the activation made once (back before the
+// chain settled it, a lost answer the node takes late, an activation
+// pressed again while the first is on its way); the confirmation polling of
+// step 3 (a record first seen at the third lookup, leaving mid-poll); an
+// activation the chain refuses; what step 1 shows of a stored index row and
+// of an active credential; and the amounts that are never paid as 0.
 
 #include "full_node_world.h"
 
