@@ -102,10 +102,8 @@ void ApplyFullNodeFifthController::nextAction()
     activation.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
 
     Async::on(this, activation.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
-        if (result.alreadyPaid)
+        if (m_watch->earlierSettled(result))
             activated();
-        else if (!result.pendingHash.isEmpty())
-            m_watch->follow(result.pendingHash);
         else if (!result.hash.isEmpty())
             followActivation(result.hash, holdBusy());   // the overlay stays up while the explorer is asked
     });

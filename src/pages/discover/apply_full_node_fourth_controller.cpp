@@ -197,18 +197,13 @@ void ApplyFullNodeFourthController::pay()
                 m_symbolTwoBalance = *coin;
             emit balanceTextChanged();
         }
-        if (!result.pendingHash.isEmpty())
-            m_watch->follow(result.pendingHash);
-        if (result.alreadyPaid) {
+        if (m_watch->earlierSettled(result)) {
             m_isPaid = true;
             emit isPaidChanged();
-            m_watch->recordShows(true);
             reloadBalances();   // the ones shown were read before it settled
         }
-        if (!result.hash.isEmpty()) {
-            m_watch->sent(result.hash);
+        if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);
-        }
     });
 }
 

@@ -198,18 +198,13 @@ void ApplyFullNodeSecondController::pay()
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances)
             applyBalances(*result.balances);
-        if (!result.pendingHash.isEmpty())
-            m_watch->follow(result.pendingHash);
-        if (result.alreadyPaid) {
+        if (m_watch->earlierSettled(result)) {
             m_isPaid = true;
             emit isPaidChanged();
-            m_watch->recordShows(true);
             reloadBalances();   // the ones shown were read before it settled
         }
-        if (!result.hash.isEmpty()) {
-            m_watch->sent(result.hash);
+        if (!result.hash.isEmpty())
             openThird();
-        }
     });
 }
 

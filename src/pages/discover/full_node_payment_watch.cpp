@@ -57,6 +57,17 @@ void FullNodePaymentWatch::recordShows(bool paid)
     }
 }
 
+bool FullNodePaymentWatch::earlierSettled(const FullNodePayment::Result &result)
+{
+    if (!result.hash.isEmpty())
+        sent(result.hash);
+    if (!result.pendingHash.isEmpty())
+        follow(result.pendingHash);
+    if (result.alreadyPaid)
+        recordShows(true);
+    return result.alreadyPaid;
+}
+
 bool FullNodePaymentWatch::refusesTap(Notifier &notifier) const
 {
     if (!m_checking)

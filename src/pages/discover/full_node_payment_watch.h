@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/models/get_tx_list_content.h"
+#include "pages/discover/full_node_payment.h"
 
 #include <QObject>
 #include <QString>
@@ -33,6 +34,10 @@ public:
     void sent(const QString &hash) { m_sent = hash; }
     // What a read of the record says: paid ends the watch.
     void recordShows(bool paid);
+    // Takes what a payment ended with: this page's own is remembered, an
+    // earlier one on its way followed; whether an earlier one has settled
+    // for this application (the step then shows it paid).
+    bool earlierSettled(const FullNodePayment::Result &result);
     // Whether a tap is refused now; it is told the guard's "on its way".
     bool refusesTap(Notifier &notifier) const;
 
