@@ -20,8 +20,9 @@ FormScaffold {
         description: Tr.t("apply_full_node_step_five_desc")
     }
     FullNodeStatusLine {
+        objectName: "stateRow"
         width: parent.width
-        value: Tr.t("waiting_activation")
+        value: Tr.t(page.controller.stateKey)
     }
     FullNodeStatusLine {
         objectName: "gasRow"

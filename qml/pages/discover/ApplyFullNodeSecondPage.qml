@@ -46,6 +46,12 @@ FormScaffold {
         visible: page.controller.isPaid
         value: Tr.t("has_paid")
     }
+    FullNodeStatusLine {
+        objectName: "onItsWayRow"
+        width: parent.width
+        visible: page.controller.onItsWay && !page.controller.isPaid
+        value: Tr.t("full_node_on_its_way")
+    }
     TovFlatButton {
         objectName: "nextButton"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,7 @@
 #include "pages/discover/apply_full_node_fifth_controller.h"
 
 #include "app/clock.h"
+#include "app/notifier.h"
 #include "core/async.h"
 #include "core/password_gate.h"
 #include "net/apis.h"
@@ -8,6 +9,7 @@
 #include "net/models/pay_tovc_entity.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_payment.h"
+#include "pages/discover/full_node_record.h"
 #include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
@@ -32,6 +34,9 @@ ApplyFullNodeFifthController::ApplyFullNodeFifthController(QObject *parent)
 void ApplyFullNodeFifthController::onInit()
 {
     m_args = FullNodeStepArgs::fromArgs(arguments(), services().session->walletAddress());
+    m_watch = new FullNodePaymentWatch(services().clock, this);
+    connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFifthController::stateKeyChanged);
+    connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFifthController::processed);
     initData();
 }
 
@@ -40,13 +45,40 @@ QString ApplyFullNodeFifthController::gasText() const
     return m_fee->unitsText();
 }
 
+QString ApplyFullNodeFifthController::stateKey() const
+{
+    if (m_activated)
+        return u"already_activated"_s;
+    if (m_following || (m_watch && m_watch->onItsWay()))
+        return u"full_node_on_its_way"_s;
+    return u"waiting_activation"_s;
+}
+
 void ApplyFullNodeFifthController::initData()
 {
     m_fee->reload(kCoreInstance);
+    loadRecord();
+}
+
+void ApplyFullNodeFifthController::loadRecord()
+{
+    // What step 1 reads: a credential already active needs no activation.
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
+        if (m_activated || !lookup.ok || !lookup.record || !lookup.record->enabled.value_or(false))
+            return;
+        m_activated = true;
+        emit stateKeyChanged();
+    });
 }
 
 void ApplyFullNodeFifthController::nextAction()
 {
+    if (m_activated) {
+        services().notifier->toastKey(u"full_node_already_active"_s);
+        return;
+    }
+    if (m_watch->refusesTap(*services().notifier))
+        return;
     PayTovcEntity context;
     context.id = m_args.indexOr(0);
     context.deviceProjectName = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
@@ -65,40 +97,71 @@ void ApplyFullNodeFifthController::nextAction()
     activation.heightInstance = kCoreInstance;
     activation.heightToken = FullNodePayment::currentInstanceToken(*this);
 
-    Async::on(this, activation.travel(*this)).then([this](const FullNodePayment::Result &result) {
-        // The overlay stays up while the explorer is asked.
-        if (!result.hash.isEmpty())
-            followActivation(result.hash, holdBusy());
+    // One of this application already settled counts as done; one on its
+    // way is followed to the end instead of paid again.
+    activation.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
+
+    Async::on(this, activation.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
+        if (m_watch->earlierSettled(result))
+            activated();
+        else if (!result.hash.isEmpty())
+            followActivation(result.hash, holdBusy());   // the overlay stays up while the explorer is asked
     });
+}
+
+void ApplyFullNodeFifthController::setFollowing(bool following)
+{
+    if (m_following == following)
+        return;
+    m_following = following;
+    emit stateKeyChanged();
 }
 
 void ApplyFullNodeFifthController::followActivation(const QString &hash, BusyHold overlay)
 {
-    if (++m_hashQueryCount >= kMaxLookups + 1)
-        return;   // this page has used its lookups: the overlay goes, silently
+    setFollowing(true);
+    if (++m_hashQueryCount >= kMaxLookups + 1) {
+        // This page has used its look-ups: the overlay goes, and the
+        // activation is still followed, so the page never sits waiting for
+        // one that has settled.
+        m_watch->follow(hash);
+        setFollowing(false);
+        return;
+    }
     Async::on(this, Apis::txHashDetail(hash))
         .then([this, hash, overlay](const NetResult<GetTxListContent> &detail) {
-            if (!detail.ok())
-                return;   // the polling ends with the overlay; the row stays
-            const qint64 status = detail.value().status.value_or(0);
-            if (status == 0) {
+            if (!detail.ok()) {
+                // The look-ups end with the overlay; the row stays.
+                m_watch->follow(hash);
+                setFollowing(false);
+                return;
+            }
+            if (detail.value().status.value_or(0) == 0) {
                 Async::on(this, services().clock->delay(kIntervalMs, this)).then([this, hash, overlay] {
                     if (!isClosed())
                         followActivation(hash, overlay);
                 });
                 return;
             }
-            if (status == 1) {
-                activated();
-                return;
-            }
-            // The chain processed the activation and refused it.
-            services().passwords->showFailure(OutcomeTable::broadcastFailed());
+            setFollowing(false);
+            processed(detail.value());
         });
+}
+
+void ApplyFullNodeFifthController::processed(const GetTxListContent &detail)
+{
+    if (detail.status.value_or(0) == 1) {
+        activated();
+        return;
+    }
+    // The chain processed the activation and refused it.
+    services().passwords->showFailure(OutcomeTable::broadcastFailed());
 }
 
 void ApplyFullNodeFifthController::activated()
 {
+    m_activated = true;
+    emit stateKeyChanged();
     const QString name = FullNodeStepArgs::indexRowName(m_args.benefitAddress, services().session->instanceSymbol());
     const auto rows = services().store->findFullNodeIndexIdByName(name);
     if (rows && !rows->isEmpty() && !services().store->deleteFullNodeIndexById(rows->constFirst().id))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/models/get_tx_list_content.h"
+#include "pages/discover/full_node_payment_watch.h"
 #include "pages/discover/full_node_step_args.h"
 #include "screens/page_controller.h"
 #include "transfer/fee_quote.h"
@@ -10,7 +12,10 @@
 // Step 5 of a full-node application ("/applyFullNodeFifth"): the
 // activation, followed on the explorer until it is processed. Only a
 // transaction the explorer reports successful (status 1) completes the
-// application: its index row goes and the success page opens.
+// application: its index row goes and the success page opens. An
+// activation is paid once: one on its way is followed to the end, one of
+// this application settled counts as done, and a credential the record
+// shows active is not activated again.
 class ApplyFullNodeFifthController : public PageController
 {
     Q_OBJECT
@@ -18,6 +23,8 @@ class ApplyFullNodeFifthController : public PageController
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY gasLoadedChanged)
+    // What the state line says: waiting, on its way, or activated.
+    Q_PROPERTY(QString stateKey READ stateKey NOTIFY stateKeyChanged)
 
 public:
     static constexpr int kMaxLookups = 5;
@@ -29,6 +36,7 @@ public:
     bool gasLoaded() const { return m_fee->units() > 0; }
     FeeQuote *fee() const { return m_fee; }
     int hashQueryCount() const { return m_hashQueryCount; }
+    QString stateKey() const;
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();
@@ -36,15 +44,22 @@ public:
 signals:
     void gasTextChanged();
     void gasLoadedChanged();
+    void stateKeyChanged();
 
 protected:
     void onInit() override;
 
 private:
+    void loadRecord();
     void followActivation(const QString &hash, BusyHold overlay);
+    void processed(const GetTxListContent &detail);
+    void setFollowing(bool following);
     void activated();
 
     FullNodeStepArgs m_args;
     FeeQuote *m_fee;
+    FullNodePaymentWatch *m_watch = nullptr;
     int m_hashQueryCount = 0;
+    bool m_following = false;   // the look-ups under the overlay
+    bool m_activated = false;
 };

@@ -36,7 +36,15 @@ void ApplyFullNodeFourthController::onInit()
         m_requiredSymbolOne = kind->firstCoin;
         m_requiredSymbolTwo = kind->secondCoin;
     }
+    m_watch = new FullNodePaymentWatch(services().clock, this);
+    connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFourthController::onItsWayChanged);
+    connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFourthController::initData);
     initData();
+}
+
+bool ApplyFullNodeFourthController::onItsWay() const
+{
+    return m_watch && m_watch->onItsWay();
 }
 
 QString ApplyFullNodeFourthController::balanceText() const
@@ -78,20 +86,26 @@ void ApplyFullNodeFourthController::initData()
             emit isPaidChanged();
             emit requiredTextChanged();
         }
+        m_watch->recordShows(m_isPaid);
         loadBalancesAndGas();
     });
 }
 
 void ApplyFullNodeFourthController::loadBalancesAndGas()
 {
-    Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, services().session->walletAddress()))
+    Async::on(this, reloadBalances()).then([this] { m_fee->reload(kCoreInstance); });
+}
+
+QFuture<void> ApplyFullNodeFourthController::reloadBalances()
+{
+    return Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, services().session->walletAddress()))
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
             const auto rows = balances.ok() ? balances.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolTwo))
                 m_symbolTwoBalance = *coin;
             emit balanceTextChanged();
-            m_fee->reload(kCoreInstance);
-        });
+        })
+        .future();
 }
 
 void ApplyFullNodeFourthController::changeSaltBoxSelected()
@@ -106,6 +120,8 @@ void ApplyFullNodeFourthController::changeSaltBoxSelected()
 
 void ApplyFullNodeFourthController::nextAction()
 {
+    if (m_watch->refusesTap(*services().notifier))
+        return;
     if (m_isSaltBoxSelected) {
         const QString referrer = m_saltText.trimmed();
         if (referrer.isEmpty()) {
@@ -122,6 +138,8 @@ void ApplyFullNodeFourthController::nextAction()
 
 void ApplyFullNodeFourthController::skipReferrer()
 {
+    if (m_watch->refusesTap(*services().notifier))
+        return;
     if (m_isSaltBoxSelected) {
         m_isSaltBoxSelected = false;
         emit isSaltBoxSelectedChanged();
@@ -173,15 +191,16 @@ void ApplyFullNodeFourthController::pay()
     payment.heightToken = 1;
     payment.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
 
-    Async::on(this, payment.travel(*this)).then([this](const FullNodePayment::Result &result) {
+    Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances) {
             if (const auto coin = FullNodePayment::balanceOf(*result.balances, m_requiredSymbolTwo))
                 m_symbolTwoBalance = *coin;
             emit balanceTextChanged();
         }
-        if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
+        if (m_watch->earlierSettled(result)) {
             m_isPaid = true;
             emit isPaidChanged();
+            reloadBalances();   // the ones shown were read before it settled
         }
         if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);
@@ -193,9 +212,11 @@ void ApplyFullNodeFourthController::openFifthOnceSeen(const QString &hash)
     // Step 5 opens once the explorer has answered for the payment; a failed
     // look-up leaves the step where it is, its record kept.
     BusyHold overlay = holdBusy();
-    Async::on(this, Apis::txHashDetail(hash)).then([this, overlay](const NetResult<GetTxListContent> &detail) {
+    Async::on(this, Apis::txHashDetail(hash)).then([this, hash, overlay](const NetResult<GetTxListContent> &detail) {
         if (detail.ok())
             openFifth();
+        else
+            m_watch->follow(hash);
     });
 }
 

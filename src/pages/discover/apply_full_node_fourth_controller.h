@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/big_integer.h"
+#include "pages/discover/full_node_payment_watch.h"
 #include "pages/discover/full_node_step_args.h"
 #include "screens/page_controller.h"
 #include "store/entities/instance_list_entity.h"
@@ -21,6 +22,7 @@ class ApplyFullNodeFourthController : public PageController
     Q_PROPERTY(QString requiredText READ requiredText NOTIFY requiredTextChanged)
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
+    Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
     Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY isSaltBoxSelectedChanged)
     Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY saltTextChanged)
 
@@ -32,6 +34,8 @@ public:
     QString requiredText() const;
     QString gasText() const;
     bool isPaid() const { return m_isPaid; }
+    // A payment the record does not show yet is on its way to the chain.
+    bool onItsWay() const;
     bool isSaltBoxSelected() const { return m_isSaltBoxSelected; }
     QString saltText() const { return m_saltText; }
     void setSaltText(const QString &text);
@@ -49,6 +53,7 @@ signals:
     void requiredTextChanged();
     void gasTextChanged();
     void isPaidChanged();
+    void onItsWayChanged();
     void isSaltBoxSelectedChanged();
     void saltTextChanged();
     // The box is ticked and the field empty: the page asks whether to name one.
@@ -59,6 +64,7 @@ protected:
 
 private:
     void loadBalancesAndGas();
+    QFuture<void> reloadBalances();
     void goOn();
     void pay();
     void openFifth();
@@ -74,4 +80,5 @@ private:
     FeeQuote *m_fee;
     bool m_isSaltBoxSelected = true;
     QString m_saltText;
+    FullNodePaymentWatch *m_watch = nullptr;
 };

@@ -55,12 +55,20 @@ void ApplyFullNodeSecondController::onInit()
         m_requiredSymbolOne = kind->firstCoin;
         qDebug().noquote() << "full node: first payment in" << kind->firstCoin << "then" << kind->secondCoin;
     }
+    m_watch = new FullNodePaymentWatch(services().clock, this);
+    connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeSecondController::onItsWayChanged);
+    connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeSecondController::initData);
     initData();
 }
 
 QString ApplyFullNodeSecondController::instanceSymbol() const
 {
     return services().session ? services().session->instanceSymbol() : QString();
+}
+
+bool ApplyFullNodeSecondController::onItsWay() const
+{
+    return m_watch && m_watch->onItsWay();
 }
 
 QString ApplyFullNodeSecondController::balanceText() const
@@ -97,13 +105,8 @@ void ApplyFullNodeSecondController::loadPrice()
 
 void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
 {
-    const QString address = services().session->walletAddress();
-    Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, address))
-        .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
-            if (balances.ok())
-                applyBalances(balances.value().data.value_or(BalanceRule::Rows()));
-            return m_fee->reload(FullNodeKinds::kInstance);
-        })
+    Async::on(this, reloadBalances())
+        .then([this] { return m_fee->reload(FullNodeKinds::kInstance); })
         .unwrap()
         .then([this, dravPrice](bool feeCame) {
             if (!feeCame)
@@ -122,11 +125,25 @@ void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
 void ApplyFullNodeSecondController::lookUpPayment()
 {
     Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
-        if (!lookup.ok || !lookup.record)
+        if (!lookup.ok)
             return;
-        m_isPaid = FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
-        emit isPaidChanged();
+        if (lookup.record) {
+            m_isPaid = FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
+            emit isPaidChanged();
+        }
+        m_watch->recordShows(m_isPaid);
     });
+}
+
+QFuture<void> ApplyFullNodeSecondController::reloadBalances()
+{
+    const QString address = services().session->walletAddress();
+    return Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, address))
+        .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
+            if (balances.ok())
+                applyBalances(balances.value().data.value_or(BalanceRule::Rows()));
+        })
+        .future();
 }
 
 void ApplyFullNodeSecondController::applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows)
@@ -138,6 +155,8 @@ void ApplyFullNodeSecondController::applyBalances(const QList<GetUsedTokenBalanc
 
 void ApplyFullNodeSecondController::nextAction()
 {
+    if (m_watch->refusesTap(*services().notifier))
+        return;
     if (m_isPaid) {
         openThird();
         return;
@@ -176,12 +195,13 @@ void ApplyFullNodeSecondController::pay()
     payment.heightToken = FullNodePayment::currentInstanceToken(*this);
     payment.sameApplication = FullNodePayment::forBeneficiary(m_args.benefitAddress, project);
 
-    Async::on(this, payment.travel(*this)).then([this](const FullNodePayment::Result &result) {
+    Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances)
             applyBalances(*result.balances);
-        if (FullNodePayment::earlierSettled(*this, result, [this] { initData(); })) {
+        if (m_watch->earlierSettled(result)) {
             m_isPaid = true;
             emit isPaidChanged();
+            reloadBalances();   // the ones shown were read before it settled
         }
         if (!result.hash.isEmpty())
             openThird();

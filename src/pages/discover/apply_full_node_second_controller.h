@@ -2,6 +2,7 @@
 
 #include "core/big_integer.h"
 #include "net/models/get_used_token_balance_detail_entity.h"
+#include "pages/discover/full_node_payment_watch.h"
 #include "pages/discover/full_node_step_args.h"
 #include "screens/page_controller.h"
 #include "store/entities/instance_list_entity.h"
@@ -23,6 +24,7 @@ class ApplyFullNodeSecondController : public PageController
     Q_PROPERTY(QString requiredText READ requiredText NOTIFY requiredTextChanged)
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
+    Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY canGoNextChanged)
 
 public:
@@ -34,6 +36,8 @@ public:
     QString requiredText() const;   // "3.0 MUVO"
     QString gasText() const;        // "0.001 TOVC"
     bool isPaid() const { return m_isPaid; }
+    // A payment the record does not show yet is on its way to the chain.
+    bool onItsWay() const;
     bool canGoNext() const { return m_fee->units() > 0; }
     FeeQuote *fee() const { return m_fee; }
     // The first payment in 10^-9 of the coin; 0 until known.
@@ -47,6 +51,7 @@ signals:
     void requiredTextChanged();
     void gasTextChanged();
     void isPaidChanged();
+    void onItsWayChanged();
     void canGoNextChanged();
 
 protected:
@@ -56,6 +61,7 @@ private:
     void loadPrice();
     void loadBalancesAndGas(double dravPrice);
     void lookUpPayment();
+    QFuture<void> reloadBalances();
     void applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows);
     void pay();
     void openThird();
@@ -67,4 +73,5 @@ private:
     BigInteger m_requiredUnits;
     bool m_isPaid = false;
     FeeQuote *m_fee;
+    FullNodePaymentWatch *m_watch = nullptr;
 };

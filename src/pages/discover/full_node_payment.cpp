@@ -4,12 +4,15 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_payment_watch.h"
 #include "screens/page_controller.h"
 #include "state/session.h"
 #include "transfer/outcome_presenter.h"
-#include "transfer/pending_polling.h"
+#include "transfer/lost_answer_lookup.h"
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -45,11 +48,12 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     return intent;
 }
 
-QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen) const
+QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen, FullNodePaymentWatch &watch) const
 {
     PageController *context = &screen;
+    QPointer<FullNodePaymentWatch> watching = &watch;
     return Async::on(context, TransactionRoad::travel(screen, intent(screen)))
-        .then([context](const TransactionOutcome &outcome) {
+        .then([context, watching](const TransactionOutcome &outcome) {
             Result result;
             result.balances = outcome.balances;
             if (outcome.kind != TransactionOutcome::StatusUnknown) {
@@ -62,14 +66,19 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen)
                 }
                 return QtFuture::makeReadyFuture(result);
             }
-            // The step stays: paying again before the chain is asked could pay twice.
+            // The step stays: paying again before the chain is asked could
+            // pay twice, and a node a few seconds behind may still take it.
             context->services().notifier->toastKey(u"status_unknown"_s);
             const QString hash = outcome.hash;
-            return Async::on(context, Apis::txHashDetail(hash))
-                .then([context, result, hash](const NetResult<GetTxListContent> &found) mutable {
-                    if (found.ok())
+            if (watching)
+                watching->setChecking(true);
+            return Async::on(context, LostAnswerLookup::run(context, *context->services().clock, hash))
+                .then([context, watching, result, hash](LostAnswerLookup::Verdict verdict) mutable {
+                    if (watching)
+                        watching->setChecking(false);
+                    if (verdict == LostAnswerLookup::Verdict::Known)
                         result.hash = hash;   // the chain has it, settled or not
-                    else if (found.error().kind == NetError::Kind::Refused)
+                    else if (verdict == LostAnswerLookup::Verdict::NotFound)
                         context->services().notifier->toastKey(u"status_unknown_not_found"_s);
                     return result;
                 })
@@ -98,20 +107,6 @@ std::optional<double> FullNodePayment::balanceOf(const BalanceRule::Rows &rows, 
 qint64 FullNodePayment::currentInstanceToken(const PageController &screen)
 {
     return screen.services().session->instanceRecord().tokenId;
-}
-
-bool FullNodePayment::earlierSettled(PageController &screen, const Result &result, std::function<void()> reload)
-{
-    if (result.pendingHash.isEmpty())
-        return result.alreadyPaid;
-    auto *polling = new PendingPolling(screen.services().clock, &screen);
-    QObject::connect(polling, &PendingPolling::settled, &screen, [polling, reload] {
-        polling->deleteLater();
-        reload();
-    });
-    QObject::connect(polling, &PendingPolling::gaveUp, polling, &QObject::deleteLater);
-    polling->start(result.pendingHash);
-    return false;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class FullNodePaymentWatch;
 class PageController;
 
 // What the two payments and the activation of a full-node application share
@@ -51,18 +52,15 @@ struct FullNodePayment
 
     // Travels the road for the screen and shows the outcome. A lost answer
     // keeps the step where it is: the user is told the status is unknown
-    // and the hash is looked up; a transaction the chain knows moves the
-    // step on. Cancelled when the screen closed.
-    QFuture<Result> travel(PageController &screen) const;
+    // and the hash is looked up on the result page's schedule, the watch
+    // showing it on its way meanwhile; a transaction the chain knows moves
+    // the step on. Cancelled when the screen closed.
+    QFuture<Result> travel(PageController &screen, FullNodePaymentWatch &watch) const;
 
     // TOVC must be above 0 and cover the fee: every payment's first checks.
     static BalanceRule feeRule();
     // The balance of the last row of the coin, or nothing without one.
     static std::optional<double> balanceOf(const BalanceRule::Rows &rows, const QString &coin);
-    // Whether the road found an earlier payment for this application
-    // settled, so the step shows it paid; one still on its way runs reload
-    // once it settles (nothing once the screen is gone).
-    static bool earlierSettled(PageController &screen, const Result &result, std::function<void()> reload);
     // Whether a payment's context data names this beneficiary and project,
     // or this application (index and project).
     static std::function<bool(const Json &)> forBeneficiary(const QString &beneficiary, const QString &project);

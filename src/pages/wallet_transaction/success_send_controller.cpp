@@ -1,10 +1,9 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 
-#include "app/clock.h"
 #include "app/notice_util.h"
 #include "core/async.h"
-#include "net/apis.h"
 #include "screens/navigator.h"
+#include "transfer/lost_answer_lookup.h"
 #include "transfer/outcome_table.h"
 #include "ui/common_utils.h"
 
@@ -48,22 +47,21 @@ void SuccessSendController::lookUp()
     if (m_status == Checking)
         return;
     setStatus(Checking);
-    lookUpOnce(kLookUps);
-}
-
-void SuccessSendController::lookUpOnce(int left)
-{
-    Async::on(this, Apis::txHashDetail(hash())).then([this, left](NetResult<GetTxListContent> found) {
-        if (found.ok()) {
-            setStatus(Sent);
-        } else if (found.error().kind != NetError::Kind::Refused) {
-            setStatus(Unknown);    // still no answer: sending again could pay twice
-        } else if (left > 1) {
-            services().clock->after(kLookUpDelayMs, this, [this, left] { lookUpOnce(left - 1); });
-        } else {
-            setStatus(NotFound);   // the explorer kept answering that it has no such transfer
-        }
-    });
+    // A transfer whose answer was lost may still be on its way to the chain.
+    Async::on(this, LostAnswerLookup::run(this, *services().clock, hash()))
+        .then([this](LostAnswerLookup::Verdict verdict) {
+            switch (verdict) {
+            case LostAnswerLookup::Verdict::Known:
+                setStatus(Sent);
+                break;
+            case LostAnswerLookup::Verdict::Unknown:
+                setStatus(Unknown);   // still no answer: sending again could pay twice
+                break;
+            case LostAnswerLookup::Verdict::NotFound:
+                setStatus(NotFound);
+                break;
+            }
+        });
 }
 
 void SuccessSendController::mainAction()

@@ -20,11 +20,6 @@ class SuccessSendController : public PageController
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
 
 public:
-    // A transfer whose answer was lost may still be on its way to the chain:
-    // "not found" counts only after this many lookups, 2 s apart.
-    static constexpr int kLookUps = 5;
-    static constexpr int kLookUpDelayMs = 2000;
-
     enum Status { Sent, Checking, Unknown, NotFound };
     Q_ENUM(Status)
 
@@ -49,7 +44,6 @@ protected:
 
 private:
     void setStatus(Status status);
-    void lookUpOnce(int left);
 
     bool m_fromWalletMainPage = false;
     bool m_fromWalletCrossPage = false;

@@ -1,9 +1,11 @@
 // The full-node application against the local chain: the five steps and
 // the success page for each node kind, with the real payments settling on
-// the chain; the confirmation polling of step 3 (a record first seen at the
-// third lookup, leaving mid-poll); an activation the chain refuses; what
-// step 1 shows of a stored index row and of an active credential; and the
-// amounts that are never paid as 0.
+// the chain; each payment and the activation made once (back before the
+// chain settled it, a lost answer the node takes late, an activation
+// pressed again while the first is on its way); the confirmation polling of
+// step 3 (a record first seen at the third lookup, leaving mid-poll); an
+// activation the chain refuses; what step 1 shows of a stored index row and
+// of an active credential; and the amounts that are never paid as 0.
 
 #include "full_node_world.h"
 
@@ -20,6 +22,7 @@
 #include "support/answer_watch.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_step_args.h"
+#include "transfer/lost_answer_lookup.h"
 #include "transfer/outcome_table.h"
 #include "transfer/pending_polling.h"
 
@@ -227,6 +230,7 @@ private slots:
             u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
         QVERIFY(second);
         QTRY_VERIFY(second->canGoNext());
+        const QString paidFrom = QString::number(second->balanceText().toDouble() - 3, 'f', 4);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
@@ -238,6 +242,8 @@ private slots:
         QVERIFY(!second->isPaid());
         if (settledFirst)
             QVERIFY(w.settle());
+        else
+            QCOMPARE(second->property("onItsWay"), QVariant(true));   // lasting, not only a toast
         second->nextAction();
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
@@ -249,9 +255,56 @@ private slots:
             w.f.clock.advance(PendingPolling::kPollDelayMs);
         }
         QTRY_VERIFY(second->isPaid());
+        // Shown paid beside the balance after the payment, not the one before.
+        QTRY_COMPARE(second->balanceText(), paidFrom);
+        QCOMPARE(second->property("onItsWay"), QVariant(false));
         QVERIFY(w.settle());
         QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
         QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        w.f.passwordPrompts = 0;
+    }
+
+    // Back at step 4 from step 5 before the second payment settled: the
+    // step shows it on its way, a tap is refused before any password, and
+    // once it settles the step shows it paid.
+    void secondPaymentIsMadeOnce()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", me.toStdString()},
+                                                         {"ownerAddress", me.toStdString()},
+                                                         {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                                                         {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin}}})}}));
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->changeSaltBoxSelected();   // no referrer
+        const double fee = fourth->gasText().section(u' ', 0, 0).toDouble();
+        const QString paidFrom = QString::number(fourth->balanceText().toDouble() - 10 - fee, 'f', 4);
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+
+        w.navigator().back();
+        QCOMPARE(w.top<ApplyFullNodeFourthController>(), fourth);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourth->isPaid());
+        fourth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
+        QCOMPARE(fourth->property("onItsWay"), QVariant(true));
+
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_VERIFY(fourth->isPaid());
+        QCOMPARE(fourth->property("onItsWay"), QVariant(false));
+        QTRY_COMPARE(fourth->balanceText(), paidFrom);
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
+        QCOMPARE(w.recordKinds(), QList<qint64>{12});
         w.f.passwordPrompts = 0;
     }
 
@@ -325,7 +378,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s;
-        QTest::newRow("the chain takes it after the wallet gave up") << u"delay"_s;
+        QTest::newRow("the node takes the mail 3 s later") << u"delay"_s;
     }
     void lostAnswerStaysInTheFlow()
     {
@@ -336,7 +389,7 @@ private slots:
             u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
         QVERIFY(second);
         QTRY_VERIFY(second->canGoNext());
-        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 1500}, {"times", 1}});
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", takenAtOnce ? 1500 : 3000}, {"times", 1}});
         HttpUtil::setTimeout(500ms);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
@@ -344,15 +397,25 @@ private slots:
         if (takenAtOnce) {
             QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
         } else {
-            QTRY_VERIFY(
-                w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown_not_found"_s)));
+            // The chain does not know it yet: nothing says "not sent" before
+            // the look-ups the result page would make, and a tap meanwhile is
+            // refused before any password.
+            const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
+            QTRY_VERIFY(w.f.clock.waiting() == 1 || w.f.notifier.toasts.contains(notSent));
+            QVERIFY2(!w.f.notifier.toasts.contains(notSent), "\"not sent\" after the first look-up");
             QTRY_VERIFY(!w.f.busy.isBusy());
-            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
-            // The node takes it late: a second tap finds it on its way.
-            QTRY_VERIFY_WITH_TIMEOUT(w.f.chain.adminGet(u"/admin/state"_s).value("pending", 0) == 1, 5000);
+            QCOMPARE(second->property("onItsWay"), QVariant(true));
             second->nextAction();
             QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
             QCOMPARE(w.f.passwordPrompts, 1);
+            // The node takes it: a later look-up finds it and the step moves on.
+            QTRY_VERIFY_WITH_TIMEOUT(w.f.chain.adminGet(u"/admin/state"_s).value("pending", 0) == 1, 6000);
+            for (int i = 1; i < LostAnswerLookup::kLookUps && w.navigator().current() == u"/applyFullNodeSecond"_s; ++i) {
+                w.f.clock.advance(LostAnswerLookup::kDelayMs);
+                QTRY_VERIFY(w.f.clock.waiting() == 1 || w.navigator().current() != u"/applyFullNodeSecond"_s);
+            }
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            QVERIFY(!w.f.notifier.toasts.contains(notSent));
         }
         QVERIFY(!w.navigator().stack().contains(OutcomeTable::kResultRoute));
         HttpUtil::setTimeout(30s);
@@ -444,6 +507,71 @@ private slots:
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);
         QCOMPARE(w.indexRows(me).size(), 1);
         QCOMPARE(w.recordKinds(), QList<qint64>{13});
+    }
+
+    // An activation is paid once: pressed again while the first is on its
+    // way (after the page's five look-ups), it is refused and the page opens
+    // the success page once the first settles; a credential the record shows
+    // active is not activated again.
+    void activationIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("activeOnRecord");
+        QTest::newRow("pressed again while the first is on its way") << false;
+        QTest::newRow("the record shows the credential active") << true;
+    }
+    void activationIsMadeOnce()
+    {
+        QFETCH(bool, activeOnRecord);
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 200}, {"beneficiaryAddress", me.toStdString()},
+                                                         {"ownerAddress", me.toStdString()},
+                                                         {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                                                         {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin},
+                                                         {"paidTovc", 10 * kCoin}, {"enabled", activeOnRecord}}})}}));
+        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fifth);
+        QTRY_VERIFY(fifth->gasLoaded());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.passwordPrompts = 0;
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        const QString onItsWay = Translator::instance().translate(u"transaction_on_its_way"_s);
+
+        if (activeOnRecord) {
+            w.f.chain.clearRequests();
+            fifth->nextAction();
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+            QCOMPARE(w.f.passwordPrompts, 0);
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"full_node_already_active"_s)));
+            QCOMPARE(fifth->property("stateKey").toString(), u"already_activated"_s);
+            return;
+        }
+
+        fifth->nextAction();
+        for (int lookup = 1; lookup <= ApplyFullNodeFifthController::kMaxLookups; ++lookup) {
+            QTRY_COMPARE(fifth->hashQueryCount(), lookup);
+            QTRY_VERIFY(w.f.clock.waiting() > 0);
+            w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        }
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);
+        fifth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(onItsWay));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(fifth->property("stateKey").toString(), u"full_node_on_its_way"_s);
+
+        // The first one settles: the success page opens, with no second broadcast.
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
+        QCOMPARE(w.recordKinds(), QList<qint64>{13});
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(fifth->property("stateKey").toString(), u"already_activated"_s);
+        w.f.passwordPrompts = 0;
     }
 
     // A wrong password ends with its toast: no second prompt, nothing sent.

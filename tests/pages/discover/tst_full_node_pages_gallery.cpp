@@ -21,12 +21,16 @@ constexpr qint64 kCoin = FullNodeWorld::kCoin;
 
 enum class Record { None, FirstPaid, BothPaid, Active };
 
+// What happens on the page before it is photographed.
+enum class Action { None, PayAndComeBack, ActivateUnsettled };
+
 struct FullNodeShot
 {
     QString name;
     QString route;
     Record record = Record::None;
     int language = 1;
+    Action action = Action::None;
 };
 
 const QList<FullNodeShot> &shots()
@@ -45,6 +49,12 @@ const QList<FullNodeShot> &shots()
         {u"step4_paid"_s, u"/applyFullNodeFour"_s, Record::BothPaid},
         {u"step5_activate"_s, u"/applyFullNodeFifth"_s, Record::BothPaid},
         {u"success"_s, u"/applyFullNodeSuccess"_s, Record::Active},
+        // Paid, then back before the chain settled it: on its way.
+        {u"step2_on_its_way"_s, u"/applyFullNodeSecond"_s, Record::None, 1, Action::PayAndComeBack},
+        {u"step4_on_its_way"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::PayAndComeBack},
+        // The explorer said "pending" at each of the page's look-ups.
+        {u"step5_on_its_way"_s, u"/applyFullNodeFifth"_s, Record::BothPaid, 1, Action::ActivateUnsettled},
+        {u"step5_activated"_s, u"/applyFullNodeFifth"_s, Record::Active},
     };
     return list;
 }
@@ -83,6 +93,7 @@ private slots:
         QFETCH(int, index);
         const FullNodeShot &shot = shots()[index];
         Translator::instance().applyLanguage(shot.language);
+        QVERIFY(w.settle());   // nothing an earlier shot sent stays pending
         QVERIFY(w.setFullNode({{"records", Json::array({recordOf(shot.record)})}}));
         const QString me = w.alice.walletAddress;
         const GalleryShot gallery{
@@ -90,7 +101,12 @@ private slots:
             .route = shot.route,
             .arguments = shot.route == u"/applyFullNodeFirst"_s ? QVariantMap()
                                                                 : FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs(),
-            .arrange = [this, shot] { waitUntilLoaded(shot); },
+            .arrange =
+                [this, shot] {
+                    waitUntilLoaded(shot);
+                    if (!QTest::currentTestFailed())
+                        act(shot.action);
+                },
         };
         m_gallery.shoot(w.navigator(), gallery);
     }
@@ -126,8 +142,42 @@ private:
         else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller))
             QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s);
         else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller))
-            QTRY_VERIFY(fifth->gasLoaded());
+            QTRY_VERIFY(fifth->gasLoaded()
+                        && (shot.record != Record::Active || fifth->stateKey() == u"already_activated"_s));
         QTRY_VERIFY(!w.f.loadingView.isBusy());
+        Gallery::settle();
+    }
+
+    void act(Action action)
+    {
+        if (action == Action::None)
+            return;
+        const QString route = w.navigator().current();
+        QObject *controller = w.navigator().topPage()->property("controller").value<QObject *>();
+        w.f.passwordEntries << CoreFixture::kPassword;
+        if (auto *second = qobject_cast<ApplyFullNodeSecondController *>(controller)) {
+            second->nextAction();
+        } else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller)) {
+            fourth->changeSaltBoxSelected();   // no referrer
+            fourth->nextAction();
+        } else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller)) {
+            fifth->nextAction();
+        }
+        if (action == Action::PayAndComeBack) {
+            QTRY_VERIFY(w.navigator().current() != route);
+            w.navigator().back();
+            QTRY_VERIFY(controller->property("onItsWay").toBool());
+        } else {
+            auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller);
+            for (int lookup = 1; lookup <= ApplyFullNodeFifthController::kMaxLookups; ++lookup) {
+                QTRY_COMPARE(fifth->hashQueryCount(), lookup);
+                QTRY_VERIFY(w.f.clock.waiting() > 0);
+                w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+            }
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QCOMPARE(fifth->stateKey(), u"full_node_on_its_way"_s);
+        }
+        w.f.notifier.toasts.clear();
         Gallery::settle();
     }
 };

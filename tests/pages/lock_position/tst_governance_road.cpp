@@ -12,6 +12,7 @@
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "transfer/governance_action.h"
+#include "transfer/lost_answer_lookup.h"
 
 #include <QSignalSpy>
 
@@ -192,9 +193,9 @@ private slots:
         auto *result = m_app.top<SuccessSendController>();
         QVERIFY(result);
         QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
-        for (int i = 0; i < SuccessSendController::kLookUps && result->status() != SuccessSendController::NotFound; ++i) {
+        for (int i = 0; i < LostAnswerLookup::kLookUps && result->status() != SuccessSendController::NotFound; ++i) {
             QVERIFY(AnswerWatch::waitForQuiet());
-            m_app.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
         }
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
         result->resendAction();

@@ -14,6 +14,7 @@
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
+#include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
 #include "transfer/send_amount_rules.h"
 
@@ -574,8 +575,8 @@ private slots:
         // first lookups miss it, a later one finds it.
         QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(chainTransfers() > taken, 10000);
-        for (int i = 0; i < SuccessSendController::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
-            w.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+        for (int i = 0; i < LostAnswerLookup::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
             QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
         }
         QCOMPARE(result->status(), int(SuccessSendController::Sent));
@@ -595,10 +596,10 @@ private slots:
             {{u"statusUnknown"_s, true},
              {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xnothing"_s}))}});
         QVERIFY(page);
-        for (int i = 1; i < SuccessSendController::kLookUps; ++i) {
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
             QTRY_COMPARE(w.f.clock.waiting(), 1);
             QCOMPARE(page->status(), int(SuccessSendController::Checking));
-            w.f.clock.advance(SuccessSendController::kLookUpDelayMs);
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
         }
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         page->resendAction();
