@@ -11,8 +11,8 @@ WalletSwitcher::WalletSwitcher(QObject *parent)
 
 void WalletSwitcher::openList(Navigator &navigator)
 {
-    emit listOpening();
-    navigator.open(ListRoute, {{u"isFromMine"_s, true}});
+    if (navigator.open(ListRoute, {{u"isFromMine"_s, true}}))
+        emit listOpened();
 }
 
 void WalletSwitcher::showSheet()

@@ -17,13 +17,16 @@ public:
 
     explicit WalletSwitcher(QObject *parent = nullptr);
 
-    // "/walletSelect" in settings mode. A switcher already made is told
-    // first, so it starts from its first group.
+    // "/walletSelect" in settings mode. The page is opened first, so its
+    // controller exists (made for it, or the one the main page keeps) when
+    // it is told to load, whichever switcher screen opened before.
     void openList(Navigator &navigator);
     // The switch-mode sheet.
     void showSheet();
 
 signals:
-    void listOpening();
+    // The list page is on top: the switcher shows settings mode from its
+    // first group, loaded afresh.
+    void listOpened();
     void sheetRequested();
 };

@@ -5,12 +5,18 @@
 #include "pages/market/marker_list_controller.h"
 #include "pages/setting/mine_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
+#include "pages/wallet_home/wallet_select_controller.h"
 
 namespace {
 
-// The main page's tabs, in order: wallet, market, ecology, settings.
+// The main page's tabs, in order: wallet, market, ecology, settings. The
+// wallet switcher's controller is made with them: the list page and the
+// wallet tab's sheet both show it, so it lives as long as the main page
+// whichever of them opens first (made under the list page, it would go
+// with that page and leave the sheet none).
 QList<QObject *> mainTabControllers(ControllerRegistry &registry)
 {
+    registry.find(RouteTable::typeName<WalletSelectController>());
     QList<QObject *> tabs;
     for (const QString &type :
          {RouteTable::typeName<WalletHomeController>(), RouteTable::typeName<MarkerListController>(),

@@ -102,7 +102,9 @@ Item {
             Item {
                 id: group
                 required property int index
-                readonly property WalletGroupCards wallets: view.controller ? view.controller.walletsOf(group.index) : null
+                // Each load makes the tabs' cards anew: followed through the list.
+                readonly property WalletGroupCards wallets: view.controller
+                                                            ? view.controller.groupCards[group.index] ?? null : null
                 anchors.fill: parent
                 visible: group.index === view.selected
 

@@ -164,9 +164,10 @@ QString LockPositionController::displayContext() const
 
 bool LockPositionController::confirmAction()
 {
-    // Not above 0 in base units: 0.0000000001 would lock nothing.
+    // Not above 0 in base units: 0.0000000001 would lock nothing. The
+    // toast gives the reason the field gives; the hint when nothing was typed.
     if (!m_amount->isSendable()) {
-        services().notifier->toastKey(u"lock_position_amount_hint"_s);
+        services().notifier->toastKey(m_amount->isEmpty() ? u"lock_position_amount_hint"_s : m_amount->reasonKey());
         return false;
     }
     return true;

@@ -71,7 +71,7 @@ std::optional<qint64> WalletEcologyNodeVoteController::voteTokenId() const
 
 QString WalletEcologyNodeVoteController::balanceText() const
 {
-    return DoubleExtension::toPrice(m_balance.toDouble()) + u' ' + m_coin;
+    return DoubleExtension::toAsset(m_balance.toDouble()) + u' ' + m_coin;
 }
 
 QString WalletEcologyNodeVoteController::capacityText() const

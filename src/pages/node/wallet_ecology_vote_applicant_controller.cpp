@@ -37,7 +37,7 @@ QString WalletEcologyVoteApplicantController::pledgeText() { return QString::num
 QString WalletEcologyVoteApplicantController::balanceText() const
 {
     const auto balance = Decimal::parse(m_balance);
-    return DoubleExtension::toPrice(balance ? balance->toDouble() : 0.0) + u" TOVC"_s;
+    return DoubleExtension::toAsset(balance ? balance->toDouble() : 0.0) + u" TOVC"_s;
 }
 
 void WalletEcologyVoteApplicantController::getInstanceBalance()

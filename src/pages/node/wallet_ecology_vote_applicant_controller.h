@@ -29,7 +29,7 @@ public:
 
     static QString pledgeText();
     bool isSubmitBtnValid() const { return !pledgeText().isEmpty(); }
-    // The TOVC balance as the card shows it: two decimals, cut, and "TOVC".
+    // The TOVC balance as every form shows one: four decimals, cut, and "TOVC".
     QString balanceText() const;
     bool isBalanceLoaded() const { return m_isBalanceLoaded; }
     bool isGasLoaded() const { return m_gasRaw > 0; }

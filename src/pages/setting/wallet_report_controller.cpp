@@ -37,7 +37,13 @@ void WalletReportController::initData()
         .then([this](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!result.ok())
                 return;
-            m_tokenTotals = result.value().data.value_or(QList<Datum>{});
+            // A row without a token name would read " total 0": it names
+            // nothing, so it is left out.
+            m_tokenTotals.clear();
+            for (const Datum &row : result.value().data.value_or(QList<Datum>{})) {
+                if (!row.tokenName.value_or(QString()).trimmed().isEmpty())
+                    m_tokenTotals << row;
+            }
             emit reportChanged();
         });
 }

@@ -7,7 +7,7 @@
 
 // The wallet report ("/walletReport"): how many ordinary wallets this device
 // holds and, per token, what they hold together, as the explorer adds it up
-// (shown as the service writes it).
+// (shown as the service writes it; a token without a name is left out).
 class WalletReportController : public PageController
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     int ordinaryWalletCount() const { return m_ordinaryWalletCount; }
     using Datum = GetUsedTokenBalanceDetailEntity::Datum;
     const QList<Datum> &tokenTotals() const { return m_tokenTotals; }
-    // Row by row: the token's name (empty when absent) and its total as sent.
+    // Row by row: the token's name and its total as sent.
     QStringList tokenNames() const;
     QStringList tokenBalances() const;
 

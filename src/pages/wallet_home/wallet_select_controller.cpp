@@ -52,10 +52,11 @@ WalletSelectController::WalletSelectController(QObject *parent)
 void WalletSelectController::onInit()
 {
     m_isFromMine = arguments().value(u"isFromMine"_s).toBool();
-    // Another area opens the list page: a switcher made for the sheet
-    // turns to settings mode from its first group.
+    // The list page came on top (this controller is the one it shows):
+    // settings mode from the first group. The sheet loads through
+    // prepareSheet as it opens.
     if (WalletSwitcher *switcher = services().walletSwitcher) {
-        connect(switcher, &WalletSwitcher::listOpening, this, [this] {
+        connect(switcher, &WalletSwitcher::listOpened, this, [this] {
             setIsFromMine(true);
             initGroupWalletInfo();
         });
@@ -92,6 +93,14 @@ double WalletSelectController::currentWalletId() const
 WalletGroupCards *WalletSelectController::walletsOf(int tab) const
 {
     return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab)).get() : nullptr;
+}
+
+QList<QObject *> WalletSelectController::groupCards() const
+{
+    QList<QObject *> all;
+    for (const auto &cards : m_cards)
+        all << cards.get();
+    return all;
 }
 
 const QList<WalletCardRow> &WalletSelectController::cardsOf(int tab) const

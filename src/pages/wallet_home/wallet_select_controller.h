@@ -15,7 +15,8 @@
 // with its native-coin balance and fiat value. Switch mode (the sheet of the
 // wallet home and the browser) makes a tapped wallet current; settings mode
 // (the page "/walletSelect") opens a tapped wallet's management page. One
-// controller serves both for the whole run; every opening reloads it.
+// controller, made with the main page, serves both; each screen reloads it
+// as it opens.
 class WalletSelectController : public PageController
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ class WalletSelectController : public PageController
     Q_PROPERTY(int selectIndex READ selectIndex NOTIFY selectIndexChanged)
     Q_PROPERTY(QStringList groupNames READ groupNames NOTIFY groupsChanged)
     Q_PROPERTY(double currentWalletId READ currentWalletId NOTIFY groupsChanged)
+    // The cards of each tab (WalletGroupCards), made anew by every load.
+    Q_PROPERTY(QList<QObject *> groupCards READ groupCards NOTIFY groupsChanged)
 
 public:
     // The card's height in design units (the scroll offset per card).
@@ -45,6 +48,7 @@ public:
 
     // The cards of a tab, with the card shown first (null past the last tab).
     Q_INVOKABLE WalletGroupCards *walletsOf(int tab) const;
+    QList<QObject *> groupCards() const;
     const QList<WalletCardRow> &cardsOf(int tab) const;
 
     // Opens switch mode: reloads, then the page shows the sheet.

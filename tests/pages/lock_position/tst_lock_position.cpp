@@ -119,8 +119,9 @@ private slots:
         QCOMPARE(replaced.count(), kept == typed ? 0 : 1);
         QCOMPARE(form->amountErrorKey(), error);
         QCOMPARE(form->confirmAction(), confirms);
-        const QStringList hint{LockFixture::text("lock_position_amount_hint")};
-        QCOMPARE(m_app.f.notifier.toasts, confirms ? QStringList() : hint);
+        // The toast gives the field's reason; the hint only when nothing was typed.
+        const QStringList toast{LockFixture::text(error.isEmpty() ? "lock_position_amount_hint" : qPrintable(error))};
+        QCOMPARE(m_app.f.notifier.toasts, confirms ? QStringList() : toast);
     }
 
     // The sheet shows the amount that is signed, digit for digit.
@@ -148,13 +149,16 @@ private slots:
     void refusedBeforeThePassword_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("below the base unit") << "0.0000000001";
-        QTest::newRow("zero") << "0";
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("below the base unit") << "0.0000000001" << "send_amount_invalid";
+        QTest::newRow("zero") << "0" << "send_amount_invalid";
+        QTest::newRow("nothing") << "" << "lock_position_amount_hint";
     }
 
     void refusedBeforeThePassword()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, toast);
         auto *form = openForm();
         QVERIFY(form);
         form->setAmount(typed);
@@ -162,7 +166,7 @@ private slots:
         m_app.f.passwordPrompts = 0;
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         form->submitAction();
-        QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text("lock_position_amount_hint")});
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text(qPrintable(toast))});
         QVERIFY(m_app.f.passwordPrompts == 0 && m_app.broadcastBodies().isEmpty());
         QCOMPARE(m_app.current(), u"/lockPosition"_s);
     }

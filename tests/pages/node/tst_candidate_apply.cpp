@@ -84,7 +84,7 @@ private slots:
         m_app.newWallet(kPledge + kCoin + kCoin / 4 + kCoin / 200);
         auto *form = openForm();
         QVERIFY(form);
-        QCOMPARE(form->balanceText(), u"10001.25 TOVC"_s);
+        QCOMPARE(form->balanceText(), u"10001.2550 TOVC"_s);   // four decimals, as the other forms
         QCOMPARE(form->pledgeText(), u"10000"_s);
         QVERIFY(form->isSubmitBtnValid());
         QCOMPARE(form->gasRaw(), m_gas);
@@ -196,7 +196,7 @@ private slots:
         // Leaving the result page reads the balance again: pledge and fee gone.
         result->continueAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->balanceText(), u"2.99 TOVC"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->balanceText(), u"2.9990 TOVC"_s, 10000);
 
         // The wallet's application, from the title bar's link.
         form->myApplyAction();
@@ -258,16 +258,16 @@ private slots:
         m_app.newWallet(kPledge);
         auto *form = openForm();
         QVERIFY(form);
-        QCOMPARE(form->balanceText(), u"10000.00 TOVC"_s);
+        QCOMPARE(form->balanceText(), u"10000.0000 TOVC"_s);
         // The first read is answered at once but arrives late.
         m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"lostAnswer"_s, {{"delayMs", 1500}, {"times", 1}});
         form->getInstanceBalance();
         QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.asked(u"/api/v1/getUsedTokenBalanceDetail"_s) > 0, 10000);
         QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, 5 * kCoin, SuperNodeCandidacy::kInstance));
         form->getInstanceBalance();
-        QCOMPARE(shownBalance(form), u"10005.00 TOVC"_s);
+        QCOMPARE(shownBalance(form), u"10005.0000 TOVC"_s);
         QVERIFY(AnswerWatch::waitForQuiet());   // the late answer has come and gone
-        QCOMPARE(form->balanceText(), u"10005.00 TOVC"_s);
+        QCOMPARE(form->balanceText(), u"10005.0000 TOVC"_s);
     }
 
     // A balance that could not be read keeps the one shown; a later read
@@ -290,9 +290,9 @@ private slots:
         m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, kind, {{"times", 1}});
         QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, kCoin, SuperNodeCandidacy::kInstance));
         form->getInstanceBalance();
-        QCOMPARE(shownBalance(form), u"10000.00 TOVC"_s);
+        QCOMPARE(shownBalance(form), u"10000.0000 TOVC"_s);
         form->getInstanceBalance();
-        QCOMPARE(shownBalance(form), u"10001.00 TOVC"_s);
+        QCOMPARE(shownBalance(form), u"10001.0000 TOVC"_s);
     }
 };
 

@@ -100,10 +100,13 @@ private slots:
     void opensWithTheChainsFigures()
     {
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 12));
+        // 12.998: shown to four decimals as the other forms show a balance, not cut to two.
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        QVERIFY(tovc && m_app.f.fund(m_app.wallet.walletAddress, kCoin * 998 / 1000, NodeVote::kInstance, tovc->tokenId));
         auto *voting = form();
         QVERIFY(voting);
         QCOMPARE(voting->selectedCoin(), u"TOVC"_s);
-        QCOMPARE(voting->balanceText(), u"12.00 TOVC"_s);
+        QCOMPARE(voting->balanceText(), u"12.9980 TOVC"_s);
         QCOMPARE(voting->maxVotes(), qint64(5000));
         QVERIFY(!voting->checkTimeText().isEmpty());
         QVERIFY(voting->capacityText().isEmpty());   // DRAV only
@@ -278,7 +281,7 @@ private slots:
         QVERIFY(dravInstance);
         const auto drav = NodeVote::offered(u"DRAV"_s, chainCandidates(dravInstance->instanceId));
         QCOMPARE(voting->selectedCoin(), u"DRAV"_s);
-        QCOMPARE(voting->balanceText(), u"40.00 DRAV"_s);
+        QCOMPARE(voting->balanceText(), u"40.0000 DRAV"_s);
         QCOMPARE(voting->maxVotes(), qint64(2000));
         QCOMPARE(voting->candidateAddresses().size(), drav.size());
         QCOMPARE(voting->candidateAddresses().first(), drav.first().candidateAddress.value());

@@ -72,6 +72,20 @@ private slots:
         QCOMPARE(report->tokenBalances(), (QStringList{u"5"_s, u"4"_s}));
     }
 
+    // A token the explorer gives no name (the chain knows no symbol for it)
+    // has no row: a bare " total 1" would name nothing.
+    void rowsWithoutANameAreLeftOut()
+    {
+        const CreateWalletEntity a = f.addWallet({.name = u"A"_s, .units = 2 * kCoin});
+        f.fund(a.walletAddress, kCoin, 3, 77);
+        auto *report = f.openRoute<WalletReportController>(u"/walletReport"_s);
+        QVERIFY(report);
+        QTRY_VERIFY(!report->tokenNames().isEmpty());
+        QCOMPARE(report->tokenNames(), QStringList{u"TOVC"_s});
+        QCOMPARE(report->tokenBalances(), QStringList{u"2"_s});
+        QCOMPARE(report->tokenTotals().size(), qsizetype(1));
+    }
+
     void onlyWatchedWalletsPostAnEmptyList()
     {
         f.addWallet({.name = u"Watched"_s, .address = u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, .walletType = 0});

@@ -57,7 +57,7 @@ TestCase {
         Waits.stageStill(test)
         const page = Navigator.topPage()
         tryVerify(() => page.controller.isBalanceLoaded && page.controller.isGasLoaded, 10000)
-        compare(find("balanceText").text, "10002.00 TOVC")
+        compare(find("balanceText").text, "10002.0000 TOVC")
         compare(find("pledgeField").text, "10000")
 
         tap("applyButton")
@@ -71,7 +71,7 @@ TestCase {
 
         tap("continueButton")
         tryCompare(Navigator, "current", "/candidateApply", 10000)
-        tryCompare(find("balanceText"), "text", "1.99 TOVC", 10000)
+        tryCompare(find("balanceText"), "text", "1.9990 TOVC", 10000)
 
         tap("myApplyButton")
         tryCompare(Navigator, "current", "/myApplication", 10000)

@@ -69,7 +69,7 @@ TestCase {
         compare(c.selectedCoin, "DRAV")
         compare(findChild(findChild(page, "coinField"), "input").text, "DRAV")
         tryVerify(() => loaded(c), 10000)
-        compare(findChild(page, "balanceText").text, "50.00 DRAV")
+        compare(findChild(page, "balanceText").text, "50.0000 DRAV")
 
         const candidates = findChild(page, "candidateMenu")
         pick(candidates, 0)
