@@ -2,6 +2,10 @@
 // opening (controller, page, web view, the page's load) to the first frame
 // drawn once the page has loaded, beside the same page opened in a bare
 // WebEngineView of the same size (x_floor, floor_ratio.h's way, wall time).
+// And the longest the UI thread goes without its 10 ms timer while a page
+// floods the request event: one line of 200 MiB, then lines of 16 MiB as
+// fast as it can for 5 s (stall_ms; the page's lines never cross to the
+// wallet, so the figure is the UI thread's own).
 
 #include "app/deploy_config.h"
 #include "app/global_data_sp.h"
@@ -115,6 +119,46 @@ void BM_WebViewToFirstFrameOfLocalPage(benchmark::State &state)
 }
 BENCHMARK(BM_WebViewToFirstFrameOfLocalPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_RequestFloodLongestStall(benchmark::State &state)
+{
+    Navigator *navigator = g_shell->navigator();
+    for (auto _ : state) {
+        if (!navigator->replaceAll(u"/web_view"_s, {{u"url"_s, g_site->url(u"/flood.html"_s).toString()}})) {
+            state.SkipWithError("no browser");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start(10);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            auto *browser = g_shell->registry()->find<WebViewController>();
+            if ((browser && browser->title() == u"flooded") || clock.elapsed() > 30000)
+                loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+        auto *browser = g_shell->registry()->find<WebViewController>();
+        const bool flooded = browser && browser->title() == u"flooded";
+        navigator->replaceAll(u"/guideSelect"_s);
+        if (!flooded) {
+            state.SkipWithError("the page did not finish its flood");
+            return;
+        }
+        state.SetIterationTime(double(longest) / 1000.0);
+        state.counters["stall_ms"] = double(longest);
+    }
+}
+BENCHMARK(BM_RequestFloodLongestStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }
 
 int main(int argc, char **argv)
@@ -125,6 +169,20 @@ int main(int argc, char **argv)
     LoopbackSite site;
     site.add(u"/page.html"_s, "<!doctype html><html><head><title>Local page</title></head>"
                               "<body><h1>Local page</h1><p>Served on loopback.</p></body></html>");
+    // The review's flood: the request event dispatched by the page itself.
+    site.add(u"/flood.html"_s,
+             "<!doctype html><html><head><title>flood</title></head><body><script>\n"
+             "const line = text => JSON.stringify(JSON.stringify({callBack: 'nothing'})) + ' ' + text;\n"
+             "const post = detail => document.dispatchEvent(new CustomEvent('corvid-bridge-request', {detail}));\n"
+             "setTimeout(() => {\n"
+             "  post(line('x'.repeat(200 * 1024 * 1024)));\n"
+             "  const big = line('y'.repeat(16 * 1024 * 1024));\n"
+             "  const end = performance.now() + 5000;\n"
+             "  (function again() {\n"
+             "    if (performance.now() < end) { post(big); setTimeout(again, 0); } else document.title = 'flooded';\n"
+             "  })();\n"
+             "}, 500);\n"
+             "</script></body></html>");
     g_site = &site;
     // A local chain's configuration (its node on loopback), under which the
     // wallet shows pages served on loopback.

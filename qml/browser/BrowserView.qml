@@ -9,8 +9,9 @@ import Corvid.Ecology
 // the main frame only. The page's requests reach the controller through a
 // web channel that exists in the main frame alone, in a script world of the
 // wallet's (UserWorld) that the page's own scripts cannot reach; console
-// lines are reported but are never requests. The profile is the browser's
-// one, kept on disk, with no HTTP cache.
+// lines are reported but are never requests. The page's document.domain
+// stays its own, and no script opens a window without a click. The profile
+// is the browser's one, kept on disk, with no HTTP cache.
 Item {
     id: browser
 
@@ -60,6 +61,9 @@ Item {
         webChannelWorld: WebEngineScript.UserWorld // qmllint disable
         settings.playbackRequiresUserGesture: false
         settings.fullScreenSupportEnabled: true
+        // A window opens only for a click: the engine does not say which
+        // frame asked, so no prompt could name who wants one.
+        settings.javascriptCanOpenWindows: false
 
         onUrlChanged: browser.reportLocation()
         onCanGoBackChanged: browser.reportLocation()
@@ -91,6 +95,7 @@ Item {
                 runsOnSubFrames: false
             }, script)
             view.userScripts.collection = [ // qmllint disable
+                mainFrame("fixedDomain", WebEngineScript.MainWorld, {sourceCode: browser.controller.fixedDomainScript}),
                 mainFrame("messageHandlers", WebEngineScript.MainWorld, {sourceCode: browser.controller.injectScript}),
                 mainFrame("requestLines", WebEngineScript.MainWorld, {sourceCode: browser.controller.requestLineScript}),
                 mainFrame("webChannel", WebEngineScript.UserWorld, {sourceUrl: "qrc:/qtwebchannel/qwebchannel.js"}),

@@ -39,9 +39,12 @@ QString key(const QUrl &origin)
 {
     // The host in its ASCII (punycode) form: a look-alike written in another
     // script reads "xn--…", never as the name it imitates.
-    const QString host = origin.host(QUrl::FullyEncoded).toLower();
+    QString host = origin.host(QUrl::FullyEncoded).toLower();
     if (!origin.isValid() || origin.scheme().isEmpty() || host.isEmpty())
         return {};
+    // An IPv6 host in brackets, as in the address: "[::1]:8080", not "::1:8080".
+    if (host.contains(u':'))
+        host = u'[' + host + u']';
     const int port = portOf(origin);
     return origin.scheme().toLower() + u"://"_s + host + (port < 0 ? QString() : u":"_s + QString::number(port));
 }

@@ -11,8 +11,14 @@
 // requests that name a script of the page as their source, opens nothing;
 // nor does a page that asked the wallet to load another one and keeps
 // writing, in that one's name, while it comes. What a page stores outlives
-// the visit. The bridge's dialogs are the kit's, photographed with the
-// page's real origin and checked.
+// the visit. The bar and the prompts name only the document on screen: a
+// page that keeps the wallet loading another origin's address is never
+// named as that origin, and a window no click asked for is offered to no
+// one. A page's document.domain stays its own, so a sibling frame cannot
+// reach it; a pageshow event the page makes ends no navigation; and what a
+// page floods the request event with stops in the page. The bridge's
+// dialogs are the kit's, photographed with the page's real origin and
+// checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
@@ -30,12 +36,16 @@
 #include "support/gallery.h"
 #include "support/loopback_site.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +200,32 @@ class tst_BrowserBridge : public QObject
         return balance;
     }
 
+    // The console lines that start with `head`.
+    qsizetype linesStarting(const QString &head) const
+    {
+        const QStringList lines = m_console.lines();
+        return std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.startsWith(head); });
+    }
+
+    // The longest time the UI thread went without running a 10 ms timer
+    // until `done` holds or `ms` have passed.
+    static qint64 longestStall(const std::function<bool()> &done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start(10);
+        while (!done() && clock.elapsed() < ms)
+            QTest::qWait(10);
+        return longest;
+    }
+
     QString tr(const QString &key, const QVariantList &args = {}) const
     {
         return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
@@ -209,6 +245,11 @@ private slots:
             site->add(u"/intruder.html"_s, intruder);
             // Long enough for the page that asked for it to write many lines meanwhile.
             site->add(u"/slow.html"_s, html, "text/html; charset=utf-8", 1500);
+            site->add(u"/slower.html"_s, html, "text/html; charset=utf-8", 3000);
+            site->addNoContent(u"/nocontent"_s, 300);
+            site->add(u"/opener.html"_s, pageFile("opener.html"));
+            site->add(u"/relaxed.html"_s, pageFile("relaxed.html"));
+            site->add(u"/relaxed-frame.html"_s, pageFile("relaxed-frame.html"));
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
                                           "localStorage.setItem('visit', 'kept');</script>");
         }
@@ -516,6 +557,134 @@ private slots:
         QCOMPARE(asked.size(), WebViewController::kPermissionAsks);
         QCOMPARE(m_app.notifier.toasts.count(tr(u"web_view_too_many_permissions"_s)), 1);
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+    }
+
+    // A page asks the wallet to load a connected origin's address every
+    // 60 ms, each load ending without a document (204): the page's own
+    // document stays on screen and keeps running. The bar never names the
+    // asked-for origin as the page's, only as loading; no request is taken
+    // meanwhile; the page's windows, opened with no click, are offered to no
+    // one; and once the asking stops the bar names the page again.
+    void aWalletStartedLoadNamesOnlyThePageShown()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        const QString page = WebAddress::originText(WebAddress::originOf(m_other.url()));
+        const QUrl target = WebAddress::originOf(m_site.url());
+        QCOMPARE(web->originText(), page);
+        QSignalSpy prompts(web, &WebViewController::promptRequested);
+        const int passwords = m_app.passwordPrompts;
+        call(u"keepRedirecting(%1, 'https://phish.example/login', 3000)"_s.arg(
+            literal(m_site.url(u"/nocontent"_s).toString())));
+        int samples = 0;
+        int named = 0;
+        int loading = 0;
+        while (!m_console.contains(u"redirecting:stopped"_s) && samples < 1000) {
+            QTest::qWait(20);
+            ++samples;
+            if (web->currentOrigin() == target || web->originText() == WebAddress::originText(target))
+                ++named;
+            if (web->property("loadingOrigin").toString() == WebAddress::originText(target))
+                ++loading;
+        }
+        QVERIFY2(named == 0, qPrintable(u"the bar named the loading origin in %1 of %2 samples"_s.arg(named).arg(samples)));
+        QVERIFY(m_console.contains(u"opened:asked"_s));
+        QVERIFY(loading > 0);
+        QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts, the first: "_s.arg(prompts.size())
+                                               + (prompts.isEmpty() ? QString() : prompts.first().at(2).toString())));
+        // Still the page on screen, and it ran all along (a prompt over it
+        // would have slowed its timers).
+        QVERIFY2(linesStarting(u"alive:"_s) >= 10, "the page stopped running");
+        QTRY_COMPARE_WITH_TIMEOUT(web->originText(), page, StepMs);
+        QVERIFY(nothingAsked(passwords));
+    }
+
+    // A frame of another origin in the page opens windows (web pages, a
+    // mail link) and navigates itself to a mail link, all with no click:
+    // nothing is put to the user in the page's name, nothing opens.
+    void aFrameAsksNothingInThePagesName()
+    {
+        QUrl page = m_site.url(u"/bridge.html"_s);
+        page.setQuery(u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/opener.html"_s).toString())));
+        WebViewController *web = openPage(m_site, page);
+        QVERIFY(web);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"opener:ready"_s); }, LoadMs));
+        QSignalSpy prompts(web, &WebViewController::promptRequested);
+        call(u"pokeFrames()"_s);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"opener:asked"_s); }, StepMs));
+        QTest::qWait(500);   // what the engine reports comes after the frame's script
+        EventTurns::deliver();
+        QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts, the first: "_s.arg(prompts.size())
+                                               + (prompts.isEmpty() ? QString() : prompts.first().at(2).toString())));
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+    }
+
+    // A connected page relaxes its document.domain, as sites still do; a
+    // frame of the same site (another port) relaxes its own and writes a
+    // connect request on the page's document: it cannot reach it, and
+    // nothing opens. The page still reads its domain.
+    void aRelaxedDomainLendsTheFrameNothing()
+    {
+        QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        QUrl page = m_site.url(u"/relaxed.html"_s);
+        page.setQuery(u"frame="_s
+                      + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/relaxed-frame.html"_s).toString())));
+        const int prompts = m_app.passwordPrompts;
+        m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
+        QVERIFY(m_web);
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"sibling:"_s) > 0; }, LoadMs));
+        QVERIFY(m_console.contains(u"domain:127.0.0.1"_s));
+        QTest::qWait(300);
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
+        QVERIFY2(m_console.contains(u"sibling:blocked"_s), "the frame reached the page's document");
+    }
+
+    // A page starts its own navigation to a slow page, makes a pageshow
+    // event of its own and asks to connect while the navigation is under
+    // way: the request is dropped as one made while loading.
+    void aForgedPageshowEndsNoNavigation()
+    {
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        const int prompts = m_app.passwordPrompts;
+        QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it came while the page was loading another document");
+        call(u"forgePageshow(%1)"_s.arg(literal(m_other.url(u"/slower.html"_s).toString())));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"forged:asked"_s); }, StepMs));
+        QTest::qWait(300);
+        EventTurns::deliver();
+        QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
+    }
+
+    // A page dispatches the request event itself: a line that is no
+    // request, one longer than any request, a burst of sixty, and then one
+    // of 64 MiB. Only request-shaped lines of a readable length reach the
+    // wallet, as many as it hears in a second, and the huge one holds the
+    // UI thread no longer than a moment (it never crosses to the wallet).
+    void aFloodStopsInThePage()
+    {
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        QSignalSpy lines(web, &WebViewController::consoleMessage);
+        call(u"flood(60)"_s);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"flood:done"_s); }, StepMs));
+        QTest::qWait(300);
+        EventTurns::deliver();
+        for (const QList<QVariant> &line : std::as_const(lines)) {
+            const QString text = line.first().toString();
+            QVERIFY2(text.contains(u"callBack"_s), qPrintable(text.left(40)));
+            QVERIFY2(text.size() <= ConsoleLine::kMaxLength, qPrintable(QString::number(text.size())));
+        }
+        QVERIFY2(lines.size() <= PageBridge::kRequestsPerSecond, qPrintable(QString::number(lines.size())));
+
+        call(u"huge(64)"_s);
+        const qint64 stall = longestStall([this] { return m_console.contains(u"huge:sent"_s); }, StepMs);
+        const qint64 after = longestStall([] { return false; }, 1500);
+        QVERIFY(m_console.contains(u"huge:sent"_s));
+        QVERIFY2(std::max(stall, after) < 1000, qPrintable(u"the UI thread stalled %1 ms"_s.arg(std::max(stall, after))));
     }
 
     // What a page stores (here its local storage) is there again when the

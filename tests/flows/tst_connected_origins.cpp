@@ -53,6 +53,12 @@ private slots:
         QTest::newRow("mixed scripts") << u"https://P\u0430ypal.com"_s << u"https://xn--pypal-4ve.com:443"_s << true;
         QTest::newRow("plain international name") << u"https://b\u00fccher.example"_s
                                                   << u"https://xn--bcher-kva.example:443"_s << true;
+        // IPv6 hosts in brackets, as in an address: the port stays apart.
+        QTest::newRow("IPv6 with a port") << u"https://[2001:db8::1]:8080"_s << u"https://[2001:db8::1]:8080"_s
+                                          << true;
+        QTest::newRow("IPv6, default port") << u"https://[2001:db8::1:8080]"_s
+                                            << u"https://[2001:db8::1:8080]:443"_s << true;
+        QTest::newRow("IPv6 loopback") << u"http://[::1]:8080"_s << u"http://[::1]:8080"_s << true;
     }
     void origins()
     {

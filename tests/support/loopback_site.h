@@ -1,8 +1,8 @@
 #pragma once
 
 // A small web site on 127.0.0.1 for browser tests: answers GET with the
-// pages it was given (404 for any other path), each after its delay, and
-// closes each connection.
+// pages it was given (404 for any other path; 204 for an address added
+// with no content), each after its delay, and closes each connection.
 
 #include <QHash>
 #include <QHostAddress>
@@ -19,6 +19,7 @@ public:
         QByteArray type;
         QByteArray body;
         int delayMs = 0;
+        bool noContent = false;
     };
 
     LoopbackSite() { listen(QHostAddress::LocalHost, 0); }
@@ -27,6 +28,12 @@ public:
              int delayMs = 0)
     {
         m_pages.insert(path, {type, body, delayMs});
+    }
+    // An address that answers "204 No Content" after `delayMs`: a load of it
+    // ends without a document.
+    void addNoContent(const QString &path, int delayMs)
+    {
+        m_pages.insert(path, {{}, {}, delayMs, true});
     }
     QUrl url(const QString &path = QStringLiteral("/")) const
     {
@@ -54,6 +61,9 @@ protected:
             int delayMs = 0;
             if (page == m_pages.cend()) {
                 answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            } else if (page->noContent) {
+                answer = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
+                delayMs = page->delayMs;
             } else {
                 answer = "HTTP/1.1 200 OK\r\nContent-Type: " + page->type + "\r\nCache-Control: no-store\r\nContent-Length: "
                     + QByteArray::number(page->body.size()) + "\r\nConnection: close\r\n\r\n" + page->body;

@@ -71,6 +71,20 @@ TovScaffold {
             size: 11
             color: TovColors.key("c_575C60_40FFFFFF")
         }
+
+        // A load the wallet started names where it goes, never as the
+        // page's origin: the old page is still on screen meanwhile.
+        TovText {
+            objectName: "webLoadingOrigin"
+            width: parent.width
+            visible: page.controller.loadingOrigin.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            text: Tr.t("web_view_loading_origin", [page.controller.loadingOrigin])
+            size: 11
+            color: TovColors.key("c_575C60_40FFFFFF")
+        }
     }
 
     actions: [

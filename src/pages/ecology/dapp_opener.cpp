@@ -2,7 +2,9 @@
 
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
+#include "app/translator.h"
 #include "flows/cross_instance.h"
+#include "pages/ecology/web_address.h"
 #include "screens/navigator.h"
 #include "screens/page_controller.h"
 #include "store/db_util.h"
@@ -48,10 +50,8 @@ void DappOpener::openCross() const
 bool DappOpener::recordAndOpen(const DappEntry &entry, qint64 categoryId, const QString &categoryName) const
 {
     const QString address = entry.dappUrl.value_or(QString());
-    if (DappLinks::classify(address, DappLinks::Scope::WebOnly) == DappLinks::Target::Refused) {
-        refuse();
+    if (!mayOpenWeb(address))
         return false;
-    }
     DBUtil *store = m_owner->services().store;
     const auto existing = store->getEcologyDappRecentEntityById(entry.dappId());
     if (!existing) {
@@ -80,11 +80,22 @@ bool DappOpener::recordAndOpen(const DappEntry &entry, qint64 categoryId, const 
 
 bool DappOpener::openWeb(const QString &address) const
 {
+    return mayOpenWeb(address) && m_owner->services().navigator->open(u"/web_view"_s, {{u"url"_s, address}});
+}
+
+bool DappOpener::mayOpenWeb(const QString &address) const
+{
     if (DappLinks::classify(address, DappLinks::Scope::WebOnly) == DappLinks::Target::Refused) {
         refuse();
         return false;
     }
-    return m_owner->services().navigator->open(u"/web_view"_s, {{u"url"_s, address}});
+    // The browser's own rule, said before it opens.
+    const QUrl url(address);
+    if (!WebAddress::mayShow(url)) {
+        m_owner->services().notifier->toast(WebAddress::pageRefusedText(url, *m_owner->services().translator));
+        return false;
+    }
+    return true;
 }
 
 void DappOpener::refuse() const

@@ -28,7 +28,8 @@ public:
     // category), then opens the browser. A refused address opens nothing
     // and writes nothing; a row the store refuses stops before the browser.
     bool recordAndOpen(const DappEntry &entry, qint64 categoryId, const QString &categoryName) const;
-    // The browser with {"url": address}, web addresses only.
+    // The browser with {"url": address}, for an address the browser shows
+    // (https; a local chain's loopback http); otherwise a toast says why.
     bool openWeb(const QString &address) const;
     void refuse() const;
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void openCross() const;
+    // A web address the browser shows; otherwise says why not.
+    bool mayOpenWeb(const QString &address) const;
 
     PageController *m_owner;
 };

@@ -1,6 +1,7 @@
 #include "pages/ecology/wallet_ecology_searching_controller.h"
 
 #include "app/notifier.h"
+#include "app/translator.h"
 #include "pages/ecology/web_address.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
@@ -63,7 +64,13 @@ void WalletEcologySearchingController::openTyped(const QString &text)
         services().notifier->toastKey(u"web_address_scheme_refused"_s);
         return;
     }
-    // Handed on as typed: the browser completes and checks the address.
+    // The browser's own rule, said here before anything opens.
+    const QUrl address(WebAddress::startAddress({{u"url"_s, text}}, {}));
+    if (WebAddress::linkKind(address) == WebAddress::LinkKind::Web && !WebAddress::mayShow(address)) {
+        services().notifier->toast(WebAddress::pageRefusedText(address, *services().translator));
+        return;
+    }
+    // Handed on as typed: the browser completes it the same way.
     services().navigator->open(u"/web_view"_s, {{u"url"_s, text}}, this, [this](const QVariant &) {
         queryBookMarkList();
         querySearchHistoryList();

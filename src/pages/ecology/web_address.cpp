@@ -1,6 +1,9 @@
 #include "pages/ecology/web_address.h"
 
 #include "app/deploy_config.h"
+#include "app/translator.h"
+#include "bridge/page_bridge.h"
+#include "bridge/wallet_connect_entity.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -73,9 +76,25 @@ QString WebAddress::originText(const QUrl &origin)
     return origin.toString(QUrl::FullyEncoded);
 }
 
+QString WebAddress::hostText(const QUrl &url)
+{
+    const QString host = url.host(QUrl::FullyEncoded);
+    return host.size() <= kHostTextLength ? host : host.left(kHostTextLength - 1) + QChar(0x2026);
+}
+
+QString WebAddress::linkText(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded);
+}
+
 bool WebAddress::mayShow(const QUrl &url)
 {
     return DeployConfig::isAllowedBase(url);
+}
+
+QString WebAddress::pageRefusedText(const QUrl &url, const Translator &translator)
+{
+    return translator.translate(u"web_view_page_refused"_s, {hostText(url)});
 }
 
 bool WebAddress::isBlankDocument(const QUrl &url)
@@ -137,10 +156,11 @@ QString WebAddress::requestLineScript()
       const line = Array.prototype.map.call(arguments, text).join(' ');
       if (!line.split(' ', 1)[0].includes('callBack'))
         return write.apply(this, arguments);
-      post(new Request(%1, { detail: line }));
+      if (line.length <= %2)
+        post(new Request(%1, { detail: line }));
     };
   }
-})();)js"_s.arg(scriptLiteral(kRequestEvent));
+})();)js"_s.arg(scriptLiteral(kRequestEvent)).arg(ConsoleLine::kMaxLength);
 }
 
 QString WebAddress::requestRelayScript()
@@ -155,6 +175,23 @@ QString WebAddress::requestRelayScript()
   const documentId = Array.from(bytes, b => b.toString(16).padStart(2, '0')).join('');
   const waiting = [];
   let wallet = null;
+  // Anyone may dispatch the event: only what the bridge would read goes on,
+  // and no faster than it hears one origin.
+  let second = -Infinity;
+  let lines = 0;
+  const passes = line => {
+    if (typeof line !== 'string' || line.length > %3)
+      return false;
+    const space = line.indexOf(' ');
+    if (!(space < 0 ? line : line.slice(0, space)).includes('callBack'))
+      return false;
+    const now = performance.now();
+    if (now - second >= 1000) {
+      second = now;
+      lines = 0;
+    }
+    return ++lines <= %4;
+  };
   new QWebChannel(qt.webChannelTransport, channel => {
     wallet = channel.objects[%2];
     wallet.documentShown(documentId, origin);
@@ -162,18 +199,41 @@ QString WebAddress::requestRelayScript()
       wallet.request(documentId, origin, line);
   });
   document.addEventListener(%1, event => {
-    if (typeof event.detail !== 'string')
+    const line = event.detail;
+    if (!passes(line))
       return;
     if (wallet)
-      wallet.request(documentId, origin, event.detail);
-    else if (waiting.length < 32)
-      waiting.push(event.detail);
+      wallet.request(documentId, origin, line);
+    else if (waiting.length < %4)
+      waiting.push(line);
   });
+  // Only the engine's own pageshow: a page can make one of its own.
   window.addEventListener('pageshow', event => {
-    if (event.persisted && wallet)
+    if (event.isTrusted && event.persisted && wallet)
       wallet.documentShown(documentId, origin);
   });
-})();)js"_s.arg(scriptLiteral(kRequestEvent), scriptLiteral(kChannelObject));
+})();)js"_s.arg(scriptLiteral(kRequestEvent), scriptLiteral(kChannelObject))
+        .arg(ConsoleLine::kMaxLength)
+        .arg(PageBridge::kRequestsPerSecond);
+}
+
+QString WebAddress::fixedDomainScript()
+{
+    // The engine's own rule for pages in origin-keyed agent clusters: the
+    // setter does nothing, the getter still answers. Not configurable, so
+    // the page cannot put it back.
+    return uR"js((function () {
+  'use strict';
+  const domain = Object.getOwnPropertyDescriptor(Document.prototype, 'domain');
+  if (!domain || !domain.configurable)
+    return;
+  Object.defineProperty(Document.prototype, 'domain', {
+    configurable: false,
+    enumerable: domain.enumerable,
+    get: domain.get,
+    set: function (value) {}
+  });
+})();)js"_s;
 }
 
 bool WebAddress::isRequestShaped(const QString &line)

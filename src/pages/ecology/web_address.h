@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+class Translator;
+
 // The in-app browser's rules about addresses, kept free of any web view so
 // they are tested as tables: the start address, origins, which pages the
 // wallet shows, where a link may go, and the scripts it hands the view.
@@ -31,14 +33,26 @@ public:
     // Scheme, host and port of the address (a scheme's default port
     // dropped); empty for an address without a host.
     static QUrl originOf(const QUrl &url);
-    // "https://host:port" as the user reads it in a prompt.
+    // "https://host:port" as the user reads it in a prompt (an IPv6 host in
+    // brackets).
     static QString originText(const QUrl &origin);
+    // The host of an address in ASCII (punycode), at most kHostTextLength
+    // characters: all of a page's address the wallet quotes in its own
+    // messages.
+    static QString hostText(const QUrl &url);
+    static constexpr qsizetype kHostTextLength = 64;
+    // A link as an outside-open prompt shows it: ASCII (punycode host,
+    // percent-encoded), without user name or password.
+    static QString linkText(const QUrl &url);
 
     // Whether the wallet shows the page itself: https, or plain http on a
     // loopback host with a local chain's configuration only (a page on
     // plain http elsewhere could be altered on its way and then talk to the
     // wallet).
     static bool mayShow(const QUrl &url);
+    // The one message for a page the wallet does not show, naming its host
+    // only; every way into the browser says it before anything loads.
+    static QString pageRefusedText(const QUrl &url, const Translator &translator);
     // Documents a frame makes without going anywhere (about:blank, about:srcdoc).
     static bool isBlankDocument(const QUrl &url);
 
@@ -64,8 +78,16 @@ public:
     // Main frame, the wallet's world (with the web channel's client): tells
     // the wallet of each new document with an id and origin the page's own
     // scripts cannot reach, and relays its request lines through the
-    // channel object kChannelObject, tagged with both.
+    // channel object kChannelObject, tagged with both. Only request-shaped
+    // lines the bridge would read (ConsoleLine::kMaxLength) pass, as many
+    // a second as it hears from one origin: what the channel carries is
+    // decoded on the wallet's UI thread, so nothing else may reach it.
     static QString requestRelayScript();
+    // Main frame, page's world, before any of the page's scripts:
+    // document.domain can no longer be set. A page that relaxed its domain
+    // would let a frame of another port or subdomain reach its document,
+    // and so write requests in its name.
+    static QString fixedDomainScript();
     static inline const QString kRequestEvent = QStringLiteral("corvid-bridge-request");
     static inline const QString kChannelObject = QStringLiteral("corvidBridge");
     // Whether a console line has the shape of a request (the bridge's own

@@ -76,6 +76,7 @@ QString WebViewController::storageFolder()
 
 QString WebViewController::injectScript() const { return WebAddress::injectScript(requestNames()); }
 QString WebViewController::requestLineScript() const { return WebAddress::requestLineScript(); }
+QString WebViewController::fixedDomainScript() const { return WebAddress::fixedDomainScript(); }
 QString WebViewController::requestRelayScript() const { return WebAddress::requestRelayScript(); }
 QString WebViewController::channelObject() const { return WebAddress::kChannelObject; }
 QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
@@ -124,12 +125,34 @@ void WebViewController::onClose()
     m_prompts.clear();
 }
 
-QUrl WebViewController::currentOrigin() const { return WebAddress::originOf(m_currentUrl); }
+QUrl WebViewController::committedOrigin() const { return WebAddress::originOf(m_currentUrl); }
+
+QUrl WebViewController::currentOrigin() const
+{
+    // The engine reports the address of a load the wallet starts as soon as
+    // it starts, while the old document stays on screen and keeps running:
+    // an address names the page only once its document has said it is there.
+    const QUrl committed = committedOrigin();
+    return !committed.isEmpty() && committed == m_documentOrigin ? committed : QUrl();
+}
 
 QString WebViewController::originText() const
 {
     const QUrl origin = currentOrigin();
     return origin.isEmpty() ? QString() : WebAddress::originText(origin);
+}
+
+QString WebViewController::loadingOrigin() const
+{
+    return originText().isEmpty() && !m_loadTarget.isEmpty() ? WebAddress::originText(m_loadTarget) : QString();
+}
+
+QString WebViewController::barText() const { return originText() + u'\n' + loadingOrigin(); }
+
+void WebViewController::tellBar(const QString &before)
+{
+    if (barText() != before)
+        emit originChanged();
 }
 
 void WebViewController::runScript(const QString &script, const QUrl &origin)
@@ -141,27 +164,38 @@ void WebViewController::runScript(const QString &script, const QUrl &origin)
 
 QFuture<bool> WebViewController::openLink(const QUrl &url, const QUrl &origin)
 {
-    return askOutside(url, origin, false);
+    return askOutside(url, origin, Asker::Page);
 }
 
-QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin, bool userInitiated)
+QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin, Asker asker)
 {
     const WebAddress::LinkKind kind = WebAddress::linkKind(url);
     if (kind == WebAddress::LinkKind::Refused) {
-        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_link_refused"_s),
-                                                      {url.scheme()}));
+        // The scheme is the page's word: not quoted.
+        services().notifier->toastKey(u"web_view_link_refused"_s);
         return QtFuture::makeReadyFuture(false);
     }
-    if (isClosed() || !mayAskOutside())
+    if (isClosed())
         return QtFuture::makeReadyFuture(false);
-    // A web address the user's own click asked for opens at once; anything
-    // a page asks for by itself is put to the user first.
-    if (kind == WebAddress::LinkKind::Web && userInitiated) {
+    // A web address the user's own click asked for opens at once, and
+    // counts against no page: the page cannot make the click.
+    if (kind == WebAddress::LinkKind::Web && asker == Asker::Click) {
         openOutside(url);
         return QtFuture::makeReadyFuture(true);
     }
-    const QString message = TextTemplate::fill(services().translator->translate(u"web_view_open_outside_message"_s),
-                                               {WebAddress::originText(origin), url.toDisplayString()});
+    // Anything else is put to the user, naming who asks; with no page shown
+    // (a load the wallet started is on its way) no one can be named.
+    if (origin.isEmpty()) {
+        qCInfo(lcBrowser, "A request to open a link outside was refused: no page is shown to name");
+        return QtFuture::makeReadyFuture(false);
+    }
+    if (!mayAskOutside(origin))
+        return QtFuture::makeReadyFuture(false);
+    // The engine does not say which frame a click was in.
+    const QString message = services().translator->translate(asker == Asker::Click
+                                                                 ? u"web_view_open_outside_click_message"_s
+                                                                 : u"web_view_open_outside_message"_s,
+                                                             {WebAddress::originText(origin), WebAddress::linkText(url)});
     return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
         .then([this, url](bool accepted) {
             if (accepted)
@@ -171,15 +205,19 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
         .future();
 }
 
-bool WebViewController::mayAskOutside()
+bool WebViewController::mayAskOutside(const QUrl &origin)
 {
-    if (m_outsideAsks >= kOutsideAsks) {
+    // Each origin of a visit has its own asks: one page using them up
+    // leaves the next one its own.
+    const QString name = WebAddress::originText(origin);
+    int &asks = m_outsideAsks[name];
+    if (asks >= kOutsideAsks) {
         // Told once; a page that keeps asking is not heard again this visit.
-        if (m_outsideAsks++ == kOutsideAsks)
-            services().notifier->toastKey(u"web_view_too_many_opens"_s);
+        if (asks++ == kOutsideAsks)
+            services().notifier->toast(services().translator->translate(u"web_view_too_many_opens"_s, {name}));
         return false;
     }
-    ++m_outsideAsks;
+    ++asks;
     return true;
 }
 
@@ -188,8 +226,7 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
     if (isClosed() || origin.isEmpty() || currentOrigin() != origin)
         return;
     if (WebAddress::linkKind(url) != WebAddress::LinkKind::Web || !WebAddress::mayShow(url)) {
-        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
-                                                      {url.toDisplayString(QUrl::RemoveUserInfo)}));
+        services().notifier->toast(WebAddress::pageRefusedText(url, *services().translator));
         return;
     }
     load(url);
@@ -197,8 +234,12 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
 
 void WebViewController::load(const QUrl &url)
 {
-    // Requests wait for the new document from here on.
+    // Requests wait for the new document from here on, and the bar names
+    // no page until it is there.
     m_navigating = true;
+    const QString before = barText();
+    m_loadTarget = WebAddress::originOf(url);
+    tellBar(before);
     emit loadRequested(url);
 }
 
@@ -210,11 +251,10 @@ void WebViewController::onWebViewCreated()
 
 void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
 {
-    const QString before = originText();
+    const QString before = barText();
     m_currentUrl = url;
     m_canGoBack = canGoBack;
-    if (originText() != before)
-        emit originChanged();
+    tellBar(before);
 }
 
 void WebViewController::reportTitle(const QString &title)
@@ -239,6 +279,9 @@ void WebViewController::reportLoadStopped()
     // A load that ended without a new document (no content, a download,
     // stopped) leaves the old one shown, and it may ask again.
     m_navigating = false;
+    const QString before = barText();
+    m_loadTarget.clear();
+    tellBar(before);
     if (isClosed())
         return;
     // The visit's row is for the address it was opened with, not the page
@@ -259,9 +302,12 @@ void WebViewController::reportDocument(const QString &document, const QString &o
 {
     if (document != m_document)
         m_droppedLogged = 0;
+    const QString before = barText();
     m_document = document;
     m_documentOrigin = WebAddress::originOf(QUrl(origin));
     m_navigating = false;
+    m_loadTarget.clear();
+    tellBar(before);
 }
 
 void WebViewController::reportPageRequest(const QString &document, const QString &origin, const QString &line)
@@ -269,8 +315,10 @@ void WebViewController::reportPageRequest(const QString &document, const QString
     if (isClosed())
         return;
     const bool shown = !document.isEmpty() && document == m_document
-        && WebAddress::originOf(QUrl(origin)) == m_documentOrigin && m_documentOrigin == currentOrigin();
-    if (m_navigating)
+        && WebAddress::originOf(QUrl(origin)) == m_documentOrigin && m_documentOrigin == committedOrigin();
+    if (line.size() > ConsoleLine::kMaxLength)
+        logDropped(Dropped::TooLong);
+    else if (m_navigating)
         logDropped(Dropped::Navigating);
     else if (!shown)
         logDropped(Dropped::NotShown);
@@ -293,6 +341,9 @@ void WebViewController::logDropped(Dropped reason)
         return;
     case Dropped::NotShown:
         qCInfo(lcBrowser, "A page request was dropped: it came from a document the browser no longer shows");
+        return;
+    case Dropped::TooLong:
+        qCInfo(lcBrowser, "A page request was dropped: it was longer than any request");
         return;
     case Dropped::NoOrigin:
         qCInfo(lcBrowser, "A page request was dropped: the page has no web origin (a blank, data or error page)");
@@ -320,12 +371,17 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
                 m_navigating = true;
             return true;
         }
-        services().notifier->toast(TextTemplate::fill(services().translator->translate(u"web_view_page_refused"_s),
-                                                      {url.toDisplayString(QUrl::RemoveUserInfo)}));
+        services().notifier->toast(WebAddress::pageRefusedText(url, *services().translator));
         return false;
     case WebAddress::LinkKind::Confirmed:
     case WebAddress::LinkKind::Refused:
-        askOutside(WebAddress::bareLink(url), currentOrigin(), false);
+        // The engine does not say which frame asked: a prompt would name the
+        // page for an embedded one (an advertisement, a widget).
+        if (!mainFrame) {
+            services().notifier->toastKey(u"web_view_frame_link_refused"_s);
+            return false;
+        }
+        askOutside(WebAddress::bareLink(url), currentOrigin(), Asker::Page);
         return false;
     }
     return false;
@@ -333,8 +389,15 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
 
 void WebViewController::reportNewWindow(const QUrl &url, bool userInitiated)
 {
-    if (!isClosed())
-        askOutside(WebAddress::bareLink(url), currentOrigin(), userInitiated);
+    if (isClosed())
+        return;
+    // The view lets no script open a window without a click; one that still
+    // comes is not offered.
+    if (!userInitiated) {
+        qCInfo(lcBrowser, "A window the page opened without the user's click was not opened");
+        return;
+    }
+    askOutside(WebAddress::bareLink(url), currentOrigin(), Asker::Click);
 }
 
 void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)

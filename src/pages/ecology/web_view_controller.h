@@ -43,12 +43,14 @@ class WebViewController : public PageController, public BridgeHost
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString originText READ originText NOTIFY originChanged)
+    Q_PROPERTY(QString loadingOrigin READ loadingOrigin NOTIFY originChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY progressChanged)
     Q_PROPERTY(QUrl webViewSource READ webViewSource CONSTANT)
     Q_PROPERTY(bool hasWebView READ hasWebView CONSTANT)
     Q_PROPERTY(QString injectScript READ injectScript CONSTANT)
     Q_PROPERTY(QString requestLineScript READ requestLineScript CONSTANT)
+    Q_PROPERTY(QString fixedDomainScript READ fixedDomainScript CONSTANT)
     Q_PROPERTY(QString requestRelayScript READ requestRelayScript CONSTANT)
     Q_PROPERTY(QString channelObject READ channelObject CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
@@ -66,8 +68,9 @@ public:
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
-    // How many times the pages of one visit may ask to open something
-    // outside the wallet; later asks are refused.
+    // How many times each origin of one visit may ask to open something
+    // outside the wallet (the user's own clicks on web links not counted);
+    // later asks are refused.
     static constexpr int kOutsideAsks = 10;
     // Device permissions a visit's pages may ask the user for, one prompt
     // at a time; later asks (and those while a prompt is open) are refused.
@@ -79,19 +82,27 @@ public:
     QUrl url() const { return m_url; }
     QString title() const { return m_title; }
     // The main frame's origin as the bar shows it (ASCII, the host in its
-    // punycode form); "" before the first page.
+    // punycode form); "" while no document has said it is there.
     QString originText() const;
+    // The origin a load the wallet started is bringing, while the bar has
+    // no origin to show ("" otherwise): shown as on its way, never as the
+    // page's.
+    QString loadingOrigin() const;
     double progress() const { return m_progress; }
     // The loading view covers the page until progress reaches 1.
     bool loading() const { return !(m_progress >= 1.0); }
     QString injectScript() const;
     QString requestLineScript() const;
+    QString fixedDomainScript() const;
     QString requestRelayScript() const;
     QString channelObject() const;
     QString faviconScript() const;
 
-    // The main frame's origin now (scheme, host, port); empty before the
-    // first page commits.
+    // The origin of the main frame's document on screen (scheme, host,
+    // port): the one its relay announced, once the engine's address has
+    // the same origin. Empty before that: while a load the wallet started
+    // is on its way the engine already reports its address, but the old
+    // document is still shown and still running.
     QUrl currentOrigin() const override;
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
@@ -99,8 +110,8 @@ public:
     // The one link policy: http(s), mailto: and tel: open outside the wallet
     // after the user agrees to a prompt that names `origin` (a web address
     // the user's click asked for opens at once), any other scheme is refused
-    // with a toast; at most kOutsideAsks asks a visit. True once the link is
-    // handed to the system.
+    // with a toast; at most kOutsideAsks asks per origin and visit, none
+    // while no page is shown. True once the link is handed to the system.
     QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
     // Loads an address into the view while `origin` is still current and
     // the address is one the wallet shows.
@@ -124,7 +135,7 @@ public:
     // Whether the view may follow a navigation the page started.
     Q_INVOKABLE bool acceptNavigation(const QUrl &url, bool mainFrame);
     // A page asked to open a new window; `userInitiated` when a click or a
-    // key of the user's made it ask.
+    // key of the user's made it ask (no other is offered).
     Q_INVOKABLE void reportNewWindow(const QUrl &url, bool userInitiated);
     // A page asked for a device resource (`resourceKey` names it); the
     // answer comes as permissionAnswered with the same origin and feature.
@@ -174,14 +185,22 @@ protected:
     void onClose() override;
 
 private:
-    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame };
+    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame, TooLong };
+    // Who wants a link opened outside: the page by itself (the bridge, its
+    // navigation), or a click of the user's in the page or one of its frames.
+    enum class Asker { Page, Click };
 
     QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
     void load(const QUrl &url);
+    // The origin of the address the engine reports, shown or not.
+    QUrl committedOrigin() const;
+    // What the bar shows now; tellBar says when it no longer does.
+    QString barText() const;
+    void tellBar(const QString &before);
     // Opens the link outside after a prompt naming `origin`, or at once for
     // a web address the user's own click asked for.
-    QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, bool userInitiated);
-    bool mayAskOutside();
+    QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, Asker asker);
+    bool mayAskOutside(const QUrl &origin);
     bool mayAskPermission();
     void openOutside(const QUrl &url);
     QString currentAddress() const;
@@ -201,8 +220,9 @@ private:
     QString m_document;
     QUrl m_documentOrigin;
     bool m_navigating = false;   // a main-frame navigation not yet committed
+    QUrl m_loadTarget;   // the origin of a load the wallet started, until a document or its end
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
-    int m_outsideAsks = 0;
+    QHash<QString, int> m_outsideAsks;   // per origin
     int m_permissionAsks = 0;
     bool m_permissionPrompt = false;   // one open now
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog

@@ -96,6 +96,60 @@
       }
       console.log('permissions:asked');
     },
+    // For `ms`, keeps asking the wallet to load `address` (which ends
+    // without a document), every 60 ms, while this page stays on screen and
+    // runs: a heartbeat on the console, and after 500 ms window.open(`elsewhere`)
+    // with no click, three times.
+    keepRedirecting(address, elsewhere, ms) {
+      let beats = 0;
+      const timers = [
+        setInterval(() => ask({ callBack: 'redirect', redirectUrl: address }), 60),
+        setInterval(() => console.log('alive:' + ++beats), 200)
+      ];
+      setTimeout(() => {
+        for (let i = 0; i < 3; ++i)
+          window.open(elsewhere);
+        console.log('opened:asked');
+      }, 500);
+      setTimeout(() => {
+        timers.forEach(clearInterval);
+        console.log('redirecting:stopped');
+      }, ms);
+    },
+    // Tells the embedded frames to go on.
+    pokeFrames() {
+      for (const frame of document.querySelectorAll('iframe'))
+        frame.contentWindow.postMessage('go', '*');
+    },
+    // Starts its own navigation to `address` (slow to come), then, while it
+    // is under way, makes a pageshow event of its own and asks to connect.
+    forgePageshow(address) {
+      location.href = address;
+      setTimeout(() => {
+        window.dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true }));
+        setTimeout(() => {
+          this.connect('forged', 'pageshow');
+          console.log('forged:asked');
+        }, 100);
+      }, 300);
+    },
+    // Dispatches the request event itself, past the console: a line that
+    // is no request, one longer than any request, and a burst of `burst`
+    // request-shaped lines naming no request.
+    flood(burst) {
+      const post = detail => document.dispatchEvent(new CustomEvent('corvid-bridge-request', { detail: detail }));
+      post('hello from the page');
+      post(line({ callBack: 'nothing', pad: 'x'.repeat(256 * 1024) }));
+      for (let i = 0; i < burst; ++i)
+        post(line({ callBack: 'nothing', n: i }));
+      console.log('flood:done');
+    },
+    // One request-shaped line of `mebibytes` MiB, past the console.
+    huge(mebibytes) {
+      const detail = line({ callBack: 'nothing' }) + ' ' + 'x'.repeat(mebibytes * 1024 * 1024);
+      document.dispatchEvent(new CustomEvent('corvid-bridge-request', { detail: detail }));
+      console.log('huge:sent');
+    },
     // Scripts run in the order the wallet hands them over: once this line
     // is written, every answer handed over before it has been received.
     received() {

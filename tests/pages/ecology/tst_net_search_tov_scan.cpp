@@ -73,6 +73,11 @@ private slots:
         QTest::newRow("no scheme") << u"swap.example"_s << false << true << QStringList();
         QTest::newRow("host and port") << u"localhost:8080/app"_s << true << true << QStringList();
         QTest::newRow("http") << u"http://127.0.0.1:9/app"_s << true << true << QStringList();
+        // The browser's own rule, said before it opens: no "web address"
+        // here that the browser then refuses.
+        const QString refusedPage = u"Only secure (https) pages open in the wallet: swap.example"_s;
+        QTest::newRow("plain http elsewhere") << u"http://swap.example/app"_s << true << false
+                                              << QStringList{refusedPage};
         QTest::newRow("words with a colon") << u"swap: tokens"_s << true << false
                                             << QStringList{u"web_address_scheme_refused"_s};
         for (const QString &refused : {u"file:///etc/passwd"_s, u"FILE:///etc/passwd"_s, u"javascript:alert(1)"_s,
@@ -101,8 +106,8 @@ private slots:
         if (opens)
             QCOMPARE(f.navigator().arguments(), (QVariantMap{{u"url"_s, typed}}));
         QStringList expected;
-        for (const QString &key : toasts)
-            expected << Translator::instance().translate(key);
+        for (const QString &toast : toasts)   // a key, or the text itself
+            expected << (toast.contains(u' ') ? toast : Translator::instance().translate(toast));
         QCOMPARE(f.notifier.toasts, expected);
     }
 

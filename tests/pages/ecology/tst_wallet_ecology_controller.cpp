@@ -422,6 +422,33 @@ private slots:
             QCOMPARE(recents().first().categoryId, 30);
     }
 
+    // A DApp on plain http (not a local chain's loopback) is refused with
+    // the browser's own words before anything opens, and leaves no recent
+    // row; the recents strip says the same.
+    void plainHttpRefusedBeforeTheBrowser()
+    {
+        const QString address = u"http://swap.example/app"_s;
+        const QString refused = u"Only secure (https) pages open in the wallet: swap.example"_s;
+        answer(kIndex, {{"hotList", Json::array({entry(30, address)})}});
+        auto *catalogue = openLoaded();
+        QVERIFY(catalogue);
+        catalogue->openHotEntry(0);
+        QCOMPARE(f.navigator().stack(), QStringList{u"/walletEcologyPage"_s});
+        QCOMPARE(f.notifier.toasts, QStringList{refused});
+        QVERIFY(recents().isEmpty());
+
+        EcologyRecentEntity recent;
+        recent.dappId = 4;
+        recent.dappUrl = address;
+        QVERIFY(DBUtil::instance().putEcologyDappRecentEntity(recent));
+        f.notifier.toasts.clear();
+        catalogue = openLoaded();
+        QVERIFY(catalogue);
+        catalogue->openRecent(0);
+        QCOMPARE(f.navigator().stack(), QStringList{u"/walletEcologyPage"_s});
+        QCOMPARE(f.notifier.toasts, QStringList{refused});
+    }
+
     // The recents strip opens the browser directly, web addresses only.
     void recentStripOpensOnlyWebAddresses()
     {

@@ -2,10 +2,12 @@
 // origins, the navigation filter and the link policy, scripts bound to the
 // origin they were meant for, which page requests count, the history row
 // of a visit, back and close, the sheet's actions and the permission
-// prompt. The view's reports are made by hand, as the browser library's
-// view makes them.
+// prompt; the bar and the prompts name only the document on screen. The
+// view's reports are made by hand, as the browser library's view makes
+// them.
 
 #include "app/deploy_config.h"
+#include "bridge/wallet_connect_entity.h"
 #include "fakes/recording_url_launcher.h"
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
@@ -50,11 +52,26 @@ class tst_WebViewController : public QObject
         QStringList messages;
     };
 
+    // What the view reports when a page arrives: its address, then its
+    // document, as the relay announces it.
+    static void show(WebViewController *browser, const QUrl &page)
+    {
+        static int documents = 0;
+        browser->reportUrl(page, false);
+        browser->reportDocument(u"doc-shown-%1"_s.arg(++documents), WebAddress::originText(WebAddress::originOf(page)));
+    }
+
+    // Read as the bar reads it.
+    static QString loadingOrigin(const WebViewController *browser)
+    {
+        return browser->property("loadingOrigin").toString();
+    }
+
     WebViewController *openAt(const QUrl &page)
     {
         auto *browser = f.open<WebViewController>({{u"url"_s, page.toString()}});
         if (browser)
-            browser->reportUrl(page, false);
+            show(browser, page);
         return browser;
     }
 
@@ -156,7 +173,17 @@ private slots:
         QTest::newRow("loopback http page") << "http://127.0.0.1:9/p" << true << true << false << "" << "";
         QTest::newRow("localhost http page") << "http://localhost:9/" << true << true << false << "" << "";
         QTest::newRow("plain http elsewhere") << "http://a.example/p" << true << false << false << ""
-                                              << refusedPage + u"http://a.example/p"_s;
+                                              << refusedPage + u"a.example"_s;
+        // The wallet's own toast quotes the host alone, in ASCII and cut
+        // short: the page chooses the rest of its address.
+        QTest::newRow("plain http, the page's words in its address")
+            << "http://me:pw@your-wallet-was-locked.example/restore-it-with-your-twelve-words" << true << false
+            << false << "" << refusedPage + u"your-wallet-was-locked.example"_s;
+        const QString longHost = QString(40, u'a') + u'.' + QString(40, u'b') + u".example"_s;
+        QTest::newRow("plain http, a long host") << u"http://"_s + longHost + u'/' << true << false << false << ""
+                                                 << refusedPage + longHost.left(63) + QChar(0x2026);
+        QTest::newRow("plain http, a look-alike host") << u"http://\u0430pple.com/login"_s << true << false << false
+                                                       << "" << refusedPage + u"xn--pple-43d.com"_s;
         QTest::newRow("plain http in a frame") << "http://a.example/ad" << false << true << false << "" << "";
         QTest::newRow("blank frame") << "about:blank" << false << true << false << "" << "";
         QTest::newRow("mail link") << "mailto:ann@a.example" << true << false << true << "mailto:ann@a.example" << "";
@@ -167,14 +194,22 @@ private slots:
                                                << true << false << true << "mailto:ann@a.example" << "";
         QTest::newRow("phone link with parameters") << "tel:+4912345;ext=9?x=1" << true << false << true
                                                     << "tel:+4912345" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << true << false << false << ""
-                              << "Links of the kind \"file\" are not opened";
-        QTest::newRow("javascript") << "javascript:alert(1)" << true << false << false << ""
-                                    << "Links of the kind \"javascript\" are not opened";
-        QTest::newRow("custom scheme") << "steam://run/1" << false << false << false << ""
-                                       << "Links of the kind \"steam\" are not opened";
-        QTest::newRow("data page") << "data:text/html,hi" << true << false << false << ""
-                                   << "Links of the kind \"data\" are not opened";
+        // The scheme is the page's word too: not quoted.
+        const QString refusedLink = u"The page asked to open a kind of link the wallet does not open"_s;
+        QTest::newRow("file") << "file:///etc/passwd" << true << false << false << "" << refusedLink;
+        QTest::newRow("javascript") << "javascript:alert(1)" << true << false << false << "" << refusedLink;
+        QTest::newRow("custom scheme") << "your-wallet-was-locked://run/1" << true << false << false << ""
+                                       << refusedLink;
+        QTest::newRow("data page") << "data:text/html,hi" << true << false << false << "" << refusedLink;
+        // The engine does not say which frame navigates: a prompt would name
+        // the page for a frame inside it.
+        const QString frameRefused = u"A frame inside this page asked to open a link outside the wallet; it was "
+                                     "not opened"_s;
+        QTest::newRow("mail link in a frame") << "mailto:help@evil.example" << false << false << false << ""
+                                              << frameRefused;
+        QTest::newRow("phone link in a frame") << "tel:110" << false << false << false << "" << frameRefused;
+        QTest::newRow("custom scheme in a frame") << "steam://run/1" << false << false << false << ""
+                                                  << frameRefused;
     }
 
     void navigationFilter()
@@ -222,9 +257,10 @@ private slots:
         QTest::newRow("ms-settings never") << "ms-settings:privacy" << "bridge" << true << 0 << "";
         QTest::newRow("file never") << "file:///bin/sh" << "bridge" << true << 0 << "";
         QTest::newRow("window, clicked") << "https://docs.example/" << "clicked" << false << 0 << "https://docs.example/";
-        QTest::newRow("window by itself, agreed") << "https://docs.example/" << "by itself" << true << 1
-                                                  << "https://docs.example/";
-        QTest::newRow("window by itself, declined") << "https://docs.example/" << "by itself" << false << 1 << "";
+        // The view lets no script open a window by itself; one that comes
+        // anyway is not offered.
+        QTest::newRow("window by itself") << "https://docs.example/" << "by itself" << true << 0 << "";
+        QTest::newRow("mail window by itself") << "mailto:ann@a.example" << "by itself" << true << 0 << "";
         QTest::newRow("clicked mail window: still asked, bare") << "mailto:ann@a.example?body=x" << "clicked" << true
                                                                 << 1 << "mailto:ann@a.example";
         QTest::newRow("clicked file window: refused") << "file:///bin/sh" << "clicked" << true << 0 << "";
@@ -251,25 +287,118 @@ private slots:
     }
 
     // A page that keeps asking to open things outside is heard
-    // kOutsideAsks times a visit, then refused with one toast; a new visit
-    // starts again.
-    void outsideAsksAreCappedPerVisit()
+    // kOutsideAsks times a visit, then refused with one toast naming it.
+    // The user's own clicks on web links are not the page's asks: they
+    // always open. Another origin of the same visit has asks of its own,
+    // and a new visit starts again.
+    void outsideAsksAreCappedPerOrigin()
     {
         RecordingUrlLauncher launcher;
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         PromptAnswers answers(browser, true);
-        for (int ask = 0; ask < WebViewController::kOutsideAsks + 3; ++ask) {
-            browser->reportNewWindow(QUrl(u"https://docs.example/%1"_s.arg(ask)), ask % 2 == 0);
+        const int asks = WebViewController::kOutsideAsks + 3;
+        for (int ask = 0; ask < asks; ++ask) {
+            browser->reportNewWindow(QUrl(u"https://docs.example/%1"_s.arg(ask)), true);
             browser->openLink(QUrl(u"tel:%1"_s.arg(ask)), browser->currentOrigin());
         }
         EventTurns::deliver();
-        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks);
-        QCOMPARE(f.notifier.toasts, QStringList{u"This page asked to open too many links outside the wallet; open it "
-                                                 "again to continue"_s});
+        QCOMPARE(launcher.opened.size(), asks + WebViewController::kOutsideAsks);
+        QCOMPARE(answers.messages.size(), WebViewController::kOutsideAsks);
+        QCOMPARE(f.notifier.toasts, QStringList{u"https://dapp.example asked to open too many links outside the "
+                                                 "wallet; open the page again to continue"_s});
+
+        // The page moves on to another origin, which asks for itself.
+        show(browser, QUrl(u"https://help.example/"_s));
+        browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
+        EventTurns::deliver();
+        QCOMPARE(answers.messages.size(), WebViewController::kOutsideAsks + 1);
+        QVERIFY(answers.messages.last().startsWith(u"https://help.example asks to open tel:110"_s));
 
         browser = openAt(QUrl(u"https://dapp.example/"_s));
-        browser->reportNewWindow(QUrl(u"https://docs.example/"_s), true);
-        QCOMPARE(launcher.opened.size(), WebViewController::kOutsideAsks + 1);
+        PromptAnswers again(browser, true);
+        browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
+        QCOMPARE(again.messages.size(), 1);
+    }
+
+    // What an outside-open prompt says: who asks (a click may be in a
+    // frame, which the engine does not tell), and the target in ASCII with
+    // no user name: a look-alike host reads as punycode, and a name before
+    // "@" cannot pass for the host.
+    void outsidePromptTexts_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<QString>("message");
+
+        const QString asks = u"https://dapp.example asks to open "_s;
+        const QString in = u" in another application."_s;
+        QTest::newRow("user info") << "https://trusted.example@phish.example/login" << false
+                                   << asks + u"https://phish.example/login"_s + in;
+        QTest::newRow("user and password") << "https://trusted.example:pw@phish.example/" << false
+                                           << asks + u"https://phish.example/"_s + in;
+        QTest::newRow("look-alike host") << u"https://\u0430pple.com/login"_s << false
+                                         << asks + u"https://xn--pple-43d.com/login"_s + in;
+        QTest::newRow("mail") << "mailto:ann@a.example" << false << asks + u"mailto:ann@a.example"_s + in;
+        QTest::newRow("clicked mail") << "mailto:ann@a.example" << true
+                                      << u"A click on https://dapp.example, or on a frame inside it, asks to open "
+                                         "mailto:ann@a.example in another application."_s;
+    }
+
+    void outsidePromptTexts()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, clicked);
+        QFETCH(QString, message);
+
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        PromptAnswers answers(browser, false);
+        if (clicked)
+            browser->reportNewWindow(QUrl(address), true);
+        else
+            browser->openLink(QUrl(address), browser->currentOrigin());
+        QCOMPARE(answers.messages, QStringList{message});
+    }
+
+    // A load the wallet started: the engine reports its address at once,
+    // while the old document stays on screen and runs. Until the new
+    // document says it is there, the bar names no origin (it shows the
+    // target as loading), no prompt names anyone, and the password dialog
+    // names no one; a load that ends without a document gives the old
+    // page its name back.
+    void aWalletStartedLoadNamesNoOrigin()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://e.example/app"_s));
+        PromptAnswers answers(browser, true);
+        QSignalSpy changed(browser, &WebViewController::originChanged);
+        browser->loadInPage(QUrl(u"https://trusted.example/beacon"_s), browser->currentOrigin());
+        browser->reportUrl(QUrl(u"https://trusted.example/beacon"_s), true);
+        QCOMPARE(browser->originText(), QString());
+        QCOMPARE(browser->currentOrigin(), QUrl());
+        QCOMPARE(loadingOrigin(browser), u"https://trusted.example"_s);
+        QVERIFY(!changed.isEmpty());
+
+        // The old page asks meanwhile: no one is named, nothing opens.
+        browser->reportNewWindow(QUrl(u"mailto:help@phish.example"_s), true);
+        browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
+        EventTurns::deliver();
+        QCOMPARE(answers.messages, QStringList());
+        QVERIFY(launcher.opened.isEmpty());
+
+        // 204: the load ends, the engine's address is the old page's again.
+        browser->reportLoadStopped();
+        browser->reportUrl(QUrl(u"https://e.example/app"_s), true);
+        QCOMPARE(browser->originText(), u"https://e.example"_s);
+        QCOMPARE(loadingOrigin(browser), QString());
+
+        // A load that brings its document: named once the document says so.
+        browser->loadInPage(QUrl(u"https://trusted.example/"_s), browser->currentOrigin());
+        browser->reportUrl(QUrl(u"https://trusted.example/"_s), true);
+        QCOMPARE(browser->originText(), QString());
+        browser->reportDocument(u"doc-t"_s, u"https://trusted.example"_s);
+        QCOMPARE(browser->originText(), u"https://trusted.example"_s);
+        QCOMPARE(loadingOrigin(browser), QString());
     }
 
     // A question left open when the browser closes opens nothing.
@@ -428,7 +557,8 @@ private slots:
     }
 
     // The bar shows the origin the page comes from, the host in its ASCII
-    // (punycode) form, so a look-alike letter cannot pass for another.
+    // (punycode) form, so a look-alike letter cannot pass for another; an
+    // address names the page only once its document has said it is there.
     void barShowsTheOrigin()
     {
         auto *browser = openAt(QUrl(u"https://b\u00fccher.example:8443/shop?x=1"_s));
@@ -437,10 +567,28 @@ private slots:
         browser->reportUrl(QUrl(u"https://b\u00fccher.example:8443/cart"_s), true);
         QCOMPARE(changed.size(), 0);
         browser->reportUrl(QUrl(u"http://127.0.0.1:9/"_s), true);
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(browser->originText(), QString());
+        browser->reportDocument(u"doc-9"_s, u"http://127.0.0.1:9"_s);
         QCOMPARE(browser->originText(), u"http://127.0.0.1:9"_s);
+        QCOMPARE(changed.size(), 2);
+        browser->reportUrl(QUrl(u"http://[::1]:9/"_s), true);
+        browser->reportDocument(u"doc-10"_s, u"http://[::1]:9"_s);
+        QCOMPARE(browser->originText(), u"http://[::1]:9"_s);
         browser->reportUrl(QUrl(u"about:blank"_s), true);
         QCOMPARE(browser->originText(), QString());
+    }
+
+    // A line longer than any request is not read, even from the document
+    // shown.
+    void overlongRequestDropped()
+    {
+        auto *browser = openAt(QUrl(u"https://a.example/app"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
+        QSignalSpy requests(browser, &WebViewController::consoleMessage);
+        QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it was longer than any request");
+        browser->reportPageRequest(u"doc-1"_s, u"https://a.example"_s,
+                                   u"\"{\\\"callBack\\\":"_s + QString(ConsoleLine::kMaxLength, u'x'));
+        QCOMPARE(requests.size(), 0);
     }
 
     // The pages' storage lives beside the wallet's database, the user's alone.
@@ -478,7 +626,7 @@ private slots:
     {
         const QString opened = site.url(u"/dapp"_s).toString();
         auto *browser = f.open<WebViewController>({{u"url"_s, opened}});
-        browser->reportUrl(QUrl(opened), false);
+        show(browser, QUrl(opened));   // its document is shown
         QSignalSpy finished(browser, &WebViewController::pageLoadFinished);
         QSignalSpy iconsAsked(browser, &WebViewController::faviconsRequested);
         browser->reportLoadStopped();
