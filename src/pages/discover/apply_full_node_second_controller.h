@@ -8,6 +8,7 @@
 #include "transfer/fee_quote.h"
 
 #include <QString>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // Step 2 of a full-node application ("/applyFullNodeSecond"): the first
@@ -41,6 +42,8 @@ public:
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();
+    // After the confirmation: pays although the earlier payment settled.
+    Q_INVOKABLE void payAgain(const QString &earlierHash);
 
 signals:
     void balanceTextChanged();
@@ -48,6 +51,9 @@ signals:
     void gasTextChanged();
     void isPaidChanged();
     void canGoNextChanged();
+    // An earlier first payment settled long ago and the record still lacks
+    // it: the page asks whether to pay again (payAgain).
+    void payAgainConfirmRequested(const QString &earlierHash);
 
 protected:
     void onInit() override;
@@ -55,9 +61,9 @@ protected:
 private:
     void loadPrice();
     void loadBalancesAndGas(double dravPrice);
-    void lookUpPayment();
+    void lookUpPayment(std::function<void()> whenUnpaid = {});
     void applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows);
-    void pay();
+    void pay(const QString &payingAgainAfter = {});
     void openThird();
 
     FullNodeStepArgs m_args;
