@@ -117,6 +117,14 @@ QFuture<NetResult<GetTxListContent>> Apis::txHashDetail(const QString &hash)
     return fetch<GetTxListContent>("txHashDetail", Urls::txHashDetail(), {{"hash", hash}}, record<GetTxListContent>);
 }
 
+QFuture<NetResult<std::optional<GetTxListContent>>> Apis::findTxByHash(const QString &hash)
+{
+    Reply<std::optional<GetTxListContent>> reply;
+    HttpUtil::get(Urls::txHashDetail(), {.params = {{"hash", hash}}, .showErrorToast = false}, nullptr,
+                  reply.deliver("txHashDetail", recordOrNull<GetTxListContent>));
+    return reply.future();
+}
+
 QFuture<NetResult<qint64>> Apis::getLastBlockHeight()
 {
     return fetch<qint64>("getLastBlockHeight", Urls::getLastBlockHeight(), {}, raw<qint64>);

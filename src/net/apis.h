@@ -71,6 +71,9 @@ public:
     static QFuture<NetResult<WalletGetTxListEntity>> getTxList(qint64 pageNum, qint64 instanceId, qint64 tokenId,
                                                                int tab, const QString &address);
     static QFuture<NetResult<GetTxListContent>> txHashDetail(const QString &hash);
+    // The same look-up for a caller that tells the user itself: none when
+    // the answer holds no transaction, and no toast of its own.
+    static QFuture<NetResult<std::optional<GetTxListContent>>> findTxByHash(const QString &hash);
     static QFuture<NetResult<qint64>> getLastBlockHeight();
     // The chain's totals and gas fee.
     static QFuture<NetResult<TovScanDataEntity>> getTovScanData();

@@ -28,6 +28,22 @@ Json contextData(const WalletTxDetailEntity &detail)
     return context.is_object() ? context.value("data", Json()) : Json();
 }
 
+// A settlement for the subject, and how long ago it was by the chain's
+// height. A height that cannot be read now counts as recent: refused for
+// the moment, asked again at the next tap.
+QFuture<NetResult<Finding>> settled(QObject *context, const QString &hash, std::optional<qint64> settledAt)
+{
+    if (!settledAt)
+        return ready(Finding{Verdict::Settled, hash, true});
+    return Async::on(context, Apis::getLastBlockHeight())
+        .then([hash, settledAt](const NetResult<qint64> &height) -> NetResult<Finding> {
+            const bool longAgo =
+                    height.ok() && height.value() - *settledAt >= RepeatGuard::kRecordShowsWithinBlocks;
+            return Finding{Verdict::Settled, hash, longAgo};
+        })
+        .future();
+}
+
 }
 
 QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, const QString &sender) const
@@ -42,29 +58,33 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
         return ready(Finding{});
     const QString hash = (*newest)->hash;
     const qint64 instance = instanceId;
-    const auto sameSubject = settledFor;
-    return Async::on(context, Apis::txHashDetail(hash))
-        .then([context, hash, instance, sameSubject](const NetResult<GetTxListContent> &row) {
+    const auto sameSubject = repeating == hash ? std::function<bool(const Json &)>() : settledFor;
+    return Async::on(context, Apis::findTxByHash(hash))
+        .then([context, hash, instance, sameSubject](const NetResult<std::optional<GetTxListContent>> &row) {
             if (!row.ok()) {
-                // The explorer does not know it: it never reached the chain.
+                // Refused: the explorer does not know it, it never reached the chain.
                 if (row.error().kind == NetError::Kind::Refused)
                     return ready(Finding{});
-                return ready(row.error());
+                return ready(found(Verdict::Unanswered, hash));
             }
-            const qint64 status = row.value().status.value_or(0);
-            if (status == 0)
+            if (!row.value())
+                return ready(Finding{});   // answered: no such transaction
+            const GetTxListContent &tx = *row.value();
+            if (tx.status.value_or(0) == 0)
                 return ready(found(Verdict::Pending, hash));
-            if (status != 1 || !sameSubject)
+            if (!tx.wentThrough() || !sameSubject)
                 return ready(Finding{});
+            const std::optional<qint64> settledAt = tx.blockHeight;
             return Async::on(context, Apis::getTxDetailInfo(instance, hash))
-                .then([hash, sameSubject](const NetResult<std::optional<WalletTxDetailEntity>> &detail)
-                          -> NetResult<Finding> {
+                .then([context, hash, sameSubject, settledAt](
+                              const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
                     if (!detail.ok())
-                        return detail.error();
+                        return ready(found(Verdict::Unanswered, hash));
                     if (!detail.value() || !sameSubject(contextData(*detail.value())))
-                        return Finding{};
-                    return found(Verdict::Settled, hash);
+                        return ready(Finding{});
+                    return settled(context, hash, settledAt);
                 })
+                .unwrap()
                 .future();
         })
         .unwrap()

@@ -27,6 +27,8 @@ struct TransactionOutcome
     Kind kind = Failed;
     QString hash;                             // Accepted, StatusUnknown; Repeated: the earlier one's
     bool repeatSettled = false;               // Repeated: the earlier one has settled
+    // Repeated, settled: so long ago that the subject's record should show it.
+    bool repeatSettledLongAgo = false;
     std::optional<qint64> recordId;           // the local record kept, while it stands
     std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
     TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;

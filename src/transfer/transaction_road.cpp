@@ -96,9 +96,14 @@ private:
                     self->waitFor(u"busy_unlocking"_s);
                     return self->unlock();
                 }
+                // Nobody could say: refused this once, never for good.
+                if (finding.value().verdict == RepeatGuard::Verdict::Unanswered)
+                    return QtFuture::makeReadyFuture(self->end(
+                            failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
                 Outcome repeated = ended(Outcome::Repeated);
                 repeated.hash = finding.value().hash;
                 repeated.repeatSettled = finding.value().verdict == RepeatGuard::Verdict::Settled;
+                repeated.repeatSettledLongAgo = finding.value().settledLongAgo;
                 repeated.toastKey = repeated.repeatSettled ? u"transaction_already_settled"_s
                                                            : u"transaction_on_its_way"_s;
                 return QtFuture::makeReadyFuture(self->end(repeated));

@@ -405,6 +405,10 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         case Fault::Kind::NoFlag: envelope = {{"data", a.data}}; break;
         case Fault::Kind::FlagNotBoolean: envelope["flag"] = a.flag ? "true" : "false"; break;
         case Fault::Kind::NullData: envelope = {{"flag", true}, {"message", "success"}, {"data", nullptr}}; break;
+        case Fault::Kind::NotFoundAsNull:
+            if (!a.flag)
+                envelope = {{"flag", true}, {"message", "success"}, {"data", nullptr}};
+            break;
         case Fault::Kind::Message: envelope["message"] = fault->message; break;
         // Served already: a client that stops waiting first never learns it.
         case Fault::Kind::LostAnswer: sleepUnlessStopping(fault->delay); break;

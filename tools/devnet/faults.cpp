@@ -11,7 +11,7 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"nullData", Fault::Kind::NullData},       {"delay", Fault::Kind::Delay},
         {"message", Fault::Kind::Message},         {"deepNesting", Fault::Kind::DeepNesting},
         {"lostAnswer", Fault::Kind::LostAnswer},   {"decimalComma", Fault::Kind::DecimalComma},
-        {"blankBody", Fault::Kind::BlankBody},
+        {"blankBody", Fault::Kind::BlankBody},     {"notFoundAsNull", Fault::Kind::NotFoundAsNull},
     };
     return kinds;
 }

@@ -25,6 +25,7 @@ struct Fault
         NoFlag,           // an envelope with "data" only
         FlagNotBoolean,   // "flag": "true"
         NullData,         // flag true with data null, whatever the answer was
+        NotFoundAsNull,   // a refusal answered as flag true with data null ("nothing found"), other answers kept
         Message,          // the normal answer with `message` as its message
         Delay,            // the normal answer after `delay`
         LostAnswer,       // the request is served at once (a broadcast taken), its answer sent after `delay`

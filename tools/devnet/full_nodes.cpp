@@ -196,7 +196,7 @@ void FullNodes::settle()
         const Json detail = m_ledger.txDetail(payment.tx.instance, payment.tx.hash);
         if (detail.is_null())
             waiting.push_back(std::move(payment));
-        else
+        else if (detail.value("eventStatus", Json(1)) == Json(1))   // a failed event moves nothing
             apply(payment, detail);
     }
     m_pending = std::move(waiting);

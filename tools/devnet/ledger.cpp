@@ -108,6 +108,7 @@ void Ledger::loadFixture(const Json &fixture)
     auto blockHeight = m_blockHeight;
     auto confirmDelay = m_confirmDelay;
     auto settleAfterPolls = m_settleAfterPolls;
+    auto failedEvents = m_failedEvents;
     if (fixture.contains("tokens")) {
         tokens.clear();
         for (const Json &t : fixture["tokens"])
@@ -157,6 +158,14 @@ void Ledger::loadFixture(const Json &fixture)
         confirmDelay = checkedConfirmDelay(integerOf(fixture["confirmDelayMs"], "confirmDelayMs"));
     if (fixture.contains("settleAfterPolls"))
         settleAfterPolls = checkedSettleAfterPolls(integerOf(fixture["settleAfterPolls"], "settleAfterPolls"));
+    if (fixture.contains("failedEvents")) {
+        failedEvents.clear();
+        for (const Json &event : fixture["failedEvents"]) {
+            if (!event.is_string())
+                throw std::runtime_error("\"failedEvents\" must list event types");
+            failedEvents.insert(event.get<std::string>());
+        }
+    }
 
     m_tokens = std::move(tokens);
     m_instances = std::move(instances);
@@ -170,6 +179,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_blockHeight = blockHeight;
     m_confirmDelay = confirmDelay;
     m_settleAfterPolls = settleAfterPolls;
+    m_failedEvents = std::move(failedEvents);
     if (fixture.contains("prices"))
         m_prices = fixture["prices"];
     if (fixture.contains("version"))
@@ -312,8 +322,10 @@ Json Ledger::txDetail(std::int64_t instance, const std::string &hash) const
     const TxEntry &entry = it->second;
     Json detail = Json::object();
     for (const auto &[key, value] : entry.tx.body.items()) {
-        if (key == "status" || key == "eventStatus")
+        if (key == "status")
             detail[key] = 1;
+        else if (key == "eventStatus")
+            detail[key] = entry.eventStatus;
         else if (key == "blockHeight")
             detail[key] = entry.blockHeight;
         else
@@ -515,6 +527,7 @@ void Ledger::apply(TxEntry &entry)
         applyTokenInstall(tx);
     entry.applied = true;
     entry.blockHeight = m_blockHeight;
+    entry.eventStatus = m_failedEvents.contains(ChainEvent::of(tx).eventType) ? kFailedEvent : 1;
     m_rows.push_back(rowOf(entry));
 }
 
@@ -538,7 +551,7 @@ Json Ledger::rowOf(const TxEntry &entry) const
                 {"remark", ""},
                 {"instance", tx.instance},
                 {"status", 1},
-                {"eventStatus", 1},
+                {"eventStatus", entry.eventStatus},
                 {"eventInfo", ""},
                 {"cause", nullptr},
                 {"txTime", timeText(tx.timestamp)},

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -78,8 +79,11 @@ public:
 
     // Replaces the sections a fixture holds: "tokens", "instances",
     // "balances", "txHeights", "fees" (the fee of any instance the chain
-    // knows, its operations' and 0 included), "prices", "version", "notice", "transfers",
-    // "blockHeight", "confirmDelayMs". Throws std::runtime_error on a bad one.
+    // knows, its operations' and 0 included), "prices", "version", "notice",
+    // "transfers", "blockHeight", "confirmDelayMs", "failedEvents" (the event
+    // types whose settled transactions carry a failed event: eventStatus
+    // kFailedEvent on the explorer's row and the node's record; their coins
+    // move as for any transfer). Throws std::runtime_error on a bad one.
     void loadFixture(const Json &fixture);
     // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
     void setConfirmDelay(std::int64_t ms);
@@ -89,6 +93,9 @@ public:
     // polling); settleNever keeps them pending for good. Throws outside these.
     void setSettleAfterPolls(std::int64_t polls);
     static constexpr std::int64_t settleNever = -1;
+    // The event status of a settled transaction: 1 when its event went
+    // through, this when it failed.
+    static constexpr std::int64_t kFailedEvent = 2;
     static constexpr std::int64_t maxConfirmDelayMs = 24 * 3600 * 1000;
 
     // Node API
@@ -163,6 +170,7 @@ private:
         bool applied = false;
         std::int64_t blockHeight = 0;
         std::int64_t lookups = 0;
+        std::int64_t eventStatus = 1;   // once applied
     };
     using AccountKey = std::tuple<std::int64_t, std::string, std::int64_t>;
 
@@ -209,6 +217,7 @@ private:
     std::int64_t m_blockHeight = 1;
     std::chrono::milliseconds m_confirmDelay{0};
     std::int64_t m_settleAfterPolls = 0;
+    std::set<std::string> m_failedEvents;
     Json m_prices;
     Json m_version;
     std::string m_notice;

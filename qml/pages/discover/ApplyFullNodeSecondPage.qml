@@ -1,5 +1,6 @@
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 import Corvid.Discover
 
 // Step 2 of a full-node application: the first payment.
@@ -12,6 +13,17 @@ FormScaffold {
 
     title: Tr.t("apply_full_node")
     flickable.spacing: Ui.h(14)
+
+    Connections {
+        target: page.controller
+        function onPayAgainConfirmRequested(earlierHash: string) {
+            Dialogs.show("CustomDialog", {
+                title: Tr.t("kind_tips_hint"),
+                message: Tr.t("full_node_pay_again_confirm", [earlierHash]),
+                rightAction: dialog => dialog.close(true)
+            }, result => { if (result === true) page.controller.payAgain(earlierHash) })
+        }
+    }
 
     FullNodeBanner {
         width: parent.width

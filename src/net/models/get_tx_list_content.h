@@ -16,11 +16,13 @@ struct GetTxListContent
     Json updateTime{};
     std::optional<QString> remark{};
     std::optional<qint64> instance{};
-    // Both 1 for a transfer that went through (TransferRow reads them; the
-    // record's own description says 2, the screens and the chain use 1); the
-    // pending row carries status -1.
+    // Both 1 for a transfer that went through (wentThrough: the transfer
+    // list and the repeat guard read them so; the record's own description
+    // says 2, the screens and the chain use 1); the pending row carries
+    // status -1.
     std::optional<qint64> status{};
     std::optional<qint64> eventStatus{};
+    bool wentThrough() const { return status == 1 && eventStatus == 1; }
     std::optional<QString> eventInfo{};
     std::optional<QString> cause{};
     // Not a JSON member: Sent when the current wallet sent it, else Received;

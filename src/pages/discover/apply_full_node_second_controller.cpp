@@ -122,9 +122,9 @@ void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
         });
 }
 
-void ApplyFullNodeSecondController::lookUpPayment()
+void ApplyFullNodeSecondController::lookUpPayment(std::function<void()> whenUnpaid)
 {
-    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this, whenUnpaid](const FullNodeLookup &lookup) {
         if (!lookup.ok)
             return;
         if (lookup.record) {
@@ -132,6 +132,8 @@ void ApplyFullNodeSecondController::lookUpPayment()
             emit isPaidChanged();
         }
         m_watch->recordShows(m_isPaid);
+        if (!m_isPaid && whenUnpaid)
+            whenUnpaid();
     });
 }
 
@@ -169,7 +171,13 @@ void ApplyFullNodeSecondController::nextAction()
     pay();
 }
 
-void ApplyFullNodeSecondController::pay()
+void ApplyFullNodeSecondController::payAgain(const QString &earlierHash)
+{
+    if (!m_isPaid)
+        pay(earlierHash);
+}
+
+void ApplyFullNodeSecondController::pay(const QString &payingAgainAfter)
 {
     const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
     const QString project = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
@@ -194,6 +202,7 @@ void ApplyFullNodeSecondController::pay()
     // Counted on the current instance's token, whichever coin pays.
     payment.heightToken = FullNodePayment::currentInstanceToken(*this);
     payment.sameApplication = FullNodePayment::forBeneficiary(m_args.benefitAddress, project);
+    payment.payingAgainAfter = payingAgainAfter;
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances)
@@ -205,6 +214,9 @@ void ApplyFullNodeSecondController::pay()
         }
         if (!result.hash.isEmpty())
             openThird();
+        // Asked only while the record, read again now, still lacks it.
+        if (const QString earlier = result.settledLongAgoHash; !earlier.isEmpty())
+            lookUpPayment([this, earlier] { emit payAgainConfirmRequested(earlier); });
     });
 }
 

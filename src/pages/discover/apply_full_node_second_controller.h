@@ -9,6 +9,7 @@
 #include "transfer/fee_quote.h"
 
 #include <QString>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // Step 2 of a full-node application ("/applyFullNodeSecond"): the first
@@ -45,6 +46,8 @@ public:
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();
+    // After the confirmation: pays although the earlier payment settled.
+    Q_INVOKABLE void payAgain(const QString &earlierHash);
 
 signals:
     void balanceTextChanged();
@@ -53,6 +56,9 @@ signals:
     void isPaidChanged();
     void onItsWayChanged();
     void canGoNextChanged();
+    // An earlier first payment settled long ago and the record still lacks
+    // it: the page asks whether to pay again (payAgain).
+    void payAgainConfirmRequested(const QString &earlierHash);
 
 protected:
     void onInit() override;
@@ -60,10 +66,10 @@ protected:
 private:
     void loadPrice();
     void loadBalancesAndGas(double dravPrice);
-    void lookUpPayment();
+    void lookUpPayment(std::function<void()> whenUnpaid = {});
     QFuture<void> reloadBalances();
     void applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows);
-    void pay();
+    void pay(const QString &payingAgainAfter = {});
     void openThird();
 
     FullNodeStepArgs m_args;

@@ -41,7 +41,7 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::fullNode();
     intent.balances = balances;
-    intent.repeat = RepeatGuard{tansType, FullNodeKinds::kInstance, sameApplication};
+    intent.repeat = RepeatGuard{tansType, FullNodeKinds::kInstance, sameApplication, payingAgainAfter};
     intent.record = TransactionIntent::LocalRecord{tansType, FullNodeKinds::kInstanceName, FullNodeKinds::kInstance,
                                                    tokenName, token};
     intent.pending = TransactionIntent::PendingStyle::None;
@@ -61,7 +61,8 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
                 if (outcome.kind == TransactionOutcome::Accepted)
                     result.hash = outcome.hash;
                 if (outcome.kind == TransactionOutcome::Repeated) {
-                    result.alreadyPaid = outcome.repeatSettled;
+                    result.alreadyPaid = outcome.repeatSettled && !outcome.repeatSettledLongAgo;
+                    result.settledLongAgoHash = outcome.repeatSettledLongAgo ? outcome.hash : QString();
                     result.pendingHash = outcome.repeatSettled ? QString() : outcome.hash;
                 }
                 return QtFuture::makeReadyFuture(result);

@@ -38,6 +38,8 @@ struct FullNodePayment
     // Whether an earlier payment's context data was for this application;
     // unset: only one still on its way stops a second.
     std::function<bool(const Json &data)> sameApplication = {};
+    // An earlier settled payment the user chose to pay again after.
+    QString payingAgainAfter;
 
     // How a payment ended, as far as the step goes on from it.
     struct Result
@@ -46,6 +48,9 @@ struct FullNodePayment
         std::optional<BalanceRule::Rows> balances;   // the fresh balances read on the way
         bool alreadyPaid = false;   // an earlier payment for this application has settled
         QString pendingHash;        // an earlier one is still on its way
+        // An earlier one settled so long ago that the record should show
+        // it: the step asks before paying again (payingAgainAfter).
+        QString settledLongAgoHash;
     };
 
     TransactionIntent intent(const PageController &screen) const;

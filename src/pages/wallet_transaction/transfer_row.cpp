@@ -9,14 +9,6 @@ namespace {
 
 constexpr int ReceivedTab = 2;
 
-// A settled transfer that went through carries status and eventStatus 1, as
-// the transfer list, its detail and the local chain read them. The record's
-// own description names 2 for both; the screens and the chain agree on 1.
-bool isSettledOk(const GetTxListContent &transfer)
-{
-    return transfer.eventStatus.value_or(0) == 1 && transfer.status.value_or(0) == 1;
-}
-
 }
 
 TransferRow TransferRow::of(const GetTxListContent &transfer, int tab, const QString &walletAddress)
@@ -32,14 +24,14 @@ TransferRow TransferRow::of(const GetTxListContent &transfer, int tab, const QSt
         return row;
     }
     const bool outgoing = transfer.fromAddress == walletAddress && tab != ReceivedTab;
-    if (!isSettledOk(transfer))
+    if (!transfer.wentThrough())
         row.iconPath = u"images/wallet_ic_common_fail.svg"_s;
     else
         row.iconPath = outgoing ? u"images/icon_transaction_out.svg"_s : u"images/icon_transaction_in.svg"_s;
     const double amount = transfer.amountText.value_or(u"0"_s).toDouble();
     row.amountText = (outgoing ? u"-"_s : u"+"_s) + DoubleExtension::toAsset(amount);
     row.amountColorKey = u"red"_s;
-    if (isSettledOk(transfer)) {
+    if (transfer.wentThrough()) {
         const bool sent = transfer.txDetailType == GetTxListContent::Sent;
         if (transfer.txDetailType == GetTxListContent::Received || (sent && tab == ReceivedTab))
             row.amountColorKey = u"green"_s;

@@ -111,6 +111,21 @@ public:
         return kinds;
     }
 
+    // A local record of a first payment (kind 6) in MUVO by the wallet, as
+    // the road keeps one before the mail leaves.
+    bool storeFirstPayment(const QString &hash) const
+    {
+        WalletTransRecordEntity record;
+        record.instanceName = QStringLiteral("FNC");
+        record.instanceId = 4;
+        record.tokenName = QStringLiteral("MUVO");
+        record.tokenId = 2;
+        record.walletAddress = alice.walletAddress;
+        record.tansType = 6;
+        record.hash = hash;
+        return DBUtil::instance().putOneTransRecordEntity(record).ok();
+    }
+
     // The service's record of the address, as the lookup answers it.
     Json record(const QString &beneficiary) const
     {

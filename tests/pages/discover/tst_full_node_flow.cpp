@@ -25,6 +25,9 @@
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/outcome_table.h"
 #include "transfer/pending_polling.h"
+#include "transfer/repeat_guard.h"
+
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -62,6 +65,8 @@ private slots:
 
     void cleanup()
     {
+        w.f.chain.clearFaults();
+        w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array()}});
         Translator::instance().applyLanguage(1);
         w.f.passwordEntries.clear();
         w.f.failureDialogs.clear();
@@ -305,6 +310,187 @@ private slots:
         QTRY_COMPARE(fourth->balanceText(), paidFrom);
         QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
         QCOMPARE(w.recordKinds(), QList<qint64>{12});
+        w.f.passwordPrompts = 0;
+    }
+
+    // The repeat guard at step 2, the wallet's newest first payment named by
+    // a local record: what the explorer says of it either lets the payment
+    // go on (the password is asked, step 3 opens) or refuses the tap before
+    // the password. A refusal for an explorer that could not be asked lasts
+    // only until it answers.
+    void repeatGuardTable_data()
+    {
+        QTest::addColumn<QString>("earlier");   // "none": no local record; "unknown": unknown to the chain; "row"
+        QTest::addColumn<QString>("fault");     // on the explorer's look-up, until it is cleared
+        QTest::addColumn<qint64>("status");
+        QTest::addColumn<qint64>("eventStatus");
+        QTest::addColumn<bool>("sameSubject");
+        QTest::addColumn<QString>("toastKey");   // empty: paid
+        QTest::newRow("no record") << u"none"_s << QString() << qint64(0) << qint64(0) << true << QString();
+        QTest::newRow("refused") << u"unknown"_s << QString() << qint64(0) << qint64(0) << true << QString();
+        QTest::newRow("answered, no transaction")
+            << u"unknown"_s << u"notFoundAsNull"_s << qint64(0) << qint64(0) << true << QString();
+        QTest::newRow("unreachable, then answering")
+            << u"unknown"_s << u"http500"_s << qint64(0) << qint64(0) << true << u"earlier_transaction_unchecked"_s;
+        QTest::newRow("status 0") << u"row"_s << QString() << qint64(0) << qint64(0) << true
+                                  << u"transaction_on_its_way"_s;
+        QTest::newRow("status 1, same subject, event failed")
+            << u"row"_s << QString() << qint64(1) << qint64(2) << true << QString();
+        QTest::newRow("status 1, same subject, event ok")
+            << u"row"_s << QString() << qint64(1) << qint64(1) << true << u"transaction_already_settled"_s;
+        QTest::newRow("status 1, other subject") << u"row"_s << QString() << qint64(1) << qint64(1) << false
+                                                 << QString();
+        QTest::newRow("status 2") << u"row"_s << QString() << qint64(2) << qint64(1) << true << QString();
+    }
+    void repeatGuardTable()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, fault);
+        QFETCH(qint64, status);
+        QFETCH(qint64, eventStatus);
+        QFETCH(bool, sameSubject);
+        QFETCH(QString, toastKey);
+        const QString me = w.alice.walletAddress;
+        const QString hash = u"0x5eed"_s + QString(60, u'7');
+        if (earlier != u"none"_s)
+            QVERIFY(w.storeFirstPayment(hash));
+        if (earlier == u"row"_s) {
+            const Json data = {{"beneficiaryAddress", (sameSubject ? me : w.bobAddress).toStdString()},
+                               {"ownerAddress", me.toStdString()},
+                               {"nodeRole", "DPOS_FULLNODE"},
+                               {"deviceProjectName", "TOVC"}};
+            const Json context = {{"eventType", "FULLNODE_PAYMUVO"}, {"data", data}};
+            const qint64 height = w.f.chain.adminGet(u"/admin/state"_s).value("blockHeight", qint64(0));
+            const Json row = {{"hash", hash.toStdString()}, {"instance", 4}, {"token", 2},
+                              {"fromAddress", me.toStdString()}, {"toAddress", "INSTANCE"},
+                              {"status", status}, {"eventStatus", eventStatus}, {"blockHeight", height}};
+            const Json detail = {{"hash", hash.toStdString()}, {"instance", 4}, {"status", status},
+                                 {"eventStatus", eventStatus}, {"context", context.dump()}};
+            QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s,
+                                     {{"transfers", Json::array({row})}, {"txDetails", Json::array({detail})}})
+                         .is_null());
+        }
+        if (!fault.isEmpty())
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, fault);
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordPrompts = 0;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        if (!toastKey.isEmpty()) {
+            const QString toast = Translator::instance().translate(toastKey);
+            QTRY_VERIFY2(w.f.notifier.toasts.contains(toast), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY(!w.f.notifier.toasts.contains(Translator::instance().translate(u"failure"_s)));
+            QCOMPARE(w.f.passwordPrompts, 0);
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+            if (fault.isEmpty()) {
+                w.f.passwordEntries.clear();
+                return;
+            }
+            // The explorer answers again: so does the guard.
+            w.f.chain.clearFaults();
+            second->nextAction();
+        }
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.recordKinds(), (earlier == u"none"_s ? QList<qint64>{6} : QList<qint64>{6, 6}));
+        w.f.chain.clearFaults();
+        w.f.passwordPrompts = 0;
+    }
+
+    // A settled first payment that the service's record does not show (here
+    // a new application of the beneficiary, its record at 0): refused while
+    // the record may still be catching up; once the settlement is old enough
+    // for the record to show it, the user may pay again after a confirmation
+    // that names the earlier hash.
+    void settledPaymentTheRecordNeverShows()
+    {
+        const QString me = w.alice.walletAddress;
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        const auto newest = DBUtil::instance().findNewestTransRecord(me, 6, 4);
+        QVERIFY(newest && newest->has_value());
+        const QString earlier = (*newest)->hash;
+        w.navigator().back();
+        QVERIFY(w.settle());
+        QVERIFY(!w.record(me).is_null());   // the service has taken it, and then loses it
+        const auto showsNoPayment = [&] {
+            return w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", me.toStdString()},
+                                                            {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                                                            {"paidMuvo", 0}}})}});
+        };
+        QVERIFY(showsNoPayment());
+        const auto reloadUnpaid = [&] {
+            second->initData();
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY(!second->isPaid());
+        };
+        reloadUnpaid();
+
+        // Just settled: the record may not have caught up yet.
+        QSignalSpy confirm(second, SIGNAL(payAgainConfirmRequested(QString)));
+        QVERIFY(confirm.isValid());
+        second->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(confirm.size(), 0);
+        QCOMPARE(w.f.passwordPrompts, 1);
+
+        // Long enough for the record to show it, and it still does not.
+        reloadUnpaid();
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", RepeatGuard::kRecordShowsWithinBlocks}}).is_null());
+        second->nextAction();
+        QTRY_COMPARE(confirm.size(), 1);
+        QCOMPARE(confirm.first().first().toString(), earlier);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(!second->isPaid());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        QVERIFY(QMetaObject::invokeMethod(second, "payAgain", Q_ARG(QString, earlier)));
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{6, 6}));
+        w.f.passwordPrompts = 0;
+    }
+
+    // A first payment whose transaction settled but whose event failed is
+    // no payment: the record never shows it, and the step pays again.
+    void failedEventIsNoPayment()
+    {
+        QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array({"FULLNODE_PAYMUVO"})}}).is_null());
+        const QString me = w.alice.walletAddress;
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        w.navigator().back();
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).is_null());
+        second->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!second->isPaid());
+
+        QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array()}}).is_null());
+        second->nextAction();
+        QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{6, 6}));
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
         w.f.passwordPrompts = 0;
     }
 
