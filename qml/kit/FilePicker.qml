@@ -63,7 +63,7 @@ Item {
     }
 
     function goUp() {
-        if (files.parentFolder.toString() === "")
+        if (String(files.parentFolder) === "")
             return
         files.folder = files.parentFolder
         list.currentIndex = 0
@@ -123,7 +123,7 @@ Item {
                     width: Ui.w(36)
                     height: Ui.w(36)
                     name: Tr.t("parent_folder")
-                    enabled: files.parentFolder.toString() !== ""
+                    enabled: String(files.parentFolder) !== ""
                     onActivated: picker.goUp()
                     SvgImage {
                         anchors.centerIn: parent
@@ -141,7 +141,7 @@ Item {
                     // The end of a long path is the part that tells folders apart.
                     elide: Text.ElideLeft
                     maximumLineCount: 1
-                    text: decodeURIComponent(files.folder.toString().replace(/^file:\/\//, ""))
+                    text: decodeURIComponent(String(files.folder).replace(/^file:\/\//, ""))
                     size: 14
                     color: TovColors.secondaryText
                 }
