@@ -26,11 +26,18 @@ Item {
     property var nameFilters: []
     property url folder: StandardPaths.writableLocation(StandardPaths.HomeLocation)
     readonly property bool opened: sheet.visible
+    // The folder listed, as the picker moved to it.
+    property url shownFolder
 
     signal picked(url file)
 
+    function show(folder) {
+        picker.shownFolder = folder
+        files.folder = folder
+    }
+
     function open() {
-        files.folder = picker.folder
+        picker.show(picker.folder)
         sheet.open()
     }
     function close() { sheet.close() }
@@ -52,7 +59,7 @@ Item {
         if (index < 0 || index >= files.count)
             return
         if (files.get(index, "fileIsDir")) {
-            files.folder = files.get(index, "fileUrl")
+            picker.show(files.get(index, "fileUrl"))
             list.currentIndex = 0
             list.forceActiveFocus(Qt.TabFocusReason)
             return
@@ -65,7 +72,7 @@ Item {
     function goUp() {
         if (String(files.parentFolder) === "")
             return
-        files.folder = files.parentFolder
+        picker.show(files.parentFolder)
         list.currentIndex = 0
     }
 
@@ -123,7 +130,7 @@ Item {
                     width: Ui.w(36)
                     height: Ui.w(36)
                     name: Tr.t("parent_folder")
-                    enabled: String(files.parentFolder) !== ""
+                    enabled: String(picker.shownFolder) !== "file:///"
                     onActivated: picker.goUp()
                     SvgImage {
                         anchors.centerIn: parent
@@ -141,7 +148,7 @@ Item {
                     // The end of a long path is the part that tells folders apart.
                     elide: Text.ElideLeft
                     maximumLineCount: 1
-                    text: decodeURIComponent(String(files.folder).replace(/^file:\/\//, ""))
+                    text: decodeURIComponent(String(picker.shownFolder).replace(/^file:\/\//, ""))
                     size: 14
                     color: TovColors.secondaryText
                 }
