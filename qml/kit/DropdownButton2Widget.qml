@@ -48,7 +48,8 @@ Item {
             anchors { left: parent.left; right: arrow.left; verticalCenter: parent.verticalCenter }
             text: "  " + root.shownText
             size: 14
-            color: TovColors.hint
+            // A chosen value, not a placeholder: drawn as text.
+            color: TovColors.text
             elide: Text.ElideRight
             maximumLineCount: 1
             Accessible.ignored: true

@@ -165,6 +165,8 @@ Item {
                         }
 
                         activeFocusOnTab: true
+                        // The keyboard's tab shows whole, with its ring.
+                        onActiveFocusChanged: if (activeFocus) bar.scrollTo(tab.index)
                         Accessible.role: Accessible.PageTab
                         Accessible.name: bar.tabText(entry)
                         Accessible.selected: bar.controller !== null && bar.controller.index === tab.index
@@ -260,15 +262,17 @@ Item {
         easing.type: Easing.InOutQuad
     }
 
+    function scrollTo(k) {
+        if (!isScrollable)
+            return
+        scrollToTab.stop()
+        scrollToTab.to = centredOffset(k)
+        scrollToTab.start()
+    }
+
     Connections {
         target: bar.controller
-        function onIndexChanged() {
-            if (bar.isScrollable) {
-                scrollToTab.stop()
-                scrollToTab.to = bar.centredOffset(bar.controller.index)
-                scrollToTab.start()
-            }
-        }
+        function onIndexChanged() { bar.scrollTo(bar.controller.index) }
         function onValueChanged() {
             if (bar.isScrollable && !bar.controller.indexIsChanging && !scrollToTab.running)
                 strip.contentX = KitGeometry.followOffset(bar.stripCells(), bar.controller.index,

@@ -11,7 +11,6 @@ import Corvid.Services
 QtObject {
     readonly property color mainBlue: "#016EFF"      // filled buttons, focus line, links
     readonly property color text: key("c_30304B_FFFFFF")
-    readonly property color hint: "#AAB8C7"          // placeholders
     readonly property color line: key("c_E8E8E8_2A3447")       // lines and borders
     readonly property color field: key("c_F4F5F9_1F2839")      // field and page grey
     readonly property color disabled: key("c_D4DFEC_2A3447")   // disabled button fill
@@ -22,6 +21,7 @@ QtObject {
     readonly property color link: key("c_0066EE_5EA3FF")       // blue text on a surface
     readonly property color icon: key("c_30304B_FFFFFF")       // one-colour icons
     readonly property color controlOff: key("c_78828D_7A8496") // a switch's off track
+    readonly property color hint: key("c_607083_AAB8C7")       // placeholders, unselected tabs
 
     // The theme's named keys.
     readonly property color white: key("white")

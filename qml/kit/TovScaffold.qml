@@ -167,7 +167,8 @@ FocusScope {
             id: titleText
             objectName: "titleText"
             Accessible.role: Accessible.Heading
-            visible: !scaffold.hasTitleView
+            // A page without a title has no heading, not an empty one.
+            visible: !scaffold.hasTitleView && scaffold.title !== ""
             // Centred over the bar while it fits there; a longer title (wide
             // actions, a narrow window) takes the room between the back arrow
             // and the actions instead.

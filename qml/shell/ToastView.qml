@@ -2,19 +2,35 @@ import QtQuick
 import QtQuick.Window
 import Corvid.Kit
 
-// Shows the toasts of ToastUtil one at a time, near the top of the window
-// just under the pages' title bar: the title stays readable, and the toast
-// stays off the form's fields and buttons further down. Readers get each
-// toast as a notification, which they speak as it shows.
+// Shows the toasts of ToastUtil one at a time, low in the window: the
+// title and the page's first rows (a step banner, the field a message is
+// about) stay readable. While the keyboard is on a control down there, the
+// toast shows under the title bar instead, off that control. Readers get
+// each toast as a notification, which they speak as it shows.
 Item {
     id: host
 
     readonly property real maxWidth: Math.min(host.width, Ui.contentWidth) * 0.8
+    readonly property real lowY: host.height - bubble.height - Ui.h(96)
+    readonly property real highY: Ui.h(56) + Ui.h(8)
+    // Where the current toast shows: chosen as it comes, so it stays put.
+    property bool high: false
+
+    // Whether the keyboard's control lies where a low toast would cover it
+    // (a page or list holding the focus as a whole does not count).
+    function focusIsLow() {
+        const item = host.Window.activeFocusItem
+        if (!item || !item.visible || item.height > host.height / 3)
+            return false
+        const at = item.mapToItem(host, 0, 0)
+        return at.y + item.height > host.lowY - Ui.h(8) && at.y < host.height
+    }
 
     Rectangle {
         id: bubble
         objectName: "toastBubble"
-        anchors { top: parent.top; topMargin: Ui.h(56) + Ui.h(8); horizontalCenter: parent.horizontalCenter }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: host.high ? host.highY : host.lowY
         width: Math.min(host.maxWidth, label.implicitWidth + Ui.w(32))
         height: label.implicitHeight + Ui.h(20)
         radius: Ui.r(ToastUtil.cornerRadius)
@@ -80,6 +96,7 @@ Item {
         function onToastRequested(text) {
             announcement.visible = false
             label.text = text
+            host.high = host.focusIsLow()
             announcement.visible = true
             bubble.opacity = 1
             hide.interval = ToastUtil.displayMs

@@ -1,6 +1,7 @@
 #include "kit/shown_text_accessible.h"
 
 #include "kit/accessible_attached.h"
+#include "kit/accessible_item.h"
 
 #include <QQuickWindow>
 
@@ -42,14 +43,7 @@ QString ShownTextAccessible::shown() const
 
 QAccessibleInterface *ShownTextAccessible::parent() const
 {
-    QQuickWindow *window = input()->window();
-    for (QQuickItem *item = input()->parentItem(); item; item = item->parentItem()) {
-        if (window && item == window->contentItem())
-            return QAccessible::queryAccessibleInterface(window);
-        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item))
-            return iface;
-    }
-    return nullptr;
+    return accessibleParentOf(input());
 }
 
 QWindow *ShownTextAccessible::window() const
@@ -75,18 +69,9 @@ QString ShownTextAccessible::text(QAccessible::Text type) const
     }
 }
 
-QRect ShownTextAccessible::toScreen(const QRectF &itemRect) const
-{
-    const QRectF scene = input()->mapRectToScene(itemRect);
-    QQuickWindow *window = input()->window();
-    if (!window)
-        return scene.toRect();
-    return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-}
-
 QRect ShownTextAccessible::rect() const
 {
-    return toScreen(QRectF(0, 0, input()->width(), input()->height()));
+    return screenRectOf(input(), QRectF(0, 0, input()->width(), input()->height()));
 }
 
 QAccessible::State ShownTextAccessible::state() const
@@ -176,7 +161,7 @@ QRect ShownTextAccessible::characterRect(int offset) const
     QRectF next;
     QMetaObject::invokeMethod(input(), "positionToRectangle", Q_RETURN_ARG(QRectF, next), Q_ARG(int, offset + 1));
     at.setWidth(qMax(qreal(1), next.x() - at.x()));
-    return toScreen(at);
+    return screenRectOf(input(), at);
 }
 
 int ShownTextAccessible::offsetAtPoint(const QPoint &point) const

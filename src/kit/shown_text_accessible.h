@@ -51,6 +51,5 @@ public:
 private:
     QQuickItem *input() const { return static_cast<QQuickItem *>(object()); }
     QString shown() const;
-    QRect toScreen(const QRectF &itemRect) const;
     QVariant accessibleProperty(const char *name) const;
 };

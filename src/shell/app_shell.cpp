@@ -5,6 +5,7 @@
 #include "app/translator.h"
 #include "core/password_gate.h"
 #include "flows/upgrade_manger.h"
+#include "kit/control_accessible.h"
 #include "kit/image_network_factory.h"
 #include "kit/network_choice.h"
 #include "kit/shown_text_accessible.h"
@@ -107,8 +108,10 @@ void AppShell::prepareEngine(QQmlEngine *engine)
     // Outlives every engine: the engine keeps using it until it is gone.
     static ImageNetworkFactory imageNetwork;
     corvidImportQmlModules();
-    // Before a reader first asks: password fields read as their mask.
+    // Before a reader first asks: password fields read as their mask,
+    // controls tell whether they are enabled.
     ShownTextAccessible::install();
+    ControlAccessible::install();
     engine->addImportPath(u"qrc:/qt/qml"_s);
     if (!engine->networkAccessManagerFactory())
         engine->setNetworkAccessManagerFactory(&imageNetwork);

@@ -42,8 +42,9 @@ enum Key : int {
     // The kit's fields, lines and disabled fills.
     c_F4F5F9_1F2839, c_E8E8E8_2A3447, c_D4DFEC_2A3447,
     // Inks that stay readable on the surfaces of both themes: secondary
-    // text, blue text, the off state of a control, a sheet's delete action.
-    c_67707C_8A93A0, c_0066EE_5EA3FF, c_78828D_7A8496, c_007D66_04C09F,
+    // text, blue text, the off state of a control, a sheet's delete action,
+    // hints (placeholders, unselected tabs, quiet actions).
+    c_67707C_8A93A0, c_0066EE_5EA3FF, c_78828D_7A8496, c_007D66_04C09F, c_607083_AAB8C7,
     // The keyboard focus ring, drawn around the focused control.
     focusRing,
 };

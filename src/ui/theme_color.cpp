@@ -140,6 +140,7 @@ const Entry kEntries[] = {
     {ColorsKey::c_0066EE_5EA3FF,     0xFF0066EE, 0xFF5EA3FF},
     {ColorsKey::c_78828D_7A8496,     0xFF78828D, 0xFF7A8496},
     {ColorsKey::c_007D66_04C09F,     0xFF007D66, 0xFF04C09F},
+    {ColorsKey::c_607083_AAB8C7,     0xFF607083, 0xFFAAB8C7},
     {ColorsKey::focusRing,           0xFF0A3D91, 0xFF8AB4FF},
 };
 static_assert(std::size(kEntries) == ColorsKey::count);

@@ -143,8 +143,8 @@ private slots:
         QVERIFY2(qAbs(ThemeColor::contrast(ink, ground) - ratio) < 0.01, qPrintable(QString::number(ThemeColor::contrast(ink, ground))));
     }
 
-    // Text, secondary text, blue text and icons (TovColors.text,
-    // secondaryText, link, icon) and the action sheet's delete read on the
+    // Text, secondary text, blue text, hints and icons (TovColors.text,
+    // secondaryText, link, hint, icon) and the action sheet's delete read on the
     // surfaces of both themes: pages and sheets, cards, fields and the
     // settings' grey; a control's off state stands out from them.
     void inksReadOnTheSurfaces_data()
@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("secondary text") << c_67707C_8A93A0 << text;
         QTest::newRow("blue text") << c_0066EE_5EA3FF << text;
         QTest::newRow("a sheet's delete action") << c_007D66_04C09F << text;
+        QTest::newRow("hints, unselected tabs, quiet actions") << c_607083_AAB8C7 << text;
         QTest::newRow("a control's off state") << c_78828D_7A8496 << graphic;
     }
 

@@ -122,9 +122,8 @@ TestCase {
         verify(I18n.t("desktop") !== "desktop")
     }
 
-    // Near the top, just under the pages' title bar: the title stays
-    // readable, and a form's fields and buttons further down stay in view.
-    function test_toastShowsAtTheTop() {
+    // Low in the window: the title and the page's first rows stay readable.
+    function test_toastShowsLow() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         ToastUtil.show("saved")
         const label = findChild(root, "toastLabel")
@@ -133,8 +132,8 @@ TestCase {
         const bubble = findChild(root, "toastBubble")
         const top = bubble.mapToItem(null, 0, 0).y
         const bottom = bubble.mapToItem(null, 0, bubble.height).y
-        verify(top >= Ui.h(56), "toast top " + top)   // under TovScaffold's title bar
-        verify(bottom <= root.height / 5, "toast bottom " + bottom)
+        verify(top >= root.height / 2, "toast top " + top)
+        verify(bottom <= root.height, "toast bottom " + bottom)
         ToastUtil.show("   ")   // blank: dropped
         compare(label.text, "saved")
     }

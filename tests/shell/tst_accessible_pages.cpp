@@ -12,6 +12,7 @@
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
 #include "support/accessible_tree.h"
+#include "support/layout_check.h"
 #include "ui/toast_util.h"
 #include "app/translator.h"
 
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
@@ -368,6 +371,51 @@ private slots:
         }
     }
 
+    // The listing's logo picked by keyboard alone: the picker opens on the
+    // list, Enter opens a folder and the list keeps the keyboard, Enter on
+    // the file picks it. Everything in the picker is named.
+    void logoPickedByKeyboard()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(u"Pictures"_s));
+        QFile logo(home.filePath(u"Pictures/logo.png"_s));
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("png");
+        logo.close();
+        QQuickItem *page = openPage(u"/applyAdmission"_s);
+        QVERIFY(page);
+        QObject *picker = page->findChild<QObject *>(u"logoPicker"_s);
+        QVERIFY(picker);
+        picker->setProperty("folder", QUrl::fromLocalFile(home.path()));
+        QSignalSpy picked(picker, SIGNAL(picked(QUrl)));
+        QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        const auto focusedName = [&] {
+            QAccessibleInterface *iface = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
+        // Tab round the picker (Down inside a list) until `name` has the focus.
+        const auto reach = [&](const QString &name) {
+            for (int presses = 0; presses < 20; ++presses) {
+                if (QTest::qWaitFor([&] { return focusedName() == name; }, 300))
+                    return true;
+                QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            }
+            qWarning().noquote() << "the keyboard never reached" << name << "- last on"
+                                 << AccessibleTree::describe(focused()) << focusedName();
+            return false;
+        };
+        QVERIFY(reach(u"Pictures"_s));
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(m_view->contentItem());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QVERIFY(reach(u"logo.png"_s));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(picked.first().first().toUrl().fileName(), u"logo.png"_s);
+        QTRY_VERIFY(!picker->property("opened").toBool());
+    }
+
     // Tab in a multi-line field moves on; it types nothing.
     void tabLeavesTheIntroduction()
     {
@@ -496,6 +544,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notifications().isEmpty(), 10000);   // gone with the bubble
     }
 
+    // A toast leaves the page's top clear: its title and first row (the
+    // full-node step banner, the network form's name); with the keyboard
+    // low on the page it still keeps off the focused control.
+    void toastLeavesThePageTopClear_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("network form") << u"/addNetwork"_s;
+        QTest::newRow("full-node step") << u"/applyFullNodeSecond"_s;
+        QTest::newRow("batch create") << u"/batchCreate"_s;
+    }
+
+    void toastLeavesThePageTopClear()
+    {
+        QFETCH(QString, route);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        QQuickItem *bubble = toastView->findChild<QQuickItem *>(u"toastBubble"_s);
+        QVERIFY(bubble);
+        const auto bubbleShown = [&] { return bubble->isVisible() && bubble->opacity() == 1.0; };
+        ToastUtil::showToast(u"Please enter the node address"_s);
+        QTRY_VERIFY(bubbleShown());
+        const QStringList problems = LayoutCheck::toastOverPageTop(m_view->contentItem(), page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+        // The last control of the page holds the keyboard: the toast is off it.
+        const QList<QQuickItem *> stops = tabStops(page);
+        QVERIFY(!stops.isEmpty());
+        QQuickItem *low = *std::max_element(stops.begin(), stops.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF(0, a->height())).y() < b->mapToScene(QPointF(0, b->height())).y();
+        });
+        low->forceActiveFocus(Qt::TabFocusReason);
+        ToastUtil::showToast(u"Saved"_s);
+        QTRY_VERIFY(bubbleShown());
+        const QRectF control = low->mapRectToScene(QRectF(0, 0, low->width(), low->height()));
+        const QRectF toast = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        QVERIFY2(!toast.intersects(control), qPrintable(AccessibleTree::describe(low)));
+    }
+
     // Enter in the group's name saves it, as Save does.
     void enterSavesTheGroup()
     {
@@ -507,6 +595,33 @@ private slots:
         QTRY_VERIFY(top() != page);
         const auto same = DBUtil::instance().getGroupExitByName(u"Team K"_s);
         QVERIFY(same && !same->isEmpty());
+    }
+
+    // The group list's buttons are told apart by name: each "Modify" names
+    // its group.
+    void groupButtonsNameTheirGroup()
+    {
+        for (const QString &name : {u"Team X"_s, u"Team Y"_s}) {
+            WalletGroupEntity group;
+            group.groupName = name;
+            group.addTime = u"1700000000000"_s;
+            QVERIFY(DBUtil::instance().putOneWalletGroupEntity(group));
+        }
+        QQuickItem *page = openPage(u"/walletGroup"_s);
+        QVERIFY(page);
+        const auto modifyNames = [&] {
+            QStringList found;
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(page)) {
+                if (iface->object()->objectName() == u"modifyButton"_s)
+                    found << iface->text(QAccessible::Name);
+            }
+            return found;
+        };
+        QTRY_VERIFY(modifyNames().size() >= 2);
+        QStringList once = modifyNames();
+        once.removeDuplicates();
+        QCOMPARE(modifyNames(), once);
+        QVERIFY2(modifyNames().filter(u"Team Y"_s).size() == 1, qPrintable(modifyNames().join(u" | "_s)));
     }
 
     // One row of a choice is checked (a tab selected), as the page shows it.
@@ -558,6 +673,26 @@ private slots:
         at(page, chosen.first())->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_VERIFY(tabs ? stateOf(at(page, chosen.first())).selected : stateOf(at(page, chosen.first())).checked);
+
+        // A reader's action on a row (toggle on a radio, press on a tab)
+        // chooses it as Space does: one row stays checked, the chosen one.
+        const QString action = tabs ? QAccessibleActionInterface::pressAction()
+                                    : QAccessibleActionInterface::toggleAction();
+        const auto checkedRows = [&] {
+            QStringList found;
+            for (const QString &path : rows) {
+                const QAccessible::State state = stateOf(at(page, path));
+                if (tabs ? state.selected : state.checked)
+                    found << path;
+            }
+            return found;
+        };
+        for (const QString &target : {other, chosen.first()}) {
+            QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(at(page, target))->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(action), qPrintable(target));
+            actions->doAction(action);
+            QTRY_COMPARE(checkedRows(), QStringList{target});
+        }
     }
 
     // The privacy policy's text reaches readers, and the keys scroll it.
@@ -605,6 +740,30 @@ private slots:
                      qPrintable(stop->objectName()));
         }
         QVERIFY(entries > 5);
+    }
+
+    // Tab along a tab row that scrolls (the node list's four kinds) brings
+    // each tab it focuses into view, whole.
+    void tabRowKeepsTheFocusedTabInView()
+    {
+        QQuickItem *page = openPage(u"/nodeList"_s);
+        QVERIFY(page);
+        QQuickItem *bar = at(page, u"tabBar"_s);
+        QVERIFY(bar);
+        int tabs = 0;
+        for (QQuickItem *stop : tabStops(page)) {
+            if (!inside(stop, bar))
+                continue;
+            ++tabs;
+            stop->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2([&] {
+                const QRectF shown = stop->mapRectToItem(bar, QRectF(0, 0, stop->width(), stop->height()));
+                return shown.left() >= -0.5 && shown.right() <= bar->width() + 0.5;
+            }(), qPrintable(stop->objectName() + u" at "_s
+                            + QString::number(stop->mapToItem(bar, QPointF()).x()) + u" of "_s
+                            + QString::number(bar->width())));
+        }
+        QCOMPARE(tabs, 4);
     }
 
     // The line under a field that says what is wrong is read with the field.

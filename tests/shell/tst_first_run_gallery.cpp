@@ -98,8 +98,8 @@ private slots:
         check(u"main_home_%1"_s.arg(tag));
     }
 
-    // A toast lies under the title bar, so the title stays readable while
-    // it shows and fades.
+    // A toast keeps off the title bar and the page's first row, so both stay
+    // readable while it shows and fades.
     void toastKeepsClearOfTheTitle()
     {
         Translator::instance().applyLanguage(1);
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(bubble);
         QTRY_COMPARE(bubble->opacity(), 1.0);
         m_gallery.grab(u"toast_over_page"_s);
-        const QStringList problems = LayoutCheck::toastOverTitle(m_shell->window()->contentItem(), top());
+        const QStringList problems = LayoutCheck::toastOverPageTop(m_shell->window()->contentItem(), top());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 };

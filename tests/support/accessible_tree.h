@@ -5,7 +5,8 @@
 // screen must pass:
 //
 //   AccessibleTree tree(window);
-//   QStringList faults = tree.faultsIn(page);          // unnamed or role-less controls, clear passwords
+//   QStringList faults = tree.faultsIn(page);          // unnamed or role-less controls, a wrong enabled
+//                                                      // state, clear passwords
 //   QStringList leaks = tree.reachableOutside(page);   // with a dialog up: controls behind it
 //
 // A control is what a mouse user sees as one: a button of the controls, an
@@ -76,9 +77,25 @@ public:
         return key.match(name.trimmed()).hasMatch();
     }
 
+    // Exposed controls under `root` whose enabled state, as a reader hears
+    // it, is not the control's: a greyed button read as usable, or the
+    // other way round.
+    QStringList enabledStateFaults(const QQuickItem *root) const
+    {
+        QStringList faults;
+        for (QAccessibleInterface *iface : controlsIn(root)) {
+            const auto *item = qobject_cast<const QQuickItem *>(iface->object());
+            if (item && item->isEnabled() == bool(iface->state().disabled))
+                faults << QStringLiteral("exposed as %1: %2")
+                              .arg(item->isEnabled() ? u"disabled" : u"enabled", describe(item));
+        }
+        return faults;
+    }
+
     // Every fault of the screen under `root`: a control not exposed with a
-    // role, an exposed control without a name or named by a raw key, a
-    // password field that gives its text away.
+    // role, an exposed control without a name, named by a raw key or with
+    // blanks around its name, or with another enabled state than it has, an
+    // empty heading, a password field that gives its text away.
     QStringList faultsIn(QQuickItem *root) const
     {
         QStringList faults;
@@ -92,10 +109,17 @@ public:
             else if (looksLikeKey(iface->text(QAccessible::Name)))
                 faults << QStringLiteral("key as name (%1): %2").arg(iface->text(QAccessible::Name),
                                                                      describe(iface->object()));
+            else if (iface->text(QAccessible::Name) != iface->text(QAccessible::Name).trimmed())
+                faults << QStringLiteral("blanks around the name (\"%1\"): %2")
+                              .arg(iface->text(QAccessible::Name), describe(iface->object()));
         }
+        faults << enabledStateFaults(root);
         for (QAccessibleInterface *iface : m_reachable) {
             if (iface->role() == QAccessible::ScrollBar && inside(iface, root) && !named(iface))
                 faults << QStringLiteral("no name: scroll bar %1").arg(describe(iface->object()));
+            // A reader lists headings to find its way: an empty one is a dead stop.
+            if (iface->role() == QAccessible::Heading && inside(iface, root) && !named(iface))
+                faults << QStringLiteral("empty heading: %1").arg(describe(iface->object()));
         }
         for (QQuickItem *field : passwordFields(root)) {
             const QString leak = passwordLeak(field);

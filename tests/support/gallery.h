@@ -174,7 +174,7 @@ public:
             QStringList found = LayoutCheck::problemsIn(checked, size.size.width(), inside);
             found << LayoutCheck::buttonsCutAtBottom(checked, size.size.height());
             if (m_adopted)
-                found << LayoutCheck::toastOverTitle(m_window->contentItem(), checked);
+                found << LayoutCheck::toastOverPageTop(m_window->contentItem(), checked);
             for (const QString &problem : std::as_const(found))
                 problems << shot + QStringLiteral(": ") + problem;
         }

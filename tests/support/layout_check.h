@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 // The cut-and-overlap check of photographed screens: every text and picture
 // under a root item lies inside the window's width, none overlaps another
@@ -246,9 +248,38 @@ inline QStringList buttonsCutAtBottom(QQuickItem *root, qreal windowHeight)
     return problems;
 }
 
+// The page's first row below its title bar: the shown texts (and fields)
+// whose top is the highest, in scene coordinates.
+inline QList<QRectF> firstRowOf(QQuickItem *page, const QRectF &title)
+{
+    QList<QRectF> texts;
+    std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0.01 || item->objectName() == QLatin1String("appBar"))
+            return;
+        if (isText(item) && !item->property("text").toString().trimmed().isEmpty() && item->height() > 1) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (box.top() >= title.bottom() - 1)
+                texts << box;
+        }
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(page);
+    qreal top = std::numeric_limits<qreal>::max();
+    for (const QRectF &box : std::as_const(texts))
+        top = std::min(top, box.top());
+    QList<QRectF> row;
+    for (const QRectF &box : std::as_const(texts)) {
+        if (box.top() <= top + 4)
+            row << box;
+    }
+    return row;
+}
+
 // A shown toast (objectName "toastBubble") under `overlay` that lies over
-// the title bar ("appBar") of `page`.
-inline QStringList toastOverTitle(QQuickItem *overlay, QQuickItem *page)
+// the title bar ("appBar") of `page` or over the page's first row (a step
+// banner, a form's first field).
+inline QStringList toastOverPageTop(QQuickItem *overlay, QQuickItem *page)
 {
     QStringList problems;
     QList<QQuickItem *> bubbles;
@@ -263,13 +294,24 @@ inline QStringList toastOverTitle(QQuickItem *overlay, QQuickItem *page)
     if (!bar || !bar->isVisible())
         return problems;
     const QRectF title = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const QList<QRectF> firstRow = firstRowOf(page, title);
+    const auto overlaps = [](const QRectF &a, const QRectF &b) {
+        const QRectF common = a.intersected(b);
+        return common.width() > 1 && common.height() > 1;
+    };
     for (QQuickItem *bubble : std::as_const(bubbles)) {
         if (!bubble->isVisible() || bubble->opacity() <= 0.01)
             continue;
         const QRectF box = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
-        const QRectF common = box.intersected(title);
-        if (common.width() > 1 && common.height() > 1)
+        if (overlaps(box, title))
             problems << QStringLiteral("a toast lies over the title bar: %1").arg(describe(bubble));
+        for (const QRectF &text : firstRow) {
+            if (overlaps(box, text)) {
+                problems << QStringLiteral("a toast lies over the page's first row (at y %1): %2")
+                                .arg(text.top()).arg(describe(bubble));
+                break;
+            }
+        }
     }
     return problems;
 }

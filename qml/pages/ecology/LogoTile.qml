@@ -77,6 +77,7 @@ Item {
         }
         Tapped {
             objectName: "removeLogo"
+            Accessible.name: Tr.t("remove_logo")
             width: Ui.w(20)
             height: Ui.w(20)
             // Beside the logo's top right corner, never over the picture.

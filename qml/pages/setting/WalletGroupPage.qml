@@ -78,6 +78,8 @@ TovScaffold {
                 textColor: TovColors.white
                 fontSize: 12
                 text: Tr.t("modify")
+                // One per group: a reader hears which.
+                Accessible.name: Tr.t("modify") + ", " + card.titleText
                 onTap: page.controller.openEditGroup(card.index)
             }
         }

@@ -171,6 +171,24 @@ private slots:
                 scrollToLogo();
             };
             QTest::newRow(qPrintable(uploaded.name)) << uploaded << dark << 1 << u"s3rver"_s;
+            // The logo picker open on a folder of pictures.
+            GalleryShot picking{.name = u"apply_admission_logo_picker_"_s + tag, .route = u"/applyAdmission"_s,
+                                .over = u"/mainHome"_s};
+            picking.arrange = [this] {
+                QDir folder(m_files.path());
+                QVERIFY(folder.mkpath(u"Pictures"_s));
+                QVERIFY(QFile::copy(m_logo, folder.filePath(u"swap-and-go-logo-for-the-listing-128px.png"_s))
+                        || folder.exists(u"swap-and-go-logo-for-the-listing-128px.png"_s));
+                auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+                QVERIFY(page);
+                QObject *picker = page->findChild<QObject *>(u"logoPicker"_s);
+                QVERIFY(picker);
+                picker->setProperty("folder", QUrl::fromLocalFile(m_files.path()));
+                QVERIFY(QMetaObject::invokeMethod(picker, "open"));
+                QTRY_VERIFY(picker->property("opened").toBool());
+                QTest::qWait(300);   // the folder read in
+            };
+            QTest::newRow(qPrintable(picking.name)) << picking << dark << 1 << QString();
         }
     }
 

@@ -46,7 +46,7 @@ TestCase {
         mouseClick(icon)
         Waits.tapAnswered(test, icon)
         tryVerify(() => picker.opened, 3000, "the picker opens")
-        const list = findChild(test.Window.window.contentItem, "fileDialogListView")
+        const list = findChild(test.Window.window.contentItem, "fileList")
         verify(list !== null, "the picker is drawn in the window")
         return {picker: picker, list: list}
     }

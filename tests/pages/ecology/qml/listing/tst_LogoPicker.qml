@@ -51,7 +51,7 @@ TestCase {
         mouseClick(tile)
         Waits.tapAnswered(test, tile)
         tryVerify(() => picker.opened, 3000, "the picker opens")
-        const list = findChild(test.Window.window.contentItem, "fileDialogListView")
+        const list = findChild(test.Window.window.contentItem, "fileList")
         verify(list !== null, "the picker is drawn in the window")
         return {picker: picker, list: list}
     }
