@@ -19,6 +19,7 @@
 #include "shell/app_shell.h"
 #include "store/db_util.h"
 #include "support/loopback_site.h"
+#include "support/stall_meter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,21 +128,12 @@ void BM_RequestFloodLongestStall(benchmark::State &state)
             state.SkipWithError("no browser");
             return;
         }
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        tick.start(10);
+        StallMeter stalls;
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
             auto *browser = g_shell->registry()->find<WebViewController>();
-            if ((browser && browser->title() == u"flooded") || clock.elapsed() > 30000)
+            if ((browser && browser->title() == u"flooded") || stalls.elapsed() > 30000)
                 loop.quit();
         });
         poll.start(50);
@@ -153,8 +145,8 @@ void BM_RequestFloodLongestStall(benchmark::State &state)
             state.SkipWithError("the page did not finish its flood");
             return;
         }
-        state.SetIterationTime(double(longest) / 1000.0);
-        state.counters["stall_ms"] = double(longest);
+        state.SetIterationTime(double(stalls.longest()) / 1000.0);
+        state.counters["stall_ms"] = double(stalls.longest());
     }
 }
 BENCHMARK(BM_RequestFloodLongestStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -35,6 +35,7 @@
 #include "support/event_turns.h"
 #include "support/gallery.h"
 #include "support/loopback_site.h"
+#include "support/stall_meter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -211,19 +212,10 @@ class tst_BrowserBridge : public QObject
     // until `done` holds or `ms` have passed.
     static qint64 longestStall(const std::function<bool()> &done, int ms)
     {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        tick.start(10);
-        while (!done() && clock.elapsed() < ms)
+        StallMeter stalls;
+        while (!done() && stalls.elapsed() < ms)
             QTest::qWait(10);
-        return longest;
+        return stalls.longest();
     }
 
     QString tr(const QString &key, const QVariantList &args = {}) const

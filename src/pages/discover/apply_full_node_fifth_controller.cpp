@@ -102,7 +102,9 @@ void ApplyFullNodeFifthController::nextAction()
     activation.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
 
     Async::on(this, activation.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
-        if (m_watch->earlierSettled(result))
+        // However long ago it settled, an activation of this application
+        // is done: a second one would only pay the fee again.
+        if (m_watch->earlierSettled(result) || !result.settledLongAgoHash.isEmpty())
             activated();
         else if (!result.hash.isEmpty())
             followActivation(result.hash, holdBusy());   // the overlay stays up while the explorer is asked

@@ -161,7 +161,13 @@ void ApplyFullNodeFourthController::goOn()
     pay();
 }
 
-void ApplyFullNodeFourthController::pay()
+void ApplyFullNodeFourthController::payAgain(const QString &earlierHash)
+{
+    if (!m_isPaid)
+        pay(earlierHash);
+}
+
+void ApplyFullNodeFourthController::pay(const QString &payingAgainAfter)
 {
     const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
     PayTovcEntity context;
@@ -190,6 +196,7 @@ void ApplyFullNodeFourthController::pay()
     // Counted on token 1, whichever coin pays.
     payment.heightToken = 1;
     payment.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
+    payment.payingAgainAfter = payingAgainAfter;
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances) {
@@ -204,6 +211,25 @@ void ApplyFullNodeFourthController::pay()
         }
         if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);
+        if (!result.settledLongAgoHash.isEmpty())
+            askToPayAgain(result.settledLongAgoHash);
+    });
+}
+
+void ApplyFullNodeFourthController::askToPayAgain(const QString &earlierHash)
+{
+    // Asked only while the record, read again now, still lacks it.
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this, earlierHash](const FullNodeLookup &lookup) {
+        if (!lookup.ok)
+            return;
+        const bool paid = lookup.record && FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
+        m_watch->recordShows(paid);
+        if (!paid) {
+            emit payAgainConfirmRequested(earlierHash);
+            return;
+        }
+        m_isPaid = true;
+        emit isPaidChanged();
     });
 }
 

@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void initData();
     Q_INVOKABLE void changeSaltBoxSelected();
     Q_INVOKABLE void nextAction();
+    // After the confirmation: pays although the earlier payment settled.
+    Q_INVOKABLE void payAgain(const QString &earlierHash);
     // "Do not fill in" of the referrer question: pay without one.
     Q_INVOKABLE void skipReferrer();
 
@@ -54,6 +56,9 @@ signals:
     void gasTextChanged();
     void isPaidChanged();
     void onItsWayChanged();
+    // An earlier second payment settled long ago and the record still lacks
+    // it: the page asks whether to pay again (payAgain).
+    void payAgainConfirmRequested(const QString &earlierHash);
     void isSaltBoxSelectedChanged();
     void saltTextChanged();
     // The box is ticked and the field empty: the page asks whether to name one.
@@ -66,7 +71,8 @@ private:
     void loadBalancesAndGas();
     QFuture<void> reloadBalances();
     void goOn();
-    void pay();
+    void pay(const QString &payingAgainAfter = {});
+    void askToPayAgain(const QString &earlierHash);
     void openFifth();
     void openFifthOnceSeen(const QString &hash);
 

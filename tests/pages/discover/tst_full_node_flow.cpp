@@ -463,6 +463,59 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // The same at step 4: a second payment for this application that
+    // settled long ago and that the record still lacks is paid again only
+    // after a confirmation naming it.
+    void settledSecondPaymentTheRecordNeverShows()
+    {
+        const QString me = w.alice.walletAddress;
+        const auto recordPaying = [&](qint64 paidTovc) {
+            return w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", me.toStdString()},
+                                                            {"ownerAddress", me.toStdString()},
+                                                            {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                                                            {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin},
+                                                            {"paidTovc", paidTovc}}})}});
+        };
+        QVERIFY(recordPaying(0));
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->changeSaltBoxSelected();   // no referrer
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        const auto newest = DBUtil::instance().findNewestTransRecord(me, 12, 4);
+        QVERIFY(newest && newest->has_value());
+        const QString earlier = (*newest)->hash;
+        w.navigator().back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);   // the step sees its payment settle
+        QTRY_VERIFY(fourth->isPaid());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(recordPaying(0));   // the service has lost it
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", RepeatGuard::kRecordShowsWithinBlocks}}).is_null());
+        fourth->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourth->isPaid());
+
+        QSignalSpy confirm(fourth, SIGNAL(payAgainConfirmRequested(QString)));
+        QVERIFY(confirm.isValid());
+        fourth->nextAction();
+        QTRY_COMPARE(confirm.size(), 1);
+        QCOMPARE(confirm.first().first().toString(), earlier);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        QVERIFY(QMetaObject::invokeMethod(fourth, "payAgain", Q_ARG(QString, earlier)));
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{12, 12}));
+        w.f.passwordPrompts = 0;
+    }
+
     // A first payment whose transaction settled but whose event failed is
     // no payment: the record never shows it, and the step pays again.
     void failedEventIsNoPayment()

@@ -10,6 +10,7 @@
 #include "core/create_wallet_util.h"
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
+#include "pages/restore_steps.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_create/success_create_controller.h"
 #include "pages/wallet_create/wallet_create_controller.h"
@@ -83,23 +84,9 @@ class tst_WalletLifecycle : public QObject
     void restore(int kind, const QString &input, const QString &salt, const QString &name = u"Restored"_s)
     {
         m_app.navigator().push(u"/walletImport"_s, {{u"importType"_s, kind}});
-        auto *import = m_app.controller<WalletImportController>();
-        import->wordsHandle(input);
-        import->setName(name);
-        if (!salt.isEmpty()) {
-            import->changeBoxSelected();
-            import->setSalt(salt);
-            import->setSaltRepeat(salt);
-        }
-        QVERIFY(import->nextEnabled());
-        import->continueRestore();
-        QVERIFY(m_app.waitFor(u"/passwordCreate"_s));
-        auto *password = m_app.controller<PasswordCreateController>();
-        QSignalSpy finished(password, &PasswordCreateController::finished);
-        password->setPassword(CoreFixture::kPassword);
-        password->setPasswordRepeat(CoreFixture::kPassword);
-        password->createBtnAction();
-        QVERIFY(tapEnds(finished));
+        const auto finished = restoreThroughPassword(m_app, input, name, salt);
+        QVERIFY(finished);
+        QVERIFY(tapEnds(*finished));
     }
 
 private slots:

@@ -6,6 +6,7 @@
 #include "pages/page_fixture.h"
 #include "pages/guide/guide_select_controller.h"
 #include "pages/main/main_controller.h"
+#include "pages/restore_steps.h"
 #include "pages/setting/mine_controller.h"
 #include "pages/wallet_create/password_create_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
@@ -87,20 +88,11 @@ class tst_SwitcherScreens : public QObject
         QVERIFY(choice);
         QVERIFY(choice->choose(GuideSelectController::RestoreDrawer, 0, true));   // by its words
         QVERIFY(m_app.waitFor(u"/walletImport"_s));
-        auto *import = m_app.controller<WalletImportController>();
-        import->wordsHandle(words);
-        import->setName(name);
-        QVERIFY(import->nextEnabled());
-        import->continueRestore();
-        QVERIFY(m_app.waitFor(u"/passwordCreate"_s));
-        auto *password = m_app.controller<PasswordCreateController>();
-        QSignalSpy finished(password, &PasswordCreateController::finished);
-        password->setPassword(CoreFixture::kPassword);
-        password->setPasswordRepeat(CoreFixture::kPassword);
-        password->createBtnAction();
+        const auto finished = restoreThroughPassword(m_app, words, name);
+        QVERIFY(finished);
         QVERIFY(QTest::qWaitFor([&] {
             m_app.clock.advance(PasswordCreateController::LeaveDelayMs);
-            return !finished.isEmpty();
+            return !finished->isEmpty();
         }, 10000));
     }
 
