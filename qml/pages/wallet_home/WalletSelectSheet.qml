@@ -11,7 +11,7 @@ QtObject {
     property QtObject shown: null
 
     function showWalletSelectSheet() {
-        if (shown && !shown.closed)
+        if (shown && (Dialogs.isOpen(shown) || Dialogs.isCovered(shown)))
             return
         const controller = Controllers.find("WalletSelectController") as WalletSelectController
         if (!controller)

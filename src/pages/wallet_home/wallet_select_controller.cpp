@@ -95,11 +95,11 @@ WalletGroupCards *WalletSelectController::walletsOf(int tab) const
     return tab >= 0 && tab < int(m_cards.size()) ? m_cards.at(std::size_t(tab)).get() : nullptr;
 }
 
-QList<QObject *> WalletSelectController::groupCards() const
+QVariantList WalletSelectController::groupCards() const
 {
-    QList<QObject *> all;
+    QVariantList all;
     for (const auto &cards : m_cards)
-        all << cards.get();
+        all << QVariant::fromValue(static_cast<QObject *>(cards.get()));
     return all;
 }
 

@@ -27,7 +27,7 @@ class WalletSelectController : public PageController
     Q_PROPERTY(QStringList groupNames READ groupNames NOTIFY groupsChanged)
     Q_PROPERTY(double currentWalletId READ currentWalletId NOTIFY groupsChanged)
     // The cards of each tab (WalletGroupCards), made anew by every load.
-    Q_PROPERTY(QList<QObject *> groupCards READ groupCards NOTIFY groupsChanged)
+    Q_PROPERTY(QVariantList groupCards READ groupCards NOTIFY groupsChanged)
 
 public:
     // The card's height in design units (the scroll offset per card).
@@ -48,7 +48,7 @@ public:
 
     // The cards of a tab, with the card shown first (null past the last tab).
     Q_INVOKABLE WalletGroupCards *walletsOf(int tab) const;
-    QList<QObject *> groupCards() const;
+    QVariantList groupCards() const;
     const QList<WalletCardRow> &cardsOf(int tab) const;
 
     // Opens switch mode: reloads, then the page shows the sheet.

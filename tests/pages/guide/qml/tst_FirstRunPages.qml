@@ -110,6 +110,6 @@ TestCase {
         compare(main.controller.selectedIndex, 2)
         tryVerify(() => find(main, "searchField") !== null)   // the DApp catalogue
         compare(find(main, "tabLabel2").color, "#016eff")
-        compare(find(main, "tabLabel0").color, "#aab8c7")
+        compare(find(main, "tabLabel0").color, "#607083")
     }
 }
