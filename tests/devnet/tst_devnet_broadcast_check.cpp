@@ -172,6 +172,17 @@ private slots:
         row("context instance type", changed("context", coinContext.dump()),
             u"transaction: context instanceType must be \"Core\", \"Token\" or \"DApp\""_s);
         row("form instance", good, u"transfer: the broadcast must name instance 1, not 2"_s, 2);
+
+        // A member written twice, each mail hashed and signed soundly: which
+        // of the two a reader keeps is its own choice, so the chain takes neither.
+        std::string repeated = tx["context"].get<std::string>();
+        repeated.insert(1, "\"instanceType\":\"Token\",");
+        row("context repeats a member", WireMails::withContext(good, repeated, alice),
+            u"transaction: context is not JSON: member \"instanceType\" appears twice in one object"_s);
+        row("transaction repeats a member", WireMails::rewrapped(good, "{\"value\":1," + body.substr(1)),
+            u"mail: body is not JSON: member \"value\" appears twice in one object"_s);
+        row("mail repeats a member", "{\"hash\":\"0x\"," + good.substr(1),
+            u"mail: not JSON: member \"hash\" appears twice in one object"_s);
     }
 
     void badMailsAreRefused()

@@ -4,6 +4,7 @@
 // so wallet and chain agree on the wire without sharing code.
 
 #include "chain_digest.h"
+#include "chain_json.h"
 #include "wire_mails.h"
 
 #include "core/sign/chain_sign.h"
@@ -198,6 +199,88 @@ private slots:
         const std::string written = "\"value\":1000000000,";
         body.replace(body.find(written), written.size(), "\"value\":" + value.toStdString() + ",");
         QCOMPARE(q(refusalOf([&] { MailCodec::readTx(body); })), u"transaction: value is not an integer within 64 bits"_s);
+    }
+
+    // The chain's JSON reader: member order and 64-bit integers kept; a
+    // member named twice in one object, nesting past 512, a lone surrogate
+    // or text after the value refused, each saying why.
+    void chainJsonReader_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("refusal");   // empty: read, and written back as it was
+        const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+        QTest::newRow("order and 64 bits") << QByteArray(R"({"z":9223372036854775807,"a":[1,{"m":null}]})")
+                                           << QByteArray();
+        QTest::newRow("same name in two objects") << QByteArray(R"({"a":{"a":1},"b":[{"a":2},{"a":3}]})")
+                                                   << QByteArray();
+        QTest::newRow("member named twice") << QByteArray(R"({"a":1,"b":2,"a":1})")
+                                            << QByteArray("member \"a\" appears twice in one object");
+        QTest::newRow("named twice deep inside") << QByteArray(R"([{"x":{"k":"1","k":"2"}}])")
+                                                 << QByteArray("member \"k\" appears twice in one object");
+        QTest::newRow("512 deep") << nested(512) << QByteArray();
+        QTest::newRow("513 deep") << nested(513) << QByteArray("nested more than 512 lists and objects deep");
+        QTest::newRow("lone surrogate") << QByteArray(R"(["\ud800"])") << QByteArray("not JSON at byte");
+        QTest::newRow("text after the value") << QByteArray("{} {}") << QByteArray("not JSON at byte");
+    }
+
+    void chainJsonReader()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, refusal);
+        std::string why;
+        const Json value = ChainJson::parse(text.toStdString(), &why);
+        if (refusal.isEmpty()) {
+            QVERIFY2(!value.is_discarded(), why.c_str());
+            QCOMPARE(QByteArray::fromStdString(value.dump()), text);
+        } else {
+            QVERIFY(value.is_discarded());
+            QVERIFY2(why.starts_with(refusal.toStdString()), why.c_str());
+        }
+    }
+
+    // Every record of a mail is read so: a member written twice is refused
+    // where it stands, and so is a mail nested past the limit.
+    void mailRecordsReadStrictly_data()
+    {
+        QTest::addColumn<int>("record");   // 0 the mail, 1 the transaction, 2 the context
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("refusal");   // empty: read
+        std::string mail = wireMail("{}").dump();
+        std::string body = wireTx(kDefaultContext).dump();
+        const auto afterBrace = [](std::string text, const std::string &member) { return text.insert(1, member + ','); };
+        const auto deepMember = [](int depth) { return "\"extra\":" + std::string(depth, '[') + std::string(depth, ']'); };
+        QTest::newRow("mail, hash twice") << 0 << QByteArray::fromStdString(afterBrace(mail, "\"hash\":\"0x\""))
+                                          << u"mail: not JSON: member \"hash\" appears twice in one object"_s;
+        QTest::newRow("transaction, value twice") << 1 << QByteArray::fromStdString(afterBrace(body, "\"value\":1"))
+                                                  << u"mail: body is not JSON: member \"value\" appears twice in one object"_s;
+        QTest::newRow("context, instance type twice")
+            << 2 << QByteArray::fromStdString(afterBrace(kDefaultContext, "\"instanceType\":\"Core\""))
+            << u"transaction: context is not JSON: member \"instanceType\" appears twice in one object"_s;
+        std::string dataTwice = kDefaultContext;
+        dataTwice.replace(dataTwice.find("\"data\":\"\""), 9, "\"data\":{\"n\":1,\"n\":2}");
+        QTest::newRow("context data, a key twice")
+            << 2 << QByteArray::fromStdString(dataTwice)
+            << u"transaction: context is not JSON: member \"n\" appears twice in one object"_s;
+        // The mail's own object is the first level: 511 lists inside it make 512.
+        QTest::newRow("mail 512 deep") << 0 << QByteArray::fromStdString(afterBrace(mail, deepMember(511))) << QString();
+        QTest::newRow("mail 513 deep") << 0 << QByteArray::fromStdString(afterBrace(mail, deepMember(512)))
+                                       << u"mail: not JSON: nested more than 512 lists and objects deep"_s;
+    }
+
+    void mailRecordsReadStrictly()
+    {
+        QFETCH(int, record);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, refusal);
+        const std::string read = refusalOf([&] {
+            if (record == 0)
+                MailCodec::readMail(text.toStdString());
+            else if (record == 1)
+                MailCodec::readTx(text.toStdString());
+            else
+                MailCodec::readContext(text.toStdString());
+        });
+        QCOMPARE(q(read), refusal);
     }
 
     // Mails of the wallet's signer pass every check and read back to the

@@ -39,15 +39,20 @@ inline std::string hexOf(const unsigned char *bytes, std::size_t size)
 }
 
 // "0x", the signature by `signer` of the transaction's sign text, and `key`.
-inline std::string senderSign(const std::string &body, const KeyPair &signer, const KeyPair &key)
+inline std::string senderSign(const MailCodec::Tx &tx, const KeyPair &signer, const KeyPair &key)
 {
-    const std::string text = MailCodec::senderSignText(MailCodec::readTx(body));
+    const std::string text = MailCodec::senderSignText(tx);
     std::array<unsigned char, 32> digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char *>(text.data()),
                        text.size(), nullptr, 0);
     std::array<unsigned char, crypto_sign_BYTES> signature{};
     crypto_sign_detached(signature.data(), nullptr, digest.data(), digest.size(), signer.secretKey.data());
     return "0x" + hexOf(signature.data(), signature.size()) + hexOf(key.publicKey.data(), key.publicKey.size());
+}
+
+inline std::string senderSign(const std::string &body, const KeyPair &signer, const KeyPair &key)
+{
+    return senderSign(MailCodec::readTx(body), signer, key);
 }
 
 // The mail with its body replaced and its own hash made again, so only
@@ -68,6 +73,21 @@ inline std::string withTx(const std::string &mailText, const std::function<void(
 {
     Json tx = Json::parse(Json::parse(mailText)["body"].get<std::string>());
     change(tx);
+    return rewrapped(mailText, tx.dump());
+}
+
+// The mail with its transaction's context written as `context` (as text,
+// so a member can be written twice), hashed and signed again by `signer`:
+// only the context can be at fault.
+inline std::string withContext(const std::string &mailText, const std::string &context, const KeyPair &signer)
+{
+    Json tx = Json::parse(Json::parse(mailText)["body"].get<std::string>());
+    MailCodec::Tx fields = MailCodec::readTx(tx.dump());
+    fields.contextText = context;
+    fields.hash = MailCodec::hashOf(MailCodec::txHashText(fields));
+    tx["context"] = context;
+    tx["hash"] = fields.hash;
+    tx["senderSign"] = senderSign(fields, signer, signer);
     return rewrapped(mailText, tx.dump());
 }
 

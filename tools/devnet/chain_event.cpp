@@ -1,7 +1,7 @@
 #include "chain_event.h"
 
 #include "amounts.h"
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,7 +10,7 @@
 ChainEvent ChainEvent::of(const ChainTx &tx)
 {
     ChainEvent event;
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     if (!context.is_object())
         return event;
     const auto text = [&context](const char *key) {

@@ -1,10 +1,10 @@
 #include "devnet.h"
 
 #include "amounts.h"
+#include "chain_json.h"
 #include "connection_threads.h"
 #include "mail_check.h"
 #include "token_install.h"
-#include "net/json_record.h"
 
 #include <arpa/inet.h>
 #include <algorithm>
@@ -677,10 +677,10 @@ void Devnet::routeAdmin(Service &admin)
     });
     const auto withBody = [](const httplib::Request &request, httplib::Response &response,
                              const std::function<Json(const Json &)> &action) {
-        const Json body = request.body.empty() ? Json::object() : JsonRecord::parse(request.body);
+        std::string why;
+        const Json body = request.body.empty() ? Json::object() : ChainJson::parse(request.body, &why);
         if (body.is_discarded()) {
-            sendJson(response, 400, {{"error", "body must be JSON nested at most " + std::to_string(JsonRecord::kMaxDepth)
-                                                   + " deep"}});
+            sendJson(response, 400, {{"error", "body refused: " + why}});
             return;
         }
         try {
@@ -697,14 +697,14 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/faucet", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            const Json &address = JsonKinds::member(b, "address");
+            const Json &address = ChainJson::member(b, "address");
             if (!address.is_string() || !isAddress(address.get<std::string>()))
                 throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
             const auto instance = Amounts::wholeNumber(b.value("instance", Json(1)));
             const auto token = Amounts::wholeNumber(b.value("token", Json(1)));
             if (!instance || !token)
                 throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
-            const auto amount = Amounts::wholeNumber(JsonKinds::member(b, "units"));
+            const auto amount = Amounts::wholeNumber(ChainJson::member(b, "units"));
             if (!amount || *amount <= 0)
                 throw std::runtime_error("\"units\" must be a positive whole number of base units");
             if (!m_ledger.credit(*instance, address.get<std::string>(), *token, *amount))
@@ -727,7 +727,7 @@ void Devnet::routeAdmin(Service &admin)
     server.Post("/admin/confirm-delay",
                 [this, withBody](const httplib::Request &request, httplib::Response &response) {
                     withBody(request, response, [this](const Json &b) {
-                        const auto ms = Amounts::wholeNumber(JsonKinds::member(b, "ms"));
+                        const auto ms = Amounts::wholeNumber(ChainJson::member(b, "ms"));
                         if (!ms)
                             throw std::runtime_error("\"ms\" must be a whole number");
                         m_ledger.setConfirmDelay(*ms);
@@ -736,7 +736,7 @@ void Devnet::routeAdmin(Service &admin)
                 });
     server.Post("/admin/settlement", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            const auto polls = Amounts::wholeNumber(JsonKinds::member(b, "afterPolls"));
+            const auto polls = Amounts::wholeNumber(ChainJson::member(b, "afterPolls"));
             if (!polls)
                 throw std::runtime_error("\"afterPolls\" must be a whole number");
             m_ledger.setSettleAfterPolls(*polls);

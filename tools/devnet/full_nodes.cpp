@@ -1,7 +1,7 @@
 #include "full_nodes.h"
 
 #include "amounts.h"
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <random>
 #include <stdexcept>
@@ -61,7 +61,7 @@ bool isFullNodeEvent(const std::string &event)
 // The context's event name and data, empty when the context is not JSON.
 std::pair<std::string, Json> eventOf(const std::string &contextText)
 {
-    const Json context = JsonRecord::parse(contextText);
+    const Json context = ChainJson::parse(contextText);
     if (!context.is_object())
         return {};
     const Json event = context.value("eventType", Json());

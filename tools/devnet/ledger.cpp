@@ -2,8 +2,8 @@
 
 #include "amounts.h"
 #include "chain_event.h"
+#include "chain_json.h"
 #include "token_install.h"
-#include "net/json_record.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,7 +60,7 @@ bool isAccount(const std::string &to)
 // context; nothing when the context does not name one.
 std::optional<std::int64_t> crossTarget(const ChainTx &tx)
 {
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     if (!context.is_object() || !context.contains("crossToInstance"))
         return std::nullopt;
     const Json &target = context["crossToInstance"];
@@ -534,7 +534,7 @@ void Ledger::apply(TxEntry &entry)
 Json Ledger::rowOf(const TxEntry &entry) const
 {
     const ChainTx &tx = entry.tx;
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     const auto contextValue = [&](const char *key, Json fallback) {
         return context.is_object() && context.contains(key) ? context[key] : fallback;
     };

@@ -1,7 +1,7 @@
 #include "locks.h"
 
 #include "amounts.h"
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ LockBook::LockBook(Ledger &ledger)
 LockBook::Request LockBook::read(const ChainTx &tx) const
 {
     Request request;
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     if (!context.is_object() || context.value("eventType", Json()) != Json("DAO_FREELOCK")
         || context.value("instanceType", Json()) != Json("Core")) {
         request.refusal = "the free-lock instance takes DAO_FREELOCK transactions of the Core instance type";

@@ -1,7 +1,7 @@
 #include "mail_codec.h"
 
 #include "chain_digest.h"
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <sodium.h>
 
@@ -74,12 +74,13 @@ private:
     std::string m_where;
 };
 
-// JSON text from outside, with the depth limit of every body the chain reads.
+// JSON text from outside, read as every body the chain reads.
 Json parseObject(const std::string &text, const std::string &what)
 {
-    Json value = JsonRecord::parse(text);
+    std::string why;
+    Json value = ChainJson::parse(text, &why);
     if (value.is_discarded())
-        throw Refused(what + " not JSON");
+        throw Refused(what + " not JSON: " + why);
     if (!value.is_object())
         throw Refused(what + " not a JSON object");
     return value;

@@ -17,8 +17,8 @@
 // runs until SIGINT or SIGTERM (or until its parent process ends).
 
 #include "amounts.h"
+#include "chain_json.h"
 #include "devnet.h"
-#include "net/json_record.h"
 
 #include <algorithm>
 #include <csignal>
@@ -39,10 +39,10 @@ Json readJsonFile(const std::string &path)
         throw std::runtime_error("cannot read " + path);
     std::stringstream text;
     text << in.rdbuf();
-    Json value = JsonRecord::parse(text.str());
+    std::string why;
+    Json value = ChainJson::parse(text.str(), &why);
     if (value.is_discarded())
-        throw std::runtime_error(path + " is not JSON (or nests more than " + std::to_string(JsonRecord::kMaxDepth)
-                                 + " deep)");
+        throw std::runtime_error(path + " refused: " + why);
     return value;
 }
 

@@ -2,7 +2,7 @@
 
 #include "amounts.h"
 #include "chain_digest.h"
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,13 +20,13 @@ std::string lower(std::string text)
 // holds it as JSON text under "data".
 Json bodyOf(const ChainTx &tx)
 {
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     if (!context.is_object() || !context.contains("data") || !context["data"].is_object())
         return Json();
     const Json &record = context["data"];
     if (!record.contains("data") || !record["data"].is_string())
         return Json();
-    return JsonRecord::parse(record["data"].get<std::string>());
+    return ChainJson::parse(record["data"].get<std::string>());
 }
 
 std::string text(const Json &body, const char *key)
@@ -40,7 +40,7 @@ namespace TokenInstall {
 
 bool isInstall(const ChainTx &tx)
 {
-    const Json context = JsonRecord::parse(tx.context);
+    const Json context = ChainJson::parse(tx.context);
     return tx.instance == kInstance && context.is_object() && context.value("eventType", Json()) == "TOKEN_INSTALL";
 }
 

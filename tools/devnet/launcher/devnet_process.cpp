@@ -37,7 +37,7 @@ bool DevnetProcess::start(QString *error, const QStringList &arguments)
             return false;
         }
     }
-    m_bases = JsonRecord::parse(m_process.readLine().toStdString());
+    m_bases = ChainJson::parse(m_process.readLine().toStdString());
     if (!m_bases.is_object()) {
         *error = QStringLiteral("devnet printed no JSON line");
         return false;
@@ -58,7 +58,7 @@ void DevnetProcess::stop()
 
 QString DevnetProcess::base(const char *name) const
 {
-    const Json &value = JsonKinds::member(m_bases, name);
+    const Json &value = ChainJson::member(m_bases, name);
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
@@ -87,7 +87,7 @@ DevnetProcess::Reply DevnetProcess::call(const QString &url, const QByteArray *b
     loop.exec();
     Reply answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const Json parsed = JsonRecord::parse(reply->readAll().toStdString());
+    const Json parsed = ChainJson::parse(reply->readAll().toStdString());
     answer.json = parsed.is_discarded() ? Json() : parsed;
     reply->deleteLater();
     return answer;
@@ -109,7 +109,7 @@ Json DevnetProcess::fixtureFile(const QString &name)
     QFile file(QStringLiteral(CORVID_DEVNET_FIXTURES_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return Json();
-    const Json fixture = JsonRecord::parse(file.readAll().toStdString());
+    const Json fixture = ChainJson::parse(file.readAll().toStdString());
     return fixture.is_discarded() ? Json() : fixture;
 }
 

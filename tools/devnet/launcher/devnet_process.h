@@ -1,11 +1,13 @@
 #pragma once
 
-#include "net/json_record.h"
+#include "chain_json.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+using Json = ChainJson::Json;
 
 // Starts corvid-devnet on free loopback ports for a test or a benchmark,
 // drives its administration API, and stops it when it goes away.
