@@ -475,7 +475,7 @@ void Devnet::routeNode(Service &node)
             return Answer::ok(m_ledger.txHeight(*instance, textParam(r, "address"), *token));
         }
         if (call == "tx.getTx")
-            return Answer::ok(m_ledger.txDetail(*instance, textParam(r, "hash")));
+            return Answer::ok(m_ledger.nodeTxDetail(*instance, textParam(r, "hash")));
         return Answer::refuse("unknown method " + call);
     });
 
@@ -483,6 +483,9 @@ void Devnet::routeNode(Service &node)
         const MailCheck checked = MailCheck::check(formField(r, "mail"), formField(r, "instance"));
         if (!checked.tx)
             return Answer::refuse(checked.refusal);
+        // A mail the chain took before is told so whatever else holds now.
+        if (const auto refusal = m_ledger.knownRefusal(*checked.tx))
+            return Answer::refuse(*refusal);
         // The shape of its kind first, then what the instance's own state says.
         if (const auto refusal = m_ledger.shapeRefusal(*checked.tx))
             return Answer::refuse(*refusal);
@@ -512,6 +515,13 @@ std::optional<std::string> Devnet::deploymentPriceRefusal(const ChainTx &tx) con
         return std::nullopt;
     return "token deployment: \"value\" must be the deployment price " + std::to_string(*units) + ", not "
            + std::to_string(tx.value);
+}
+
+Json Devnet::explorerRow(const std::string &hash)
+{
+    Json row = m_ledger.lookUpTx(hash);
+    m_fullNodes.stamp(row);
+    return m_ledger.shownRow(std::move(row));
 }
 
 void Devnet::grantNewcomers(const std::vector<std::string> &addresses)
@@ -559,8 +569,7 @@ void Devnet::routeScan(Service &scan)
         return Answer::ok(m_ledger.txPage(*page, *instance, *token, int(*tab), textParam(r, "address")));
     });
     route(scan, "GET", "/api/v1/tx/detail", [this](const httplib::Request &r) -> Answer {
-        Json row = m_ledger.lookUpTx(textParam(r, "hash"));
-        m_fullNodes.stamp(row);
+        const Json row = explorerRow(textParam(r, "hash"));
         return row.is_null() ? Answer::refuse("transaction not found") : Answer::ok(row);
     });
     route(scan, "GET", "/api/v1/getLastBlockHeight",
@@ -602,7 +611,7 @@ void Devnet::routeScan(Service &scan)
     });
     page(scan, "/tx/detail", "Transaction", [this](const httplib::Request &r) {
         const std::string hash = textParam(r, "hash");
-        const Json row = m_ledger.lookUpTx(hash);
+        const Json row = explorerRow(hash);
         return row.is_null() ? "<p>No transaction " + html(hash) + " on this chain.</p>" : htmlTable(row);
     });
 }
@@ -741,6 +750,62 @@ void Devnet::routeAdmin(Service &admin)
                 throw std::runtime_error("\"afterPolls\" must be a whole number");
             m_ledger.setSettleAfterPolls(*polls);
             return m_ledger.state();
+        });
+    });
+    server.Post("/admin/lag", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const auto ms = Amounts::wholeNumber(b.value("ms", Json(0)));
+            const auto lookups = Amounts::wholeNumber(b.value("lookups", Json(0)));
+            if (!ms || !lookups)
+                throw std::runtime_error("\"ms\" and \"lookups\" must be whole numbers");
+            m_ledger.setLag({std::chrono::milliseconds(*ms), *lookups}, b.value("reveal", false));
+            return m_ledger.state();
+        });
+    });
+    server.Post("/admin/row", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const Json &hash = ChainJson::member(b, "hash");
+            const Json &next = ChainJson::member(b, "next");
+            if (hash.is_null() == next.is_null())
+                throw std::runtime_error("give either \"hash\" or \"next\"");
+            const auto change = RowOverrides::Change::fromJson(b);
+            if (hash.is_string() && !hash.get<std::string>().empty()) {
+                m_ledger.overrideRows(hash.get<std::string>(), change);
+            } else if (hash.is_null()) {
+                const auto count = Amounts::wholeNumber(next);
+                if (!count)
+                    throw std::runtime_error("\"next\" must be a whole number");
+                m_ledger.overrideNextRows(*count, change);
+            } else {
+                throw std::runtime_error("\"hash\" must be a transaction hash");
+            }
+            return m_ledger.state();
+        });
+    });
+    server.Post("/admin/row/clear", [this](const httplib::Request &, httplib::Response &response) {
+        m_ledger.clearRowOverrides();
+        sendJson(response, 200, m_ledger.state());
+    });
+    server.Post("/admin/counter", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const Json &address = ChainJson::member(b, "address");
+            if (!address.is_string() || !isAddress(address.get<std::string>()))
+                throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
+            const auto instance = Amounts::wholeNumber(ChainJson::member(b, "instance"));
+            const auto token = Amounts::wholeNumber(ChainJson::member(b, "token"));
+            if (!instance || !token)
+                throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
+            const auto given = [&b](const char *key) -> std::optional<std::int64_t> {
+                const Json &value = ChainJson::member(b, key);
+                if (value.is_null())
+                    return std::nullopt;
+                if (const auto number = Amounts::wholeNumber(value))
+                    return number;
+                throw std::runtime_error(std::string("\"") + key + "\" must be a whole number");
+            };
+            const std::int64_t height = m_ledger.moveCounter(*instance, address.get<std::string>(), *token,
+                                                             given("by"), given("height"));
+            return Json{{"instance", *instance}, {"address", address}, {"token", *token}, {"height", height}};
         });
     });
     server.Post("/admin/fault", [this, withBody](const httplib::Request &request, httplib::Response &response) {

@@ -104,6 +104,9 @@ private:
     void routeDapp(Service &dapp);
     void routeStats(Service &stats);
     void routeAdmin(Service &admin);
+    // The explorer's answer for a hash: its row as the lag, the full-node
+    // verdicts and the row overrides leave it; null when it shows none.
+    Json explorerRow(const std::string &hash);
     // Credits the welcome grant to addresses never seen before.
     void grantNewcomers(const std::vector<std::string> &addresses);
     // Why a token deployment is refused for its price; nothing for another transaction.

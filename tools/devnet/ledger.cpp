@@ -180,6 +180,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_confirmDelay = confirmDelay;
     m_settleAfterPolls = settleAfterPolls;
     m_failedEvents = std::move(failedEvents);
+    m_rowOverrides.clear();
     if (fixture.contains("prices"))
         m_prices = fixture["prices"];
     if (fixture.contains("version"))
@@ -309,6 +310,21 @@ std::int64_t Ledger::txHeight(std::int64_t instance, const std::string &address,
 Json Ledger::txDetail(std::int64_t instance, const std::string &hash) const
 {
     std::lock_guard lock(m_mutex);
+    return detailOf(instance, hash);
+}
+
+Json Ledger::nodeTxDetail(std::int64_t instance, const std::string &hash)
+{
+    std::lock_guard lock(m_mutex);
+    Json detail = detailOf(instance, hash);
+    if (m_lag.hides(hash, Lag::Endpoint::NodeDetail, Clock::now()))
+        return nullptr;
+    m_rowOverrides.applyToRecord(detail, hash);
+    return detail;
+}
+
+Json Ledger::detailOf(std::int64_t instance, const std::string &hash) const
+{
     const auto it = m_txs.find(hash);
     if (it == m_txs.end()) {
         // A transfer the fixture made up: its record as the fixture gives it.
@@ -397,9 +413,25 @@ std::optional<std::string> Ledger::shapeRefusal(const ChainTx &tx) const
     return judged.refusal.empty() ? std::nullopt : std::optional(judged.refusal);
 }
 
+std::optional<std::string> Ledger::knownRefusal(const ChainTx &tx) const
+{
+    std::lock_guard lock(m_mutex);
+    return heldRefusal(tx);
+}
+
+std::optional<std::string> Ledger::heldRefusal(const ChainTx &tx) const
+{
+    if (!m_txs.contains(tx.hash))
+        return std::nullopt;
+    return "transaction " + tx.hash + " is already known";
+}
+
 std::optional<std::string> Ledger::accept(const ChainTx &tx)
 {
     std::lock_guard lock(m_mutex);
+    // Before its rules and its height: the mail was taken once already.
+    if (auto held = heldRefusal(tx))
+        return held;
     const ChainRules::Judgement judged = judge(tx);
     if (!judged.refusal.empty())
         return judged.refusal;
@@ -409,8 +441,6 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
         return "unknown instance " + std::to_string(tx.instance);
     if (tokenSymbol(tx.token).empty())
         return "unknown token " + std::to_string(tx.token);
-    if (m_txs.count(tx.hash))
-        return "transaction " + tx.hash + " is already known";
     if (tx.value < 0 || tx.gas < 0)
         return "value and gas must not be negative";
     if (tx.value > std::numeric_limits<std::int64_t>::max() - tx.gas)
@@ -453,9 +483,16 @@ std::optional<std::string> Ledger::accept(const ChainTx &tx)
     if (receives)
         m_incoming[*receiverKey] += tx.value;
     m_heights[*heightKey] = tx.txHeight;
-    m_txs[tx.hash] = TxEntry{tx, Clock::now(), false, 0};
-    m_pendingOrder.push_back(tx.hash);
+    take(tx);
     return std::nullopt;
+}
+
+void Ledger::take(const ChainTx &tx)
+{
+    const auto now = Clock::now();
+    m_txs[tx.hash] = TxEntry{tx, now, false, 0};
+    m_pendingOrder.push_back(tx.hash);
+    m_lag.taken(tx.hash, now);
 }
 
 std::int64_t Ledger::storedHeight(const AccountKey &key) const
@@ -529,6 +566,7 @@ void Ledger::apply(TxEntry &entry)
     entry.blockHeight = m_blockHeight;
     entry.eventStatus = m_failedEvents.contains(ChainEvent::of(tx).eventType) ? kFailedEvent : 1;
     m_rows.push_back(rowOf(entry));
+    m_rowOverrides.settled(tx.hash);
 }
 
 Json Ledger::rowOf(const TxEntry &entry) const
@@ -624,12 +662,16 @@ Json Ledger::accountBalances(std::int64_t instance, std::int64_t token,
 }
 
 Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
-                    const std::string &address) const
+                    const std::string &address)
 {
     std::lock_guard lock(m_mutex);
+    const auto now = Clock::now();
     std::vector<Json> matching;
     for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it) {
-        const Json &row = *it;
+        Json row = *it;
+        if (row.value("blockHeight", Json()).is_number_integer())
+            row["confirmations"] = m_blockHeight - row["blockHeight"].get<std::int64_t>() + 1;
+        m_rowOverrides.applyToRow(row);
         if (row.value("instance", Json()) != Json(instance) || row.value("token", Json()) != Json(token))
             continue;
         const bool sent = row.value("fromAddress", Json()) == Json(address);
@@ -637,12 +679,8 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
         const bool failed = row.value("eventStatus", Json()) != Json(1);
         const bool wanted = (tab == 0 && (sent || received)) || (tab == 1 && sent) || (tab == 2 && received)
                             || (tab == 3 && (sent || received) && failed);
-        if (wanted) {
-            Json shown = row;
-            if (shown.value("blockHeight", Json()).is_number_integer())
-                shown["confirmations"] = m_blockHeight - shown["blockHeight"].get<std::int64_t>() + 1;
-            matching.push_back(std::move(shown));
-        }
+        if (wanted && !m_lag.hides(row.value("hash", std::string()), Lag::Endpoint::ExplorerPages, now))
+            matching.push_back(std::move(row));
     }
     return explorerPage(matching, std::max<std::int64_t>(pageNum, 1) - 1, pageSize);
 }
@@ -650,6 +688,19 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
 Json Ledger::lookUpTx(const std::string &hash)
 {
     std::lock_guard lock(m_mutex);
+    Json row = rowFor(hash);
+    return m_lag.hides(hash, Lag::Endpoint::ExplorerDetail, Clock::now()) ? Json() : row;
+}
+
+Json Ledger::shownRow(Json row) const
+{
+    std::lock_guard lock(m_mutex);
+    m_rowOverrides.applyToRow(row);
+    return row;
+}
+
+Json Ledger::rowFor(const std::string &hash)
+{
     const auto found = m_txs.find(hash);
     if (found == m_txs.end() || found->second.applied) {
         for (const Json &row : m_rows)
@@ -748,9 +799,61 @@ std::int64_t Ledger::produceBlocks(std::int64_t count)
 Json Ledger::state() const
 {
     std::lock_guard lock(m_mutex);
+    const Lag::Setting lag = m_lag.setting();
     return {{"blockHeight", m_blockHeight},
             {"pending", m_pendingOrder.size()},
             {"transactions", m_txs.size()},
             {"confirmDelayMs", m_confirmDelay.count()},
-            {"settleAfterPolls", m_settleAfterPolls}};
+            {"settleAfterPolls", m_settleAfterPolls},
+            {"lag", {{"ms", lag.time.count()}, {"lookups", lag.lookups}, {"hidden", m_lag.hiddenCount(Clock::now())}}},
+            {"rowOverrides", m_rowOverrides.state()}};
+}
+
+std::int64_t Ledger::moveCounter(std::int64_t instance, const std::string &address, std::int64_t token,
+                                 std::optional<std::int64_t> by, std::optional<std::int64_t> height)
+{
+    if (by.has_value() == height.has_value())
+        throw std::runtime_error("give either \"by\" or \"height\"");
+    if (by && *by < 1)
+        throw std::runtime_error("\"by\" must be a whole number above 0");
+    std::lock_guard lock(m_mutex);
+    const AccountKey key{instance, address, token};
+    const std::int64_t now = storedHeight(key);
+    if (by && *by > std::numeric_limits<std::int64_t>::max() - now)
+        throw std::runtime_error("the counter would pass the largest height the chain counts");
+    const std::int64_t next = by ? now + *by : *height;
+    if (next < now)
+        throw std::runtime_error("the counter only moves on: it is at " + std::to_string(now));
+    m_heights[key] = next;
+    return next;
+}
+
+void Ledger::setLag(Lag::Setting setting, bool reveal)
+{
+    if (setting.time.count() < 0 || setting.time.count() > Lag::maxMs)
+        throw std::runtime_error("\"ms\" must be 0 to " + std::to_string(Lag::maxMs));
+    if (setting.lookups < 0 || setting.lookups > Lag::maxLookups)
+        throw std::runtime_error("\"lookups\" must be 0 to " + std::to_string(Lag::maxLookups));
+    std::lock_guard lock(m_mutex);
+    m_lag.set(setting);
+    if (reveal)
+        m_lag.revealAll();
+}
+
+void Ledger::overrideRows(const std::string &hash, const RowOverrides::Change &change)
+{
+    std::lock_guard lock(m_mutex);
+    m_rowOverrides.forHash(hash, change);
+}
+
+void Ledger::overrideNextRows(std::int64_t count, const RowOverrides::Change &change)
+{
+    std::lock_guard lock(m_mutex);
+    m_rowOverrides.forNext(count, change);
+}
+
+void Ledger::clearRowOverrides()
+{
+    std::lock_guard lock(m_mutex);
+    m_rowOverrides.clear();
 }

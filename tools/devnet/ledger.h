@@ -1,7 +1,9 @@
 #pragma once
 
 #include "chain_rules.h"
+#include "lag.h"
 #include "mail_codec.h"
+#include "row_overrides.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,12 +43,14 @@ struct ChainTx
 };
 
 // The simulated chain: instances, tokens, balances per (instance, address,
-// token), transaction heights, blocks and transactions. Accepted
-// transactions stay pending until a block is produced after their
-// confirmation delay; then they move the funds and become visible to the
-// node's detail and the explorer's lists. A cross-instance transfer out
-// (type 13 to "TRANSFER_CROSS_OUT") leaves its instance and, once settled,
-// reaches the same address on the context's "crossToInstance". Thread-safe.
+// token), transaction heights, blocks and transactions. An accepted
+// transaction counts on its height counter at once and stays pending until
+// a block is produced after its confirmation delay; then it moves the funds
+// and becomes visible to the node's detail and the explorer's lists (later
+// under a lag, changed by row overrides: they change answers, never the
+// chain's state). A cross-instance transfer out (type 13 to
+// "TRANSFER_CROSS_OUT") leaves its instance and, once settled, reaches the
+// same address on the context's "crossToInstance". Thread-safe.
 class Ledger
 {
 public:
@@ -84,6 +88,7 @@ public:
     // types whose settled transactions carry a failed event: eventStatus
     // kFailedEvent on the explorer's row and the node's record; their coins
     // move as for any transfer). Throws std::runtime_error on a bad one.
+    // A fixture load drops every row override.
     void loadFixture(const Json &fixture);
     // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
     void setConfirmDelay(std::int64_t ms);
@@ -101,11 +106,19 @@ public:
     // Node API
     std::optional<std::int64_t> gas(std::int64_t instance) const;
     std::int64_t txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const;
-    Json txDetail(std::int64_t instance, const std::string &hash) const;   // null unless applied
+    // The chain's record of a settled transaction; null unless applied.
+    Json txDetail(std::int64_t instance, const std::string &hash) const;
+    // The node's answer for it (tx.getTx): the record as the row overrides
+    // change it, null while the lag hides it. Counts the look-up.
+    Json nodeTxDetail(std::int64_t instance, const std::string &hash);
     Json instanceList() const;
     // Why the transaction's fields differ from its kind's row in the rules
     // table (chain_rules.h), or nothing; accept checks it again.
     std::optional<std::string> shapeRefusal(const ChainTx &tx) const;
+    // "transaction <hash> is already known" when the chain holds the
+    // transaction (pending or settled, shown or not); checked before
+    // anything else, so a mail broadcast again is always told so.
+    std::optional<std::string> knownRefusal(const ChainTx &tx) const;
     // The refusal message, or nothing when the transaction is now pending.
     std::optional<std::string> accept(const ChainTx &tx);
 
@@ -114,12 +127,17 @@ public:
     Json accountBalances(std::int64_t instance, std::int64_t token, const std::vector<std::string> &addresses) const;
     // Per token, the sum over all the addresses (report.cpp).
     Json allBalances(const std::vector<std::string> &addresses) const;
+    // Counts the lag's look-ups of the hidden rows it would list.
     Json txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t token, int tab,
-                const std::string &address) const;
+                const std::string &address);
     // The explorer's answer for a hash: the settled row, a pending one
     // (status 0) when the chain holds it but has not settled it, null when
-    // unknown. Counts the lookups of pending hashes for settleAfterPolls.
+    // unknown or hidden by the lag. Counts the lookups of pending hashes
+    // for settleAfterPolls, and every lookup for the lag. Row overrides
+    // are not applied yet (see shownRow).
     Json lookUpTx(const std::string &hash);
+    // The explorer's row as the row overrides change it.
+    Json shownRow(Json row) const;
     std::int64_t blockHeight() const;
     Json basicData() const;
 
@@ -138,6 +156,19 @@ public:
     // while it works, so a huge count would freeze every service.
     std::int64_t produceBlocks(std::int64_t count);
     static constexpr std::int64_t maxBlocksPerCall = 10000;
+    // Moves an account's height counter on by `by`, or to `height` (not
+    // below where it is), with no transaction anyone can look up: another
+    // device of the wallet had a mail taken. Returns the counter's height;
+    // throws std::runtime_error for a move back or out of range.
+    std::int64_t moveCounter(std::int64_t instance, const std::string &address, std::int64_t token,
+                             std::optional<std::int64_t> by, std::optional<std::int64_t> height);
+    // Hides the transactions taken from now on (Lag); reveal: also shows
+    // every one hidden so far.
+    void setLag(Lag::Setting setting, bool reveal);
+    // Changes the rows of a hash, or of the next transactions that settle.
+    void overrideRows(const std::string &hash, const RowOverrides::Change &change);
+    void overrideNextRows(std::int64_t count, const RowOverrides::Change &change);
+    void clearRowOverrides();
     Json state() const;
     // The tokens deployed on the chain, as the explorer lists them (token_install.cpp).
     Json deployedTokens() const;
@@ -193,6 +224,12 @@ private:
     // The account a transaction credits, if any.
     std::optional<AccountKey> receiverOf(const ChainTx &tx) const;
     void apply(TxEntry &entry);
+    std::optional<std::string> heldRefusal(const ChainTx &tx) const;
+    Json detailOf(std::int64_t instance, const std::string &hash) const;
+    // The explorer's row of a hash before the lag (lookUpTx).
+    Json rowFor(const std::string &hash);
+    // Holds a transaction just accepted, pending.
+    void take(const ChainTx &tx);
     Json rowOf(const TxEntry &entry) const;
     static std::int64_t checkedSettleAfterPolls(std::int64_t polls);
     // A token deployment, with the chain locked (token_install.cpp).
@@ -222,4 +259,6 @@ private:
     Json m_version;
     std::string m_notice;
     std::vector<Json> m_deployedTokens;              // token descriptions, with their ids
+    Lag m_lag;
+    RowOverrides m_rowOverrides;
 };

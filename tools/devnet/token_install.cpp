@@ -71,8 +71,6 @@ Json withDeployed(Json list, const Ledger &ledger)
 // Called with the chain locked.
 std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx, const AccountKey &heightKey)
 {
-    if (m_txs.count(tx.hash))
-        return "transaction " + tx.hash + " is already known";
     if (tx.to != "INSTANCE")
         return "a token deployment goes to \"INSTANCE\", not " + tx.to;
     const std::int64_t fee = *feeOf(TokenInstall::kInstance);
@@ -118,8 +116,7 @@ std::optional<std::string> Ledger::acceptTokenInstall(const ChainTx &tx, const A
 
     m_reserved[payer] += need;
     m_heights[heightKey] = expected;
-    m_txs[tx.hash] = TxEntry{tx, std::chrono::steady_clock::now(), false, 0};
-    m_pendingOrder.push_back(tx.hash);
+    take(tx);
     return std::nullopt;
 }
 
