@@ -34,6 +34,8 @@ struct Send
     qint64 gas = 1000000;
     // The counter the height is read on: (instance, token); unset: (instance, token) of the transaction.
     std::optional<std::pair<qint64, qint64>> counter = std::nullopt;
+    // Fees (instance, gas) a fixture sets while the row is sent.
+    QList<std::pair<qint64, qint64>> fees = {};
 };
 
 JsonValue map(JsonValue::Map members)
@@ -222,6 +224,18 @@ private slots:
         second.counter = std::pair{qint64(4), qint64(1)};
         QTest::newRow("second payment below the core's fee")
             << second << u"full-node second payment: gas 999999 is below the fee of instance 1, 1000000"_s;
+        // The first payment pays instance 4's fee, not the core's it would cover.
+        Send belowFour;
+        belowFour.instance = 4;
+        belowFour.token = 2;
+        belowFour.value = kCoin;
+        belowFour.options = operation(4, TxEventType::FULLNODE_PAYMUVO, InstanceType::DApp,
+                                      map({{u"beneficiaryAddress"_s, me}, {u"ownerAddress"_s, me},
+                                           {u"nodeRole"_s, u"DPOS_FULLNODE"_s}, {u"deviceProjectName"_s, u"TOVC"_s}}));
+        belowFour.counter = std::pair{qint64(4), qint64(40)};
+        belowFour.fees = {{1, 1000000}, {4, 2000456}};
+        QTest::newRow("first payment below instance 4's fee")
+            << belowFour << u"full-node first payment: gas 1000000 is below the fee of instance 4, 2000456"_s;
         Send sovaCounter = second;
         sovaCounter.gas = 1000000;
         sovaCounter.counter = std::pair{qint64(4), qint64(7)};   // the paid coin's, which transfers moved
@@ -310,7 +324,17 @@ private slots:
         }
         const qint64 before = height(row.counter ? row.counter->first : row.instance,
                                      row.counter ? row.counter->second : row.token);
+        const auto setFees = [this](const QList<std::pair<qint64, qint64>> &given) {
+            Json fees = Json::array();
+            for (const auto &[instance, gas] : given)
+                fees.push_back({{"instance", instance}, {"gas", gas}});
+            return !m_devnet.admin(u"/admin/fixture"_s, {{"fees", fees}}).contains("error");
+        };
+        if (!row.fees.isEmpty())
+            QVERIFY(setFees(row.fees));
         const auto answer = send(row);
+        if (!row.fees.isEmpty())
+            QVERIFY(setFees({}));
         QVERIFY(answer);
         QVERIFY(!answer->ok());
         QVERIFY2(answer->error().message.startsWith(refusal), qPrintable(answer->error().message));
