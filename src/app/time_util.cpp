@@ -1,5 +1,7 @@
 #include "app/time_util.h"
 
+#include "app/string_res.h"
+
 #include <QDateTime>
 
 namespace {
@@ -29,4 +31,15 @@ QString TimeUtil::displayTime(const QString &text)
 QString TimeUtil::getNowTimeStr()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString TimeUtil::largestUnit(qint64 seconds)
+{
+    if (seconds <= 0)
+        return {};
+    if (seconds >= 3600)
+        return QString::number(seconds / 3600) + StringRes::str_hours();
+    if (seconds >= 60)
+        return QString::number(seconds / 60) + StringRes::str_minutes();
+    return QString::number(seconds) + StringRes::str_seconds();
 }

@@ -16,6 +16,10 @@ public:
     // "yyyy-MM-dd HH:mm:ss" (or with a "T" and a fraction) becomes
     // "MM/dd/yyyy HH:mm:ss" on the same clock; any other text stays as it is.
     static QString displayTime(const QString &text);
+    // A duration in its largest non-zero unit only, in the current
+    // language: whole hours from 3600 s, else minutes from 60, else
+    // seconds; empty for 0 or less (hours never become days).
+    static QString largestUnit(qint64 seconds);
 };
 
 using TimeUtils = TimeUtil;

@@ -6,19 +6,24 @@
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-// The kit's failure dialog (WalletCommonDialog of the fail kind). Texts are
-// translation keys; without a right button the left one is the only one.
+// The kit's failure dialog (WalletCommonDialog of the fail kind, or of the
+// warning kind for a question). Texts are translation keys, the message's
+// template filled with its arguments; without a right button the left one
+// is the only one.
 struct FailureDialog
 {
     QString title;
     QString message;
     QString leftButton;
     QString rightButton;
+    QVariantList messageArgs = {};
+    bool warning = false;
 
     bool operator==(const FailureDialog &) const = default;
 };

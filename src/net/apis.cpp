@@ -24,17 +24,20 @@ QFuture<NetResult<qint64>> Apis::getInstanceGasFee(qint64 instance)
     return fetch<qint64>("getInstanceGasFee", Urls::getGasFee(), {{"instance", instance}}, raw<qint64>);
 }
 
-QFuture<NetResult<qint64>> Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 token)
+QFuture<NetResult<qint64>> Apis::getInstanceTxHeight(qint64 instance, const QString &address, qint64 token,
+                                                     bool toastOnFailure)
 {
     return fetch<qint64>("getInstanceTxHeight", Urls::getInstanceTxHeight(),
-                         {{"instance", instance}, {"address", address}, {"token", token}}, raw<qint64>);
+                         {{"instance", instance}, {"address", address}, {"token", token}}, raw<qint64>, 0,
+                         toastOnFailure);
 }
 
-QFuture<NetResult<std::optional<WalletTxDetailEntity>>> Apis::getTxDetailInfo(qint64 instance, const QString &hash)
+QFuture<NetResult<std::optional<WalletTxDetailEntity>>> Apis::getTxDetailInfo(qint64 instance, const QString &hash,
+                                                                              bool toastOnFailure)
 {
     return fetch<std::optional<WalletTxDetailEntity>>("getTxDetailInfo", Urls::getTxDetailInfo(),
                                                       {{"instance", instance}, {"hash", hash}},
-                                                      recordOrNull<WalletTxDetailEntity>);
+                                                      recordOrNull<WalletTxDetailEntity>, 0, toastOnFailure);
 }
 
 QFuture<NetResult<WalletInstanceListEntity>> Apis::getInstanceList()
@@ -43,19 +46,23 @@ QFuture<NetResult<WalletInstanceListEntity>> Apis::getInstanceList()
                                            wrapped<WalletInstanceListEntity>);
 }
 
-QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance, const QString &mail)
+namespace {
+
+QFuture<NetResult<BroadcastMailTxEntity>> broadcast(qint64 instance, const QString &mail, bool toastFailure)
 {
     Reply<BroadcastMailTxEntity> reply;
-    const auto finish = [mail](NetResult<BroadcastMailTxEntity> result) -> NetResult<BroadcastMailTxEntity> {
+    const auto finish = [mail, toastFailure](NetResult<BroadcastMailTxEntity> result)
+            -> NetResult<BroadcastMailTxEntity> {
         if (result.ok())
             return result;
         NetError error = result.error();
         if (error.kind == NetError::Kind::Transport && error.answerLost) {
             error.kind = NetError::Kind::Unknown;
-            error.txHash = txHashOfMail(mail);
+            error.txHash = Apis::txHashOfMail(mail);
             return error;
         }
-        Notifier::post(StringRes::failure());
+        if (toastFailure)
+            Notifier::post(StringRes::failure());
         return error;
     };
     const FormData form{{{QStringLiteral("mail"), mail}, {QStringLiteral("instance"), text(instance)}}};
@@ -63,6 +70,18 @@ QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance,
     HttpUtil::post(Urls::broadcastTransaction(), {.data = form}, nullptr,
                    reply.deliver("broadcastMailTx", record<BroadcastMailTxEntity>, finish));
     return reply.future();
+}
+
+}
+
+QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance, const QString &mail)
+{
+    return broadcast(instance, mail, true);
+}
+
+QFuture<NetResult<BroadcastMailTxEntity>> Apis::rebroadcastMailTx(qint64 instance, const QString &mail)
+{
+    return broadcast(instance, mail, false);
 }
 
 QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> Apis::getUsedTokenBalanceDetail(qint64 instanceId,
@@ -125,9 +144,9 @@ QFuture<NetResult<std::optional<GetTxListContent>>> Apis::findTxByHash(const QSt
     return reply.future();
 }
 
-QFuture<NetResult<qint64>> Apis::getLastBlockHeight()
+QFuture<NetResult<qint64>> Apis::getLastBlockHeight(bool toastOnFailure)
 {
-    return fetch<qint64>("getLastBlockHeight", Urls::getLastBlockHeight(), {}, raw<qint64>);
+    return fetch<qint64>("getLastBlockHeight", Urls::getLastBlockHeight(), {}, raw<qint64>, 0, toastOnFailure);
 }
 
 QFuture<NetResult<TovScanDataEntity>> Apis::getTovScanData()

@@ -40,12 +40,15 @@ public:
     static QFuture<NetResult<qint64>> getGas(qint64 instance);
     static QFuture<NetResult<qint64>> getInstanceGasFee(qint64 instance);
     // The account's current transaction height for the token; the next
-    // transaction takes this + 1.
-    static QFuture<NetResult<qint64>> getInstanceTxHeight(qint64 instance, const QString &address, qint64 token);
+    // transaction takes this + 1. A caller that tells the user itself turns
+    // the client's toast for a transport failure off, here and below.
+    static QFuture<NetResult<qint64>> getInstanceTxHeight(qint64 instance, const QString &address, qint64 token,
+                                                          bool toastOnFailure = true);
     // The node's record of a transaction, or nullopt while the node does not
     // know it yet; a record of the wrong kinds fails (Unreadable, logged).
     static QFuture<NetResult<std::optional<WalletTxDetailEntity>>> getTxDetailInfo(qint64 instance,
-                                                                                   const QString &hash);
+                                                                                   const QString &hash,
+                                                                                   bool toastOnFailure = true);
     static QFuture<NetResult<WalletInstanceListEntity>> getInstanceList();
     // Sends the signed mail as the multipart form {"mail", "instance"}. On
     // failure it toasts "failure" (the caller's busy hold ends the overlay).
@@ -54,6 +57,9 @@ public:
     // mail, so the screen can look the transaction up before a resend; no
     // failure toast is shown then.
     static QFuture<NetResult<BroadcastMailTxEntity>> broadcastMailTx(qint64 instance, const QString &mail);
+    // The same broadcast of a mail sent before, for a caller that reads the
+    // chain again before it tells the user anything: no toast of its own.
+    static QFuture<NetResult<BroadcastMailTxEntity>> rebroadcastMailTx(qint64 instance, const QString &mail);
 
     // Block explorer
     // Never fails: on any failure the record's data is absent, which means
@@ -74,7 +80,7 @@ public:
     // The same look-up for a caller that tells the user itself: none when
     // the answer holds no transaction, and no toast of its own.
     static QFuture<NetResult<std::optional<GetTxListContent>>> findTxByHash(const QString &hash);
-    static QFuture<NetResult<qint64>> getLastBlockHeight();
+    static QFuture<NetResult<qint64>> getLastBlockHeight(bool toastOnFailure = true);
     // The chain's totals and gas fee.
     static QFuture<NetResult<TovScanDataEntity>> getTovScanData();
 

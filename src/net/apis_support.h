@@ -126,15 +126,16 @@ private:
 };
 
 // A GET with the default options: a transport failure toasts
-// "service_connection_error", a refusal nothing. `maxAnswerBytes` lowers
-// the client's cap on the answer (0: the client's).
+// "service_connection_error" (unless the caller tells the user itself), a
+// refusal nothing. `maxAnswerBytes` lowers the client's cap on the answer
+// (0: the client's).
 template<typename T, typename Convert>
 QFuture<NetResult<T>> fetch(const char *operation, const QString &url, QueryParams params, Convert conversion,
-                            qint64 maxAnswerBytes = 0)
+                            qint64 maxAnswerBytes = 0, bool showErrorToast = true)
 {
     Reply<T> reply;
-    HttpUtil::get(url, {.params = std::move(params), .maxAnswerBytes = maxAnswerBytes}, nullptr,
-                  reply.deliver(operation, conversion));
+    HttpUtil::get(url, {.params = std::move(params), .showErrorToast = showErrorToast, .maxAnswerBytes = maxAnswerBytes},
+                  nullptr, reply.deliver(operation, conversion));
     return reply.future();
 }
 

@@ -112,9 +112,11 @@ QFuture<bool> showFailure(QPointer<QQmlEngine> engine, const FailureDialog &fail
         return answer.future();
     }
     const Translator &translator = Translator::instance();
-    QVariantMap properties{{u"type"_s, 1}, // WalletCommonDialog.Fail
+    QVariantMap properties{{u"type"_s, failure.warning ? 2 : 1}, // WalletCommonDialog.Warning or .Fail
                            {u"title"_s, translator.translate(failure.title)},
-                           {u"message"_s, failure.message.isEmpty() ? QString() : translator.translate(failure.message)},
+                           {u"message"_s, failure.message.isEmpty()
+                                                  ? QString()
+                                                  : translator.translate(failure.message, failure.messageArgs)},
                            {u"leftText"_s, translator.translate(failure.leftButton)}};
     if (failure.rightButton.isEmpty())
         properties.insert(u"singleButton"_s, true);

@@ -162,6 +162,19 @@ public:
     // The wallet's record of that kind on that instance kept last, if any.
     StoreResult<std::optional<WalletTransRecordEntity>> findNewestTransRecord(const QString &walletAddress,
                                                                                qint64 tansType, qint64 instanceId);
+    // The records of that kind on that instance for one subject whose mail
+    // may still count (not Void), of every wallet, or of one when a wallet
+    // is given; kept last first.
+    StoreResult<QList<WalletTransRecordEntity>> findLiveTransRecords(qint64 tansType, qint64 instanceId,
+                                                                      const QString &subject,
+                                                                      const QString &walletAddress = {});
+    // The record of a transaction kept last under that hash, if any.
+    StoreResult<std::optional<WalletTransRecordEntity>> findTransRecordByHash(const QString &hash);
+    // What the chain has shown of a record's mail (a Fate, and the block it
+    // settled in where known).
+    StoreResult<void> setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight = 0);
+    // A record's mail was broadcast again at that moment (milliseconds).
+    StoreResult<void> setTransRecordSentAt(qint64 id, qint64 sentAtMs);
 
     // Vote cache.
     StoreResult<QList<NodeVoteEntity>> findNodeVoteInfo();

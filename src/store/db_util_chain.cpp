@@ -157,6 +157,45 @@ StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findNewestTransRecor
     return std::optional<WalletTransRecordEntity>(records->constFirst());
 }
 
+StoreResult<QList<WalletTransRecordEntity>> DBUtil::findLiveTransRecords(qint64 tansType, qint64 instanceId,
+                                                                          const QString &subject,
+                                                                          const QString &walletAddress)
+{
+    Filter<TransRecord> filter;
+    filter.equal(&TransRecord::tansType, tansType)
+            .equal(&TransRecord::instanceId, instanceId)
+            .equal(&TransRecord::subject, subject)
+            .where(&TransRecord::fate, Compare::NotEqual, qint64(TransRecord::Void))
+            .orderBy(&TransRecord::id, SortOrder::Descending);
+    if (!walletAddress.isEmpty())
+        filter.equal(&TransRecord::walletAddress, walletAddress);
+    return select(filter);
+}
+
+StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findTransRecordByHash(const QString &hash)
+{
+    auto records = select(Filter<TransRecord>().equal(&TransRecord::hash, hash).orderBy(&TransRecord::id,
+                                                                                         SortOrder::Descending));
+    if (!records)
+        return records.error();
+    if (records->isEmpty())
+        return std::optional<WalletTransRecordEntity>();
+    return std::optional<WalletTransRecordEntity>(records->constFirst());
+}
+
+StoreResult<void> DBUtil::setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight)
+{
+    return updateById<TransRecord>(id, [&](TransRecord &row) {
+        row.fate = fate;
+        row.settledHeight = settledHeight;
+    });
+}
+
+StoreResult<void> DBUtil::setTransRecordSentAt(qint64 id, qint64 sentAtMs)
+{
+    return updateById<TransRecord>(id, [&](TransRecord &row) { row.sentAtMs = sentAtMs; });
+}
+
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                      qint64 tokenId)
 {

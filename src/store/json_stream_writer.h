@@ -31,12 +31,14 @@ public:
     void value(bool flag);
     void value(double number);
 
-    // One object with a member per field of the record's schema, in order.
+    // One object with a member per JSON field of the record's schema, in order.
     template<typename T>
     void record(const T &row)
     {
         beginObject();
         for (const FieldSpec<T> &field : T::schema().fields) {
+            if (!field.inJson)
+                continue;
             key(field.name);
             std::visit([&](auto member) { value(row.*member); }, field.member);
         }

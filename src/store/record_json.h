@@ -19,7 +19,7 @@ nlohmann::ordered_json toJson(const T &record, bool withId = true)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const FieldSpec<T> &field : T::schema().fields) {
-        if (!withId && qstrcmp(field.name, "id") == 0)
+        if (!field.inJson || (!withId && qstrcmp(field.name, "id") == 0))
             continue;
         std::visit([&](auto member) {
             using V = std::remove_cvref_t<decltype(record.*member)>;
@@ -56,7 +56,8 @@ bool fromJson(const nlohmann::ordered_json &row, T &record, QString *error)
     static const std::unordered_map<std::string_view, const FieldSpec<T> *> fieldByName = [] {
         std::unordered_map<std::string_view, const FieldSpec<T> *> map;
         for (const FieldSpec<T> &field : T::schema().fields)
-            map.emplace(field.name, &field);
+            if (field.inJson)
+                map.emplace(field.name, &field);
         return map;
     }();
     for (const auto &member : row.items()) {

@@ -26,6 +26,9 @@ struct FieldSpec
 {
     const char *name;
     FieldMember<T> member;
+    // False for what the device keeps for itself beside a record's own
+    // fields: stored, never written into the record's JSON (back-ups).
+    bool inJson = true;
 
     FieldType type() const { return FieldType(member.index()); }
 };

@@ -15,11 +15,12 @@ QFuture<Verdict> ready(Verdict verdict)
 
 QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int left)
 {
-    return Async::on(context, Apis::txHashDetail(hash))
-        .then([context, clock, hash, left](const NetResult<GetTxListContent> &found) {
-            if (found.ok())
+    return Async::on(context, Apis::findTxByHash(hash))
+        .then([context, clock, hash, left](const NetResult<std::optional<GetTxListContent>> &found) {
+            if (found.ok() && found.value())
                 return ready(Verdict::Known);
-            if (found.error().kind != NetError::Kind::Refused)
+            // "No such transaction" comes as a refusal or as an answer without one.
+            if (!found.ok() && found.error().kind != NetError::Kind::Refused)
                 return ready(Verdict::Unknown);
             if (left <= 1)
                 return ready(Verdict::NotFound);   // the explorer kept answering that it has no such transaction

@@ -8,8 +8,10 @@ class QObject;
 
 // Whether the chain took a transaction whose broadcast answer was lost. A
 // node or explorer a few seconds behind does not know a fresh hash yet, so
-// "not found" is believed only after kLookUps look-ups, 2 s apart; any
-// other failure stops at Unknown (sending again could pay twice).
+// "not found" (a refusal, or an answer without a transaction) is believed
+// only after kLookUps look-ups, 2 s apart; any other failure stops at
+// Unknown. Either way what goes again is the mail kept for it, never a new
+// one, so a late landing is never paid twice.
 struct LostAnswerLookup
 {
     static constexpr int kLookUps = 5;

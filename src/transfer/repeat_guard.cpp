@@ -1,92 +1,363 @@
 #include "transfer/repeat_guard.h"
 
+#include "app/clock.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
+#include "transfer/mail_resend.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+using Record = WalletTransRecordEntity;
 using Finding = RepeatGuard::Finding;
 using Verdict = RepeatGuard::Verdict;
+using SettledRule = RepeatGuard::SettledRule;
+using Result = NetResult<Finding>;
 
-QFuture<NetResult<Finding>> ready(NetResult<Finding> result)
+QFuture<Result> ready(Result result)
 {
     return QtFuture::makeReadyFuture(std::move(result));
 }
 
 Finding found(Verdict verdict, const QString &hash)
 {
-    return {verdict, hash};
+    Finding finding;
+    finding.verdict = verdict;
+    finding.hash = hash;
+    return finding;
 }
 
-// The context's "data" of a node record; null when it is not there.
-Json contextData(const WalletTxDetailEntity &detail)
+// How strongly a finding refuses a new mail, for the one that speaks for
+// several records.
+int weight(const Finding &finding)
+{
+    switch (finding.verdict) {
+    case Verdict::Clear:
+        return 0;
+    case Verdict::Settled:
+        return 1;
+    case Verdict::Unanswered:
+        return 2;
+    case Verdict::OnItsWay:
+    case Verdict::SentAgain:
+        return 3;
+    }
+    return 0;
+}
+
+// When a record's mail was last sent; a record kept before that was noted
+// tells by its time text.
+qint64 sentAt(const Record &record)
+{
+    if (record.sentAtMs > 0)
+        return record.sentAtMs;
+    const QDateTime time = QDateTime::fromString(record.txTime, u"MM/dd/yyyy HH:mm:ss"_s);
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+// Whether a node record's context data names the subject: each of its members, equal.
+bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
 {
     const Json context = JsonRecord::parse(detail.context.value_or(QString()).toStdString());
-    return context.is_object() ? context.value("data", Json()) : Json();
+    const Json data = context.is_object() ? context.value("data", Json()) : Json();
+    if (!data.is_object())
+        return false;
+    for (const auto &[key, value] : subject.items())
+        if (data.value(key, Json()) != value)
+            return false;
+    return true;
 }
 
-// A settlement for the subject, and how long ago it was by the chain's
-// height. A height that cannot be read now counts as recent: refused for
-// the moment, asked again at the next tap.
-QFuture<NetResult<Finding>> settled(QObject *context, const QString &hash, std::optional<qint64> settledAt)
+// The fate of the earlier mails of one subject, each judged against the
+// chain in turn. Every step runs for the context; the store and the clock
+// outlive it.
+class MailJudge : public std::enable_shared_from_this<MailJudge>
 {
-    if (!settledAt)
-        return ready(Finding{Verdict::Settled, hash, true});
-    return Async::on(context, Apis::getLastBlockHeight())
-        .then([hash, settledAt](const NetResult<qint64> &height) -> NetResult<Finding> {
-            const bool longAgo =
-                    height.ok() && height.value() - *settledAt >= RepeatGuard::kRecordShowsWithinBlocks;
-            return Finding{Verdict::Settled, hash, longAgo};
-        })
-        .future();
-}
+public:
+    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard)
+        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard)
+    {
+    }
+
+    // The strongest finding of the records, kept last first; on its way
+    // ends the look at once.
+    QFuture<Result> judgeAll(QList<Record> records, Finding strongest = {})
+    {
+        if (records.isEmpty())
+            return ready(strongest);
+        const Record record = records.takeFirst();
+        auto self = shared_from_this();
+        return Async::on(m_context, judge(record))
+            .then([self, records, strongest](const Result &result) mutable {
+                if (!result.ok())
+                    return ready(result);
+                const Finding &finding = result.value();
+                if (weight(finding) > weight(strongest))
+                    strongest = finding;
+                if (weight(strongest) == 3)
+                    return ready(strongest);
+                return self->judgeAll(records, strongest);
+            })
+            .unwrap()
+            .future();
+    }
+
+private:
+    QFuture<Result> judge(const Record &record)
+    {
+        if (!record.hasMail())
+            return legacy(record);
+        if (record.fate == Record::Settled)
+            return settled(record, true, record.settledHeight > 0 ? std::optional(record.settledHeight) : std::nullopt);
+        auto self = shared_from_this();
+        return Async::on(m_context, counter(record))
+            .then([self, record](const NetResult<qint64> &count) {
+                if (!count.ok())
+                    return ready(found(Verdict::Unanswered, record.hash));
+                if (count.value() < record.height)
+                    return self->sendAgain(record);
+                return self->taken(record);
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<NetResult<qint64>> counter(const Record &record) const
+    {
+        return Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress, record.counterToken, false);
+    }
+
+    // Not taken yet: the very mail the user authorised goes again.
+    QFuture<Result> sendAgain(const Record &record)
+    {
+        auto self = shared_from_this();
+        return Async::on(m_context, MailResend::resend(m_context, *m_store, *m_clock, record))
+            .then([self, record](MailResend::Result sent) {
+                switch (sent) {
+                case MailResend::Result::Sent:
+                    return ready(found(Verdict::SentAgain, record.hash));
+                case MailResend::Result::Taken:
+                    return self->taken(record);
+                case MailResend::Result::Refused:
+                    return ready(Finding{});
+                case MailResend::Result::Unanswered:
+                    break;
+                }
+                // Nobody can say whether it arrived: the counter tells at the next tap.
+                return ready(found(Verdict::Unanswered, record.hash));
+            })
+            .unwrap()
+            .future();
+    }
+
+    // Its height is taken: by this mail, unless nobody knows its hash.
+    QFuture<Result> taken(const Record &record)
+    {
+        auto self = shared_from_this();
+        return Async::on(m_context, Apis::findTxByHash(record.hash))
+            .then([self, record](const NetResult<std::optional<GetTxListContent>> &row) {
+                if (row.ok() && row.value())
+                    return self->explorerShows(record, *row.value());
+                const bool explorerAnswered = row.ok() || row.error().kind == NetError::Kind::Refused;
+                return self->askNode(record, explorerAnswered);
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Result> explorerShows(const Record &record, const GetTxListContent &row)
+    {
+        if (row.isPending())
+            return ready(onItsWay(record));
+        if (row.surelyFailed()) {
+            setFate(record, Record::Void);
+            return ready(Finding{});
+        }
+        return settled(record, row.wentThrough(), row.blockHeight);
+    }
+
+    // The explorer does not show it: the node may (it lags the node less).
+    QFuture<Result> askNode(const Record &record, bool explorerAnswered)
+    {
+        auto self = shared_from_this();
+        return Async::on(m_context, nodeKnows(record))
+            .then([self, record, explorerAnswered](const NetResult<bool> &known) -> Result {
+                if (!known.ok())
+                    return found(Verdict::Unanswered, record.hash);
+                if (known.value())
+                    return self->onItsWay(record);   // the node has it; the explorer will
+                if (!explorerAnswered)
+                    return found(Verdict::Unanswered, record.hash);
+                const qint64 at = sentAt(record);
+                if (at <= 0 || self->now() - at < RepeatGuard::kShownWithinMs)
+                    return self->onItsWay(record);
+                // Long past any lag, and nobody knows it: another mail of
+                // the account took its height, so this one can never land.
+                qInfo().noquote() << "earlier mail's height taken by another:" << record.hash;
+                self->setFate(record, Record::Void);
+                return Finding{};
+            })
+            .future();
+    }
+
+    // Whether the node shows the hash, under the transaction's instance or,
+    // where the broadcast named another, under that one.
+    QFuture<NetResult<bool>> nodeKnows(const Record &record) const
+    {
+        QObject *context = m_context;
+        const auto detail = [record](qint64 instance) { return Apis::getTxDetailInfo(instance, record.hash, false); };
+        return Async::on(context, detail(record.instanceId))
+            .then([context, record, detail](const NetResult<std::optional<WalletTxDetailEntity>> &first) {
+                if (!first.ok())
+                    return QtFuture::makeReadyFuture(NetResult<bool>(first.error()));
+                if (first.value() || record.broadcastInstance == record.instanceId)
+                    return QtFuture::makeReadyFuture(NetResult<bool>(first.value().has_value()));
+                return Async::on(context, detail(record.broadcastInstance))
+                    .then([](const NetResult<std::optional<WalletTxDetailEntity>> &second) {
+                        return second.ok() ? NetResult<bool>(second.value().has_value()) : NetResult<bool>(second.error());
+                    })
+                    .future();
+            })
+            .unwrap()
+            .future();
+    }
+
+    Finding onItsWay(const Record &record) const
+    {
+        Finding finding = found(Verdict::OnItsWay, record.hash);
+        // A time nobody noted counts as just now: never long enough to ask.
+        const qint64 at = sentAt(record);
+        finding.sentMsAgo = at > 0 ? std::max<qint64>(0, now() - at) : 0;
+        finding.askFirst = finding.sentMsAgo >= RepeatGuard::kPendingAskAfterMs;
+        return finding;
+    }
+
+    // Settled and not failed on every reading: what the kind's rule makes
+    // of it, with its age by the chain's height (unknown counts as recent).
+    QFuture<Result> settled(const Record &record, bool through, std::optional<qint64> blockHeight)
+    {
+        if (through && record.fate != Record::Settled)
+            setFate(record, Record::Settled, blockHeight.value_or(0));
+        if (m_guard.settled == SettledRule::Clear)
+            return ready(Finding{});
+        Finding finding = found(Verdict::Settled, record.hash);
+        finding.through = through;
+        if (!blockHeight || *blockHeight <= 0)
+            return ready(finding);
+        const SettledRule rule = m_guard.settled;
+        return Async::on(m_context, Apis::getLastBlockHeight(false))
+            .then([finding, rule, settledAt = *blockHeight](const NetResult<qint64> &height) mutable -> Result {
+                if (height.ok())
+                    finding.settledBlocksAgo = std::max<qint64>(0, height.value() - settledAt);
+                finding.askFirst = rule == SettledRule::AsksWhenOld
+                                   && finding.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks;
+                return finding;
+            })
+            .future();
+    }
+
+    // A record kept before mails were: the explorer's word alone, as then.
+    QFuture<Result> legacy(const Record &record)
+    {
+        auto self = shared_from_this();
+        return Async::on(m_context, Apis::findTxByHash(record.hash))
+            .then([self, record](const NetResult<std::optional<GetTxListContent>> &row) {
+                if (!row.ok() && row.error().kind != NetError::Kind::Refused)
+                    return ready(found(Verdict::Unanswered, record.hash));
+                if (!row.ok() || !row.value()) {
+                    self->setFate(record, Record::Void);   // it never reached the chain
+                    return ready(Finding{});
+                }
+                const GetTxListContent &tx = *row.value();
+                if (tx.isPending())
+                    return ready(self->onItsWay(record));
+                if (tx.surelyFailed() || self->m_guard.subject.empty())
+                    return self->explorerShows(record, tx);
+                return self->legacySubject(record, tx);
+            })
+            .unwrap()
+            .future();
+    }
+
+    // Whether a legacy record's settled transaction was for this subject,
+    // by its context data on the node.
+    QFuture<Result> legacySubject(const Record &record, const GetTxListContent &tx)
+    {
+        auto self = shared_from_this();
+        return Async::on(m_context, Apis::getTxDetailInfo(record.instanceId, record.hash, false))
+            .then([self, record, tx](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
+                // Settled on the explorer and not yet on the node: not yet, never another subject.
+                if (!detail.ok() || !detail.value())
+                    return ready(found(Verdict::Unanswered, record.hash));
+                if (!namesSubject(*detail.value(), self->m_guard.subject))
+                    return ready(Finding{});
+                return self->explorerShows(record, tx);
+            })
+            .unwrap()
+            .future();
+    }
+
+    void setFate(const Record &record, qint64 fate, qint64 settledHeight = 0)
+    {
+        if (!m_store->setTransRecordFate(record.id, fate, settledHeight))
+            qWarning().noquote() << "the fate of a local record was not stored:" << record.hash;
+    }
+
+    qint64 now() const { return m_clock->now().toMSecsSinceEpoch(); }
+
+    QObject *m_context;
+    DBUtil *m_store;
+    const Clock *m_clock;
+    RepeatGuard m_guard;
+};
 
 }
 
-QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, const QString &sender) const
+QString RepeatGuard::subjectText() const
 {
-    const auto newest = store.findNewestTransRecord(sender, tansType, instanceId);
-    if (!newest) {
+    return subject.empty() ? QString() : QString::fromStdString(subject.dump());
+}
+
+QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, const Clock &clock,
+                                               const QString &sender) const
+{
+    // A subject of its own is paid for once whichever wallet pays; the kind
+    // alone, once per wallet.
+    const QString text = subjectText();
+    auto live = store.findLiveTransRecords(tansType, instanceId, text, text.isEmpty() ? sender : QString());
+    if (!live) {
         NetError unread;
-        unread.message = u"local records: "_s + newest.error().detail;
+        unread.message = u"local records: "_s + live.error().detail;
         return ready(unread);
     }
-    if (!newest->has_value() || (*newest)->hash.isEmpty())
-        return ready(Finding{});
-    const QString hash = (*newest)->hash;
-    const qint64 instance = instanceId;
-    const auto sameSubject = repeating == hash ? std::function<bool(const Json &)>() : settledFor;
-    return Async::on(context, Apis::findTxByHash(hash))
-        .then([context, hash, instance, sameSubject](const NetResult<std::optional<GetTxListContent>> &row) {
-            if (!row.ok()) {
-                // Refused: the explorer does not know it, it never reached the chain.
-                if (row.error().kind == NetError::Kind::Refused)
-                    return ready(Finding{});
-                return ready(found(Verdict::Unanswered, hash));
-            }
-            if (!row.value())
-                return ready(Finding{});   // answered: no such transaction
-            const GetTxListContent &tx = *row.value();
-            if (tx.status.value_or(0) == 0)
-                return ready(found(Verdict::Pending, hash));
-            if (!tx.wentThrough() || !sameSubject)
-                return ready(Finding{});
-            const std::optional<qint64> settledAt = tx.blockHeight;
-            return Async::on(context, Apis::getTxDetailInfo(instance, hash))
-                .then([context, hash, sameSubject, settledAt](
-                              const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
-                    if (!detail.ok())
-                        return ready(found(Verdict::Unanswered, hash));
-                    if (!detail.value() || !sameSubject(contextData(*detail.value())))
-                        return ready(Finding{});
-                    return settled(context, hash, settledAt);
-                })
-                .unwrap()
-                .future();
-        })
-        .unwrap()
-        .future();
+    QList<Record> records;
+    for (const Record &record : *live) {
+        if (!payingAgainAfter.isEmpty() && record.hash == payingAgainAfter) {
+            if (!store.setTransRecordFate(record.id, Record::Void))
+                qWarning().noquote() << "a mail paid again after was not set aside:" << record.hash;
+            continue;
+        }
+        records.append(record);
+    }
+    // Records kept before mails were name no subject: the wallet's newest
+    // of the kind stands for them, as it did then.
+    if (!text.isEmpty()) {
+        const auto newest = store.findNewestTransRecord(sender, tansType, instanceId);
+        if (newest && newest->has_value() && !(*newest)->hasMail() && (*newest)->fate == Record::Open
+            && !(*newest)->hash.isEmpty()) {
+            if ((*newest)->hash != payingAgainAfter)
+                records.append(**newest);
+            else if (!store.setTransRecordFate((*newest)->id, Record::Void))
+                qWarning().noquote() << "a mail paid again after was not set aside:" << payingAgainAfter;
+        }
+    }
+    return std::make_shared<MailJudge>(context, store, clock, *this)->judgeAll(records);
 }

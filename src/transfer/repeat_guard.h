@@ -9,52 +9,81 @@
 
 #include <functional>
 
+class Clock;
 class DBUtil;
 
 // A transaction the chain should take once for its subject: a full-node
-// payment for an application, a candidacy, a membership, a vote. The chain
-// only shows the first one once it has settled it, so a second tap before
-// that (or a page reloaded meanwhile) would pay again. Before the password
-// is asked, the sender's newest local record of the kind is looked up on
-// the explorer; while it is pending, or once it settled for the same
-// subject, a second one is refused. Nothing refuses for good: a record the
-// chain does not know, or whose event failed, is clear, and a settlement
-// old enough for the service to show it is the screen's to weigh.
+// payment for an application, a candidacy, a vote, a membership.
+//
+// What the wallet knows for certain is the mail it signed: the road keeps
+// it, with its height and the counter the height was read on, before it
+// leaves. One height can be taken once, so the node's counter tells the
+// fate of each earlier mail of the kind for the subject, of any wallet of
+// this device: below the mail's height it has not been taken, and the very
+// same mail is sent again (same hash, same height: no second fee is
+// possible); at or past it, the mail was taken (followed until it settles)
+// or another mail of the account took its height (it can never land). The
+// explorer, which lags the node, only tells how far a taken mail has got.
+// A second mail is signed only when no earlier one can still land, or when
+// the user, asked, chooses to pay again; nothing refuses for good.
 struct RepeatGuard
 {
+    // How long a node may count a mail before it shows it: a taken height
+    // whose hash nobody knows is on its way until then, and after it was
+    // taken by another mail of the account (another device of the wallet).
+    static constexpr qint64 kShownWithinMs = 10 * 60 * 1000;
+    // A mail still on its way this long after it was sent is put to the
+    // user (pay again anyway?) instead of refusing for ever.
+    static constexpr qint64 kPendingAskAfterMs = 60 * 60 * 1000;
     // Blocks within which a settled payment shows on the service's record
-    // (about ten minutes at six seconds a block). A settlement older than
-    // that which the record still lacks will not show there.
+    // (about ten minutes at six seconds a block).
     static constexpr qint64 kRecordShowsWithinBlocks = 100;
+
+    // What an earlier mail of the subject that settled does to a new one.
+    enum class SettledRule {
+        Clear,        // nothing: the screen's own status checks decide (governance)
+        Refuses,      // it is the payment: done, whatever its age
+        AsksWhenOld,  // refused while the service's record may lag; after that the user is asked
+    };
 
     qint64 tansType = 0;
     qint64 instanceId = 0;   // the local record's instance
-    // Set: a settled transaction refuses too when its context data names
-    // this subject (a service that has not caught up would let it pay
-    // again). Unset: only a pending one refuses; once settled, the screen's
-    // own status checks decide.
-    std::function<bool(const Json &data)> settledFor = {};
-    // A settled transaction the user has been shown and chose to repeat:
-    // it refuses no more.
-    QString repeating = {};
+    // What one payment of the kind is for, as the members of its context
+    // data that name it; empty: the kind alone, for the paying wallet only.
+    Json subject = Json::object();
+    SettledRule settled = SettledRule::Clear;
+    // An earlier mail the user was asked about and chose to pay again after:
+    // it counts no more.
+    QString payingAgainAfter = {};
+    // Read before the user is asked about a settlement long ago: whether
+    // the service's record still lacks what it paid for (false: it shows
+    // it, and nothing is paid again). Unset: asked at once.
+    std::function<QFuture<bool>()> recordLacksIt = {};
 
     enum class Verdict {
-        Clear,        // none, unknown to the chain, failed, or for another subject
-        Pending,      // the chain holds it and has not settled it
-        Settled,      // settled for this subject, its event through
-        Unanswered,   // the explorer or node could not be asked: refused until they answer
+        Clear,        // no earlier mail can still land: a new one may be signed
+        OnItsWay,     // taken and not settled, or maybe taken: followed, not paid again
+        SentAgain,    // not taken yet, so sent again as it was signed
+        Settled,      // settled, and not failed on any reading of its status
+        Unanswered,   // the node (or the explorer) could not be asked: refused until it answers
     };
     struct Finding
     {
         Verdict verdict = Verdict::Clear;
-        QString hash;   // of the record that decided
-        // Settled at least kRecordShowsWithinBlocks ago, or at a height
-        // nobody gave: the service's record should show it by now.
-        bool settledLongAgo = false;
+        QString hash;                 // of the mail that decided
+        bool through = false;         // Settled: its status and event both went through
+        qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown (counts as recent)
+        qint64 sentMsAgo = 0;         // OnItsWay: since the mail was last sent
+        // The user decides: settled long ago (AsksWhenOld), or on its way
+        // longer than kPendingAskAfterMs.
+        bool askFirst = false;
     };
 
-    // What the sender's newest record of the kind says of one more; fails
-    // only when the local records cannot be read. The continuations run for
-    // the context.
-    QFuture<NetResult<Finding>> check(QObject *context, DBUtil &store, const QString &sender) const;
+    // The subject's text as records keep it.
+    QString subjectText() const;
+    // The verdict on one more mail of the kind from the sender; fails only
+    // when the local records cannot be read. Sends an earlier mail again
+    // where the node has not taken it. The continuations run for the context.
+    QFuture<NetResult<Finding>> check(QObject *context, DBUtil &store, const Clock &clock,
+                                      const QString &sender) const;
 };

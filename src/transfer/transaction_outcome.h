@@ -17,18 +17,18 @@ struct TransactionOutcome
         Accepted,        // the node took it: pending row and local record made
         StatusUnknown,   // the answer was lost; the hash may still land
         Refused,         // a balance check refused it (toastKey)
-        Repeated,        // one of its kind is pending, or settled for its subject (hash)
+        Repeated,        // an earlier one of its kind for the subject: on its way, sent again or settled (hash)
         NoHash,          // the node answered without a hash: nothing stored
         WrongPassword,   // the gate ended after a wrong password
-        Cancelled,       // the user gave up at the gate
+        Cancelled,       // the user gave up at the gate, or would not pay again after an earlier one
         Failed,          // refused broadcast, transport, key, height, signing, unreadable answer
     };
 
     Kind kind = Failed;
     QString hash;                             // Accepted, StatusUnknown; Repeated: the earlier one's
     bool repeatSettled = false;               // Repeated: the earlier one has settled
-    // Repeated, settled: so long ago that the subject's record should show it.
-    bool repeatSettledLongAgo = false;
+    bool repeatThrough = false;               // Repeated, settled: its status and event went through
+    bool repeatSentAgain = false;             // Repeated: the earlier mail, not taken yet, was sent again
     std::optional<qint64> recordId;           // the local record kept, while it stands
     std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
     TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;

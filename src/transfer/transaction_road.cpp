@@ -4,6 +4,7 @@
 #include "app/time_util.h"
 #include "core/amount.h"
 #include "core/async.h"
+#include "core/password_gate.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
 #include "net/apis.h"
@@ -23,6 +24,9 @@ namespace {
 
 using Outcome = TransactionOutcome;
 using Rows = QList<GetUsedTokenBalanceDetailEntity::Datum>;
+
+// Waiting times on the chain are its blocks at six seconds each.
+constexpr qint64 kSecondsPerBlock = 6;
 
 Outcome ended(Outcome::Kind kind)
 {
@@ -81,35 +85,98 @@ public:
     }
 
 private:
-    // One of a kind per subject: an earlier one on its way (or settled for
-    // the same subject) is refused before anyone is asked for a password.
+    // One of a kind per subject: an earlier mail that may still land is
+    // followed, sent again as it was signed, or put to the user, before
+    // anyone is asked for a password.
     QFuture<Outcome> checkRepeat()
     {
         auto self = shared_from_this();
-        return on(m_intent.repeat->check(m_screen, *m_screen->services().store, m_intent.sender))
+        const PageServices &services = m_screen->services();
+        return on(m_intent.repeat->check(m_screen, *services.store, *services.clock, m_intent.sender))
             .then([self](const NetResult<RepeatGuard::Finding> &finding) {
                 if (!self->going())
                     return self->halt();
                 if (!finding.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
-                if (finding.value().verdict == RepeatGuard::Verdict::Clear) {
+                const RepeatGuard::Finding &found = finding.value();
+                if (found.verdict == RepeatGuard::Verdict::Clear) {
                     self->waitFor(u"busy_unlocking"_s);
                     return self->unlock();
                 }
                 // Nobody could say: refused this once, never for good.
-                if (finding.value().verdict == RepeatGuard::Verdict::Unanswered)
+                if (found.verdict == RepeatGuard::Verdict::Unanswered)
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
-                Outcome repeated = ended(Outcome::Repeated);
-                repeated.hash = finding.value().hash;
-                repeated.repeatSettled = finding.value().verdict == RepeatGuard::Verdict::Settled;
-                repeated.repeatSettledLongAgo = finding.value().settledLongAgo;
-                repeated.toastKey = repeated.repeatSettled ? u"transaction_already_settled"_s
-                                                           : u"transaction_on_its_way"_s;
-                return QtFuture::makeReadyFuture(self->end(repeated));
+                if (found.askFirst)
+                    return self->askFirst(found);
+                return QtFuture::makeReadyFuture(self->end(repeated(found)));
             })
             .unwrap()
             .future();
+    }
+
+    // Settled long ago, or on its way for long: the user decides, Cancel
+    // first. A settlement the service's record shows after all is done.
+    QFuture<Outcome> askFirst(const RepeatGuard::Finding &found)
+    {
+        auto self = shared_from_this();
+        const auto &lacks = m_intent.repeat->recordLacksIt;
+        if (found.verdict != RepeatGuard::Verdict::Settled || !lacks)
+            return ask(found);
+        return on(lacks())
+            .then([self, found](bool stillLacks) {
+                if (!self->going())
+                    return self->halt();
+                if (!stillLacks)
+                    return QtFuture::makeReadyFuture(self->end(repeated(found)));
+                return self->ask(found);
+            })
+            .unwrap()
+            .future();
+    }
+
+    QFuture<Outcome> ask(const RepeatGuard::Finding &found)
+    {
+        auto self = shared_from_this();
+        return on(m_screen->services().passwords->showFailure(question(found)))
+            .then([self, hash = found.hash](bool payAgain) {
+                if (!self->going())
+                    return self->halt();
+                if (!payAgain)
+                    return QtFuture::makeReadyFuture(self->end(ended(Outcome::Cancelled)));
+                // That one counts no more; the others of the subject still do.
+                self->m_intent.repeat->payingAgainAfter = hash;
+                return self->checkRepeat();
+            })
+            .unwrap()
+            .future();
+    }
+
+    static FailureDialog question(const RepeatGuard::Finding &found)
+    {
+        FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
+        dialog.warning = true;
+        if (found.verdict == RepeatGuard::Verdict::Settled) {
+            dialog.message = u"repeat_question_settled"_s;
+            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * kSecondsPerBlock)};
+        } else {
+            dialog.message = u"repeat_question_on_its_way"_s;
+            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
+        }
+        return dialog;
+    }
+
+    static Outcome repeated(const RepeatGuard::Finding &found)
+    {
+        Outcome repeated = ended(Outcome::Repeated);
+        repeated.hash = found.hash;
+        repeated.repeatSettled = found.verdict == RepeatGuard::Verdict::Settled;
+        repeated.repeatThrough = found.through;
+        repeated.repeatSentAgain = found.verdict == RepeatGuard::Verdict::SentAgain;
+        repeated.toastKey = repeated.repeatSettled     ? u"transaction_already_settled"_s
+                            : repeated.repeatSentAgain ? u"transaction_sent_again"_s
+                                                       : u"transaction_on_its_way"_s;
+        return repeated;
     }
 
     QFuture<Outcome> unlock()
@@ -225,8 +292,9 @@ private:
         }
         SecureWipe::wipe(m_key);
         // Kept before the mail leaves: should the wallet end before the
-        // answer comes, the record still names what the user authorised.
-        keepRecord(Apis::txHashOfMail(mail), TimeUtil::covertTimeStampToStr(signedAt.toMSecsSinceEpoch()));
+        // answer comes, the record still names what the user authorised,
+        // and holds the mail to send again instead of signing another.
+        keepRecord(mail, height, signedAt);
         waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
@@ -290,7 +358,7 @@ private:
         return std::nullopt;
     }
 
-    void keepRecord(const QString &hash, const QString &txTime)
+    void keepRecord(const QString &mail, qint64 height, const QDateTime &signedAt)
     {
         if (!m_intent.record)
             return;
@@ -301,8 +369,15 @@ private:
         record.tokenName = m_intent.record->tokenName;
         record.tokenId = m_intent.record->tokenId;
         record.walletAddress = m_intent.sender;
-        record.hash = hash;
-        record.txTime = txTime;
+        record.hash = Apis::txHashOfMail(mail);
+        record.txTime = TimeUtil::covertTimeStampToStr(signedAt.toMSecsSinceEpoch());
+        record.mail = mail;
+        record.broadcastInstance = m_intent.broadcastInstance;
+        record.height = height;
+        record.counterInstance = m_intent.heightInstance.value_or(m_intent.instance);
+        record.counterToken = m_intent.heightToken;
+        record.subject = m_intent.repeat ? m_intent.repeat->subjectText() : QString();
+        record.sentAtMs = signedAt.toMSecsSinceEpoch();
         // The transaction goes out either way: a record that could not be
         // kept must not stop it (the user would send it again).
         if (const auto stored = m_screen->services().store->putOneTransRecordEntity(record); !stored)

@@ -3,6 +3,7 @@
 #include "app/deploy_config.h"
 #include "app/number_text.h"
 #include "app/string_res.h"
+#include "app/time_util.h"
 #include "app/translator.h"
 #include "core/json/json_tree.h"
 #include "ui/toast_util.h"
@@ -63,16 +64,7 @@ QString shareUrl(const QString &from, const QString &walletAddress, qint64 insta
 
 QString CommonUtils::formatDaysHoursMinutesSeconds(qint64 seconds)
 {
-    if (seconds <= 0)
-        return {};
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds % 3600 / 60;
-    const qint64 rest = seconds % 60;
-    if (hours > 0)
-        return QString::number(hours) + StringRes::str_hours();
-    if (minutes > 0)
-        return QString::number(minutes) + StringRes::str_minutes();
-    return QString::number(rest) + StringRes::str_seconds();
+    return TimeUtil::largestUnit(seconds);
 }
 
 bool CommonUtils::isUrlValid(const QString &text)

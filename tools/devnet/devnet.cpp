@@ -367,6 +367,12 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     if (fault && fault->kind == Fault::Kind::Delay)
         sleepUnlessStopping(fault->delay);
 
+    // Never served: a client with a shorter time-out takes its answer for lost.
+    if (fault && fault->kind == Fault::Kind::Unserved) {
+        sleepUnlessStopping(fault->delay);
+        sendJson(response, 500, {{"flag", false}, {"message", "not served"}, {"data", nullptr}});
+        return;
+    }
     if (fault && fault->kind == Fault::Kind::Http500) {
         sendJson(response, 500, {{"flag", false}, {"message", "internal server error"}, {"data", nullptr}});
         return;

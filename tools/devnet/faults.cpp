@@ -12,6 +12,7 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"message", Fault::Kind::Message},         {"deepNesting", Fault::Kind::DeepNesting},
         {"lostAnswer", Fault::Kind::LostAnswer},   {"decimalComma", Fault::Kind::DecimalComma},
         {"blankBody", Fault::Kind::BlankBody},     {"notFoundAsNull", Fault::Kind::NotFoundAsNull},
+        {"unserved", Fault::Kind::Unserved},
     };
     return kinds;
 }

@@ -17,13 +17,6 @@ FormScaffold {
 
     Connections {
         target: page.controller
-        function onPayAgainConfirmRequested(earlierHash: string) {
-            Dialogs.show("CustomDialog", {
-                title: Tr.t("kind_tips_hint"),
-                message: Tr.t("full_node_pay_again_confirm", [earlierHash]),
-                rightAction: dialog => dialog.close(true)
-            }, result => { if (result === true) page.controller.payAgain(earlierHash) })
-        }
         function onReferrerQuestion() {
             Dialogs.show("WalletCommonDialog", {
                 "title": Tr.t("reminder_title"),

@@ -14,17 +14,6 @@ FormScaffold {
     title: Tr.t("apply_full_node")
     flickable.spacing: Ui.h(14)
 
-    Connections {
-        target: page.controller
-        function onPayAgainConfirmRequested(earlierHash: string) {
-            Dialogs.show("CustomDialog", {
-                title: Tr.t("kind_tips_hint"),
-                message: Tr.t("full_node_pay_again_confirm", [earlierHash]),
-                rightAction: dialog => dialog.close(true)
-            }, result => { if (result === true) page.controller.payAgain(earlierHash) })
-        }
-    }
-
     FullNodeBanner {
         width: parent.width
         step: 2

@@ -23,6 +23,19 @@ struct GetTxListContent
     std::optional<qint64> status{};
     std::optional<qint64> eventStatus{};
     bool wentThrough() const { return status == 1 && eventStatus == 1; }
+    // Not settled yet: status 0, or none given yet.
+    bool isPending() const { return status.value_or(0) == 0; }
+    // Failed on every reading of its codes. The readings differ: status 0
+    // is pending, 1 success and 2 success too on one of them; an event of
+    // 1 or 2 (or none) may be a success, 3 is confirming and 0 waits to be
+    // dealt with. Only a code outside those fails on all of them; anything
+    // else may have gone through, so a second payment must not be made on
+    // its strength.
+    bool surelyFailed() const
+    {
+        const auto outside = [](std::optional<qint64> code, qint64 last) { return code && (*code < 0 || *code > last); };
+        return outside(status, 2) || outside(eventStatus, 3);
+    }
     std::optional<QString> eventInfo{};
     std::optional<QString> cause{};
     // Not a JSON member: Sent when the current wallet sent it, else Received;

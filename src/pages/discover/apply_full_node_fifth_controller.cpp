@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qint64 kCoreInstance = 1;
+constexpr qint64 kTansType = 13;
 }
 
 ApplyFullNodeFifthController::ApplyFullNodeFifthController(QObject *parent)
@@ -37,6 +38,8 @@ void ApplyFullNodeFifthController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFifthController::stateKeyChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFifthController::processed);
+    // An activation of an earlier visit still on its way shows so from the start.
+    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
     initData();
 }
 
@@ -64,11 +67,31 @@ void ApplyFullNodeFifthController::loadRecord()
 {
     // What step 1 reads: a credential already active needs no activation.
     Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
-        if (m_activated || !lookup.ok || !lookup.record || !lookup.record->enabled.value_or(false))
+        if (!lookup.ok || !lookup.record)
+            return;
+        // The record's number is the application's, as at step 4.
+        if (lookup.record->id)
+            m_args.indexId = *lookup.record->id;
+        if (m_activated || !lookup.record->enabled.value_or(false))
             return;
         m_activated = true;
         emit stateKeyChanged();
     });
+}
+
+QFuture<bool> ApplyFullNodeFifthController::recordLacksActivation()
+{
+    // A record that cannot be read is no reason to ask: the activation counts.
+    return Async::on(this, FullNodeLookup::of(m_args.benefitAddress))
+        .then([](const FullNodeLookup &lookup) {
+            return lookup.ok && !(lookup.record && lookup.record->enabled.value_or(false));
+        })
+        .future();
+}
+
+Json ApplyFullNodeFifthController::subject() const
+{
+    return FullNodePayment::forApplication(m_args.indexOr(0), FullNodeKinds::projectOf(m_args.nodeTypeSelect));
 }
 
 void ApplyFullNodeFifthController::nextAction()
@@ -91,23 +114,29 @@ void ApplyFullNodeFifthController::nextAction()
     activation.value = BigInteger(0);
     activation.gas = m_fee->units();
     activation.context = ContextData::of(context);
-    activation.tansType = 13;
+    activation.tansType = kTansType;
     activation.balances = FullNodePayment::feeRule();
     // Processed by the core instance: its height is counted there, on the current instance's token.
     activation.heightInstance = kCoreInstance;
     activation.heightToken = FullNodePayment::currentInstanceToken(*this);
-
-    // One of this application already settled counts as done; one on its
-    // way is followed to the end instead of paid again.
-    activation.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
+    // One of this application on its way is followed to the end; one that
+    // settled counts while the record may lag, and after that, with the
+    // credential still shown disabled (it lapsed, or the service never
+    // enabled it), the user may make it again.
+    activation.subject = subject();
+    activation.settled = RepeatGuard::SettledRule::AsksWhenOld;
+    activation.recordLacksIt = [this] { return recordLacksActivation(); };
 
     Async::on(this, activation.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
-        // However long ago it settled, an activation of this application
-        // is done: a second one would only pay the fee again.
-        if (m_watch->earlierSettled(result) || !result.settledLongAgoHash.isEmpty())
-            activated();
-        else if (!result.hash.isEmpty())
+        if (m_watch->earlierSettled(result)) {
+            // Done only when it went through or the record shows it so.
+            if (result.paidThrough)
+                activated();
+            else
+                loadRecord();
+        } else if (!result.hash.isEmpty()) {
             followActivation(result.hash, holdBusy());   // the overlay stays up while the explorer is asked
+        }
     });
 }
 
@@ -152,12 +181,17 @@ void ApplyFullNodeFifthController::followActivation(const QString &hash, BusyHol
 
 void ApplyFullNodeFifthController::processed(const GetTxListContent &detail)
 {
-    if (detail.status.value_or(0) == 1) {
+    if (detail.wentThrough()) {
         activated();
         return;
     }
-    // The chain processed the activation and refused it.
-    services().passwords->showFailure(OutcomeTable::broadcastFailed());
+    if (detail.status.value_or(0) != 1) {
+        // The chain processed the activation and refused it.
+        services().passwords->showFailure(OutcomeTable::broadcastFailed());
+        return;
+    }
+    // Through, but its event not plainly so: the record tells whether the credential is on.
+    loadRecord();
 }
 
 void ApplyFullNodeFifthController::activated()

@@ -10,12 +10,14 @@
 #include <QtQml/qqmlregistration.h>
 
 // Step 5 of a full-node application ("/applyFullNodeFifth"): the
-// activation, followed on the explorer until it is processed. Only a
-// transaction the explorer reports successful (status 1) completes the
-// application: its index row goes and the success page opens. An
-// activation is paid once: one on its way is followed to the end, one of
-// this application settled counts as done, and a credential the record
-// shows active is not activated again.
+// activation, followed on the explorer until it is processed. Only an
+// activation that went through (its status and event both successful), or
+// a credential the record shows enabled, completes the application: its
+// index row goes and the success page opens. An activation is paid once:
+// one on its way is followed to the end, one of this application that
+// settled counts while the record may lag, and a credential the record
+// shows active is not activated again; one settled long ago whose
+// credential the record still shows disabled may be made again, asked first.
 class ApplyFullNodeFifthController : public PageController
 {
     Q_OBJECT
@@ -51,6 +53,10 @@ protected:
 
 private:
     void loadRecord();
+    // Whether the record, read now, still shows the credential not enabled.
+    QFuture<bool> recordLacksActivation();
+    // This application (index and project): what one activation is for.
+    Json subject() const;
     void followActivation(const QString &hash, BusyHold overlay);
     void processed(const GetTxListContent &detail);
     void setFollowing(bool following);

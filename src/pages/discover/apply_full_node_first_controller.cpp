@@ -6,12 +6,15 @@
 #include "core/async.h"
 #include "core/wallet_pwd_util.h"
 #include "net/apis.h"
+#include "pages/discover/full_node_index_row.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_record.h"
 #include "pages/discover/full_node_step_args.h"
 #include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
+
+#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +56,9 @@ void ApplyFullNodeFirstController::initData()
 {
     const Ticket ticket = takeTicket();
     m_enabledAddressList = GlobalDataSp::getEnableFullNodeAddress();
-    assignAndNotify(m_isNodeEnabled, m_enabledAddressList.contains(trimmedBenefit()), &Self::isNodeEnabledChanged);
+    // Active only by a record the network in use returns: the stored list
+    // names addresses of whichever network was in use when it was written.
+    assignAndNotify(m_isNodeEnabled, false, &Self::isNodeEnabledChanged);
     BusyHold loading = holdLoadingView();
     Async::on(this, FullNodeLookup::of(trimmedBenefit()))
         .then([this, ticket, loading](const FullNodeLookup &lookup) {
@@ -84,7 +89,7 @@ void ApplyFullNodeFirstController::applyLookup(const FullNodeLookup &lookup, con
     assignAndNotify(m_isApplied, !m_nodeTypeSelect.isEmpty(), &Self::isAppliedChanged);
     if (const int position = FullNodeKinds::indexOf(m_nodeTypeSelect); position >= 0)
         assignAndNotify(m_kindLabel, m_nodeTypeLabels.value(position), &Self::kindLabelChanged);
-    finishLoad();
+    finishLoad(record.id);
 }
 
 void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
@@ -98,13 +103,15 @@ void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
             if (!ticket.isCurrent() || !next.ok() || !next.value())
                 return;
             setIndexId(*next.value());
-            finishLoad();
+            finishLoad(std::nullopt);
         });
 }
 
-// Keeps the list of active beneficiaries in step with this load, and lets a
-// stored index row (an application under way) win over any other number.
-void ApplyFullNodeFirstController::finishLoad()
+// Keeps the list of active beneficiaries in step with this load. A stored
+// index row (an application under way) wins over the next free number; the
+// record's own number wins over a row that contradicts it (kept from a chain
+// that has since started afresh, it would be paid for in vain).
+void ApplyFullNodeFirstController::finishLoad(std::optional<qint64> recordIndex)
 {
     const QString benefit = trimmedBenefit();
     if (m_isNodeEnabled) {
@@ -117,10 +124,16 @@ void ApplyFullNodeFirstController::finishLoad()
     }
     if (m_enabledAddressList.removeAll(benefit) > 0)
         GlobalDataSp::putEnableFullNodeAddress(m_enabledAddressList);
-    const auto rows = services().store->findFullNodeIndexIdByName(
-        FullNodeStepArgs::indexRowName(benefit, services().session->instanceSymbol()));
-    if (rows && !rows->isEmpty())
+    const QString name = FullNodeStepArgs::indexRowName(benefit, services().session->instanceSymbol());
+    const auto rows = services().store->findFullNodeIndexIdByName(name);
+    if (!rows || rows->isEmpty())
+        return;
+    if (!recordIndex) {
         setIndexId(rows->constFirst().indexId);
+        return;
+    }
+    if (rows->constFirst().indexId != *recordIndex && !FullNodeIndexRow::keep(*services().store, name, *recordIndex))
+        qWarning().noquote() << "full-node index row not replaced";
 }
 
 void ApplyFullNodeFirstController::updateInstance(int position)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 struct FullNodeLookup;
 
 // Step 1 of a full-node application ("/applyFullNodeFirst"): the
@@ -81,7 +83,8 @@ protected:
 private:
     void applyLookup(const FullNodeLookup &lookup, const Ticket &ticket);
     void fetchNextIndex(const Ticket &ticket);
-    void finishLoad();
+    // recordIndex: the number of the record this load read, if any.
+    void finishLoad(std::optional<qint64> recordIndex);
     QString trimmedBenefit() const { return m_benefitText.trimmed(); }
     // Setters of the fields more than one property shows.
     void setIndexId(qint64 id);

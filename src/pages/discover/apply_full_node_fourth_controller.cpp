@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qint64 kCoreInstance = 1;
+constexpr qint64 kTansType = 12;
 }
 
 ApplyFullNodeFourthController::ApplyFullNodeFourthController(QObject *parent)
@@ -39,6 +40,8 @@ void ApplyFullNodeFourthController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFourthController::onItsWayChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFourthController::initData);
+    // A payment of an earlier visit still on its way shows so from the start.
+    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
     initData();
 }
 
@@ -81,6 +84,10 @@ void ApplyFullNodeFourthController::initData()
         if (!lookup.ok)
             return;
         if (lookup.record) {
+            // The record's number is the application's (a stored one may be
+            // of a chain that has since started afresh).
+            if (lookup.record->id)
+                m_args.indexId = *lookup.record->id;
             m_isPaid = FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
             m_requiredUnits = BigInteger(FullNodeKinds::secondRequired(*lookup.record, m_args.nodeTypeSelect));
             emit isPaidChanged();
@@ -122,7 +129,8 @@ void ApplyFullNodeFourthController::nextAction()
 {
     if (m_watch->refusesTap(*services().notifier))
         return;
-    if (m_isSaltBoxSelected) {
+    // Paid already: there is nothing left to name a referrer for.
+    if (!m_isPaid && m_isSaltBoxSelected) {
         const QString referrer = m_saltText.trimmed();
         if (referrer.isEmpty()) {
             emit referrerQuestion();
@@ -161,13 +169,12 @@ void ApplyFullNodeFourthController::goOn()
     pay();
 }
 
-void ApplyFullNodeFourthController::payAgain(const QString &earlierHash)
+Json ApplyFullNodeFourthController::subject() const
 {
-    if (!m_isPaid)
-        pay(earlierHash);
+    return FullNodePayment::forApplication(m_args.indexOr(0), FullNodeKinds::projectOf(m_args.nodeTypeSelect));
 }
 
-void ApplyFullNodeFourthController::pay(const QString &payingAgainAfter)
+void ApplyFullNodeFourthController::pay()
 {
     const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
     PayTovcEntity context;
@@ -182,7 +189,7 @@ void ApplyFullNodeFourthController::pay(const QString &payingAgainAfter)
     payment.value = m_requiredUnits;
     payment.gas = m_fee->units();
     payment.context = ContextData::of(context);
-    payment.tansType = 12;
+    payment.tansType = kTansType;
     payment.balances = FullNodePayment::feeRule();
     const Decimal required = TypedAmount::coinsOf(m_requiredUnits);
     const BalanceRow coin = BalanceRow::byName(m_requiredSymbolTwo);
@@ -195,8 +202,10 @@ void ApplyFullNodeFourthController::pay(const QString &payingAgainAfter)
 
     // Counted on token 1, whichever coin pays.
     payment.heightToken = 1;
-    payment.sameApplication = FullNodePayment::forApplication(context.id, context.deviceProjectName);
-    payment.payingAgainAfter = payingAgainAfter;
+    // A settled second payment for this application is its payment, however
+    // old and whatever the record says: paying it again is always twice.
+    payment.subject = subject();
+    payment.settled = RepeatGuard::SettledRule::Refuses;
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances) {
@@ -208,28 +217,10 @@ void ApplyFullNodeFourthController::pay(const QString &payingAgainAfter)
             m_isPaid = true;
             emit isPaidChanged();
             reloadBalances();   // the ones shown were read before it settled
+            openFifth();
         }
         if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);
-        if (!result.settledLongAgoHash.isEmpty())
-            askToPayAgain(result.settledLongAgoHash);
-    });
-}
-
-void ApplyFullNodeFourthController::askToPayAgain(const QString &earlierHash)
-{
-    // Asked only while the record, read again now, still lacks it.
-    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this, earlierHash](const FullNodeLookup &lookup) {
-        if (!lookup.ok)
-            return;
-        const bool paid = lookup.record && FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
-        m_watch->recordShows(paid);
-        if (!paid) {
-            emit payAgainConfirmRequested(earlierHash);
-            return;
-        }
-        m_isPaid = true;
-        emit isPaidChanged();
     });
 }
 

@@ -45,8 +45,6 @@ public:
     Q_INVOKABLE void initData();
     Q_INVOKABLE void changeSaltBoxSelected();
     Q_INVOKABLE void nextAction();
-    // After the confirmation: pays although the earlier payment settled.
-    Q_INVOKABLE void payAgain(const QString &earlierHash);
     // "Do not fill in" of the referrer question: pay without one.
     Q_INVOKABLE void skipReferrer();
 
@@ -56,9 +54,6 @@ signals:
     void gasTextChanged();
     void isPaidChanged();
     void onItsWayChanged();
-    // An earlier second payment settled long ago and the record still lacks
-    // it: the page asks whether to pay again (payAgain).
-    void payAgainConfirmRequested(const QString &earlierHash);
     void isSaltBoxSelectedChanged();
     void saltTextChanged();
     // The box is ticked and the field empty: the page asks whether to name one.
@@ -71,8 +66,9 @@ private:
     void loadBalancesAndGas();
     QFuture<void> reloadBalances();
     void goOn();
-    void pay(const QString &payingAgainAfter = {});
-    void askToPayAgain(const QString &earlierHash);
+    void pay();
+    // This application (index and project): what one second payment is for.
+    Json subject() const;
     void openFifth();
     void openFifthOnceSeen(const QString &hash);
 

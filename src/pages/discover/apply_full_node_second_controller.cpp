@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr qint64 kTansType = 6;
+
 // DRAV worth 50 at the oracle's price, raised to the next 0.0001 DRAV; 0
 // when the price is not a usable number.
 BigInteger dravForPrice(double price)
@@ -58,6 +60,8 @@ void ApplyFullNodeSecondController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeSecondController::onItsWayChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeSecondController::initData);
+    // A payment of an earlier visit still on its way shows so from the start.
+    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
     initData();
 }
 
@@ -122,9 +126,9 @@ void ApplyFullNodeSecondController::loadBalancesAndGas(double dravPrice)
         });
 }
 
-void ApplyFullNodeSecondController::lookUpPayment(std::function<void()> whenUnpaid)
+void ApplyFullNodeSecondController::lookUpPayment()
 {
-    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this, whenUnpaid](const FullNodeLookup &lookup) {
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
         if (!lookup.ok)
             return;
         if (lookup.record) {
@@ -132,9 +136,22 @@ void ApplyFullNodeSecondController::lookUpPayment(std::function<void()> whenUnpa
             emit isPaidChanged();
         }
         m_watch->recordShows(m_isPaid);
-        if (!m_isPaid && whenUnpaid)
-            whenUnpaid();
     });
+}
+
+QFuture<bool> ApplyFullNodeSecondController::recordLacksPayment()
+{
+    // A record that cannot be read is no reason to ask: the payment counts.
+    return Async::on(this, FullNodeLookup::of(m_args.benefitAddress))
+        .then([this](const FullNodeLookup &lookup) {
+            return lookup.ok && !(lookup.record && FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0);
+        })
+        .future();
+}
+
+Json ApplyFullNodeSecondController::subject() const
+{
+    return FullNodePayment::forBeneficiary(m_args.benefitAddress, FullNodeKinds::projectOf(m_args.nodeTypeSelect));
 }
 
 QFuture<void> ApplyFullNodeSecondController::reloadBalances()
@@ -171,13 +188,7 @@ void ApplyFullNodeSecondController::nextAction()
     pay();
 }
 
-void ApplyFullNodeSecondController::payAgain(const QString &earlierHash)
-{
-    if (!m_isPaid)
-        pay(earlierHash);
-}
-
-void ApplyFullNodeSecondController::pay(const QString &payingAgainAfter)
+void ApplyFullNodeSecondController::pay()
 {
     const FullNodeKind *kind = FullNodeKinds::find(m_args.nodeTypeSelect);
     const QString project = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
@@ -194,15 +205,18 @@ void ApplyFullNodeSecondController::pay(const QString &payingAgainAfter)
     payment.value = m_requiredUnits;
     payment.gas = m_fee->units();
     payment.context = ContextData::of(context);
-    payment.tansType = 6;
+    payment.tansType = kTansType;
     const BalanceRule::Refusal short_{u"muvo_not_enough"_s, {m_requiredSymbolOne}};
     const BalanceRow coin = BalanceRow::byName(m_requiredSymbolOne);
     payment.balances = FullNodePayment::feeRule();
     payment.balances.mustHold(coin, short_).mustCover(coin, TypedAmount::coinsOf(m_requiredUnits), short_);
     // Counted on the current instance's token, whichever coin pays.
     payment.heightToken = FullNodePayment::currentInstanceToken(*this);
-    payment.sameApplication = FullNodePayment::forBeneficiary(m_args.benefitAddress, project);
-    payment.payingAgainAfter = payingAgainAfter;
+    // The beneficiary may be paid for again later (a new application): a
+    // settlement long ago that the record lacks is put to the user.
+    payment.subject = subject();
+    payment.settled = RepeatGuard::SettledRule::AsksWhenOld;
+    payment.recordLacksIt = [this] { return recordLacksPayment(); };
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances)
@@ -214,9 +228,6 @@ void ApplyFullNodeSecondController::pay(const QString &payingAgainAfter)
         }
         if (!result.hash.isEmpty())
             openThird();
-        // Asked only while the record, read again now, still lacks it.
-        if (const QString earlier = result.settledLongAgoHash; !earlier.isEmpty())
-            lookUpPayment([this, earlier] { emit payAgainConfirmRequested(earlier); });
     });
 }
 

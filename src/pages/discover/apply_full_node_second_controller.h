@@ -46,8 +46,6 @@ public:
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();
-    // After the confirmation: pays although the earlier payment settled.
-    Q_INVOKABLE void payAgain(const QString &earlierHash);
 
 signals:
     void balanceTextChanged();
@@ -56,9 +54,6 @@ signals:
     void isPaidChanged();
     void onItsWayChanged();
     void canGoNextChanged();
-    // An earlier first payment settled long ago and the record still lacks
-    // it: the page asks whether to pay again (payAgain).
-    void payAgainConfirmRequested(const QString &earlierHash);
 
 protected:
     void onInit() override;
@@ -66,10 +61,14 @@ protected:
 private:
     void loadPrice();
     void loadBalancesAndGas(double dravPrice);
-    void lookUpPayment(std::function<void()> whenUnpaid = {});
+    void lookUpPayment();
+    // Whether the record, read now, still lacks the first payment.
+    QFuture<bool> recordLacksPayment();
+    // This beneficiary and project: what one first payment is for.
+    Json subject() const;
     QFuture<void> reloadBalances();
     void applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows);
-    void pay(const QString &payingAgainAfter = {});
+    void pay();
     void openThird();
 
     FullNodeStepArgs m_args;

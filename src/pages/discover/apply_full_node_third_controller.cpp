@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "core/async.h"
+#include "pages/discover/full_node_index_row.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_record.h"
 #include "screens/navigator.h"
@@ -93,15 +94,14 @@ void ApplyFullNodeThirdController::confirmed(const GetFullNodeFirstEntity &recor
 {
     stopPolling();
     setCheckStatus(Confirmed);
-    FullNodeIndexIdEntity row;
-    row.name = FullNodeStepArgs::indexRowName(m_args.benefitAddress, services().session->instanceSymbol());
-    const auto stored = services().store->findFullNodeIndexIdByName(row.name);
-    if (!stored || !stored->isEmpty())
-        return;   // an application already under way keeps its number
-    row.indexId = record.id.value_or(0);
-    m_args.indexId = row.indexId;
-    if (const auto put = services().store->putOneFullNodeIndexIdEntity(row); !put)
-        qWarning().noquote() << "full-node index row not stored:" << put.error().detail;
+    if (!record.id)
+        return;
+    // The record's number is the application's: the steps after pay and
+    // activate under it, whatever an earlier row said.
+    m_args.indexId = *record.id;
+    const QString name = FullNodeStepArgs::indexRowName(m_args.benefitAddress, services().session->instanceSymbol());
+    if (!FullNodeIndexRow::keep(*services().store, name, *record.id))
+        qWarning().noquote() << "full-node index row not stored";
 }
 
 void ApplyFullNodeThirdController::stopPolling()

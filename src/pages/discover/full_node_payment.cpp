@@ -7,6 +7,7 @@
 #include "pages/discover/full_node_payment_watch.h"
 #include "screens/page_controller.h"
 #include "state/session.h"
+#include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/transaction_road.h"
@@ -41,7 +42,13 @@ TransactionIntent FullNodePayment::intent(const PageController &screen) const
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::fullNode();
     intent.balances = balances;
-    intent.repeat = RepeatGuard{tansType, FullNodeKinds::kInstance, sameApplication, payingAgainAfter};
+    RepeatGuard guard;
+    guard.tansType = tansType;
+    guard.instanceId = FullNodeKinds::kInstance;
+    guard.subject = subject;
+    guard.settled = settled;
+    guard.recordLacksIt = recordLacksIt;
+    intent.repeat = guard;
     intent.record = TransactionIntent::LocalRecord{tansType, FullNodeKinds::kInstanceName, FullNodeKinds::kInstance,
                                                    tokenName, token};
     intent.pending = TransactionIntent::PendingStyle::None;
@@ -61,8 +68,8 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
                 if (outcome.kind == TransactionOutcome::Accepted)
                     result.hash = outcome.hash;
                 if (outcome.kind == TransactionOutcome::Repeated) {
-                    result.alreadyPaid = outcome.repeatSettled && !outcome.repeatSettledLongAgo;
-                    result.settledLongAgoHash = outcome.repeatSettledLongAgo ? outcome.hash : QString();
+                    result.alreadyPaid = outcome.repeatSettled;
+                    result.paidThrough = outcome.repeatThrough;
                     result.pendingHash = outcome.repeatSettled ? QString() : outcome.hash;
                 }
                 return QtFuture::makeReadyFuture(result);
@@ -110,25 +117,26 @@ qint64 FullNodePayment::currentInstanceToken(const PageController &screen)
     return screen.services().session->instanceRecord().tokenId;
 }
 
-namespace {
-
-bool names(const Json &data, const char *key, const Json &value)
+Json FullNodePayment::forBeneficiary(const QString &beneficiary, const QString &project)
 {
-    return data.is_object() && data.value(key, Json()) == value;
+    return {{"beneficiaryAddress", beneficiary.toStdString()}, {"deviceProjectName", project.toStdString()}};
 }
 
+Json FullNodePayment::forApplication(qint64 indexId, const QString &project)
+{
+    return {{"id", indexId}, {"deviceProjectName", project.toStdString()}};
 }
 
-std::function<bool(const Json &)> FullNodePayment::forBeneficiary(const QString &beneficiary, const QString &project)
+QString FullNodePayment::openPaymentHash(const PageController &screen, qint64 tansType, const Json &subject)
 {
-    return [beneficiary = beneficiary.toStdString(), project = project.toStdString()](const Json &data) {
-        return names(data, "beneficiaryAddress", beneficiary) && names(data, "deviceProjectName", project);
-    };
-}
-
-std::function<bool(const Json &)> FullNodePayment::forApplication(qint64 indexId, const QString &project)
-{
-    return [indexId, project = project.toStdString()](const Json &data) {
-        return names(data, "id", indexId) && names(data, "deviceProjectName", project);
-    };
+    RepeatGuard guard;
+    guard.subject = subject;
+    const auto records = screen.services().store->findLiveTransRecords(tansType, FullNodeKinds::kInstance,
+                                                                         guard.subjectText());
+    if (!records)
+        return {};
+    for (const WalletTransRecordEntity &record : *records)
+        if (record.fate == WalletTransRecordEntity::Open && record.hasMail())
+            return record.hash;
+    return {};
 }

@@ -35,22 +35,23 @@ struct FullNodePayment
     JsonValue context;
     BalanceRule balances;
     qint64 tansType = 6;
-    // Whether an earlier payment's context data was for this application;
-    // unset: only one still on its way stops a second.
-    std::function<bool(const Json &data)> sameApplication = {};
-    // An earlier settled payment the user chose to pay again after.
-    QString payingAgainAfter;
+    // What this payment is for (the members of its context data that name
+    // it): one payment per subject, whichever wallet pays.
+    Json subject = Json::object();
+    // What an earlier payment for the subject that settled does to this one.
+    RepeatGuard::SettledRule settled = RepeatGuard::SettledRule::Refuses;
+    // Before the user is asked about a payment settled long ago: whether
+    // the application's record still lacks it.
+    std::function<QFuture<bool>()> recordLacksIt = {};
 
     // How a payment ended, as far as the step goes on from it.
     struct Result
     {
         QString hash;            // the chain has it: the step moves on
         std::optional<BalanceRule::Rows> balances;   // the fresh balances read on the way
-        bool alreadyPaid = false;   // an earlier payment for this application has settled
-        QString pendingHash;        // an earlier one is still on its way
-        // An earlier one settled so long ago that the record should show
-        // it: the step asks before paying again (payingAgainAfter).
-        QString settledLongAgoHash;
+        bool alreadyPaid = false;   // an earlier payment for the subject has settled
+        bool paidThrough = false;   // ... and its status and event went through
+        QString pendingHash;        // an earlier one is on its way (or was sent again)
     };
 
     TransactionIntent intent(const PageController &screen) const;
@@ -66,10 +67,14 @@ struct FullNodePayment
     static BalanceRule feeRule();
     // The balance of the last row of the coin, or nothing without one.
     static std::optional<double> balanceOf(const BalanceRule::Rows &rows, const QString &coin);
-    // Whether a payment's context data names this beneficiary and project,
-    // or this application (index and project).
-    static std::function<bool(const Json &)> forBeneficiary(const QString &beneficiary, const QString &project);
-    static std::function<bool(const Json &)> forApplication(qint64 indexId, const QString &project);
+    // The subject of a first payment (this beneficiary and project), and of
+    // a second payment or an activation (this application: index and project).
+    static Json forBeneficiary(const QString &beneficiary, const QString &project);
+    static Json forApplication(qint64 indexId, const QString &project);
+    // The hash of this device's newest payment of the kind for the subject
+    // that the chain has not yet shown settled or void, if any: a page that
+    // opens follows it.
+    static QString openPaymentHash(const PageController &screen, qint64 tansType, const Json &subject);
     // The token of the current instance, whose counter the first payments and the activation read.
     static qint64 currentInstanceToken(const PageController &screen);
 };

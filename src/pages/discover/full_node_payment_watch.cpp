@@ -39,6 +39,8 @@ void FullNodePaymentWatch::setChecking(bool checking)
 
 void FullNodePaymentWatch::follow(const QString &hash)
 {
+    if (hash.isEmpty())
+        return;   // nothing on its way
     changing([this, &hash] { m_polling->start(hash); });
 }
 

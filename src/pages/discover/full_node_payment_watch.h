@@ -26,7 +26,7 @@ public:
     bool onItsWay() const;
     // A lost answer's look-ups are under way (set by the payment).
     void setChecking(bool checking);
-    // Follows the hash until the explorer reports it settled.
+    // Follows the hash until the explorer reports it settled; an empty one is nothing to follow.
     void follow(const QString &hash);
     void stop();
     // This page's own payment, followed whenever a read of the record does

@@ -1,9 +1,12 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 
 #include "app/notice_util.h"
+#include "app/notifier.h"
 #include "core/async.h"
 #include "screens/navigator.h"
+#include "store/db_util.h"
 #include "transfer/lost_answer_lookup.h"
+#include "transfer/mail_resend.h"
 #include "transfer/outcome_table.h"
 #include "ui/common_utils.h"
 
@@ -99,6 +102,33 @@ void SuccessSendController::copyHash()
 
 void SuccessSendController::resendAction()
 {
-    if (m_status == NotFound)
-        services().navigator->back(OutcomeTable::kResend);
+    if (m_status != NotFound)
+        return;
+    // The mail kept for it goes again as it was signed: should the first
+    // land after all, the chain takes it once.
+    const auto record = services().store->findTransRecordByHash(hash());
+    if (!record || !record->has_value() || !(*record)->hasMail()) {
+        services().navigator->back(OutcomeTable::kResend);   // kept before mails were: the form signs anew
+        return;
+    }
+    setStatus(Checking);
+    Async::on(this, MailResend::resend(this, *services().store, *services().clock, **record))
+        .then([this](MailResend::Result sent) {
+            switch (sent) {
+            case MailResend::Result::Sent:
+                services().notifier->toastKey(u"transaction_sent_again"_s);
+                setStatus(Sent);
+                break;
+            case MailResend::Result::Taken:
+                setStatus(Sent);
+                break;
+            case MailResend::Result::Unanswered:
+                setStatus(Unknown);
+                break;
+            case MailResend::Result::Refused:
+                // It will never land as it stands: the form sends a new one.
+                services().navigator->back(OutcomeTable::kResend);
+                break;
+            }
+        });
 }

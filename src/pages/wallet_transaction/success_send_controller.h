@@ -9,7 +9,7 @@
 // button's label and where each button leads. With "statusUnknown" (the
 // node's answer was lost) it first looks the hash up: a transfer the chain
 // knows shows as sent, and only one the chain does not know is offered to
-// be sent again.
+// be sent again, as the very mail that was signed.
 class SuccessSendController : public PageController
 {
     Q_OBJECT
@@ -33,7 +33,9 @@ public:
     Q_INVOKABLE void copyHash();
     // Status unknown: ask the chain again.
     Q_INVOKABLE void lookUp();
-    // Not found on the chain: back to the send page with its fields kept.
+    // Not found on the chain: the kept mail is sent again; one the chain
+    // refuses as it stands (or none kept) goes back to the form, its fields
+    // kept, to be signed anew.
     Q_INVOKABLE void resendAction();
 
 signals:

@@ -15,6 +15,15 @@ const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
         {"tansType", &WalletTransRecordEntity::tansType},
         {"hash", &WalletTransRecordEntity::hash},
         {"txTime", &WalletTransRecordEntity::txTime},
+        {"mail", &WalletTransRecordEntity::mail, false},
+        {"broadcastInstance", &WalletTransRecordEntity::broadcastInstance, false},
+        {"height", &WalletTransRecordEntity::height, false},
+        {"counterInstance", &WalletTransRecordEntity::counterInstance, false},
+        {"counterToken", &WalletTransRecordEntity::counterToken, false},
+        {"subject", &WalletTransRecordEntity::subject, false},
+        {"sentAtMs", &WalletTransRecordEntity::sentAtMs, false},
+        {"fate", &WalletTransRecordEntity::fate, false},
+        {"settledHeight", &WalletTransRecordEntity::settledHeight, false},
     }};
     return schema;
 }

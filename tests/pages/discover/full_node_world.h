@@ -6,6 +6,7 @@
 // cached instance rows the steps look their coins up in (FNC current), and
 // the navigator over the real route table.
 
+#include "net/apis.h"
 #include "pages/page_fixture.h"
 #include "screens/navigator.h"
 
@@ -125,6 +126,47 @@ public:
         record.hash = hash;
         return DBUtil::instance().putOneTransRecordEntity(record).ok();
     }
+
+    // The hash of the wallet's local record of the kind kept last.
+    QString newestHash(qint64 tansType) const
+    {
+        const auto newest = DBUtil::instance().findNewestTransRecord(alice.walletAddress, tansType, 4);
+        return newest && newest->has_value() ? (*newest)->hash : QString();
+    }
+
+    // Changes what the explorer's row of a hash (and the node's record,
+    // where it has the member) says: members set, members left out.
+    bool overrideRow(const QString &hash, const Json &set, const Json &remove = Json::array()) const
+    {
+        return !f.chain.admin(QStringLiteral("/admin/row"), {{"hash", hash.toStdString()}, {"set", set}, {"remove", remove}})
+                    .is_null();
+    }
+
+    // The explorer and the node's detail keep a hash the node takes from
+    // now on to themselves for its first `lookups` look-ups.
+    bool lag(int lookups) const { return !f.chain.admin(QStringLiteral("/admin/lag"), {{"lookups", lookups}}).is_null(); }
+
+    // The account's count of taken heights on a counter (instance, token).
+    qint64 counter(qint64 instance, qint64 token) const
+    {
+        auto future = Apis::getInstanceTxHeight(instance, alice.walletAddress, token);
+        return QTest::qWaitFor([&] { return future.isFinished(); }, 10000) && future.result().ok()
+                   ? future.result().value()
+                   : -1;
+    }
+
+    // A service record of a beneficiary's application whose first payment
+    // is in (and maybe its second), owned by the wallet.
+    Json application(const QString &beneficiary, qint64 id, const QString &kind, const QString &project,
+                     qint64 paidTovc = 0, bool enabled = false) const
+    {
+        return {{"id", id}, {"beneficiaryAddress", beneficiary.toStdString()},
+                {"ownerAddress", alice.walletAddress.toStdString()}, {"applyType", kind.toStdString()},
+                {"deviceProjectName", project.toStdString()}, {"paidMuvo", 3 * kCoin}, {"paidToken", 3 * kCoin},
+                {"requiredTovc", 10 * kCoin}, {"requiredMixedToken", 10 * kCoin}, {"paidTovc", paidTovc},
+                {"paidMixedToken", paidTovc}, {"enabled", enabled}};
+    }
+    bool setApplications(const Json &records) const { return setFullNode({{"records", records}}); }
 
     // The service's record of the address, as the lookup answers it.
     Json record(const QString &beneficiary) const

@@ -12,6 +12,7 @@
 #include "app/global_data_sp.h"
 #include "app/translator.h"
 #include "core/amount.h"
+#include "core/big_integer.h"
 #include "net/http_util.h"
 #include "pages/discover/apply_full_node_fifth_controller.h"
 #include "pages/discover/apply_full_node_first_controller.h"
@@ -27,6 +28,8 @@
 #include "transfer/pending_polling.h"
 #include "transfer/repeat_guard.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,50 @@ class tst_FullNodeFlow : public QObject
 
     FullNodeWorld w;
 
+    // Step 2 of the wallet's own application, ready to pay.
+    ApplyFullNodeSecondController *openSecond()
+    {
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+        if (!second || !QTest::qWaitFor([&] { return second->canGoNext(); }, 10000))
+            return nullptr;
+        return second;
+    }
+
+    // Pays step 2 with the node's answer lost and the mail never taken:
+    // the step looks the hash up five times and says it was not sent.
+    bool payLost(ApplyFullNodeSecondController *second)
+    {
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
+        for (int i = 0; i < 10 && !w.f.notifier.toasts.contains(notSent); ++i) {
+            if (!QTest::qWaitFor([&] { return w.f.clock.waiting() > 0 || w.f.notifier.toasts.contains(notSent); }, 10000))
+                return false;
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        HttpUtil::setTimeout(30s);
+        return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notSent) && !w.f.busy.isBusy(); }, 10000);
+    }
+
+    // Step 5 of an application of the wallet's, its fee in.
+    ApplyFullNodeFifthController *openFifth(qint64 index)
+    {
+        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{index, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+        return fifth && QTest::qWaitFor([&] { return fifth->gasLoaded(); }, 10000) ? fifth : nullptr;
+    }
+
+    // The service's record of the wallet's application without its first payment.
+    bool recordLacksFirstPayment()
+    {
+        return w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", w.alice.walletAddress.toStdString()},
+                                                        {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
+                                                        {"paidMuvo", 0}}})}});
+    }
+
 private slots:
     void initTestCase()
     {
@@ -67,8 +114,12 @@ private slots:
     {
         w.f.chain.clearFaults();
         w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array()}});
+        w.f.chain.admin(u"/admin/row/clear"_s);
+        w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
+        HttpUtil::setTimeout(30s);
         Translator::instance().applyLanguage(1);
         w.f.passwordEntries.clear();
+        w.f.retryAnswers.clear();
         w.f.failureDialogs.clear();
         w.f.notifier.toasts.clear();
         w.f.passwordPrompts = 0;
@@ -313,15 +364,115 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
-    // The repeat guard at step 2, the wallet's newest first payment named by
-    // a local record: what the explorer says of it either lets the payment
-    // go on (the password is asked, step 3 opens) or refuses the tap before
-    // the password. A refusal for an explorer that could not be asked lasts
-    // only until it answers.
+    // A second tap at step 2 after a first payment, decided from the
+    // node's counter and the mail kept for the first. Each row: the
+    // password prompts in all, the heights taken on the first payment's
+    // counter, what the user is told and whether the user was asked.
+    void mailVerdicts_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("toastKey");   // empty: paid again (step 3)
+        QTest::addColumn<int>("questions");
+        const QString onItsWay = u"transaction_on_its_way"_s;
+        const QString settled = u"transaction_already_settled"_s;
+        QTest::newRow("on its way") << u"pending"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, explorer and node behind the counter") << u"lag"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("never reached the node: the kept mail sent again")
+            << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
+        QTest::newRow("its height taken by another device, long ago") << u"takenByAnother"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event 0") << u"event:0"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event 2") << u"event:2"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event 3 (confirming)") << u"event:3"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event null") << u"event:null"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, no event") << u"event:absent"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event failed on every reading") << u"event:4"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("settled, status failed on every reading") << u"status:3"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("settled without a height, long ago: counts as recent")
+            << u"noHeight"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled long ago, the record lacking it: asked, cancelled")
+            << u"longAgo"_s << 1 << 1 << QString() << 1;
+    }
+    void mailVerdicts()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, prompts);
+        QFETCH(int, taken);
+        QFETCH(QString, toastKey);
+        QFETCH(int, questions);
+        const qint64 before = w.counter(4, 40);   // FNC is current: the first payment counts on its token
+        auto *second = openSecond();
+        QVERIFY(second);
+        if (setup == u"notTaken"_s || setup == u"takenByAnother"_s) {
+            QVERIFY(payLost(second));
+        } else {
+            if (setup == u"lag"_s)
+                QVERIFY(w.lag(20));
+            w.f.passwordEntries << CoreFixture::kPassword;
+            second->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            w.navigator().back();
+        }
+        const QString earlier = w.newestHash(6);
+        if (setup.startsWith(u"event:"_s) || setup.startsWith(u"status:"_s) || setup == u"noHeight"_s
+            || setup == u"longAgo"_s) {
+            QVERIFY(w.settle());
+            w.record(w.alice.walletAddress);   // the service takes the payment in, and then loses it
+            QVERIFY(recordLacksFirstPayment());
+        }
+        // What the explorer says of it (after the fixture above, which drops such changes).
+        if (setup.startsWith(u"event:"_s)) {
+            const QString value = setup.mid(6);
+            QVERIFY(value == u"absent"_s ? w.overrideRow(earlier, Json::object(), {"eventStatus"})
+                                         : w.overrideRow(earlier, {{"eventStatus", value == u"null"_s ? Json() : Json(value.toInt())}}));
+        }
+        if (setup.startsWith(u"status:"_s))
+            QVERIFY(w.overrideRow(earlier, {{"status", setup.mid(7).toInt()}}));
+        if (setup == u"noHeight"_s)
+            QVERIFY(w.overrideRow(earlier, Json::object(), {"blockHeight"}));
+        if (setup == u"noHeight"_s || setup == u"longAgo"_s)
+            QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        if (setup == u"takenByAnother"_s) {
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
+                                                           {"token", 40}, {"by", 1}}).is_null());
+            w.f.clock.advance(11 * 60 * 1000);
+        }
+        QVERIFY(AnswerWatch::waitForQuiet());
+        second->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.notifier.toasts.clear();
+        w.f.passwordEntries << CoreFixture::kPassword;
+
+        second->nextAction();
+        if (toastKey.isEmpty() && questions == 0) {
+            QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        } else {
+            if (!toastKey.isEmpty())
+                QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)),
+                             qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        }
+        QCOMPARE(w.f.passwordPrompts, prompts);
+        QCOMPARE(w.f.failureDialogs.size(), questions);
+        QCOMPARE(w.counter(4, 40) - before, qint64(taken));
+        w.f.passwordPrompts = 0;
+    }
+
+    // A local record kept before records held their mail: the explorer's
+    // word alone decides, as it did then. What it says of the wallet's
+    // newest first payment either lets the payment go on (the password is
+    // asked, step 3 opens) or refuses the tap before the password. Only a
+    // code failed on every reading of it counts as failed; a refusal for an
+    // explorer or node that could not be asked lasts only until it answers.
     void repeatGuardTable_data()
     {
         QTest::addColumn<QString>("earlier");   // "none": no local record; "unknown": unknown to the chain; "row"
-        QTest::addColumn<QString>("fault");     // on the explorer's look-up, until it is cleared
+        QTest::addColumn<QString>("fault");     // on the explorer's look-up (or "node:" and the node's), until cleared
         QTest::addColumn<qint64>("status");
         QTest::addColumn<qint64>("eventStatus");
         QTest::addColumn<bool>("sameSubject");
@@ -334,13 +485,23 @@ private slots:
             << u"unknown"_s << u"http500"_s << qint64(0) << qint64(0) << true << u"earlier_transaction_unchecked"_s;
         QTest::newRow("status 0") << u"row"_s << QString() << qint64(0) << qint64(0) << true
                                   << u"transaction_on_its_way"_s;
-        QTest::newRow("status 1, same subject, event failed")
-            << u"row"_s << QString() << qint64(1) << qint64(2) << true << QString();
+        QTest::newRow("status 1, same subject, event failed on every reading")
+            << u"row"_s << QString() << qint64(1) << qint64(4) << true << QString();
+        QTest::newRow("status 1, same subject, event 2 (a success on one reading)")
+            << u"row"_s << QString() << qint64(1) << qint64(2) << true << u"transaction_already_settled"_s;
+        QTest::newRow("status 1, same subject, event confirming")
+            << u"row"_s << QString() << qint64(1) << qint64(3) << true << u"transaction_already_settled"_s;
         QTest::newRow("status 1, same subject, event ok")
             << u"row"_s << QString() << qint64(1) << qint64(1) << true << u"transaction_already_settled"_s;
+        // Settled on the explorer and not yet shown by the node: not yet,
+        // never "another subject"; once the node shows it, it is.
+        QTest::newRow("status 1, the node not showing it yet")
+            << u"row"_s << u"node:nullData"_s << qint64(1) << qint64(1) << false << u"earlier_transaction_unchecked"_s;
         QTest::newRow("status 1, other subject") << u"row"_s << QString() << qint64(1) << qint64(1) << false
                                                  << QString();
-        QTest::newRow("status 2") << u"row"_s << QString() << qint64(2) << qint64(1) << true << QString();
+        QTest::newRow("status 2 (a success on one reading)")
+            << u"row"_s << QString() << qint64(2) << qint64(1) << true << u"transaction_already_settled"_s;
+        QTest::newRow("status 3") << u"row"_s << QString() << qint64(3) << qint64(1) << true << QString();
     }
     void repeatGuardTable()
     {
@@ -370,7 +531,9 @@ private slots:
                                      {{"transfers", Json::array({row})}, {"txDetails", Json::array({detail})}})
                          .is_null());
         }
-        if (!fault.isEmpty())
+        if (fault.startsWith(u"node:"_s))
+            w.f.chain.fault(u"tx.getTx"_s, fault.mid(5));
+        else if (!fault.isEmpty())
             w.f.chain.fault(u"/api/v1/tx/detail"_s, fault);
         auto *second = w.openRoute<ApplyFullNodeSecondController>(
             u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
@@ -437,89 +600,111 @@ private slots:
         reloadUnpaid();
 
         // Just settled: the record may not have caught up yet.
-        QSignalSpy confirm(second, SIGNAL(payAgainConfirmRequested(QString)));
-        QVERIFY(confirm.isValid());
         second->nextAction();
         QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
-        QCOMPARE(confirm.size(), 0);
+        QVERIFY(w.f.failureDialogs.isEmpty());
         QCOMPARE(w.f.passwordPrompts, 1);
 
-        // Long enough for the record to show it, and it still does not.
+        // Long enough for the record to show it, and it still does not: the
+        // user is asked, the earlier hash and its age named, Cancel first.
         reloadUnpaid();
-        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", RepeatGuard::kRecordShowsWithinBlocks}}).is_null());
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
         second->nextAction();
-        QTRY_COMPARE(confirm.size(), 1);
-        QCOMPARE(confirm.first().first().toString(), earlier);
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        const FailureDialog asked = w.f.failureDialogs.first();
+        QCOMPARE(asked.message, u"repeat_question_settled"_s);
+        QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
+        QCOMPARE(asked.messageArgs.value(1).toString(), Translator::instance().translate(u"str_minutes"_s).prepend(u"10"_s));
+        QCOMPARE(asked.leftButton, u"cancel"_s);
         QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 1);
         QVERIFY(!second->isPaid());
+
+        // Asked again, the user pays again.
+        w.f.retryAnswers << true;
         w.f.passwordEntries << CoreFixture::kPassword;
-        QVERIFY(QMetaObject::invokeMethod(second, "payAgain", Q_ARG(QString, earlier)));
+        second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(w.f.failureDialogs.size(), 2);
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{6, 6}));
+
+        // The payment made after it counts in turn: a tap once it settled,
+        // the record still lacking it, is refused; the earlier one stays aside.
+        w.navigator().back();
+        QVERIFY(w.settle());
+        w.record(me);   // taken in, and lost again
+        QVERIFY(showsNoPayment());
+        reloadUnpaid();
+        w.f.notifier.toasts.clear();
+        second->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.failureDialogs.size(), 2);
         QCOMPARE(w.f.passwordPrompts, 2);
         QCOMPARE(w.recordKinds(), (QList<qint64>{6, 6}));
         w.f.passwordPrompts = 0;
     }
 
-    // The same at step 4: a second payment for this application that
-    // settled long ago and that the record still lacks is paid again only
-    // after a confirmation naming it.
-    void settledSecondPaymentTheRecordNeverShows()
+    // At step 4 a settled second payment for this application is its
+    // payment, however old and whatever the record says: a tap shows it
+    // paid and opens step 5, with no question and nothing paid.
+    void settledSecondPaymentIsPaidWhateverItsAge()
     {
         const QString me = w.alice.walletAddress;
         const auto recordPaying = [&](qint64 paidTovc) {
-            return w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", me.toStdString()},
-                                                            {"ownerAddress", me.toStdString()},
-                                                            {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
-                                                            {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin},
-                                                            {"paidTovc", paidTovc}}})}});
+            return w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s, paidTovc)}));
         };
         QVERIFY(recordPaying(0));
+        const qint64 heights = w.counter(4, 1);
         auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
             u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
         QVERIFY(fourth);
         QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
         QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
         fourth->changeSaltBoxSelected();   // no referrer
-        w.f.passwordEntries << CoreFixture::kPassword;
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         fourth->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
-        const auto newest = DBUtil::instance().findNewestTransRecord(me, 12, 4);
-        QVERIFY(newest && newest->has_value());
-        const QString earlier = (*newest)->hash;
         w.navigator().back();
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(w.settle());
-        w.f.clock.advance(PendingPolling::kPollDelayMs);   // the step sees its payment settle
-        QTRY_VERIFY(fourth->isPaid());
-        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
         QVERIFY(recordPaying(0));   // the service has lost it
-        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", RepeatGuard::kRecordShowsWithinBlocks}}).is_null());
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1000}}).is_null());
         fourth->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fourth->isPaid());
 
-        QSignalSpy confirm(fourth, SIGNAL(payAgainConfirmRequested(QString)));
-        QVERIFY(confirm.isValid());
         fourth->nextAction();
-        QTRY_COMPARE(confirm.size(), 1);
-        QCOMPARE(confirm.first().first().toString(), earlier);
-        QTRY_VERIFY(!w.f.busy.isBusy());
-        QCOMPARE(w.f.passwordPrompts, 1);
-        w.f.passwordEntries << CoreFixture::kPassword;
-        QVERIFY(QMetaObject::invokeMethod(fourth, "payAgain", Q_ARG(QString, earlier)));
         QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
-        QCOMPARE(w.f.passwordPrompts, 2);
-        QCOMPARE(w.recordKinds(), (QList<qint64>{12, 12}));
+        QVERIFY(fourth->isPaid());
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{12}));
+        QCOMPARE(w.counter(4, 1), heights + 1);
         w.f.passwordPrompts = 0;
     }
 
-    // A first payment whose transaction settled but whose event failed is
-    // no payment: the record never shows it, and the step pays again.
+    // A first payment whose transaction settled with an event failed on
+    // every reading is no payment: the record never shows it, and the step
+    // pays again. An event a reading counts as a success (2) is never taken
+    // for a failure while the record may lag.
+    void failedEventIsNoPayment_data()
+    {
+        QTest::addColumn<qint64>("eventStatus");
+        QTest::addColumn<bool>("paysAgain");
+        QTest::newRow("failed on every reading") << qint64(4) << true;
+        QTest::newRow("2, a success on one reading") << qint64(2) << false;
+    }
     void failedEventIsNoPayment()
     {
+        QFETCH(qint64, eventStatus);
+        QFETCH(bool, paysAgain);
         QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array({"FULLNODE_PAYMUVO"})}}).is_null());
         const QString me = w.alice.walletAddress;
         auto *second = w.openRoute<ApplyFullNodeSecondController>(
@@ -529,6 +714,7 @@ private slots:
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        const QString earlier = w.newestHash(6);
         w.navigator().back();
         QVERIFY(w.settle());
         QVERIFY(w.record(me).is_null());
@@ -537,7 +723,17 @@ private slots:
         QVERIFY(!second->isPaid());
 
         QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array()}}).is_null());
+        QVERIFY(w.overrideRow(earlier, {{"eventStatus", eventStatus}}));
         second->nextAction();
+        if (!paysAgain) {
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.f.passwordPrompts, 1);
+            QCOMPARE(w.recordKinds(), (QList<qint64>{6}));
+            w.f.passwordPrompts = 0;
+            return;
+        }
         QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                  qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 2);
@@ -616,12 +812,17 @@ private slots:
     void lostAnswerStaysInTheFlow_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s;
-        QTest::newRow("the node takes the mail 3 s later") << u"delay"_s;
+        QTest::addColumn<bool>("explorerSaysNull");   // "no such transaction" as data null
+        QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s << false;
+        QTest::newRow("the node takes the mail 3 s later") << u"delay"_s << false;
+        QTest::newRow("the node takes the mail 3 s later, the explorer answering null") << u"delay"_s << true;
     }
     void lostAnswerStaysInTheFlow()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, explorerSaysNull);
+        if (explorerSaysNull)
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
         const bool takenAtOnce = fault == u"lostAnswer"_s;
         const QString me = w.alice.walletAddress;
         auto *second = w.openRoute<ApplyFullNodeSecondController>(
@@ -731,10 +932,8 @@ private slots:
         row.name = u"FullNodeIndex_"_s + me + u"_FNC"_s;
         row.indexId = 200;
         QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(row));
-        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
-            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fifth = openFifth(200);
         QVERIFY(fifth);
-        QTRY_VERIFY(fifth->gasLoaded());
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
         QTRY_COMPARE(w.f.clock.waiting(), 1);
@@ -767,10 +966,8 @@ private slots:
                                                          {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
                                                          {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin},
                                                          {"paidTovc", 10 * kCoin}, {"enabled", activeOnRecord}}})}}));
-        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
-            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fifth = openFifth(200);
         QVERIFY(fifth);
-        QTRY_VERIFY(fifth->gasLoaded());
         QVERIFY(AnswerWatch::waitForQuiet());
         w.f.passwordPrompts = 0;
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
@@ -816,10 +1013,8 @@ private slots:
     // A wrong password ends with its toast: no second prompt, nothing sent.
     void wrongPasswordToastsOnce()
     {
-        auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
-            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+        auto *fifth = openFifth(200);
         QVERIFY(fifth);
-        QTRY_VERIFY(fifth->gasLoaded());
         w.f.passwordPrompts = 0;
         w.f.passwordEntries << u"Wrong2024pass"_s << CoreFixture::kPassword;
         fifth->nextAction();
@@ -869,8 +1064,327 @@ private slots:
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
     }
 
+    // Step 4: the explorer and the node do not show a fresh second payment
+    // for its first look-ups. The step stays, and a tap meanwhile finds the
+    // counter past the mail's height: on its way, never paid twice.
+    void secondPaymentWhileTheExplorerLags()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        const qint64 heights = w.counter(4, 1);
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(w.lag(3));
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        fourth->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
+        QCOMPARE(fourth->property("onItsWay"), QVariant(true));
+
+        fourth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(w.settle());
+        QCOMPARE(w.counter(4, 1), heights + 1);
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
+        QCOMPARE(w.recordKinds(), QList<qint64>{12});
+        w.f.passwordPrompts = 0;
+    }
+
+    // A newer first payment for another beneficiary (the wallet paying for
+    // a friend) hides nothing: the older payment still holds its own.
+    void paymentForAnotherBeneficiaryHidesNothing()
+    {
+        const QString me = w.alice.walletAddress;
+        auto *mine = openSecond();
+        QVERIFY(mine);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        mine->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        auto *bobs = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{102, u"MUVO_TOVC"_s, w.bobAddress}.toArgs());
+        QVERIFY(bobs);
+        QTRY_VERIFY(bobs->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        bobs->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QVERIFY(w.settle());
+        w.record(me);   // the service takes both in, and then loses the first
+        QVERIFY(recordLacksFirstPayment());
+
+        auto *again = openSecond();
+        QVERIFY(again);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!again->isPaid());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        again->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.recordKinds(), (QList<qint64>{6, 6}));
+        w.f.passwordPrompts = 0;
+    }
+
+    // A settled second payment counts for its own application only: one
+    // for another index, or for the same index of another project, leaves
+    // this application unpaid; one for this very application pays it.
+    void secondPaymentCountsForItsApplicationOnly_data()
+    {
+        QTest::addColumn<qint64>("earlierIndex");
+        QTest::addColumn<QString>("earlierKind");
+        QTest::addColumn<bool>("paysAgain");
+        QTest::newRow("another index") << qint64(102) << u"MUVO_TOVC"_s << true;
+        QTest::newRow("another project, the same index") << qint64(101) << u"TOKEN_TOKEN"_s << true;
+        QTest::newRow("this application") << qint64(101) << u"MUVO_TOVC"_s << false;
+    }
+    void secondPaymentCountsForItsApplicationOnly()
+    {
+        QFETCH(qint64, earlierIndex);
+        QFETCH(QString, earlierKind);
+        QFETCH(bool, paysAgain);
+        const QString me = w.alice.walletAddress;
+        const QString earlierBeneficiary = earlierIndex == 101 && earlierKind == u"MUVO_TOVC"_s ? me : w.bobAddress;
+        const Json mine = w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s);
+        const Json earlier = w.application(earlierBeneficiary, earlierIndex, earlierKind,
+                                           FullNodeKinds::projectOf(earlierKind));
+        QVERIFY(w.setApplications(earlierBeneficiary == me ? Json::array({mine}) : Json::array({mine, earlier})));
+        const auto payFourth = [&](const QString &beneficiary, qint64 index, const QString &kind) {
+            auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+                u"/applyFullNodeFour"_s, FullNodeStepArgs{index, kind, beneficiary}.toArgs());
+            if (!fourth || !QTest::qWaitFor([&] { return fourth->requiredUnits() > BigInteger(0)
+                                                          && fourth->gasText() != u"0.0 TOVC"_s; }, 10000))
+                return false;
+            fourth->changeSaltBoxSelected();
+            w.f.passwordEntries << CoreFixture::kPassword;
+            fourth->nextAction();
+            return w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s) != nullptr;
+        };
+        QVERIFY(payFourth(earlierBeneficiary, earlierIndex, earlierKind));
+        QVERIFY(w.settle());
+        QVERIFY(w.record(earlierBeneficiary).value("paidTovc", Json(0)) != Json(0)
+                || w.record(earlierBeneficiary).value("paidMixedToken", Json(0)) != Json(0));
+        // The service lost them all.
+        QVERIFY(w.setApplications(earlierBeneficiary == me ? Json::array({mine}) : Json::array({mine, earlier})));
+        w.f.passwordPrompts = 0;
+
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourth->isPaid());
+        fourth->changeSaltBoxSelected();
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        QCOMPARE(w.f.passwordPrompts, paysAgain ? 1 : 0);
+        QCOMPARE(w.recordKinds(), (paysAgain ? QList<qint64>{12, 12} : QList<qint64>{12}));
+        w.f.passwordPrompts = 0;
+    }
+
+    // The wallet ends between the tap and the settlement, the mail out but
+    // never taken: after the restart the step's tap sends the kept mail as
+    // it was signed (the same hash), with no password and no second fee.
+    void restartSendsTheKeptMail()
+    {
+        const QString me = w.alice.walletAddress;
+        const qint64 heights = w.counter(4, 40);
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(payLost(second));
+        const QString kept = w.newestHash(6);
+        QVERIFY(!kept.isEmpty());
+        QPointer<ApplyFullNodeSecondController> gone = second;
+        // A new process: every page and controller goes; the store stays.
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        PageFixture::settle();
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+
+        QTRY_VERIFY(gone.isNull());
+        auto *fresh = openSecond();
+        QVERIFY(fresh);
+        fresh->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QCOMPARE(w.counter(4, 40), heights + 1);
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_VERIFY(fresh->isPaid());
+        QCOMPARE(w.newestHash(6), kept);
+        QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
+    }
+
+    // A page opened afresh while the step's payment is on its way shows it
+    // so at once, and turns to paid when it settles, with no reload asked.
+    void freshPageFollowsAnEarlierPayment()
+    {
+        auto *second = openSecond();
+        QVERIFY(second);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        PageFixture::settle();
+
+        auto *fresh = openSecond();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fresh->isPaid());
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_VERIFY(fresh->isPaid());
+        QCOMPARE(fresh->property("onItsWay"), QVariant(false));
+        w.f.passwordPrompts = 0;
+    }
+
+    // An activation settled long ago whose credential the record shows
+    // disabled (it lapsed) may be made again, asked first; one that did not
+    // go through (its event not plainly a success) never opens the success page.
+    void oldActivationOfADisabledCredential()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s, 10 * kCoin)})));
+        auto *fifth = openFifth(200);
+        QVERIFY(fifth);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // pending on the explorer
+        const QString first = w.newestHash(13);
+        QVERIFY(w.overrideRow(first, {{"eventStatus", 3}}));
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);   // not plainly through: no success page
+
+        // It lapsed: the record shows the credential disabled, long after.
+        QVERIFY(w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s, 10 * kCoin, false)})));
+        QVERIFY(w.overrideRow(first, {{"eventStatus", 3}}));
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        auto *again = openFifth(200);
+        QVERIFY(again);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.retryAnswers << true;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        again->nextAction();
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_settled"_s);
+        QTRY_COMPARE(w.f.passwordPrompts, 2);
+        QTRY_COMPARE(w.recordKinds(), (QList<qint64>{13, 13}));
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
+        w.f.passwordPrompts = 0;
+    }
+
+    // An index row kept from a chain that has since started afresh gives
+    // way to the record's number: step 3 stores the record's, and step 4
+    // pays for it.
+    void staleIndexGivesWayToTheRecord()
+    {
+        const QString me = w.alice.walletAddress;
+        FullNodeIndexIdEntity stale;
+        stale.name = u"FullNodeIndex_"_s + me + u"_FNC"_s;
+        stale.indexId = 102;
+        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(stale));
+        auto *second = w.openRoute<ApplyFullNodeSecondController>(
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{102, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        second->nextAction();
+        auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
+        QVERIFY(third);
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
+        const qint64 recordId = w.record(me).value("id", qint64(0));
+        QVERIFY(recordId != 102);
+        QCOMPARE(third->indexId(), recordId);
+        QCOMPARE(w.indexRows(me).size(), 1);
+        QCOMPARE(w.indexRows(me).first().indexId, recordId);
+        third->nextAction();
+        auto *fourth = w.waitForTop<ApplyFullNodeFourthController>(u"/applyFullNodeFour"_s);
+        QVERIFY(fourth);
+        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
+        QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0));
+        fourth->changeSaltBoxSelected();
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
+        QVERIFY(!w.f.notifier.toasts.contains(Translator::instance().translate(u"failure"_s)));
+        w.f.passwordPrompts = 0;
+    }
+
+    // Step 4 reading "Paid" goes on to step 5 without asking about a
+    // referrer; a fresh step 5 reads "on its way" while an activation is.
+    void pagesSayWhatIsTrueWhenTheyOpen()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s, 10 * kCoin)})));
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_VERIFY(fourth->isPaid());
+        QVERIFY(fourth->isSaltBoxSelected());
+        QSignalSpy question(fourth, &ApplyFullNodeFourthController::referrerQuestion);
+        fourth->nextAction();
+        auto *fifth = w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s);
+        QVERIFY(fifth);
+        QCOMPARE(question.size(), 0);
+        QTRY_VERIFY(fifth->gasLoaded());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_COMPARE(fifth->hashQueryCount(), 1);
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        PageFixture::settle();
+        auto *fresh = w.openRoute<ApplyFullNodeFifthController>(
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fresh);
+        QCOMPARE(fresh->stateKey(), u"full_node_on_its_way"_s);
+        QVERIFY(w.settle());
+        w.f.passwordPrompts = 0;
+    }
+
+    // Step 1 shows a credential active only by a record the network in use
+    // returned: a stored list naming the address (written on another
+    // network), with the lookup refused or finding no record, shows none.
+    void activeOnlyByTheRecordOfTheNetworkInUse()
+    {
+        const QString me = w.alice.walletAddress;
+        GlobalDataSp::putEnableFullNodeAddress({me});
+        w.f.chain.fault(u"fullnode.getFullNode"_s, u"refuse"_s, {{"message", "access denied"}});
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!first->isNodeEnabled());
+        w.f.chain.clearFaults();
+        first->initData();
+        QTRY_COMPARE(first->indexId(), qint64(101));
+        QVERIFY(!first->isNodeEnabled());
+        QVERIFY(GlobalDataSp::getEnableFullNodeAddress().isEmpty());
+    }
+
     // Step 1 for an active credential shows the card and lists the
-    // address; for a beneficiary with a stored index row, the row's number.
+    // address; for a beneficiary whose record has a number, that number
+    // (a stored row saying otherwise is replaced).
     void stepOneReadsTheStores()
     {
         const QString me = w.alice.walletAddress;
@@ -900,7 +1414,10 @@ private slots:
         QCOMPARE(first->indexText(), u"-"_s);
         QVERIFY(!first->isNodeEnabled());
         first->editHandle(w.bobAddress);
-        QTRY_COMPARE(first->indexId(), qint64(77));   // not the record's 200
+        // The record's number, not a stored row that contradicts it.
+        QTRY_COMPARE(first->indexId(), qint64(200));
+        QCOMPARE(w.indexRows(w.bobAddress).size(), 1);
+        QCOMPARE(w.indexRows(w.bobAddress).first().indexId, qint64(200));
         QVERIFY(first->isApplied());
         QCOMPARE(first->nodeTypeSelect(), u"TOKEN_TOVC"_s);
         QCOMPARE(first->kindLabel(), first->nodeTypeLabels().at(1));

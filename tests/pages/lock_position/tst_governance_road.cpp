@@ -177,14 +177,14 @@ private slots:
     }
 
     // The answer was lost and the chain never got the lock: "send again"
-    // returns to the filled form (the lock list is not opened) and the record
-    // of the lock that never left is dropped.
+    // sends the kept mail as it was signed, with no second password; the
+    // page says it was sent, and the chain holds one lock.
     void sentAgainAfterALostAnswer()
     {
         auto *form = openForm(u"1.5"_s);
         QVERIFY(form);
-        // The node takes the mail long after the wallet stopped waiting for it.
-        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 60000}, {"times", 1}});
+        const qint64 before = m_app.balance();
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         HttpUtil::setTimeout(500ms);
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         form->submitAction();
@@ -193,17 +193,23 @@ private slots:
         auto *result = m_app.top<SuccessSendController>();
         QVERIFY(result);
         QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
-        for (int i = 0; i < LostAnswerLookup::kLookUps && result->status() != SuccessSendController::NotFound; ++i) {
+        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
             QVERIFY(AnswerWatch::waitForQuiet());
-            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
+            m_app.f.clock.advance(2000);
         }
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
         result->resendAction();
-        QTRY_COMPARE(m_app.current(), u"/lockPosition"_s);
-        EventTurns::deliver();
-        QCOMPARE(m_app.current(), u"/lockPosition"_s);
-        QCOMPARE(form->amountText(), u"1.5"_s);
-        QCOMPARE(m_app.records(7).size(), 0);
+        QTRY_COMPARE(result->status(), int(SuccessSendController::Sent));
+        QCOMPARE(m_app.current(), u"/successSend"_s);
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        QCOMPARE(m_app.records(7).size(), 1);
+        // The lost request and the one sent again carry the one mail.
+        const QList<Json> bodies = m_app.broadcastBodies();
+        QCOMPARE(bodies.size(), 2);
+        for (const Json &body : bodies)
+            QCOMPARE(QString::fromStdString(body.value("hash", std::string())), m_app.records(7).first().hash);
+        m_app.settle();
+        QCOMPARE(m_app.balance(), before - 3 * kCoin / 2 - kGas);
         m_app.f.chain.clearFaults();
     }
 

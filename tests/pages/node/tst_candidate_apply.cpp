@@ -9,9 +9,11 @@
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
 #include "pages/node/wallet_ecology_vote_my_apply_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "net/http_util.h"
 #include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -47,6 +49,15 @@ class tst_CandidateApply : public QObject
         m_app.f.passwordEntries = {CoreFixture::kPassword};
         form->submitAction();
         return QTest::qWaitFor([&] { return m_app.current() == u"/successSend"_s; }, 20000) ? form : nullptr;
+    }
+
+    // The heights the chain has counted for the wallet's candidacies.
+    qint64 counter() const
+    {
+        auto future = Apis::getInstanceTxHeight(SuperNodeCandidacy::kInstance, m_app.wallet.walletAddress, 1);
+        return QTest::qWaitFor([&] { return future.isFinished(); }, 10000) && future.result().ok()
+                   ? future.result().value()
+                   : -1;
     }
 
     // The balance line once the answer of the last read is in.
@@ -248,6 +259,91 @@ private slots:
         QCOMPARE(m_app.f.notifier.toasts, QStringList{CandidateFixture::text("transaction_on_its_way")});
         QCOMPARE(m_app.current(), u"/candidateApply"_s);
         QCOMPARE(m_app.records(9).size(), 1);
+        m_app.settle();
+    }
+
+    // One more application while the first may still land, decided from
+    // what the chain answers of the first, the node's counter first. Each
+    // row: the password prompts (the first application's included), the
+    // heights taken on the account's counter, what the user is told and
+    // whether the user was asked to pay again.
+    void repeatVerdicts_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("toastKey");   // empty: the gate was reached
+        QTest::addColumn<int>("questions");
+        QTest::newRow("on its way") << u"pending"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("on its way, the explorer answering null")
+            << u"nullData"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("on its way, explorer and node behind the counter")
+            << u"lag"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("on its way, the explorer unreachable")
+            << u"explorerDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
+        QTest::newRow("the node unreachable") << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
+        QTest::newRow("never reached the node: sent again as signed")
+            << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
+        QTest::newRow("its height taken by another device, long ago") << u"takenByAnother"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("on its way for over an hour, not paid again") << u"pendingLong"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("settled: the form's own checks decide") << u"settled"_s << 2 << 1 << QString() << 0;
+    }
+    void repeatVerdicts()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, prompts);
+        QFETCH(int, taken);
+        QFETCH(QString, toastKey);
+        QFETCH(int, questions);
+        m_app.newWallet(2 * kPledge + 3 * kCoin);
+        const qint64 before = counter();
+        auto *form = openForm();
+        QVERIFY(form);
+        if (setup == u"lag"_s)
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"lookups", 20}});
+        if (setup == u"notTaken"_s || setup == u"takenByAnother"_s) {
+            // The first mail is lost on its way: the node never takes it.
+            m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+            HttpUtil::setTimeout(500ms);
+        }
+        m_app.f.passwordEntries = {CoreFixture::kPassword, CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        m_app.top<SuccessSendController>()->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        if (setup == u"nullData"_s)
+            m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"nullData"_s);
+        if (setup == u"explorerDown"_s)
+            m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
+        if (setup == u"nodeDown"_s)
+            m_app.f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
+        if (setup == u"takenByAnother"_s) {
+            m_app.f.chain.admin(u"/admin/counter"_s, {{"instance", SuperNodeCandidacy::kInstance},
+                                                      {"address", m_app.wallet.walletAddress.toStdString()},
+                                                      {"token", 1}, {"by", 1}});
+            m_app.f.clock.advance(11 * 60 * 1000);
+        }
+        if (setup == u"pendingLong"_s)
+            m_app.f.clock.advance(61 * 60 * 1000);
+        if (setup == u"settled"_s)
+            m_app.settle();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.failureDialogs.clear();
+
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.passwordPrompts, prompts);
+        if (!toastKey.isEmpty())
+            QCOMPARE(m_app.f.notifier.toasts, QStringList{CandidateFixture::text(qPrintable(toastKey))});
+        QCOMPARE(m_app.f.failureDialogs.size(), questions);
+        if (questions > 0)
+            QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
+        QCOMPARE(counter() - before, qint64(taken));
         m_app.settle();
     }
 

@@ -6,6 +6,7 @@
 
 #include "send_road_fixture.h"
 
+#include "app/translator.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 
@@ -18,6 +19,7 @@
 #include "transfer/pending_polling.h"
 #include "transfer/send_amount_rules.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,23 @@ class tst_SendRoad : public QObject
     }
 
     // Transfers the chain has taken (pending or settled).
+    // A transfer of `amount` whose answer is lost: the node takes the
+    // request `lateMs` after it was sent, long after the wallet stopped
+    // waiting. The result page it opens, status unknown.
+    SuccessSendController *sentWithTheAnswerLost(const QString &amount, int lateMs)
+    {
+        SendController *send = openSend();
+        if (!send)
+            return nullptr;
+        fill(send, amount);
+        HttpUtil::setTimeout(500ms);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", lateMs}, {"times", 1}});
+        submit(send);
+        HttpUtil::setTimeout(30s);
+        auto *result = w.top<SuccessSendController>();
+        return w.navigator.current() == u"/successSend"_s && result && !result->hash().isEmpty() ? result : nullptr;
+    }
+
     qint64 chainTransfers() const
     {
         return w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
@@ -558,19 +577,10 @@ private slots:
     // chain did take it, so no resend is offered.
     void noAnswerLooksTheHashUp()
     {
-        SendController *send = openSend();
-        QVERIFY(send);
-        fill(send, u"0.2"_s);
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
-        HttpUtil::setTimeout(500ms);
-        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
-        submit(send);
-        QCOMPARE(w.navigator.current(), u"/successSend"_s);
-        auto *result = w.top<SuccessSendController>();
+        auto *result = sentWithTheAnswerLost(u"0.2"_s, 1500);
         QVERIFY(result);
-        QVERIFY(!result->hash().isEmpty());
-        HttpUtil::setTimeout(30s);
         // The chain takes it only once the delayed request is through: the
         // first lookups miss it, a later one finds it.
         QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
@@ -583,6 +593,62 @@ private slots:
         // Kept from the signing on: the answer never told whether it left.
         QCOMPARE(w.records(), before + 1);
         QVERIFY(!w.f.busy.isBusy());
+    }
+
+    // The answer is lost and the node has not taken the transfer; the
+    // explorer answers "nothing" as data null. The look-ups run 2 s apart,
+    // five of them, before "not sent"; "send again" then sends the very
+    // mail that was signed, so when the first request reaches the node
+    // after all, the chain refuses it: one transfer, one fee.
+    void lostTransferSentAgainAsSigned()
+    {
+        const qsizetype before = w.records();
+        const qint64 taken = chainTransfers();
+        w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
+        QElapsedTimer sent;
+        sent.start();
+        auto *page = sentWithTheAnswerLost(u"0.4"_s, 2500);
+        QVERIFY(page);
+        for (int lookUp = 1; lookUp < 5; ++lookUp) {
+            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            w.f.clock.advance(1999);
+            QCOMPARE(page->status(), int(SuccessSendController::Checking));
+            QCOMPARE(w.f.clock.waiting(), 1);
+            w.f.clock.advance(1);
+        }
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 5);
+
+        page->resendAction();
+        QTRY_COMPARE(page->status(), int(SuccessSendController::Sent));
+        QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.records(), before + 1);
+        // The first request reaches the node after all: the same mail, refused.
+        QTest::qWait(int(std::max<qint64>(0, 3000 - sent.elapsed())));
+        w.settle();
+        QCOMPARE(chainTransfers(), taken + 1);
+        w.f.chain.clearFaults();
+    }
+
+    // An explorer that cannot be asked never reads as "not sent": the page
+    // says the status is unknown, stops looking, and offers no resend.
+    void unreachableExplorerOffersNoResend()
+    {
+        w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
+        auto *page = w.openAlone<SuccessSendController>(
+            u"/successSend"_s,
+            {{u"statusUnknown"_s, true},
+             {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xunasked"_s}))}});
+        QVERIFY(page);
+        QTRY_COMPARE(page->status(), int(SuccessSendController::Unknown));
+        QCOMPARE(w.f.clock.waiting(), 0);
+        page->resendAction();
+        w.settle();
+        QCOMPARE(page->status(), int(SuccessSendController::Unknown));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        w.f.chain.clearFaults();
     }
 
     void unknownHashOffersAResend()

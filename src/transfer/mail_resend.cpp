@@ -1,0 +1,44 @@
+#include "transfer/mail_resend.h"
+
+#include "app/clock.h"
+#include "core/async.h"
+#include "net/apis.h"
+#include "store/db_util.h"
+
+#include <QDebug>
+
+using Result = MailResend::Result;
+
+QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Clock &clock,
+                                   const WalletTransRecordEntity &record)
+{
+    DBUtil *kept = &store;
+    const Clock *time = &clock;
+    return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
+        .then([context, kept, time, record](const NetResult<BroadcastMailTxEntity> &answer) {
+            if (answer.ok() && answer.value().isAccepted()) {
+                qInfo().noquote() << "kept mail sent again:" << record.hash;
+                if (!kept->setTransRecordSentAt(record.id, time->now().toMSecsSinceEpoch()))
+                    qWarning().noquote() << "the time a mail was sent again was not stored:" << record.hash;
+                return QtFuture::makeReadyFuture(Result::Sent);
+            }
+            if (!answer.ok() && answer.error().kind != NetError::Kind::Refused
+                && answer.error().kind != NetError::Kind::Unreadable)
+                return QtFuture::makeReadyFuture(Result::Unanswered);
+            return Async::on(context, Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress,
+                                                                record.counterToken, false))
+                .then([kept, record](const NetResult<qint64> &count) {
+                    if (!count.ok())
+                        return Result::Unanswered;
+                    if (count.value() >= record.height)
+                        return Result::Taken;
+                    qInfo().noquote() << "kept mail refused and not taken:" << record.hash;
+                    if (!kept->setTransRecordFate(record.id, WalletTransRecordEntity::Void))
+                        qWarning().noquote() << "a refused mail was not set aside:" << record.hash;
+                    return Result::Refused;
+                })
+                .future();
+        })
+        .unwrap()
+        .future();
+}
