@@ -947,6 +947,11 @@ private slots:
         QTest::newRow("full-width letters") << u"\uFF21lice"_s << u"\uFF21lice (2)"_s;
         QTest::newRow("Greek, a name of its own") << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s
                                                             << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s;
+        // Spacing and marks that add nothing to how a name reads.
+        QTest::newRow("a space inside") << u"Al\u0020ice"_s << u"Al\u0020ice (2)"_s;
+        QTest::newRow("i with a dot above") << u"Ali\u0307ce"_s << u"Ali\u0307ce (2)"_s;
+        QTest::newRow("dotless i with a dot above") << u"Al\u0131\u0307ce"_s << u"Al\u0131\u0307ce (2)"_s;
+        QTest::newRow("an acute on the e") << u"Alic\u00E9"_s << u"Alic\u00E9 (2)"_s;
     }
     void createWallet()
     {
@@ -1019,6 +1024,13 @@ private slots:
         QTest::newRow("right-to-left override") << u"restoreWallet"_s << u"\u202EecilA\u202C"_s;
         QTest::newRow("Hangul filler") << u"createWallet"_s << u"Alice\u3164"_s;
         QTest::newRow("a control character") << u"restoreWallet"_s << u"Alice\u0007"_s;
+        // Spaces other than the plain one, narrow or blank, that read as none.
+        QTest::newRow("hair space") << u"createWallet"_s << u"Al\u200Aice"_s;
+        QTest::newRow("six-per-em space") << u"createWallet"_s << u"Ali\u2006ce"_s;
+        QTest::newRow("narrow no-break space") << u"restoreWallet"_s << u"Alic\u202Fe"_s;
+        QTest::newRow("no-break space") << u"createWallet"_s << u"Ali\u00A0ce"_s;
+        QTest::newRow("ideographic space") << u"createWallet"_s << u"Alice\u3000"_s;
+        QTest::newRow("Braille blank") << u"createWallet"_s << u"Alice\u2800"_s;
     }
     void hiddenCharactersRefused()
     {
