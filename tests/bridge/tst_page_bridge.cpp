@@ -316,22 +316,32 @@ private slots:
 
         host.origin = kDapp;
         host.scripts.clear();
-        const auto verify = [&](const QString &project, const QString &args, const QString &sign) {
+        // The origin is the page's, whatever site the request names.
+        const auto verify = [&](const QString &callBack, const QString &website, const QString &sign) {
             f.passwordEntries << CoreFixture::kPassword;
             const qsizetype before = host.scripts.size();
-            send(request(u"isSignValidBridge"_s, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, project},
-                                                  {u"args"_s, args}, {u"signData"_s, sign}}));
+            send(request(callBack, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"trusted-shop"_s},
+                                    {u"args"_s, u"login-nonce-42"_s}, {u"signData"_s, sign}, {u"website"_s, website}}));
             return QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000)
                 && lastReply().object().value(u"flag"_s).toBool();
         };
-        QVERIFY2(!verify(u"trusted-shop"_s, u"login-nonce-42"_s, otherSign), "another origin's sign verified");
-        QVERIFY(verify(u"trusted-shop"_s, u"login-nonce-42"_s, dappSign));
+        for (const QString &callBack : {u"isSignValidBridge"_s, u"isSignValid3Bridge"_s}) {
+            for (const QString &website : {QString(), kOther.toString(), u"https://other.example:443"_s}) {
+                const QString row = callBack + u", website "_s + website;
+                QVERIFY2(!verify(callBack, website, otherSign), qPrintable(u"another origin's sign verified: "_s + row));
+                QVERIFY2(verify(callBack, website, dappSign), qPrintable(u"the page's own sign failed: "_s + row));
+            }
+        }
 
-        const QString split = u"-"_s + alice.walletAddress + u"-"_s;
-        const QString one = connectAndSign(u"walletConnectBridge"_s, u"a"_s, u"b"_s + split + u"c"_s);
-        const QString other = connectAndSign(u"walletConnectBridge"_s, u"a"_s + split + u"b"_s, u"c"_s);
-        QVERIFY(!one.isEmpty() && !other.isEmpty());
-        QVERIFY2(one != other, "project and args split another way gave the same sign");
+        // Each field goes with its length: moving the address, with or
+        // without the dashes the old text had, from one field to the other
+        // gives another sign.
+        for (const QString &split : {u"-"_s + alice.walletAddress + u"-"_s, alice.walletAddress}) {
+            const QString one = connectAndSign(u"walletConnectBridge"_s, u"a"_s, u"b"_s + split + u"c"_s);
+            const QString other = connectAndSign(u"walletConnectBridge"_s, u"a"_s + split + u"b"_s, u"c"_s);
+            QVERIFY(!one.isEmpty() && !other.isEmpty());
+            QVERIFY2(one != other, qPrintable(u"project and args split at \""_s + split + u"\" gave the same sign"_s));
+        }
     }
 
     // Hosts are shown in their ASCII form wherever an origin is named: a
