@@ -53,13 +53,19 @@ public:
     QList<QUrl> loads;
 
     bool agree = true;   // the user's answer to the link prompt
+    bool hold = false;   // the prompt stays open, unanswered
+    QList<std::shared_ptr<QPromise<bool>>> held;
 
     QUrl currentOrigin() const override { return origin; }
     void runScript(const QString &script, const QUrl &) override { scripts << script; }
     QFuture<bool> openLink(const QUrl &url, const QUrl &) override
     {
         links << url;
-        return QtFuture::makeReadyFuture(agree);
+        if (!hold)
+            return QtFuture::makeReadyFuture(agree);
+        held << std::make_shared<QPromise<bool>>();
+        held.last()->start();
+        return held.last()->future();
     }
     void loadInPage(const QUrl &url, const QUrl &) override { loads << url; }
 };
@@ -462,8 +468,9 @@ private slots:
     // no: its requests that would ask the user are answered with the cancel
     // reply for a moment after each refusal, and after kRefusalsPerVisit
     // refusals (a dialog or a password prompt cancelled) for the rest of
-    // the visit, which one toast says, with the way out. Another site asks
-    // as before, and so does this one in the next visit.
+    // the visit, which one toast says, with the way out. Another origin of
+    // the visit (a page that moved on, subdomains are free) is refused as
+    // well; the next visit asks as before.
     void refusalsEndTheAsking()
     {
         connectDapp();
@@ -504,18 +511,78 @@ private slots:
         QVERIFY(refusedAtOnce(u"walletConnectBridge"_s, connect));
         QVERIFY(refusedAtOnce(u"isSignValidBridge"_s, verify));
         QVERIFY(refusedAtOnce(u"createWallet"_s, {{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}}));
+        QVERIFY(refusedAtOnce(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}}));
+        QVERIFY(refusedAtOnce(u"mailOpenBridge"_s, {{u"email"_s, u"a@b.example"_s}}));
+        QVERIFY(host.links.isEmpty());
         QCOMPARE(f.notifier.toasts.count(told), 1);
 
         host.origin = kOther;
-        send(request(u"walletConnectBridge"_s, connect));
-        QVERIFY(dialog(PageBridge::kConnectDialog));
-        answer(false);
-        QTRY_COMPARE(lastReply().argument, cancel);
+        QVERIFY(refusedAtOnce(u"walletConnectBridge"_s, connect));
+        QVERIFY(refusedAtOnce(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}}));
+        QCOMPARE(f.notifier.toasts.count(told), 1);
 
         bridge->close();   // the page opened again
         host.origin = kDapp;
         send(request(u"walletConnectBridge"_s, connect));
         QVERIFY(dialog(PageBridge::kConnectDialog));
+    }
+
+    // What one origin of the visit was refused counts for every other: the
+    // pause after a no holds whichever page asks next, and the refusals add
+    // up across origins.
+    void refusalsCountForTheVisit()
+    {
+        const Map connect{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
+        const auto refuse = [&](const QUrl &origin) {
+            host.origin = origin;
+            const qsizetype before = host.scripts.size();
+            send(request(u"walletConnectBridge"_s, connect));
+            if (!dialog(PageBridge::kConnectDialog))
+                return false;
+            answer(false);
+            return QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000);
+        };
+        const auto asks = [&](const QUrl &origin) {
+            host.origin = origin;
+            send(request(u"walletConnectBridge"_s, connect));
+            const bool shown = dialog(PageBridge::kConnectDialog);
+            if (shown)
+                answer(false);
+            return shown;
+        };
+        QVERIFY(refuse(kDapp));
+        QVERIFY2(!asks(kOther), "another origin asked at once after a no");
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        QVERIFY(refuse(kOther));   // the visit's second
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        QVERIFY(refuse(QUrl(u"https://third.example"_s)));
+        const QString told = tr(u"bridge_refused_for_visit"_s, {u"https://third.example:443"_s});
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        for (const QUrl &origin : {kDapp, kOther, QUrl(u"https://fourth.example"_s)})
+            QVERIFY2(!asks(origin), qPrintable(origin.toString()));
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+    }
+
+    // A request to open a link outside (5) waits its turn as mail and calls
+    // do: while its prompt is open another one of the origin is refused
+    // with the cancel reply and one toast.
+    void openLinkWaitsItsTurn()
+    {
+        host.hold = true;
+        const Map open = request(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}});
+        send(open);
+        send(open);
+        send(request(u"mailOpenBridge"_s, {{u"email"_s, u"a@b.example"_s}}));
+        QCOMPARE(host.links, QList<QUrl>{QUrl(u"https://a.example/x"_s)});
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_busy"_s, {kDappKey})});
+        QCOMPARE(host.scripts.size(), 2);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
+        host.held.first()->addResult(true);
+        host.held.first()->finish();
+        QVERIFY(stillness());
+        send(open);
+        QCOMPARE(host.links.size(), 2);
     }
 
     // A request that needs the password while another one's gate is open
