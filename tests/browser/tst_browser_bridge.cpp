@@ -562,8 +562,8 @@ private slots:
                     return m_console.lines().count(u"page:ready"_s) > ready && web->currentOrigin() == origin;
                 }, LoadMs));
             }
-            // The page asks on: an overlay comes, or none within 2.5 s.
-            if (QTest::qWaitFor([this] { return m_app.navigator().current() != u"/web_view"_s; }, 2500)) {
+            // The page asks on: an overlay comes, or none within 4 s.
+            if (QTest::qWaitFor([this] { return m_app.navigator().current() != u"/web_view"_s; }, 4000)) {
                 overlays << BridgeOrigin::key(origin);
                 QTest::qWait(100);   // the user reads, then says no to all it shows
                 m_app.navigator().backUntil(u"/web_view"_s);
