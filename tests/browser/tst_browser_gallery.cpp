@@ -165,7 +165,8 @@ private slots:
                           view->mapToScene(QPointF(view->width() / 2, view->height() - 20)).toPoint());
         web->loadInPage(m_other.url(u"/second.html"_s), dapp);
         QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Second Site"_s, LoadMs);
-        QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_other.url()));
+        // Named once its document has said it is there (after its title, at times).
+        QTRY_COMPARE_WITH_TIMEOUT(web->currentOrigin(), WebAddress::originOf(m_other.url()), LoadMs);
 
         // Bound to the page that left: dropped by the controller, and by the
         // page itself when it reaches the view anyway (a navigation between
