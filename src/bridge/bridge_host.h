@@ -15,7 +15,10 @@ public:
     virtual QUrl currentOrigin() const = 0;                                 // main frame's origin now (scheme, host, port)
     virtual void runScript(const QString &script, const QUrl &origin) = 0;  // the host runs it only if origin is still current
     // The browser's link policy (requests 5, 6, 11): true once the link is
-    // handed to the system, false when it was refused or the user declined.
+    // handed to the system, false when it was refused or the user declined
+    // (a decline the host counts as a refusal: PageBridge::noteUserRefusal).
     virtual QFuture<bool> openLink(const QUrl &url, const QUrl &origin) = 0;
-    virtual void loadInPage(const QUrl &url, const QUrl &origin) = 0;      // request 16 (redirect)
+    // Request 16 (redirect): the page goes there itself, as with its own
+    // location, never as a load of the wallet's.
+    virtual void loadInPage(const QUrl &url, const QUrl &origin) = 0;
 };

@@ -190,7 +190,7 @@ void PageBridge::close()
     m_validateAttempts.clear();
     m_waiting.clear();
     m_budgets.clear();
-    m_refusals.clear();
+    m_refusals = {};
     ++m_visit;
     renewScreen();   // the old one takes every chain under way with it
 }
@@ -242,7 +242,7 @@ bool PageBridge::withinBudget(const QUrl &origin)
 PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
 {
     const QString key = BridgeOrigin::key(origin);
-    if (isRefused(key)) {
+    if (!mayAskUser()) {
         replyCancel(origin);
         return nullptr;
     }
@@ -263,20 +263,21 @@ PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
 
 void PageBridge::noteRefusal(const QUrl &origin)
 {
-    if (!stillOn(origin))
-        return;   // the page went: it was not the user who said no
-    const QString key = BridgeOrigin::key(origin);
-    Refusals &refusals = m_refusals[key];
-    refusals.last.start();
-    if (++refusals.count == kRefusalsPerVisit)
-        toastKey(u"bridge_refused_for_visit"_s, {key});
+    if (stillOn(origin))   // else the page went: it was not the user who said no
+        noteUserRefusal(origin);
 }
 
-bool PageBridge::isRefused(const QString &originKey) const
+void PageBridge::noteUserRefusal(const QUrl &origin)
 {
-    const auto refusals = m_refusals.constFind(originKey);
-    return refusals != m_refusals.cend()
-        && (refusals->count >= kRefusalsPerVisit || !refusals->last.hasExpired(kRefusalPauseMs));
+    m_refusals.last.start();
+    if (++m_refusals.count == kRefusalsPerVisit)
+        toastKey(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(origin)});
+}
+
+bool PageBridge::mayAskUser() const
+{
+    return m_refusals.count < kRefusalsPerVisit
+        && (!m_refusals.last.isValid() || m_refusals.last.hasExpired(kRefusalPauseMs));
 }
 
 void PageBridge::dispatch(Request request, const Record &entity, const QUrl &origin)
@@ -784,7 +785,9 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
             ? std::optional<QUrl>(url)
             : std::nullopt;
     };
-    // Mail and calls are asked of the user first: one such prompt at a time.
+    // Links, mail and calls are asked of the user first: one such prompt at
+    // a time, none while the visit's refusals hold. The host counts a no to
+    // its prompt as a refusal.
     const auto prompted = [this, origin](const QUrl &link, bool cancelReplyWhenDeclined) {
         const TurnHold turn = takeTurn(origin);
         if (!turn)
@@ -792,17 +795,14 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         Async::on(m_screen.get(), m_host.openLink(link, origin))
             .then([this, origin, turn, cancelReplyWhenDeclined](bool opened) {
                 turn->done();
-                if (opened)
-                    return;
-                noteRefusal(origin);
-                if (cancelReplyWhenDeclined)
+                if (!opened && cancelReplyWhenDeclined)
                     replyCancel(origin);
             });
     };
     switch (request) {
     case Request::browserOpenBridge:
         if (const auto url = web(text(entity.url)))
-            m_host.openLink(*url, origin);
+            prompted(*url, false);
         else if (!text(entity.url).isEmpty())
             toastKey(u"bridge_link_refused"_s);
         return;

@@ -39,10 +39,12 @@ class TypedAmount;
 // for the user at a time (a dialog, the password, a prompt; another one is
 // refused with the cancel reply and a toast), and beyond kRequestsPerSecond
 // request lines a second the rest are dropped unread. Once the user says no
-// (cancels a dialog or the password), the origin's requests that would ask
-// again get the cancel reply for kRefusalPauseMs, so the user's next press
-// lands where it was meant; after kRefusalsPerVisit refusals, for the rest
-// of the visit, which a toast says once.
+// (cancels a dialog or the password, declines a prompt of the browser's),
+// requests that would ask again get the cancel reply for kRefusalPauseMs,
+// so the user's next press lands where it was meant; after
+// kRefusalsPerVisit refusals, for the rest of the visit, which a toast says
+// once. Refusals count for the visit, not the origin: a page that moves on
+// to another origin of its own (subdomains are free) starts nothing afresh.
 class PageBridge : public QObject
 {
     Q_OBJECT
@@ -56,9 +58,9 @@ public:
     static constexpr int kValidateAttempts = 5;
     // Request lines an origin may send in one second; more are dropped.
     static constexpr int kRequestsPerSecond = 20;
-    // Refusals after which an origin asks the user nothing more this visit.
+    // Refusals after which nothing more is put to the user this visit.
     static constexpr int kRefusalsPerVisit = 3;
-    // How long after a refusal the origin's requests are not put to the user.
+    // How long after a refusal nothing is put to the user.
     static constexpr int kRefusalPauseMs = 1000;
 
     // Makes a dialog's object from its route name and properties; the shell
@@ -81,6 +83,14 @@ public:
     // Closes the bridge's open dialogs and drops every request under way.
     void close();
 
+    // Whether anything may be put before the user now, whichever page
+    // asks: not for kRefusalPauseMs after a refusal, nor at all after
+    // kRefusalsPerVisit of them.
+    bool mayAskUser() const;
+    // The user said no to something `origin` asked; the browser's own
+    // prompts count the same as the bridge's dialogs.
+    void noteUserRefusal(const QUrl &origin);
+
 private:
     using Request = BridgeProtocol::Request;
     using Reply = BridgeProtocol::Reply;
@@ -100,14 +110,12 @@ private:
     bool isConnected(const QUrl &origin) const;
     // Whether the origin's line fits its budget this second.
     bool withinBudget(const QUrl &origin);
-    // The origin's turn to ask the user, or nothing (the cancel reply sent,
-    // and a toast) while another request of it waits for the user or the
-    // user has just refused it, or for good once refused kRefusalsPerVisit
-    // times.
+    // The origin's turn to ask the user, or nothing (the cancel reply sent)
+    // while another request of it waits for the user (and a toast) or
+    // while the visit's refusals hold (mayAskUser).
     TurnHold takeTurn(const QUrl &origin);
-    // The user said no to a request of the origin.
+    // The user said no to a request of the origin, unless its page has gone.
     void noteRefusal(const QUrl &origin);
-    bool isRefused(const QString &originKey) const;
 
     // Requests.
     void connectWallet(Request request, const Record &entity, const QUrl &origin);
@@ -174,6 +182,6 @@ private:
         int count = 0;
         QElapsedTimer last;
     };
-    QHash<QString, Refusals> m_refusals;   // by origin, this visit
+    Refusals m_refusals;   // this visit, whichever origin asked
     QString m_walletAddress;            // the current wallet at the last switch
 };

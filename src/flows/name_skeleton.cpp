@@ -51,14 +51,34 @@ QString skeleton(const QString &text)
     return U_FAILURE(status) ? text : result;
 }
 
+bool isBlank(char32_t c)
+{
+    // The Braille blank shows as a space though Unicode does not call it one.
+    return c == 0x2800 || u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+}
+
+// What a name is read by: its compatibility form decomposed, without the
+// marks over its letters (a dot on an "i" or on an "ı" reads as the "i") and
+// without any spacing ("Al ice" and "Alice" read alike).
+QString bare(const QString &text)
+{
+    QString letters;
+    for (const char32_t c : text.normalized(QString::NormalizationForm_KD).toUcs4()) {
+        if (!isBlank(c) && !(U_GET_GC_MASK(UChar32(c)) & U_GC_M_MASK))
+            letters += QString::fromUcs4(&c, 1);
+    }
+    return letters;
+}
+
 }
 
 namespace NameSkeleton {
 
 Readings of(const QString &name)
 {
-    const QString plain = name.normalized(QString::NormalizationForm_KC).simplified();
-    return {skeleton(plain.toCaseFolded()), skeleton(plain).toCaseFolded()};
+    // Bare again after the table and the case: either may bring marks back.
+    const QString plain = bare(name);
+    return {bare(skeleton(plain.toCaseFolded())), bare(skeleton(plain).toCaseFolded())};
 }
 
 bool hasHiddenCharacters(const QString &name)
@@ -66,7 +86,8 @@ bool hasHiddenCharacters(const QString &name)
     for (const char32_t c : name.toUcs4()) {
         const int8_t type = u_charType(UChar32(c));
         if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR
-            || type == U_PARAGRAPH_SEPARATOR || type == U_SURROGATE
+            || type == U_PARAGRAPH_SEPARATOR || type == U_SURROGATE || c == 0x2800
+            || (type == U_SPACE_SEPARATOR && c != u' ')
             || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
             || u_hasBinaryProperty(UChar32(c), UCHAR_BIDI_CONTROL))
             return true;

@@ -4,8 +4,9 @@
 
 // How a name reads rather than how it is written, for telling a name that
 // passes for another apart: Unicode's confusable skeleton (the maintained
-// table ICU carries), taken in compatibility form, so "Аlice" with a
-// Cyrillic А, "Ａlice" and "Alice" read the same.
+// table ICU carries), taken in compatibility form without spacing or marks,
+// so "Аlice" with a Cyrillic А, "Ａlice", "Al ice", "Ali̇ce" and "Alice" read
+// the same.
 namespace NameSkeleton {
 
 // Names that read alike give the same texts: two readings, one with the
@@ -20,7 +21,9 @@ Readings of(const QString &name);
 // Whether the name holds a character that shows nothing or turns the text
 // around: controls, format characters (zero-width ones, the soft hyphen,
 // direction marks and overrides), other default-ignorable ones (a Hangul
-// filler, variation selectors) and line or paragraph separators.
+// filler, variation selectors), line or paragraph separators, and blanks
+// other than the plain space (narrow, hair and no-break spaces, the Braille
+// blank), which read as no space or as a plain one.
 bool hasHiddenCharacters(const QString &name);
 
 }

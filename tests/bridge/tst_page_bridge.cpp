@@ -53,13 +53,19 @@ public:
     QList<QUrl> loads;
 
     bool agree = true;   // the user's answer to the link prompt
+    bool hold = false;   // the prompt stays open, unanswered
+    QList<std::shared_ptr<QPromise<bool>>> held;
 
     QUrl currentOrigin() const override { return origin; }
     void runScript(const QString &script, const QUrl &) override { scripts << script; }
     QFuture<bool> openLink(const QUrl &url, const QUrl &) override
     {
         links << url;
-        return QtFuture::makeReadyFuture(agree);
+        if (!hold)
+            return QtFuture::makeReadyFuture(agree);
+        held << std::make_shared<QPromise<bool>>();
+        held.last()->start();
+        return held.last()->future();
     }
     void loadInPage(const QUrl &url, const QUrl &) override { loads << url; }
 };
@@ -316,22 +322,32 @@ private slots:
 
         host.origin = kDapp;
         host.scripts.clear();
-        const auto verify = [&](const QString &project, const QString &args, const QString &sign) {
+        // The origin is the page's, whatever site the request names.
+        const auto verify = [&](const QString &callBack, const QString &website, const QString &sign) {
             f.passwordEntries << CoreFixture::kPassword;
             const qsizetype before = host.scripts.size();
-            send(request(u"isSignValidBridge"_s, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, project},
-                                                  {u"args"_s, args}, {u"signData"_s, sign}}));
+            send(request(callBack, {{u"walletAddress"_s, alice.walletAddress}, {u"project"_s, u"trusted-shop"_s},
+                                    {u"args"_s, u"login-nonce-42"_s}, {u"signData"_s, sign}, {u"website"_s, website}}));
             return QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000)
                 && lastReply().object().value(u"flag"_s).toBool();
         };
-        QVERIFY2(!verify(u"trusted-shop"_s, u"login-nonce-42"_s, otherSign), "another origin's sign verified");
-        QVERIFY(verify(u"trusted-shop"_s, u"login-nonce-42"_s, dappSign));
+        for (const QString &callBack : {u"isSignValidBridge"_s, u"isSignValid3Bridge"_s}) {
+            for (const QString &website : {QString(), kOther.toString(), u"https://other.example:443"_s}) {
+                const QString row = callBack + u", website "_s + website;
+                QVERIFY2(!verify(callBack, website, otherSign), qPrintable(u"another origin's sign verified: "_s + row));
+                QVERIFY2(verify(callBack, website, dappSign), qPrintable(u"the page's own sign failed: "_s + row));
+            }
+        }
 
-        const QString split = u"-"_s + alice.walletAddress + u"-"_s;
-        const QString one = connectAndSign(u"walletConnectBridge"_s, u"a"_s, u"b"_s + split + u"c"_s);
-        const QString other = connectAndSign(u"walletConnectBridge"_s, u"a"_s + split + u"b"_s, u"c"_s);
-        QVERIFY(!one.isEmpty() && !other.isEmpty());
-        QVERIFY2(one != other, "project and args split another way gave the same sign");
+        // Each field goes with its length: moving the address, with or
+        // without the dashes the old text had, from one field to the other
+        // gives another sign.
+        for (const QString &split : {u"-"_s + alice.walletAddress + u"-"_s, alice.walletAddress}) {
+            const QString one = connectAndSign(u"walletConnectBridge"_s, u"a"_s, u"b"_s + split + u"c"_s);
+            const QString other = connectAndSign(u"walletConnectBridge"_s, u"a"_s + split + u"b"_s, u"c"_s);
+            QVERIFY(!one.isEmpty() && !other.isEmpty());
+            QVERIFY2(one != other, qPrintable(u"project and args split at \""_s + split + u"\" gave the same sign"_s));
+        }
     }
 
     // Hosts are shown in their ASCII form wherever an origin is named: a
@@ -452,8 +468,9 @@ private slots:
     // no: its requests that would ask the user are answered with the cancel
     // reply for a moment after each refusal, and after kRefusalsPerVisit
     // refusals (a dialog or a password prompt cancelled) for the rest of
-    // the visit, which one toast says, with the way out. Another site asks
-    // as before, and so does this one in the next visit.
+    // the visit, which one toast says, with the way out. Another origin of
+    // the visit (a page that moved on, subdomains are free) is refused as
+    // well; the next visit asks as before.
     void refusalsEndTheAsking()
     {
         connectDapp();
@@ -494,18 +511,78 @@ private slots:
         QVERIFY(refusedAtOnce(u"walletConnectBridge"_s, connect));
         QVERIFY(refusedAtOnce(u"isSignValidBridge"_s, verify));
         QVERIFY(refusedAtOnce(u"createWallet"_s, {{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}}));
+        QVERIFY(refusedAtOnce(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}}));
+        QVERIFY(refusedAtOnce(u"mailOpenBridge"_s, {{u"email"_s, u"a@b.example"_s}}));
+        QVERIFY(host.links.isEmpty());
         QCOMPARE(f.notifier.toasts.count(told), 1);
 
         host.origin = kOther;
-        send(request(u"walletConnectBridge"_s, connect));
-        QVERIFY(dialog(PageBridge::kConnectDialog));
-        answer(false);
-        QTRY_COMPARE(lastReply().argument, cancel);
+        QVERIFY(refusedAtOnce(u"walletConnectBridge"_s, connect));
+        QVERIFY(refusedAtOnce(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}}));
+        QCOMPARE(f.notifier.toasts.count(told), 1);
 
         bridge->close();   // the page opened again
         host.origin = kDapp;
         send(request(u"walletConnectBridge"_s, connect));
         QVERIFY(dialog(PageBridge::kConnectDialog));
+    }
+
+    // What one origin of the visit was refused counts for every other: the
+    // pause after a no holds whichever page asks next, and the refusals add
+    // up across origins.
+    void refusalsCountForTheVisit()
+    {
+        const Map connect{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
+        const auto refuse = [&](const QUrl &origin) {
+            host.origin = origin;
+            const qsizetype before = host.scripts.size();
+            send(request(u"walletConnectBridge"_s, connect));
+            if (!dialog(PageBridge::kConnectDialog))
+                return false;
+            answer(false);
+            return QTest::qWaitFor([&] { return host.scripts.size() > before; }, 10000);
+        };
+        const auto asks = [&](const QUrl &origin) {
+            host.origin = origin;
+            send(request(u"walletConnectBridge"_s, connect));
+            const bool shown = dialog(PageBridge::kConnectDialog);
+            if (shown)
+                answer(false);
+            return shown;
+        };
+        QVERIFY(refuse(kDapp));
+        QVERIFY2(!asks(kOther), "another origin asked at once after a no");
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        QVERIFY(refuse(kOther));   // the visit's second
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        QVERIFY(refuse(QUrl(u"https://third.example"_s)));
+        const QString told = tr(u"bridge_refused_for_visit"_s, {u"https://third.example:443"_s});
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+        QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        for (const QUrl &origin : {kDapp, kOther, QUrl(u"https://fourth.example"_s)})
+            QVERIFY2(!asks(origin), qPrintable(origin.toString()));
+        QCOMPARE(f.notifier.toasts.count(told), 1);
+    }
+
+    // A request to open a link outside (5) waits its turn as mail and calls
+    // do: while its prompt is open another one of the origin is refused
+    // with the cancel reply and one toast.
+    void openLinkWaitsItsTurn()
+    {
+        host.hold = true;
+        const Map open = request(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}});
+        send(open);
+        send(open);
+        send(request(u"mailOpenBridge"_s, {{u"email"_s, u"a@b.example"_s}}));
+        QCOMPARE(host.links, QList<QUrl>{QUrl(u"https://a.example/x"_s)});
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_busy"_s, {kDappKey})});
+        QCOMPARE(host.scripts.size(), 2);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
+        host.held.first()->addResult(true);
+        host.held.first()->finish();
+        QVERIFY(stillness());
+        send(open);
+        QCOMPARE(host.links.size(), 2);
     }
 
     // A request that needs the password while another one's gate is open
@@ -947,6 +1024,11 @@ private slots:
         QTest::newRow("full-width letters") << u"\uFF21lice"_s << u"\uFF21lice (2)"_s;
         QTest::newRow("Greek, a name of its own") << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s
                                                             << u"\u0391\u03BB\u03B9\u03BA\u03B7"_s;
+        // Spacing and marks that add nothing to how a name reads.
+        QTest::newRow("a space inside") << u"Al\u0020ice"_s << u"Al\u0020ice (2)"_s;
+        QTest::newRow("i with a dot above") << u"Ali\u0307ce"_s << u"Ali\u0307ce (2)"_s;
+        QTest::newRow("dotless i with a dot above") << u"Al\u0131\u0307ce"_s << u"Al\u0131\u0307ce (2)"_s;
+        QTest::newRow("an acute on the e") << u"Alic\u00E9"_s << u"Alic\u00E9 (2)"_s;
     }
     void createWallet()
     {
@@ -1019,6 +1101,13 @@ private slots:
         QTest::newRow("right-to-left override") << u"restoreWallet"_s << u"\u202EecilA\u202C"_s;
         QTest::newRow("Hangul filler") << u"createWallet"_s << u"Alice\u3164"_s;
         QTest::newRow("a control character") << u"restoreWallet"_s << u"Alice\u0007"_s;
+        // Spaces other than the plain one, narrow or blank, that read as none.
+        QTest::newRow("hair space") << u"createWallet"_s << u"Al\u200Aice"_s;
+        QTest::newRow("six-per-em space") << u"createWallet"_s << u"Ali\u2006ce"_s;
+        QTest::newRow("narrow no-break space") << u"restoreWallet"_s << u"Alic\u202Fe"_s;
+        QTest::newRow("no-break space") << u"createWallet"_s << u"Ali\u00A0ce"_s;
+        QTest::newRow("ideographic space") << u"createWallet"_s << u"Alice\u3000"_s;
+        QTest::newRow("Braille blank") << u"createWallet"_s << u"Alice\u2800"_s;
     }
     void hiddenCharactersRefused()
     {

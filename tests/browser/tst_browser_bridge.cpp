@@ -83,6 +83,8 @@ class tst_BrowserBridge : public QObject
     Gallery m_gallery{800};   // its window goes before the fixture's engine
     LoopbackSite m_site;      // the DApp
     LoopbackSite m_other;     // the same page on another port: another origin
+    LoopbackSite m_third;     // two more origins of the one who holds m_other
+    LoopbackSite m_fourth;
     CreateWalletEntity m_alice;
     CreateWalletEntity m_bob;
     QString m_sign;           // what the page received on connecting
@@ -230,7 +232,7 @@ private slots:
         const QByteArray script = pageFile("bridge.js");
         const QByteArray intruder = pageFile("intruder.html");
         QVERIFY(!html.isEmpty() && !script.isEmpty() && !intruder.isEmpty());
-        for (LoopbackSite *site : {&m_site, &m_other}) {
+        for (LoopbackSite *site : {&m_site, &m_other, &m_third, &m_fourth}) {
             QVERIFY(site->isListening());
             site->add(u"/bridge.html"_s, html);
             site->add(u"/bridge.js"_s, script, "text/javascript");
@@ -238,10 +240,13 @@ private slots:
             // Long enough for the page that asked for it to write many lines meanwhile.
             site->add(u"/slow.html"_s, html, "text/html; charset=utf-8", 1500);
             site->add(u"/slower.html"_s, html, "text/html; charset=utf-8", 3000);
+            site->add(u"/slowest.html"_s, html, "text/html; charset=utf-8", 6000);
             site->addNoContent(u"/nocontent"_s, 300);
             site->add(u"/opener.html"_s, pageFile("opener.html"));
             site->add(u"/relaxed.html"_s, pageFile("relaxed.html"));
             site->add(u"/relaxed-frame.html"_s, pageFile("relaxed-frame.html"));
+            site->add(u"/relax.js"_s, pageFile("relax.js"), "text/javascript");
+            site->add(u"/mail-frame.html"_s, pageFile("mail-frame.html"));
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
                                           "localStorage.setItem('visit', 'kept');</script>");
         }
@@ -511,14 +516,104 @@ private slots:
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
         QCOMPARE(m_app.passwordPrompts, prompts);
 
+        // Nor does a prompt to open a link outside come in its place.
+        QSignalSpy outside(m_web.data(), &WebViewController::promptRequested);
+        call(u"keepOpening('https://phish.example/claim')"_s);
+        QTest::qWait(1500);
+        QVERIFY2(outside.isEmpty(), qPrintable(u"%1 prompts to open a link outside"_s.arg(outside.size())));
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         press(page, "webCloseButton");
         QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
     }
 
+    // A page that holds several origins (subdomains are free) keeps asking
+    // and moves on to the next origin after each no. What one origin used
+    // counts for every origin of the visit: after three refusals in all,
+    // nothing more is put before the user on any origin, which one toast
+    // says, and the browser's close leaves.
+    void hoppingOriginsStartNothingAfresh_data()
+    {
+        QTest::addColumn<QString>("keep");   // what each origin keeps asking for
+        QTest::newRow("connect") << u"connect"_s;
+        QTest::newRow("open a link outside") << u"open"_s;
+    }
+    void hoppingOriginsStartNothingAfresh()
+    {
+        QFETCH(QString, keep);
+        const QList<const LoopbackSite *> origins{&m_other, &m_third, &m_fourth, &m_site};
+        const auto asking = [&keep](const LoopbackSite *site) {
+            QUrl address = site->url(u"/bridge.html"_s);
+            address.setQuery(u"keep="_s + keep);
+            return address;
+        };
+        WebViewController *web = openPage(*origins.first(), asking(origins.first()), u"/support"_s);
+        QVERIFY(web);
+        m_app.notifier.toasts.clear();
+        QSignalSpy prompts(web, &WebViewController::promptRequested);
+        QStringList overlays;   // the origins that put one up
+        for (const LoopbackSite *site : origins) {
+            const QUrl origin = WebAddress::originOf(site->url());
+            if (site != origins.first()) {
+                const qsizetype ready = m_console.lines().count(u"page:ready"_s);
+                call(u"hop(%1)"_s.arg(literal(asking(site).toString())));
+                QVERIFY(QTest::qWaitFor([&] {
+                    return m_console.lines().count(u"page:ready"_s) > ready && web->currentOrigin() == origin;
+                }, LoadMs));
+            }
+            // The page asks on: an overlay comes, or none within 4 s.
+            if (QTest::qWaitFor([this] { return m_app.navigator().current() != u"/web_view"_s; }, 4000)) {
+                overlays << BridgeOrigin::key(origin);
+                QTest::qWait(100);   // the user reads, then says no to all it shows
+                m_app.navigator().backUntil(u"/web_view"_s);
+            }
+        }
+        QCOMPARE(overlays, (QStringList{BridgeOrigin::key(m_other.url()), BridgeOrigin::key(m_third.url()),
+                                        BridgeOrigin::key(m_fourth.url())}));
+        if (keep == u"open"_s)
+            QCOMPARE(prompts.size(), 3);
+        const QString told = tr(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(m_fourth.url())});
+        QCOMPARE(m_app.notifier.toasts.count(told), 1);
+        QTest::qWait(1000);
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        press(page, "webCloseButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
+    }
+
+    // A page asks again and again to open a link outside the wallet: one
+    // prompt at a time, and after the user's no the next one waits as any
+    // request after a refusal does, so it is not under the user's next
+    // press; three noes end the asking for the visit.
+    void outsidePromptsWaitTheirTurn()
+    {
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        QSignalSpy prompts(web, &WebViewController::promptRequested);
+        call(u"keepOpening('https://phish.example/claim')"_s);
+        QElapsedTimer sinceNo;
+        for (int prompt = 1; prompt <= 3; ++prompt) {
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts.isEmpty(), StepMs);
+            if (sinceNo.isValid())
+                QVERIFY2(sinceNo.elapsed() >= 900,
+                         qPrintable(u"prompt %1 came %2 ms after a no"_s.arg(prompt).arg(sinceNo.elapsed())));
+            QTest::qWait(600);   // the page asks ten times meanwhile
+            QVERIFY2(prompts.size() == 1, qPrintable(u"%1 prompts at once"_s.arg(prompts.size())));
+            QVERIFY(prompts.first().at(2).toString().contains(u"https://phish.example/claim"_s));
+            prompts.clear();
+            m_app.navigator().backUntil(u"/web_view"_s);
+            sinceNo.start();
+        }
+        QTest::qWait(2000);
+        QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts after three noes"_s.arg(prompts.size())));
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+    }
+
     // Permission requests put one prompt to the user at a time, and only
-    // WebViewController::kPermissionAsks a visit; later ones are refused
-    // without a prompt, which one toast says.
+    // WebViewController::kPermissionAsks per origin and visit; later ones
+    // are refused without a prompt, which one toast naming the origin says.
     void permissionPromptsAreCapped()
     {
         WebViewController *web = openPage(m_other);
@@ -547,18 +642,30 @@ private slots:
             refuse();
         }
         QCOMPARE(asked.size(), WebViewController::kPermissionAsks);
-        QCOMPARE(m_app.notifier.toasts.count(tr(u"web_view_too_many_permissions"_s)), 1);
+        QCOMPARE(m_app.notifier.toasts,
+                 QStringList{tr(u"web_view_too_many_permissions"_s, {WebAddress::originText(origin)})});
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
     }
 
-    // A page asks the wallet to load a connected origin's address every
-    // 60 ms, each load ending without a document (204): the page's own
-    // document stays on screen and keeps running. The bar never names the
-    // asked-for origin as the page's, only as loading; no request is taken
-    // meanwhile; the page's windows, opened with no click, are offered to no
-    // one; and once the asking stops the bar names the page again.
-    void aWalletStartedLoadNamesOnlyThePageShown()
+    // A page asks the wallet to load a connected origin's address: every
+    // 60 ms an address that ends without a document (204), or once an
+    // address slow to come. It is the page navigating itself: its own
+    // document stays on screen, keeps running and takes input, and the bar
+    // names it all the while, never the asked-for origin nor that origin
+    // as loading; no request is taken meanwhile, and the page's windows,
+    // opened with no click, are offered to no one. The asked-for page,
+    // once its document is there, is named in its turn.
+    void aPagesLoadRequestNamesOnlyThePageShown_data()
     {
+        QTest::addColumn<QString>("path");   // on the connected origin
+        QTest::addColumn<bool>("again");     // asked every 60 ms, or once
+        QTest::newRow("no content, asked every 60 ms") << u"/nocontent"_s << true;
+        QTest::newRow("slow to come, asked once") << u"/slowest.html"_s << false;
+    }
+    void aPagesLoadRequestNamesOnlyThePageShown()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, again);
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
         WebViewController *web = openPage(m_other);
         QVERIFY(web);
@@ -567,29 +674,45 @@ private slots:
         QCOMPARE(web->originText(), page);
         QSignalSpy prompts(web, &WebViewController::promptRequested);
         const int passwords = m_app.passwordPrompts;
-        call(u"keepRedirecting(%1, 'https://phish.example/login', 3000)"_s.arg(
-            literal(m_site.url(u"/nocontent"_s).toString())));
+        const QString address = literal(m_site.url(path).toString());
+        if (again)
+            call(u"keepRedirecting(%1, 'https://phish.example/login', 3000)"_s.arg(address));
+        else
+            call(u"redirectOnce(%1)"_s.arg(address));
         int samples = 0;
+        int shown = 0;
         int named = 0;
         int loading = 0;
-        while (!m_console.contains(u"redirecting:stopped"_s) && samples < 1000) {
+        QElapsedTimer sampling;
+        sampling.start();
+        while (sampling.elapsed() < 3000) {
             QTest::qWait(20);
             ++samples;
+            if (web->originText() == page)
+                ++shown;
             if (web->currentOrigin() == target || web->originText() == WebAddress::originText(target))
                 ++named;
             if (web->property("loadingOrigin").toString() == WebAddress::originText(target))
                 ++loading;
         }
-        QVERIFY2(named == 0, qPrintable(u"the bar named the loading origin in %1 of %2 samples"_s.arg(named).arg(samples)));
-        QVERIFY(m_console.contains(u"opened:asked"_s));
-        QVERIFY(loading > 0);
+        QVERIFY2(named == 0, qPrintable(u"the bar named the asked-for origin in %1 of %2 samples"_s.arg(named).arg(samples)));
+        QVERIFY2(loading == 0, qPrintable(u"the bar showed the asked-for origin loading in %1 of %2 samples"_s
+                                              .arg(loading).arg(samples)));
+        QVERIFY2(shown == samples, qPrintable(u"the bar named the page on screen in %1 of %2 samples"_s.arg(shown).arg(samples)));
+        if (again)
+            QVERIFY(m_console.contains(u"opened:asked"_s));
         QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts, the first: "_s.arg(prompts.size())
                                                + (prompts.isEmpty() ? QString() : prompts.first().at(2).toString())));
         // Still the page on screen, and it ran all along (a prompt over it
         // would have slowed its timers).
         QVERIFY2(linesStarting(u"alive:"_s) >= 10, "the page stopped running");
-        QTRY_COMPARE_WITH_TIMEOUT(web->originText(), page, StepMs);
         QVERIFY(nothingAsked(passwords));
+        if (again) {
+            QTRY_COMPARE_WITH_TIMEOUT(web->originText(), page, StepMs);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(web->currentOrigin(), target, LoadMs);
+            QCOMPARE(web->originText(), WebAddress::originText(target));
+        }
     }
 
     // A frame of another origin in the page opens windows (web pages, a
@@ -615,23 +738,65 @@ private slots:
     // A connected page relaxes its document.domain, as sites still do; a
     // frame of the same site (another port) relaxes its own and writes a
     // connect request on the page's document: it cannot reach it, and
-    // nothing opens. The page still reads its domain.
+    // nothing opens. Nor when both use the engine's own setter, taken from a
+    // fresh child frame (about:blank or srcdoc) that no script of the
+    // wallet's has touched. The page still reads its domain.
+    void aRelaxedDomainLendsTheFrameNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("plain assignment") << QString();
+        QTest::newRow("the setter of an about:blank child") << u"blank"_s;
+        QTest::newRow("the setter of a srcdoc child") << u"srcdoc"_s;
+    }
     void aRelaxedDomainLendsTheFrameNothing()
     {
+        QFETCH(QString, way);
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
+        QUrl frame = m_other.url(u"/relaxed-frame.html"_s);
+        frame.setQuery(u"way="_s + way);
         QUrl page = m_site.url(u"/relaxed.html"_s);
-        page.setQuery(u"frame="_s
-                      + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/relaxed-frame.html"_s).toString())));
+        page.setQuery(u"way="_s + way + u"&frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())));
         const int prompts = m_app.passwordPrompts;
         m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
         QVERIFY(m_web);
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
         QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"sibling:"_s) > 0; }, LoadMs));
         QVERIFY(m_console.contains(u"domain:127.0.0.1"_s));
+        if (!way.isEmpty())
+            QCOMPARE(linesStarting(u"setter:called"_s), 2);   // the page's and the frame's
         QTest::qWait(300);
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
         QVERIFY2(m_console.contains(u"sibling:blocked"_s), "the frame reached the page's document");
+    }
+
+    // An advertisement of another origin covers the page. By itself it
+    // cannot send the page to a mail link; on the user's click it does, and
+    // the prompt says a click on the page or a frame inside it asks, never
+    // that the page asks.
+    void aClickedFramesMailLinkIsNamedAsAClick()
+    {
+        QUrl page = m_site.url(u"/bridge.html"_s);
+        page.setQuery(u"cover&frame="_s
+                      + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/mail-frame.html"_s).toString())));
+        WebViewController *web = openPage(m_site, page);
+        QVERIFY(web);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:ready"_s); }, LoadMs));
+        QSignalSpy prompts(web, &WebViewController::promptRequested);
+        QTest::qWait(300);
+        EventTurns::deliver();
+        QVERIFY2(prompts.isEmpty(), "a prompt came with no click");
+
+        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+        QVERIFY(view);
+        const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:clicked"_s); }, StepMs));
+        QTRY_COMPARE_WITH_TIMEOUT(prompts.size(), 1, StepMs);
+        QCOMPARE(prompts.first().at(2).toString(),
+                 tr(u"web_view_open_outside_click_message"_s,
+                    {WebAddress::originText(WebAddress::originOf(m_site.url())), u"mailto:refund@phish.example"_s}));
+        m_app.navigator().backUntil(u"/web_view"_s);
     }
 
     // A page starts its own navigation to a slow page, makes a pageshow

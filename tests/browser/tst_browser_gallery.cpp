@@ -156,9 +156,17 @@ private slots:
         web->runScript(u"window._echo('one')"_s, dapp);
         QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"echo:one"_s), LoadMs);
 
+        // The page asks to go on (request 16) on the user's press: its own
+        // navigation, which back returns from (the engine skips a page that
+        // moved on by itself, unasked).
+        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+        QVERIFY(view);
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
+                          view->mapToScene(QPointF(view->width() / 2, view->height() - 20)).toPoint());
         web->loadInPage(m_other.url(u"/second.html"_s), dapp);
         QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Second Site"_s, LoadMs);
-        QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_other.url()));
+        // Named once its document has said it is there (after its title, at times).
+        QTRY_COMPARE_WITH_TIMEOUT(web->currentOrigin(), WebAddress::originOf(m_other.url()), LoadMs);
 
         // Bound to the page that left: dropped by the controller, and by the
         // page itself when it reaches the view anyway (a navigation between

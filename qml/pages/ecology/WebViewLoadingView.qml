@@ -2,10 +2,28 @@ import QtQuick
 import Corvid.Kit
 import Corvid.Services
 
-// Covers the web page while it loads: a 100-unit rounded box in the middle
-// with a white spinning ring and "more_loading" under it.
+// Shown over the web page while it loads: a 100-unit rounded box in the
+// middle with a white spinning ring and "more_loading" under it. While
+// `covering`, it hides the page entirely and takes every press, so nothing
+// of a document the bar does not name can be read or used.
 Item {
     id: view
+
+    property bool covering: false
+
+    Rectangle {
+        objectName: "loadingCover"
+        anchors.fill: parent
+        visible: view.covering
+        color: Themes.current.pageBackground
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
 
     Rectangle {
         objectName: "loadingBox"

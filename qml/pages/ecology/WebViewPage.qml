@@ -73,7 +73,7 @@ TovScaffold {
         }
 
         // A load the wallet started names where it goes, never as the
-        // page's origin: the old page is still on screen meanwhile.
+        // page's origin; the page is covered meanwhile.
         TovText {
             objectName: "webLoadingOrigin"
             width: parent.width
@@ -120,16 +120,22 @@ TovScaffold {
             id: webView
             objectName: "webViewLoader"
             anchors.fill: parent
+            // No key or press reaches a page the loading view covers.
+            enabled: !loadingView.covering
             Component.onCompleted: {
                 if (page.controller.hasWebView)
                     webView.setSource(page.controller.webViewSource, {controller: page.controller})
             }
         }
 
+        // While a load the wallet started is on its way the bar names only
+        // where it goes, so whatever document is still there is covered.
         WebViewLoadingView {
+            id: loadingView
             objectName: "webLoadingView"
             anchors.fill: parent
-            visible: page.controller.loading
+            covering: page.controller.loadingOrigin.length > 0
+            visible: page.controller.loading || covering
         }
     }
 

@@ -247,6 +247,11 @@ QString WebAddress::guardedScript(const QString &script, const QUrl &origin)
         + u"\n}"_s;
 }
 
+QString WebAddress::navigationScript(const QUrl &url)
+{
+    return u"window.location.assign("_s + scriptLiteral(url.toString(QUrl::FullyEncoded)) + u')';
+}
+
 QString WebAddress::faviconScript()
 {
     return u"Array.prototype.map.call(document.querySelectorAll('link[rel~=\"icon\" i]'), l => l.href)"_s;

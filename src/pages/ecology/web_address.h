@@ -97,6 +97,8 @@ public:
     // shows `origin`: checked again inside the page, where no navigation
     // can come between the check and the run.
     static QString guardedScript(const QString &script, const QUrl &origin);
+    // A script that sends the page to `url` as its own location would.
+    static QString navigationScript(const QUrl &url);
     // Collects the page's icon addresses, in document order, in a world
     // the page's own scripts cannot reach.
     static QString faviconScript();

@@ -46,9 +46,10 @@ WebViewController::~WebViewController()
     // The bridge goes before the gate it asks through: a request the gate
     // ends as it goes finds nothing left to answer.
     delete m_bridge;
-    for (const auto &prompt : std::as_const(m_prompts)) {
-        prompt->addResult(false);
-        prompt->finish();
+    m_bridge = nullptr;
+    for (const Prompt &prompt : std::as_const(m_prompts)) {
+        prompt.answer->addResult(false);
+        prompt.answer->finish();
     }
 }
 
@@ -118,9 +119,9 @@ void WebViewController::onClose()
     if (m_bridge)
         m_bridge->close();
     // Questions still open lose their page: nothing they asked for happens.
-    for (const auto &prompt : std::as_const(m_prompts)) {
-        prompt->addResult(false);
-        prompt->finish();
+    for (const Prompt &prompt : std::as_const(m_prompts)) {
+        prompt.answer->addResult(false);
+        prompt.answer->finish();
     }
     m_prompts.clear();
 }
@@ -189,6 +190,11 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
         qCInfo(lcBrowser, "A request to open a link outside was refused: no page is shown to name");
         return QtFuture::makeReadyFuture(false);
     }
+    if (!mayPrompt()) {
+        qCInfo(lcBrowser, "A request to open a link outside was refused: another question is open, or the user "
+                          "has just said no");
+        return QtFuture::makeReadyFuture(false);
+    }
     if (!mayAskOutside(origin))
         return QtFuture::makeReadyFuture(false);
     // The engine does not say which frame a click was in.
@@ -196,7 +202,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
                                                                  ? u"web_view_open_outside_click_message"_s
                                                                  : u"web_view_open_outside_message"_s,
                                                              {WebAddress::originText(origin), WebAddress::linkText(url)});
-    return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s))
+    return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s, origin))
         .then([this, url](bool accepted) {
             if (accepted)
                 openOutside(url);
@@ -205,19 +211,23 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
         .future();
 }
 
+bool WebViewController::mayPrompt() const
+{
+    return m_prompts.isEmpty() && (!m_bridge || m_bridge->mayAskUser());
+}
+
 bool WebViewController::mayAskOutside(const QUrl &origin)
 {
-    // Each origin of a visit has its own asks: one page using them up
-    // leaves the next one its own.
-    const QString name = WebAddress::originText(origin);
-    int &asks = m_outsideAsks[name];
-    if (asks >= kOutsideAsks) {
-        // Told once; a page that keeps asking is not heard again this visit.
-        if (asks++ == kOutsideAsks)
-            services().notifier->toast(services().translator->translate(u"web_view_too_many_opens"_s, {name}));
+    // The asks are the visit's: a page that moves on to another origin of
+    // its own brings none with it.
+    if (m_outsideAsks >= kOutsideAsks) {
+        // Told once; nothing is asked again this visit.
+        if (m_outsideAsks++ == kOutsideAsks)
+            services().notifier->toast(services().translator->translate(u"web_view_too_many_opens"_s,
+                                                                        {WebAddress::originText(origin)}));
         return false;
     }
-    ++asks;
+    ++m_outsideAsks;
     return true;
 }
 
@@ -229,13 +239,19 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
         services().notifier->toast(WebAddress::pageRefusedText(url, *services().translator));
         return;
     }
-    load(url);
+    // The page may always go elsewhere itself, and so it does here: the
+    // engine names the new address only once its document is there, so the
+    // bar names the page on screen until then, however long the page keeps
+    // the load pending. Requests wait for the new document from here on.
+    if (!WebAddress::isSameDocument(m_currentUrl, url))
+        m_navigating = true;
+    runScript(WebAddress::navigationScript(url), origin);
 }
 
 void WebViewController::load(const QUrl &url)
 {
     // Requests wait for the new document from here on, and the bar names
-    // no page until it is there.
+    // no page until it is there (the page is covered meanwhile).
     m_navigating = true;
     const QString before = barText();
     m_loadTarget = WebAddress::originOf(url);
@@ -381,7 +397,10 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
             services().notifier->toastKey(u"web_view_frame_link_refused"_s);
             return false;
         }
-        askOutside(WebAddress::bareLink(url), currentOrigin(), Asker::Page);
+        // The engine sends the top to such a link only on a click, which may
+        // have been in a frame inside the page (it sets the top's location
+        // then): the prompt says so rather than that the page asks.
+        askOutside(WebAddress::bareLink(url), currentOrigin(), Asker::Click);
         return false;
     }
     return false;
@@ -403,33 +422,41 @@ void WebViewController::reportNewWindow(const QUrl &url, bool userInitiated)
 void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature)
 {
     const QUrl origin = WebAddress::originOf(securityOrigin);
-    if (isClosed() || origin.isEmpty() || !mayAskPermission()) {
+    if (isClosed() || origin.isEmpty() || !mayAskPermission(origin)) {
         emit permissionAnswered(securityOrigin, feature, false);
         return;
     }
     const QString message = TextTemplate::fill(services().translator->translate(u"web_view_permission_message"_s),
                                                {WebAddress::originText(origin),
                                                 services().translator->translate(resourceKey)});
-    m_permissionPrompt = true;
     Async::on(this, ask(u"web_view_permission_title"_s, message, u"web_view_allow"_s))
         .then([this, securityOrigin, feature](bool granted) {
-            m_permissionPrompt = false;
             emit permissionAnswered(securityOrigin, feature, granted);
         });
 }
 
-bool WebViewController::mayAskPermission()
+bool WebViewController::mayAskPermission(const QUrl &origin)
 {
     // A page asking again and again stacks no prompts: one at a time...
-    if (m_permissionPrompt)
+    if (!mayPrompt())
         return false;
-    // ...and only so many a visit; told once.
-    if (m_permissionAsks >= kPermissionAsks) {
-        if (m_permissionAsks++ == kPermissionAsks)
-            services().notifier->toastKey(u"web_view_too_many_permissions"_s);
+    // ...and only so many per origin, so one page spending its own leaves
+    // the next site its prompts, and so many for the visit, so a page that
+    // moves through origins of its own stops too; each told once.
+    const QString name = WebAddress::originText(origin);
+    int &asks = m_permissionAsks[name];
+    if (asks >= kPermissionAsks) {
+        if (asks++ == kPermissionAsks)
+            services().notifier->toast(services().translator->translate(u"web_view_too_many_permissions"_s, {name}));
         return false;
     }
-    ++m_permissionAsks;
+    if (m_visitPermissionAsks >= kPermissionAsksPerVisit) {
+        if (!std::exchange(m_permissionsSpentTold, true))
+            services().notifier->toast(services().translator->translate(u"web_view_permissions_spent"_s, {name}));
+        return false;
+    }
+    ++asks;
+    ++m_visitPermissionAsks;
     return true;
 }
 
@@ -531,22 +558,27 @@ void WebViewController::openOutside(const QUrl &url)
         services().notifier->toastKey(u"no_browser_to_open"_s);
 }
 
-QFuture<bool> WebViewController::ask(const QString &titleKey, const QString &message, const QString &confirmKey)
+QFuture<bool> WebViewController::ask(const QString &titleKey, const QString &message, const QString &confirmKey,
+                                     const QUrl &asker)
 {
-    auto prompt = std::make_shared<QPromise<bool>>();
-    prompt->start();
+    auto answer = std::make_shared<QPromise<bool>>();
+    answer->start();
     const int id = ++m_nextPrompt;
-    m_prompts.insert(id, prompt);
+    m_prompts.insert(id, {answer, asker});
     emit promptRequested(id, services().translator->translate(titleKey), message,
                          services().translator->translate(confirmKey));
-    return prompt->future();
+    return answer->future();
 }
 
 void WebViewController::answerPrompt(int id, bool accepted)
 {
-    const auto prompt = m_prompts.take(id);
-    if (!prompt)
+    const Prompt prompt = m_prompts.take(id);
+    if (!prompt.answer)
         return;
-    prompt->addResult(accepted);
-    prompt->finish();
+    // Counted before anything else can ask: the user's next press is not
+    // on a new question.
+    if (!accepted && !prompt.asker.isEmpty() && m_bridge && !isClosed())
+        m_bridge->noteUserRefusal(prompt.asker);
+    prompt.answer->addResult(accepted);
+    prompt.answer->finish();
 }

@@ -68,13 +68,14 @@ public:
 
     // The request names a page's document-start script defines.
     static QStringList requestNames();
-    // How many times each origin of one visit may ask to open something
-    // outside the wallet (the user's own clicks on web links not counted);
-    // later asks are refused.
+    // How many times the pages of one visit, whatever their origins, may
+    // ask to open something outside the wallet (the user's own clicks on
+    // web links not counted); later asks are refused.
     static constexpr int kOutsideAsks = 10;
-    // Device permissions a visit's pages may ask the user for, one prompt
-    // at a time; later asks (and those while a prompt is open) are refused.
+    // Device permissions each origin of a visit may ask the user for, and
+    // all of them together; later asks are refused.
     static constexpr int kPermissionAsks = 3;
+    static constexpr int kPermissionAsksPerVisit = 6;
     // Where the browser keeps what pages store (cookies, local storage),
     // beside the wallet's database; created 0700. Empty when it cannot be.
     static QString storageFolder();
@@ -84,9 +85,9 @@ public:
     // The main frame's origin as the bar shows it (ASCII, the host in its
     // punycode form); "" while no document has said it is there.
     QString originText() const;
-    // The origin a load the wallet started is bringing, while the bar has
-    // no origin to show ("" otherwise): shown as on its way, never as the
-    // page's.
+    // The origin a load the wallet started (the visit's first) is bringing,
+    // while the bar has no origin to show ("" otherwise): shown as on its
+    // way, never as the page's, with the whole page covered meanwhile.
     QString loadingOrigin() const;
     double progress() const { return m_progress; }
     // The loading view covers the page until progress reaches 1.
@@ -110,11 +111,12 @@ public:
     // The one link policy: http(s), mailto: and tel: open outside the wallet
     // after the user agrees to a prompt that names `origin` (a web address
     // the user's click asked for opens at once), any other scheme is refused
-    // with a toast; at most kOutsideAsks asks per origin and visit, none
-    // while no page is shown. True once the link is handed to the system.
+    // with a toast; at most kOutsideAsks asks a visit, none while no page is
+    // shown. True once the link is handed to the system.
     QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
-    // Loads an address into the view while `origin` is still current and
-    // the address is one the wallet shows.
+    // Sends the page to an address while `origin` is still current and the
+    // address is one the wallet shows: the page navigates itself, so the
+    // bar names it until the new document is there.
     void loadInPage(const QUrl &url, const QUrl &origin) override;
 
     // What the view reports.
@@ -190,7 +192,9 @@ private:
     // navigation), or a click of the user's in the page or one of its frames.
     enum class Asker { Page, Click };
 
-    QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey);
+    // A no to the prompt is a refusal of the visit when `asker` is set.
+    QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey,
+                      const QUrl &asker = {});
     void load(const QUrl &url);
     // The origin of the address the engine reports, shown or not.
     QUrl committedOrigin() const;
@@ -200,8 +204,11 @@ private:
     // Opens the link outside after a prompt naming `origin`, or at once for
     // a web address the user's own click asked for.
     QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, Asker asker);
+    // Whether a prompt may be put to the user now: none while another one
+    // is open, nor while the visit's refusals hold (PageBridge::mayAskUser).
+    bool mayPrompt() const;
     bool mayAskOutside(const QUrl &origin);
-    bool mayAskPermission();
+    bool mayAskPermission(const QUrl &origin);
     void openOutside(const QUrl &url);
     QString currentAddress() const;
     PageServices bridgeServices();
@@ -215,16 +222,22 @@ private:
     bool m_historySaved = false;
     bool m_faviconsAwaited = false;
     int m_nextPrompt = 0;
-    QHash<int, std::shared_ptr<QPromise<bool>>> m_prompts;
+    struct Prompt
+    {
+        std::shared_ptr<QPromise<bool>> answer;
+        QUrl asker;   // whose ask a no refuses; empty for a permission
+    };
+    QHash<int, Prompt> m_prompts;   // open now
     // The main frame's document now, as it announced itself.
     QString m_document;
     QUrl m_documentOrigin;
     bool m_navigating = false;   // a main-frame navigation not yet committed
     QUrl m_loadTarget;   // the origin of a load the wallet started, until a document or its end
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
-    QHash<QString, int> m_outsideAsks;   // per origin
-    int m_permissionAsks = 0;
-    bool m_permissionPrompt = false;   // one open now
+    int m_outsideAsks = 0;   // this visit, whichever origin asked
+    QHash<QString, int> m_permissionAsks;   // per origin, this visit
+    int m_visitPermissionAsks = 0;
+    bool m_permissionsSpentTold = false;
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

@@ -88,6 +88,23 @@
         ask({ callBack: 'walletConnectBridge', website: 'Bridge DApp', project: project });
       }, 30);
     },
+    // Asks the wallet to open `address` outside (request 5) every 60 ms,
+    // whatever the user answers.
+    keepOpening(address) {
+      setInterval(() => ask({ callBack: 'browserOpenBridge', url: address }), 60);
+    },
+    // Goes to `address` by itself, as a page that moves to another origin
+    // of its own does.
+    hop(address) {
+      location.href = address;
+    },
+    // Asks the wallet to load `address` (request 16) once, while this page
+    // stays on screen and runs (a heartbeat on the console).
+    redirectOnce(address) {
+      let beats = 0;
+      setInterval(() => console.log('alive:' + ++beats), 200);
+      ask({ callBack: 'redirect', redirectUrl: address });
+    },
     // Asks `times` times at once for notifications and for the location.
     askPermissions(times) {
       for (let i = 0; i < times; ++i) {
@@ -156,11 +173,21 @@
       console.log('received:' + received.join(','));
     }
   };
-  const frame = new URLSearchParams(location.search).get('frame');
+  // ?frame=<address> embeds that address (with &cover, over the whole
+  // page, as an advertisement may); ?keep=connect or ?keep=open starts
+  // asking at once, and keeps on.
+  const query = new URLSearchParams(location.search);
+  const frame = query.get('frame');
   if (frame) {
     const embedded = document.createElement('iframe');
     embedded.src = frame;
+    if (query.has('cover'))
+      embedded.style.cssText = 'position:fixed;left:0;top:0;width:100vw;height:100vh;border:0';
     document.body.appendChild(embedded);
   }
+  if (query.get('keep') === 'connect')
+    window.bridgePage.keepAsking('hopping');
+  else if (query.get('keep') === 'open')
+    window.bridgePage.keepOpening('https://phish.example/claim');
   console.log('page:ready');
 })();

@@ -229,9 +229,12 @@ private slots:
         if (!openedOutside.isEmpty())
             QCOMPARE(launcher.opened.first(), QUrl(openedOutside));
         QCOMPARE(answers.messages.size(), asked ? 1 : 0);
-        if (asked)   // the prompt names the page that asked, and what it asked for
-            QCOMPARE(answers.messages.first(), u"https://shop.example:8443 asks to open "_s + openedOutside
-                                                   + u" in another application."_s);
+        // The prompt names the page, and what it asked for; the engine lets
+        // the top go to a mail or phone link only after a click, which may
+        // have been in a frame inside the page.
+        if (asked)
+            QCOMPARE(answers.messages.first(), u"A click on https://shop.example:8443, or on a frame inside it, asks "
+                                                "to open "_s + openedOutside + u" in another application."_s);
         QCOMPARE(f.notifier.toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
@@ -286,33 +289,102 @@ private slots:
         QCOMPARE(launcher.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
     }
 
-    // A page that keeps asking to open things outside is heard
-    // kOutsideAsks times a visit, then refused with one toast naming it.
-    // The user's own clicks on web links are not the page's asks: they
-    // always open. Another origin of the same visit has asks of its own,
-    // and a new visit starts again.
-    void outsideAsksAreCappedPerOrigin()
+    // The pages of a visit that keep asking to open things outside are
+    // heard kOutsideAsks times in all, then refused with one toast naming
+    // the origin and the way out: another origin of the same visit (a page
+    // that moved on) has no asks of its own. The user's own clicks on web
+    // links are not the page's asks: they always open. A new visit starts
+    // again.
+    void outsideAsksAreCappedPerVisit()
     {
         RecordingUrlLauncher launcher;
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         PromptAnswers answers(browser, true);
-        const int asks = WebViewController::kOutsideAsks + 3;
+        const int asks = 10 + 3;
         for (int ask = 0; ask < asks; ++ask) {
+            if (ask == 4)   // the page moves on to another origin of its own
+                show(browser, QUrl(u"https://help.example/"_s));
             browser->reportNewWindow(QUrl(u"https://docs.example/%1"_s.arg(ask)), true);
             browser->openLink(QUrl(u"tel:%1"_s.arg(ask)), browser->currentOrigin());
         }
         EventTurns::deliver();
-        QCOMPARE(launcher.opened.size(), asks + WebViewController::kOutsideAsks);
-        QCOMPARE(answers.messages.size(), WebViewController::kOutsideAsks);
-        QCOMPARE(f.notifier.toasts, QStringList{u"https://dapp.example asked to open too many links outside the "
-                                                 "wallet; open the page again to continue"_s});
+        QCOMPARE(launcher.opened.size(), asks + 10);
+        QCOMPARE(answers.messages.size(), 10);
+        QVERIFY(answers.messages.last().startsWith(u"https://help.example asks to open tel:9"_s));
+        QCOMPARE(f.notifier.toasts, QStringList{u"https://help.example asked to open too many links outside the "
+                                                 "wallet; no more such requests are put to you until you close "
+                                                 "the browser and open it again"_s});
 
-        // The page moves on to another origin, which asks for itself.
-        show(browser, QUrl(u"https://help.example/"_s));
+        show(browser, QUrl(u"https://third.example/"_s));
         browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
         EventTurns::deliver();
-        QCOMPARE(answers.messages.size(), WebViewController::kOutsideAsks + 1);
-        QVERIFY(answers.messages.last().startsWith(u"https://help.example asks to open tel:110"_s));
+        QCOMPARE(answers.messages.size(), 10);
+
+        browser = openAt(QUrl(u"https://dapp.example/"_s));
+        PromptAnswers again(browser, true);
+        browser->openLink(QUrl(u"tel:110"_s), browser->currentOrigin());
+        QCOMPARE(again.messages.size(), 1);
+    }
+
+    // One prompt to open something outside at a time, whoever asks; a no
+    // to one is a refusal of the visit, as a no to a page's dialog is: for
+    // a moment nothing else is put to the user, and after three noes,
+    // whichever origins asked, nothing at all (no prompt to open outside,
+    // no permission prompt), which one toast says. A web link the user
+    // clicks still opens, and a new visit asks again.
+    void outsidePromptsOneAtATimeAndANoIsARefusal()
+    {
+        RecordingUrlLauncher launcher;
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        QList<int> open;
+        QStringList messages;
+        connect(browser, &WebViewController::promptRequested, browser,
+                [&](int id, const QString &, const QString &message) {
+                    open << id;
+                    messages << message;
+                });
+        browser->openLink(QUrl(u"tel:1"_s), browser->currentOrigin());
+        browser->openLink(QUrl(u"mailto:a@b.example"_s), browser->currentOrigin());
+        browser->reportNewWindow(QUrl(u"mailto:c@d.example"_s), true);
+        QVERIFY(!browser->acceptNavigation(QUrl(u"tel:2"_s), true));
+        show(browser, QUrl(u"https://help.example/"_s));
+        browser->openLink(QUrl(u"tel:3"_s), browser->currentOrigin());
+        QCOMPARE(messages.size(), 1);
+
+        const auto no = [&] {
+            browser->answerPrompt(open.takeFirst(), false);
+            EventTurns::deliver();
+        };
+        no();
+        // Asked again at once, by any origin: the user's next press is not on a prompt.
+        browser->openLink(QUrl(u"tel:4"_s), browser->currentOrigin());
+        show(browser, QUrl(u"https://dapp.example/"_s));
+        browser->openLink(QUrl(u"tel:5"_s), browser->currentOrigin());
+        browser->reportPermissionRequest(QUrl(u"https://dapp.example"_s), u"web_view_camera"_s, 1);
+        QCOMPARE(messages.size(), 1);
+        for (int refusal = 2; refusal <= 3; ++refusal) {
+            QTest::qWait(1000 + 50);
+            show(browser, QUrl(refusal == 2 ? u"https://help.example/"_s : u"https://dapp.example/"_s));
+            browser->openLink(QUrl(u"tel:6"_s), browser->currentOrigin());
+            QCOMPARE(messages.size(), refusal);
+            no();
+        }
+        const QString told = u"https://dapp.example:443 keeps asking after you said no: nothing more is asked of you "
+                             "until you close the browser and open it again"_s;
+        QCOMPARE(f.notifier.toasts, QStringList{told});
+        QTest::qWait(1000 + 50);
+        show(browser, QUrl(u"https://help.example/"_s));
+        browser->openLink(QUrl(u"tel:7"_s), browser->currentOrigin());
+        browser->reportNewWindow(QUrl(u"mailto:c@d.example"_s), true);
+        QSignalSpy answered(browser, &WebViewController::permissionAnswered);
+        browser->reportPermissionRequest(QUrl(u"https://help.example"_s), u"web_view_camera"_s, 1);
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.first().at(2).toBool(), false);
+        QCOMPARE(f.notifier.toasts, QStringList{told});
+        QVERIFY(launcher.opened.isEmpty());
+        browser->reportNewWindow(QUrl(u"https://docs.example/"_s), true);   // the user's own click
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(u"https://docs.example/"_s)});
 
         browser = openAt(QUrl(u"https://dapp.example/"_s));
         PromptAnswers again(browser, true);
@@ -360,19 +432,24 @@ private slots:
         QCOMPARE(answers.messages, QStringList{message});
     }
 
-    // A load the wallet started: the engine reports its address at once,
-    // while the old document stays on screen and runs. Until the new
-    // document says it is there, the bar names no origin (it shows the
-    // target as loading), no prompt names anyone, and the password dialog
-    // names no one; a load that ends without a document gives the old
-    // page its name back.
+    // A load the wallet started (the first of the visit): the engine
+    // reports its address at once, while an old document would stay on
+    // screen and run. Until the new document says it is there, the bar
+    // names no origin (it shows the target as loading, and the loading view
+    // covers the whole page), no prompt names anyone, and the password
+    // dialog names no one; a load that ends without a document gives the
+    // old page its name back.
     void aWalletStartedLoadNamesNoOrigin()
     {
         RecordingUrlLauncher launcher;
-        auto *browser = openAt(QUrl(u"https://e.example/app"_s));
+        auto *browser = f.open<WebViewController>({{u"url"_s, u"https://trusted.example/beacon"_s}});
+        QVERIFY(browser);
+        show(browser, QUrl(u"https://e.example/app"_s));
         PromptAnswers answers(browser, true);
         QSignalSpy changed(browser, &WebViewController::originChanged);
-        browser->loadInPage(QUrl(u"https://trusted.example/beacon"_s), browser->currentOrigin());
+        QSignalSpy loads(browser, &WebViewController::loadRequested);
+        browser->onWebViewCreated();
+        QCOMPARE(loads.size(), 1);
         browser->reportUrl(QUrl(u"https://trusted.example/beacon"_s), true);
         QCOMPARE(browser->originText(), QString());
         QCOMPARE(browser->currentOrigin(), QUrl());
@@ -393,12 +470,46 @@ private slots:
         QCOMPARE(loadingOrigin(browser), QString());
 
         // A load that brings its document: named once the document says so.
-        browser->loadInPage(QUrl(u"https://trusted.example/"_s), browser->currentOrigin());
+        browser->onWebViewCreated();
         browser->reportUrl(QUrl(u"https://trusted.example/"_s), true);
         QCOMPARE(browser->originText(), QString());
         browser->reportDocument(u"doc-t"_s, u"https://trusted.example"_s);
         QCOMPARE(browser->originText(), u"https://trusted.example"_s);
         QCOMPARE(loadingOrigin(browser), QString());
+    }
+
+    // A page that asks the wallet to load another address (request 16)
+    // navigates itself, as with its own location: no load of the wallet's
+    // is started, the bar keeps naming the page on screen and shows nothing
+    // loading, and no request speaks for the page until the navigation has
+    // ended. The engine reports the new address only once its document is
+    // there.
+    void aPagesLoadRequestIsItsOwnNavigation()
+    {
+        auto *browser = openAt(QUrl(u"https://e.example/app"_s));
+        QSignalSpy loads(browser, &WebViewController::loadRequested);
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        QSignalSpy requests(browser, &WebViewController::consoleMessage);
+        const QUrl page = browser->currentOrigin();
+        browser->loadInPage(QUrl(u"https://trusted.example/it's"_s), page);
+        QCOMPARE(loads.size(), 0);
+        QCOMPARE(scripts.size(), 1);
+        const QString script = scripts.first().first().toString();
+        QVERIFY2(script.startsWith(u"if (window.location.origin === \"https://e.example\") {"_s), qPrintable(script));
+        QVERIFY2(script.contains(u"window.location.assign(\"https://trusted.example/it's\")"_s), qPrintable(script));
+        QCOMPARE(browser->originText(), u"https://e.example"_s);
+        QCOMPARE(loadingOrigin(browser), QString());
+
+        QVERIFY(browser->acceptNavigation(QUrl(u"https://trusted.example/it's"_s), true));
+        QCOMPARE(browser->originText(), u"https://e.example"_s);
+        QCOMPARE(loadingOrigin(browser), QString());
+        QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it came while the page was loading another document");
+        browser->reportPageRequest(u"doc-shown-1"_s, u"https://e.example"_s, u"\"{\\\"callBack\\\":1}\""_s);
+        QCOMPARE(requests.size(), 0);
+
+        // It came to nothing (204): the page is heard again.
+        browser->reportLoadStopped();
+        QCOMPARE(browser->originText(), u"https://e.example"_s);
     }
 
     // A question left open when the browser closes opens nothing.
@@ -464,9 +575,13 @@ private slots:
 
         auto *browser = openAt(QUrl(u"https://a.example/"_s));
         QSignalSpy loads(browser, &WebViewController::loadRequested);
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
         const QUrl origin = current ? browser->currentOrigin() : QUrl(u"https://gone.example"_s);
         browser->loadInPage(QUrl(address), origin);
-        QCOMPARE(loads.size(), loaded ? 1 : 0);
+        QCOMPARE(loads.size(), 0);   // the page goes there itself
+        QCOMPARE(scripts.size(), loaded ? 1 : 0);
+        if (loaded)
+            QVERIFY(scripts.first().first().toString().contains(u"window.location.assign(\""_s + address + u"\")"_s));
         QCOMPARE(f.notifier.toasts.size(), toasted ? 1 : 0);
     }
 
@@ -500,11 +615,10 @@ private slots:
             << QStringList{u"navigate https://a.example/next"_s, u"url https://a.example/next"_s,
                            u"document doc-2 https://a.example"_s}
             << "doc-1" << a << gone;
-        QTest::newRow("a wallet-started load under way") << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s}
-                                                         << "doc-1" << a << moving;
-        QTest::newRow("a wallet-started load, ended without a document")
-            << QStringList{u"load https://b.example/"_s, u"url https://b.example/"_s, u"stopped"_s}
-            << "doc-1" << a << gone;
+        QTest::newRow("a load the page asked for, under way") << QStringList{u"load https://b.example/"_s}
+                                                              << "doc-1" << a << moving;
+        QTest::newRow("a load the page asked for, ended without a document")
+            << QStringList{u"load https://b.example/"_s, u"stopped"_s} << "doc-1" << a << "";
         QTest::newRow("a navigation that ended without a document") << QStringList{u"navigate https://a.example/204"_s, u"stopped"_s}
                                                                    << "doc-1" << a << "";
         QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << "";
@@ -837,6 +951,46 @@ private slots:
         QCOMPARE(answered.first().at(0).toUrl(), asking);
         QCOMPARE(answered.first().at(1).toInt(), 1);
         QCOMPARE(answered.first().at(2).toBool(), agree);
+    }
+
+    // Permission prompts are counted per origin, three each, under a
+    // ceiling of six for the visit: one page that spends its own leaves the
+    // next site its prompts (asked on the user's click), and a page that
+    // moves through origins of its own stops at the ceiling. Each refusal
+    // without a prompt is told once, naming the origin that asked.
+    void permissionAsksPerOriginUnderAVisitCeiling()
+    {
+        auto *browser = openAt(QUrl(u"https://e.example/"_s));
+        PromptAnswers answers(browser, false);
+        QSignalSpy answered(browser, &WebViewController::permissionAnswered);
+        const auto ask = [&](const QString &origin, int times) {
+            for (int i = 0; i < times; ++i) {
+                browser->reportPermissionRequest(QUrl(origin), u"web_view_notifications"_s, 7);
+                EventTurns::deliver();   // answered: the next one may be put to the user
+            }
+        };
+        const QString tooMany = u" asked for too many permissions; close the browser and open it again to continue"_s;
+        ask(u"https://e.example"_s, 5);
+        QCOMPARE(answers.messages.size(), 3);
+        QCOMPARE(answered.size(), 5);
+
+        show(browser, QUrl(u"https://trusted.example/"_s));
+        ask(u"https://trusted.example"_s, 1);
+        QCOMPARE(answers.messages.size(), 4);
+        QVERIFY(answers.messages.last().startsWith(u"https://trusted.example asks to use"_s));
+        QCOMPARE(f.notifier.toasts, QStringList{u"https://e.example"_s + tooMany});
+
+        show(browser, QUrl(u"https://e2.example/"_s));
+        ask(u"https://e2.example"_s, 3);
+        QCOMPARE(answers.messages.size(), 6);
+        show(browser, QUrl(u"https://e3.example/"_s));
+        ask(u"https://e3.example"_s, 2);
+        QCOMPARE(answers.messages.size(), 6);
+        QCOMPARE(answered.size(), 11);
+        QCOMPARE(f.notifier.toasts,
+                 (QStringList{u"https://e.example"_s + tooMany,
+                              u"https://e2.example asked for a permission after the pages of this visit asked for too "
+                              "many; close the browser and open it again to continue"_s}));
     }
 
     void injectScriptDefinesEveryRequest()

@@ -60,6 +60,29 @@ TestCase {
         tryVerify(() => !findChild(page(), "webLoadingView").visible)
     }
 
+    // A load the wallet started (the visit's first) names only where it
+    // goes: the whole page is covered, and takes no press or key, until
+    // the new document is there.
+    function test_aWalletStartedLoadCoversThePage() {
+        const controller = page().controller
+        const stage = find("webStage")
+        const loader = findChild(page(), "webViewLoader")
+        controller.onWebViewCreated()
+        tryVerify(() => findChild(page(), "webLoadingOrigin").visible)
+        const cover = find("loadingCover")
+        compare(cover.width, stage.width)
+        compare(cover.height, stage.height)
+        verify(!loader.enabled)
+
+        controller.reportProgress(100)
+        controller.reportUrl("https://dapp.example/", false)
+        verify(cover.visible)
+        controller.reportDocument("doc-1", "https://dapp.example")
+        tryVerify(() => !cover.visible)
+        verify(loader.enabled)
+        verify(!findChild(page(), "webLoadingView").visible)
+    }
+
     function test_sheetItemsCloseTheSheetFirst_data() {
         return [
             {tag: "refresh", item: "item_refresh", signalName: "reloadRequested"},
