@@ -5,7 +5,8 @@
 // to the control that opened it when it closes. Run with a reader's
 // accessibility bus turned on (tests/support/run_with_reader.sh), so Qt
 // builds the tree as it does for Orca, and a password is also read back
-// over AT-SPI as another program on the bus would.
+// over AT-SPI as another program on the bus would. Over the same bus a
+// reader that keeps the names it read hears every toast.
 
 #include "pages/page_fixture.h"
 #include "shell/app_shell.h"
@@ -17,6 +18,11 @@
 #include "app/translator.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QScopeGuard>
@@ -27,6 +33,89 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+// A screen reader as it hears the wallet over the accessibility bus: it
+// asks to be told of objects shown (as a listener of notifications does),
+// and keeps the name it read of an object until a name-change event tells
+// it otherwise, as libatspi's cache does. What it heard of each
+// notification shown is in `heard`.
+class CachingReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList heard;
+
+    bool listen(const QString &address)
+    {
+        m_bus = QDBusConnection::connectToBus(address, u"caching-reader"_s);
+        if (!m_bus.isConnected())
+            return false;
+        for (const QString &member : {u"StateChanged"_s, u"PropertyChange"_s}) {
+            if (!m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, member, this,
+                               SLOT(event(QDBusMessage))))
+                return false;
+        }
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+                u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s, u"org.a11y.atspi.Registry"_s,
+                u"RegisterEvent"_s);
+        registration << u"object:state-changed:showing"_s << QStringList() << QString();
+        return answer(registration).type() == QDBusMessage::ReplyMessage;
+    }
+
+    ~CachingReader() override { QDBusConnection::disconnectFromBus(u"caching-reader"_s); }
+
+private slots:
+    void event(const QDBusMessage &message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        const QString detail = arguments.value(0).toString();
+        const QString path = message.path();
+        if (message.member() == u"PropertyChange"_s && detail == u"accessible-name"_s)
+            m_names[message.service() + path] = qdbus_cast<QDBusVariant>(arguments.value(3)).variant().toString();
+        if (message.member() == u"StateChanged"_s && detail == u"showing"_s && arguments.value(1).toInt() == 1)
+            shown(message.service(), path);
+    }
+
+private:
+    // The answer to a call into this very process: the event loop turns
+    // while it is out, so the wallet can give it.
+    QDBusMessage answer(const QDBusMessage &call)
+    {
+        QDBusPendingCallWatcher watcher(m_bus.asyncCall(call));
+        if (!QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000))
+            return {};
+        return watcher.reply();
+    }
+
+    QVariant property(const QString &app, const QString &path, const QString &name)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(app, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        get << u"org.a11y.atspi.Accessible"_s << name;
+        return qdbus_cast<QDBusVariant>(answer(get).arguments().value(0)).variant();
+    }
+
+    void shown(const QString &app, const QString &path)
+    {
+        const QString key = app + path;
+        if (!m_roles.contains(key)) {
+            m_roles[key] = answer(QDBusMessage::createMethodCall(app, path, u"org.a11y.atspi.Accessible"_s,
+                                                                 u"GetRoleName"_s))
+                                   .arguments()
+                                   .value(0)
+                                   .toString();
+        }
+        if (m_roles.value(key) != u"notification"_s)
+            return;
+        if (!m_names.contains(key))
+            m_names[key] = property(app, path, u"Name"_s).toString();
+        heard << m_names.value(key);
+    }
+
+    QDBusConnection m_bus{QString()};
+    QHash<QString, QString> m_names;
+    QHash<QString, QString> m_roles;
+};
 
 class TstAccessiblePages : public QObject
 {
@@ -74,15 +163,17 @@ class TstAccessiblePages : public QObject
         return chain;
     }
 
-    // gdbus's answer to a call (its printed GVariant), "" when it failed.
-    static QString gdbus(const QStringList &arguments)
+    // gdbus's answer to a call (its printed GVariant), "" when it failed
+    // (said in the log unless `quiet`).
+    static QString gdbus(const QStringList &arguments, bool quiet = false)
     {
         QProcess process;
         process.start(u"gdbus"_s, arguments);
         // The event loop turns meanwhile: the answer may come from this process.
         if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)
             || process.exitCode() != 0) {
-            qWarning().noquote() << "gdbus" << arguments.join(u' ') << process.readAllStandardError();
+            if (!quiet)
+                qWarning().noquote() << "gdbus" << arguments.join(u' ') << process.readAllStandardError();
             return {};
         }
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -92,6 +183,13 @@ class TstAccessiblePages : public QObject
     {
         static const QRegularExpression quoted(u"'([^']*)'"_s);
         return quoted.match(answer).captured(1);
+    }
+
+    // The accessibility bus's address, "" when there is none.
+    static QString accessibilityBus()
+    {
+        return firstQuoted(gdbus({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
+                                  u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s}));
     }
 
     // This process's name on the accessibility bus at `address`.
@@ -104,9 +202,11 @@ class TstAccessiblePages : public QObject
         const QString pid = QString::number(QCoreApplication::applicationPid());
         for (auto it = unique.globalMatch(names); it.hasNext();) {
             const QString name = it.next().captured().mid(1).chopped(1);
+            // A name listed may be gone already (a gdbus call's own).
             const QString owner = gdbus({u"call"_s, u"--address"_s, address, u"--dest"_s, u"org.freedesktop.DBus"_s,
                                          u"--object-path"_s, u"/org/freedesktop/DBus"_s, u"--method"_s,
-                                         u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name});
+                                         u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name},
+                                        true);
             if (owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
                 return name;
         }
@@ -546,18 +646,24 @@ private slots:
 
     // A toast leaves the page's top clear: its title and first row (the
     // full-node step banner, the network form's name); with the keyboard
-    // low on the page it still keeps off the focused control.
+    // low on the page it keeps off the focused control and the top both.
+    // Where the low control is a button that says why it refuses, its own
+    // toast, after Space, keeps off it too.
     void toastLeavesThePageTopClear_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::newRow("network form") << u"/addNetwork"_s;
-        QTest::newRow("full-node step") << u"/applyFullNodeSecond"_s;
-        QTest::newRow("batch create") << u"/batchCreate"_s;
+        QTest::addColumn<bool>("pressLow");
+        QTest::newRow("network form") << u"/addNetwork"_s << false;
+        QTest::newRow("full-node step") << u"/applyFullNodeSecond"_s << false;
+        QTest::newRow("batch create") << u"/batchCreate"_s << false;
+        QTest::newRow("listing") << u"/applyAdmission"_s << false;
+        QTest::newRow("free lock") << u"/lockPosition"_s << true;   // its amount field
     }
 
     void toastLeavesThePageTopClear()
     {
         QFETCH(QString, route);
+        QFETCH(bool, pressLow);
         QQuickItem *page = openPage(route);
         QVERIFY(page);
         const auto toastView = makeToastView();
@@ -576,12 +682,23 @@ private slots:
         QQuickItem *low = *std::max_element(stops.begin(), stops.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene(QPointF(0, a->height())).y() < b->mapToScene(QPointF(0, b->height())).y();
         });
+        if (pressLow) {   // an amount too fine: the reason takes two lines
+            at(page, u"amountField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+            type(u"0.0000000001"_s);
+        }
         low->forceActiveFocus(Qt::TabFocusReason);
-        ToastUtil::showToast(u"Saved"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!bubbleShown(), 10000);
+        if (pressLow)
+            QTest::keyClick(m_view.get(), Qt::Key_Space);
+        else
+            ToastUtil::showToast(u"Saved"_s);
         QTRY_VERIFY(bubbleShown());
         const QRectF control = low->mapRectToScene(QRectF(0, 0, low->width(), low->height()));
         const QRectF toast = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
         QVERIFY2(!toast.intersects(control), qPrintable(AccessibleTree::describe(low)));
+        // Off the focused control, and still off the page's top.
+        const QStringList moved = LayoutCheck::toastOverPageTop(m_view->contentItem(), page);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
     }
 
     // Enter in the group's name saves it, as Save does.
@@ -798,9 +915,7 @@ private slots:
             QTest::keyClick(m_view.get(), c.toLatin1());
         QCOMPARE(field->property("text").toString(), typed);
 
-        const QString address = firstQuoted(gdbus({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s,
-                                                   u"--object-path"_s, u"/org/a11y/bus"_s, u"--method"_s,
-                                                   u"org.a11y.Bus.GetAddress"_s}));
+        const QString address = accessibilityBus();
         QVERIFY2(!address.isEmpty(), "no accessibility bus");
         const QString name = ownBusName(address);
         QVERIFY2(!name.isEmpty(), "this process is not on the accessibility bus");
@@ -818,6 +933,41 @@ private slots:
                                     u"org.a11y.atspi.Accessible"_s, u"Name"_s});
         QVERIFY2(!heard.isEmpty() && !heard.contains(typed), qPrintable(heard));
         qInfo().noquote() << "over the bus:" << text << heard;
+    }
+
+    // A reader that keeps the names it has read, listening all along,
+    // hears every toast with its own text: one replacing another on
+    // screen, and one coming after the last has gone.
+    void toastsHeardWithTheirOwnText()
+    {
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        QQuickItem *bubble = toastView->findChild<QQuickItem *>(u"toastBubble"_s);
+        QVERIFY(bubble);
+        CachingReader reader;
+        QVERIFY(reader.listen(accessibilityBus()));
+        // The wallet starts telling once it learns someone listens.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (reader.heard.isEmpty())
+                ToastUtil::showToast(u"Switched node network: Main network"_s);
+            return QTest::qWaitFor([&] { return !reader.heard.isEmpty(); }, 500);
+        }(), 10000);
+        QCOMPARE(reader.heard.first(), u"Switched node network: Main network"_s);
+
+        // Each toast on screen before the next replaces it; the last after
+        // the one before has gone.
+        const QStringList texts{u"Your earlier transaction of this kind is on its way"_s,
+                                u"Only secure (https) pages open in the wallet: example.com"_s,
+                                u"Group added successfully"_s};
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i == texts.size() - 1)
+                QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 10000);
+            ToastUtil::showToast(texts.at(i));
+            QTRY_COMPARE(reader.heard.size(), i + 2);
+        }
+        QCOMPARE(reader.heard.mid(1), texts);
     }
 
 private:
