@@ -970,6 +970,90 @@ private slots:
         QCOMPARE(reader.heard.mid(1), texts);
     }
 
+    // The first-run network dialog by keyboard and reader alone: it is
+    // named; its networks are radio rows named by the network, the one
+    // chosen checked; Tab reaches them, Space and Enter choose, and so does
+    // a reader's toggle.
+    void networkDialogByReader()
+    {
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(dialogs()->show(u"SelectNetDialog"_s, {}));
+        settle();
+        QQuickItem *dialog = top();
+        QVERIFY(dialog);
+        const auto closeDialog = qScopeGuard([&] { QMetaObject::invokeMethod(dialog, "close", Q_ARG(QVariant, {})); });
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), u"Select Network"_s);
+        const AccessibleTree tree(m_view.get());
+        const QStringList faults = tree.faultsIn(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        QList<QAccessibleInterface *> rows;
+        for (QAccessibleInterface *iface : tree.controlsIn(dialog)) {
+            if (iface->role() == QAccessible::RadioButton)
+                rows << iface;
+        }
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->text(QAccessible::Name), u"Main network"_s);
+        QCOMPARE(rows.at(1)->text(QAccessible::Name), u"Kel network"_s);
+        const auto checked = [&] {
+            QStringList names;
+            for (QAccessibleInterface *row : std::as_const(rows)) {
+                if (row->state().checkable && row->state().checked)
+                    names << row->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QCOMPARE(checked(), QStringList{u"Main network"_s});
+
+        const QList<QQuickItem *> chain = tabChain();
+        for (QAccessibleInterface *row : std::as_const(rows))
+            QVERIFY2(chain.contains(row->object()), qPrintable(row->text(QAccessible::Name)));
+        const auto item = [&](int row) { return qobject_cast<QQuickItem *>(rows.at(row)->object()); };
+        item(1)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
+        item(0)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(checked(), QStringList{u"Main network"_s});
+        QCOMPARE(top(), dialog);   // Enter on a row chooses it, and confirms nothing
+        rows.at(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
+        QCOMPARE(dialog->property("selected").toInt(), 1);
+    }
+
+    // The wallet cards' buttons are told apart by name: each "Copy address"
+    // and "QR code" names its wallet.
+    void walletCardsNameTheirWallet()
+    {
+        m_app.addWallet({.name = u"Walker B"_s, .select = false});
+        // Profile, "Manage wallets", as a reader presses it.
+        QQuickItem *main = openPage(u"/mainHome"_s);
+        QVERIFY(main);
+        QObject *controller = main->property("controller").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 3)));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = at(main, u"manageWalletsRow"_s)) != nullptr);
+        QAccessible::queryAccessibleInterface(row)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(navigator()->current(), u"/walletSelect"_s);
+        settle();
+        QQuickItem *page = top();
+        const auto names = [&](const QString &objectName) {
+            QStringList found;
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(page)) {
+                if (iface->object()->objectName() == objectName)
+                    found << iface->text(QAccessible::Name);
+            }
+            found.sort();
+            return found;
+        };
+        QTRY_COMPARE(names(u"addressTap"_s).size(), 2);
+        QCOMPARE(names(u"addressTap"_s), (QStringList{u"Copy address, Alice"_s, u"Copy address, Walker B"_s}));
+        QCOMPARE(names(u"qrTap"_s), (QStringList{u"QR code, Alice"_s, u"QR code, Walker B"_s}));
+    }
+
 private:
     static QQuickItem *findShown(QQuickItem *root, const QString &name)
     {
