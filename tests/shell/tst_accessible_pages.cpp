@@ -6,9 +6,12 @@
 // accessibility bus turned on (tests/support/run_with_reader.sh), so Qt
 // builds the tree as it does for Orca, and a password is also read back
 // over AT-SPI as another program on the bus would. Over the same bus a
-// reader that keeps the names it read hears every toast.
+// reader that keeps the names it read hears every toast, and a wallet is
+// made with a reader's presses alone.
 
 #include "pages/page_fixture.h"
+#include "pages/wallet_create/word_list_model.h"
+#include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
@@ -123,6 +126,8 @@ class TstAccessiblePages : public QObject
 
     PageFixture m_app;
     std::unique_ptr<QQuickView> m_view;   // goes before the fixture's engine
+    QString m_busAddress;                 // the accessibility bus, once asked
+    QString m_busName;                    // this process's name on it
 
     Navigator *navigator() const { return m_app.shell()->navigator(); }
     QQuickItem *top() const { return qobject_cast<QQuickItem *>(navigator()->topPage()); }
@@ -190,6 +195,24 @@ class TstAccessiblePages : public QObject
     {
         return firstQuoted(gdbus({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
                                   u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s}));
+    }
+
+    // A reader's press sent over the accessibility bus, as a reader sends
+    // it: the press's index among the control's actions, on its path.
+    bool pressOverTheBus(QAccessibleInterface *control)
+    {
+        if (m_busAddress.isEmpty()) {
+            m_busAddress = accessibilityBus();
+            m_busName = ownBusName(m_busAddress);
+        }
+        QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
+        const int index = actions ? int(actions->actionNames().indexOf(QAccessibleActionInterface::pressAction())) : -1;
+        if (m_busName.isEmpty() || index < 0)
+            return false;
+        const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(control));
+        return gdbus({u"call"_s, u"--address"_s, m_busAddress, u"--dest"_s, m_busName, u"--object-path"_s, path,
+                      u"--method"_s, u"org.a11y.atspi.Action.DoAction"_s, QString::number(index)})
+               == u"(true,)"_s;
     }
 
     // This process's name on the accessibility bus at `address`.
@@ -1052,6 +1075,133 @@ private slots:
         QTRY_COMPARE(names(u"addressTap"_s).size(), 2);
         QCOMPARE(names(u"addressTap"_s), (QStringList{u"Copy address, Alice"_s, u"Copy address, Walker B"_s}));
         QCOMPARE(names(u"qrTap"_s), (QStringList{u"QR code, Alice"_s, u"QR code, Walker B"_s}));
+    }
+
+    // A wallet made by the reader's actions alone: the forms filled from
+    // the keyboard, every button pressed by the reader, the twelve words
+    // heard one by one on the page that shows them and pressed back in
+    // that order. No name or description lists the words.
+    void walletMadeByTheReader()
+    {
+        const CreateWalletEntity before = Session::instance()->wallet();
+        Session::instance()->setIsFromGuide(true);   // the first run's road, which ends on the success page
+        const auto restore = qScopeGuard([&] {
+            Session::instance()->setIsFromGuide(false);
+            GlobalDefine::setSelectedWalletId(before.id);
+            Session::instance()->setWallet(before);
+        });
+        const auto press = [&](QQuickItem *page, const QString &path) {
+            QQuickItem *control = at(page, path);
+            if (!control || !pressOverTheBus(QAccessible::queryAccessibleInterface(control))) {
+                qWarning().noquote() << "no press for a reader:" << path;
+                return false;
+            }
+            return true;
+        };
+        const auto reach = [&](const QString &route) {
+            const bool reached = QTest::qWaitFor([&] {
+                m_app.clock.advance(200);   // the password step leaves on the fixture's clock
+                return navigator()->current() == route;
+            }, 20000);
+            return reached && StageStill::wait() ? top() : nullptr;
+        };
+
+        QQuickItem *page = openPage(u"/walletCreate"_s);
+        QVERIFY(page);
+        at(page, u"nameField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+        type(u"Walker"_s);
+        QVERIFY(press(page, u"nextButton"_s));
+        QVERIFY(page = reach(u"/passwordCreate"_s));
+        for (const QString &field : {u"passwordField/input"_s, u"repeatField/input"_s}) {
+            at(page, field)->forceActiveFocus(Qt::TabFocusReason);
+            type(CoreFixture::kPassword);
+        }
+        QVERIFY(press(page, u"addButton"_s));
+        QVERIFY(page = reach(u"/wordAdvise"_s));
+        // Three pages of advice, each press once the last one's slide has ended.
+        for (int advice = 0; advice < 5 && navigator()->current() == u"/wordAdvise"_s; ++advice) {
+            QVERIFY(press(page, u"adviseButton"_s));
+            std::ignore = QTest::qWaitFor([&] { return navigator()->current() == u"/wordSave"_s; }, 600);
+        }
+        QVERIFY(page = reach(u"/wordSave"_s));
+
+        // The words as a reader walks them, in the tree's order.
+        const QStringList shown = qobject_cast<WordSaveController *>(
+                page->property("controller").value<QObject *>())->words()->words();
+        QCOMPARE(shown.size(), 12);
+        QStringList heard;
+        QQuickItem *words = at(page, u"words"_s);
+        QVERIFY(words);
+        const AccessibleTree onWords(m_view.get());
+        for (QAccessibleInterface *iface : onWords.reachable()) {
+            if (iface->object() != words && inside(qobject_cast<QQuickItem *>(iface->object()), words)
+                && AccessibleTree::named(iface))
+                heard << iface->text(QAccessible::Name);
+        }
+        QStringList expected;
+        for (int i = 0; i < shown.size(); ++i)
+            expected << u"%1 %2"_s.arg(i + 1).arg(shown.at(i));
+        // Compared without printing them: the words stay out of the log.
+        QVERIFY2(heard == expected, qPrintable(u"%1 of 12 heard, in order up to %2"_s.arg(heard.size()).arg(
+                                            std::mismatch(heard.begin(), heard.end(), expected.begin(), expected.end())
+                                                    .first - heard.begin())));
+        // Names and descriptions that hold two of the words one after the
+        // other (a list of them, however joined).
+        const auto wordsGivenAway = [&](QQuickItem *root) {
+            QList<QRegularExpression> pairs;
+            for (int i = 0; i + 1 < shown.size(); ++i)
+                pairs << QRegularExpression(u"\\b%1\\b[^a-z]{0,6}\\b%2\\b"_s.arg(shown.at(i), shown.at(i + 1)));
+            QStringList found;
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (!inside(qobject_cast<QQuickItem *>(iface->object()), root))
+                    continue;
+                const QString said = iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description);
+                if (std::any_of(pairs.begin(), pairs.end(), [&](const auto &pair) { return pair.match(said).hasMatch(); }))
+                    found << AccessibleTree::describe(iface->object());
+            }
+            return found;
+        };
+        QCOMPARE(wordsGivenAway(m_view->contentItem()), QStringList());
+        QVERIFY(press(page, u"qrButton"_s));
+        QTRY_VERIFY(top() != page);
+        settle();
+        QCOMPARE(wordsGivenAway(top()), QStringList());
+        navigator()->back();
+        QTRY_COMPARE(top(), page);
+        settle();
+
+        QVERIFY(press(page, u"backupedButton"_s));
+        QVERIFY(page = reach(u"/wordConfirm"_s));
+        QQuickItem *shuffled = at(page, u"shuffled"_s);
+        QVERIFY(shuffled);
+        for (const QString &word : shown) {
+            QAccessibleInterface *choice = nullptr;
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(shuffled)) {
+                if (iface->text(QAccessible::Name) == word && !iface->state().disabled) {
+                    choice = iface;
+                    break;
+                }
+            }
+            QVERIFY2(choice, "a word to press is missing");
+            QVERIFY(pressOverTheBus(choice));
+            QTRY_VERIFY(choice->state().disabled);   // chosen: greyed
+        }
+        QCOMPARE(wordsGivenAway(m_view->contentItem()), QStringList());
+        QTRY_VERIFY(at(page, u"nextButton"_s)->isEnabled());
+        QVERIFY(press(page, u"nextButton"_s));
+        QVERIFY(page = reach(u"/createSuccess"_s));
+        const auto stored = DBUtil::instance().findAllCreateWalletEntity();
+        QVERIFY(stored);
+        const auto made = std::find_if(stored->begin(), stored->end(),
+                                       [](const CreateWalletEntity &w) { return w.name == u"Walker"_s; });
+        QVERIFY(made != stored->end());
+        QVERIFY(made->isBackUp);
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(shown.join(u' '), QString()));
+        QVERIFY(record);
+        QCOMPARE(made->walletAddress, record->walletAddress);
+        QVERIFY(press(page, u"enterButton"_s));
+        QTRY_COMPARE(navigator()->current(), u"/mainHome"_s);
     }
 
 private:
