@@ -1175,16 +1175,20 @@ private slots:
         QVERIFY(page = reach(u"/wordConfirm"_s));
         QQuickItem *shuffled = at(page, u"shuffled"_s);
         QVERIFY(shuffled);
+        // Each word as a reader finds it: the first item of that name it
+        // meets among the shuffled ones, which it presses.
         for (const QString &word : shown) {
             QAccessibleInterface *choice = nullptr;
-            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(shuffled)) {
-                if (iface->text(QAccessible::Name) == word && !iface->state().disabled) {
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (inside(qobject_cast<QQuickItem *>(iface->object()), shuffled)
+                    && iface->text(QAccessible::Name) == word && !iface->state().disabled) {
                     choice = iface;
                     break;
                 }
             }
             QVERIFY2(choice, "a word to press is missing");
-            QVERIFY(pressOverTheBus(choice));
+            QVERIFY2(pressOverTheBus(choice), "the first item named by the word takes no press");
             QTRY_VERIFY(choice->state().disabled);   // chosen: greyed
         }
         QCOMPARE(wordsGivenAway(m_view->contentItem()), QStringList());
@@ -1201,7 +1205,8 @@ private slots:
         QVERIFY(record);
         QCOMPARE(made->walletAddress, record->walletAddress);
         QVERIFY(press(page, u"enterButton"_s));
-        QTRY_COMPARE(navigator()->current(), u"/mainHome"_s);
+        // The main page, with the switcher over it when there are several wallets.
+        QTRY_COMPARE(navigator()->stack().value(0), u"/mainHome"_s);
     }
 
 private:
