@@ -1050,7 +1050,8 @@ private slots:
     // and "QR code" names its wallet.
     void walletCardsNameTheirWallet()
     {
-        m_app.addWallet({.name = u"Walker B"_s, .select = false});
+        // Beside Alice, in whatever her group is called by now.
+        m_app.addWallet({.name = u"Walker B"_s, .group = Session::instance()->wallet().groupName, .select = false});
         // Profile, "Manage wallets", as a reader presses it.
         QQuickItem *main = openPage(u"/mainHome"_s);
         QVERIFY(main);
