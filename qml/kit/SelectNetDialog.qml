@@ -6,7 +6,8 @@ import Corvid.Services
 // The first-run choice of a network, Mainnet or Kelnet. Nothing closes it
 // but its button: the choice is stored, the network's data reloads
 // (NetworkChoice.networkChosen), the after-choice action runs, and the
-// dialog closes.
+// dialog closes. The two networks are radio rows, chosen by a click, Tab
+// and Space or Enter, or a reader's action, as the settings' network list.
 //   Dialogs.show("SelectNetDialog", {action: () => {}})
 DialogFrame {
     id: dialog
@@ -15,6 +16,7 @@ DialogFrame {
     property int selected: NetworkChoice.MainNetwork
 
     backRefused: true
+    Accessible.name: Tr.t("select_net")
 
     function confirmSelect() {
         NetworkChoice.confirmSelect(selected)
@@ -63,10 +65,16 @@ DialogFrame {
                     border.width: dialog.selected === entry.modelData ? Ui.r(2) : 0
                     border.color: TovColors.key("c_0C71F8_00FD82")
 
-                    MouseArea {
+                    PressArea {
+                        objectName: "networkChoice" + entry.modelData
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: dialog.selected = entry.modelData
+                        focusRadius: parent.radius
+                        name: Tr.t(NetworkChoice.titleKey(entry.modelData))
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.description: Tr.t(NetworkChoice.descriptionKey(entry.modelData))
+                        checkable: true
+                        checked: dialog.selected === entry.modelData
+                        onActivated: dialog.selected = entry.modelData
                     }
 
                     SvgImage {
@@ -85,6 +93,7 @@ DialogFrame {
                             width: parent.width
                             elide: Text.ElideRight
                             text: Tr.t(NetworkChoice.titleKey(entry.modelData))
+                            Accessible.ignored: true   // the row's name
                             size: 15
                             font.weight: Font.Medium
                         }
@@ -92,6 +101,7 @@ DialogFrame {
                             width: parent.width
                             elide: Text.ElideRight
                             text: Tr.t(NetworkChoice.descriptionKey(entry.modelData))
+                            Accessible.ignored: true   // the row's description
                             size: 10
                             font.weight: Font.Medium
                             color: Qt.rgba(0x30 / 255, 0x30 / 255, 0x4B / 255, 0.6)

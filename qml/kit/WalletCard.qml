@@ -126,7 +126,8 @@ Item {
                         width: addressText.implicitWidth
                         height: addressText.implicitHeight
                         onTap: CommonUtils.copy(card.walletAddress, Tr.t("copy_to_clipboard"))
-                        Accessible.name: Tr.t("copy_address")
+                        // Every card has one: readers hear whose it is.
+                        Accessible.name: Tr.t("copy_address") + ", " + card.walletName
                         Accessible.description: card.walletAddress
 
                         TovText {
@@ -144,7 +145,7 @@ Item {
                         width: Ui.w(16)
                         height: Ui.w(16)
                         onTap: Dialogs.show("WalletQrDialog", {address: card.walletAddress})
-                        Accessible.name: Tr.t("qr_code")
+                        Accessible.name: Tr.t("qr_code") + ", " + card.walletName
 
                         SvgImage {
                             anchors.fill: parent

@@ -5,9 +5,13 @@
 // to the control that opened it when it closes. Run with a reader's
 // accessibility bus turned on (tests/support/run_with_reader.sh), so Qt
 // builds the tree as it does for Orca, and a password is also read back
-// over AT-SPI as another program on the bus would.
+// over AT-SPI as another program on the bus would. Over the same bus a
+// reader that keeps the names it read hears every toast, and a wallet is
+// made with a reader's presses alone.
 
 #include "pages/page_fixture.h"
+#include "pages/wallet_create/word_list_model.h"
+#include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
@@ -17,6 +21,11 @@
 #include "app/translator.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QScopeGuard>
@@ -28,12 +37,97 @@
 
 using namespace Qt::StringLiterals;
 
+// A screen reader as it hears the wallet over the accessibility bus: it
+// asks to be told of objects shown (as a listener of notifications does),
+// and keeps the name it read of an object until a name-change event tells
+// it otherwise, as libatspi's cache does. What it heard of each
+// notification shown is in `heard`.
+class CachingReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList heard;
+
+    bool listen(const QString &address)
+    {
+        m_bus = QDBusConnection::connectToBus(address, u"caching-reader"_s);
+        if (!m_bus.isConnected())
+            return false;
+        for (const QString &member : {u"StateChanged"_s, u"PropertyChange"_s}) {
+            if (!m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s, member, this,
+                               SLOT(event(QDBusMessage))))
+                return false;
+        }
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+                u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s, u"org.a11y.atspi.Registry"_s,
+                u"RegisterEvent"_s);
+        registration << u"object:state-changed:showing"_s << QStringList() << QString();
+        return answer(registration).type() == QDBusMessage::ReplyMessage;
+    }
+
+    ~CachingReader() override { QDBusConnection::disconnectFromBus(u"caching-reader"_s); }
+
+private slots:
+    void event(const QDBusMessage &message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        const QString detail = arguments.value(0).toString();
+        const QString path = message.path();
+        if (message.member() == u"PropertyChange"_s && detail == u"accessible-name"_s)
+            m_names[message.service() + path] = qdbus_cast<QDBusVariant>(arguments.value(3)).variant().toString();
+        if (message.member() == u"StateChanged"_s && detail == u"showing"_s && arguments.value(1).toInt() == 1)
+            shown(message.service(), path);
+    }
+
+private:
+    // The answer to a call into this very process: the event loop turns
+    // while it is out, so the wallet can give it.
+    QDBusMessage answer(const QDBusMessage &call)
+    {
+        QDBusPendingCallWatcher watcher(m_bus.asyncCall(call));
+        if (!QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000))
+            return {};
+        return watcher.reply();
+    }
+
+    QVariant property(const QString &app, const QString &path, const QString &name)
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(app, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        get << u"org.a11y.atspi.Accessible"_s << name;
+        return qdbus_cast<QDBusVariant>(answer(get).arguments().value(0)).variant();
+    }
+
+    void shown(const QString &app, const QString &path)
+    {
+        const QString key = app + path;
+        if (!m_roles.contains(key)) {
+            m_roles[key] = answer(QDBusMessage::createMethodCall(app, path, u"org.a11y.atspi.Accessible"_s,
+                                                                 u"GetRoleName"_s))
+                                   .arguments()
+                                   .value(0)
+                                   .toString();
+        }
+        if (m_roles.value(key) != u"notification"_s)
+            return;
+        if (!m_names.contains(key))
+            m_names[key] = property(app, path, u"Name"_s).toString();
+        heard << m_names.value(key);
+    }
+
+    QDBusConnection m_bus{QString()};
+    QHash<QString, QString> m_names;
+    QHash<QString, QString> m_roles;
+};
+
 class TstAccessiblePages : public QObject
 {
     Q_OBJECT
 
     PageFixture m_app;
     std::unique_ptr<QQuickView> m_view;   // goes before the fixture's engine
+    QString m_busAddress;                 // the accessibility bus, once asked
+    QString m_busName;                    // this process's name on it
 
     Navigator *navigator() const { return m_app.shell()->navigator(); }
     QQuickItem *top() const { return qobject_cast<QQuickItem *>(navigator()->topPage()); }
@@ -74,15 +168,17 @@ class TstAccessiblePages : public QObject
         return chain;
     }
 
-    // gdbus's answer to a call (its printed GVariant), "" when it failed.
-    static QString gdbus(const QStringList &arguments)
+    // gdbus's answer to a call (its printed GVariant), "" when it failed
+    // (said in the log unless `quiet`).
+    static QString gdbus(const QStringList &arguments, bool quiet = false)
     {
         QProcess process;
         process.start(u"gdbus"_s, arguments);
         // The event loop turns meanwhile: the answer may come from this process.
         if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)
             || process.exitCode() != 0) {
-            qWarning().noquote() << "gdbus" << arguments.join(u' ') << process.readAllStandardError();
+            if (!quiet)
+                qWarning().noquote() << "gdbus" << arguments.join(u' ') << process.readAllStandardError();
             return {};
         }
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -92,6 +188,31 @@ class TstAccessiblePages : public QObject
     {
         static const QRegularExpression quoted(u"'([^']*)'"_s);
         return quoted.match(answer).captured(1);
+    }
+
+    // The accessibility bus's address, "" when there is none.
+    static QString accessibilityBus()
+    {
+        return firstQuoted(gdbus({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s, u"--object-path"_s,
+                                  u"/org/a11y/bus"_s, u"--method"_s, u"org.a11y.Bus.GetAddress"_s}));
+    }
+
+    // A reader's press sent over the accessibility bus, as a reader sends
+    // it: the press's index among the control's actions, on its path.
+    bool pressOverTheBus(QAccessibleInterface *control)
+    {
+        if (m_busAddress.isEmpty()) {
+            m_busAddress = accessibilityBus();
+            m_busName = ownBusName(m_busAddress);
+        }
+        QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
+        const int index = actions ? int(actions->actionNames().indexOf(QAccessibleActionInterface::pressAction())) : -1;
+        if (m_busName.isEmpty() || index < 0)
+            return false;
+        const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(control));
+        return gdbus({u"call"_s, u"--address"_s, m_busAddress, u"--dest"_s, m_busName, u"--object-path"_s, path,
+                      u"--method"_s, u"org.a11y.atspi.Action.DoAction"_s, QString::number(index)})
+               == u"(true,)"_s;
     }
 
     // This process's name on the accessibility bus at `address`.
@@ -104,9 +225,11 @@ class TstAccessiblePages : public QObject
         const QString pid = QString::number(QCoreApplication::applicationPid());
         for (auto it = unique.globalMatch(names); it.hasNext();) {
             const QString name = it.next().captured().mid(1).chopped(1);
+            // A name listed may be gone already (a gdbus call's own).
             const QString owner = gdbus({u"call"_s, u"--address"_s, address, u"--dest"_s, u"org.freedesktop.DBus"_s,
                                          u"--object-path"_s, u"/org/freedesktop/DBus"_s, u"--method"_s,
-                                         u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name});
+                                         u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name},
+                                        true);
             if (owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
                 return name;
         }
@@ -546,18 +669,24 @@ private slots:
 
     // A toast leaves the page's top clear: its title and first row (the
     // full-node step banner, the network form's name); with the keyboard
-    // low on the page it still keeps off the focused control.
+    // low on the page it keeps off the focused control and the top both.
+    // Where the low control is a button that says why it refuses, its own
+    // toast, after Space, keeps off it too.
     void toastLeavesThePageTopClear_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::newRow("network form") << u"/addNetwork"_s;
-        QTest::newRow("full-node step") << u"/applyFullNodeSecond"_s;
-        QTest::newRow("batch create") << u"/batchCreate"_s;
+        QTest::addColumn<bool>("pressLow");
+        QTest::newRow("network form") << u"/addNetwork"_s << false;
+        QTest::newRow("full-node step") << u"/applyFullNodeSecond"_s << false;
+        QTest::newRow("batch create") << u"/batchCreate"_s << false;
+        QTest::newRow("listing") << u"/applyAdmission"_s << false;
+        QTest::newRow("free lock") << u"/lockPosition"_s << true;   // its amount field
     }
 
     void toastLeavesThePageTopClear()
     {
         QFETCH(QString, route);
+        QFETCH(bool, pressLow);
         QQuickItem *page = openPage(route);
         QVERIFY(page);
         const auto toastView = makeToastView();
@@ -576,12 +705,23 @@ private slots:
         QQuickItem *low = *std::max_element(stops.begin(), stops.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene(QPointF(0, a->height())).y() < b->mapToScene(QPointF(0, b->height())).y();
         });
+        if (pressLow) {   // an amount too fine: the reason takes two lines
+            at(page, u"amountField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+            type(u"0.0000000001"_s);
+        }
         low->forceActiveFocus(Qt::TabFocusReason);
-        ToastUtil::showToast(u"Saved"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!bubbleShown(), 10000);
+        if (pressLow)
+            QTest::keyClick(m_view.get(), Qt::Key_Space);
+        else
+            ToastUtil::showToast(u"Saved"_s);
         QTRY_VERIFY(bubbleShown());
         const QRectF control = low->mapRectToScene(QRectF(0, 0, low->width(), low->height()));
         const QRectF toast = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
         QVERIFY2(!toast.intersects(control), qPrintable(AccessibleTree::describe(low)));
+        // Off the focused control, and still off the page's top.
+        const QStringList moved = LayoutCheck::toastOverPageTop(m_view->contentItem(), page);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u'\n')));
     }
 
     // Enter in the group's name saves it, as Save does.
@@ -798,9 +938,7 @@ private slots:
             QTest::keyClick(m_view.get(), c.toLatin1());
         QCOMPARE(field->property("text").toString(), typed);
 
-        const QString address = firstQuoted(gdbus({u"call"_s, u"--session"_s, u"--dest"_s, u"org.a11y.Bus"_s,
-                                                   u"--object-path"_s, u"/org/a11y/bus"_s, u"--method"_s,
-                                                   u"org.a11y.Bus.GetAddress"_s}));
+        const QString address = accessibilityBus();
         QVERIFY2(!address.isEmpty(), "no accessibility bus");
         const QString name = ownBusName(address);
         QVERIFY2(!name.isEmpty(), "this process is not on the accessibility bus");
@@ -818,6 +956,258 @@ private slots:
                                     u"org.a11y.atspi.Accessible"_s, u"Name"_s});
         QVERIFY2(!heard.isEmpty() && !heard.contains(typed), qPrintable(heard));
         qInfo().noquote() << "over the bus:" << text << heard;
+    }
+
+    // A reader that keeps the names it has read, listening all along,
+    // hears every toast with its own text: one replacing another on
+    // screen, and one coming after the last has gone.
+    void toastsHeardWithTheirOwnText()
+    {
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        QQuickItem *bubble = toastView->findChild<QQuickItem *>(u"toastBubble"_s);
+        QVERIFY(bubble);
+        CachingReader reader;
+        QVERIFY(reader.listen(accessibilityBus()));
+        // The wallet starts telling once it learns someone listens.
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            if (reader.heard.isEmpty())
+                ToastUtil::showToast(u"Switched node network: Main network"_s);
+            return QTest::qWaitFor([&] { return !reader.heard.isEmpty(); }, 500);
+        }(), 10000);
+        QCOMPARE(reader.heard.first(), u"Switched node network: Main network"_s);
+
+        // Each toast on screen before the next replaces it; the last after
+        // the one before has gone.
+        const QStringList texts{u"Your earlier transaction of this kind is on its way"_s,
+                                u"Only secure (https) pages open in the wallet: example.com"_s,
+                                u"Group added successfully"_s};
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i == texts.size() - 1)
+                QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 10000);
+            ToastUtil::showToast(texts.at(i));
+            QTRY_COMPARE(reader.heard.size(), i + 2);
+        }
+        QCOMPARE(reader.heard.mid(1), texts);
+    }
+
+    // The first-run network dialog by keyboard and reader alone: it is
+    // named; its networks are radio rows named by the network, the one
+    // chosen checked; Tab reaches them, Space and Enter choose, and so does
+    // a reader's toggle.
+    void networkDialogByReader()
+    {
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(dialogs()->show(u"SelectNetDialog"_s, {}));
+        settle();
+        QQuickItem *dialog = top();
+        QVERIFY(dialog);
+        const auto closeDialog = qScopeGuard([&] { QMetaObject::invokeMethod(dialog, "close", Q_ARG(QVariant, {})); });
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), u"Select Network"_s);
+        const AccessibleTree tree(m_view.get());
+        const QStringList faults = tree.faultsIn(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        QList<QAccessibleInterface *> rows;
+        for (QAccessibleInterface *iface : tree.controlsIn(dialog)) {
+            if (iface->role() == QAccessible::RadioButton)
+                rows << iface;
+        }
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->text(QAccessible::Name), u"Main network"_s);
+        QCOMPARE(rows.at(1)->text(QAccessible::Name), u"Kel network"_s);
+        const auto checked = [&] {
+            QStringList names;
+            for (QAccessibleInterface *row : std::as_const(rows)) {
+                if (row->state().checkable && row->state().checked)
+                    names << row->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QCOMPARE(checked(), QStringList{u"Main network"_s});
+
+        const QList<QQuickItem *> chain = tabChain();
+        for (QAccessibleInterface *row : std::as_const(rows))
+            QVERIFY2(chain.contains(row->object()), qPrintable(row->text(QAccessible::Name)));
+        const auto item = [&](int row) { return qobject_cast<QQuickItem *>(rows.at(row)->object()); };
+        item(1)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
+        item(0)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(checked(), QStringList{u"Main network"_s});
+        QCOMPARE(top(), dialog);   // Enter on a row chooses it, and confirms nothing
+        rows.at(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
+        QCOMPARE(dialog->property("selected").toInt(), 1);
+    }
+
+    // The wallet cards' buttons are told apart by name: each "Copy address"
+    // and "QR code" names its wallet.
+    void walletCardsNameTheirWallet()
+    {
+        // Beside Alice, in whatever her group is called by now.
+        m_app.addWallet({.name = u"Walker B"_s, .group = Session::instance()->wallet().groupName, .select = false});
+        // Profile, "Manage wallets", as a reader presses it.
+        QQuickItem *main = openPage(u"/mainHome"_s);
+        QVERIFY(main);
+        QObject *controller = main->property("controller").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 3)));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = at(main, u"manageWalletsRow"_s)) != nullptr);
+        QAccessible::queryAccessibleInterface(row)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(navigator()->current(), u"/walletSelect"_s);
+        settle();
+        QQuickItem *page = top();
+        const auto names = [&](const QString &objectName) {
+            QStringList found;
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(page)) {
+                if (iface->object()->objectName() == objectName)
+                    found << iface->text(QAccessible::Name);
+            }
+            found.sort();
+            return found;
+        };
+        QTRY_COMPARE(names(u"addressTap"_s).size(), 2);
+        QCOMPARE(names(u"addressTap"_s), (QStringList{u"Copy address, Alice"_s, u"Copy address, Walker B"_s}));
+        QCOMPARE(names(u"qrTap"_s), (QStringList{u"QR code, Alice"_s, u"QR code, Walker B"_s}));
+    }
+
+    // A wallet made by the reader's actions alone: the forms filled from
+    // the keyboard, every button pressed by the reader, the twelve words
+    // heard one by one on the page that shows them and pressed back in
+    // that order. No name or description lists the words.
+    void walletMadeByTheReader()
+    {
+        const CreateWalletEntity before = Session::instance()->wallet();
+        Session::instance()->setIsFromGuide(true);   // the first run's road, which ends on the success page
+        const auto restore = qScopeGuard([&] {
+            Session::instance()->setIsFromGuide(false);
+            GlobalDefine::setSelectedWalletId(before.id);
+            Session::instance()->setWallet(before);
+        });
+        const auto press = [&](QQuickItem *page, const QString &path) {
+            QQuickItem *control = at(page, path);
+            if (!control || !pressOverTheBus(QAccessible::queryAccessibleInterface(control))) {
+                qWarning().noquote() << "no press for a reader:" << path;
+                return false;
+            }
+            return true;
+        };
+        const auto reach = [&](const QString &route) {
+            const bool reached = QTest::qWaitFor([&] {
+                m_app.clock.advance(200);   // the password step leaves on the fixture's clock
+                return navigator()->current() == route;
+            }, 20000);
+            return reached && StageStill::wait() ? top() : nullptr;
+        };
+
+        QQuickItem *page = openPage(u"/walletCreate"_s);
+        QVERIFY(page);
+        at(page, u"nameField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+        type(u"Walker"_s);
+        QVERIFY(press(page, u"nextButton"_s));
+        QVERIFY(page = reach(u"/passwordCreate"_s));
+        for (const QString &field : {u"passwordField/input"_s, u"repeatField/input"_s}) {
+            at(page, field)->forceActiveFocus(Qt::TabFocusReason);
+            type(CoreFixture::kPassword);
+        }
+        QVERIFY(press(page, u"addButton"_s));
+        QVERIFY(page = reach(u"/wordAdvise"_s));
+        // Three pages of advice, each press once the last one's slide has ended.
+        for (int advice = 0; advice < 5 && navigator()->current() == u"/wordAdvise"_s; ++advice) {
+            QVERIFY(press(page, u"adviseButton"_s));
+            std::ignore = QTest::qWaitFor([&] { return navigator()->current() == u"/wordSave"_s; }, 600);
+        }
+        QVERIFY(page = reach(u"/wordSave"_s));
+
+        // The words as a reader walks them, in the tree's order.
+        const QStringList shown = qobject_cast<WordSaveController *>(
+                page->property("controller").value<QObject *>())->words()->words();
+        QCOMPARE(shown.size(), 12);
+        QStringList heard;
+        QQuickItem *words = at(page, u"words"_s);
+        QVERIFY(words);
+        const AccessibleTree onWords(m_view.get());
+        for (QAccessibleInterface *iface : onWords.reachable()) {
+            if (iface->object() != words && inside(qobject_cast<QQuickItem *>(iface->object()), words)
+                && AccessibleTree::named(iface))
+                heard << iface->text(QAccessible::Name);
+        }
+        QStringList expected;
+        for (int i = 0; i < shown.size(); ++i)
+            expected << u"%1 %2"_s.arg(i + 1).arg(shown.at(i));
+        // Compared without printing them: the words stay out of the log.
+        QVERIFY2(heard == expected, qPrintable(u"%1 of 12 heard, in order up to %2"_s.arg(heard.size()).arg(
+                                            std::mismatch(heard.begin(), heard.end(), expected.begin(), expected.end())
+                                                    .first - heard.begin())));
+        // Names and descriptions that hold two of the words one after the
+        // other (a list of them, however joined).
+        const auto wordsGivenAway = [&](QQuickItem *root) {
+            QList<QRegularExpression> pairs;
+            for (int i = 0; i + 1 < shown.size(); ++i)
+                pairs << QRegularExpression(u"\\b%1\\b[^a-z]{0,6}\\b%2\\b"_s.arg(shown.at(i), shown.at(i + 1)));
+            QStringList found;
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (!inside(qobject_cast<QQuickItem *>(iface->object()), root))
+                    continue;
+                const QString said = iface->text(QAccessible::Name) + u'\n' + iface->text(QAccessible::Description);
+                if (std::any_of(pairs.begin(), pairs.end(), [&](const auto &pair) { return pair.match(said).hasMatch(); }))
+                    found << AccessibleTree::describe(iface->object());
+            }
+            return found;
+        };
+        QCOMPARE(wordsGivenAway(m_view->contentItem()), QStringList());
+        QVERIFY(press(page, u"qrButton"_s));
+        QTRY_VERIFY(top() != page);
+        settle();
+        QCOMPARE(wordsGivenAway(top()), QStringList());
+        navigator()->back();
+        QTRY_COMPARE(top(), page);
+        settle();
+
+        QVERIFY(press(page, u"backupedButton"_s));
+        QVERIFY(page = reach(u"/wordConfirm"_s));
+        QQuickItem *shuffled = at(page, u"shuffled"_s);
+        QVERIFY(shuffled);
+        // Each word as a reader finds it: the first item of that name it
+        // meets among the shuffled ones, which it presses.
+        for (const QString &word : shown) {
+            QAccessibleInterface *choice = nullptr;
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (inside(qobject_cast<QQuickItem *>(iface->object()), shuffled)
+                    && iface->text(QAccessible::Name) == word && !iface->state().disabled) {
+                    choice = iface;
+                    break;
+                }
+            }
+            QVERIFY2(choice, "a word to press is missing");
+            QVERIFY2(pressOverTheBus(choice), "the first item named by the word takes no press");
+            QTRY_VERIFY(choice->state().disabled);   // chosen: greyed
+        }
+        QCOMPARE(wordsGivenAway(m_view->contentItem()), QStringList());
+        QTRY_VERIFY(at(page, u"nextButton"_s)->isEnabled());
+        QVERIFY(press(page, u"nextButton"_s));
+        QVERIFY(page = reach(u"/createSuccess"_s));
+        const auto stored = DBUtil::instance().findAllCreateWalletEntity();
+        QVERIFY(stored);
+        const auto made = std::find_if(stored->begin(), stored->end(),
+                                       [](const CreateWalletEntity &w) { return w.name == u"Walker"_s; });
+        QVERIFY(made != stored->end());
+        QVERIFY(made->isBackUp);
+        const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(shown.join(u' '), QString()));
+        QVERIFY(record);
+        QCOMPARE(made->walletAddress, record->walletAddress);
+        QVERIFY(press(page, u"enterButton"_s));
+        // The main page, with the switcher over it when there are several wallets.
+        QTRY_COMPARE(navigator()->stack().value(0), u"/mainHome"_s);
     }
 
 private:

@@ -1,13 +1,18 @@
 import QtQuick
 import Corvid.Kit
 
-// One numbered word in a thin rounded border.
+// One numbered word in a thin rounded border; a reader walks the words
+// one by one ("1 abandon").
 Rectangle {
     id: chip
 
     // Filled from the word model's roles.
     required property int number
     required property string word
+
+    objectName: "wordChip" + number
+    Accessible.role: Accessible.ListItem
+    Accessible.name: chip.number + " " + chip.word
 
     width: row.implicitWidth + 2 * Ui.w(12)
     height: Ui.h(36)

@@ -64,14 +64,22 @@ FormScaffold {
                 model: page.controller.chips
                 Rectangle {
                     id: chip
+                    required property int index
                     required property string word
                     required property bool marked
-                    objectName: "chip_" + word
+                    objectName: "chip" + index   // never the word: names reach logs
                     width: chipText.implicitWidth + 2 * Ui.w(12)
                     height: Ui.h(34)
                     radius: Ui.r(5)
                     color: TovColors.mainBlue
-                    TovText { id: chipText; anchors.centerIn: parent; text: chip.word; size: 16; color: TovColors.white }
+                    TovText {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: chip.word
+                        Accessible.ignored: true   // the button's name
+                        size: 16
+                        color: TovColors.white
+                    }
                     SvgImage {
                         visible: chip.marked
                         anchors { right: parent.right; top: parent.top; margins: -Ui.w(4) }
@@ -99,9 +107,10 @@ FormScaffold {
             model: page.controller.shuffled
             Rectangle {
                 id: choice
+                required property int index
                 required property string word
                 required property bool marked
-                objectName: "word_" + word
+                objectName: "word" + index
                 width: wordText.implicitWidth + 2 * Ui.w(12)
                 height: Ui.h(34)
                 radius: Ui.r(5)
@@ -109,7 +118,7 @@ FormScaffold {
                 border.width: Math.max(1, Ui.r(1))
                 border.color: TovColors.line
                 opacity: choice.marked ? 0.23 : 1
-                TovText { id: wordText; anchors.centerIn: parent; text: choice.word; size: 16 }
+                TovText { id: wordText; anchors.centerIn: parent; text: choice.word; size: 16; Accessible.ignored: true }
                 PressArea {
                     anchors.fill: parent
                     enabled: !choice.marked

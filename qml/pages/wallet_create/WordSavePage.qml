@@ -27,10 +27,10 @@ FormScaffold {
         objectName: "words"
         width: parent.width
         spacing: Ui.w(10)
-        // One text to a reader, and only while a reader is on.
-        Accessible.role: Accessible.StaticText
-        Accessible.name: wordsHeard.text
-        AccessibleText { id: wordsHeard; root: words; readerOnly: true }
+        // A list to a reader, its words one item each, in order: only this
+        // page names them, one word to a name.
+        Accessible.role: Accessible.List
+        Accessible.name: Tr.t("mnemonicword")
         Repeater {
             model: page.controller.words
             WordChip {}

@@ -8,6 +8,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "net/models/vote_amount_total_entity.h"
+#include "pages/node/settled_reload.h"
 #include "pages/node/vote_cache.h"
 #include "screens/navigator.h"
 #include "state/session.h"
@@ -42,6 +43,7 @@ void WalletEcologyNodeVoteController::onInit()
 {
     // From now on start-up keeps the vote cache.
     GlobalDataSp::putIsAppInitDelNode();
+    m_settled = new SettledReload(services().clock, [this] { reloadBalance(); }, this);
     loadCoin();
     getVoteCheckInSecond();
 }
@@ -357,19 +359,22 @@ void WalletEcologyNodeVoteController::vote()
         ballot.gas = m_fee->units();
     GovernanceAction action = NodeVote::vote(ballot);
     action.followUp = [this] {
-        services().navigator->open(kVoteHistory);
-        getInstanceBalance();
-        getVoteGas();
+        openAndReload(kVoteHistory);
+        reloadBalance();
     };
-    GovernanceRoad::travel(*this, action, services().session->wallet());
+    Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
+        .then([this](const TransactionOutcome &outcome) { m_settled->follow(outcome); });
+}
+
+void WalletEcologyNodeVoteController::reloadBalance()
+{
+    getInstanceBalance();
+    getVoteGas();
 }
 
 void WalletEcologyNodeVoteController::openAndReload(const QString &route)
 {
-    services().navigator->open(route, {}, this, [this](const QVariant &) {
-        getInstanceBalance();
-        getVoteGas();
-    });
+    services().navigator->open(route, {}, this, [this](const QVariant &) { reloadBalance(); });
 }
 
 void WalletEcologyNodeVoteController::voteListAction() { openAndReload(kVoteHistory); }

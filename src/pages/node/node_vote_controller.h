@@ -13,13 +13,16 @@
 
 #include <optional>
 
+class SettledReload;
+
 // "/nodeVoting": the current wallet's vote for a super-node candidate with
 // TOVC, DRAV or SOVA. The form shows the coin's balance on the vote
 // instance, the coin's candidates and maximum (from the vote cache while
 // they are young), DRAV's expected capacity and the time left until the
 // vote check; submit checks the votes, asks the server whether the wallet
-// may vote and sends the vote down the governance road. Every load takes a
-// ticket, so answers for a coin chosen before are dropped.
+// may vote and sends the vote down the governance road. The balance is
+// read again whenever the form shows again and once its vote has settled.
+// Every load takes a ticket, so answers for a coin chosen before are dropped.
 class WalletEcologyNodeVoteController : public PageController
 {
     Q_OBJECT
@@ -135,6 +138,9 @@ private:
     void updateExpectedCapacity();
     void updateSubmitBtnValid();
     void vote();
+    // The balance of the chosen coin and the fee, read again: the form shows
+    // again, or its vote has settled.
+    void reloadBalance();
     // Opens the route; once it closes the balance and the fee are read again.
     void openAndReload(const QString &route);
 
@@ -153,4 +159,5 @@ private:
     bool m_isCheckTimeLoaded = false;
     AmountInput *m_amount;
     bool m_isSubmitBtnValid = false;
+    SettledReload *m_settled = nullptr;
 };

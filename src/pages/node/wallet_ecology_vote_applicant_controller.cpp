@@ -4,6 +4,7 @@
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
+#include "pages/node/settled_reload.h"
 #include "pages/node/super_node_candidacy.h"
 #include "screens/navigator.h"
 #include "state/session.h"
@@ -24,7 +25,11 @@ WalletEcologyVoteApplicantController::WalletEcologyVoteApplicantController(QObje
 {
 }
 
-void WalletEcologyVoteApplicantController::onInit() { reload(); }
+void WalletEcologyVoteApplicantController::onInit()
+{
+    m_settled = new SettledReload(services().clock, [this] { reload(); }, this);
+    reload();
+}
 
 void WalletEcologyVoteApplicantController::reload()
 {
@@ -89,7 +94,8 @@ void WalletEcologyVoteApplicantController::submitAction()
             return;
         }
     }
-    GovernanceRoad::travel(*this, action, services().session->wallet());
+    Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
+        .then([this](const TransactionOutcome &outcome) { m_settled->follow(outcome); });
 }
 
 void WalletEcologyVoteApplicantController::myApplyAction()

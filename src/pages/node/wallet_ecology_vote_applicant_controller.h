@@ -8,11 +8,14 @@
 
 #include <optional>
 
+class SettledReload;
+
 // "/candidateApply": the current wallet applies to be a super-node
 // candidate with the fixed pledge. It shows the wallet's TOVC on the vote
 // instance; "apply" refuses at once what the balance it shows cannot
 // cover, else sends the application down the governance road. Balance and
-// fee are read again after the result page and after "/myApplication".
+// fee are read again after the result page, once the application has
+// settled, and after "/myApplication".
 class WalletEcologyVoteApplicantController : public PageController
 {
     Q_OBJECT
@@ -58,4 +61,5 @@ private:
     std::optional<BalanceRule::Rows> m_rows;
     bool m_isBalanceLoaded = false;
     qint64 m_gasRaw = 0;
+    SettledReload *m_settled = nullptr;
 };

@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(mine->applyRows().at(2).value, u"10000.000000000"_s);
     }
 
+    // The result page closed before the chain settled the pledge: the read
+    // then still finds it, and the pledge's settling brings the balance
+    // read again.
+    void balanceReadOnceThePledgeSettles()
+    {
+        auto *form = applied(kPledge + 3 * kCoin);
+        QVERIFY(form);
+        m_app.top<SuccessSendController>()->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(shownBalance(form), u"10003.0000 TOVC"_s);
+        m_app.settle();
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            m_app.f.clock.advance(2000);   // the explorer is asked every 2 s
+            return form->balanceText() == u"2.9990 TOVC"_s;
+        }(), 10000);
+    }
+
     // The result page's "My application" opens the wallet's application
     // over the form, not the form alone.
     void resultPageOpensMyApplication()

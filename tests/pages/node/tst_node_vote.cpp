@@ -490,6 +490,36 @@ private slots:
         QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
     }
 
+    // The result page closed before the chain settled the vote: the read
+    // then still finds the votes, the vote's settling brings the balance
+    // read again, and so does the form showing again after the vote list.
+    void balanceFollowsTheVote()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(vote(voting, u"TOVC"_s, u"7"_s));
+        auto *result = qobject_cast<SuccessSendController *>(
+                m_app.f.navigator().topPage()->property("controller").value<QObject *>());
+        QVERIFY(result);
+        result->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(voting->coinBalance(), Decimal(BigInteger(100 * kCoin), 9));
+
+        m_app.advance(1);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            m_app.f.clock.advance(2000);   // the explorer is asked every 2 s
+            return voting->coinBalance() == Decimal(BigInteger(93 * kCoin - kGas), 9);
+        }(), 10000);
+
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 5));
+        m_app.f.navigator().back();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(voting->coinBalance(), Decimal(BigInteger(98 * kCoin - kGas), 9), 10000);
+    }
+
     // A DRAV vote with TOVC below the fee is refused by the fresh balances
     // after the password with the TOVC message, whether or not DRAV covers
     // the votes: the fee is checked first.
