@@ -91,6 +91,14 @@ public:
         return f.waitFor(route) ? top<T>() : nullptr;
     }
 
+    // The index row step 3 keeps for the beneficiary's application.
+    bool keepIndexRow(const QString &beneficiary, qint64 indexId) const
+    {
+        FullNodeIndexIdEntity row;
+        row.name = QStringLiteral("FullNodeIndex_") + beneficiary + QStringLiteral("_FNC");
+        row.indexId = indexId;
+        return DBUtil::instance().putOneFullNodeIndexIdEntity(row).ok();
+    }
     QList<FullNodeIndexIdEntity> indexRows(const QString &beneficiary) const
     {
         const auto rows = DBUtil::instance().findFullNodeIndexIdByName(QStringLiteral("FullNodeIndex_") + beneficiary + QStringLiteral("_FNC"));

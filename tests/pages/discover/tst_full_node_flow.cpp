@@ -57,14 +57,40 @@ class tst_FullNodeFlow : public QObject
 
     FullNodeWorld w;
 
-    // Step 2 of the wallet's own application, ready to pay.
-    ApplyFullNodeSecondController *openSecond()
+    // Step 2 of an application (the wallet's own by default), ready to pay.
+    ApplyFullNodeSecondController *openSecond(qint64 index = 101, QString beneficiary = {})
     {
+        if (beneficiary.isEmpty())
+            beneficiary = w.alice.walletAddress;
         auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+            u"/applyFullNodeSecond"_s, FullNodeStepArgs{index, u"MUVO_TOVC"_s, beneficiary}.toArgs());
         if (!second || !QTest::qWaitFor([&] { return second->canGoNext(); }, 10000))
             return nullptr;
         return second;
+    }
+
+    // Pays step 2 of an application (as openSecond) and reaches step 3.
+    bool paySecond(qint64 index = 101, const QString &beneficiary = {})
+    {
+        auto *second = openSecond(index, beneficiary);
+        if (!second)
+            return false;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        return w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s) != nullptr;
+    }
+
+    // Step 4 of an application (10 TOVC to pay), once its amount and fee
+    // are read.
+    ApplyFullNodeFourthController *openFourth(const QString &beneficiary, qint64 index = 101,
+                                              const QString &kind = QStringLiteral("MUVO_TOVC"))
+    {
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{index, kind, beneficiary}.toArgs());
+        if (!fourth || !QTest::qWaitFor([&] { return fourth->requiredUnits() == BigInteger(10 * kCoin)
+                                                      && fourth->gasText() != u"0.0 TOVC"_s; }, 10000))
+            return nullptr;
+        return fourth;
     }
 
     // Pays step 2 with the node's answer lost and the mail never taken:
@@ -282,10 +308,8 @@ private slots:
         QFETCH(bool, settledFirst);
         QFETCH(QString, toastKey);
         const QString me = w.alice.walletAddress;
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         const QString paidFrom = QString::number(second->balanceText().toDouble() - 3, 'f', 4);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
@@ -330,11 +354,8 @@ private slots:
                                                          {"ownerAddress", me.toStdString()},
                                                          {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"},
                                                          {"paidMuvo", 3 * kCoin}, {"requiredTovc", 10 * kCoin}}})}}));
-        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
-            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fourth = openFourth(me);
         QVERIFY(fourth);
-        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
-        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
         fourth->changeSaltBoxSelected();   // no referrer
         const double fee = fourth->gasText().section(u' ', 0, 0).toDouble();
         const QString paidFrom = QString::number(fourth->balanceText().toDouble() - 10 - fee, 'f', 4);
@@ -535,10 +556,8 @@ private slots:
             w.f.chain.fault(u"tx.getTx"_s, fault.mid(5));
         else if (!fault.isEmpty())
             w.f.chain.fault(u"/api/v1/tx/detail"_s, fault);
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.passwordPrompts = 0;
         w.f.passwordEntries << CoreFixture::kPassword;
         second->nextAction();
@@ -573,10 +592,8 @@ private slots:
     void settledPaymentTheRecordNeverShows()
     {
         const QString me = w.alice.walletAddress;
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.passwordEntries << CoreFixture::kPassword;
         second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
@@ -661,11 +678,8 @@ private slots:
         };
         QVERIFY(recordPaying(0));
         const qint64 heights = w.counter(4, 1);
-        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
-            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fourth = openFourth(me);
         QVERIFY(fourth);
-        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
-        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
         fourth->changeSaltBoxSelected();   // no referrer
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         fourth->nextAction();
@@ -707,10 +721,8 @@ private slots:
         QFETCH(bool, paysAgain);
         QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array({"FULLNODE_PAYMUVO"})}}).is_null());
         const QString me = w.alice.walletAddress;
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
@@ -769,10 +781,8 @@ private slots:
                                                             {{"instance", 4}, {"address", me.toStdString()},
                                                              {"token", 2}, {"units", muvoUnits}}})}})
                      .is_null());
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.passwordEntries << CoreFixture::kPassword;
         second->nextAction();
         if (toastKey.isEmpty()) {
@@ -793,10 +803,8 @@ private slots:
     void freshBalancesShowOnTheStep()
     {
         const QString me = w.alice.walletAddress;
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         QCOMPARE(second->balanceText(), u"10.0000"_s);
         QVERIFY(w.f.fund(me, 5 * kCoin, 4, 2));
         w.f.passwordEntries << CoreFixture::kPassword;
@@ -825,10 +833,8 @@ private slots:
             w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
         const bool takenAtOnce = fault == u"lostAnswer"_s;
         const QString me = w.alice.walletAddress;
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *second = openSecond();
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", takenAtOnce ? 1500 : 3000}, {"times", 1}});
         HttpUtil::setTimeout(500ms);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
@@ -928,10 +934,7 @@ private slots:
         QVERIFY(w.load(u"kinds.json"_s));
         QVERIFY(w.setFullNode({{"activationStatus", 2}}));
         const QString me = w.alice.walletAddress;
-        FullNodeIndexIdEntity row;
-        row.name = u"FullNodeIndex_"_s + me + u"_FNC"_s;
-        row.indexId = 200;
-        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(row));
+        QVERIFY(w.keepIndexRow(me, 200));
         auto *fifth = openFifth(200);
         QVERIFY(fifth);
         w.f.passwordEntries << CoreFixture::kPassword;
@@ -1072,11 +1075,8 @@ private slots:
         const QString me = w.alice.walletAddress;
         QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
         const qint64 heights = w.counter(4, 1);
-        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
-            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fourth = openFourth(me);
         QVERIFY(fourth);
-        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
-        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
         fourth->changeSaltBoxSelected();   // no referrer
         QVERIFY(w.lag(3));
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
@@ -1103,18 +1103,8 @@ private slots:
     void paymentForAnotherBeneficiaryHidesNothing()
     {
         const QString me = w.alice.walletAddress;
-        auto *mine = openSecond();
-        QVERIFY(mine);
-        w.f.passwordEntries << CoreFixture::kPassword;
-        mine->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
-        auto *bobs = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{102, u"MUVO_TOVC"_s, w.bobAddress}.toArgs());
-        QVERIFY(bobs);
-        QTRY_VERIFY(bobs->canGoNext());
-        w.f.passwordEntries << CoreFixture::kPassword;
-        bobs->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QVERIFY(paySecond());
+        QVERIFY(paySecond(102, w.bobAddress));
         QVERIFY(w.settle());
         w.record(me);   // the service takes both in, and then loses the first
         QVERIFY(recordLacksFirstPayment());
@@ -1157,10 +1147,8 @@ private slots:
                                            FullNodeKinds::projectOf(earlierKind));
         QVERIFY(w.setApplications(earlierBeneficiary == me ? Json::array({mine}) : Json::array({mine, earlier})));
         const auto payFourth = [&](const QString &beneficiary, qint64 index, const QString &kind) {
-            auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
-                u"/applyFullNodeFour"_s, FullNodeStepArgs{index, kind, beneficiary}.toArgs());
-            if (!fourth || !QTest::qWaitFor([&] { return fourth->requiredUnits() > BigInteger(0)
-                                                          && fourth->gasText() != u"0.0 TOVC"_s; }, 10000))
+            auto *fourth = openFourth(beneficiary, index, kind);
+            if (!fourth)
                 return false;
             fourth->changeSaltBoxSelected();
             w.f.passwordEntries << CoreFixture::kPassword;
@@ -1175,11 +1163,8 @@ private slots:
         QVERIFY(w.setApplications(earlierBeneficiary == me ? Json::array({mine}) : Json::array({mine, earlier})));
         w.f.passwordPrompts = 0;
 
-        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
-            u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+        auto *fourth = openFourth(me);
         QVERIFY(fourth);
-        QTRY_VERIFY(fourth->gasText() != u"0.0 TOVC"_s);
-        QTRY_COMPARE(fourth->requiredUnits().toString(), QString::number(10 * kCoin));
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fourth->isPaid());
         fourth->changeSaltBoxSelected();
@@ -1232,11 +1217,7 @@ private slots:
     // so at once, and turns to paid when it settles, with no reload asked.
     void freshPageFollowsAnEarlierPayment()
     {
-        auto *second = openSecond();
-        QVERIFY(second);
-        w.f.passwordEntries << CoreFixture::kPassword;
-        second->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QVERIFY(paySecond());
         QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
         PageFixture::settle();
 
@@ -1299,14 +1280,9 @@ private slots:
     void staleIndexGivesWayToTheRecord()
     {
         const QString me = w.alice.walletAddress;
-        FullNodeIndexIdEntity stale;
-        stale.name = u"FullNodeIndex_"_s + me + u"_FNC"_s;
-        stale.indexId = 102;
-        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(stale));
-        auto *second = w.openRoute<ApplyFullNodeSecondController>(
-            u"/applyFullNodeSecond"_s, FullNodeStepArgs{102, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(w.keepIndexRow(me, 102));
+        auto *second = openSecond(102);
         QVERIFY(second);
-        QTRY_VERIFY(second->canGoNext());
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         second->nextAction();
         auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
@@ -1398,10 +1374,7 @@ private slots:
                               {"deviceProjectName", "Pellam"},
                               {"paidToken", kCoin}};
         QVERIFY(w.setFullNode({{"records", Json::array({active, applied})}}));
-        FullNodeIndexIdEntity row;
-        row.name = u"FullNodeIndex_"_s + w.bobAddress + u"_FNC"_s;
-        row.indexId = 77;
-        QVERIFY(DBUtil::instance().putOneFullNodeIndexIdEntity(row));
+        QVERIFY(w.keepIndexRow(w.bobAddress, 77));
 
         auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
         QVERIFY(first);
