@@ -569,6 +569,8 @@ private slots:
             QVERIFY(!w.f.notifier.toasts.contains(Translator::instance().translate(u"failure"_s)));
             QCOMPARE(w.f.passwordPrompts, 0);
             QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+            // An earlier payment found on its way is followed from then on.
+            QCOMPARE(second->property("onItsWay").toBool(), toastKey == u"transaction_on_its_way"_s);
             if (fault.isEmpty()) {
                 w.f.passwordEntries.clear();
                 return;
@@ -1098,6 +1100,78 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // The record is read again just before the question: one that has come
+    // to show the payment meanwhile (the page still reading unpaid) asks
+    // nothing and pays nothing.
+    void recordCaughtUpBeforeTheQuestion()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(paySecond());
+        QVERIFY(w.settle());
+        const Json paid = w.record(me);   // taken in, and lost for a while
+        QVERIFY(!paid.is_null());
+        QVERIFY(recordLacksFirstPayment());
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!second->isPaid());
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        QVERIFY(w.setApplications(Json::array({paid})));
+
+        w.f.passwordPrompts = 0;
+        w.f.failureDialogs.clear();
+        w.f.retryAnswers << true;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        w.f.retryAnswers.clear();
+        w.f.passwordEntries.clear();
+    }
+
+    // A yes counts for the payment it names alone: another settled payment
+    // of the application (here one more record of it, kept after the first)
+    // is asked about in turn, and a no to that one pays nothing.
+    void yesCountsForTheNamedPaymentAlone()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(paySecond());
+        const QString first = w.newestHash(6);
+        QVERIFY(w.settle());
+        w.record(me);   // taken in, and lost again
+        QVERIFY(recordLacksFirstPayment());
+        const auto kept = DBUtil::instance().findTransRecordByHash(first);
+        QVERIFY(kept && kept->has_value());
+        WalletTransRecordEntity other = **kept;
+        other.id = kAutoIncrementId;
+        other.hash = u"0x5eed"_s + QString(60, u'8');
+        other.fate = WalletTransRecordEntity::Settled;
+        other.settledHeight = w.f.chain.adminGet(u"/admin/state"_s).value("blockHeight", qint64(0));
+        QVERIFY(DBUtil::instance().putOneTransRecordEntity(other));
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.passwordPrompts = 0;
+        w.f.failureDialogs.clear();
+        w.f.retryAnswers << true << false;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QTRY_COMPARE(w.f.failureDialogs.size(), 2);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.failureDialogs.at(0).messageArgs.value(0).toString(), other.hash);
+        QCOMPARE(w.f.failureDialogs.at(1).messageArgs.value(0).toString(), first);
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        w.f.passwordEntries.clear();
+    }
+
     // A newer first payment for another beneficiary (the wallet paying for
     // a friend) hides nothing: the older payment still holds its own.
     void paymentForAnotherBeneficiaryHidesNothing()
@@ -1287,6 +1361,7 @@ private slots:
         second->nextAction();
         auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
         QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the first lookup done, the next one set
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
