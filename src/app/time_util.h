@@ -7,6 +7,9 @@
 class TimeUtil
 {
 public:
+    // Seconds a block of the chain stands for when a wait or an age is told.
+    static constexpr qint64 kSecondsPerBlock = 6;
+
     // "MM/dd/yyyy HH:mm:ss" in local time; empty for a timestamp outside
     // the range of dates (more than 8.64e15 ms from the epoch).
     static QString covertTimeStampToStr(qint64 msSinceEpoch);

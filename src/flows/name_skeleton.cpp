@@ -86,8 +86,7 @@ bool hasHiddenCharacters(const QString &name)
     for (const char32_t c : name.toUcs4()) {
         const int8_t type = u_charType(UChar32(c));
         if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR
-            || type == U_PARAGRAPH_SEPARATOR || type == U_SURROGATE || c == 0x2800
-            || (type == U_SPACE_SEPARATOR && c != u' ')
+            || type == U_PARAGRAPH_SEPARATOR || type == U_SURROGATE || (isBlank(c) && c != u' ')
             || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
             || u_hasBinaryProperty(UChar32(c), UCHAR_BIDI_CONTROL))
             return true;

@@ -18,6 +18,20 @@ using TransRecord = WalletTransRecordEntity;
 using Vote = NodeVoteEntity;
 using FullNodeIndex = FullNodeIndexIdEntity;
 
+namespace {
+
+// The first of the records read, if any.
+StoreResult<std::optional<TransRecord>> firstOf(StoreResult<QList<TransRecord>> records)
+{
+    if (!records)
+        return records.error();
+    if (records->isEmpty())
+        return std::optional<TransRecord>();
+    return std::optional<TransRecord>(records->constFirst());
+}
+
+}
+
 StoreResult<QList<InstanceListEntity>> DBUtil::findAllInstanceList()
 {
     return select(Filter<Instance>());
@@ -145,16 +159,11 @@ StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findNewestTransRecor
                                                                                    qint64 tansType, qint64 instanceId)
 {
     // Ids only grow, so the highest is the record kept last.
-    auto records = select(Filter<TransRecord>()
+    return firstOf(select(Filter<TransRecord>()
                               .equal(&TransRecord::walletAddress, walletAddress)
                               .equal(&TransRecord::tansType, tansType)
                               .equal(&TransRecord::instanceId, instanceId)
-                              .orderBy(&TransRecord::id, SortOrder::Descending));
-    if (!records)
-        return records.error();
-    if (records->isEmpty())
-        return std::optional<WalletTransRecordEntity>();
-    return std::optional<WalletTransRecordEntity>(records->constFirst());
+                              .orderBy(&TransRecord::id, SortOrder::Descending)));
 }
 
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findLiveTransRecords(qint64 tansType, qint64 instanceId,
@@ -174,13 +183,8 @@ StoreResult<QList<WalletTransRecordEntity>> DBUtil::findLiveTransRecords(qint64 
 
 StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findTransRecordByHash(const QString &hash)
 {
-    auto records = select(Filter<TransRecord>().equal(&TransRecord::hash, hash).orderBy(&TransRecord::id,
-                                                                                         SortOrder::Descending));
-    if (!records)
-        return records.error();
-    if (records->isEmpty())
-        return std::optional<WalletTransRecordEntity>();
-    return std::optional<WalletTransRecordEntity>(records->constFirst());
+    return firstOf(select(
+            Filter<TransRecord>().equal(&TransRecord::hash, hash).orderBy(&TransRecord::id, SortOrder::Descending)));
 }
 
 StoreResult<void> DBUtil::setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight)

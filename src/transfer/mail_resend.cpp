@@ -9,6 +9,11 @@
 
 using Result = MailResend::Result;
 
+QFuture<NetResult<qint64>> MailResend::counter(const WalletTransRecordEntity &record)
+{
+    return Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress, record.counterToken, false);
+}
+
 QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Clock &clock,
                                    const WalletTransRecordEntity &record)
 {
@@ -25,8 +30,7 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Clock 
             if (!answer.ok() && answer.error().kind != NetError::Kind::Refused
                 && answer.error().kind != NetError::Kind::Unreadable)
                 return QtFuture::makeReadyFuture(Result::Unanswered);
-            return Async::on(context, Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress,
-                                                                record.counterToken, false))
+            return Async::on(context, counter(record))
                 .then([kept, record](const NetResult<qint64> &count) {
                     if (!count.ok())
                         return Result::Unanswered;

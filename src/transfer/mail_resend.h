@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/net_result.h"
 #include "store/entities/wallet_trans_record_entity.h"
 
 #include <QFuture>
@@ -25,4 +26,7 @@ struct MailResend
     // The record's mail (hasMail()); the continuations run for the context.
     static QFuture<Result> resend(QObject *context, DBUtil &store, const Clock &clock,
                                   const WalletTransRecordEntity &record);
+    // The counter the record's height was read on, as the node has it now
+    // (no toast: the caller tells the user).
+    static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);
 };

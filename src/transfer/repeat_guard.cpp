@@ -118,7 +118,7 @@ private:
         if (record.fate == Record::Settled)
             return settled(record, true, record.settledHeight > 0 ? std::optional(record.settledHeight) : std::nullopt);
         auto self = shared_from_this();
-        return Async::on(m_context, counter(record))
+        return Async::on(m_context, MailResend::counter(record))
             .then([self, record](const NetResult<qint64> &count) {
                 if (!count.ok())
                     return ready(found(Verdict::Unanswered, record.hash));
@@ -128,11 +128,6 @@ private:
             })
             .unwrap()
             .future();
-    }
-
-    QFuture<NetResult<qint64>> counter(const Record &record) const
-    {
-        return Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress, record.counterToken, false);
     }
 
     // Not taken yet: the very mail the user authorised goes again.
@@ -321,7 +316,7 @@ private:
 
 }
 
-QString RepeatGuard::subjectText() const
+QString RepeatGuard::textOf(const Json &subject)
 {
     return subject.empty() ? QString() : QString::fromStdString(subject.dump());
 }
@@ -331,33 +326,30 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
 {
     // A subject of its own is paid for once whichever wallet pays; the kind
     // alone, once per wallet.
-    const QString text = subjectText();
+    const QString text = textOf(subject);
     auto live = store.findLiveTransRecords(tansType, instanceId, text, text.isEmpty() ? sender : QString());
     if (!live) {
         NetError unread;
         unread.message = u"local records: "_s + live.error().detail;
         return ready(unread);
     }
-    QList<Record> records;
-    for (const Record &record : *live) {
-        if (!payingAgainAfter.isEmpty() && record.hash == payingAgainAfter) {
-            if (!store.setTransRecordFate(record.id, Record::Void))
-                qWarning().noquote() << "a mail paid again after was not set aside:" << record.hash;
-            continue;
-        }
-        records.append(record);
-    }
+    QList<Record> earlier = *live;
     // Records kept before mails were name no subject: the wallet's newest
     // of the kind stands for them, as it did then.
     if (!text.isEmpty()) {
         const auto newest = store.findNewestTransRecord(sender, tansType, instanceId);
         if (newest && newest->has_value() && !(*newest)->hasMail() && (*newest)->fate == Record::Open
-            && !(*newest)->hash.isEmpty()) {
-            if ((*newest)->hash != payingAgainAfter)
-                records.append(**newest);
-            else if (!store.setTransRecordFate((*newest)->id, Record::Void))
-                qWarning().noquote() << "a mail paid again after was not set aside:" << payingAgainAfter;
+            && !(*newest)->hash.isEmpty())
+            earlier.append(**newest);
+    }
+    QList<Record> records;
+    for (const Record &record : std::as_const(earlier)) {
+        if (payingAgainAfter.isEmpty() || record.hash != payingAgainAfter) {
+            records.append(record);
+            continue;
         }
+        if (!store.setTransRecordFate(record.id, Record::Void))
+            qWarning().noquote() << "a mail paid again after was not set aside:" << record.hash;
     }
     return std::make_shared<MailJudge>(context, store, clock, *this)->judgeAll(records);
 }

@@ -79,8 +79,8 @@ struct RepeatGuard
         bool askFirst = false;
     };
 
-    // The subject's text as records keep it.
-    QString subjectText() const;
+    // A subject's text as records keep it.
+    static QString textOf(const Json &subject);
     // The verdict on one more mail of the kind from the sender; fails only
     // when the local records cannot be read. Sends an earlier mail again
     // where the node has not taken it. The continuations run for the context.

@@ -25,9 +25,6 @@ namespace {
 using Outcome = TransactionOutcome;
 using Rows = QList<GetUsedTokenBalanceDetailEntity::Datum>;
 
-// Waiting times on the chain are its blocks at six seconds each.
-constexpr qint64 kSecondsPerBlock = 6;
-
 Outcome ended(Outcome::Kind kind)
 {
     Outcome outcome;
@@ -158,7 +155,7 @@ private:
         dialog.warning = true;
         if (found.verdict == RepeatGuard::Verdict::Settled) {
             dialog.message = u"repeat_question_settled"_s;
-            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * kSecondsPerBlock)};
+            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
         } else {
             dialog.message = u"repeat_question_on_its_way"_s;
             dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
@@ -376,7 +373,7 @@ private:
         record.height = height;
         record.counterInstance = m_intent.heightInstance.value_or(m_intent.instance);
         record.counterToken = m_intent.heightToken;
-        record.subject = m_intent.repeat ? m_intent.repeat->subjectText() : QString();
+        record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : QString();
         record.sentAtMs = signedAt.toMSecsSinceEpoch();
         // The transaction goes out either way: a record that could not be
         // kept must not stop it (the user would send it again).

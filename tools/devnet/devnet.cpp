@@ -65,6 +65,27 @@ bool isAddress(const std::string &text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// The account an admin request names: its address, instance and token
+// (an instance or token left out reads as `fallback`).
+struct Account
+{
+    std::string address;
+    std::int64_t instance = 0;
+    std::int64_t token = 0;
+};
+
+Account accountIn(const Json &body, const Json &fallback)
+{
+    const Json &address = ChainJson::member(body, "address");
+    if (!address.is_string() || !isAddress(address.get<std::string>()))
+        throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
+    const auto instance = Amounts::wholeNumber(body.value("instance", fallback));
+    const auto token = Amounts::wholeNumber(body.value("token", fallback));
+    if (!instance || !token)
+        throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
+    return {address.get<std::string>(), *instance, *token};
+}
+
 std::vector<std::string> splitAddresses(const std::string &joined)
 {
     std::vector<std::string> addresses;
@@ -364,17 +385,15 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     if (endpoint == "/api/v2/mergeApi")
         faultKey = textParam(request, "module") + "." + textParam(request, "method");
     const std::optional<Fault> fault = m_faults.take(faultKey);
-    if (fault && fault->kind == Fault::Kind::Delay)
+    const bool unserved = fault && fault->kind == Fault::Kind::Unserved;
+    if (fault && (fault->kind == Fault::Kind::Delay || unserved))
         sleepUnlessStopping(fault->delay);
 
-    // Never served: a client with a shorter time-out takes its answer for lost.
-    if (fault && fault->kind == Fault::Kind::Unserved) {
-        sleepUnlessStopping(fault->delay);
-        sendJson(response, 500, {{"flag", false}, {"message", "not served"}, {"data", nullptr}});
-        return;
-    }
-    if (fault && fault->kind == Fault::Kind::Http500) {
-        sendJson(response, 500, {{"flag", false}, {"message", "internal server error"}, {"data", nullptr}});
+    // Unserved fails only after its delay: a client with a shorter time-out
+    // takes its answer for lost.
+    if (fault && (fault->kind == Fault::Kind::Http500 || unserved)) {
+        const char *message = unserved ? "not served" : "internal server error";
+        sendJson(response, 500, {{"flag", false}, {"message", message}, {"data", nullptr}});
         return;
     }
     if (fault && fault->kind == Fault::Kind::NotJson) {
@@ -712,17 +731,11 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/faucet", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            const Json &address = ChainJson::member(b, "address");
-            if (!address.is_string() || !isAddress(address.get<std::string>()))
-                throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
-            const auto instance = Amounts::wholeNumber(b.value("instance", Json(1)));
-            const auto token = Amounts::wholeNumber(b.value("token", Json(1)));
-            if (!instance || !token)
-                throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
+            const Account account = accountIn(b, Json(1));
             const auto amount = Amounts::wholeNumber(ChainJson::member(b, "units"));
             if (!amount || *amount <= 0)
                 throw std::runtime_error("\"units\" must be a positive whole number of base units");
-            if (!m_ledger.credit(*instance, address.get<std::string>(), *token, *amount))
+            if (!m_ledger.credit(account.instance, account.address, account.token, *amount))
                 throw std::runtime_error("the balance would exceed the largest amount the chain holds");
             return Json{{"credited", *amount}};
         });
@@ -794,13 +807,7 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/counter", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
-            const Json &address = ChainJson::member(b, "address");
-            if (!address.is_string() || !isAddress(address.get<std::string>()))
-                throw std::runtime_error("\"address\" must be a wallet address (25 to 40 letters and digits)");
-            const auto instance = Amounts::wholeNumber(ChainJson::member(b, "instance"));
-            const auto token = Amounts::wholeNumber(ChainJson::member(b, "token"));
-            if (!instance || !token)
-                throw std::runtime_error("\"instance\" and \"token\" must be whole numbers");
+            const Account account = accountIn(b, Json());
             const auto given = [&b](const char *key) -> std::optional<std::int64_t> {
                 const Json &value = ChainJson::member(b, key);
                 if (value.is_null())
@@ -809,9 +816,10 @@ void Devnet::routeAdmin(Service &admin)
                     return number;
                 throw std::runtime_error(std::string("\"") + key + "\" must be a whole number");
             };
-            const std::int64_t height = m_ledger.moveCounter(*instance, address.get<std::string>(), *token,
+            const std::int64_t height = m_ledger.moveCounter(account.instance, account.address, account.token,
                                                              given("by"), given("height"));
-            return Json{{"instance", *instance}, {"address", address}, {"token", *token}, {"height", height}};
+            return Json{{"instance", account.instance}, {"address", account.address}, {"token", account.token},
+                        {"height", height}};
         });
     });
     server.Post("/admin/fault", [this, withBody](const httplib::Request &request, httplib::Response &response) {

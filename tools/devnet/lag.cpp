@@ -13,6 +13,14 @@ bool Lag::stillHidden(const Hidden &hidden, std::size_t endpoint, Clock::time_po
     return now < hidden.until || hidden.seen[endpoint] < hidden.lookups;
 }
 
+bool Lag::hiddenAnywhere(const Hidden &hidden, Clock::time_point now)
+{
+    for (std::size_t e = 0; e < hidden.seen.size(); ++e)
+        if (stillHidden(hidden, e, now))
+            return true;
+    return false;
+}
+
 bool Lag::hides(const std::string &hash, Endpoint endpoint, Clock::time_point now)
 {
     const auto found = m_hidden.find(hash);
@@ -24,20 +32,13 @@ bool Lag::hides(const std::string &hash, Endpoint endpoint, Clock::time_point no
     if (hide)
         ++hidden.seen[at];
     // Shown on every endpoint for good: nothing left to count.
-    bool anywhere = false;
-    for (std::size_t e = 0; e < hidden.seen.size(); ++e)
-        anywhere = anywhere || stillHidden(hidden, e, now);
-    if (!anywhere)
+    if (!hiddenAnywhere(hidden, now))
         m_hidden.erase(found);
     return hide;
 }
 
 std::int64_t Lag::hiddenCount(Clock::time_point now) const
 {
-    return std::count_if(m_hidden.begin(), m_hidden.end(), [now](const auto &entry) {
-        for (std::size_t e = 0; e < entry.second.seen.size(); ++e)
-            if (stillHidden(entry.second, e, now))
-                return true;
-        return false;
-    });
+    return std::count_if(m_hidden.begin(), m_hidden.end(),
+                         [now](const auto &entry) { return hiddenAnywhere(entry.second, now); });
 }

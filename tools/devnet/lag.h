@@ -20,6 +20,7 @@ public:
 
     // The endpoints that hide a lagging transaction; each counts its own look-ups.
     enum class Endpoint { ExplorerDetail, ExplorerPages, NodeDetail };
+    static constexpr std::size_t kEndpoints = 3;
 
     struct Setting
     {
@@ -49,9 +50,10 @@ private:
     {
         Clock::time_point until;
         std::int64_t lookups = 0;
-        std::array<std::int64_t, 3> seen{};   // look-ups so far, by endpoint
+        std::array<std::int64_t, kEndpoints> seen{};   // look-ups so far, by endpoint
     };
     static bool stillHidden(const Hidden &hidden, std::size_t endpoint, Clock::time_point now);
+    static bool hiddenAnywhere(const Hidden &hidden, Clock::time_point now);
 
     Setting m_setting;
     std::map<std::string, Hidden> m_hidden;

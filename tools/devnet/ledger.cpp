@@ -667,11 +667,20 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
     std::lock_guard lock(m_mutex);
     const auto now = Clock::now();
     std::vector<Json> matching;
-    for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it) {
-        Json row = *it;
+    // A row is copied only where it is shown or an override changes it.
+    const auto confirmed = [this](Json row) {
         if (row.value("blockHeight", Json()).is_number_integer())
             row["confirmations"] = m_blockHeight - row["blockHeight"].get<std::int64_t>() + 1;
-        m_rowOverrides.applyToRow(row);
+        return row;
+    };
+    for (auto it = m_rows.rbegin(); it != m_rows.rend(); ++it) {
+        const bool changed = m_rowOverrides.covers(*it);
+        Json overridden;
+        if (changed) {
+            overridden = confirmed(*it);
+            m_rowOverrides.applyToRow(overridden);
+        }
+        const Json &row = changed ? overridden : *it;
         if (row.value("instance", Json()) != Json(instance) || row.value("token", Json()) != Json(token))
             continue;
         const bool sent = row.value("fromAddress", Json()) == Json(address);
@@ -680,7 +689,7 @@ Json Ledger::txPage(std::int64_t pageNum, std::int64_t instance, std::int64_t to
         const bool wanted = (tab == 0 && (sent || received)) || (tab == 1 && sent) || (tab == 2 && received)
                             || (tab == 3 && (sent || received) && failed);
         if (wanted && !m_lag.hides(row.value("hash", std::string()), Lag::Endpoint::ExplorerPages, now))
-            matching.push_back(std::move(row));
+            matching.push_back(changed ? std::move(overridden) : confirmed(*it));
     }
     return explorerPage(matching, std::max<std::int64_t>(pageNum, 1) - 1, pageSize);
 }

@@ -8,14 +8,12 @@ namespace {
 // The members of the node's record that mean what the row's do.
 constexpr std::array<const char *, 2> kSharedWithRecord{"eventStatus", "blockHeight"};
 
-void rewrite(Json &object, const RowOverrides::Change &change, const char *only = nullptr)
+void rewrite(Json &object, const RowOverrides::Change &change)
 {
     for (const auto &[key, value] : change.set.items())
-        if (!only || key == only)
-            object[key] = value;
+        object[key] = value;
     for (const std::string &key : change.remove)
-        if (!only || key == only)
-            object.erase(key);
+        object.erase(key);
 }
 
 }
@@ -85,13 +83,16 @@ void RowOverrides::clear()
     m_next.clear();
 }
 
+bool RowOverrides::covers(const Json &row) const
+{
+    return row.is_object() && row.contains("hash") && row["hash"].is_string()
+           && m_byHash.count(row["hash"].get<std::string>()) > 0;
+}
+
 void RowOverrides::applyToRow(Json &row) const
 {
-    if (!row.is_object() || !row.contains("hash") || !row["hash"].is_string())
-        return;
-    const auto found = m_byHash.find(row["hash"].get<std::string>());
-    if (found != m_byHash.end())
-        rewrite(row, found->second);
+    if (covers(row))
+        rewrite(row, m_byHash.at(row["hash"].get<std::string>()));
 }
 
 void RowOverrides::applyToRecord(Json &record, const std::string &hash) const
@@ -99,9 +100,16 @@ void RowOverrides::applyToRecord(Json &record, const std::string &hash) const
     const auto found = m_byHash.find(hash);
     if (!record.is_object() || found == m_byHash.end())
         return;
-    for (const char *key : kSharedWithRecord)
-        if (record.contains(key))
-            rewrite(record, found->second, key);
+    // "set" and "remove" never name one member together.
+    const Change &change = found->second;
+    for (const char *key : kSharedWithRecord) {
+        if (!record.contains(key))
+            continue;
+        if (change.set.contains(key))
+            record[key] = change.set.at(key);
+        else if (change.remove.count(key) > 0)
+            record.erase(key);
+    }
 }
 
 Json RowOverrides::state() const

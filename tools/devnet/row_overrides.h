@@ -40,6 +40,8 @@ public:
     void settled(const std::string &hash);
     void clear();
 
+    // Whether the explorer's row is changed (a change is kept for its "hash").
+    bool covers(const Json &row) const;
     // The explorer's row as changed for its "hash".
     void applyToRow(Json &row) const;
     // The node's record of the hash as changed, in the members it shares with the row.

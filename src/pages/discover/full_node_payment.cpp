@@ -129,10 +129,8 @@ Json FullNodePayment::forApplication(qint64 indexId, const QString &project)
 
 QString FullNodePayment::openPaymentHash(const PageController &screen, qint64 tansType, const Json &subject)
 {
-    RepeatGuard guard;
-    guard.subject = subject;
     const auto records = screen.services().store->findLiveTransRecords(tansType, FullNodeKinds::kInstance,
-                                                                         guard.subjectText());
+                                                                         RepeatGuard::textOf(subject));
     if (!records)
         return {};
     for (const WalletTransRecordEntity &record : *records)

@@ -47,10 +47,7 @@ WebViewController::~WebViewController()
     // ends as it goes finds nothing left to answer.
     delete m_bridge;
     m_bridge = nullptr;
-    for (const Prompt &prompt : std::as_const(m_prompts)) {
-        prompt.answer->addResult(false);
-        prompt.answer->finish();
-    }
+    dropPrompts();
 }
 
 void WebViewController::setWebViewSource(const QUrl &source) { webViewSourceStorage() = source; }
@@ -118,6 +115,11 @@ void WebViewController::onClose()
     // The bridge's dialogs go with the page, and nothing it started answers.
     if (m_bridge)
         m_bridge->close();
+    dropPrompts();
+}
+
+void WebViewController::dropPrompts()
+{
     // Questions still open lose their page: nothing they asked for happens.
     for (const Prompt &prompt : std::as_const(m_prompts)) {
         prompt.answer->addResult(false);
@@ -451,7 +453,7 @@ bool WebViewController::mayAskPermission(const QUrl &origin)
         return false;
     }
     if (m_visitPermissionAsks >= kPermissionAsksPerVisit) {
-        if (!std::exchange(m_permissionsSpentTold, true))
+        if (m_visitPermissionAsks++ == kPermissionAsksPerVisit)
             services().notifier->toast(services().translator->translate(u"web_view_permissions_spent"_s, {name}));
         return false;
     }

@@ -195,6 +195,8 @@ private:
     // A no to the prompt is a refusal of the visit when `asker` is set.
     QFuture<bool> ask(const QString &titleKey, const QString &message, const QString &confirmKey,
                       const QUrl &asker = {});
+    // Answers every open prompt no.
+    void dropPrompts();
     void load(const QUrl &url);
     // The origin of the address the engine reports, shown or not.
     QUrl committedOrigin() const;
@@ -236,8 +238,7 @@ private:
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each
     int m_outsideAsks = 0;   // this visit, whichever origin asked
     QHash<QString, int> m_permissionAsks;   // per origin, this visit
-    int m_visitPermissionAsks = 0;
-    bool m_permissionsSpentTold = false;
+    int m_visitPermissionAsks = 0;   // granted this visit, then counting on past the ceiling as refused
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

@@ -87,8 +87,7 @@ void WalletEcologyNodeVoteController::loadCoin()
 {
     getMaxVoteAmount();
     getCandidateNodeAddressList();
-    getInstanceBalance();
-    getVoteGas();
+    reloadBalance();
 }
 
 void WalletEcologyNodeVoteController::updateInstance(int index)

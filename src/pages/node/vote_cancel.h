@@ -12,8 +12,6 @@ namespace VoteCancel {
 
 constexpr qint64 kInstance = 5;
 constexpr qint64 kToken = 1;
-// Seconds a block stands for when the wait is told.
-constexpr qint64 kSecondsPerBlock = 6;
 
 // The local record names the coin voted with: its symbol and, when that
 // instance is cached, its token (without it no record is kept).

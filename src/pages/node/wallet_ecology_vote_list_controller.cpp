@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/notifier.h"
+#include "app/time_util.h"
 #include "app/translator.h"
 #include "core/async.h"
 #include "net/apis.h"
@@ -130,7 +131,7 @@ void WalletEcologyVoteListController::readUnlockTime(const Ticket &ticket, qint6
             if (!ticket.isCurrent() || !height.ok() || m_myVote.count() <= VoteRows::UnlockTime)
                 return Async::cancelled<void>();
             m_lastBlockHeight = height.value();
-            const qint64 seconds = VoteCancel::blocksToWait(unlockHeight, m_lastBlockHeight) * VoteCancel::kSecondsPerBlock;
+            const qint64 seconds = VoteCancel::blocksToWait(unlockHeight, m_lastBlockHeight) * TimeUtil::kSecondsPerBlock;
             VoteListItem row = m_myVote.at(VoteRows::UnlockTime);
             row.value = seconds > 0 ? services().translator->translate(
                                           u"later"_s, {CommonUtils::formatDaysHoursMinutesSeconds(seconds)})
@@ -258,7 +259,7 @@ void WalletEcologyVoteListController::cancelVoteAction(int row)
                 const Translator &tr = *services().translator;
                 services().notifier->toast(
                     tr.translate(u"str_expected"_s)
-                    + CommonUtils::formatDaysHoursMinutesSeconds(blocks * VoteCancel::kSecondsPerBlock)
+                    + CommonUtils::formatDaysHoursMinutesSeconds(blocks * TimeUtil::kSecondsPerBlock)
                     + tr.translate(u"vote_canceled"_s));
                 return QtFuture::makeReadyFuture(NetResult<qint64>(NetError{}));
             }
