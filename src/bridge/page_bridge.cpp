@@ -679,11 +679,21 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
 
 void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &origin)
 {
-    // A name that shows less than it holds could pass for another however
-    // it is numbered: not put to the user at all.
-    if (!PageWallets::isShowableName(text(entity->walletName))) {
-        toastKey(u"bridge_wallet_name_refused"_s);
-        replyResult(origin, Reply::restoreWallet, false, tr(u"bridge_wallet_name_refused"_s), QString());
+    // A name longer than the wallet's own forms take would stay in every
+    // list, and one that shows less than it holds could pass for another
+    // however it is numbered: neither is put to the user at all. The length
+    // is told first, so a long name costs no look at its characters.
+    const QString name = text(entity->walletName);
+    const auto refuseName = [this, &origin](const QString &key, const QVariantList &args) {
+        toastKey(key, args);
+        replyResult(origin, Reply::restoreWallet, false, tr(key, args), QString());
+    };
+    if (name.size() > NewWallet::kMaxNameLength) {
+        refuseName(u"bridge_wallet_name_too_long"_s, {NewWallet::kMaxNameLength});
+        return;
+    }
+    if (!PageWallets::isShowableName(name)) {
+        refuseName(u"bridge_wallet_name_refused"_s, {});
         return;
     }
     const TurnHold turn = takeTurn(origin);

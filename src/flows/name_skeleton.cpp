@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcNameSkeleton, "corvid.flows.names")
@@ -51,20 +53,41 @@ QString skeleton(const QString &text)
     return U_FAILURE(status) ? text : result;
 }
 
-bool isBlank(char32_t c)
+// Symbols drawn as nothing at all, which no category or property of
+// Unicode marks as such: the Braille blank, the musical null notehead, the
+// Khitan filler.
+constexpr char32_t kBlankGlyphs[] = {0x2800, 0x1D159, 0x16FE4};
+
+// Whether a code point puts no ink where it stands: a control, format or
+// surrogate code, a line or paragraph separator, any space (the plain one
+// included), a default-ignorable code point (zero-width ones, variation
+// selectors, the Hangul fillers), or one of the blank glyphs above.
+bool drawsNothing(char32_t c)
 {
-    // The Braille blank shows as a space though Unicode does not call it one.
-    return c == 0x2800 || u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
+    switch (u_charType(UChar32(c))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SPACE_SEPARATOR:
+        return true;
+    default:
+        break;
+    }
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE)
+           || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
+           || std::find(std::begin(kBlankGlyphs), std::end(kBlankGlyphs), c) != std::end(kBlankGlyphs);
 }
 
 // What a name is read by: its compatibility form decomposed, without the
 // marks over its letters (a dot on an "i" or on an "ı" reads as the "i") and
-// without any spacing ("Al ice" and "Alice" read alike).
+// without anything that draws nothing ("Al ice" and "Alice" read alike).
 QString bare(const QString &text)
 {
     QString letters;
     for (const char32_t c : text.normalized(QString::NormalizationForm_KD).toUcs4()) {
-        if (!isBlank(c) && !(U_GET_GC_MASK(UChar32(c)) & U_GC_M_MASK))
+        if (!drawsNothing(c) && !(U_GET_GC_MASK(UChar32(c)) & U_GC_M_MASK))
             letters += QString::fromUcs4(&c, 1);
     }
     return letters;
@@ -83,12 +106,10 @@ Readings of(const QString &name)
 
 bool hasHiddenCharacters(const QString &name)
 {
+    // The plain space is the one blank a name may hold; a character that
+    // turns the text around draws nothing itself but moves what others do.
     for (const char32_t c : name.toUcs4()) {
-        const int8_t type = u_charType(UChar32(c));
-        if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR
-            || type == U_PARAGRAPH_SEPARATOR || type == U_SURROGATE || (isBlank(c) && c != u' ')
-            || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
-            || u_hasBinaryProperty(UChar32(c), UCHAR_BIDI_CONTROL))
+        if ((c != u' ' && drawsNothing(c)) || u_hasBinaryProperty(UChar32(c), UCHAR_BIDI_CONTROL))
             return true;
     }
     return false;

@@ -18,12 +18,13 @@ struct Readings
     QString mapped;   // the skeleton, case-folded
 };
 Readings of(const QString &name);
-// Whether the name holds a character that shows nothing or turns the text
-// around: controls, format characters (zero-width ones, the soft hyphen,
-// direction marks and overrides), other default-ignorable ones (a Hangul
-// filler, variation selectors), line or paragraph separators, and blanks
-// other than the plain space (narrow, hair and no-break spaces, the Braille
-// blank), which read as no space or as a plain one.
+// Whether the name holds a character that draws nothing where it stands or
+// turns the text around: controls, format characters (zero-width ones, the
+// soft hyphen, direction marks and overrides), other default-ignorable ones
+// (the Hangul fillers, variation selectors), line or paragraph separators,
+// every blank but the plain space (narrow, hair, no-break and ideographic
+// spaces), and the symbols drawn blank (the Braille blank, the musical null
+// notehead), which read as no space or as a plain one.
 bool hasHiddenCharacters(const QString &name);
 
 }

@@ -10,6 +10,10 @@
 // is never kept.
 namespace NewWallet {
 
+// The longest name a wallet takes, however it is named: typed, restored,
+// watched or asked for by a page.
+inline constexpr int kMaxNameLength = 50;
+
 // A row's time stamp: milliseconds since the epoch, as text.
 QString now();
 

@@ -1029,6 +1029,7 @@ private slots:
         QTest::newRow("i with a dot above") << u"Ali\u0307ce"_s << u"Ali\u0307ce (2)"_s;
         QTest::newRow("dotless i with a dot above") << u"Al\u0131\u0307ce"_s << u"Al\u0131\u0307ce (2)"_s;
         QTest::newRow("an acute on the e") << u"Alic\u00E9"_s << u"Alic\u00E9 (2)"_s;
+        QTest::newRow("fifty characters, the most a name takes") << QString(50, u'W') << QString(50, u'W');
     }
     void createWallet()
     {
@@ -1088,41 +1089,56 @@ private slots:
         QCOMPARE(lastReply().object().value(u"walletAddress"_s).toString(), alice.walletAddress);
     }
 
-    // A name with characters that show nothing, or turn the text around,
-    // could pass for another one however it is numbered: the request is
-    // refused before any dialog, and nothing is stored.
-    void hiddenCharactersRefused_data()
+    // A name with characters that draw nothing, or turn the text around,
+    // could pass for another one however it is numbered, and one longer
+    // than the wallet's own forms take would stay in every list: the request
+    // is refused before any dialog, at once, and nothing is stored.
+    void refusedNames_data()
     {
         QTest::addColumn<QString>("callBack");
         QTest::addColumn<QString>("name");
-        QTest::newRow("zero-width space") << u"createWallet"_s << u"Ali\u200Bce"_s;
-        QTest::newRow("word joiner") << u"createWallet"_s << u"Ali\u2060ce"_s;
-        QTest::newRow("soft hyphen") << u"createWallet"_s << u"Ali\u00ADce"_s;
-        QTest::newRow("right-to-left override") << u"restoreWallet"_s << u"\u202EecilA\u202C"_s;
-        QTest::newRow("Hangul filler") << u"createWallet"_s << u"Alice\u3164"_s;
-        QTest::newRow("a control character") << u"restoreWallet"_s << u"Alice\u0007"_s;
+        QTest::addColumn<QString>("message");
+        const QString hidden = tr(u"bridge_wallet_name_refused"_s);
+        QTest::newRow("zero-width space") << u"createWallet"_s << u"Ali\u200Bce"_s << hidden;
+        QTest::newRow("word joiner") << u"createWallet"_s << u"Ali\u2060ce"_s << hidden;
+        QTest::newRow("soft hyphen") << u"createWallet"_s << u"Ali\u00ADce"_s << hidden;
+        QTest::newRow("right-to-left override") << u"restoreWallet"_s << u"\u202EecilA\u202C"_s << hidden;
+        QTest::newRow("a control character") << u"restoreWallet"_s << u"Alice\u0007"_s << hidden;
         // Spaces other than the plain one, narrow or blank, that read as none.
-        QTest::newRow("hair space") << u"createWallet"_s << u"Al\u200Aice"_s;
-        QTest::newRow("six-per-em space") << u"createWallet"_s << u"Ali\u2006ce"_s;
-        QTest::newRow("narrow no-break space") << u"restoreWallet"_s << u"Alic\u202Fe"_s;
-        QTest::newRow("no-break space") << u"createWallet"_s << u"Ali\u00A0ce"_s;
-        QTest::newRow("ideographic space") << u"createWallet"_s << u"Alice\u3000"_s;
-        QTest::newRow("Braille blank") << u"createWallet"_s << u"Alice\u2800"_s;
+        QTest::newRow("hair space") << u"createWallet"_s << u"Al\u200Aice"_s << hidden;
+        QTest::newRow("six-per-em space") << u"createWallet"_s << u"Ali\u2006ce"_s << hidden;
+        QTest::newRow("narrow no-break space") << u"restoreWallet"_s << u"Alic\u202Fe"_s << hidden;
+        QTest::newRow("no-break space") << u"createWallet"_s << u"Ali\u00A0ce"_s << hidden;
+        QTest::newRow("ideographic space") << u"createWallet"_s << u"Alice\u3000"_s << hidden;
+        // Letters and symbols drawn as nothing.
+        QTest::newRow("Hangul filler") << u"createWallet"_s << u"Alice\u3164"_s << hidden;
+        QTest::newRow("halfwidth Hangul filler") << u"createWallet"_s << u"Alice\uFFA0"_s << hidden;
+        QTest::newRow("Hangul lead filler first") << u"restoreWallet"_s << u"\u115FAlice"_s << hidden;
+        QTest::newRow("Braille blank") << u"createWallet"_s << u"Alice\u2800"_s << hidden;
+        QTest::newRow("musical null notehead") << u"createWallet"_s << u"Alice\U0001D159"_s << hidden;
+        QTest::newRow("Khitan filler") << u"createWallet"_s << u"Alice\U00016FE4"_s << hidden;
+        const QString tooLong = tr(u"bridge_wallet_name_too_long"_s, {NewWallet::kMaxNameLength});
+        QTest::newRow("51 characters") << u"createWallet"_s << QString(51, u'W') << tooLong;
+        QTest::newRow("200,000 characters") << u"restoreWallet"_s << QString(200000, u'W') << tooLong;
     }
-    void hiddenCharactersRefused()
+    void refusedNames()
     {
         QFETCH(QString, callBack);
         QFETCH(QString, name);
+        QFETCH(QString, message);
         connectDapp();
         const QString before = PageFixture::snapshot();
+        QElapsedTimer held;
+        held.start();
         send(request(callBack, {{u"walletName"_s, name}, {u"password"_s, CoreFixture::kPassword},
                                 {u"mnemonics"_s, kBobWords}}));
+        // Told in the same turn: nothing of the name is laid out or compared.
+        QVERIFY2(held.elapsed() < 1000, qPrintable(u"the refusal took %1 ms"_s.arg(held.elapsed())));
         QVERIFY(!dialog(PageBridge::kWalletDialog));
         QCOMPARE(host.scripts.size(), 1);
         QCOMPARE(lastReply().function, u"_restoreWallet"_s);
-        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"%1\",\"data\":\"\"}"_s
-                                           .arg(tr(u"bridge_wallet_name_refused"_s)));
-        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_wallet_name_refused"_s)});
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"%1\",\"data\":\"\"}"_s.arg(message));
+        QCOMPARE(f.notifier.toasts, QStringList{message});
         QVERIFY(stillness());
         QCOMPARE(PageFixture::snapshot(), before);
     }

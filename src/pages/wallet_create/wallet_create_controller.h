@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/page_controller.h"
+#include "wallets/new_wallet.h"
 #include "wallets/salt_pair.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class WalletCreateController : public PageController
     Q_PROPERTY(bool saltMismatch READ saltMismatch NOTIFY saltMismatchChanged)
 
 public:
-    static constexpr int MaxNameLength = 50;
+    static constexpr int MaxNameLength = NewWallet::kMaxNameLength;
 
     bool saltSelected() const { return m_salt.selected(); }
     bool nextEnabled() const { return m_nextEnabled; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/page_controller.h"
+#include "wallets/new_wallet.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -17,7 +18,7 @@ class WalletObserveController : public PageController
     Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY addEnabledChanged)
 
 public:
-    static constexpr int MaxNameLength = 50;
+    static constexpr int MaxNameLength = NewWallet::kMaxNameLength;
 
     bool addressError() const { return !m_addressErrorKey.isEmpty(); }
     QString addressErrorKey() const { return m_addressErrorKey; }
