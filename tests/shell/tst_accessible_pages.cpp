@@ -1277,7 +1277,8 @@ private slots:
         }
         QCOMPARE(tabOrder, first + after);
         QStringList readingOrder;
-        for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).reachable()) {
+        const AccessibleTree tree(m_view.get());
+        for (QAccessibleInterface *iface : tree.reachable()) {
             const QString name = iface->object() ? iface->object()->objectName() : QString();
             if (first.contains(name) || after.contains(name))
                 readingOrder << name;
