@@ -13,6 +13,7 @@
 #include "pages/wallet_create/word_list_model.h"
 #include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
+#include "wallets/wallet_backup.h"
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
 #include "support/accessible_tree.h"
@@ -1229,7 +1230,8 @@ private slots:
         const QStringList words{u"coast"_s, u"gloom"_s, u"obvious"_s, u"abandon"_s};
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
         settle();
-        QVERIFY(navigator()->push(u"/wordConfirm"_s, {{u"wordList"_s, words}}));
+        const auto backup = std::make_shared<const WalletBackup>(words.join(u' '), CreateWalletEntity());
+        QVERIFY(navigator()->push(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(backup)}}));
         settle();
         QQuickItem *page = top();
         QVERIFY(page);
