@@ -65,6 +65,18 @@ DialogFrame {
                     border.width: dialog.selected === entry.modelData ? Ui.r(2) : 0
                     border.color: TovColors.key("c_0C71F8_00FD82")
 
+                    // The chosen row's tick: the border's shade alone is
+                    // no mark for low vision or some colour vision.
+                    SvgImage {
+                        id: mark
+                        objectName: "networkMark" + entry.modelData
+                        anchors { right: parent.right; rightMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
+                        width: Ui.w(20)
+                        height: Ui.w(20)
+                        asset: "images/tick_selected.svg"
+                        opacity: dialog.selected === entry.modelData ? 1 : 0
+                    }
+
                     PressArea {
                         objectName: "networkChoice" + entry.modelData
                         anchors.fill: parent
@@ -86,7 +98,7 @@ DialogFrame {
                     }
 
                     Column {
-                        anchors { left: globe.right; leftMargin: Ui.w(4); right: parent.right; rightMargin: Ui.w(8)
+                        anchors { left: globe.right; leftMargin: Ui.w(4); right: mark.left; rightMargin: Ui.w(8)
                                   verticalCenter: parent.verticalCenter }
 
                         TovText {

@@ -19,7 +19,16 @@ void AccessibleText::setRoot(QQuickItem *root)
 {
     if (m_root == root)
         return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_rootWatched))
+        disconnect(connection);
+    m_rootWatched.clear();
     m_root = root;
+    if (root) {
+        // Read again at once as it shows: a control that takes the focus
+        // back as its page shows is read by its name in that moment.
+        m_rootWatched << connect(root, &QQuickItem::visibleChanged, this, &AccessibleText::update);
+        m_rootWatched << connect(root, &QQuickItem::childrenChanged, this, &AccessibleText::scheduleUpdate);
+    }
     emit rootChanged();
     update();
 }
@@ -54,6 +63,10 @@ void AccessibleText::scheduleUpdate()
 void AccessibleText::update()
 {
     m_pending = false;
+    // Hidden with its page (under another one): the texts it had stay, as
+    // nothing shows to be read; they are read afresh as it shows again.
+    if (m_root && !m_root->isVisible())
+        return;
     for (const QMetaObject::Connection &connection : std::as_const(m_watched))
         disconnect(connection);
     m_watched.clear();
@@ -61,8 +74,6 @@ void AccessibleText::update()
     if (m_root && (!m_readerOnly || QAccessible::isActive())) {
         for (QQuickItem *child : m_root->childItems())
             gather(child, &texts);
-    } else if (m_root) {
-        m_watched << connect(m_root, &QQuickItem::visibleChanged, this, &AccessibleText::scheduleUpdate);
     }
     const QString text = texts.join(QStringLiteral(", "));
     if (text == m_text)

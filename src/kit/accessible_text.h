@@ -10,7 +10,8 @@
 // name of a control or group whose label is its content.
 //   Tapped { ...; AccessibleText { id: heard; root: holder }  Accessible.name: heard.text }
 // A text counts while it is shown; an item exposed as static text with a
-// name (OverFlowText: its whole text) counts by that name. With readerOnly
+// name (OverFlowText: its whole text) counts by that name. While the root
+// is hidden with its page the text stays as it was. With readerOnly
 // the text stays empty unless a reader is on (Qt turns accessibility on
 // only when one asks): back-up words are put together for nobody else.
 // Follows the texts, what is shown, and items added or removed.
@@ -50,5 +51,6 @@ private:
     bool m_readerOnly = false;
     QString m_text;
     QList<QMetaObject::Connection> m_watched;
+    QList<QMetaObject::Connection> m_rootWatched;
     bool m_pending = false;
 };

@@ -83,6 +83,25 @@ QVariant ControlAccessible::accessibleProperty(const char *name) const
     return attached ? attached->property(name) : QVariant();
 }
 
+// The labels a control shows are its name already (a row's symbol and
+// balance, an action's word): a reader going line by line would hear them
+// twice. What it shows beyond its name stays.
+QList<QQuickItem *> ControlAccessible::shownChildren() const
+{
+    QList<QQuickItem *> children = accessibleChildrenOf(control());
+    const QString name = accessibleProperty("name").toString();
+    if (name.trimmed().isEmpty())
+        return children;
+    children.removeIf([&](QQuickItem *child) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
+        if (!iface || iface->role() != QAccessible::StaticText || iface->childCount() > 0)
+            return false;
+        const QString label = iface->text(QAccessible::Name).trimmed();
+        return !label.isEmpty() && name.contains(label);
+    });
+    return children;
+}
+
 QAccessibleInterface *ControlAccessible::parent() const
 {
     return accessibleParentOf(control());
@@ -90,24 +109,24 @@ QAccessibleInterface *ControlAccessible::parent() const
 
 QAccessibleInterface *ControlAccessible::child(int index) const
 {
-    const QList<QQuickItem *> children = accessibleChildrenOf(control());
+    const QList<QQuickItem *> children = shownChildren();
     return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
                                                  : nullptr;
 }
 
 int ControlAccessible::childCount() const
 {
-    return int(accessibleChildrenOf(control()).size());
+    return int(shownChildren().size());
 }
 
 int ControlAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return child ? int(accessibleChildrenOf(control()).indexOf(child->object())) : -1;
+    return child ? int(shownChildren().indexOf(child->object())) : -1;
 }
 
 QAccessibleInterface *ControlAccessible::childAt(int x, int y) const
 {
-    const QList<QQuickItem *> children = accessibleChildrenOf(control());
+    const QList<QQuickItem *> children = shownChildren();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(*it);
         if (iface && !iface->state().invisible && iface->rect().contains(x, y))

@@ -11,7 +11,9 @@
 //    out, so a greyed button was read as usable);
 //  - a reader's toggle on a check box or radio row does what a press does
 //    when QML handles only the press (Qt Quick would flip `checked` itself,
-//    behind the page's back, and store nothing).
+//    behind the page's back, and store nothing);
+//  - the labels it shows that only say its name again are left out of its
+//    children.
 //
 // install() puts it in place for every item QML gave one of those roles,
 // once per process, before a reader first asks.
@@ -43,6 +45,7 @@ public:
 private:
     QQuickItem *control() const { return static_cast<QQuickItem *>(object()); }
     QVariant accessibleProperty(const char *name) const;
+    QList<QQuickItem *> shownChildren() const;
     bool toggles() const;
     bool handled(const char *signal) const;
     bool emitAction(const char *signal);

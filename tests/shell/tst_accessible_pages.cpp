@@ -13,6 +13,7 @@
 #include "pages/wallet_create/word_list_model.h"
 #include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
+#include "wallets/wallet_backup.h"
 #include "shell/route_pages.h"
 #include "kit/services/dialogs.h"
 #include "support/accessible_tree.h"
@@ -1029,6 +1030,17 @@ private slots:
             return names;
         };
         QCOMPARE(checked(), QStringList{u"Main network"_s});
+        // The chosen row shows a mark of its own, not only a shade of its border.
+        const auto marked = [&] {
+            QStringList names;
+            for (int row = 0; row < rows.size(); ++row) {
+                QQuickItem *mark = at(dialog, u"networkMark"_s + QString::number(row));
+                if (mark && mark->opacity() > 0)
+                    names << rows.at(row)->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QCOMPARE(marked(), checked());
 
         const QList<QQuickItem *> chain = tabChain();
         for (QAccessibleInterface *row : std::as_const(rows))
@@ -1037,6 +1049,7 @@ private slots:
         item(1)->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
+        QCOMPARE(marked(), checked());
         item(0)->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_COMPARE(checked(), QStringList{u"Main network"_s});
@@ -1208,6 +1221,157 @@ private slots:
         QVERIFY(press(page, u"enterButton"_s));
         // The main page, with the switcher over it when there are several wallets.
         QTRY_COMPARE(navigator()->stack().value(0), u"/mainHome"_s);
+    }
+
+    // On the confirm page a chosen word is named as chosen, with its place,
+    // apart from its greyed twin among the shuffled ones.
+    void chosenWordsNamedApart()
+    {
+        const QStringList words{u"coast"_s, u"gloom"_s, u"obvious"_s, u"abandon"_s};
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        const auto backup = std::make_shared<const WalletBackup>(words.join(u' '), CreateWalletEntity());
+        QVERIFY(navigator()->push(u"/wordConfirm"_s, {{u"wordList"_s, WalletBackups::toArgument(backup)}}));
+        settle();
+        QQuickItem *page = top();
+        QVERIFY(page);
+        auto *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        for (const QString &word : {u"coast"_s, u"obvious"_s})   // the second out of its place
+            QVERIFY(QMetaObject::invokeMethod(controller, "selectWord", Q_ARG(QString, word)));
+        const auto namesIn = [&](const QString &area) {
+            QStringList found;
+            QQuickItem *root = at(page, area);
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(root))
+                found << iface->text(QAccessible::Name) + (iface->state().disabled ? u" (greyed)"_s : QString());
+            return found;
+        };
+        const QString chosen = Translator::instance().translate(u"mnemonic_word_chosen"_s);
+        const auto chosenName = [&](const QString &word, int place) {
+            return QString(chosen).replace(u"%1$s"_s, word).replace(u"%2$s"_s, QString::number(place));
+        };
+        QTRY_COMPARE(namesIn(u"chips"_s), (QStringList{chosenName(u"coast"_s, 1), chosenName(u"obvious"_s, 2)}));
+        QVERIFY2(chosenName(u"coast"_s, 1).startsWith(u"coast"_s), qPrintable(chosenName(u"coast"_s, 1)));
+        QStringList twins = namesIn(u"shuffled"_s);
+        twins.sort();
+        QCOMPARE(twins, (QStringList{u"abandon"_s, u"coast (greyed)"_s, u"gloom"_s, u"obvious (greyed)"_s}));
+        // Removing the first moves the other up.
+        QVERIFY(QMetaObject::invokeMethod(controller, "selectWord", Q_ARG(QString, u"coast"_s)));
+        QTRY_COMPARE(namesIn(u"chips"_s), QStringList{chosenName(u"obvious"_s, 1)});
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // On the home the top bar's "Switch wallet" and instance button come
+    // first, by Tab and to a reader, before the header and the asset list.
+    void homeTopBarComesFirst()
+    {
+        QQuickItem *page = openPage(u"/mainHome"_s);
+        QVERIFY(page);
+        QQuickItem *firstRow = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((firstRow = at(page, u"assetRow0"_s)) != nullptr, 10000);
+        const QStringList first{u"walletMenuButton"_s, u"instanceBadge"_s};
+        const QStringList after{u"walletName"_s, u"assetRow0"_s};
+        QStringList tabOrder;
+        for (QQuickItem *stop : tabStops(page)) {
+            if (first.contains(stop->objectName()) || after.contains(stop->objectName()))
+                tabOrder << stop->objectName();
+        }
+        QCOMPARE(tabOrder, first + after);
+        QStringList readingOrder;
+        const AccessibleTree tree(m_view.get());
+        for (QAccessibleInterface *iface : tree.reachable()) {
+            const QString name = iface->object() ? iface->object()->objectName() : QString();
+            if (first.contains(name) || after.contains(name))
+                readingOrder << name;
+        }
+        QCOMPARE(readingOrder, first + after);
+    }
+
+    // After another instance is chosen, the instance button takes the focus
+    // back with its name, never a moment without it.
+    void instanceButtonNamedOnReturn()
+    {
+        QQuickItem *page = openPage(u"/mainHome"_s);
+        QVERIFY(page);
+        QQuickItem *badge = at(page, u"instanceBadge"_s);
+        QVERIFY(badge);
+        const QString before = Session::instance()->instanceRecord().symbol;
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(badge)->text(QAccessible::Name), before);
+        badge->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(navigator()->current(), u"/nodeSearch"_s);
+        settle();
+        QQuickItem *picker = top();
+        int other = -1;
+        for (int row = 0; other < 0; ++row) {
+            QQuickItem *item = nullptr;
+            QTRY_VERIFY2((item = at(picker, u"instanceRow"_s + QString::number(row))) != nullptr, "no other instance");
+            if (item->property("symbolText").toString() != before)
+                other = row;
+        }
+        QQuickItem *row = at(picker, u"instanceRow"_s + QString::number(other));
+        const QString chosen = row->property("symbolText").toString();
+        const auto restore = qScopeGuard([&] {
+            const auto instances = DBUtil::instance().findAllInstanceList();
+            for (const InstanceListEntity &instance : instances ? *instances : QList<InstanceListEntity>()) {
+                if (instance.symbol == before && DBUtil::instance().updateInstanceIsSelectedExceptId(instance.instanceId))
+                    Session::instance()->setInstance(instance);
+            }
+        });
+        // What a reader is told of each item as it takes the focus.
+        QStringList heard;
+        const auto watch = connect(m_view.get(), &QQuickWindow::activeFocusItemChanged, this, [&] {
+            QQuickItem *item = focused();
+            QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            if (item && item->objectName() == u"instanceBadge"_s)
+                heard << (iface ? iface->text(QAccessible::Name) : QString());
+        });
+        const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+        row->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QVERIFY(QTest::qWaitFor([&] {
+            m_app.clock.advance(200);
+            return navigator()->current() == u"/mainHome"_s;
+        }, 10000));
+        settle();
+        QTRY_COMPARE(focused(), badge);
+        QVERIFY(!heard.isEmpty());
+        QVERIFY2(!heard.contains(QString()), qPrintable(heard.join(u" | "_s)));
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(badge)->text(QAccessible::Name), chosen);
+    }
+
+    // A transfer row reads its amount and date before its hash; a pending
+    // one says it is pending first.
+    void transferRowReadsAmountFirst()
+    {
+        const std::string me = Session::instance()->wallet().walletAddress.toStdString();
+        const std::string hash = "0x7f3a9e0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5e6";
+        const Json transfer = {{"instance", 1}, {"token", 1}, {"status", 1}, {"eventStatus", 1},
+                               {"hash", hash}, {"fromAddress", me}, {"toAddress", "NOther"},
+                               {"amountText", "12.5"}, {"tokenSymbol", "TOVC"},
+                               {"txTime", "12/16/2026 16:24:09"}, {"blockHeight", 7}};
+        m_app.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({transfer})}});
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(navigator()->push(u"/walletTransaction"_s,
+                                  {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s},
+                                                            {u"tokenBalance"_s, u"50.0"_s}}}}));
+        settle();
+        QQuickItem *page = top();
+        QVERIFY(page);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = at(page, u"transferList0"_s)) != nullptr, 10000);
+        QStringList names;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            names.clear();
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(list))
+                names << iface->text(QAccessible::Name);
+            return !names.isEmpty() && !names.first().isEmpty();
+        }(), 10000);
+        QCOMPARE(names.first(), QString::fromStdString("-12.5000, 12/16/2026 16:24:09, " + hash));
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:

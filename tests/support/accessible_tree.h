@@ -94,7 +94,8 @@ public:
 
     // Every fault of the screen under `root`: a control not exposed with a
     // role, an exposed control without a name, named by a raw key or with
-    // blanks around its name, or with another enabled state than it has, an
+    // blanks around its name, or with another enabled state than it has, a
+    // text under a control repeating its name, a bullet read aloud, an
     // empty heading, a password field that gives its text away.
     QStringList faultsIn(QQuickItem *root) const
     {
@@ -114,7 +115,12 @@ public:
                               .arg(iface->text(QAccessible::Name), describe(iface->object()));
         }
         faults << enabledStateFaults(root);
+        faults << echoesIn(root);
         for (QAccessibleInterface *iface : m_reachable) {
+            // A bullet or dot drawn before a line says nothing to a reader.
+            if (inside(iface, root) && isDecoration(iface->text(QAccessible::Name)))
+                faults << QStringLiteral("decoration read (\"%1\"): %2")
+                              .arg(iface->text(QAccessible::Name), describe(iface->object()));
             if (iface->role() == QAccessible::ScrollBar && inside(iface, root) && !named(iface))
                 faults << QStringLiteral("no name: scroll bar %1").arg(describe(iface->object()));
             // A reader lists headings to find its way: an empty one is a dead stop.
@@ -127,6 +133,40 @@ public:
                 faults << leak;
         }
         return faults;
+    }
+
+    // Texts under a named control that say again what its name says: a
+    // reader going line by line would hear the name twice.
+    QStringList echoesIn(const QQuickItem *root) const
+    {
+        QStringList faults;
+        for (QAccessibleInterface *control : controlsIn(root)) {
+            const QString name = control->text(QAccessible::Name);
+            // A field's label and hint are its own business.
+            if (name.trimmed().isEmpty() || control->role() == QAccessible::EditableText)
+                continue;
+            QList<QAccessibleInterface *> below;
+            for (int i = 0; i < control->childCount(); ++i)
+                below << control->child(i);
+            while (!below.isEmpty()) {
+                QAccessibleInterface *iface = below.takeFirst();
+                if (!iface || iface->state().invisible)
+                    continue;
+                const QString said = iface->text(QAccessible::Name).trimmed();
+                if (!isInteractive(iface->role()) && !said.isEmpty() && name.contains(said))
+                    faults << QStringLiteral("\"%1\" repeated under %2").arg(said, describe(control->object()));
+                for (int i = 0; i < iface->childCount(); ++i)
+                    below << iface->child(i);
+            }
+        }
+        return faults;
+    }
+
+    // A name made of bullets and dots alone.
+    static bool isDecoration(const QString &name)
+    {
+        static const QRegularExpression marks(QStringLiteral("^[\\s\u2022\u00B7\u2219\u25CF\u25E6\u25AA\u2027]+$"));
+        return !name.isEmpty() && marks.match(name).hasMatch();
     }
 
     // Reachable, showing controls outside `top`: what a reader could still

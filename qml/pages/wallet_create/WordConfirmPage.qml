@@ -87,9 +87,11 @@ FormScaffold {
                         height: Ui.w(14)
                         asset: "images/word_delete.svg"
                     }
+                    // Told apart from its greyed twin below: chosen, and where.
                     PressArea {
                         anchors.fill: parent
-                        name: chip.word
+                        name: Tr.t("mnemonic_word_chosen", [chip.word, chip.index + 1])
+                        Accessible.description: chip.marked ? Tr.t("please_select_mnemonic") : ""
                         onActivated: page.controller.selectWord(chip.word)
                     }
                 }

@@ -46,7 +46,7 @@ FormScaffold {
             required property string modelData
             width: parent.width
             spacing: Ui.w(8)
-            TovText { id: bullet; text: "\u2022"; size: 15; color: TovColors.secondaryText }
+            TovText { id: bullet; text: "\u2022"; size: 15; color: TovColors.secondaryText; Accessible.ignored: true }
             TovText {
                 width: parent.width - bullet.width - parent.spacing
                 text: Tr.t(tip.modelData)

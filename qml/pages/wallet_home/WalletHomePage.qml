@@ -21,6 +21,70 @@ Rectangle {
         function onWalletSelectSheetRequested() { WalletSelectSheet.showWalletSelectSheet() }
     }
 
+    // The pinned bar: fades in as the header scrolls away. Drawn over the
+    // page but made first, so Tab and readers meet it before the header
+    // and the list.
+    Item {
+        id: bar
+        objectName: "pinnedBar"
+        z: 1
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: page.barHeight
+
+        Rectangle {
+            anchors.fill: parent
+            color: TovColors.mainBlue
+            opacity: page.controller ? page.controller.headerOpacity : 0
+        }
+        Tapped {
+            objectName: "walletMenuButton"
+            Accessible.name: Tr.t("change_wallet")
+            anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
+            width: Ui.w(26)
+            height: Ui.w(26)
+            onTap: page.controller.openWalletSelect()
+            SvgImage { anchors.fill: parent; asset: "images/home_menu.svg" }
+        }
+        Tapped {
+            objectName: "instanceBadge"
+            Accessible.description: Tr.t("instance_list")
+            anchors.centerIn: parent
+            width: badge.width
+            height: Ui.h(28)
+            onTap: page.controller.openNodeSearch()
+            Rectangle {
+                id: badge
+                width: badgeText.implicitWidth + Ui.w(36)
+                height: parent.height
+                radius: height / 2
+                color: TovColors.key("c_33FFFFFF_33FFFFFF")
+                TovText {
+                    id: badgeText
+                    anchors { left: parent.left; leftMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
+                    text: page.controller ? page.controller.currentSymbol : ""
+                    size: 14
+                    font.weight: Font.DemiBold
+                    color: TovColors.white
+                }
+                SvgImage {
+                    anchors { left: badgeText.right; leftMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
+                    width: Ui.w(10)
+                    height: Ui.w(10)
+                    asset: "images/triangle_down.svg"
+                }
+            }
+        }
+        Tapped {
+            objectName: "scanButton"
+            Accessible.name: Tr.t("scan_qr")
+            anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
+            width: Ui.w(24)
+            height: Ui.w(24)
+            onTap: page.controller.openScan()
+            SvgImage { anchors.fill: parent; asset: "images/home_scan.svg" }
+        }
+    }
+
     Flickable {
         id: scroller
         objectName: "homeScroller"
@@ -255,65 +319,5 @@ Rectangle {
         id: refresher
         target: scroller
         onRefresh: page.controller.refreshDataAction()
-    }
-
-    // The pinned bar: fades in as the header scrolls away.
-    Item {
-        id: bar
-        objectName: "pinnedBar"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: page.barHeight
-
-        Rectangle {
-            anchors.fill: parent
-            color: TovColors.mainBlue
-            opacity: page.controller ? page.controller.headerOpacity : 0
-        }
-        Tapped {
-            objectName: "walletMenuButton"
-            Accessible.name: Tr.t("change_wallet")
-            anchors { left: parent.left; leftMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
-            width: Ui.w(26)
-            height: Ui.w(26)
-            onTap: page.controller.openWalletSelect()
-            SvgImage { anchors.fill: parent; asset: "images/home_menu.svg" }
-        }
-        Tapped {
-            objectName: "instanceBadge"
-            anchors.centerIn: parent
-            width: badge.width
-            height: Ui.h(28)
-            onTap: page.controller.openNodeSearch()
-            Rectangle {
-                id: badge
-                width: badgeText.implicitWidth + Ui.w(36)
-                height: parent.height
-                radius: height / 2
-                color: TovColors.key("c_33FFFFFF_33FFFFFF")
-                TovText {
-                    id: badgeText
-                    anchors { left: parent.left; leftMargin: Ui.w(12); verticalCenter: parent.verticalCenter }
-                    text: page.controller ? page.controller.currentSymbol : ""
-                    size: 14
-                    font.weight: Font.DemiBold
-                    color: TovColors.white
-                }
-                SvgImage {
-                    anchors { left: badgeText.right; leftMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
-                    width: Ui.w(10)
-                    height: Ui.w(10)
-                    asset: "images/triangle_down.svg"
-                }
-            }
-        }
-        Tapped {
-            objectName: "scanButton"
-            Accessible.name: Tr.t("scan_qr")
-            anchors { right: parent.right; rightMargin: Ui.w(16); verticalCenter: parent.verticalCenter }
-            width: Ui.w(24)
-            height: Ui.w(24)
-            onTap: page.controller.openScan()
-            SvgImage { anchors.fill: parent; asset: "images/home_scan.svg" }
-        }
     }
 }

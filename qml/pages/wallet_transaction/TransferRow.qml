@@ -17,6 +17,8 @@ Tapped {
     required property bool isPending
 
     height: Ui.h(68)
+    // What was moved and when come first; the long hash last.
+    name: [row.isPending ? Tr.t("pending") : row.amountText, row.timeText, row.hashText].join(", ")
     onTap: controller.openDetail(tab, index)
 
     Item {
