@@ -57,6 +57,7 @@ Basic.Popup {
         id: list
         objectName: "dropdownList"
         anchors.fill: parent
+        name: menu.opener ? menu.opener.name : "" // qmllint disable missing-property
         model: menu.items
         Keys.onTabPressed: menu.close()
         Keys.onBacktabPressed: menu.close()
