@@ -54,11 +54,11 @@ QString FocusTrail::firstText(QQuickItem *root) const
     return {};
 }
 
-void FocusTrail::nameIfNameless(QQuickItem *dialog) const
+void FocusTrail::nameIfNameless(QQuickItem *dialog, const QString &name) const
 {
     QObject *attached = dialog ? accessibleAttached(dialog) : nullptr;
     if (attached && attached->property("name").toString().trimmed().isEmpty())
-        attached->setProperty("name", firstText(dialog));
+        attached->setProperty("name", name.isEmpty() ? firstText(dialog) : name);
 }
 
 void FocusTrail::notePressed(QQuickItem *control)

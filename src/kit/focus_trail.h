@@ -28,8 +28,9 @@ public:
     // Whether a Tab stop inside root holds the window's focus.
     Q_INVOKABLE bool holdsFocus(QQuickItem *root) const;
     Q_INVOKABLE QString firstText(QQuickItem *root) const;
-    // A dialog that gave itself no name is named by the first text it shows.
-    Q_INVOKABLE void nameIfNameless(QQuickItem *dialog) const;
+    // A dialog or popup that has no name for readers gets `name`, or by
+    // default the first text it shows.
+    Q_INVOKABLE void nameIfNameless(QQuickItem *dialog, const QString &name = QString()) const;
 
     Q_INVOKABLE void notePressed(QQuickItem *control);
     QQuickItem *lastPressed() const { return m_lastPressed; }

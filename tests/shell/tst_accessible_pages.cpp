@@ -1180,6 +1180,10 @@ private slots:
                                    ? (navigator()->replaceAll(route) && StageStill::wait() ? top() : nullptr)
                                    : openPage(route);
         QVERIFY(page);
+        if (route == u"/mainHome"_s) {   // the wallet tab
+            QObject *controller = page->property("controller").value<QObject *>();
+            QVERIFY(controller && QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 0)));
+        }
         QQuickItem *control = nullptr;
         QTRY_VERIFY2((control = at(page, opener)) != nullptr, qPrintable(opener));
         QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
