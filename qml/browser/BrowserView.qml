@@ -39,8 +39,8 @@ Item {
     QtObject {
         id: relay
         WebChannel.id: browser.controller.channelObject // qmllint disable
-        function documentShown(document: string, origin: string) {
-            browser.controller.reportDocument(document, origin)
+        function documentShown(document: string, origin: string, originKeyed: bool) {
+            browser.controller.reportDocument(document, origin, originKeyed)
         }
         function request(document: string, origin: string, line: string) {
             browser.controller.reportPageRequest(document, origin, line)

@@ -13,6 +13,9 @@ class BridgeHost
 public:
     virtual ~BridgeHost() = default;
     virtual QUrl currentOrigin() const = 0;                                 // main frame's origin now (scheme, host, port)
+    // Whether a question of the browser's own (a permission, a link to open
+    // outside) is before the user now: nothing else of the page's may be.
+    virtual bool promptOpen() const = 0;
     virtual void runScript(const QString &script, const QUrl &origin) = 0;  // the host runs it only if origin is still current
     // The browser's link policy (requests 5, 6, 11): true once the link is
     // handed to the system, false when it was refused or the user declined

@@ -35,6 +35,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcBridge, "corvid.bridge")
 
 using namespace Qt::StringLiterals;
@@ -242,19 +244,26 @@ bool PageBridge::withinBudget(const QUrl &origin)
 PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
 {
     const QString key = BridgeOrigin::key(origin);
-    if (!mayAskUser()) {
+    if (refusalsHold()) {
         replyCancel(origin);
         return nullptr;
     }
     if (const auto waiting = m_waiting.find(key); waiting != m_waiting.end()) {
-        if (!*waiting) {
-            *waiting = true;   // one toast while the user is asked
+        if (!waiting->toasted) {
+            waiting->toasted = true;   // one toast while the user is asked
             toastKey(u"bridge_busy"_s, {key});
         }
         replyCancel(origin);
         return nullptr;
     }
-    m_waiting.insert(key, false);
+    // Nothing over another question, whatever its kind: the user's press
+    // would land on what the page put up last.
+    if (userIsAsked()) {
+        qCInfo(lcBridge).noquote() << "a request of" << key << "was refused: the user is being asked something else";
+        replyCancel(origin);
+        return nullptr;
+    }
+    m_waiting.insert(key, {});
     return std::make_shared<Turn>([self = QPointer<PageBridge>(this), key, visit = m_visit] {
         if (self && self->m_visit == visit)
             self->m_waiting.remove(key);
@@ -274,10 +283,21 @@ void PageBridge::noteUserRefusal(const QUrl &origin)
         toastKey(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(origin)});
 }
 
+bool PageBridge::refusalsHold() const
+{
+    return m_refusals.count >= kRefusalsPerVisit
+        || (m_refusals.last.isValid() && !m_refusals.last.hasExpired(kRefusalPauseMs));
+}
+
+bool PageBridge::userIsAsked() const
+{
+    return m_host.promptOpen()
+        || std::any_of(m_waiting.cbegin(), m_waiting.cend(), [](const Waiting &waiting) { return !waiting.browserAsks; });
+}
+
 bool PageBridge::mayAskUser() const
 {
-    return m_refusals.count < kRefusalsPerVisit
-        && (!m_refusals.last.isValid() || m_refusals.last.hasExpired(kRefusalPauseMs));
+    return !refusalsHold() && !userIsAsked();
 }
 
 void PageBridge::dispatch(Request request, const Record &entity, const QUrl &origin)
@@ -802,6 +822,9 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
         const TurnHold turn = takeTurn(origin);
         if (!turn)
             return;
+        // The browser's prompt is this request's question, and the browser
+        // counts it as before the user.
+        m_waiting[BridgeOrigin::key(origin)].browserAsks = true;
         Async::on(m_screen.get(), m_host.openLink(link, origin))
             .then([this, origin, turn, cancelReplyWhenDeclined](bool opened) {
                 turn->done();

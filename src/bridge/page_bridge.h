@@ -37,7 +37,9 @@ class TypedAmount;
 //
 // A page cannot hold the wallet: an origin has at most one request waiting
 // for the user at a time (a dialog, the password, a prompt; another one is
-// refused with the cancel reply and a toast), and beyond kRequestsPerSecond
+// refused with the cancel reply and a toast), nothing of a page's is put
+// over another, whatever its kind (a request's dialog, a permission or
+// link prompt of the browser's: mayAskUser), and beyond kRequestsPerSecond
 // request lines a second the rest are dropped unread. Once the user says no
 // (cancels a dialog or the password, declines a prompt of the browser's),
 // requests that would ask again get the cancel reply for kRefusalPauseMs,
@@ -84,8 +86,10 @@ public:
     void close();
 
     // Whether anything may be put before the user now, whichever page
-    // asks: not for kRefusalPauseMs after a refusal, nor at all after
-    // kRefusalsPerVisit of them.
+    // asks: not while something else is (a request waiting for the user, a
+    // prompt of the browser's), not for kRefusalPauseMs after a refusal, nor
+    // at all after kRefusalsPerVisit of them. The one rule for the bridge's
+    // requests and the browser's own prompts alike.
     bool mayAskUser() const;
     // The user said no to something `origin` asked; the browser's own
     // prompts count the same as the bridge's dialogs.
@@ -116,6 +120,10 @@ private:
     TurnHold takeTurn(const QUrl &origin);
     // The user said no to a request of the origin, unless its page has gone.
     void noteRefusal(const QUrl &origin);
+    // Whether the visit's refusals keep the user from being asked now.
+    bool refusalsHold() const;
+    // Whether something of a page's is before the user now.
+    bool userIsAsked() const;
 
     // Requests.
     void connectWallet(Request request, const Record &entity, const QUrl &origin);
@@ -165,9 +173,13 @@ private:
     };
     QList<OpenDialog> m_dialogs;
     QHash<QString, int> m_validateAttempts;   // by origin, this visit
-    // Origins with a request waiting for the user, and whether a refused
-    // one has been toasted meanwhile.
-    QHash<QString, bool> m_waiting;
+    // Origins with a request waiting for the user.
+    struct Waiting
+    {
+        bool toasted = false;   // a refused one has been toasted meanwhile
+        bool browserAsks = false;   // its question is the browser's prompt, which the browser counts
+    };
+    QHash<QString, Waiting> m_waiting;
     quint64 m_visit = 0;   // counts close(): turns of an earlier visit free nothing
     struct Budget
     {

@@ -56,7 +56,15 @@ public:
     bool hold = false;   // the prompt stays open, unanswered
     QList<std::shared_ptr<QPromise<bool>>> held;
 
+    bool prompting = false;   // a prompt of the browser's own is up
+
     QUrl currentOrigin() const override { return origin; }
+    bool promptOpen() const override
+    {
+        return prompting || std::any_of(held.cbegin(), held.cend(), [](const auto &prompt) {
+                   return !prompt->future().isFinished();
+               });
+    }
     void runScript(const QString &script, const QUrl &) override { scripts << script; }
     QFuture<bool> openLink(const QUrl &url, const QUrl &) override
     {
@@ -583,6 +591,75 @@ private slots:
         QVERIFY(stillness());
         send(open);
         QCOMPARE(host.links.size(), 2);
+    }
+
+    // One overlay of a page at a time, whatever its kind: while the browser
+    // has a prompt of its own up (a permission, a link to open outside), a
+    // request that would ask the user gets the cancel reply, with no dialog,
+    // no password and no link; that is no refusal, and once the prompt is
+    // answered the request asks again.
+    void nothingOverTheBrowsersPrompt_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<Map>("keys");
+        QTest::newRow("connect") << u"walletConnectBridge"_s << Map{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
+        QTest::newRow("check a sign (the password)")
+            << u"isSignValid2Bridge"_s
+            << Map{{u"walletAddress"_s, QString()}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s}, {u"args"_s, u"a"_s}};
+        QTest::newRow("make a wallet") << u"createWallet"_s << Map{{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}};
+        QTest::newRow("open a link") << u"browserOpenBridge"_s << Map{{u"url"_s, u"https://a.example/x"_s}};
+        QTest::newRow("write a mail") << u"mailOpenBridge"_s << Map{{u"email"_s, u"a@b.example"_s}};
+    }
+
+    void nothingOverTheBrowsersPrompt()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(Map, keys);
+        connectDapp();
+        if (keys.contains(u"walletAddress"_s))
+            keys[u"walletAddress"_s] = alice.walletAddress;
+        const auto asked = [&] {
+            return f.navigator().current() != u"/web_view"_s || f.passwordPrompts > 0 || !host.links.isEmpty();
+        };
+        host.prompting = true;
+        send(request(callBack, keys));
+        QVERIFY(stillness());
+        QVERIFY2(!asked(), qPrintable(f.navigator().current()));
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
+        QVERIFY(f.notifier.toasts.isEmpty());
+
+        host.prompting = false;   // answered yes
+        send(request(callBack, keys));
+        QTRY_VERIFY2(asked(), "nothing asked once the prompt was answered");
+        if (f.navigator().current() != u"/web_view"_s)
+            answer(false);
+    }
+
+    // And the other way round: while a request waits for the user (its
+    // dialog, the password after it, or a link's prompt of the browser's)
+    // the browser may put nothing up; once the user has answered yes, it
+    // may.
+    void theBrowserWaitsForTheRequest()
+    {
+        QVERIFY(bridge->mayAskUser());
+        send(request(u"walletConnectBridge"_s, {{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}}));
+        QVERIFY(dialog(PageBridge::kConnectDialog));
+        QVERIFY2(!bridge->mayAskUser(), "the browser may ask over the connect dialog");
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE(host.scripts.size(), 1);
+        QVERIFY(stillness());
+        QVERIFY(bridge->mayAskUser());
+
+        host.hold = true;
+        send(request(u"browserOpenBridge"_s, {{u"url"_s, u"https://a.example/x"_s}}));
+        QCOMPARE(host.links.size(), 1);
+        QVERIFY2(!bridge->mayAskUser(), "the browser may ask over the link's prompt");
+        host.held.first()->addResult(true);
+        host.held.first()->finish();
+        QVERIFY(stillness());
+        QVERIFY(bridge->mayAskUser());
     }
 
     // A request that needs the password while another one's gate is open

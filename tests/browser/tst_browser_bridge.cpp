@@ -245,6 +245,12 @@ private slots:
             site->add(u"/opener.html"_s, pageFile("opener.html"));
             site->add(u"/relaxed.html"_s, pageFile("relaxed.html"));
             site->add(u"/relaxed-frame.html"_s, pageFile("relaxed-frame.html"));
+            // The same, answered with the engine's opt-out from agent clusters
+            // keyed by origin, which a site sends to keep document.domain.
+            site->add(u"/relaxed-shared.html"_s, pageFile("relaxed.html"), "text/html; charset=utf-8", 0,
+                      "Origin-Agent-Cluster: ?0\r\n");
+            site->add(u"/relaxed-frame-shared.html"_s, pageFile("relaxed-frame.html"), "text/html; charset=utf-8", 0,
+                      "Origin-Agent-Cluster: ?0\r\n");
             site->add(u"/relax.js"_s, pageFile("relax.js"), "text/javascript");
             site->add(u"/mail-frame.html"_s, pageFile("mail-frame.html"));
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
@@ -627,19 +633,22 @@ private slots:
         QTest::qWait(1000);   // every request of the page has come
         QCOMPARE(asked.size(), 1);
         QVERIFY(answered.size() >= 1);   // the others were refused at once
-        // Each prompt refused as it comes, the next asked once it is answered.
-        const auto refuse = [this] {
+        // Each prompt allowed as it comes (a no would be a refusal of the
+        // visit), the next asked once it is answered.
+        const auto allow = [&] {
+            if (!asked.isEmpty())
+                web->answerPrompt(asked.last().at(0).toInt(), true);
             m_app.navigator().backUntil(u"/web_view"_s);
             QTest::qWait(50);
         };
-        refuse();
+        allow();
 
         // Asked again and again: the prompts end.
         const QUrl origin = web->currentOrigin();
         for (int i = 0; i < 2 * WebViewController::kPermissionAsks; ++i) {
             web->reportPermissionRequest(origin, u"web_view_notifications"_s, 0);
             EventTurns::deliver();
-            refuse();
+            allow();
         }
         QCOMPARE(asked.size(), WebViewController::kPermissionAsks);
         QCOMPARE(m_app.notifier.toasts,
@@ -740,21 +749,29 @@ private slots:
     // connect request on the page's document: it cannot reach it, and
     // nothing opens. Nor when both use the engine's own setter, taken from a
     // fresh child frame (about:blank or srcdoc) that no script of the
-    // wallet's has touched. The page still reads its domain.
+    // wallet's has touched. The page still reads its domain. When the page
+    // and the frame both answer with the header that gives up agent
+    // clusters keyed by origin (so the setter works again, and the frame
+    // may reach the page's document), the page speaks for no one: nothing
+    // is put to the user in its name.
     void aRelaxedDomainLendsTheFrameNothing_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("plain assignment") << QString();
-        QTest::newRow("the setter of an about:blank child") << u"blank"_s;
-        QTest::newRow("the setter of a srcdoc child") << u"srcdoc"_s;
+        QTest::addColumn<bool>("shared");   // both sent Origin-Agent-Cluster: ?0
+        QTest::newRow("plain assignment") << QString() << false;
+        QTest::newRow("the setter of an about:blank child") << u"blank"_s << false;
+        QTest::newRow("the setter of a srcdoc child") << u"srcdoc"_s << false;
+        QTest::newRow("opted out, the setter of an about:blank child") << u"blank"_s << true;
+        QTest::newRow("opted out, the setter of a srcdoc child") << u"srcdoc"_s << true;
     }
     void aRelaxedDomainLendsTheFrameNothing()
     {
         QFETCH(QString, way);
+        QFETCH(bool, shared);
         QVERIFY(ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()));
-        QUrl frame = m_other.url(u"/relaxed-frame.html"_s);
+        QUrl frame = m_other.url(shared ? u"/relaxed-frame-shared.html"_s : u"/relaxed-frame.html"_s);
         frame.setQuery(u"way="_s + way);
-        QUrl page = m_site.url(u"/relaxed.html"_s);
+        QUrl page = m_site.url(shared ? u"/relaxed-shared.html"_s : u"/relaxed.html"_s);
         page.setQuery(u"way="_s + way + u"&frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())));
         const int prompts = m_app.passwordPrompts;
         m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
@@ -762,12 +779,14 @@ private slots:
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
         QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"sibling:"_s) > 0; }, LoadMs));
         QVERIFY(m_console.contains(u"domain:127.0.0.1"_s));
+        QVERIFY(m_console.contains(shared ? u"keyed:false"_s : u"keyed:true"_s));
         if (!way.isEmpty())
             QCOMPARE(linesStarting(u"setter:called"_s), 2);   // the page's and the frame's
         QTest::qWait(300);
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
-        QVERIFY2(m_console.contains(u"sibling:blocked"_s), "the frame reached the page's document");
+        if (!shared)
+            QVERIFY2(m_console.contains(u"sibling:blocked"_s), "the frame reached the page's document");
     }
 
     // An advertisement of another origin covers the page. By itself it

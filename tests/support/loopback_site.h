@@ -2,7 +2,8 @@
 
 // A small web site on 127.0.0.1 for browser tests: answers GET with the
 // pages it was given (404 for any other path; 204 for an address added
-// with no content), each after its delay, and closes each connection.
+// with no content), each after its delay and with the header lines it was
+// given, and closes each connection.
 
 #include <QHash>
 #include <QHostAddress>
@@ -20,20 +21,21 @@ public:
         QByteArray body;
         int delayMs = 0;
         bool noContent = false;
+        QByteArray headers;   // more header lines, each ending "\r\n"
     };
 
     LoopbackSite() { listen(QHostAddress::LocalHost, 0); }
 
     void add(const QString &path, const QByteArray &body, const QByteArray &type = "text/html; charset=utf-8",
-             int delayMs = 0)
+             int delayMs = 0, const QByteArray &headers = {})
     {
-        m_pages.insert(path, {type, body, delayMs});
+        m_pages.insert(path, {type, body, delayMs, false, headers});
     }
     // An address that answers "204 No Content" after `delayMs`: a load of it
     // ends without a document.
     void addNoContent(const QString &path, int delayMs)
     {
-        m_pages.insert(path, {{}, {}, delayMs, true});
+        m_pages.insert(path, {{}, {}, delayMs, true, {}});
     }
     QUrl url(const QString &path = QStringLiteral("/")) const
     {
@@ -65,8 +67,9 @@ protected:
                 answer = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
                 delayMs = page->delayMs;
             } else {
-                answer = "HTTP/1.1 200 OK\r\nContent-Type: " + page->type + "\r\nCache-Control: no-store\r\nContent-Length: "
-                    + QByteArray::number(page->body.size()) + "\r\nConnection: close\r\n\r\n" + page->body;
+                answer = "HTTP/1.1 200 OK\r\nContent-Type: " + page->type + "\r\nCache-Control: no-store\r\n" + page->headers
+                    + "Content-Length: " + QByteArray::number(page->body.size()) + "\r\nConnection: close\r\n\r\n"
+                    + page->body;
                 delayMs = page->delayMs;
             }
             QTimer::singleShot(delayMs, socket, [socket, answer] {

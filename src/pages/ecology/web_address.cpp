@@ -170,6 +170,8 @@ QString WebAddress::requestRelayScript()
   if (typeof qt !== 'object' || !qt || !qt.webChannelTransport || typeof QWebChannel !== 'function')
     return;
   const origin = location.origin;
+  // Read by the wallet's world: the page cannot answer for it.
+  const keyed = self.originAgentCluster === true;
   const bytes = new Uint8Array(16);
   crypto.getRandomValues(bytes);
   const documentId = Array.from(bytes, b => b.toString(16).padStart(2, '0')).join('');
@@ -194,7 +196,7 @@ QString WebAddress::requestRelayScript()
   };
   new QWebChannel(qt.webChannelTransport, channel => {
     wallet = channel.objects[%2];
-    wallet.documentShown(documentId, origin);
+    wallet.documentShown(documentId, origin, keyed);
     for (const line of waiting.splice(0))
       wallet.request(documentId, origin, line);
   });
@@ -210,7 +212,7 @@ QString WebAddress::requestRelayScript()
   // Only the engine's own pageshow: a page can make one of its own.
   window.addEventListener('pageshow', event => {
     if (event.isTrusted && event.persisted && wallet)
-      wallet.documentShown(documentId, origin);
+      wallet.documentShown(documentId, origin, keyed);
   });
 })();)js"_s.arg(scriptLiteral(kRequestEvent), scriptLiteral(kChannelObject))
         .arg(ConsoleLine::kMaxLength)

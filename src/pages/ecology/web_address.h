@@ -76,8 +76,9 @@ public:
     // script may name any source for it.
     static QString requestLineScript();
     // Main frame, the wallet's world (with the web channel's client): tells
-    // the wallet of each new document with an id and origin the page's own
-    // scripts cannot reach, and relays its request lines through the
+    // the wallet of each new document with an id, origin and whether its
+    // agent cluster is its origin's alone, which the page's own scripts
+    // cannot reach, and relays its request lines through the
     // channel object kChannelObject, tagged with both. Only request-shaped
     // lines the bridge would read (ConsoleLine::kMaxLength) pass, as many
     // a second as it hears from one origin: what the channel carries is

@@ -215,7 +215,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
 
 bool WebViewController::mayPrompt() const
 {
-    return m_prompts.isEmpty() && (!m_bridge || m_bridge->mayAskUser());
+    return m_bridge ? m_bridge->mayAskUser() : !promptOpen();
 }
 
 bool WebViewController::mayAskOutside(const QUrl &origin)
@@ -316,13 +316,14 @@ void WebViewController::reportConsoleMessage(const QString &message)
         logDropped(Dropped::OutsideTheTopFrame);
 }
 
-void WebViewController::reportDocument(const QString &document, const QString &origin)
+void WebViewController::reportDocument(const QString &document, const QString &origin, bool originKeyed)
 {
     if (document != m_document)
         m_droppedLogged = 0;
     const QString before = barText();
     m_document = document;
     m_documentOrigin = WebAddress::originOf(QUrl(origin));
+    m_documentKeyed = originKeyed;
     m_navigating = false;
     m_loadTarget.clear();
     tellBar(before);
@@ -342,6 +343,8 @@ void WebViewController::reportPageRequest(const QString &document, const QString
         logDropped(Dropped::NotShown);
     else if (currentOrigin().isEmpty())
         logDropped(Dropped::NoOrigin);
+    else if (!m_documentKeyed)
+        logDropped(Dropped::SharedCluster);
     else
         emit consoleMessage(line);
 }
@@ -365,6 +368,10 @@ void WebViewController::logDropped(Dropped reason)
         return;
     case Dropped::NoOrigin:
         qCInfo(lcBrowser, "A page request was dropped: the page has no web origin (a blank, data or error page)");
+        return;
+    case Dropped::SharedCluster:
+        qCInfo(lcBrowser, "A page request was dropped: its page shares its agent cluster with the other origins of "
+                          "its site (Origin-Agent-Cluster: ?0), where a frame of one of them could write in its name");
         return;
     case Dropped::OutsideTheTopFrame:
         qCInfo(lcBrowser, "A console line shaped like a page request was dropped: it was written outside the "
@@ -431,7 +438,8 @@ void WebViewController::reportPermissionRequest(const QUrl &securityOrigin, cons
     const QString message = TextTemplate::fill(services().translator->translate(u"web_view_permission_message"_s),
                                                {WebAddress::originText(origin),
                                                 services().translator->translate(resourceKey)});
-    Async::on(this, ask(u"web_view_permission_title"_s, message, u"web_view_allow"_s))
+    // Asked in the origin's name: a no is a refusal of the visit, as any.
+    Async::on(this, ask(u"web_view_permission_title"_s, message, u"web_view_allow"_s, origin))
         .then([this, securityOrigin, feature](bool granted) {
             emit permissionAnswered(securityOrigin, feature, granted);
         });

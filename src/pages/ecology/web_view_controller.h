@@ -105,6 +105,8 @@ public:
     // is on its way the engine already reports its address, but the old
     // document is still shown and still running.
     QUrl currentOrigin() const override;
+    // Whether a prompt of the browser's is up.
+    bool promptOpen() const override { return !m_prompts.isEmpty(); }
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
     void runScript(const QString &script, const QUrl &origin) override;
@@ -130,8 +132,11 @@ public:
     Q_INVOKABLE void reportConsoleMessage(const QString &message);
     // The main frame made a new document (or showed one again from the
     // back-forward cache); `document` is its id, `origin` its origin as its
-    // own location reads it.
-    Q_INVOKABLE void reportDocument(const QString &document, const QString &origin);
+    // own location reads it, `originKeyed` whether its agent cluster is its
+    // origin's alone. A document that gave that up (its response said
+    // Origin-Agent-Cluster: ?0) may be written on by a frame of another
+    // origin of its site: it speaks for no one.
+    Q_INVOKABLE void reportDocument(const QString &document, const QString &origin, bool originKeyed);
     // A request line the main frame's document `document` wrote.
     Q_INVOKABLE void reportPageRequest(const QString &document, const QString &origin, const QString &line);
     // Whether the view may follow a navigation the page started.
@@ -187,7 +192,7 @@ protected:
     void onClose() override;
 
 private:
-    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame, TooLong };
+    enum class Dropped { Navigating, NotShown, NoOrigin, OutsideTheTopFrame, TooLong, SharedCluster };
     // Who wants a link opened outside: the page by itself (the bridge, its
     // navigation), or a click of the user's in the page or one of its frames.
     enum class Asker { Page, Click };
@@ -206,8 +211,9 @@ private:
     // Opens the link outside after a prompt naming `origin`, or at once for
     // a web address the user's own click asked for.
     QFuture<bool> askOutside(const QUrl &url, const QUrl &origin, Asker asker);
-    // Whether a prompt may be put to the user now: none while another one
-    // is open, nor while the visit's refusals hold (PageBridge::mayAskUser).
+    // Whether a prompt may be put to the user now: the bridge's one rule
+    // (PageBridge::mayAskUser), none while anything else of a page's is
+    // before the user, whatever its kind, nor while the visit's refusals hold.
     bool mayPrompt() const;
     bool mayAskOutside(const QUrl &origin);
     bool mayAskPermission(const QUrl &origin);
@@ -227,12 +233,13 @@ private:
     struct Prompt
     {
         std::shared_ptr<QPromise<bool>> answer;
-        QUrl asker;   // whose ask a no refuses; empty for a permission
+        QUrl asker;   // whose ask a no refuses
     };
     QHash<int, Prompt> m_prompts;   // open now
     // The main frame's document now, as it announced itself.
     QString m_document;
     QUrl m_documentOrigin;
+    bool m_documentKeyed = false;   // its agent cluster is its origin's alone
     bool m_navigating = false;   // a main-frame navigation not yet committed
     QUrl m_loadTarget;   // the origin of a load the wallet started, until a document or its end
     unsigned m_droppedLogged = 0;   // reasons already logged for this document, one bit each

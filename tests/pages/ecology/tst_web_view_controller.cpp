@@ -58,7 +58,8 @@ class tst_WebViewController : public QObject
     {
         static int documents = 0;
         browser->reportUrl(page, false);
-        browser->reportDocument(u"doc-shown-%1"_s.arg(++documents), WebAddress::originText(WebAddress::originOf(page)));
+        browser->reportDocument(u"doc-shown-%1"_s.arg(++documents), WebAddress::originText(WebAddress::originOf(page)),
+                                true);
     }
 
     // Read as the bar reads it.
@@ -473,7 +474,7 @@ private slots:
         browser->onWebViewCreated();
         browser->reportUrl(QUrl(u"https://trusted.example/"_s), true);
         QCOMPARE(browser->originText(), QString());
-        browser->reportDocument(u"doc-t"_s, u"https://trusted.example"_s);
+        browser->reportDocument(u"doc-t"_s, u"https://trusted.example"_s, true);
         QCOMPARE(browser->originText(), u"https://trusted.example"_s);
         QCOMPARE(loadingOrigin(browser), QString());
     }
@@ -624,6 +625,11 @@ private slots:
         QTest::newRow("a frame's navigation") << QStringList{u"frame https://ads.example/"_s} << "doc-1" << a << "";
         QTest::newRow("a move within the document") << QStringList{u"navigate https://a.example/app#top"_s}
                                                     << "doc-1" << a << "";
+        QTest::newRow("a document that gave up its origin's own agent cluster")
+            << QStringList{u"url https://a.example/shared"_s, u"document doc-2 https://a.example shared"_s}
+            << "doc-2" << a
+            << u"its page shares its agent cluster with the other origins of its site (Origin-Agent-Cluster: ?0), "
+               "where a frame of one of them could write in its name"_s;
         QTest::newRow("a page without an origin") << QStringList{u"url about:blank"_s, u"document doc-2 null"_s}
                                                   << "doc-2" << "null"
                                                   << u"the page has no web origin (a blank, data or error page)"_s;
@@ -637,7 +643,7 @@ private slots:
         QFETCH(QString, dropped);
 
         auto *browser = openAt(QUrl(u"https://a.example/app"_s));
-        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
+        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s, true);
         QSignalSpy requests(browser, &WebViewController::consoleMessage);
         for (const QString &step : std::as_const(steps)) {
             const QStringList words = step.split(u' ');
@@ -648,7 +654,7 @@ private slots:
             else if (words[0] == u"url")
                 browser->reportUrl(QUrl(words[1]), true);
             else if (words[0] == u"document")
-                browser->reportDocument(words[1], words[2]);
+                browser->reportDocument(words[1], words[2], words.value(3) != u"shared");
             else if (words[0] == u"stopped")
                 browser->reportLoadStopped();
         }
@@ -682,11 +688,11 @@ private slots:
         QCOMPARE(changed.size(), 0);
         browser->reportUrl(QUrl(u"http://127.0.0.1:9/"_s), true);
         QCOMPARE(browser->originText(), QString());
-        browser->reportDocument(u"doc-9"_s, u"http://127.0.0.1:9"_s);
+        browser->reportDocument(u"doc-9"_s, u"http://127.0.0.1:9"_s, true);
         QCOMPARE(browser->originText(), u"http://127.0.0.1:9"_s);
         QCOMPARE(changed.size(), 2);
         browser->reportUrl(QUrl(u"http://[::1]:9/"_s), true);
-        browser->reportDocument(u"doc-10"_s, u"http://[::1]:9"_s);
+        browser->reportDocument(u"doc-10"_s, u"http://[::1]:9"_s, true);
         QCOMPARE(browser->originText(), u"http://[::1]:9"_s);
         browser->reportUrl(QUrl(u"about:blank"_s), true);
         QCOMPARE(browser->originText(), QString());
@@ -697,7 +703,7 @@ private slots:
     void overlongRequestDropped()
     {
         auto *browser = openAt(QUrl(u"https://a.example/app"_s));
-        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s);
+        browser->reportDocument(u"doc-1"_s, u"https://a.example"_s, true);
         QSignalSpy requests(browser, &WebViewController::consoleMessage);
         QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it was longer than any request");
         browser->reportPageRequest(u"doc-1"_s, u"https://a.example"_s,
@@ -961,7 +967,7 @@ private slots:
     void permissionAsksPerOriginUnderAVisitCeiling()
     {
         auto *browser = openAt(QUrl(u"https://e.example/"_s));
-        PromptAnswers answers(browser, false);
+        PromptAnswers answers(browser, true);   // a no would be a refusal of the visit
         QSignalSpy answered(browser, &WebViewController::permissionAnswered);
         const auto ask = [&](const QString &origin, int times) {
             for (int i = 0; i < times; ++i) {
@@ -991,6 +997,155 @@ private slots:
                  (QStringList{u"https://e.example"_s + tooMany,
                               u"https://e2.example asked for a permission after the pages of this visit asked for too "
                               "many; close the browser and open it again to continue"_s}));
+    }
+
+    // A no to a permission prompt is a refusal of the visit, as a no to a
+    // page's dialog or to a prompt to open outside is: for a moment nothing
+    // is put to the user, whoever asks, and after three noes nothing at all
+    // (no permission prompt, no prompt to open outside, no page dialog),
+    // which one toast says, naming the one that asked. The page and a frame
+    // of another origin inside it are held alike.
+    void permissionNoesAreRefusals_data()
+    {
+        QTest::addColumn<QString>("asker");
+        QTest::addColumn<QString>("named");   // as the toast names it
+        QTest::newRow("the page") << u"https://dapp.example"_s << u"https://dapp.example:443"_s;
+        QTest::newRow("a frame of another origin") << u"https://ads.example:8443"_s << u"https://ads.example:8443"_s;
+    }
+
+    void permissionNoesAreRefusals()
+    {
+        QFETCH(QString, asker);
+        QFETCH(QString, named);
+        RecordingUrlLauncher launcher;
+        f.addWallet({.name = u"Alice"_s});
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);
+        QList<int> open;
+        QStringList messages;
+        connect(browser, &WebViewController::promptRequested, browser,
+                [&](int id, const QString &, const QString &message) {
+                    open << id;
+                    messages << message;
+                });
+        QSignalSpy answered(browser, &WebViewController::permissionAnswered);
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        const auto askFor = [&](const QString &origin) {
+            browser->reportPermissionRequest(QUrl(origin), u"web_view_location"_s, 7);
+            EventTurns::deliver();
+        };
+        const auto nothingElse = [&](int prompts) {
+            askFor(asker);
+            askFor(u"https://dapp.example"_s);
+            askFor(u"https://fresh.example"_s);
+            browser->reportNewWindow(QUrl(u"mailto:a@b.example"_s), true);
+            browser->reportPageRequest(u"doc-1"_s, u"https://dapp.example"_s,
+                                       u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"project\\\":\\\"p\\\","
+                                       "\\\"website\\\":\\\"W\\\"}\""_s);
+            EventTurns::deliver();
+            return messages.size() == prompts && f.navigator().current() == u"/web_view"_s;
+        };
+        for (int refusal = 1; refusal <= 3; ++refusal) {
+            if (refusal > 1)
+                QTest::qWait(1000 + 50);
+            askFor(asker);
+            QCOMPARE(messages.size(), refusal);
+            QVERIFY2(messages.last().startsWith(WebAddress::originText(QUrl(asker)) + u" asks to use"_s),
+                     qPrintable(messages.last()));
+            browser->answerPrompt(open.takeFirst(), false);
+            EventTurns::deliver();
+            // Asked again at once, by anyone: nothing comes under the user's next press.
+            QVERIFY2(nothingElse(refusal), qPrintable(u"after no %1: %2 prompts, on top %3"_s.arg(refusal)
+                                                          .arg(messages.size()).arg(f.navigator().current())));
+        }
+        const QString told = named + u" keeps asking after you said no: nothing more is asked of you until you close "
+                                     "the browser and open it again"_s;
+        QCOMPARE(f.notifier.toasts, QStringList{told});
+        QTest::qWait(1000 + 50);
+        QVERIFY2(nothingElse(3), qPrintable(u"after three noes: %1 prompts, on top %2"_s.arg(messages.size())
+                                                .arg(f.navigator().current())));
+        QCOMPARE(f.notifier.toasts, QStringList{told});
+        QVERIFY(launcher.opened.isEmpty());
+        for (const QList<QVariant> &answer : std::as_const(answered))
+            QCOMPARE(answer.at(2).toBool(), false);
+        // The page's requests heard the cancel reply.
+        QVERIFY(!scripts.isEmpty());
+        QVERIFY(scripts.last().first().toString().contains(u"window._walletConnectBridge("_s));
+    }
+
+    // One overlay of a page at a time, whatever its kind: while a prompt of
+    // the browser's is up (a permission, a link to open outside) a page's
+    // request that would open a dialog gets the cancel reply and no dialog;
+    // while a page's dialog waits for the user the browser raises no prompt
+    // (a permission is refused, a link not opened). Once the first is
+    // answered yes, the next may come: putting one aside is no refusal.
+    void oneOverlayAtATimeWhateverItsKind_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("a permission, then a connect") << u"permission"_s << u"connect"_s;
+        QTest::newRow("a link to open outside, then a connect") << u"outside"_s << u"connect"_s;
+        QTest::newRow("a connect, then a permission") << u"connect"_s << u"permission"_s;
+        QTest::newRow("a connect, then a link to open outside") << u"connect"_s << u"outside"_s;
+        QTest::newRow("a frame's permission, then a connect") << u"frame permission"_s << u"connect"_s;
+        QTest::newRow("a connect, then a frame's permission") << u"connect"_s << u"frame permission"_s;
+    }
+
+    void oneOverlayAtATimeWhateverItsKind()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        RecordingUrlLauncher launcher;
+        f.addWallet({.name = u"Alice"_s});
+        auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);
+        QList<int> open;
+        connect(browser, &WebViewController::promptRequested, browser, [&](int id) { open << id; });
+        QSignalSpy answered(browser, &WebViewController::permissionAnswered);
+        QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        const auto put = [&](const QString &kind) {
+            if (kind == u"permission")
+                browser->reportPermissionRequest(QUrl(u"https://dapp.example"_s), u"web_view_camera"_s, 1);
+            else if (kind == u"frame permission")
+                browser->reportPermissionRequest(QUrl(u"https://ads.example"_s), u"web_view_camera"_s, 1);
+            else if (kind == u"outside")
+                browser->reportNewWindow(QUrl(u"mailto:a@b.example"_s), true);
+            else
+                browser->reportPageRequest(u"doc-1"_s, u"https://dapp.example"_s,
+                                           u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"project\\\":\\\"p\\\","
+                                           "\\\"website\\\":\\\"W\\\"}\""_s);
+            EventTurns::deliver();
+        };
+        const auto dialogUp = [&] { return f.navigator().current() == u"bridge_connect_dialog"_s; };
+        put(first);
+        QCOMPARE(open.size() + (dialogUp() ? 1 : 0), 1);
+        put(second);
+        QVERIFY2(open.size() + (dialogUp() ? 1 : 0) == 1,
+                 qPrintable(u"%1 prompts, on top %2"_s.arg(open.size()).arg(f.navigator().current())));
+        if (second == u"connect") {
+            QCOMPARE(scripts.size(), 1);
+            QVERIFY(scripts.first().first().toString().contains(u"window._walletConnectBridge("_s));
+        } else if (second.endsWith(u"permission")) {
+            QCOMPARE(answered.size(), 1);
+            QCOMPARE(answered.first().at(2).toBool(), false);
+        }
+        QVERIFY(launcher.opened.isEmpty());
+
+        // The first answered yes (a connect's dialog then asks the password,
+        // which is not given): the second may come now.
+        if (first == u"connect") {
+            f.navigator().back(true);
+            EventTurns::deliver();
+            QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
+        } else {
+            browser->answerPrompt(open.takeFirst(), true);
+            EventTurns::deliver();
+        }
+        if (first != u"connect") {
+            answered.clear();
+            put(second);
+            QVERIFY2(dialogUp(), qPrintable(f.navigator().current()));
+        }
     }
 
     void injectScriptDefinesEveryRequest()

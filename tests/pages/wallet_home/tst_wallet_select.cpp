@@ -243,7 +243,7 @@ private slots:
         f.registry.lazyPut<WebViewController>();
         auto *browser = f.registry.find<WebViewController>();
         browser->reportUrl(page, false);
-        browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s);   // its document is shown
+        browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);   // its document is shown
         QSignalSpy scripts(browser, &WebViewController::scriptRequested);
         const auto pushes = [&scripts] {
             QStringList found;

@@ -77,7 +77,7 @@ TestCase {
         controller.reportProgress(100)
         controller.reportUrl("https://dapp.example/", false)
         verify(cover.visible)
-        controller.reportDocument("doc-1", "https://dapp.example")
+        controller.reportDocument("doc-1", "https://dapp.example", true)
         tryVerify(() => !cover.visible)
         verify(loader.enabled)
         verify(!findChild(page(), "webLoadingView").visible)
