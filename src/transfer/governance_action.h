@@ -12,6 +12,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 
@@ -41,6 +42,12 @@ struct GovernanceAction
     // Runs when the result page closes, unless the chain never knew the
     // transaction and the user chose to send it again (the form stays).
     std::function<void()> followUp = {};
+    // What the user is told when an earlier mail of the very same request,
+    // which had not reached the chain, was sent again: the key and the
+    // values that name the request (the candidate and amount, the family).
+    // Empty: the road's own words.
+    QString sentAgainKey;
+    QVariantList sentAgainArgs;
 
     // The native coin's row of the fresh balances: token id "1", named "TOVC".
     static BalanceRow nativeRow() { return {QStringLiteral("1"), QStringLiteral("TOVC")}; }

@@ -37,18 +37,21 @@ Finding found(Verdict verdict, const QString &hash)
 
 // How strongly a finding refuses a new mail, for the one that speaks for
 // several records.
+constexpr int kWeightiest = 4;
 int weight(const Finding &finding)
 {
     switch (finding.verdict) {
     case Verdict::Clear:
         return 0;
-    case Verdict::Settled:
+    case Verdict::SignAtHeight:
         return 1;
-    case Verdict::Unanswered:
+    case Verdict::Settled:
         return 2;
+    case Verdict::Unanswered:
+        return 3;
     case Verdict::OnItsWay:
     case Verdict::SentAgain:
-        return 3;
+        return kWeightiest;
     }
     return 0;
 }
@@ -91,8 +94,11 @@ public:
     // ends the look at once.
     QFuture<Result> judgeAll(QList<Record> records, Finding strongest = {})
     {
-        if (records.isEmpty())
+        if (records.isEmpty()) {
+            if (strongest.verdict == Verdict::SignAtHeight)
+                strongest.replaces = m_replaced;
             return ready(strongest);
+        }
         const Record record = records.takeFirst();
         auto self = shared_from_this();
         return Async::on(m_context, judge(record))
@@ -102,7 +108,7 @@ public:
                 const Finding &finding = result.value();
                 if (weight(finding) > weight(strongest))
                     strongest = finding;
-                if (weight(strongest) == 3)
+                if (weight(strongest) == kWeightiest)
                     return ready(strongest);
                 return self->judgeAll(records, strongest);
             })
@@ -123,11 +129,26 @@ private:
                 if (!count.ok())
                     return ready(found(Verdict::Unanswered, record.hash));
                 if (count.value() < record.height)
-                    return self->sendAgain(record);
+                    return self->notTaken(record);
                 return self->taken(record);
             })
             .unwrap()
             .future();
+    }
+
+    // Not taken yet. Where it asks what is asked now, it goes again as it
+    // was signed; else the new choice takes its height, unless a kept mail
+    // at another height, which could land after it, is not taken either.
+    QFuture<Result> notTaken(const Record &record)
+    {
+        const auto &asksTheSame = m_guard.asksTheSame;
+        if (!asksTheSame || asksTheSame(record.mail) || (m_signAt && *m_signAt != record.height))
+            return sendAgain(record);
+        m_signAt = record.height;
+        m_replaced.append(record.id);
+        Finding finding = found(Verdict::SignAtHeight, record.hash);
+        finding.height = record.height;
+        return ready(finding);
     }
 
     // Not taken yet: the very mail the user authorised goes again.
@@ -312,6 +333,9 @@ private:
     DBUtil *m_store;
     const Clock *m_clock;
     RepeatGuard m_guard;
+    // The height a new choice would take, and the records it replaces.
+    std::optional<qint64> m_signAt;
+    QList<qint64> m_replaced;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "net/net_result.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -55,6 +56,12 @@ struct RepeatGuard
     // An earlier mail the user was asked about and chose to pay again after:
     // it counts no more.
     QString payingAgainAfter = {};
+    // Whether a kept mail not taken yet asks what the user asks now (the
+    // mail as kept). Unset: it always does (the subject names the payment).
+    // Where it does not, the new choice is signed at that mail's height
+    // instead of sending the old one again: one height is taken once, so at
+    // most one of the two can land.
+    std::function<bool(const QString &mail)> asksTheSame = {};
     // Read before the user is asked about a settlement long ago: whether
     // the service's record still lacks what it paid for (false: it shows
     // it, and nothing is paid again). Unset: asked at once.
@@ -64,6 +71,7 @@ struct RepeatGuard
         Clear,        // no earlier mail can still land: a new one may be signed
         OnItsWay,     // taken and not settled, or maybe taken: followed, not paid again
         SentAgain,    // not taken yet, so sent again as it was signed
+        SignAtHeight, // not taken yet, and something else is asked now: signed at its height
         Settled,      // settled, and not failed on any reading of its status
         Unanswered,   // the node (or the explorer) could not be asked: refused until it answers
     };
@@ -77,6 +85,11 @@ struct RepeatGuard
         // The user decides: settled long ago (AsksWhenOld), or on its way
         // longer than kPendingAskAfterMs.
         bool askFirst = false;
+        // SignAtHeight: the height the new mail takes, and the records of
+        // the mails it replaces, set aside once the new one is kept (not
+        // before: a user who cancels the password keeps them).
+        qint64 height = 0;
+        QList<qint64> replaces;
     };
 
     // A subject's text as records keep it.

@@ -96,7 +96,12 @@ private:
                 if (!finding.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
                 const RepeatGuard::Finding &found = finding.value();
-                if (found.verdict == RepeatGuard::Verdict::Clear) {
+                if (found.verdict == RepeatGuard::Verdict::SignAtHeight) {
+                    self->m_keptHeight = found.height;
+                    self->m_replaces = found.replaces;
+                }
+                if (found.verdict == RepeatGuard::Verdict::Clear
+                    || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->waitFor(u"busy_unlocking"_s);
                     return self->unlock();
                 }
@@ -260,6 +265,10 @@ private:
 
     QFuture<Outcome> fetchHeight()
     {
+        // A new choice in place of a kept mail not taken: its height, so
+        // that the chain takes one of the two at most.
+        if (m_keptHeight)
+            return broadcast(*m_keptHeight);
         auto self = shared_from_this();
         return on(Apis::getInstanceTxHeight(m_intent.heightInstance.value_or(m_intent.instance), m_intent.sender,
                                             m_intent.heightToken))
@@ -292,6 +301,7 @@ private:
         // answer comes, the record still names what the user authorised,
         // and holds the mail to send again instead of signing another.
         keepRecord(mail, height, signedAt);
+        setReplacedAside(WalletTransRecordEntity::Void);
         waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
@@ -383,12 +393,25 @@ private:
             m_recordId = *stored;
     }
 
-    // The node did not take the transaction: it has nothing to record.
+    // The node did not take the transaction: it has nothing to record, and
+    // the kept mails it was to replace stand again.
     void dropRecord()
     {
         if (m_recordId && m_screen && !m_screen->services().store->deleteTransRecordById(*m_recordId))
             qWarning().noquote() << "send record of a refused transaction not removed";
+        setReplacedAside(WalletTransRecordEntity::Open);
         m_recordId.reset();
+    }
+
+    // The kept mails the new one replaces: set aside once it is kept (a
+    // mail the store lost keeps them), or put back.
+    void setReplacedAside(qint64 fate)
+    {
+        if (!m_recordId || !m_screen)
+            return;
+        for (const qint64 id : std::as_const(m_replaces))
+            if (!m_screen->services().store->setTransRecordFate(id, fate))
+                qWarning().noquote() << "the fate of a replaced mail was not stored";
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
@@ -436,6 +459,9 @@ private:
     bool m_travelling = true;    // until the outcome
     bool m_authorised = false;   // from the gate's opening to the outcome
     std::optional<qint64> m_recordId;
+    // Set: the kept height the new mail takes, and the records it replaces.
+    std::optional<qint64> m_keptHeight;
+    QList<qint64> m_replaces;
     QString m_key;
     std::optional<Rows> m_rows;
     qint64 m_gas = 0;

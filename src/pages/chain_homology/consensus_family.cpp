@@ -29,6 +29,7 @@ GovernanceAction familyAction(TxEventType eventType, qint64 tansType, qint64 gas
     action.record = {tansType, u"CF"_s, kInstance, u"TOVC"_s, 1};
     action.resultFlag = u"isLock"_s;
     action.onePerWallet = true;
+    action.sentAgainArgs = {kProjectName};
     return action;
 }
 
@@ -38,6 +39,7 @@ GovernanceAction join(const QString &address, qint64 gas)
 {
     GovernanceAction action = familyAction(TxEventType::DAO_FAMILY_LOCK, 14, gas);
     action.context = ContextData::of(ChainHomologyPositionEntity{kProjectName, address});
+    action.sentAgainKey = u"family_join_sent_again"_s;
     return action;
 }
 
@@ -45,6 +47,7 @@ GovernanceAction leave(const QString &address, qint64 gas)
 {
     GovernanceAction action = familyAction(TxEventType::DAO_FAMILY_UNLOCK, 15, gas);
     action.context = ContextData::of(ChainHomologyApplyLockEntity{address});
+    action.sentAgainKey = u"family_leave_sent_again"_s;
     return action;
 }
 

@@ -166,6 +166,8 @@ GovernanceAction vote(const Ballot &ballot)
     action.record = {8, u"VOTE"_s, kInstance, ballot.coin, ballot.token};
     action.resultFlag = u"isVote"_s;
     action.onePerWallet = true;
+    action.sentAgainKey = u"vote_sent_again"_s;
+    action.sentAgainArgs = {ballot.votes.toString(), ballot.coin, ballot.candidate};
     return action;
 }
 

@@ -21,6 +21,8 @@ GovernanceAction apply(const QString &address, qint64 gas)
     action.record = {9, u"VOTE"_s, kInstance, u"TOVC"_s, 1};
     action.resultFlag = u"isApply"_s;
     action.onePerWallet = true;
+    action.sentAgainKey = u"candidacy_sent_again"_s;
+    action.sentAgainArgs = {action.amount.toString(), address};
     return action;
 }
 

@@ -8,11 +8,13 @@
 #include "pages/chain_homology/chain_homology_controller.h"
 #include "pages/chain_homology/chain_homology_history_controller.h"
 #include "pages/chain_homology/chain_homology_total_controller.h"
+#include "net/http_util.h"
 #include "support/answer_watch.h"
 
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -201,6 +203,64 @@ private slots:
         QCOMPARE(m_app.f.notifier.toasts, QStringList{FamilyFixture::text("transaction_on_its_way")});
         QCOMPARE(m_app.current(), u"/chainHomology"_s);
         m_app.advance(1);
+    }
+
+    // A join or a leave whose broadcast was lost on its way (the chain never
+    // took it), asked for again: the kept mail goes again as it was signed,
+    // with no password, the toast names the family, and the chain takes it once.
+    void lostRequestSentAgain_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("join") << false << "family_join_sent_again";
+        QTest::newRow("leave") << true << "family_leave_sent_again";
+    }
+
+    void lostRequestSentAgain()
+    {
+        QFETCH(bool, leave);
+        QFETCH(QString, toast);
+        QVERIFY(m_app.arrange(2000 * kCoin, leave ? m_app.membership(400) : Json::array()));
+        const qint64 kind = leave ? 15 : 14;
+        const auto request = [&] {
+            if (!leave) {
+                auto *join = openJoin();
+                if (join)
+                    join->submitAction();
+                return join != nullptr;
+            }
+            auto *history = openLists();
+            if (!history || !askToLeave(history))
+                return false;
+            history->applyLock();
+            return true;
+        };
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        m_app.f.passwordEntries = {CoreFixture::kPassword, CoreFixture::kPassword};
+        QVERIFY(request());
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        QCOMPARE(m_app.records(kind).size(), 1);
+        m_app.f.navigator().back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+
+        QVERIFY(request());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && !m_app.f.notifier.toasts.isEmpty(), 20000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        QCOMPARE(m_app.f.notifier.toasts,
+                 QStringList{Translator::instance().translate(toast, {ConsensusFamily::kProjectName})});
+        const QList<Json> bodies = m_app.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), m_app.records(kind).first().hash);
+        m_app.advance(1);
+        auto *history = openLists();
+        QVERIFY(history);
+        QTRY_COMPARE_WITH_TIMEOUT(history->myConsensus()->rows().count(), leave ? 0 : 1, 10000);
     }
 
     // The whole way on the chain: a wallet voting 2000 DRAV joins, its days

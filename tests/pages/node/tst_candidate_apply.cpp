@@ -301,7 +301,7 @@ private slots:
             << u"explorerDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("the node unreachable") << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("never reached the node: sent again as signed")
-            << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
+            << u"notTaken"_s << 1 << 1 << u"candidacy_sent_again"_s << 0;
         QTest::newRow("its height taken by another device, long ago") << u"takenByAnother"_s << 2 << 2 << QString() << 0;
         QTest::newRow("on its way for over an hour, not paid again") << u"pendingLong"_s << 1 << 1 << QString() << 1;
         QTest::newRow("settled: the form's own checks decide") << u"settled"_s << 2 << 1 << QString() << 0;
@@ -354,8 +354,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_app.f.passwordPrompts, prompts);
+        // A mail sent again names the pledge and the candidate it was for.
+        const QVariantList args = toastKey == u"candidacy_sent_again"_s
+                                          ? QVariantList{u"10000"_s, m_app.wallet.walletAddress}
+                                          : QVariantList();
         if (!toastKey.isEmpty())
-            QCOMPARE(m_app.f.notifier.toasts, QStringList{CandidateFixture::text(qPrintable(toastKey))});
+            QCOMPARE(m_app.f.notifier.toasts, QStringList{Translator::instance().translate(toastKey, args)});
         QCOMPARE(m_app.f.failureDialogs.size(), questions);
         if (questions > 0)
             QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);

@@ -9,11 +9,13 @@
 
 #include "app/global_data_sp.h"
 #include "app/translator.h"
+#include "net/http_util.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "state/session.h"
 #include "support/answer_watch.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -488,6 +490,103 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(voting->isBalanceLoaded(), 10000);
         QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
+    }
+
+    // A vote of 7 TOVC for the first candidate whose broadcast was lost on
+    // its way (the chain never took it; the result page found nothing),
+    // then the form submitted again. The same candidate and amount send the
+    // kept mail again, with no password, and the toast names what went
+    // out. Another choice is signed at the kept mail's height, so that the
+    // chain can take one of the two at most: it takes the new one, and the
+    // kept one is set aside.
+    void choiceAfterALostVote_data()
+    {
+        QTest::addColumn<int>("candidate");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("sameRequest");
+        QTest::newRow("another candidate and amount") << 1 << u"5"_s << false;
+        QTest::newRow("another amount") << 0 << u"5"_s << false;
+        QTest::newRow("the same candidate and amount") << 0 << u"7"_s << true;
+    }
+
+    void choiceAfterALostVote()
+    {
+        QFETCH(int, candidate);
+        QFETCH(QString, amount);
+        QFETCH(bool, sameRequest);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        QVERIFY(tovc);
+        const auto records = [&] {
+            const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress,
+                                                                                 tovc->tokenId);
+            return kept ? kept.value() : QList<WalletTransRecordEntity>();
+        };
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        const QString first = voting->selectedCandidate();
+        voting->setAmount(u"7"_s);
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        auto *result = m_app.f.top<SuccessSendController>();
+        QVERIFY(result);
+        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
+            QVERIFY(AnswerWatch::waitForQuiet());
+            m_app.f.clock.advance(2000);
+        }
+        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        QCOMPARE(records().size(), 1);
+        const WalletTransRecordEntity lost = records().first();
+        result->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
+        m_app.f.navigator().back();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+
+        voting->updateNodeAddress(candidate);
+        const QString chosen = voting->selectedCandidate();
+        voting->setAmount(amount);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy()
+                                     && (m_app.f.navigator().current() == u"/successSend"_s || !toasts().isEmpty()),
+                                 20000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.passwordPrompts, sameRequest ? 1 : 2);
+        const QStringList told{NodeVoteFixture::text("vote_sent_again", {u"7"_s, u"TOVC"_s, first})};
+        QCOMPARE(toasts(), sameRequest ? told : QStringList());
+        QCOMPARE(m_app.f.navigator().current(), sameRequest ? u"/nodeVoting"_s : u"/successSend"_s);
+        // One mail left, at the kept height: the kept one itself, or the new choice.
+        const QList<Json> bodies = m_app.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), lost.height);
+        const QString sent = QString::fromStdString(bodies.first().value("hash", std::string()));
+        QCOMPARE(sent == lost.hash, sameRequest);
+
+        m_app.advance(1);
+        QList<Json> votes;
+        for (const Json &vote : m_app.f.chain.adminGet(u"/admin/governance"_s).value("votes", Json::array()))
+            if (vote.value("voteAddress", std::string()) == m_app.wallet.walletAddress.toStdString())
+                votes << vote;
+        QCOMPARE(votes.size(), 1);
+        QCOMPARE(QString::fromStdString(votes.first().value("nominateAddress", std::string())), chosen);
+        QCOMPARE(votes.first().value("amount", qint64(0)), amount.toLongLong() * kCoin);
+        QCOMPARE(QString::fromStdString(votes.first().value("hash", std::string())), sent);
+        QCOMPARE(m_app.balance(NodeVote::kInstance, u"TOVC"_s), (100 - amount.toLongLong()) * kCoin - kGas);
+        // The kept mail stands while it is what went out; else it is set aside.
+        const QList<WalletTransRecordEntity> kept = records();
+        QCOMPARE(kept.size(), sameRequest ? 1 : 2);
+        for (const WalletTransRecordEntity &record : kept)
+            QCOMPARE(record.fate == WalletTransRecordEntity::Void, record.hash != sent);
     }
 
     // The result page closed before the chain settled the vote: the read
