@@ -274,13 +274,15 @@ private slots:
         QCOMPARE(toasts.texts(), QStringList());
     }
 
+    // No toast of its own: only the node's plain refusal is a failure to the
+    // user, the caller follows the mail after any other ending.
     void broadcastToClosedNodeIsAFailure()
     {
         GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
         ToastRecorder toasts;
         const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
-        QCOMPARE(toasts.texts(), QStringList{"Request failed"});
+        QCOMPARE(toasts.texts(), QStringList());
     }
 
     // A continuation tied to a screen is dropped with it; the call itself
