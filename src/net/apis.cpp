@@ -61,7 +61,9 @@ QFuture<NetResult<BroadcastMailTxEntity>> broadcast(qint64 instance, const QStri
             error.txHash = Apis::txHashOfMail(mail);
             return error;
         }
-        if (toastFailure)
+        // Only the node's plain refusal is a failure to the user; after any
+        // other answer the mail may have been taken, and the caller follows it.
+        if (toastFailure && error.kind == NetError::Kind::Refused && error.flagFalse)
             Notifier::post(StringRes::failure());
         return error;
     };

@@ -209,6 +209,8 @@ private:
             failTransport(QStringLiteral("response body is not JSON"), status, body);
             return;
         }
+        const bool flagFalse = parsed.is_object() && JsonKinds::member(parsed, "flag").is_boolean()
+                               && !JsonKinds::member(parsed, "flag").get<bool>();
         ApiResponse response;
         try {
             response = ApiResponse::fromJson(std::move(parsed));
@@ -219,7 +221,8 @@ private:
         if (!response.flag) {
             if (isPost() && m_showErrorToast)
                 Notifier::post(response.message.isEmpty() ? StringRes::operation_fail() : response.message);
-            complete(NetError{NetError::Kind::Refused, response.message, false, {}, isPost() && m_showErrorToast});
+            complete(NetError{NetError::Kind::Refused, response.message, false, {}, isPost() && m_showErrorToast,
+                              flagFalse});
             return;
         }
         if (isPost() && m_showSuccessToast)

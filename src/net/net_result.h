@@ -26,6 +26,9 @@ struct NetError
     QString txHash;
     // The client has shown its own toast for this failure already.
     bool toasted = false;
+    // Refused only: the envelope said "flag": false in so many words (a
+    // missing or null flag reads as a refusal too, but says less).
+    bool flagFalse = false;
 };
 
 template<typename T>

@@ -163,8 +163,8 @@ public:
     StoreResult<std::optional<WalletTransRecordEntity>> findNewestTransRecord(const QString &walletAddress,
                                                                                qint64 tansType, qint64 instanceId);
     // The records of that kind on that instance for one subject whose mail
-    // may still count (not Void), of every wallet, or of one when a wallet
-    // is given; kept last first.
+    // may still count (not Void) on the network in use, of every wallet, or
+    // of one when a wallet is given; kept last first.
     StoreResult<QList<WalletTransRecordEntity>> findLiveTransRecords(qint64 tansType, qint64 instanceId,
                                                                       const QString &subject,
                                                                       const QString &walletAddress = {});

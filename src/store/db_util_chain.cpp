@@ -178,7 +178,14 @@ StoreResult<QList<WalletTransRecordEntity>> DBUtil::findLiveTransRecords(qint64 
             .orderBy(&TransRecord::id, SortOrder::Descending);
     if (!walletAddress.isEmpty())
         filter.equal(&TransRecord::walletAddress, walletAddress);
-    return select(filter);
+    auto records = select(filter);
+    if (!records)
+        return records;
+    // A mail of another network was never seen by this one's chain: its
+    // fate there says nothing here, and it must not be sent here.
+    const QString active = TransRecord::networkInUse();
+    records->removeIf([&active](const TransRecord &record) { return !record.ofNetwork(active); });
+    return records;
 }
 
 StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findTransRecordByHash(const QString &hash)

@@ -19,6 +19,11 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Clock 
 {
     DBUtil *kept = &store;
     const Clock *time = &clock;
+    // Signed for another network: this one's node is not the one to judge it.
+    if (!record.ofNetwork(WalletTransRecordEntity::networkInUse())) {
+        qInfo().noquote() << "kept mail of another network not sent:" << record.hash;
+        return QtFuture::makeReadyFuture(Result::Unanswered);
+    }
     return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
         .then([context, kept, time, record](const NetResult<BroadcastMailTxEntity> &answer) {
             if (answer.ok() && answer.value().isAccepted()) {

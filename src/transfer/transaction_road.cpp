@@ -299,9 +299,15 @@ private:
         SecureWipe::wipe(m_key);
         // Kept before the mail leaves: should the wallet end before the
         // answer comes, the record still names what the user authorised,
-        // and holds the mail to send again instead of signing another.
-        keepRecord(mail, height, signedAt);
+        // and holds the mail to send again instead of signing another. A
+        // mail with no kept copy does not leave: a lost answer would leave
+        // nothing to follow, and the next tap would pay again.
+        if (!keepRecord(mail, height, signedAt))
+            return QtFuture::makeReadyFuture(
+                    end(failed(u"broadcast: the record was not stored"_s, u"transaction_not_kept"_s)));
         setReplacedAside(WalletTransRecordEntity::Void);
+        m_mailHash = Apis::txHashOfMail(mail);
+        m_signedAtMs = signedAt.toMSecsSinceEpoch();
         waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
@@ -311,32 +317,34 @@ private:
 
     Outcome answered(const NetResult<BroadcastMailTxEntity> &answer)
     {
-        if (!answer.ok()) {
-            if (answer.error().kind != NetError::Kind::Unknown) {
-                dropRecord();
-                return end(failed(u"broadcast: "_s + answer.error().message, {})); // the client said "failure"
-            }
-            // The record stays: the transaction may well have left.
-            Outcome lost = ended(Outcome::StatusUnknown);
-            lost.hash = answer.error().txHash;
-            return end(lost);
-        }
-        // Every screen, cross-instance included, refuses an answer without a
-        // hash: its pending row could never be followed, nor its record found.
-        if (!answer.value().isAccepted()) {
+        // Only the node's plain "no" says the mail was not taken.
+        if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
             dropRecord();
-            return end(ended(Outcome::NoHash));
+            return end(failed(u"broadcast: "_s + answer.error().message, {})); // the client said "failure"
+        }
+        // Anything else may follow a mail the node took: lost, an error of a
+        // gateway after it, an answer that does not read or names no hash.
+        // The record stays and the hash is followed; the next tap lets the
+        // node's counter decide.
+        if (!answer.ok() || !answer.value().isAccepted()) {
+            qInfo().noquote() << "broadcast answer tells nothing sure, the mail is followed:"
+                              << (answer.ok() ? u"no hash"_s : answer.error().message);
+            Outcome unknown = ended(Outcome::StatusUnknown);
+            unknown.hash = m_mailHash;
+            return end(unknown);
         }
         BroadcastMailTxBody body;
         try {
             body = BroadcastMailTxBody::fromRawJson(answer.value().body.value_or(QString()));
         } catch (const std::exception &error) {
-            // Taken by the node, but with nothing to show or keep.
-            dropRecord();
-            return end(failed(u"broadcast body: "_s + QString::fromUtf8(error.what()), u"failure"_s));
+            // Taken all the same: the row is made of what the wallet knows.
+            qWarning().noquote() << "broadcast body unreadable, the mail was taken:" << error.what();
+            body = BroadcastMailTxBody();
+            body.hash = answer.value().hash;
+            body.timestamp = m_signedAtMs;
         }
         Outcome accepted = ended(Outcome::Accepted);
-        accepted.hash = body.hash.value_or(QString());
+        accepted.hash = body.hash.value_or(*answer.value().hash);
         accepted.pending = pendingRow(body);
         return end(accepted);
     }
@@ -365,10 +373,11 @@ private:
         return std::nullopt;
     }
 
-    void keepRecord(const QString &mail, qint64 height, const QDateTime &signedAt)
+    // False when a record was due and could not be stored.
+    bool keepRecord(const QString &mail, qint64 height, const QDateTime &signedAt)
     {
         if (!m_intent.record)
-            return;
+            return true;
         WalletTransRecordEntity record;
         record.tansType = m_intent.record->tansType;
         record.instanceName = m_intent.record->instanceName;
@@ -385,12 +394,14 @@ private:
         record.counterToken = m_intent.heightToken;
         record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : QString();
         record.sentAtMs = signedAt.toMSecsSinceEpoch();
-        // The transaction goes out either way: a record that could not be
-        // kept must not stop it (the user would send it again).
-        if (const auto stored = m_screen->services().store->putOneTransRecordEntity(record); !stored)
-            qWarning().noquote() << "send record not stored:" << stored.error().detail;
-        else
-            m_recordId = *stored;
+        record.network = WalletTransRecordEntity::networkInUse();
+        const auto stored = m_screen->services().store->putOneTransRecordEntity(record);
+        if (!stored) {
+            qWarning().noquote() << "send record not stored, nothing sent:" << stored.error().detail;
+            return false;
+        }
+        m_recordId = *stored;
+        return true;
     }
 
     // The node did not take the transaction: it has nothing to record, and
@@ -462,6 +473,8 @@ private:
     // Set: the kept height the new mail takes, and the records it replaces.
     std::optional<qint64> m_keptHeight;
     QList<qint64> m_replaces;
+    QString m_mailHash;          // of the mail broadcast
+    qint64 m_signedAtMs = 0;
     QString m_key;
     std::optional<Rows> m_rows;
     qint64 m_gas = 0;

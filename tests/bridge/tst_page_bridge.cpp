@@ -1414,9 +1414,10 @@ private slots:
         QTest::newRow("password cancelled") << true << std::optional<QString>() << QString()
                                             << u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
         QTest::newRow("wrong password") << true << std::optional<QString>(u"Wrong2024pass"_s) << QString() << QString();
+        // Taken, its answer naming no hash: followed as a lost one.
         QTest::newRow("answer without hash")
             << true << right << u"missingHash"_s
-            << u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s.arg(tr(u"broadcast_transaction_failed"_s));
+            << u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"%2\",\"code\":1}"_s.arg(tr(u"status_unknown"_s));
         // The node took it but the answer was lost: the page gets the mail's
         // hash to follow, never an empty one, and the user is told.
         QTest::newRow("lost answer")
@@ -1430,10 +1431,10 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, reply);
         connectDapp();
-        const bool lost = fault == u"lostAnswer"_s;
+        const bool lost = fault == u"lostAnswer"_s || fault == u"missingHash"_s;
         if (!fault.isEmpty())
             f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
-        if (lost)
+        if (fault == u"lostAnswer"_s)
             HttpUtil::setTimeout(500ms);
         f.chain.clearRequests();
         f.notifier.toasts.clear();

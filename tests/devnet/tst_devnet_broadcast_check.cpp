@@ -185,6 +185,109 @@ private slots:
             u"mail: not JSON: member \"hash\" appears twice in one object"_s);
     }
 
+    // A mail the chain holds already, pending or settled, is refused as
+    // known before any other rule (its height is no longer the next).
+    void sameMailTwice_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("pending") << false;
+        QTest::newRow("settled") << true;
+    }
+    void sameMailTwice()
+    {
+        QFETCH(bool, settled);
+        const std::string mail = signedTransfer();
+        const auto first = broadcast(mail);
+        QVERIFY(first && first->ok() && first->value().isAccepted());
+        if (settled)
+            m_devnet.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        const qint64 before = height();
+        const auto again = broadcast(mail);
+        QVERIFY(again);
+        QVERIFY(!again->ok());
+        QCOMPARE(again->error().kind, NetError::Kind::Refused);
+        QCOMPARE(again->error().message,
+                 u"transaction "_s + Apis::txHashOfMail(QString::fromStdString(mail)) + u" is already known"_s);
+        QCOMPARE(height(), before);
+    }
+
+    // Copies of one mail that come together: the chain takes one and tells
+    // every other it is known, never another rule's word.
+    void sameMailAtOnce()
+    {
+        const std::string mail = signedTransfer();
+        QList<QFuture<NetResult<BroadcastMailTxEntity>>> sent;
+        for (int i = 0; i < 6; ++i)
+            sent << Apis::broadcastMailTx(1, QString::fromStdString(mail));
+        int taken = 0;
+        for (const auto &future : std::as_const(sent)) {
+            const auto answer = awaitResult(future);
+            QVERIFY(answer);
+            if (answer->ok() && answer->value().isAccepted()) {
+                ++taken;
+                continue;
+            }
+            QVERIFY(!answer->ok());
+            QVERIFY2(answer->error().message.endsWith(u"is already known"_s), qPrintable(answer->error().message));
+        }
+        QCOMPARE(taken, 1);
+    }
+
+    // A fault marked "taken" answers after the chain took the mail: the
+    // answer fails as a gateway's would, and the counter has moved.
+    void faultAfterTheMailWasTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("HTTP 500, taken") << u"http500"_s << true;
+        QTest::newRow("not JSON, taken") << u"notJson"_s << true;
+        QTest::newRow("empty body, taken") << u"emptyBody"_s << true;
+        QTest::newRow("blank body, taken") << u"blankBody"_s << true;
+        QTest::newRow("HTTP 500 before it") << u"http500"_s << false;
+    }
+    void faultAfterTheMailWasTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, taken);
+        const qint64 before = height();
+        m_devnet.fault(u"/broadcast/mail/tx/v2"_s, kind, {{"times", 1}, {"taken", taken}});
+        const auto answer = broadcast(signedTransfer());
+        QVERIFY(answer);
+        QVERIFY(!answer->ok());
+        QCOMPARE(height(), before + (taken ? 1 : 0));
+    }
+
+    // A node whose pool holds a mail answers it with its hash, counts it
+    // only when its time is up (or forgets it, dropping), and knows it as
+    // long as it holds it.
+    void pooledMailCountsLater_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("counted later") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void pooledMailCountsLater()
+    {
+        QFETCH(bool, drop);
+        const qint64 before = height();
+        QVERIFY(!m_devnet.admin(u"/admin/pool"_s, {{"ms", 600}, {"times", 1}, {"drop", drop}}).is_null());
+        const std::string mail = signedTransfer();
+        const auto answer = broadcast(mail);
+        QVERIFY(answer && answer->ok() && answer->value().isAccepted());
+        QCOMPARE(height(), before);
+        const auto held = broadcast(mail);
+        QVERIFY(held && !held->ok());
+        QVERIFY2(held->error().message.endsWith(u"is already known"_s), qPrintable(held->error().message));
+        QTest::qWait(700);
+        QCOMPARE(height(), before + (drop ? 0 : 1));
+        if (!drop)
+            return;
+        // Forgotten: the same mail is taken when it comes again.
+        const auto again = broadcast(mail);
+        QVERIFY(again && again->ok() && again->value().isAccepted());
+        QCOMPARE(height(), before + 1);
+    }
+
     void badMailsAreRefused()
     {
         QFETCH(QByteArray, mail);

@@ -235,22 +235,26 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("refused mail") << "" << "mail: member \"mailType\" is missing or of the wrong kind";
-        QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null";
-        QTest::newRow("server error") << "http500" << "接口：";
+        QTest::addColumn<QStringList>("toasts");   // only a plain refusal is a failure to the user
+        const QStringList failed{"Request failed"};
+        QTest::newRow("refused mail") << "" << "mail: member \"mailType\" is missing or of the wrong kind" << failed;
+        QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null"
+                                              << QStringList();
+        QTest::newRow("server error") << "http500" << "接口：" << QStringList();
     }
 
     void broadcastFailures()
     {
         QFETCH(QString, fault);
         QFETCH(QString, failure);
+        QFETCH(QStringList, toasts);
         if (!fault.isEmpty())
             m_devnet.fault(QStringLiteral("/broadcast/mail/tx/v2"), fault);
-        ToastRecorder toasts;
+        ToastRecorder shown;
         const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QVERIFY(result && !result->ok());
         QVERIFY2(result->error().message.startsWith(failure), qPrintable(result->error().message));
-        QCOMPARE(toasts.texts(), QStringList{"Request failed"});
+        QCOMPARE(shown.texts(), toasts);
 
         const Json sent = m_devnet.lastRequest();
         QVERIFY(sent.value("contentType", std::string()).starts_with("multipart/form-data"));
@@ -270,13 +274,15 @@ private slots:
         QCOMPARE(toasts.texts(), QStringList());
     }
 
+    // No toast of its own: only the node's plain refusal is a failure to the
+    // user, the caller follows the mail after any other ending.
     void broadcastToClosedNodeIsAFailure()
     {
         GlobalDefine::setCurrentNodeUrl(DevnetProcess::closedBase());
         ToastRecorder toasts;
         const auto result = run<BroadcastMailTxEntity>([] { return Apis::broadcastMailTx(1, kBadMail); });
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
-        QCOMPARE(toasts.texts(), QStringList{"Request failed"});
+        QCOMPARE(toasts.texts(), QStringList());
     }
 
     // A continuation tied to a screen is dropped with it; the call itself

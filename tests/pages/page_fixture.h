@@ -27,6 +27,7 @@
 // CoreFixture::kPassword, selects it and funds it through the chain's faucet;
 // f.fund(address, units, instance, token) credits more.
 
+#include "app/deploy_config.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/translator.h"
@@ -357,6 +358,22 @@ public:
             return true;
         qWarning().noquote() << "fixture:" << error;
         return false;
+    }
+
+    // Moves the wallet to another network as the network page's switch
+    // does: the name stored as the active network and every base on
+    // `other`, a second chain; without one, back to the first network on
+    // the fixture's own chain. The reloads that follow a switch are left
+    // to the test.
+    void useNetwork(const QString &name, const DevnetProcess *other = nullptr) const
+    {
+        GlobalDataSp::putCurrentNodeNetwork(name);
+        Session::instance()->setNetwork(name);
+        const DeployConfig::NetworkBases first = DeployConfig::network(QStringLiteral("Mainnet"));
+        GlobalDefine::setCurrentNodeUrl(other ? other->base("node") : first.nodeUrl);
+        GlobalDefine::setCurrentScanUrl(other ? other->base("scan") : first.scanUrl);
+        GlobalDefine::setCurrentServiceUrl(other ? other->base("price") : first.serviceUrl);
+        GlobalDefine::setCurrentDomainUrl(other ? other->base("web") : first.domainUrl);
     }
 
     // This device's send records of the address for token 1, of one kind.

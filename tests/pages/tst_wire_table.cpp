@@ -5,7 +5,8 @@
 // the last fee read before the broadcast, the instance the broadcast names,
 // and from the transaction: the gas it pays, its token, its type, its
 // context's event type, its value and its receiver; and the chain's own
-// rules take it. Every instance asks a fee of its own and the wallet's
+// rules take it; the record kept of it names that mail's broadcast, height
+// and counter. Every instance asks a fee of its own and the wallet's
 // height counters all start apart, so a fee or a height read on the wrong
 // instance or token shows in the gas or is refused. The expected values are
 // written out, never computed by the client's code.
@@ -636,6 +637,16 @@ private slots:
         QCOMPARE(member(wire.tx, "to"), to);
         // The chain's own rules took it.
         QCOMPARE(chainTransactions(), taken + 1);
+        // The record kept before it left names this very mail: its
+        // broadcast, its height and the counter that height was read on.
+        const auto kept = DBUtil::instance().findTransRecordByHash(member(wire.tx, "hash"));
+        QVERIFY2(kept && kept->has_value(), "no record kept of the mail");
+        const WalletTransRecordEntity &record = **kept;
+        QVERIFY(record.hasMail());
+        QCOMPARE(QString::number(record.broadcastInstance), broadcastInstance);
+        QCOMPARE(QString::number(record.height), member(wire.tx, "txHeight"));
+        QCOMPARE(record.counterInstance, heightInstance);
+        QCOMPARE(record.counterToken, heightToken);
     }
 };
 

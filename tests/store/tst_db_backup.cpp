@@ -156,6 +156,54 @@ private slots:
         QVERIFY(!before.contains("nodeVoteData"));
     }
 
+    // What the device keeps to send a mail again stays on the device: a
+    // record's back-up row and its JSON name the record's own members only,
+    // and a restore brings none of it back.
+    void keptMailNeverLeavesTheDevice()
+    {
+        TempStore source;
+        CreateWalletEntity wallet = makeWallet(QStringLiteral("Nw"));
+        STORED(source.db.putOneCreateWalletEntity(wallet));
+        WalletGroupEntity group = makeGroup(QStringLiteral("G"));
+        STORED(source.db.putOneWalletGroupEntity(group));
+        WalletTransRecordEntity record;
+        record.walletAddress = QStringLiteral("Nw");
+        record.hash = QStringLiteral("0xkept");
+        record.mail = QStringLiteral("{\"body\":\"signed\"}");
+        record.broadcastInstance = 4;
+        record.height = 7;
+        record.counterInstance = 1;
+        record.counterToken = 40;
+        record.subject = QStringLiteral("{\"id\":101}");
+        record.sentAtMs = 1700000000000;
+        record.fate = WalletTransRecordEntity::Settled;
+        record.settledHeight = 9;
+        record.network = QStringLiteral("Kelnet");
+        STORED(source.db.putOneTransRecordEntity(record));
+        const QStringList ownMembers =
+                QStringLiteral("id number instanceName instanceId tokenName tokenId walletAddress tansType hash txTime")
+                        .split(QLatin1Char(' '));
+        const auto membersOf = [](const Json &row) {
+            QStringList names;
+            for (auto it = row.begin(); it != row.end(); ++it)
+                names << QString::fromStdString(it.key());
+            return names;
+        };
+        QCOMPARE(membersOf(record.toJson()), ownMembers);
+        const QString text = exported(source.db);
+        const Json document = parse(text);
+        QCOMPARE(document["walletTransRecordData"].size(), std::size_t(1));
+        QCOMPARE(membersOf(document["walletTransRecordData"][0]), ownMembers);
+        for (const char *secret : {"signed", "Kelnet"})
+            QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+
+        TempStore target;
+        VERIFY_STORED(target.db.importByData(parse(text)));
+        const auto restored = STORED(target.db.findTransRecordByHash(QStringLiteral("0xkept")));
+        QVERIFY(!restored || (!restored->hasMail() && restored->subject.isEmpty() && restored->network.isEmpty()
+                              && restored->fate == WalletTransRecordEntity::Open));
+    }
+
     // The document is written as it is read; it must be byte for byte the
     // compact form of the tree of the same rows, whatever the texts and numbers hold.
     void exportIsTheCompactDocumentOfTheRows_data()

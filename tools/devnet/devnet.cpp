@@ -381,6 +381,7 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
                     httplib::Response &response, const Produce &produce)
 {
     record(service.name, request);
+    releasePool();
     std::string faultKey = endpoint;
     if (endpoint == "/api/v2/mergeApi")
         faultKey = textParam(request, "module") + "." + textParam(request, "method");
@@ -388,6 +389,10 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     const bool unserved = fault && fault->kind == Fault::Kind::Unserved;
     if (fault && (fault->kind == Fault::Kind::Delay || unserved))
         sleepUnlessStopping(fault->delay);
+    // Served before the fault answers: what the request asked for is done.
+    std::optional<Answer> served;
+    if (fault && fault->taken && !unserved)
+        served = produce(request);
 
     // Unserved fails only after its delay: a client with a shorter time-out
     // takes its answer for lost.
@@ -420,7 +425,7 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         return;
     }
 
-    Answer a = produce(request);
+    Answer a = served ? std::move(*served) : produce(request);
     Json envelope = {{"flag", a.flag}, {"message", a.message}, {"data", a.data}};
     if (fault) {
         switch (fault->kind) {
@@ -508,21 +513,42 @@ void Devnet::routeNode(Service &node)
         const MailCheck checked = MailCheck::check(formField(r, "mail"), formField(r, "instance"));
         if (!checked.tx)
             return Answer::refuse(checked.refusal);
-        // A mail the chain took before is told so whatever else holds now.
-        if (const auto refusal = m_ledger.knownRefusal(*checked.tx))
+        if (const auto refusal = soundRefusal(*checked.tx))
             return Answer::refuse(*refusal);
-        // The shape of its kind first, then what the instance's own state says.
-        if (const auto refusal = m_ledger.shapeRefusal(*checked.tx))
-            return Answer::refuse(*refusal);
-        if (const auto refusal = deploymentPriceRefusal(*checked.tx))
-            return Answer::refuse(*refusal);
-        if (const auto refusal = m_fullNodes.refusal(*checked.tx))
-            return Answer::refuse(*refusal);
+        // Answered as taken; counted only when it leaves the pool.
+        if (m_pool.hold(*checked.tx))
+            return Answer::ok(checked.mail);
         if (const auto refusal = m_ledger.accept(*checked.tx))
             return Answer::refuse(*refusal);
         m_fullNodes.accepted(*checked.tx);
         return Answer::ok(checked.mail);
     });
+}
+
+std::optional<std::string> Devnet::soundRefusal(const ChainTx &tx) const
+{
+    // A mail the chain took before is told so whatever else holds now.
+    if (auto refusal = m_ledger.knownRefusal(tx))
+        return refusal;
+    if (auto refusal = m_pool.heldRefusal(tx))
+        return refusal;
+    // The shape of its kind first, then what the instance's own state says.
+    if (auto refusal = m_ledger.shapeRefusal(tx))
+        return refusal;
+    if (auto refusal = deploymentPriceRefusal(tx))
+        return refusal;
+    return m_fullNodes.refusal(tx);
+}
+
+void Devnet::releasePool()
+{
+    for (const ChainTx &tx : m_pool.due()) {
+        // Judged as it stands now: a copy taken meanwhile, or a height
+        // taken by another, leaves it out, as a node's pool would.
+        if (soundRefusal(tx) || m_ledger.accept(tx))
+            continue;
+        m_fullNodes.accepted(tx);
+    }
 }
 
 std::optional<std::string> Devnet::deploymentPriceRefusal(const ChainTx &tx) const
@@ -855,6 +881,17 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Get("/admin/submissions", [this](const httplib::Request &, httplib::Response &response) {
         sendJson(response, 200, m_fixtures.submissions());
+    });
+    server.Post("/admin/pool", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const auto ms = Amounts::wholeNumber(b.value("ms", Json(0)));
+            const auto times = Amounts::wholeNumber(b.value("times", Json(-1)));
+            const Json &drop = ChainJson::member(b, "drop");
+            if (!ms || *ms < 0 || *ms > MailPool::maxMs || !times || *times < -1 || !(drop.is_null() || drop.is_boolean()))
+                throw std::runtime_error("\"ms\" must be 0 to 86400000, \"times\" -1 or more, \"drop\" a boolean");
+            m_pool.set({std::chrono::milliseconds(*ms), *times, drop.is_boolean() && drop.get<bool>()});
+            return m_pool.state();
+        });
     });
     server.Post("/admin/faults/clear", [this](const httplib::Request &, httplib::Response &response) {
         m_faults.clear();

@@ -6,6 +6,7 @@
 #include "full_nodes.h"
 #include "ledger.h"
 #include "locks.h"
+#include "mail_pool.h"
 #include "node_servers.h"
 #include "super_nodes.h"
 
@@ -111,6 +112,11 @@ private:
     void grantNewcomers(const std::vector<std::string> &addresses);
     // Why a token deployment is refused for its price; nothing for another transaction.
     std::optional<std::string> deploymentPriceRefusal(const ChainTx &tx) const;
+    // Why a mail is refused before the ledger's own checks (known, its
+    // kind's shape, its price, its application); nothing when it may go on.
+    std::optional<std::string> soundRefusal(const ChainTx &tx) const;
+    // Takes the mails the pool held for long enough, as if broadcast now.
+    void releasePool();
 
     DevnetOptions m_options;
     Ledger m_ledger;
@@ -121,6 +127,7 @@ private:
     NodeServers m_nodeServers;
     FixtureAnswers m_fixtures;
     FaultTable m_faults;
+    MailPool m_pool;
     std::vector<std::unique_ptr<Service>> m_services;
 
     std::mutex m_grantMutex;

@@ -31,6 +31,7 @@ std::optional<Fault> Fault::fromJson(const Json &json, std::string *error)
     fault.message = json.value("message", std::string("refused by fault injection"));
     fault.delay = std::chrono::milliseconds(json.value("delayMs", 0));
     fault.remaining = json.value("times", -1);
+    fault.taken = json.value("taken", false);
     return fault;
 }
 

@@ -38,8 +38,11 @@ struct Fault
     std::string message;
     std::chrono::milliseconds delay{0};
     int remaining = -1;   // answers still affected; -1 until cleared
+    // The request is served first (a broadcast taken, a counter moved), then
+    // the fault answers: a gateway's error after the node acted on it.
+    bool taken = false;
 
-    // {"endpoint": ..., "kind": "http500", "message": ..., "delayMs": ..., "times": ...}
+    // {"endpoint": ..., "kind": "http500", "message": ..., "delayMs": ..., "times": ..., "taken": false}
     static std::optional<Fault> fromJson(const Json &json, std::string *error);
 };
 

@@ -1,5 +1,6 @@
 #include "store/entities/wallet_trans_record_entity.h"
 
+#include "app/global_data_sp.h"
 #include "store/record_json.h"
 
 const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
@@ -24,6 +25,7 @@ const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
         {"sentAtMs", &WalletTransRecordEntity::sentAtMs, false},
         {"fate", &WalletTransRecordEntity::fate, false},
         {"settledHeight", &WalletTransRecordEntity::settledHeight, false},
+        {"network", &WalletTransRecordEntity::network, false},
     }};
     return schema;
 }
@@ -31,4 +33,9 @@ const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
 nlohmann::ordered_json WalletTransRecordEntity::toJson() const
 {
     return RecordJson::toJson(*this);
+}
+
+QString WalletTransRecordEntity::networkInUse()
+{
+    return GlobalDataSp::getCurrentNodeNetwork();
 }

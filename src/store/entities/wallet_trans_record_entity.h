@@ -37,8 +37,15 @@ struct WalletTransRecordEntity
     qint64 sentAtMs = 0;            // when it was last broadcast, by the wallet's clock
     qint64 fate = Open;
     qint64 settledHeight = 0;
+    // The network the mail was signed for (the active network's name then);
+    // empty in records kept before, which count as the network in use.
+    QString network;
 
     bool hasMail() const { return !mail.isEmpty() && height > 0; }
+    // A mail counts, and goes again, only on the network it was signed for.
+    bool ofNetwork(const QString &active) const { return network.isEmpty() || network == active; }
+    // The name of the active network, which the records kept now are for.
+    static QString networkInUse();
 
     static const RecordSchema<WalletTransRecordEntity> &schema();
     nlohmann::ordered_json toJson() const;

@@ -47,23 +47,42 @@ public:
             return false;
         alice = f.addWallet({.name = QStringLiteral("Alice"), .words = kAliceWords});
         storeInstances();
-        const QList<std::pair<qint64, qint64>> funds{{1, 100 * kCoin}, {2, 10 * kCoin}, {3, 5 * kCoin},
-                                                    {7, 10 * kCoin}, {16, 1000 * kCoin}};
-        for (const auto &[token, units] : funds)
-            if (!f.fund(alice.walletAddress, units, 4, token))
-                return false;
-        return true;
+        return fundAlice(f.chain);
     }
 
-    // A fixture of tools/devnet/fixtures/full_node, loaded into the chain.
-    bool load(const QString &name) const
+    // A fixture of tools/devnet/fixtures/full_node, loaded into the chain
+    // (the first network's unless another is named).
+    bool load(const QString &name, const DevnetProcess *chain = nullptr) const
     {
         QFile file(QStringLiteral(CORVID_SOURCE_DIR "/tools/devnet/fixtures/full_node/") + name);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const Json fixture = Json::parse(file.readAll().toStdString(), nullptr, false);
-        return !fixture.is_discarded() && !f.chain.admin(QStringLiteral("/admin/fixture"), fixture).is_null();
+        return !fixture.is_discarded()
+               && !(chain ? *chain : f.chain).admin(QStringLiteral("/admin/fixture"), fixture).is_null();
     }
+
+    // A second network ("Kelnet") on a chain of its own, started on first
+    // use: the full-node state of chain.json with the service records
+    // given, the wallet funded as on the first. It becomes the active
+    // network; useFirstNetwork() goes back.
+    DevnetProcess other;
+    bool useOtherNetwork(const Json &records = Json::array())
+    {
+        QString error;
+        if (other.base("node").isEmpty() && !other.start(&error)) {
+            qWarning().noquote() << "second network:" << error;
+            return false;
+        }
+        if (!load(QStringLiteral("chain.json"), &other)
+            || other.admin(QStringLiteral("/admin/fixture"), {{"fullNode", {{"records", records}}}}).is_null()
+            || !fundAlice(other))
+            return false;
+        other.clearRequests();
+        f.useNetwork(QStringLiteral("Kelnet"), &other);
+        return true;
+    }
+    void useFirstNetwork() const { f.useNetwork(QStringLiteral("Mainnet")); }
     bool setFullNode(const Json &section) const
     {
         return !f.chain.admin(QStringLiteral("/admin/fixture"), {{"fullNode", section}}).is_null();
@@ -187,6 +206,18 @@ public:
     }
 
 private:
+    bool fundAlice(const DevnetProcess &chain) const
+    {
+        const QList<std::pair<qint64, qint64>> funds{{1, 100 * kCoin}, {2, 10 * kCoin}, {3, 5 * kCoin},
+                                                    {7, 10 * kCoin}, {16, 1000 * kCoin}};
+        for (const auto &[token, units] : funds)
+            if (chain.admin(QStringLiteral("/admin/faucet"), {{"address", alice.walletAddress.toStdString()},
+                                                               {"units", units}, {"instance", 4}, {"token", token}})
+                    .is_null())
+                return false;
+        return true;
+    }
+
     void storeInstances()
     {
         const auto instance = [](qint64 id, const QString &symbol, qint64 token) {

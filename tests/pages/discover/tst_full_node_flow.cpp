@@ -21,6 +21,7 @@
 #include "pages/discover/apply_full_node_success_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
 #include "support/answer_watch.h"
+#include "store/store_fixture.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_step_args.h"
 #include "transfer/lost_answer_lookup.h"
@@ -143,6 +144,7 @@ private slots:
         w.f.chain.admin(u"/admin/row/clear"_s);
         w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
         HttpUtil::setTimeout(30s);
+        w.useFirstNetwork();
         Translator::instance().applyLanguage(1);
         w.f.passwordEntries.clear();
         w.f.retryAnswers.clear();
@@ -819,6 +821,12 @@ private slots:
     // A lost answer keeps the step: "status unknown" and the hash looked up.
     // A payment the chain holds moves the step on; one it does not know yet
     // keeps the step, and a tap once it has landed is refused, never paid twice.
+    // Whatever the broadcast's answer, short of the node's plain refusal,
+    // the mail may have been taken: lost, a gateway's error after the node
+    // took it, an answer that does not read or names no hash, one that
+    // came while the network was switched away and back. The kept mail is
+    // followed, the step moves on once the chain shows it, and the next tap
+    // signs nothing: one mail, one password in all.
     void lostAnswerStaysInTheFlow_data()
     {
         QTest::addColumn<QString>("fault");
@@ -826,6 +834,15 @@ private slots:
         QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s << false;
         QTest::newRow("the node takes the mail 3 s later") << u"delay"_s << false;
         QTest::newRow("the node takes the mail 3 s later, the explorer answering null") << u"delay"_s << true;
+        QTest::newRow("taken, then HTTP 500") << u"http500"_s << false;
+        QTest::newRow("taken, then a body that is not JSON") << u"notJson"_s << false;
+        QTest::newRow("taken, then an empty body") << u"emptyBody"_s << false;
+        QTest::newRow("taken, answered without its hash") << u"missingHash"_s << false;
+        QTest::newRow("taken, answered with data null") << u"nullData"_s << false;
+        QTest::newRow("taken, answered with values of the wrong kind") << u"wrongKinds"_s << false;
+        QTest::newRow("taken, answered without a flag") << u"noFlag"_s << false;
+        QTest::newRow("taken, answered with a flag that is not boolean") << u"flagNotBoolean"_s << false;
+        QTest::newRow("taken, the network switched while its answer was on its way") << u"switch"_s << false;
     }
     void lostAnswerStaysInTheFlow()
     {
@@ -833,17 +850,39 @@ private slots:
         QFETCH(bool, explorerSaysNull);
         if (explorerSaysNull)
             w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
-        const bool takenAtOnce = fault == u"lostAnswer"_s;
-        const QString me = w.alice.walletAddress;
+        const bool takenAtOnce = fault != u"delay"_s;
+        const bool switches = fault == u"switch"_s;
+        const qint64 before = w.counter(4, 40);
         auto *second = openSecond();
         QVERIFY(second);
-        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", takenAtOnce ? 1500 : 3000}, {"times", 1}});
-        HttpUtil::setTimeout(500ms);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, switches ? u"lostAnswer"_s : fault,
+                        {{"delayMs", takenAtOnce ? 1500 : 3000}, {"times", 1}, {"taken", takenAtOnce}});
+        HttpUtil::setTimeout(switches ? 30s : 500ms);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        w.f.chain.clearRequests();
         second->nextAction();
-        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown"_s)));
+        QTRY_VERIFY(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) == 1);
+        if (switches) {
+            // Away and back before the answer comes: it belongs to a network
+            // that was left in between.
+            GlobalDefine::setCurrentScanUrl(DevnetProcess::closedBase());
+            w.useFirstNetwork();
+        }
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY2(!w.newestHash(6).isEmpty(), "the kept mail was set aside");
+        if (!switches)
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown"_s)));
         if (takenAtOnce) {
             QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            // The next tap follows the kept mail.
+            w.navigator().back();
+            QVERIFY(AnswerWatch::waitForQuiet());
+            second->initData();
+            QVERIFY(AnswerWatch::waitForQuiet());
+            second->nextAction();
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
         } else {
             // The chain does not know it yet: nothing says "not sent" before
             // the look-ups the result page would make, and a tap meanwhile is
@@ -868,7 +907,104 @@ private slots:
         QVERIFY(!w.navigator().stack().contains(OutcomeTable::kResultRoute));
         HttpUtil::setTimeout(30s);
         QVERIFY(w.settle());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.counter(4, 40) - before, qint64(1));
         QCOMPARE(w.recordKinds(), QList<qint64>{6});
+        w.f.passwordPrompts = 0;
+    }
+
+    // A payment whose copy this device cannot keep is not sent, and the
+    // user is told: a lost answer would leave nothing to follow, and the
+    // next tap would pay again.
+    void nothingLeavesWithoutItsKeptCopy()
+    {
+        const qint64 before = w.counter(4, 40);
+        auto *second = openSecond();
+        QVERIFY(second);
+        rawQuery(DBUtil::instance().databasePath(),
+                 u"CREATE TRIGGER no_records BEFORE INSERT ON \"WalletTransRecordEntity\" "
+                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        w.f.chain.clearRequests();
+        second->nextAction();
+        QTRY_VERIFY(w.f.passwordPrompts == 1 && !w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        rawQuery(DBUtil::instance().databasePath(), u"DROP TRIGGER no_records"_s);
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+        QCOMPARE(w.counter(4, 40), before);
+        QVERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_not_kept"_s)),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        w.f.passwordPrompts = 0;
+    }
+
+    // A kept mail belongs to the network it was signed for: on another
+    // network it is neither judged nor sent, and that network's own payment
+    // is signed there, after the password; the kept one still stands.
+    void keptMailOfAnotherNetworkStaysThere()
+    {
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(payLost(second));   // kept, never taken
+        const QString kept = w.newestHash(6);
+        QVERIFY(!kept.isEmpty());
+        QVERIFY(w.useOtherNetwork());
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+        second->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword;
+
+        second->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY2(!w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)),
+                 "the other network's mail was sent here");
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(w.other.asked(u"/broadcast/mail/tx/v2"_s), 1);
+        QVERIFY(w.newestHash(6) != kept);
+        const auto record = DBUtil::instance().findTransRecordByHash(kept);
+        QVERIFY(record && record->has_value());
+        QCOMPARE((*record)->fate, qint64(WalletTransRecordEntity::Open));
+        w.f.passwordPrompts = 0;
+    }
+
+    // A settlement of another network pays nothing here: step 4 asks the
+    // password and pays on the network in use.
+    void settledPaymentOfAnotherNetworkIsNoPayment()
+    {
+        const QString me = w.alice.walletAddress;
+        const Json unpaid = Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s, 0)});
+        QVERIFY(w.setApplications(unpaid));
+        auto *fourth = openFourth(me);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        w.navigator().back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(w.settle());
+        // As the guard stores it once it has read the settlement.
+        const auto paid = DBUtil::instance().findTransRecordByHash(w.newestHash(12));
+        QVERIFY(paid && paid->has_value());
+        QVERIFY(DBUtil::instance().setTransRecordFate((*paid)->id, WalletTransRecordEntity::Settled, 1));
+
+        QVERIFY(w.useOtherNetwork(unpaid));
+        w.f.passwordPrompts = 0;
+        const qint64 heights = w.counter(4, 1);
+        fourth->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_VERIFY(fourth->requiredUnits() == BigInteger(10 * kCoin) && fourth->gasText() != u"0.0 TOVC"_s);
+        QVERIFY(!fourth->isPaid());
+        fourth->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.counter(4, 1), heights + 1);
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
         w.f.passwordPrompts = 0;
     }
 

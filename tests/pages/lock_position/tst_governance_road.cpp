@@ -112,8 +112,8 @@ private slots:
         QTest::newRow("accepted") << "" << "" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
         QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "failure" << "/lockPosition"
                                            << 0 << 0 << 1;
-        QTest::newRow("empty hash") << broadcast << "missingHash" << right << 0 << "failure" << "/lockPosition" << 0
-                                    << 0 << 1;
+        // Taken, its answer naming no hash: followed on the result page, kept.
+        QTest::newRow("empty hash") << broadcast << "missingHash" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
         QTest::newRow("wrong, verify again, right") << "" << "" << QStringList{kWrong, CoreFixture::kPassword} << 1
                                                     << "" << "/successSend" << 1 << 1 << 1;
         QTest::newRow("wrong, cancel") << "" << "" << QStringList{kWrong} << 0 << "" << "/lockPosition" << 0 << 1

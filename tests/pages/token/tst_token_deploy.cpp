@@ -286,7 +286,10 @@ private slots:
         QVERIFY2(outcome.detail.contains(u"exists already"_s), qPrintable(outcome.detail));
     }
 
-    void answerWithoutHashIsAFailure()
+    // The chain took the deployment, its answer names no hash: the result
+    // page follows the mail's hash and the record is kept; no failure
+    // invites a second deployment.
+    void answerWithoutHashIsFollowed()
     {
         auto *form = openForm(600 * kCoin);
         QVERIFY(form);
@@ -294,13 +297,14 @@ private slots:
         f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"missingHash"_s);
         f.passwordEntries << CoreFixture::kPassword;
         form->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(f.failureDialogs.size(), 1, 20000);
-        QCOMPARE(f.failureDialogs.first().title, u"broadcast_transaction_failed"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.navigator().current(), u"/successSend"_s, 20000);
         QTRY_VERIFY(!f.busy.isBusy());
-        QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QVERIFY(f.failureDialogs.isEmpty());
+        QVERIFY(f.navigator().arguments().value(u"statusUnknown"_s).toBool());
         QVERIFY(!f.notifier.toasts.contains(text(u"deploy_success_tips"_s)));
         const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
-        QVERIFY(records && records->isEmpty());
+        QVERIFY(records && records->size() == 1);
+        f.chain.clearFaults();
     }
 };
 

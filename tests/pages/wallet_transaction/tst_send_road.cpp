@@ -534,7 +534,6 @@ private slots:
                                      << u"tovc_not_enough_web"_s << false << 0;
         QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << false << 0;
         QTest::newRow("broadcast refused") << u"/broadcast/mail/tx/v2"_s << u"refuse"_s << QString() << false << 1;
-        QTest::newRow("answer without hash") << u"/broadcast/mail/tx/v2"_s << u"missingHash"_s << QString() << true << 1;
     }
 
     void failures()
@@ -571,6 +570,40 @@ private slots:
         QCOMPARE(send->amountText(), u"0.1"_s);
         if (fault == u"drain"_s)
             w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
+    }
+
+    // The node took the transfer and its answer tells nothing sure: the
+    // result page says the status is unknown and looks the hash up, which
+    // the chain knows; the record stays, and nothing invites a second send.
+    void takenTransferWithAnUnsureAnswerIsFollowed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("answer without hash") << u"missingHash"_s;
+        QTest::newRow("HTTP 500") << u"http500"_s;
+        QTest::newRow("not JSON") << u"notJson"_s;
+        QTest::newRow("no flag") << u"noFlag"_s;
+    }
+    void takenTransferWithAnUnsureAnswerIsFollowed()
+    {
+        QFETCH(QString, fault);
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.15"_s);
+        const qsizetype before = w.records();
+        const qint64 taken = chainTransfers();
+        w.f.failureDialogs.clear();
+        w.f.notifier.toasts.clear();
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"taken", true}});
+        submit(send);
+        QCOMPARE(chainTransfers(), taken + 1);
+        QCOMPARE(w.records(), before + 1);
+        QVERIFY(w.f.failureDialogs.isEmpty());
+        QVERIFY2(!w.f.notifier.toasts.contains(SendRoadFixture::text("failure")), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        QTRY_COMPARE(result->status(), int(SuccessSendController::Sent));
+        QCOMPARE(w.f.passwordPrompts, 1);
     }
 
     // The answer is lost: the result page says so and looks the hash up; the
@@ -633,21 +666,62 @@ private slots:
     }
 
     // An explorer that cannot be asked never reads as "not sent": the page
-    // says the status is unknown, stops looking, and offers no resend.
+    // says the status is unknown, stops looking, and offers no resend; a
+    // "send again" asked for all the same does nothing, neither over the
+    // form it would go back to nor with a kept mail it could send.
     void unreachableExplorerOffersNoResend()
     {
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.35"_s);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
-        auto *page = w.openAlone<SuccessSendController>(
-            u"/successSend"_s,
-            {{u"statusUnknown"_s, true},
-             {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xunasked"_s}))}});
+        HttpUtil::setTimeout(500ms);
+        submit(send);
+        HttpUtil::setTimeout(30s);
+        auto *page = w.top<SuccessSendController>();
         QVERIFY(page);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QTRY_COMPARE(page->status(), int(SuccessSendController::Unknown));
         QCOMPARE(w.f.clock.waiting(), 0);
+        w.f.chain.clearRequests();
         page->resendAction();
         w.settle();
+        QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(page->status(), int(SuccessSendController::Unknown));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(w.paths().count(u"/broadcast/mail/tx/v2"_s), 0);
+        w.f.chain.clearFaults();
+    }
+
+    // "Send again" whose own answer is lost: the mail may have reached the
+    // node this time, so the page stays, says the status is unknown, and
+    // nothing new is signed.
+    void unansweredResendKeepsThePage()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.45"_s);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        submit(send);
+        auto *page = w.top<SuccessSendController>();
+        QVERIFY(page);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
+            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+
+        page->resendAction();
+        QTRY_VERIFY(page->status() != int(SuccessSendController::Checking));
+        HttpUtil::setTimeout(30s);
+        QCOMPARE(page->status(), int(SuccessSendController::Unknown));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(AnswerWatch::waitForQuiet());
         w.f.chain.clearFaults();
     }
 

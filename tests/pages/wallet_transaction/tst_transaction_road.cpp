@@ -27,7 +27,6 @@ constexpr qint64 kCoin = SendRoadFixture::kCoin;
 constexpr qint64 kAmount = kCoin / 2;   // "0.5"
 constexpr qint64 kFee = 1000000;        // the chain's gas on instance 1
 
-const QString kNoHashDialog = u"broadcast_transaction_failed//close/operate_again"_s;
 
 QString textsOf(const FailureDialog &dialog)
 {
@@ -177,9 +176,10 @@ private slots:
                              << true;
             row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"failure"} << S{} << 0
                                       << 0 << 1 << false;
-            row("no hash") << "missingHash" << right << qint64(0) << "" << false << S{} << S{kNoHashDialog} << 0 << 0
+            // Its record is kept: the transfer may well have left, as it did
+            // here, whatever the answer says of it.
+            row("no hash") << "missingHash" << right << qint64(0) << "/successSend" << true << S{} << S{} << 1 << 0
                             << 1 << true;
-            // Its record is kept: the transfer may well have left.
             row("lost answer") << "lostAnswer" << right << qint64(0) << "/successSend" << true << S{} << S{} << 1
                                 << 0 << 1 << true;
             row("wrong password") << "" << wrong << qint64(0) << "" << false << S{} << S{wrongDialog} << 0 << 0 << 0
