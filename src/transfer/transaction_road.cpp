@@ -135,7 +135,7 @@ private:
     QFuture<Outcome> ask(const RepeatGuard::Finding &found)
     {
         auto self = shared_from_this();
-        return on(m_screen->services().passwords->showFailure(question(found)))
+        return on(m_screen->services().passwords->showFailure(TransactionRoad::repeatQuestion(found)))
             .then([self, hash = found.hash](bool payAgain) {
                 if (!self->going())
                     return self->halt();
@@ -147,20 +147,6 @@ private:
             })
             .unwrap()
             .future();
-    }
-
-    static FailureDialog question(const RepeatGuard::Finding &found)
-    {
-        FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
-        dialog.warning = true;
-        if (found.verdict == RepeatGuard::Verdict::Settled) {
-            dialog.message = u"repeat_question_settled"_s;
-            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
-        } else {
-            dialog.message = u"repeat_question_on_its_way"_s;
-            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
-        }
-        return dialog;
     }
 
     static Outcome repeated(const RepeatGuard::Finding &found)
@@ -441,6 +427,20 @@ private:
     qint64 m_gas = 0;
 };
 
+}
+
+FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)
+{
+    FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
+    dialog.warning = true;
+    if (found.verdict == RepeatGuard::Verdict::Settled) {
+        dialog.message = u"repeat_question_settled"_s;
+        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
+    } else {
+        dialog.message = u"repeat_question_on_its_way"_s;
+        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
+    }
+    return dialog;
 }
 
 QFuture<TransactionOutcome> TransactionRoad::travel(ScreenContext &screen, TransactionIntent intent)
