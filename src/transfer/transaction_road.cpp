@@ -104,7 +104,7 @@ private:
                 if (found.verdict == RepeatGuard::Verdict::Unanswered)
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
-                if (found.askFirst)
+                if (putToUser(found))
                     return self->askFirst(found);
                 return QtFuture::makeReadyFuture(self->end(repeated(found)));
             })
@@ -112,8 +112,19 @@ private:
             .future();
     }
 
-    // Settled long ago, or on its way for long: the user decides, Cancel
-    // first. A settlement the service's record shows after all is done.
+    // Settled long ago, or on its way for long, as the kind's rule has it;
+    // and, whatever the rule, a settlement that never plainly went through
+    // once the service's record has had time to show it: nothing else can
+    // tell whether it paid.
+    static bool putToUser(const RepeatGuard::Finding &found)
+    {
+        return found.askFirst
+               || (found.verdict == RepeatGuard::Verdict::Settled && !found.through
+                   && found.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks);
+    }
+
+    // The user decides, Cancel first. A settlement the service's record
+    // shows after all is done.
     QFuture<Outcome> askFirst(const RepeatGuard::Finding &found)
     {
         auto self = shared_from_this();
@@ -432,7 +443,7 @@ private:
 FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)
 {
     FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
-    dialog.warning = true;
+    dialog.warning = true;   // a question: a reflex Enter answers Cancel, never pays twice
     if (found.verdict == RepeatGuard::Verdict::Settled) {
         dialog.message = u"repeat_question_settled"_s;
         dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
