@@ -6,7 +6,9 @@ import Corvid.Services
 // message and one or two buttons, with a close mark. Without actions the
 // left button closes it with false, the right one with true and the close
 // mark with no result. A given action replaces the default and is called
-// with the dialog. Enter presses the right button (the only one, when single).
+// with the dialog. Enter presses the right button (the only one, when
+// single; the left one, Cancel, when leftIsDefault: a question whose safe
+// answer is no). Escape closes it with no result.
 //   Dialogs.show("WalletCommonDialog", {type: WalletCommonDialog.Fail,
 //                title: Tr.t("password_verification_failed"), ...}, result => ...)
 DialogFrame {
@@ -20,6 +22,7 @@ DialogFrame {
     property string rightText: Tr.t("to_view")
     property string leftText: Tr.t("close")
     property bool singleButton: false
+    property bool leftIsDefault: false
     property var leftAction: null
     property var rightAction: null
     property var closeAction: null
@@ -29,7 +32,7 @@ DialogFrame {
                                     : "images/wallet_ic_common_success.svg"
 
     Accessible.name: title
-    enterAction: () => singleButton ? run(leftAction, false) : run(rightAction, true)
+    enterAction: () => singleButton || leftIsDefault ? run(leftAction, false) : run(rightAction, true)
 
     function run(action, fallback) {
         if (typeof action === "function")

@@ -118,6 +118,9 @@ QFuture<bool> showFailure(QPointer<QQmlEngine> engine, const FailureDialog &fail
                                                   ? QString()
                                                   : translator.translate(failure.message, failure.messageArgs)},
                            {u"leftText"_s, translator.translate(failure.leftButton)}};
+    // A warning puts a question: Enter takes its safe answer, the left button.
+    if (failure.warning)
+        properties.insert(u"leftIsDefault"_s, true);
     if (failure.rightButton.isEmpty())
         properties.insert(u"singleButton"_s, true);
     else

@@ -109,7 +109,7 @@ private:
                 if (found.verdict == RepeatGuard::Verdict::Unanswered)
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
-                if (found.askFirst)
+                if (putToUser(found))
                     return self->askFirst(found);
                 return QtFuture::makeReadyFuture(self->end(repeated(found)));
             })
@@ -117,8 +117,19 @@ private:
             .future();
     }
 
-    // Settled long ago, or on its way for long: the user decides, Cancel
-    // first. A settlement the service's record shows after all is done.
+    // Settled long ago, or on its way for long, as the kind's rule has it;
+    // and, whatever the rule, a settlement that never plainly went through
+    // once the service's record has had time to show it: nothing else can
+    // tell whether it paid.
+    static bool putToUser(const RepeatGuard::Finding &found)
+    {
+        return found.askFirst
+               || (found.verdict == RepeatGuard::Verdict::Settled && !found.through
+                   && found.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks);
+    }
+
+    // The user decides, Cancel first. A settlement the service's record
+    // shows after all is done.
     QFuture<Outcome> askFirst(const RepeatGuard::Finding &found)
     {
         auto self = shared_from_this();
@@ -140,7 +151,7 @@ private:
     QFuture<Outcome> ask(const RepeatGuard::Finding &found)
     {
         auto self = shared_from_this();
-        return on(m_screen->services().passwords->showFailure(question(found)))
+        return on(m_screen->services().passwords->showFailure(TransactionRoad::repeatQuestion(found)))
             .then([self, hash = found.hash](bool payAgain) {
                 if (!self->going())
                     return self->halt();
@@ -152,20 +163,6 @@ private:
             })
             .unwrap()
             .future();
-    }
-
-    static FailureDialog question(const RepeatGuard::Finding &found)
-    {
-        FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
-        dialog.warning = true;
-        if (found.verdict == RepeatGuard::Verdict::Settled) {
-            dialog.message = u"repeat_question_settled"_s;
-            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
-        } else {
-            dialog.message = u"repeat_question_on_its_way"_s;
-            dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
-        }
-        return dialog;
     }
 
     static Outcome repeated(const RepeatGuard::Finding &found)
@@ -480,6 +477,20 @@ private:
     qint64 m_gas = 0;
 };
 
+}
+
+FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)
+{
+    FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
+    dialog.warning = true;   // a question: a reflex Enter answers Cancel, never pays twice
+    if (found.verdict == RepeatGuard::Verdict::Settled) {
+        dialog.message = u"repeat_question_settled"_s;
+        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
+    } else {
+        dialog.message = u"repeat_question_on_its_way"_s;
+        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
+    }
+    return dialog;
 }
 
 QFuture<TransactionOutcome> TransactionRoad::travel(ScreenContext &screen, TransactionIntent intent)

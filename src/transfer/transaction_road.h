@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/password_gate.h"
+#include "transfer/repeat_guard.h"
 #include "transfer/transaction_intent.h"
 #include "transfer/transaction_outcome.h"
 
@@ -31,4 +33,7 @@ public:
     // Whether a transaction the user authorised (past the password gate)
     // has no outcome yet: its broadcast may be out.
     static bool hasAuthorisedInFlight();
+    // The question put to the user about an earlier mail of the subject
+    // (settled long ago, or on its way for long), naming its hash and age.
+    static FailureDialog repeatQuestion(const RepeatGuard::Finding &found);
 };

@@ -17,6 +17,7 @@
 #include "shell/app_shell.h"
 #include "shell/route_pages.h"
 #include "store/db_util.h"
+#include "transfer/transaction_road.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -39,6 +40,43 @@ public:
         return ConnectedOrigins::add(walletAddress, QUrl(origin));
     }
     Q_INVOKABLE QStringList of(const QString &walletAddress) const { return ConnectedOrigins::of(walletAddress); }
+};
+
+// The road's pay-again question about an earlier payment, shown as the
+// road shows it (the shell's gate, the kit's dialog); what it answered.
+class TestRepeatQuestion : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool answered READ answered NOTIFY answeredChanged)
+    Q_PROPERTY(bool answer READ answer NOTIFY answeredChanged)
+
+public:
+    TestRepeatQuestion(const PasswordGate *passwords, QObject *parent) : QObject(parent), m_passwords(passwords) {}
+    bool answered() const { return m_answered; }
+    bool answer() const { return m_answer; }
+    Q_INVOKABLE void ask(const QString &hash, bool settled)
+    {
+        m_answered = false;
+        emit answeredChanged();
+        RepeatGuard::Finding found;
+        found.verdict = settled ? RepeatGuard::Verdict::Settled : RepeatGuard::Verdict::OnItsWay;
+        found.hash = hash;
+        found.settledBlocksAgo = 100;
+        found.sentMsAgo = 61 * 60 * 1000;
+        m_passwords->showFailure(TransactionRoad::repeatQuestion(found)).then(this, [this](bool answer) {
+            m_answer = answer;
+            m_answered = true;
+            emit answeredChanged();
+        });
+    }
+
+signals:
+    void answeredChanged();
+
+private:
+    const PasswordGate *m_passwords;
+    bool m_answered = false;
+    bool m_answer = false;
 };
 
 class QmlShellWorld
@@ -76,6 +114,8 @@ public:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("testAppController"), shell->appController());
         context->setContextProperty(QStringLiteral("testConnectedOrigins"), new TestConnectedOrigins(engine));
+        context->setContextProperty(QStringLiteral("testRepeatQuestion"),
+                                    new TestRepeatQuestion(shell->services().passwords, engine));
         context->setContextProperty(QStringLiteral("testDataDir"), QStringLiteral(QUICK_TEST_SOURCE_DIR "/data"));
         // The route table as the areas declare it, for the tests that walk it.
         QVariantList routes;

@@ -83,6 +83,31 @@ FormScaffold {
             text: page.controller.indexText
             field.readerName: Tr.t("full_byte_index_number")
         }
+        // A look-up that failed: what the service said, and another go.
+        Column {
+            objectName: "loadFailureRow"
+            width: parent.width
+            spacing: Ui.h(8)
+            visible: page.controller.loadFailure.length > 0
+
+            TovText {
+                objectName: "loadFailureText"
+                width: parent.width
+                text: Tr.t("full_node_lookup_failed", [page.controller.loadFailure])
+                size: 14
+                color: TovColors.text
+                wrapMode: Text.Wrap
+            }
+            TovFlatButton {
+                objectName: "tryAgainButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Ui.w(200)
+                height: Ui.h(40)
+                type: TovFlatButton.Border
+                text: Tr.t("full_node_try_again")
+                onTap: page.controller.tryAgain()
+            }
+        }
     }
 
     Column {

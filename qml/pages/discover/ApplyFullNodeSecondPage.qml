@@ -53,6 +53,12 @@ FormScaffold {
         visible: page.controller.onItsWay && !page.controller.isPaid
         value: Tr.t("full_node_on_its_way")
     }
+    FullNodeStatusLine {
+        objectName: "waitsToBeSentRow"
+        width: parent.width
+        visible: page.controller.waitsToBeSent && !page.controller.isPaid
+        value: Tr.t("full_node_waits_to_be_sent")
+    }
     TovFlatButton {
         objectName: "nextButton"
         anchors.horizontalCenter: parent.horizontalCenter

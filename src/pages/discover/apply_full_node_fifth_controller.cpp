@@ -38,8 +38,10 @@ void ApplyFullNodeFifthController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFifthController::stateKeyChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFifthController::processed);
-    // An activation of an earlier visit still on its way shows so from the start.
-    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
+    connect(m_watch, &FullNodePaymentWatch::waitsToBeSentChanged, this, &ApplyFullNodeFifthController::stateKeyChanged);
+    // An activation of an earlier visit shows from the start as the chain has it:
+    // on its way once taken, else waiting to be sent again.
+    m_watch->lookAtKeptMail([this] { return FullNodePayment::keptMail(*this, kTansType, subject()); });
     initData();
 }
 
@@ -54,6 +56,8 @@ QString ApplyFullNodeFifthController::stateKey() const
         return u"already_activated"_s;
     if (m_following || (m_watch && m_watch->onItsWay()))
         return u"full_node_on_its_way"_s;
+    if (m_watch && m_watch->waitsToBeSent())
+        return u"full_node_waits_to_be_sent"_s;
     return u"waiting_activation"_s;
 }
 

@@ -40,7 +40,7 @@ QString ApplyFullNodeFirstController::indexText() const
 {
     if (m_indexId >= 0)
         return QString::number(m_indexId);
-    if (m_indexId == -2)
+    if (m_indexId == -2 || !m_loadFailure.isEmpty())
         return u"-"_s;
     return services().translator ? services().translator->translate(u"more_loading"_s) : QString();
 }
@@ -59,11 +59,16 @@ void ApplyFullNodeFirstController::initData()
     // Active only by a record the network in use returns: the stored list
     // names addresses of whichever network was in use when it was written.
     assignAndNotify(m_isNodeEnabled, false, &Self::isNodeEnabledChanged);
+    setLoadFailure({});
     BusyHold loading = holdLoadingView();
     Async::on(this, FullNodeLookup::of(trimmedBenefit()))
         .then([this, ticket, loading](const FullNodeLookup &lookup) {
-            if (ticket.isCurrent() && lookup.ok)
+            if (!ticket.isCurrent())
+                return;
+            if (lookup.ok)
                 applyLookup(lookup, ticket);
+            else
+                loadFailed(lookup.refusal);
         });
 }
 
@@ -100,8 +105,12 @@ void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
     BusyHold loading = holdLoadingView();
     Async::on(this, Apis::getFullNodeGetNextIndexId(project))
         .then([this, ticket, loading](const NetResult<std::optional<qint64>> &next) {
-            if (!ticket.isCurrent() || !next.ok() || !next.value())
+            if (!ticket.isCurrent())
                 return;
+            if (!next.ok() || !next.value()) {
+                loadFailed(!next.ok() && next.error().kind == NetError::Kind::Refused ? next.error().message : QString());
+                return;
+            }
             setIndexId(*next.value());
             finishLoad(std::nullopt);
         });
@@ -157,12 +166,14 @@ void ApplyFullNodeFirstController::editHandle(const QString &text)
         return;
     }
     takeTicket();   // a load still under way is for another address
+    setLoadFailure({});
     setIndexId(-2);
 }
 
 void ApplyFullNodeFirstController::activeForOtherAction()
 {
     takeTicket();
+    setLoadFailure({});
     assignAndNotify(m_benefitText, QString(), &Self::benefitTextChanged);
     setIndexId(-2);
     assignAndNotify(m_isNodeEnabled, false, &Self::isNodeEnabledChanged);
@@ -180,6 +191,19 @@ void ApplyFullNodeFirstController::setIndexId(qint64 id)
     m_indexId = id;
     if (hasIndex() != hadIndex)
         emit hasIndexChanged();
+    if (indexText() != shown)
+        emit indexTextChanged();
+}
+
+void ApplyFullNodeFirstController::loadFailed(const QString &refusal)
+{
+    setLoadFailure(refusal.isEmpty() ? services().translator->translate(u"service_connection_error"_s) : refusal);
+}
+
+void ApplyFullNodeFirstController::setLoadFailure(const QString &text)
+{
+    const QString shown = indexText();
+    assignAndNotify(m_loadFailure, text, &Self::loadFailureChanged);
     if (indexText() != shown)
         emit indexTextChanged();
 }

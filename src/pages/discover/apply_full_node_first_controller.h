@@ -31,6 +31,9 @@ class ApplyFullNodeFirstController : public PageController
     Q_PROPERTY(QString expirationText READ expirationText NOTIFY expirationTextChanged)
     Q_PROPERTY(QString expirationHeightText READ expirationHeightText NOTIFY expirationHeightTextChanged)
     Q_PROPERTY(QString referrerAddress READ referrerAddress NOTIFY referrerAddressChanged)
+    // Why the last load stopped short (a refusal's own message), shown
+    // with a way to try again; empty while nothing failed.
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadFailureChanged)
 
 public:
     explicit ApplyFullNodeFirstController(QObject *parent = nullptr);
@@ -39,7 +42,8 @@ public:
     qint64 indexId() const { return m_indexId; }
     // An index number to apply under ("next_step" needs one).
     bool hasIndex() const { return m_indexId >= 0; }
-    // The number, "-" without a valid beneficiary, the loading text otherwise.
+    // The number, "-" without a valid beneficiary or after a failed load,
+    // the loading text otherwise.
     QString indexText() const;
     bool isNodeEnabled() const { return m_isNodeEnabled; }
     bool isApplied() const { return m_isApplied; }
@@ -54,9 +58,12 @@ public:
     qint64 expirationBlockHeight() const { return m_expirationBlockHeight; }
     QString expirationHeightText() const { return QString::number(m_expirationBlockHeight); }
     QString referrerAddress() const { return m_referrerAddress; }
+    QString loadFailure() const { return m_loadFailure; }
 
     // Loads the beneficiary's application; a newer load wins over an older one.
     Q_INVOKABLE void initData();
+    // The load again, after one that failed.
+    Q_INVOKABLE void tryAgain() { initData(); }
     Q_INVOKABLE void updateInstance(int position);
     // Every change of the beneficiary field.
     Q_INVOKABLE void editHandle(const QString &text);
@@ -76,6 +83,7 @@ signals:
     void expirationTextChanged();
     void expirationHeightTextChanged();
     void referrerAddressChanged();
+    void loadFailureChanged();
 
 protected:
     void onInit() override;
@@ -90,6 +98,9 @@ private:
     void setIndexId(qint64 id);
     void setCredentialType(const QString &type);
     void setExpirationBlockHeight(qint64 height);
+    // A failed look-up of this load: the service's refusal, or the common text.
+    void loadFailed(const QString &refusal);
+    void setLoadFailure(const QString &text);
 
     qint64 m_indexId = -1;
     bool m_isNodeEnabled = false;
@@ -104,5 +115,6 @@ private:
     QString m_credentialType = QStringLiteral("-");
     qint64 m_expirationBlockHeight = 0;
     QString m_referrerAddress;
+    QString m_loadFailure;
     QStringList m_enabledAddressList;
 };

@@ -40,14 +40,21 @@ void ApplyFullNodeFourthController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeFourthController::onItsWayChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeFourthController::initData);
-    // A payment of an earlier visit still on its way shows so from the start.
-    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
+    connect(m_watch, &FullNodePaymentWatch::waitsToBeSentChanged, this, &ApplyFullNodeFourthController::waitsToBeSentChanged);
+    // A payment of an earlier visit shows from the start as the chain has it:
+    // on its way once taken, else waiting to be sent again.
+    m_watch->lookAtKeptMail([this] { return FullNodePayment::keptMail(*this, kTansType, subject()); });
     initData();
 }
 
 bool ApplyFullNodeFourthController::onItsWay() const
 {
     return m_watch && m_watch->onItsWay();
+}
+
+bool ApplyFullNodeFourthController::waitsToBeSent() const
+{
+    return m_watch && m_watch->waitsToBeSent();
 }
 
 QString ApplyFullNodeFourthController::balanceText() const
@@ -129,8 +136,10 @@ void ApplyFullNodeFourthController::nextAction()
 {
     if (m_watch->refusesTap(*services().notifier))
         return;
-    // Paid already: there is nothing left to name a referrer for.
-    if (!m_isPaid && m_isSaltBoxSelected) {
+    // Paid already: there is nothing left to name a referrer for. A kept
+    // payment goes again as it was signed, naming the referrer it named.
+    const bool kept = FullNodePayment::openPayment(*this, kTansType, subject()).has_value();
+    if (!m_isPaid && !kept && m_isSaltBoxSelected) {
         const QString referrer = m_saltText.trimmed();
         if (referrer.isEmpty()) {
             emit referrerQuestion();
@@ -180,7 +189,11 @@ void ApplyFullNodeFourthController::pay()
     PayTovcEntity context;
     context.id = m_args.indexOr(0);
     context.deviceProjectName = FullNodeKinds::projectOf(m_args.nodeTypeSelect);
-    context.referrerAddress = m_isSaltBoxSelected ? m_saltText.trimmed() : QString();
+    // Checked at the tap, unless it only sends a kept payment again; should
+    // that turn out void, the new one names none the field cannot back.
+    const QString referrer = m_saltText.trimmed();
+    context.referrerAddress =
+        m_isSaltBoxSelected && WalletPwdUtil::isValidWalletAddress(referrer) ? referrer : QString();
 
     FullNodePayment payment;
     payment.event = kind ? kind->secondEvent : TxEventType::FULLNODE_PAYTOVC;
@@ -202,10 +215,14 @@ void ApplyFullNodeFourthController::pay()
 
     // Counted on token 1, whichever coin pays.
     payment.heightToken = 1;
-    // A settled second payment for this application is its payment, however
-    // old and whatever the record says: paying it again is always twice.
+    // A second payment for this application that settled and went through
+    // is its payment, however old and whatever the record says: paying it
+    // again is always twice. One that did not plainly go through is paid
+    // only when the record shows it; after the record has had time to, the
+    // user is asked.
     payment.subject = subject();
     payment.settled = RepeatGuard::SettledRule::Refuses;
+    payment.recordLacksIt = [this] { return recordLacksPayment(); };
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances) {
@@ -214,14 +231,40 @@ void ApplyFullNodeFourthController::pay()
             emit balanceTextChanged();
         }
         if (m_watch->earlierSettled(result)) {
-            m_isPaid = true;
-            emit isPaidChanged();
-            reloadBalances();   // the ones shown were read before it settled
-            openFifth();
+            if (result.paidThrough)
+                paidAfterAll();
+            else
+                recordDecides();
         }
         if (!result.hash.isEmpty())
             openFifthOnceSeen(result.hash);
     });
+}
+
+void ApplyFullNodeFourthController::paidAfterAll()
+{
+    m_isPaid = true;
+    emit isPaidChanged();
+    reloadBalances();   // the ones shown were read before it settled
+    openFifth();
+}
+
+void ApplyFullNodeFourthController::recordDecides()
+{
+    Async::on(this, FullNodeLookup::of(m_args.benefitAddress)).then([this](const FullNodeLookup &lookup) {
+        if (lookup.ok && lookup.record && FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0)
+            paidAfterAll();
+    });
+}
+
+QFuture<bool> ApplyFullNodeFourthController::recordLacksPayment()
+{
+    // A record that cannot be read is no reason to ask (nor to go on).
+    return Async::on(this, FullNodeLookup::of(m_args.benefitAddress))
+        .then([this](const FullNodeLookup &lookup) {
+            return lookup.ok && !(lookup.record && FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0);
+        })
+        .future();
 }
 
 void ApplyFullNodeFourthController::openFifthOnceSeen(const QString &hash)

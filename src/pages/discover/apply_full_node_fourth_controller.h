@@ -23,6 +23,7 @@ class ApplyFullNodeFourthController : public PageController
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
     Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
+    Q_PROPERTY(bool waitsToBeSent READ waitsToBeSent NOTIFY waitsToBeSentChanged)
     Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY isSaltBoxSelectedChanged)
     Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY saltTextChanged)
 
@@ -36,6 +37,8 @@ public:
     bool isPaid() const { return m_isPaid; }
     // A payment the record does not show yet is on its way to the chain.
     bool onItsWay() const;
+    // A kept payment the chain never took: the button sends it again, with no second fee.
+    bool waitsToBeSent() const;
     bool isSaltBoxSelected() const { return m_isSaltBoxSelected; }
     QString saltText() const { return m_saltText; }
     void setSaltText(const QString &text);
@@ -54,6 +57,7 @@ signals:
     void gasTextChanged();
     void isPaidChanged();
     void onItsWayChanged();
+    void waitsToBeSentChanged();
     void isSaltBoxSelectedChanged();
     void saltTextChanged();
     // The box is ticked and the field empty: the page asks whether to name one.
@@ -70,6 +74,11 @@ private:
     // This application (index and project): what one second payment is for.
     Json subject() const;
     void openFifth();
+    // An earlier second payment counts as this one: paid, step 5.
+    void paidAfterAll();
+    // It settled without plainly going through: paid only if the record shows it.
+    void recordDecides();
+    QFuture<bool> recordLacksPayment();
     void openFifthOnceSeen(const QString &hash);
 
     FullNodeStepArgs m_args;

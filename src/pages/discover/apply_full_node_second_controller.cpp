@@ -60,8 +60,10 @@ void ApplyFullNodeSecondController::onInit()
     m_watch = new FullNodePaymentWatch(services().clock, this);
     connect(m_watch, &FullNodePaymentWatch::onItsWayChanged, this, &ApplyFullNodeSecondController::onItsWayChanged);
     connect(m_watch, &FullNodePaymentWatch::settled, this, &ApplyFullNodeSecondController::initData);
-    // A payment of an earlier visit still on its way shows so from the start.
-    m_watch->follow(FullNodePayment::openPaymentHash(*this, kTansType, subject()));
+    connect(m_watch, &FullNodePaymentWatch::waitsToBeSentChanged, this, &ApplyFullNodeSecondController::waitsToBeSentChanged);
+    // A payment of an earlier visit shows from the start as the chain has it:
+    // on its way once taken, else waiting to be sent again.
+    m_watch->lookAtKeptMail([this] { return FullNodePayment::keptMail(*this, kTansType, subject()); });
     initData();
 }
 
@@ -73,6 +75,11 @@ QString ApplyFullNodeSecondController::instanceSymbol() const
 bool ApplyFullNodeSecondController::onItsWay() const
 {
     return m_watch && m_watch->onItsWay();
+}
+
+bool ApplyFullNodeSecondController::waitsToBeSent() const
+{
+    return m_watch && m_watch->waitsToBeSent();
 }
 
 QString ApplyFullNodeSecondController::balanceText() const
@@ -222,8 +229,13 @@ void ApplyFullNodeSecondController::pay()
         if (result.balances)
             applyBalances(*result.balances);
         if (m_watch->earlierSettled(result)) {
-            m_isPaid = true;
-            emit isPaidChanged();
+            // Paid only when it went through; otherwise the record tells.
+            if (result.paidThrough) {
+                m_isPaid = true;
+                emit isPaidChanged();
+            } else {
+                lookUpPayment();
+            }
             reloadBalances();   // the ones shown were read before it settled
         }
         if (!result.hash.isEmpty())

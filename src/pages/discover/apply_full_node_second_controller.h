@@ -26,6 +26,7 @@ class ApplyFullNodeSecondController : public PageController
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
     Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
+    Q_PROPERTY(bool waitsToBeSent READ waitsToBeSent NOTIFY waitsToBeSentChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY canGoNextChanged)
 
 public:
@@ -39,6 +40,8 @@ public:
     bool isPaid() const { return m_isPaid; }
     // A payment the record does not show yet is on its way to the chain.
     bool onItsWay() const;
+    // A kept payment the chain never took: the button sends it again, with no second fee.
+    bool waitsToBeSent() const;
     bool canGoNext() const { return m_fee->units() > 0; }
     FeeQuote *fee() const { return m_fee; }
     // The first payment in 10^-9 of the coin; 0 until known.
@@ -53,6 +56,7 @@ signals:
     void gasTextChanged();
     void isPaidChanged();
     void onItsWayChanged();
+    void waitsToBeSentChanged();
     void canGoNextChanged();
 
 protected:

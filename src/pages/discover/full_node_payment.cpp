@@ -10,6 +10,7 @@
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/lost_answer_lookup.h"
+#include "transfer/mail_resend.h"
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
 
@@ -127,14 +128,31 @@ Json FullNodePayment::forApplication(qint64 indexId, const QString &project)
     return {{"id", indexId}, {"deviceProjectName", project.toStdString()}};
 }
 
-QString FullNodePayment::openPaymentHash(const PageController &screen, qint64 tansType, const Json &subject)
+std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageController &screen, qint64 tansType,
+                                                                    const Json &subject)
 {
     const auto records = screen.services().store->findLiveTransRecords(tansType, FullNodeKinds::kInstance,
                                                                          RepeatGuard::textOf(subject));
     if (!records)
-        return {};
+        return std::nullopt;
     for (const WalletTransRecordEntity &record : *records)
         if (record.fate == WalletTransRecordEntity::Open && record.hasMail())
-            return record.hash;
-    return {};
+            return record;
+    return std::nullopt;
+}
+
+QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(const PageController &screen, qint64 tansType,
+                                                             const Json &subject)
+{
+    const auto record = openPayment(screen, tansType, subject);
+    if (!record)
+        return QtFuture::makeReadyFuture(KeptMail{});
+    return MailResend::counter(*record).then(QtFuture::Launch::Sync, [record](const NetResult<qint64> &count) {
+        KeptMail kept;
+        kept.hash = record->hash;
+        kept.reach = !count.ok()                     ? KeptMail::Unknown
+                     : count.value() >= record->height ? KeptMail::Taken
+                                                       : KeptMail::NotTaken;
+        return kept;
+    });
 }

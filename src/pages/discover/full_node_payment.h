@@ -3,6 +3,7 @@
 #include "core/big_integer.h"
 #include "core/json/json_value.h"
 #include "core/sign/tx_event_type.h"
+#include "store/entities/wallet_trans_record_entity.h"
 #include "transfer/balance_rule.h"
 #include "transfer/transaction_intent.h"
 
@@ -71,10 +72,24 @@ struct FullNodePayment
     // a second payment or an activation (this application: index and project).
     static Json forBeneficiary(const QString &beneficiary, const QString &project);
     static Json forApplication(qint64 indexId, const QString &project);
-    // The hash of this device's newest payment of the kind for the subject
-    // that the chain has not yet shown settled or void, if any: a page that
-    // opens follows it.
-    static QString openPaymentHash(const PageController &screen, qint64 tansType, const Json &subject);
+    // This device's newest payment of the kind for the subject that the
+    // chain has not yet shown settled or void (its kept mail), if any.
+    static std::optional<WalletTransRecordEntity> openPayment(const PageController &screen, qint64 tansType,
+                                                              const Json &subject);
+    // Where that payment stands by the node's counter: a page that opens
+    // says so (on its way only for a mail the chain took).
+    struct KeptMail
+    {
+        enum Reach {
+            None,       // no payment kept that may still land
+            Taken,      // the counter is at or past its height: on its way (or settled)
+            NotTaken,   // below it: the chain never took it, a tap sends it again
+            Unknown,    // the counter could not be read
+        };
+        Reach reach = None;
+        QString hash;
+    };
+    static QFuture<KeptMail> keptMail(const PageController &screen, qint64 tansType, const Json &subject);
     // The token of the current instance, whose counter the first payments and the activation read.
     static qint64 currentInstanceToken(const PageController &screen);
 };

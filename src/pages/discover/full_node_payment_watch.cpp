@@ -1,6 +1,7 @@
 #include "pages/discover/full_node_payment_watch.h"
 
 #include "app/notifier.h"
+#include "core/async.h"
 #include "transfer/pending_polling.h"
 
 using namespace Qt::StringLiterals;
@@ -14,22 +15,75 @@ FullNodePaymentWatch::FullNodePaymentWatch(Clock *clock, QObject *parent)
         emit onItsWayChanged();
         emit settled(record);
     });
-    // Given up after a minute: the guard decides at the next tap.
-    connect(m_polling, &PendingPolling::gaveUp, this, &FullNodePaymentWatch::onItsWayChanged);
+    // Given up after a minute: the counter tells what to say from then on.
+    connect(m_polling, &PendingPolling::gaveUp, this, [this] {
+        if (!m_look) {
+            emit onItsWayChanged();
+            return;
+        }
+        m_holding = true;
+        lookAgain();
+    });
 }
 
 bool FullNodePaymentWatch::onItsWay() const
 {
-    return m_checking || m_polling->isWatching();
+    return m_checking || m_holding || m_polling->isWatching();
+}
+
+bool FullNodePaymentWatch::waitsToBeSent() const
+{
+    return !m_unsent.isEmpty() && !onItsWay();
 }
 
 template<typename Change>
 void FullNodePaymentWatch::changing(Change change)
 {
     const bool was = onItsWay();
+    const bool waited = waitsToBeSent();
     change();
     if (onItsWay() != was)
         emit onItsWayChanged();
+    if (waitsToBeSent() != waited)
+        emit waitsToBeSentChanged();
+}
+
+void FullNodePaymentWatch::lookAtKeptMail(std::function<QFuture<FullNodePayment::KeptMail>()> look)
+{
+    m_look = std::move(look);
+    lookAgain();
+}
+
+void FullNodePaymentWatch::lookAgain()
+{
+    if (!m_look)
+        return;
+    Async::on(this, m_look()).then([this](const FullNodePayment::KeptMail &kept) { keptMailIs(kept); });
+}
+
+void FullNodePaymentWatch::keptMailIs(const FullNodePayment::KeptMail &kept)
+{
+    if (m_checking || m_polling->isWatching())
+        return;   // something newer is followed meanwhile
+    switch (kept.reach) {
+    case FullNodePayment::KeptMail::Taken:
+        follow(kept.hash);
+        break;
+    case FullNodePayment::KeptMail::NotTaken:
+        changing([this, &kept] {
+            m_holding = false;
+            m_unsent = kept.hash;
+        });
+        break;
+    case FullNodePayment::KeptMail::None:
+        changing([this] {
+            m_holding = false;
+            m_unsent.clear();
+        });
+        break;
+    case FullNodePayment::KeptMail::Unknown:
+        break;   // nobody could say: the step keeps what it said
+    }
 }
 
 void FullNodePaymentWatch::setChecking(bool checking)
@@ -41,18 +95,26 @@ void FullNodePaymentWatch::follow(const QString &hash)
 {
     if (hash.isEmpty())
         return;   // nothing on its way
-    changing([this, &hash] { m_polling->start(hash); });
+    changing([this, &hash] {
+        m_holding = false;
+        m_unsent.clear();
+        m_polling->start(hash);
+    });
 }
 
 void FullNodePaymentWatch::stop()
 {
-    changing([this] { m_polling->stop(); });
+    changing([this] {
+        m_holding = false;
+        m_polling->stop();
+    });
 }
 
 void FullNodePaymentWatch::recordShows(bool paid)
 {
     if (paid) {
         m_sent.clear();
+        changing([this] { m_unsent.clear(); });
         stop();
     } else if (!m_sent.isEmpty()) {
         follow(m_sent);
@@ -61,6 +123,11 @@ void FullNodePaymentWatch::recordShows(bool paid)
 
 bool FullNodePaymentWatch::earlierSettled(const FullNodePayment::Result &result)
 {
+    if (result.hash.isEmpty() && result.pendingHash.isEmpty() && !result.alreadyPaid) {
+        lookAgain();   // nothing decided: the kept payment, if any, stands as the counter says
+        return false;
+    }
+    changing([this] { m_unsent.clear(); });
     if (!result.hash.isEmpty())
         sent(result.hash);
     if (!result.pendingHash.isEmpty())

@@ -6,16 +6,19 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class Clock;
 class Notifier;
 class PendingPolling;
 
 // What a full-node step knows of a payment its record does not show yet:
-// one whose lost answer is being looked up, or one the chain holds and has
-// not settled (the step's own, or an earlier one the guard found). The step
-// shows it on its way until it settles. While a lost answer is looked up a
-// tap is refused here: the guard would find that transaction unknown to
-// the chain and let a second one through.
+// one whose lost answer is being looked up, one the chain took and has not
+// settled (the step's own, or an earlier one the guard found), followed
+// until it settles, or a kept one the chain never took, waiting for a tap to
+// send it again. While a lost answer is looked up a tap is refused here: the
+// guard would find that transaction unknown to the chain and let a second
+// one through.
 class FullNodePaymentWatch : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,13 @@ public:
     FullNodePaymentWatch(Clock *clock, QObject *parent);
 
     bool onItsWay() const;
+    // A kept payment the chain never took: a tap sends it again.
+    bool waitsToBeSent() const;
+    // Where the step's kept payment stands, as the node's counter tells it.
+    // Read when the page opens, after a tap that decided nothing, and when
+    // the look-ups give up, so the step says what is true and never turns
+    // back without a reason.
+    void lookAtKeptMail(std::function<QFuture<FullNodePayment::KeptMail>()> look);
     // A lost answer's look-ups are under way (set by the payment).
     void setChecking(bool checking);
     // Follows the hash until the explorer reports it settled; an empty one is nothing to follow.
@@ -43,13 +53,21 @@ public:
 
 signals:
     void onItsWayChanged();
+    void waitsToBeSentChanged();
     void settled(const GetTxListContent &record);
 
 private:
     template<typename Change>
     void changing(Change change);
+    void lookAgain();
+    void keptMailIs(const FullNodePayment::KeptMail &kept);
 
     PendingPolling *m_polling;
     bool m_checking = false;
+    // The look-ups gave up on a payment the chain took: on its way until
+    // the counter is read again.
+    bool m_holding = false;
     QString m_sent;
+    QString m_unsent;   // the kept payment that waits to be sent again
+    std::function<QFuture<FullNodePayment::KeptMail>()> m_look;
 };

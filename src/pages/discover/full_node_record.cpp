@@ -9,8 +9,11 @@ QFuture<FullNodeLookup> FullNodeLookup::of(const QString &beneficiary)
     return Apis::getFullNodeByPsw(beneficiary).then(QtFuture::Launch::Sync,
                                                     [](const NetResult<std::optional<Json>> &answer) {
         FullNodeLookup lookup;
-        if (!answer.ok())
+        if (!answer.ok()) {
+            if (answer.error().kind == NetError::Kind::Refused)
+                lookup.refusal = answer.error().message;
             return lookup;
+        }
         try {
             if (answer.value())
                 lookup.record = GetFullNodeFirstEntity::fromJson(*answer.value());

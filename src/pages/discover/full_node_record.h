@@ -12,6 +12,8 @@ struct FullNodeLookup
 {
     bool ok = false;   // false: the lookup failed or the record was unreadable (logged)
     std::optional<GetFullNodeFirstEntity> record;   // none: the address has no application
+    // Not ok: the service's own message for a refusal, else empty.
+    QString refusal;
 
     // The service's application record of the address; the client has told
     // the user of a transport failure.

@@ -94,14 +94,15 @@ class tst_FullNodeFlow : public QObject
         return fourth;
     }
 
-    // Pays step 2 with the node's answer lost and the mail never taken:
-    // the step looks the hash up five times and says it was not sent.
-    bool payLost(ApplyFullNodeSecondController *second)
+    // Pays a step (2 or 4) with the node's answer lost and the mail never
+    // taken: the step looks the hash up five times and says it was not sent.
+    template<typename Step>
+    bool payLost(Step *step)
     {
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         HttpUtil::setTimeout(500ms);
         w.f.passwordEntries << CoreFixture::kPassword;
-        second->nextAction();
+        step->nextAction();
         const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
         for (int i = 0; i < 10 && !w.f.notifier.toasts.contains(notSent); ++i) {
             if (!QTest::qWaitFor([&] { return w.f.clock.waiting() > 0 || w.f.notifier.toasts.contains(notSent); }, 10000))
@@ -705,6 +706,84 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.recordKinds(), (QList<qint64>{12}));
         QCOMPARE(w.counter(4, 1), heights + 1);
+        w.f.passwordPrompts = 0;
+    }
+
+    // At step 4 a settled second payment whose event did not plainly go
+    // through is no payment by itself: no "Paid" and no step 5 while the
+    // service's record may still show it; after that, the question that
+    // names it (a no pays nothing), unless the record has come to show it.
+    void secondPaymentNotPlainlyThrough_data()
+    {
+        QTest::addColumn<QString>("event");   // its explorer row's event status
+        QTest::addColumn<bool>("recordCatchesUp");
+        QTest::newRow("event 2 (failed on the chain's record)") << u"failed"_s << false;
+        QTest::newRow("event 0") << u"0"_s << false;
+        QTest::newRow("event 3 (confirming)") << u"3"_s << false;
+        QTest::newRow("no event") << u"absent"_s << false;
+        QTest::newRow("event 2, the record showing it before the question") << u"failed"_s << true;
+    }
+    void secondPaymentNotPlainlyThrough()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, recordCatchesUp);
+        const QString me = w.alice.walletAddress;
+        const auto recordPaying = [&](qint64 paidTovc) {
+            return w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s, paidTovc)}));
+        };
+        QVERIFY(recordPaying(0));
+        if (event == u"failed"_s)
+            QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array({"FULLNODE_PAYTOVC"})}}).is_null());
+        auto *fourth = openFourth(me);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        w.navigator().back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QString earlier = w.newestHash(12);
+        QVERIFY(w.settle());
+        w.record(me);   // the service takes in what it takes
+        QVERIFY(recordPaying(0));
+        if (event == u"absent"_s)
+            QVERIFY(w.overrideRow(earlier, Json::object(), {"eventStatus"}));
+        else if (event != u"failed"_s)
+            QVERIFY(w.overrideRow(earlier, {{"eventStatus", event.toInt()}}));
+        fourth->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourth->isPaid());
+
+        // Just settled: the record may still show it.
+        fourth->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
+        QVERIFY(!fourth->isPaid());
+        QVERIFY(w.f.failureDialogs.isEmpty());
+
+        // Long enough for the record to show it.
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        if (recordCatchesUp) {
+            QVERIFY(recordPaying(10 * kCoin));
+            fourth->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+            QVERIFY(fourth->isPaid());
+            QVERIFY(w.f.failureDialogs.isEmpty());
+        } else {
+            fourth->nextAction();
+            QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+            const FailureDialog asked = w.f.failureDialogs.first();
+            QCOMPARE(asked.message, u"repeat_question_settled"_s);
+            QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
+            QCOMPARE(asked.leftButton, u"cancel"_s);
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
+            QVERIFY(!fourth->isPaid());
+        }
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.recordKinds(), QList<qint64>{12});
         w.f.passwordPrompts = 0;
     }
 
@@ -1408,12 +1487,16 @@ private slots:
         QTRY_VERIFY(gone.isNull());
         auto *fresh = openSecond();
         QVERIFY(fresh);
+        // The chain never took it: not on its way, but waiting to be sent again.
+        QTRY_VERIFY(fresh->property("waitsToBeSent").toBool());
+        QCOMPARE(fresh->property("onItsWay"), QVariant(false));
         fresh->nextAction();
         QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 0);
         QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
         QCOMPARE(w.counter(4, 40), heights + 1);
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
@@ -1423,8 +1506,50 @@ private slots:
         QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
     }
 
-    // A page opened afresh while the step's payment is on its way shows it
-    // so at once, and turns to paid when it settles, with no reload asked.
+    // The wallet ends while a second payment's answer is lost and the mail
+    // never taken: step 4 opened afresh says it waits to be sent again, not
+    // on its way; its tap sends the kept mail as signed (the referrer it
+    // names can no longer change), with no question and no password.
+    void keptSecondPaymentGoesAgainUnasked()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        const qint64 heights = w.counter(4, 1);
+        auto *fourth = openFourth(me);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(payLost(fourth));
+        const QString kept = w.newestHash(12);
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(w.counter(4, 1), heights);
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        PageFixture::settle();
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+
+        auto *fresh = openFourth(me);
+        QVERIFY(fresh);
+        QTRY_VERIFY(fresh->property("waitsToBeSent").toBool());
+        QCOMPARE(fresh->property("onItsWay"), QVariant(false));
+        QVERIFY(fresh->isSaltBoxSelected() && fresh->saltText().isEmpty());
+        QSignalSpy question(fresh, &ApplyFullNodeFourthController::referrerQuestion);
+        fresh->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(question.size(), 0);
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
+        QCOMPARE(w.counter(4, 1), heights + 1);
+        QCOMPARE(w.newestHash(12), kept);
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
+    }
+
+    // A page opened afresh while the step's payment is on its way (the
+    // chain took it) shows it so, still after its look-ups have given up,
+    // and turns to paid when it settles, with no reload asked.
     void freshPageFollowsAnEarlierPayment()
     {
         QVERIFY(paySecond());
@@ -1433,9 +1558,16 @@ private slots:
 
         auto *fresh = openSecond();
         QVERIFY(fresh);
-        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QTRY_COMPARE(fresh->property("onItsWay"), QVariant(true));
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fresh->isPaid());
+        for (qint64 waited = 0; waited <= PendingPolling::kGiveUpMs; waited += PendingPolling::kPollDelayMs) {
+            QTRY_VERIFY(w.f.clock.waiting() > 0);
+            w.f.clock.advance(PendingPolling::kPollDelayMs);
+        }
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
+        QCOMPARE(fresh->property("waitsToBeSent").toBool(), false);
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fresh->isPaid());
@@ -1481,6 +1613,83 @@ private slots:
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
+        w.f.passwordPrompts = 0;
+    }
+
+    // An activation that settled without plainly going through (its event
+    // 0, 2, 3 or none) never completes the application, at the tap after it
+    // nor at the one after that: the record, still showing the credential
+    // off, decides.
+    void activationNotPlainlyThrough_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("event 0") << u"0"_s;
+        QTest::newRow("event 2") << u"2"_s;
+        QTest::newRow("event 3") << u"3"_s;
+        QTest::newRow("no event") << u"absent"_s;
+    }
+    void activationNotPlainlyThrough()
+    {
+        QFETCH(QString, event);
+        const QString me = w.alice.walletAddress;
+        const auto recordOff = [&] {
+            return w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s, 10 * kCoin, false)}));
+        };
+        QVERIFY(recordOff());
+        auto *fifth = openFifth(200);
+        QVERIFY(fifth);
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        fifth->nextAction();
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // pending on the explorer
+        const QString activation = w.newestHash(13);
+        QVERIFY(event == u"absent"_s ? w.overrideRow(activation, Json::object(), {"eventStatus"})
+                                     : w.overrideRow(activation, {{"eventStatus", event.toInt()}}));
+        QVERIFY(w.settle());
+        w.record(me);   // the service takes in what it takes, and shows the credential off
+        QVERIFY(recordOff());
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        fifth->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);
+
+        for (int tap = 1; tap <= 2; ++tap) {
+            w.f.notifier.toasts.clear();
+            fifth->nextAction();
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY2(w.navigator().current() == u"/applyFullNodeFifth"_s, qPrintable(u"tap %1"_s.arg(tap)));
+            QVERIFY(fifth->stateKey() != u"already_activated"_s);
+        }
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.recordKinds(), QList<qint64>{13});
+        w.f.passwordPrompts = 0;
+    }
+
+    // Step 4 opened with an index kept from a chain that has since started
+    // afresh pays for the application the record names.
+    void fourthStepPaysTheRecordsIndex()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+            u"/applyFullNodeFour"_s, FullNodeStepArgs{77, u"MUVO_TOVC"_s, me}.toArgs());
+        QVERIFY(fourth);
+        QTRY_VERIFY(fourth->requiredUnits() == BigInteger(10 * kCoin) && fourth->gasText() != u"0.0 TOVC"_s);
+        fourth->changeSaltBoxSelected();
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fourth->nextAction();
+        QVERIFY2(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QVERIFY(w.settle());
+        auto detail = Apis::getTxDetailInfo(4, w.newestHash(12), false);
+        QVERIFY(QTest::qWaitFor([&] { return detail.isFinished(); }, 10000));
+        QVERIFY(detail.result().ok() && detail.result().value());
+        const Json context = Json::parse(detail.result().value()->context.value_or(QString()).toStdString(), nullptr, false);
+        QCOMPARE(context.value("data", Json::object()).value("id", Json()), Json(101));
+        QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
         w.f.passwordPrompts = 0;
     }
 
@@ -1545,7 +1754,7 @@ private slots:
         auto *fresh = w.openRoute<ApplyFullNodeFifthController>(
             u"/applyFullNodeFifth"_s, FullNodeStepArgs{200, u"MUVO_TOVC"_s, me}.toArgs());
         QVERIFY(fresh);
-        QCOMPARE(fresh->stateKey(), u"full_node_on_its_way"_s);
+        QTRY_COMPARE(fresh->stateKey(), u"full_node_on_its_way"_s);
         QVERIFY(w.settle());
         w.f.passwordPrompts = 0;
     }
@@ -1567,6 +1776,38 @@ private slots:
         QTRY_COMPARE(first->indexId(), qint64(101));
         QVERIFY(!first->isNodeEnabled());
         QVERIFY(GlobalDataSp::getEnableFullNodeAddress().isEmpty());
+    }
+
+    // A look-up that fails leaves step 1 saying so, with the service's
+    // own message for a refusal, and a way to try again that loads it.
+    void stepOneSaysALookupFailed_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("shownKey");   // empty: the service's message
+        QTest::newRow("record refused") << u"fullnode.getFullNode"_s << u"refuse"_s << QString();
+        QTest::newRow("record unreachable") << u"fullnode.getFullNode"_s << u"http500"_s
+                                            << u"service_connection_error"_s;
+        QTest::newRow("next index refused") << u"fullnode.getNextIndexId"_s << u"refuse"_s << QString();
+    }
+    void stepOneSaysALookupFailed()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, fault);
+        QFETCH(QString, shownKey);
+        w.f.chain.fault(call, fault, {{"message", "access denied"}});
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QString shown = shownKey.isEmpty() ? u"access denied"_s : Translator::instance().translate(shownKey);
+        QTRY_COMPARE(first->property("loadFailure").toString(), shown);
+        QVERIFY(first->indexText() != Translator::instance().translate(u"more_loading"_s));
+        QVERIFY(!first->hasIndex());
+
+        w.f.chain.clearFaults();
+        QVERIFY(QMetaObject::invokeMethod(first, "tryAgain"));
+        QTRY_COMPARE(first->indexId(), qint64(101));
+        QCOMPARE(first->property("loadFailure").toString(), QString());
     }
 
     // Step 1 for an active credential shows the card and lists the

@@ -11,6 +11,7 @@
 #include "pages/discover/apply_full_node_fourth_controller.h"
 #include "pages/discover/apply_full_node_second_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
+#include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_step_args.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,13 @@ enum class Record { None, FirstPaid, BothPaid, Active };
 // What happens on the page before it is photographed.
 enum class Action { None, PayAndComeBack, ActivateUnsettled };
 
+// What stands before the page opens.
+enum class Before {
+    Nothing,
+    LookupRefused,    // the service refuses the record's look-up
+    KeptMailUnsent,   // a second payment kept on this device that the chain never took
+};
+
 struct FullNodeShot
 {
     QString name;
@@ -31,6 +39,7 @@ struct FullNodeShot
     Record record = Record::None;
     int language = 1;
     Action action = Action::None;
+    Before before = Before::Nothing;
 };
 
 const QList<FullNodeShot> &shots()
@@ -55,6 +64,9 @@ const QList<FullNodeShot> &shots()
         // The explorer said "pending" at each of the page's look-ups.
         {u"step5_on_its_way"_s, u"/applyFullNodeFifth"_s, Record::BothPaid, 1, Action::ActivateUnsettled},
         {u"step5_activated"_s, u"/applyFullNodeFifth"_s, Record::Active},
+        {u"step1_lookup_refused"_s, u"/applyFullNodeFirst"_s, Record::None, 1, Action::None, Before::LookupRefused},
+        {u"step4_waits_to_be_sent"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::None,
+         Before::KeptMailUnsent},
     };
     return list;
 }
@@ -96,6 +108,13 @@ private slots:
         QVERIFY(w.settle());   // nothing an earlier shot sent stays pending
         QVERIFY(w.setFullNode({{"records", Json::array({recordOf(shot.record)})}}));
         const QString me = w.alice.walletAddress;
+        std::optional<qint64> kept;
+        if (shot.before == Before::LookupRefused)
+            w.f.chain.fault(u"fullnode.getFullNode"_s, u"refuse"_s, {{"message", "access denied"}});
+        if (shot.before == Before::KeptMailUnsent) {
+            kept = keepUnsentSecondPayment();
+            QVERIFY(kept);
+        }
         const GalleryShot gallery{
             .name = shot.name,
             .route = shot.route,
@@ -109,6 +128,9 @@ private slots:
                 },
         };
         m_gallery.shoot(w.navigator(), gallery);
+        w.f.chain.clearFaults();
+        if (kept)
+            QVERIFY(DBUtil::instance().setTransRecordFate(*kept, WalletTransRecordEntity::Void));
     }
 
 private:
@@ -130,17 +152,41 @@ private:
                 {"referrerAddress", both ? w.bobAddress.toStdString() : ""}};
     }
 
+    // A second payment for application 101 as the road keeps it before the
+    // mail leaves, at a height the chain's counter has not reached.
+    std::optional<qint64> keepUnsentSecondPayment() const
+    {
+        WalletTransRecordEntity record;
+        record.instanceName = u"FNC"_s;
+        record.instanceId = 4;
+        record.tokenName = u"TOVC"_s;
+        record.tokenId = 1;
+        record.walletAddress = w.alice.walletAddress;
+        record.tansType = 12;
+        record.hash = u"0x5eed"_s + QString(60, u'9');
+        record.mail = u"{}"_s;
+        record.broadcastInstance = 4;
+        record.height = w.counter(4, 1) + 1;
+        record.counterInstance = 4;
+        record.counterToken = 1;
+        record.subject = RepeatGuard::textOf(FullNodePayment::forApplication(101, u"TOVC"_s));
+        record.sentAtMs = w.f.clock.now().toMSecsSinceEpoch();
+        const auto stored = DBUtil::instance().putOneTransRecordEntity(record);
+        return stored.ok() ? std::optional(stored.value()) : std::nullopt;
+    }
+
     void waitUntilLoaded(const FullNodeShot &shot)
     {
         QObject *controller = w.navigator().topPage()->property("controller").value<QObject *>();
         if (auto *first = qobject_cast<ApplyFullNodeFirstController *>(controller))
-            QTRY_VERIFY(first->indexId() >= 0 || first->isNodeEnabled());
+            QTRY_VERIFY(first->indexId() >= 0 || first->isNodeEnabled() || !first->loadFailure().isEmpty());
         else if (auto *second = qobject_cast<ApplyFullNodeSecondController *>(controller))
             QTRY_VERIFY(second->canGoNext() && (shot.record == Record::None || second->isPaid()));
         else if (auto *third = qobject_cast<ApplyFullNodeThirdController *>(controller))
             QTRY_VERIFY(third->checkCount() > 0 && (shot.record == Record::None || third->checkStatus() == 1));
         else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller))
-            QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s);
+            QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s
+                        && (shot.before != Before::KeptMailUnsent || fourth->waitsToBeSent()));
         else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller))
             QTRY_VERIFY(fifth->gasLoaded()
                         && (shot.record != Record::Active || fifth->stateKey() == u"already_activated"_s));
