@@ -14,6 +14,8 @@ QtObject {
     readonly property color line: key("c_E8E8E8_2A3447")       // lines and borders
     readonly property color field: key("c_F4F5F9_1F2839")      // field and page grey
     readonly property color disabled: key("c_D4DFEC_2A3447")   // disabled button fill
+    // Text on that fill: as faint against it in the dark theme as white is in the light one.
+    readonly property color disabledText: key("c_FFFFFF_5A6578")
     readonly property color warning: "#FF6C64"
     // Inks measured against the surfaces of both themes (at least 4.5:1 for
     // text, 3:1 for icons and a control's outline).

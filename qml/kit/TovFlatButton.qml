@@ -3,9 +3,10 @@ import Corvid.Kit
 import Corvid.Services
 
 // The main action button of forms and result pages: filled blue (Normal)
-// or white with a blue outline (Border); pale grey-blue while disabled. A
-// disabled button ignores taps; there is no press feedback. Readers call it
-// by its text; Enter on the page presses a form's only Normal button.
+// or white with a blue outline (Border); grey-blue with faint text while
+// disabled, in either theme. A disabled button ignores taps; there is no
+// press feedback. Readers call it by its text; Enter on the page presses a
+// form's only Normal button.
 //   TovFlatButton { text: I18n.t("next"); enabled: controller.canGoNext; onTap: controller.next() }
 PressableItem {
     id: button
@@ -24,7 +25,8 @@ PressableItem {
     signal tap()
 
     readonly property bool isBorder: type === TovFlatButton.Border
-    readonly property color fillColor: color !== undefined && color !== null ? color
+    readonly property bool hasOwnFill: color !== undefined && color !== null
+    readonly property color fillColor: hasOwnFill ? color
                                      : !enabled ? TovColors.disabled
                                      : isBorder ? TovColors.key("c_FFFFFF_151A26") : TovColors.mainBlue
 
@@ -58,7 +60,8 @@ PressableItem {
             textStyle: TovTextStyle.n1
             size: button.fontSize
             color: button.textColor !== undefined && button.textColor !== null ? button.textColor
-                   : button.isBorder ? TovColors.mainBlue : "#FFFFFF"
+                   : button.isBorder ? TovColors.mainBlue
+                   : button.enabled || button.hasOwnFill ? "#FFFFFF" : TovColors.disabledText
         }
     }
 

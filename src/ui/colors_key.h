@@ -39,8 +39,8 @@ enum Key : int {
     c_3D8EFF_3D8EFF, c_F5F7FA_101A25, c_EEF0F3_1F2839, c_8A93A0_999999,
     c_E3E7ED_1F2839, c_14000000_14000000, c_D9FFFFFF_D9FFFFFF, c_33FFFFFF_33FFFFFF,
     c_0F000000_0F000000, c_80016EFF_80016EFF, c_30304B_FFFFFF,
-    // The kit's fields, lines and disabled fills.
-    c_F4F5F9_1F2839, c_E8E8E8_2A3447, c_D4DFEC_2A3447,
+    // The kit's fields, lines, disabled fills and the text on them.
+    c_F4F5F9_1F2839, c_E8E8E8_2A3447, c_D4DFEC_2A3447, c_FFFFFF_5A6578,
     // Inks that stay readable on the surfaces of both themes: secondary
     // text, blue text, the off state of a control, a sheet's delete action,
     // hints (placeholders, unselected tabs, quiet actions).

@@ -136,6 +136,7 @@ const Entry kEntries[] = {
     {ColorsKey::c_F4F5F9_1F2839,     0xFFF4F5F9, 0xFF1F2839},
     {ColorsKey::c_E8E8E8_2A3447,     0xFFE8E8E8, 0xFF2A3447},
     {ColorsKey::c_D4DFEC_2A3447,     0xFFD4DFEC, 0xFF2A3447},
+    {ColorsKey::c_FFFFFF_5A6578,     0xFFFFFFFF, 0xFF5A6578},
     {ColorsKey::c_67707C_8A93A0,     0xFF67707C, 0xFF8A93A0},
     {ColorsKey::c_0066EE_5EA3FF,     0xFF0066EE, 0xFF5EA3FF},
     {ColorsKey::c_78828D_7A8496,     0xFF78828D, 0xFF7A8496},

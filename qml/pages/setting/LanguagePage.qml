@@ -4,9 +4,9 @@ import Corvid.Kit
 import Corvid.Services
 import Corvid.Setting
 
-// The language choice: six rows with a tick on the chosen one; a tap
-// switches the whole application at once. From the welcome pages the title
-// bar has "Save", which leads on.
+// The language choice: six rows with a tick on the chosen one. From the
+// welcome pages a tap switches the whole application at once and "Save"
+// leads on; from the settings a tap moves the tick and "Save" applies it.
 TovScaffold {
     id: page
 
@@ -25,7 +25,6 @@ TovScaffold {
     actions: [
         Tapped {
             objectName: "saveButton"
-            visible: page.controller !== null && page.controller.fromWelcome
             onTap: page.controller.saveAction()
 
             TovText {

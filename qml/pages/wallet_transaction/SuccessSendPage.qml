@@ -15,8 +15,9 @@ TovScaffold {
     title: Tr.t("status_info")
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
-    // Only the title bar's back button leaves this page.
+    // Only the title bar's back button leaves this page; Escape does what it does.
     willPop: () => false
+    escapeAction: () => Navigator.back()
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(20); topMargin: Ui.h(50) }
@@ -74,7 +75,7 @@ TovScaffold {
             width: parent.width
             height: Ui.h(45)
             type: TovFlatButton.Border
-            text: Tr.t("continue_sending")
+            text: Tr.t(page.controller.continueLabelKey)
             onTap: page.controller.continueAction()
         }
         TovFlatButton {

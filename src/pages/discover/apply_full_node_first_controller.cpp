@@ -94,7 +94,7 @@ void ApplyFullNodeFirstController::applyLookup(const FullNodeLookup &lookup, con
     assignAndNotify(m_isApplied, !m_nodeTypeSelect.isEmpty(), &Self::isAppliedChanged);
     if (const int position = FullNodeKinds::indexOf(m_nodeTypeSelect); position >= 0)
         assignAndNotify(m_kindLabel, m_nodeTypeLabels.value(position), &Self::kindLabelChanged);
-    finishLoad(record.id);
+    finishLoad(true, record.id);
 }
 
 void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
@@ -112,15 +112,17 @@ void ApplyFullNodeFirstController::fetchNextIndex(const Ticket &ticket)
                 return;
             }
             setIndexId(*next.value());
-            finishLoad(std::nullopt);
+            finishLoad(false, std::nullopt);
         });
 }
 
-// Keeps the list of active beneficiaries in step with this load. A stored
-// index row (an application under way) wins over the next free number; the
-// record's own number wins over a row that contradicts it (kept from a chain
-// that has since started afresh, it would be paid for in vain).
-void ApplyFullNodeFirstController::finishLoad(std::optional<qint64> recordIndex)
+// Keeps the list of active beneficiaries in step with this load. The number
+// shown is the record's, or the chain's next one where there is no record: a
+// stored index row is only written once a record was seen, so without one on
+// this chain the row was kept from a chain that has since started afresh, and
+// a row that contradicts the record would be paid for in vain. Only a record
+// without a number of its own takes the row's.
+void ApplyFullNodeFirstController::finishLoad(bool recorded, std::optional<qint64> recordIndex)
 {
     const QString benefit = trimmedBenefit();
     if (m_isNodeEnabled) {
@@ -133,6 +135,8 @@ void ApplyFullNodeFirstController::finishLoad(std::optional<qint64> recordIndex)
     }
     if (m_enabledAddressList.removeAll(benefit) > 0)
         GlobalDataSp::putEnableFullNodeAddress(m_enabledAddressList);
+    if (!recorded)
+        return;
     const QString name = FullNodeStepArgs::indexRowName(benefit, services().session->instanceSymbol());
     const auto rows = services().store->findFullNodeIndexIdByName(name);
     if (!rows || rows->isEmpty())

@@ -91,8 +91,8 @@ protected:
 private:
     void applyLookup(const FullNodeLookup &lookup, const Ticket &ticket);
     void fetchNextIndex(const Ticket &ticket);
-    // recordIndex: the number of the record this load read, if any.
-    void finishLoad(std::optional<qint64> recordIndex);
+    // recorded: this load read a record; recordIndex: its number, if it has one.
+    void finishLoad(bool recorded, std::optional<qint64> recordIndex);
     QString trimmedBenefit() const { return m_benefitText.trimmed(); }
     // Setters of the fields more than one property shows.
     void setIndexId(qint64 id);

@@ -68,12 +68,24 @@ void DiscoverController::onInit()
 
 QStringList DiscoverController::bannersFor(const QString &locale)
 {
+    // The pictures with words come in each language the wallet speaks, by
+    // their suffix; any other language gets the English ones, never those
+    // of a language it does not read. A Chinese without a country, and no
+    // locale at all, read simplified Chinese.
     const qsizetype separator = locale.indexOf(u'_');
-    const QString country = separator < 0 ? u"CN"_s : currentCountry(locale.mid(separator + 1).toUpper());
-    const bool chinese = country == u"CN"_s || country == u"HK"_s || country == u"TW"_s;
-    return chinese ? QStringList{u"images/banner.svg"_s, u"images/banner_second.svg"_s, u"images/banner_third.svg"_s}
-                   : QStringList{u"images/banner_en.svg"_s, u"images/banner_second_en.svg"_s,
-                                 u"images/banner_third.svg"_s};
+    const QString language = locale.left(separator).toLower();
+    const QString country = separator < 0 ? QString() : currentCountry(locale.mid(separator + 1).toUpper());
+    QString suffix = u"_en"_s;
+    if (locale.isEmpty() || (language == u"zh"_s && country != u"HK"_s && country != u"TW"_s))
+        suffix.clear();
+    else if (language == u"zh"_s)
+        suffix = u"_hk"_s;
+    else if (language == u"ja"_s)
+        suffix = u"_ja"_s;
+    else if (language == u"ko"_s)
+        suffix = u"_ko"_s;
+    return {u"images/banner%1.svg"_s.arg(suffix), u"images/banner_second%1.svg"_s.arg(suffix),
+            u"images/banner_third.svg"_s};
 }
 
 void DiscoverController::updateLanguageShow()

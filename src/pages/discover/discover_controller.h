@@ -59,8 +59,9 @@ public:
     QObject *entries() { return &m_entries; }
     const RecordListModel<int> &entryRows() const { return m_entries; }
 
-    // The pictures for a locale name ("zh_HK"): the Chinese ones for the
-    // countries CN, HK and TW and for a locale without a country.
+    // The pictures for a locale name ("zh_HK"): those in its language when
+    // it is one of the wallet's five (traditional Chinese for HK and TW),
+    // else the English ones.
     static QStringList bannersFor(const QString &locale);
 
     Q_INVOKABLE void openEntry(int entry);

@@ -115,7 +115,8 @@ void LockPositionController::getUsedTokenBalance()
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;
-            const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
+            m_rows = answer.ok() && answer.value().isKnown() ? std::optional(*answer.value().data) : std::nullopt;
+            const BalanceRule::Rows rows = m_rows.value_or(BalanceRule::Rows());
             for (const auto &row : rows)
                 if (nativeRow().matches(row))
                     showBalance(DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble()));
@@ -169,6 +170,17 @@ bool LockPositionController::confirmAction()
     if (!m_amount->isSendable()) {
         services().notifier->toastKey(m_amount->isEmpty() ? u"lock_position_amount_hint"_s : m_amount->reasonKey());
         return false;
+    }
+    // What the balance the form shows cannot cover is said before the
+    // sheet and the password; the road checks fresh balances again.
+    if (m_rows) {
+        const GovernanceAction action = FreeLock::lock(walletAddress(), *m_amount->value().coins(), m_lockDay,
+                                                       m_unlockPrice, m_fee->units());
+        const auto fee = m_fee->isKnown() ? std::optional(m_fee->coins()) : std::nullopt;
+        if (const auto refusal = action.balances.refusal(*m_rows, fee)) {
+            services().notifier->toastKey(refusal->key);
+            return false;
+        }
     }
     return true;
 }

@@ -2,11 +2,14 @@
 
 #include "screens/page_controller.h"
 #include "transfer/amount_input.h"
+#include "transfer/balance_rule.h"
 #include "transfer/fee_quote.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // "/lockPosition": locks TOVC of the current wallet in the free-lock
 // instance for one of seven periods at one of seven unlock prices. The
@@ -73,7 +76,8 @@ public:
     Q_INVOKABLE void changeDay(const QString &text);
     Q_INVOKABLE void changeUsd(const QString &text);
     // "confirm_lock": true when the confirmation sheet may open: the amount
-    // is a whole number of base units above 0.
+    // is a whole number of base units above 0, and the balance the form
+    // read covers it and the fee.
     Q_INVOKABLE bool confirmAction();
     // The sheet's confirm: the password gate, then the lock.
     Q_INVOKABLE void submitAction();
@@ -107,6 +111,8 @@ private:
     void openLockHistory();
     void showBalance(const QString &text);
 
+    // The rows of the last balance answer; unset while none came.
+    std::optional<BalanceRule::Rows> m_rows;
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;
     FeeQuote *m_fee;

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kNodeVoting = u"/nodeVoting"_s;
 const QString kVoteHistory = u"/voteHistory"_s;
 
 }
@@ -43,7 +44,8 @@ void WalletEcologyNodeVoteController::onInit()
 {
     // From now on start-up keeps the vote cache.
     GlobalDataSp::putIsAppInitDelNode();
-    m_settled = new SettledReload(services().clock, [this] { reloadBalance(); }, this);
+    m_settled = new SettledReload(services().clock, services().navigator, kNodeVoting, [this] { reloadBalance(); },
+                                  this);
     loadCoin();
     getVoteCheckInSecond();
 }
@@ -356,11 +358,9 @@ void WalletEcologyNodeVoteController::vote()
     ballot.votes = *votes;
     if (m_fee->isKnown())
         ballot.gas = m_fee->units();
-    GovernanceAction action = NodeVote::vote(ballot);
-    action.followUp = [this] {
-        openAndReload(kVoteHistory);
-        reloadBalance();
-    };
+    // The form reads its figures again as it shows after the result page;
+    // the page's "my_vote" opens the vote list over it.
+    const GovernanceAction action = NodeVote::vote(ballot);
     Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
         .then([this](const TransactionOutcome &outcome) { m_settled->follow(outcome); });
 }
@@ -371,11 +371,7 @@ void WalletEcologyNodeVoteController::reloadBalance()
     getVoteGas();
 }
 
-void WalletEcologyNodeVoteController::openAndReload(const QString &route)
-{
-    services().navigator->open(route, {}, this, [this](const QVariant &) { reloadBalance(); });
-}
+// The form reads balance and fee again when it shows after these.
+void WalletEcologyNodeVoteController::voteListAction() { services().navigator->open(kVoteHistory); }
 
-void WalletEcologyNodeVoteController::voteListAction() { openAndReload(kVoteHistory); }
-
-void WalletEcologyNodeVoteController::applyCandidateAction() { openAndReload(u"/candidateApply"_s); }
+void WalletEcologyNodeVoteController::applyCandidateAction() { services().navigator->open(u"/candidateApply"_s); }

@@ -21,7 +21,8 @@ class SettledReload;
 // they are young), DRAV's expected capacity and the time left until the
 // vote check; submit checks the votes, asks the server whether the wallet
 // may vote and sends the vote down the governance road. The balance is
-// read again whenever the form shows again and once its vote has settled.
+// read again whenever the form shows again and once the watch on its vote
+// has ended (settled, or given up while the explorer lags).
 // Every load takes a ticket, so answers for a coin chosen before are dropped.
 class WalletEcologyNodeVoteController : public PageController
 {
@@ -139,10 +140,8 @@ private:
     void updateSubmitBtnValid();
     void vote();
     // The balance of the chosen coin and the fee, read again: the form shows
-    // again, or its vote has settled.
+    // again, or the watch on its vote has ended.
     void reloadBalance();
-    // Opens the route; once it closes the balance and the fee are read again.
-    void openAndReload(const QString &route);
 
     QString m_coin;
     QStringList m_candidateLabels{QString()};

@@ -1,13 +1,21 @@
 #include "pages/node/settled_reload.h"
 
+#include "screens/navigator.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_outcome.h"
 
-SettledReload::SettledReload(Clock *clock, std::function<void()> reload, QObject *parent)
+SettledReload::SettledReload(Clock *clock, Navigator *navigator, const QString &route, std::function<void()> reload,
+                             QObject *parent)
     : QObject(parent)
     , m_polling(new PendingPolling(clock, this))
+    , m_navigator(navigator)
+    , m_route(route)
+    , m_reload(std::move(reload))
 {
-    connect(m_polling, &PendingPolling::settled, this, [reload = std::move(reload)] { reload(); });
+    connect(m_polling, &PendingPolling::settled, this, [this] { m_reload(); });
+    connect(m_polling, &PendingPolling::gaveUp, this, [this] { m_reload(); });
+    if (m_navigator)
+        connect(m_navigator, &Navigator::stackChanged, this, &SettledReload::stackChanged);
 }
 
 void SettledReload::follow(const TransactionOutcome &outcome)
@@ -17,4 +25,17 @@ void SettledReload::follow(const TransactionOutcome &outcome)
                           || (outcome.kind == TransactionOutcome::Repeated && !outcome.repeatSettled);
     if (onItsWay)
         m_polling->start(outcome.hash);
+}
+
+void SettledReload::stackChanged()
+{
+    if (m_navigator->current() == m_route) {
+        if (m_covered) {
+            m_covered = false;
+            m_reload();
+        }
+        return;
+    }
+    if (!m_navigator->isDialogOnTop() && m_navigator->stack().contains(m_route))
+        m_covered = true;
 }

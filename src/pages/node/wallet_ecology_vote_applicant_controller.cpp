@@ -27,7 +27,8 @@ WalletEcologyVoteApplicantController::WalletEcologyVoteApplicantController(QObje
 
 void WalletEcologyVoteApplicantController::onInit()
 {
-    m_settled = new SettledReload(services().clock, [this] { reload(); }, this);
+    m_settled = new SettledReload(services().clock, services().navigator, u"/candidateApply"_s, [this] { reload(); },
+                                  this);
     reload();
 }
 
@@ -81,11 +82,8 @@ void WalletEcologyVoteApplicantController::getInstanceGasFee()
 
 void WalletEcologyVoteApplicantController::submitAction()
 {
-    const GovernanceAction action = [this] {
-        GovernanceAction apply = SuperNodeCandidacy::apply(services().session->walletAddress(), m_gasRaw);
-        apply.followUp = [this] { reload(); };
-        return apply;
-    }();
+    // The form reads its figures again as it shows after the result page.
+    const GovernanceAction action = SuperNodeCandidacy::apply(services().session->walletAddress(), m_gasRaw);
     // What the shown balance already cannot cover is refused before the
     // password is asked for; the road checks fresh balances again.
     if (m_rows && isGasLoaded()) {
@@ -98,9 +96,5 @@ void WalletEcologyVoteApplicantController::submitAction()
         .then([this](const TransactionOutcome &outcome) { m_settled->follow(outcome); });
 }
 
-void WalletEcologyVoteApplicantController::myApplyAction()
-{
-    Async::on(this, services().navigator->openForResult(u"/myApplication"_s)).then([this](const QVariant &) {
-        reload();
-    });
-}
+// The form reads balance and fee again when it shows after it.
+void WalletEcologyVoteApplicantController::myApplyAction() { services().navigator->open(u"/myApplication"_s); }

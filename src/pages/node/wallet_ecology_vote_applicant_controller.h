@@ -14,8 +14,8 @@ class SettledReload;
 // candidate with the fixed pledge. It shows the wallet's TOVC on the vote
 // instance; "apply" refuses at once what the balance it shows cannot
 // cover, else sends the application down the governance road. Balance and
-// fee are read again after the result page, once the application has
-// settled, and after "/myApplication".
+// fee are read again whenever the form shows again (after the result page,
+// after "/myApplication") and once the watch on the application has ended.
 class WalletEcologyVoteApplicantController : public PageController
 {
     Q_OBJECT

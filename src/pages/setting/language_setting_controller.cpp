@@ -52,13 +52,14 @@ void LanguageSettingController::initLanguageSetting()
 {
     const int stored = GlobalDataSp::getLanguage();
     m_selected = stored >= English && stored <= Korean ? stored : FollowSystem;
+    m_inForce = m_selected;
     emit selectionChanged();
 }
 
-qint64 LanguageSettingController::lastDefaultGroupId() const
+qint64 LanguageSettingController::lastDefaultGroupId(int language) const
 {
     const auto groups = services().store->getGroupExitByName(
-            defaultGroupName(m_selected, services().translator->locale()));
+            defaultGroupName(language, services().translator->locale()));
     if (!groups) {
         qCWarning(lcLanguage).noquote() << "Default group not read:" << groups.error().detail;
         return -1;
@@ -79,28 +80,51 @@ void LanguageSettingController::switchLanguage(int index)
 {
     if (index < FollowSystem || index > Korean)
         index = FollowSystem;
+    // From the settings a row only moves the tick; "Save" applies it.
+    if (!m_fromWelcome) {
+        if (index != m_selected) {
+            m_selected = index;
+            emit selectionChanged();
+        }
+        return;
+    }
+    applyLanguage(index);
+}
+
+bool LanguageSettingController::applyLanguage(int index)
+{
     if (!GlobalDataSp::putLanguage(index)) {
         qCWarning(lcLanguage) << "Language choice not stored";
-        return;   // nothing changes that a restart would take back
+        return false;   // nothing changes that a restart would take back
     }
-    // Looked up under the old language's name, before the flags change.
-    const qint64 groupId = m_fromWelcome ? 0 : lastDefaultGroupId();
+    // Looked up under the name of the language in force until now.
+    const qint64 groupId = m_fromWelcome ? 0 : lastDefaultGroupId(m_inForce);
     if (groupId < 0)
-        return;   // the stored choice takes effect at the next start
+        return false;   // the stored choice takes effect at the next start
     m_selected = index;
+    m_inForce = index;
     emit selectionChanged();
     services().translator->applyLanguage(index);
     setCurrentDefaultGroupName(groupId);
     m_languageChanged = !m_languageChanged;
     emit languageChangedChanged();
     NoticeUtil::send(EnumNoticeEventType::queryWalletName);
+    return true;
 }
 
 void LanguageSettingController::saveAction()
 {
     Navigator *navigator = services().navigator;
     if (!m_fromWelcome) {
-        navigator->back();
+        if (applyLanguage(m_selected)) {
+            navigator->back();
+            return;
+        }
+        // Not taken: the tick goes back to the language in force.
+        if (m_selected != m_inForce) {
+            m_selected = m_inForce;
+            emit selectionChanged();
+        }
         return;
     }
     const auto selected = services().store->getCreateWalletSelected();

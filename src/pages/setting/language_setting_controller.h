@@ -8,10 +8,11 @@
 
 // The language page ("/language"): six rows (follow the device, English,
 // simplified and traditional Chinese, Japanese, Korean) with a tick on the
-// stored choice. A switch stores the index, changes the locale at once,
+// chosen one. Applying a choice stores the index, changes the locale,
 // renames the default wallet group to the new language's name (not on the
 // first run) and tells other screens. Opened from the welcome pages
-// ({"fromWelcome": true}) it has a save button that leads on.
+// ({"fromWelcome": true}) a tap applies at once and "Save" leads on; from
+// the settings a tap only moves the tick, and "Save" applies it and leaves.
 class LanguageSettingController : public PageController
 {
     Q_OBJECT
@@ -53,9 +54,11 @@ public:
     // country of `locale` ("CN", none or no country: "默认").
     static QString defaultGroupName(int language, const QString &locale);
 
+    // A row's tap.
     Q_INVOKABLE void switchLanguage(int index);
     // From the welcome pages: on to the main page when a wallet is selected,
-    // else to the first-run choice. Otherwise back.
+    // else to the first-run choice. Otherwise the ticked language is
+    // applied, then back (a choice not stored stays on the page).
     Q_INVOKABLE void saveAction();
 
 signals:
@@ -67,10 +70,15 @@ protected:
 
 private:
     void initLanguageSetting();
-    qint64 lastDefaultGroupId() const;
+    // Stores, shows and announces the language; false when it could not be stored.
+    bool applyLanguage(int index);
+    // The single group under the language's default name: its id, 0 when
+    // there is none or more than one, -1 when the store failed.
+    qint64 lastDefaultGroupId(int language) const;
     void setCurrentDefaultGroupName(qint64 groupId) const;
 
     bool m_fromWelcome = false;
-    int m_selected = FollowSystem;
+    int m_selected = FollowSystem;   // the ticked row
+    int m_inForce = FollowSystem;    // the language applied
     bool m_languageChanged = false;
 };

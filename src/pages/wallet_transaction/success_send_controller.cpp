@@ -37,6 +37,11 @@ QString SuccessSendController::mainLabelKey() const
     return u"transaction_list"_s;
 }
 
+QString SuccessSendController::continueLabelKey() const
+{
+    return m_fromWalletVotePage ? u"back"_s : u"continue_sending"_s;
+}
+
 void SuccessSendController::setStatus(Status status)
 {
     if (m_status == status)
@@ -72,9 +77,12 @@ void SuccessSendController::mainAction()
     Navigator *navigator = services().navigator;
     if (m_fromWalletVotePage) {
         navigator->back();
-        // A candidacy's button reads "my_candidate": it leads there, over the form.
+        // The button reads "my_candidate" or "my_vote": it leads there, over
+        // the form (a vote list that acted is on top already and stays alone).
         if (m_isApply)
             navigator->open(u"/myApplication"_s);
+        else if (m_isVote && !m_isLock)
+            navigator->open(u"/voteHistory"_s);
         return;
     }
     const QVariant row = QVariant::fromValue(m_row);

@@ -16,6 +16,7 @@ class SuccessSendController : public PageController
     QML_ELEMENT
     QML_UNCREATABLE("made by the controller registry")
     Q_PROPERTY(QString mainLabelKey READ mainLabelKey CONSTANT)
+    Q_PROPERTY(QString continueLabelKey READ continueLabelKey CONSTANT)
     Q_PROPERTY(QString hash READ hash CONSTANT)
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
 
@@ -24,6 +25,9 @@ public:
     Q_ENUM(Status)
 
     QString mainLabelKey() const;
+    // The other button: after a governance action it only goes back to
+    // the screen that acted, and says so.
+    QString continueLabelKey() const;
     QString hash() const { return m_row.hash.value_or(QString()); }
     int status() const { return m_status; }
     const GetTxListContent &row() const { return m_row; }

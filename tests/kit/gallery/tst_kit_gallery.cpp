@@ -1,5 +1,6 @@
 #include "app/global_data_sp.h"
 #include "app/translator.h"
+#include "ui/theme_color.h"
 #include "ui/themes.h"
 #include "shell/app_shell.h"
 #include "support/gallery.h"
@@ -77,6 +78,37 @@ private slots:
         painter.end();
         QVERIFY(whole.save(m_gallery.artifact(prefix + QStringLiteral(".png"))));
         flick->setProperty("contentY", 0);
+    }
+
+    // A disabled button reads as disabled in both themes: its text stands
+    // out from its fill as little as in the light theme, while an enabled
+    // one's stands out clearly.
+    void disabledButtonsLookDisabled_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void disabledButtonsLookDisabled()
+    {
+        QFETCH(bool, dark);
+        Themes::instance()->install(dark ? Themes::dark() : Themes::light());
+        const auto restoreLight = qScopeGuard([] { Themes::instance()->install(Themes::light()); });
+        const auto contrastOf = [this](const QString &text) {
+            for (QQuickItem *item : gallery()->findChildren<QQuickItem *>()) {
+                QQuickItem *face = item->findChild<QQuickItem *>(QStringLiteral("face"));
+                if (item->property("text").toString() != text || !face || face->childItems().isEmpty())
+                    continue;
+                const QColor ink = face->childItems().constFirst()->property("color").value<QColor>();
+                return ThemeColor::contrast(ink, face->property("color").value<QColor>());
+            }
+            return -1.0;
+        };
+        const double disabled = contrastOf(QStringLiteral("Next (disabled)"));
+        const double enabled = contrastOf(QStringLiteral("Next"));
+        QVERIFY2(disabled >= 1.0 && disabled < 2.5, qPrintable(QStringLiteral("disabled: %1:1").arg(disabled)));
+        QVERIFY2(enabled >= 3.0, qPrintable(QStringLiteral("enabled: %1:1").arg(enabled)));
     }
 
     // Every text and picture of each showcase, measured in place (scrolled

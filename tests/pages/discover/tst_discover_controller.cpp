@@ -139,32 +139,36 @@ private slots:
         }
     }
 
-    void bannersFollowTheCountry_data()
+    // Each of the five locales shows banners in its own language; any other
+    // locale shows the English ones, never another language's. The third
+    // picture carries no words and is the same for all.
+    void bannersFollowTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("language");   // the pictures' suffix; empty: simplified Chinese
 
-        QTest::newRow("mainland") << "zh_CN" << true;
-        QTest::newRow("Hong Kong") << "zh_HK" << true;
-        QTest::newRow("Taiwan") << "zh_TW" << true;
-        QTest::newRow("no country") << "zh" << true;
-        QTest::newRow("no locale") << "" << true;
-        QTest::newRow("United States") << "en_US" << false;
-        QTest::newRow("Japan") << "ja_JP" << false;
-        QTest::newRow("Korea") << "ko_KR" << false;
-        QTest::newRow("withdrawn Burma") << "my_BU" << false;
+        QTest::newRow("English") << "en_US" << "_en";
+        QTest::newRow("simplified Chinese") << "zh_CN" << "";
+        QTest::newRow("traditional Chinese") << "zh_HK" << "_hk";
+        QTest::newRow("Japanese") << "ja_JP" << "_ja";
+        QTest::newRow("Korean") << "ko_KR" << "_ko";
+        QTest::newRow("Taiwan") << "zh_TW" << "_hk";
+        QTest::newRow("Chinese without a country") << "zh" << "";
+        QTest::newRow("no locale") << "" << "";
+        QTest::newRow("Japanese without a country") << "ja" << "_ja";
+        QTest::newRow("German") << "de_DE" << "_en";
+        QTest::newRow("English elsewhere") << "en_GB" << "_en";
+        QTest::newRow("withdrawn Burma") << "my_BU" << "_en";
     }
 
-    void bannersFollowTheCountry()
+    void bannersFollowTheLocale()
     {
         QFETCH(QString, locale);
-        QFETCH(bool, chinese);
+        QFETCH(QString, language);
 
         const QStringList banners = DiscoverController::bannersFor(locale);
-        QCOMPARE(banners.size(), 3);
-        QCOMPARE(banners.at(0), chinese ? u"images/banner.svg"_s : u"images/banner_en.svg"_s);
-        QCOMPARE(banners.at(1), chinese ? u"images/banner_second.svg"_s : u"images/banner_second_en.svg"_s);
-        QCOMPARE(banners.at(2), u"images/banner_third.svg"_s);
+        QCOMPARE(banners, (QStringList{u"images/banner%1.svg"_s.arg(language),
+                                       u"images/banner_second%1.svg"_s.arg(language), u"images/banner_third.svg"_s}));
         for (const QString &banner : banners)
             QVERIFY2(QFile::exists(u":/assets/"_s + banner), qPrintable(banner));
     }
@@ -176,9 +180,9 @@ private slots:
         QCOMPARE(hub->bannerList().constFirst(), u"images/banner_en.svg"_s);
         QSignalSpy changed(hub, &DiscoverController::bannerListChanged);
         Translator::instance().applyLanguage(3);   // traditional Chinese
-        QCOMPARE(hub->bannerList().constFirst(), u"images/banner.svg"_s);
+        QCOMPARE(hub->bannerList().constFirst(), u"images/banner_hk.svg"_s);
         Translator::instance().applyLanguage(4);   // Japanese
-        QCOMPARE(hub->bannerList().constFirst(), u"images/banner_en.svg"_s);
+        QCOMPARE(hub->bannerList().constFirst(), u"images/banner_ja.svg"_s);
         QCOMPARE(changed.size(), 2);
     }
 

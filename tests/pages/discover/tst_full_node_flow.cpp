@@ -1759,6 +1759,36 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // Step 1 shows the number the record or the chain gives: a stored index
+    // row (kept from a chain that has since started afresh) stands in for
+    // neither, and the number handed to step 2 is the one shown.
+    void stepOneShowsTheChainsIndex_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<qint64>("shown");
+        QTest::newRow("no record: the chain's next number") << false << qint64(101);
+        QTest::newRow("a record: its number") << true << qint64(200);
+    }
+
+    void stepOneShowsTheChainsIndex()
+    {
+        QFETCH(bool, recorded);
+        QFETCH(qint64, shown);
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.keepIndexRow(me, 77));
+        if (recorded)
+            QVERIFY(w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        auto *first = w.openRoute<ApplyFullNodeFirstController>(u"/applyFullNodeFirst"_s);
+        QVERIFY(first);
+        QTRY_VERIFY(first->hasIndex());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(first->indexId(), shown);
+        QCOMPARE(first->indexText(), QString::number(shown));
+        first->nextStepAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeSecondController>(u"/applyFullNodeSecond"_s));
+        QCOMPARE(FullNodeStepArgs::fromArgs(w.navigator().arguments(), me).indexId, shown);
+    }
+
     // Step 1 shows a credential active only by a record the network in use
     // returned: a stored list naming the address (written on another
     // network), with the lookup refused or finding no record, shows none.

@@ -144,27 +144,40 @@ private slots:
         QCOMPARE(form->sheetAmountText(), shown);
     }
 
-    // An amount the confirm step refuses is refused again by the sheet's
-    // confirm, before anyone is asked for a password: nothing is signed.
+    // An amount the confirm step refuses (or the balance the form shows
+    // cannot cover with the fee) is refused before the sheet opens, and
+    // again by the sheet's confirm, before anyone is asked for a password:
+    // nothing is signed.
     void refusedBeforeThePassword_data()
     {
+        QTest::addColumn<qint64>("funded");   // TOVC on the free-lock instance
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("below the base unit") << "0.0000000001" << "send_amount_invalid";
-        QTest::newRow("zero") << "0" << "send_amount_invalid";
-        QTest::newRow("nothing") << "" << "lock_position_amount_hint";
+        const qint64 held = 25 * kCoin + kCoin / 4;
+        QTest::newRow("below the base unit") << held << "0.0000000001" << "send_amount_invalid";
+        QTest::newRow("zero") << held << "0" << "send_amount_invalid";
+        QTest::newRow("nothing") << held << "" << "lock_position_amount_hint";
+        QTest::newRow("above the balance") << held << "26" << "tovc_not_enough";
+        QTest::newRow("the whole balance, nothing left for the fee") << held << "25.25" << "tovc_not_enough";
+        QTest::newRow("an empty balance") << qint64(0) << "1" << "tovc_not_enough";
     }
 
     void refusedBeforeThePassword()
     {
+        QFETCH(qint64, funded);
         QFETCH(QString, typed);
         QFETCH(QString, toast);
+        if (funded != 25 * kCoin + kCoin / 4)
+            m_app.newWallet(funded);
         auto *form = openForm();
         QVERIFY(form);
         form->setAmount(typed);
         m_app.f.chain.clearRequests();
         m_app.f.passwordPrompts = 0;
         m_app.f.passwordEntries = {CoreFixture::kPassword};
+        QVERIFY(!form->confirmAction());   // no sheet
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text(qPrintable(toast))});
+        m_app.f.notifier.toasts.clear();
         form->submitAction();
         QCOMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text(qPrintable(toast))});
         QVERIFY(m_app.f.passwordPrompts == 0 && m_app.broadcastBodies().isEmpty());

@@ -12,6 +12,8 @@
 #include "net/http_util.h"
 #include "support/answer_watch.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -222,10 +224,24 @@ private slots:
     }
 
     // The result page closed before the chain settled the pledge: the read
-    // then still finds it, and the pledge's settling brings the balance
-    // read again.
+    // then still finds it. The watch on the pledge ends, settled or given up
+    // while the explorer lags behind the chain, and either way the balance
+    // is read again.
+    void balanceReadOnceThePledgeSettles_data()
+    {
+        QTest::addColumn<bool>("explorerLags");
+        QTest::newRow("the explorer shows the pledge") << false;
+        QTest::newRow("the explorer lags behind the watch") << true;
+    }
+
     void balanceReadOnceThePledgeSettles()
     {
+        QFETCH(bool, explorerLags);
+        const auto lagOff = qScopeGuard([this] {
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
+        });
+        if (explorerLags)
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 3600000}, {"lookups", 100000}});
         auto *form = applied(kPledge + 3 * kCoin);
         QVERIFY(form);
         m_app.top<SuccessSendController>()->continueAction();
@@ -236,7 +252,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             m_app.f.clock.advance(2000);   // the explorer is asked every 2 s
             return form->balanceText() == u"2.9990 TOVC"_s;
-        }(), 10000);
+        }(), 20000);
     }
 
     // The result page's "My application" opens the wallet's application

@@ -14,6 +14,8 @@
 #include "state/session.h"
 #include "support/answer_watch.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -419,7 +421,7 @@ private slots:
     // A vote with each coin reaches the chain as a SUPERNODE_VOTE on
     // instance 5 spending that coin, leaves one record of kind 8, and once
     // settled the coin's balance has dropped by the votes (and TOVC by the
-    // fee); leaving the result page opens the vote list.
+    // fee); leaving the result page returns to the form.
     void voteAccepted_data()
     {
         QTest::addColumn<QString>("coin");
@@ -482,12 +484,13 @@ private slots:
         if (coin != u"TOVC"_s)
             QCOMPARE(m_app.balance(NodeVote::kInstance, coin), funded * kCoin - 7 * kCoin);
 
-        // Leaving the result page opens the vote list; the form reads its balance again.
+        // Leaving the result page by its other button returns to the form,
+        // which reads its balance again.
         auto *result = qobject_cast<SuccessSendController *>(
                 m_app.f.navigator().topPage()->property("controller").value<QObject *>());
         QVERIFY(result);
         result->continueAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(voting->isBalanceLoaded(), 10000);
         QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
     }
@@ -590,20 +593,35 @@ private slots:
     }
 
     // The result page closed before the chain settled the vote: the read
-    // then still finds the votes, the vote's settling brings the balance
-    // read again, and so does the form showing again after the vote list.
+    // then still finds the votes. The watch on the vote ends, settled or
+    // given up while the explorer lags behind the chain, and either way the
+    // balance is read again; so it is when the form shows again after the
+    // vote list.
+    void balanceFollowsTheVote_data()
+    {
+        QTest::addColumn<bool>("explorerLags");
+        QTest::newRow("the explorer shows the vote") << false;
+        QTest::newRow("the explorer lags behind the watch") << true;
+    }
+
     void balanceFollowsTheVote()
     {
+        QFETCH(bool, explorerLags);
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
         QVERIFY(m_app.allowVoting());
         auto *voting = form();
         QVERIFY(voting);
+        const auto lagOff = qScopeGuard([this] {
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
+        });
+        if (explorerLags)
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 3600000}, {"lookups", 100000}});
         QVERIFY(vote(voting, u"TOVC"_s, u"7"_s));
         auto *result = qobject_cast<SuccessSendController *>(
                 m_app.f.navigator().topPage()->property("controller").value<QObject *>());
         QVERIFY(result);
         result->continueAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.navigator().current() != u"/successSend"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(voting->coinBalance(), Decimal(BigInteger(100 * kCoin), 9));
 
@@ -611,12 +629,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             m_app.f.clock.advance(2000);   // the explorer is asked every 2 s
             return voting->coinBalance() == Decimal(BigInteger(93 * kCoin - kGas), 9);
-        }(), 10000);
+        }(), 20000);
 
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 5));
+        voting->voteListAction();
+        QTRY_COMPARE(m_app.f.navigator().current(), u"/voteHistory"_s);
         m_app.f.navigator().back();
         QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
         QTRY_COMPARE_WITH_TIMEOUT(voting->coinBalance(), Decimal(BigInteger(98 * kCoin - kGas), 9), 10000);
+    }
+
+    // The vote's result page: its other button reads "Back" and returns to
+    // the screen that voted, as the title bar's back does; "My votes" opens
+    // the vote list over the form, and over the list (a cancellation's
+    // result) returns to it.
+    void resultPageLeadsBackOrToTheList_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("mainButton");
+        QTest::addColumn<QStringList>("stack");
+        QTest::newRow("form, back") << u"/nodeVoting"_s << false << QStringList{u"/nodeVoting"_s};
+        QTest::newRow("form, my votes") << u"/nodeVoting"_s << true
+                                        << QStringList{u"/nodeVoting"_s, u"/voteHistory"_s};
+        QTest::newRow("list, back") << u"/voteHistory"_s << false << QStringList{u"/voteHistory"_s};
+        QTest::newRow("list, my votes") << u"/voteHistory"_s << true << QStringList{u"/voteHistory"_s};
+    }
+
+    void resultPageLeadsBackOrToTheList()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, mainButton);
+        QFETCH(QStringList, stack);
+        QVERIFY(m_app.f.navigator().replaceAll(opener));
+        const QVariant row = QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0x01"_s}));
+        const QVariantMap arguments{{u"fromWalletVotePage"_s, true}, {u"isVote"_s, true}, {u"txListContent"_s, row}};
+        QVERIFY(m_app.f.navigator().open(u"/successSend"_s, arguments));
+        auto *result = m_app.f.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(result->mainLabelKey(), u"my_vote"_s);
+        QCOMPARE(result->property("continueLabelKey").toString(), u"back"_s);
+        if (mainButton)
+            result->mainAction();
+        else
+            result->continueAction();
+        QTRY_COMPARE(m_app.f.navigator().stack(), stack);
     }
 
     // A DRAV vote with TOVC below the fee is refused by the fresh balances

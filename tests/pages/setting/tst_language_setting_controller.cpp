@@ -129,6 +129,9 @@ private slots:
         const bool before = language->languageChanged();
 
         language->switchLanguage(to);
+        // From the settings the choice waits for "Save".
+        if (!fromWelcome)
+            language->saveAction();
 
         QCOMPARE(GlobalDataSp::getLanguage(), to);
         QCOMPARE(language->selectedIndex(), to);
@@ -162,11 +165,54 @@ private slots:
 
         SpUtil::instance().close();   // every write fails from here on
         language->switchLanguage(2);
+        language->saveAction();
 
         QCOMPARE(language->selectedIndex(), 1);
         QCOMPARE(Translator::instance().locale(), Translator::localeForLanguage(1));
         QCOMPARE(flipped.size(), 0);
         QCOMPARE(walletNameQueries.count, 0);
+    }
+
+    // Opened from the settings, a tapped row only moves the tick: "Save"
+    // applies it and leaves, leaving without it keeps the language in force.
+    void settingsChoiceWaitsForSave_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("left without saving") << false;
+    }
+
+    void settingsChoiceWaitsForSave()
+    {
+        QFETCH(bool, saved);
+        PageFixture screens;
+        QVERIFY(screens.startWithoutChain());
+        GlobalDataSp::putLanguage(1);
+        Translator::instance().applyLanguage(1);
+        screens.navigator().replaceAll(u"/generalSetting"_s);
+        QVERIFY(screens.navigator().open(u"/language"_s));
+        auto *language = screens.top<LanguageSettingController>();
+        QVERIFY(language);
+        QSignalSpy flipped(language, &LanguageSettingController::languageChangedChanged);
+
+        language->switchLanguage(4);
+        QCOMPARE(language->selectedIndex(), 4);
+        QVERIFY(language->isJapanese());
+        QCOMPARE(GlobalDataSp::getLanguage(), 1);
+        QCOMPARE(Translator::instance().locale(), Translator::localeForLanguage(1));
+        QCOMPARE(flipped.size(), 0);
+        QCOMPARE(screens.navigator().current(), u"/language"_s);
+
+        if (saved)
+            language->saveAction();
+        else
+            screens.navigator().back();
+        QCOMPARE(screens.navigator().stack(), QStringList{u"/generalSetting"_s});
+        const int inForce = saved ? 4 : 1;
+        QCOMPARE(GlobalDataSp::getLanguage(), inForce);
+        QCOMPARE(Translator::instance().locale(), Translator::localeForLanguage(inForce));
+        QCOMPARE(flipped.size(), saved ? 1 : 0);
+        Translator::instance().applyLanguage(1);
     }
 
     void saveLeadsOn_data()

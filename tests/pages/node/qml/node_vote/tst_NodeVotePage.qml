@@ -7,7 +7,7 @@ import "../../../../qml/Waits.js" as Waits
 
 // The vote as a user casts it: the coin chosen in its menu, a candidate
 // picked, the votes typed (only digits and one point stay), submit asks the
-// password and lands on the result page; leaving it opens the vote list.
+// password and lands on the result page, whose Escape returns to the form.
 TestCase {
     id: test
     name: "NodeVotePage"
@@ -97,7 +97,11 @@ TestCase {
         mouseClick(findChild(Navigator.topPage(), "rightButton"))
         tryCompare(Navigator, "current", "/successSend", 20000)
 
-        tap("continueButton")
-        tryCompare(Navigator, "current", "/voteHistory", 10000)
+        // The result page leads back to the form, by Escape too.
+        const result = Navigator.topPage()
+        compare(findChild(result, "continueButton").text, Tr.t("back"))
+        result.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(Navigator, "current", "/nodeVoting", 10000)
     }
 }

@@ -5,8 +5,8 @@ import Corvid.Shell
 import "../../../../qml/Waits.js" as Waits
 
 // The settings by taps on the real pages: the main page's fourth tab shows
-// the settings home, whose rows open their screens; a language or theme
-// chosen on top changes every page open beneath it at once.
+// the settings home, whose rows open their screens; a language saved or a
+// theme chosen on top changes every page open beneath it at once.
 TestCase {
     id: test
     name: "SettingPages"
@@ -129,6 +129,9 @@ TestCase {
 
         tap("languageRow2")   // simplified Chinese
         tryCompare(language.controller, "selectedIndex", 2)
+        compare(shownTexts(general), generalBefore)   // nothing changes before "Save"
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/generalSetting")
         const mainAfter = shownTexts(main)
         const generalAfter = shownTexts(general)
         compare(mainAfter.length, mainBefore.length)
@@ -138,8 +141,11 @@ TestCase {
         for (let i = 0; i < generalBefore.length; ++i)
             verify(generalAfter[i] !== generalBefore[i], generalBefore[i])
 
+        const again = openOnSettings("/language")
         tap("languageRow" + before)
-        tryCompare(language.controller, "selectedIndex", before)
+        tryCompare(again.controller, "selectedIndex", before)
+        tap("saveButton")
+        tryCompare(Navigator, "current", "/generalSetting")
         compare(shownTexts(general), generalBefore)
     }
 
