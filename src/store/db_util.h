@@ -173,7 +173,8 @@ public:
     // What the chain has shown of a record's mail (a Fate, and the block it
     // settled in where known).
     StoreResult<void> setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight = 0);
-    // A record's mail was broadcast again at that moment (milliseconds).
+    // When a record's mail was first sent (milliseconds), for one kept
+    // without it.
     StoreResult<void> setTransRecordSentAt(qint64 id, qint64 sentAtMs);
 
     // Vote cache.

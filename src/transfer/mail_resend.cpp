@@ -1,6 +1,5 @@
 #include "transfer/mail_resend.h"
 
-#include "app/clock.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
@@ -14,22 +13,20 @@ QFuture<NetResult<qint64>> MailResend::counter(const WalletTransRecordEntity &re
     return Apis::getInstanceTxHeight(record.counterInstance, record.walletAddress, record.counterToken, false);
 }
 
-QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Clock &clock,
-                                   const WalletTransRecordEntity &record)
+QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const WalletTransRecordEntity &record)
 {
     DBUtil *kept = &store;
-    const Clock *time = &clock;
     // Signed for another network: this one's node is not the one to judge it.
     if (!record.ofNetwork(WalletTransRecordEntity::networkInUse())) {
         qInfo().noquote() << "kept mail of another network not sent:" << record.hash;
         return QtFuture::makeReadyFuture(Result::Unanswered);
     }
     return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
-        .then([context, kept, time, record](const NetResult<BroadcastMailTxEntity> &answer) {
+        .then([context, kept, record](const NetResult<BroadcastMailTxEntity> &answer) {
+            // The record's time stays the first sending's: the user is asked
+            // about a mail on its way by how long ago it was first sent.
             if (answer.ok() && answer.value().isAccepted()) {
                 qInfo().noquote() << "kept mail sent again:" << record.hash;
-                if (!kept->setTransRecordSentAt(record.id, time->now().toMSecsSinceEpoch()))
-                    qWarning().noquote() << "the time a mail was sent again was not stored:" << record.hash;
                 return QtFuture::makeReadyFuture(Result::Sent);
             }
             if (!answer.ok() && answer.error().kind != NetError::Kind::Refused

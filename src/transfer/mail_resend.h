@@ -5,7 +5,6 @@
 
 #include <QFuture>
 
-class Clock;
 class DBUtil;
 class QObject;
 
@@ -18,14 +17,13 @@ struct MailResend
 {
     enum class Result {
         Sent,         // the node took it now
-        Taken,        // refused, but its height is taken: the chain has it (or another mail took the height)
+        Taken,        // refused, but its height is taken: the chain holds it, as far as anyone can tell
         Refused,      // refused and not taken: it will not land as it stands (the record is set Void)
         Unanswered,   // the node could not be asked, or its answer was lost
     };
 
     // The record's mail (hasMail()); the continuations run for the context.
-    static QFuture<Result> resend(QObject *context, DBUtil &store, const Clock &clock,
-                                  const WalletTransRecordEntity &record);
+    static QFuture<Result> resend(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
     // The counter the record's height was read on, as the node has it now
     // (no toast: the caller tells the user).
     static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);

@@ -56,14 +56,16 @@ int weight(const Finding &finding)
     return 0;
 }
 
-// When a record's mail was last sent; a record kept before that was noted
-// tells by its time text.
-qint64 sentAt(const Record &record)
+// When a record's mail was first sent, 0 when nobody knows. The time text
+// is the signing's too, and the earlier of the two: a record sent again by
+// an earlier build holds the time of that sending in its column.
+qint64 firstSentAt(const Record &record)
 {
-    if (record.sentAtMs > 0)
-        return record.sentAtMs;
     const QDateTime time = QDateTime::fromString(record.txTime, u"MM/dd/yyyy HH:mm:ss"_s);
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+    const qint64 signedAt = time.isValid() ? time.toMSecsSinceEpoch() : 0;
+    if (record.sentAtMs <= 0 || signedAt <= 0)
+        return std::max(record.sentAtMs, signedAt);
+    return std::min(record.sentAtMs, signedAt);
 }
 
 // Whether a node record's context data names the subject: each of its members, equal.
@@ -155,7 +157,7 @@ private:
     QFuture<Result> sendAgain(const Record &record)
     {
         auto self = shared_from_this();
-        return Async::on(m_context, MailResend::resend(m_context, *m_store, *m_clock, record))
+        return Async::on(m_context, MailResend::resend(m_context, *m_store, record))
             .then([self, record](MailResend::Result sent) {
                 switch (sent) {
                 case MailResend::Result::Sent:
@@ -174,7 +176,9 @@ private:
             .future();
     }
 
-    // Its height is taken: by this mail, unless nobody knows its hash.
+    // Its height is taken: by this mail, as far as anyone can tell. Nobody
+    // showing the hash is no sign of another mail there: the node's detail
+    // knows a transaction only once it settled, and the explorer lags.
     QFuture<Result> taken(const Record &record)
     {
         auto self = shared_from_this();
@@ -182,8 +186,9 @@ private:
             .then([self, record](const NetResult<std::optional<GetTxListContent>> &row) {
                 if (row.ok() && row.value())
                     return self->explorerShows(record, *row.value());
-                const bool explorerAnswered = row.ok() || row.error().kind == NetError::Kind::Refused;
-                return self->askNode(record, explorerAnswered);
+                if (row.ok() || row.error().kind == NetError::Kind::Refused)
+                    return ready(self->onItsWay(record));
+                return self->askNode(record);
             })
             .unwrap()
             .future();
@@ -200,26 +205,16 @@ private:
         return settled(record, row.wentThrough(), row.blockHeight);
     }
 
-    // The explorer does not show it: the node may (it lags the node less).
-    QFuture<Result> askNode(const Record &record, bool explorerAnswered)
+    // The explorer cannot be asked: the node may show the hash; if not,
+    // nobody can say how far it got.
+    QFuture<Result> askNode(const Record &record)
     {
         auto self = shared_from_this();
         return Async::on(m_context, nodeKnows(record))
-            .then([self, record, explorerAnswered](const NetResult<bool> &known) -> Result {
-                if (!known.ok())
-                    return found(Verdict::Unanswered, record.hash);
-                if (known.value())
+            .then([self, record](const NetResult<bool> &known) -> Result {
+                if (known.ok() && known.value())
                     return self->onItsWay(record);   // the node has it; the explorer will
-                if (!explorerAnswered)
-                    return found(Verdict::Unanswered, record.hash);
-                const qint64 at = sentAt(record);
-                if (at <= 0 || self->now() - at < RepeatGuard::kShownWithinMs)
-                    return self->onItsWay(record);
-                // Long past any lag, and nobody knows it: another mail of
-                // the account took its height, so this one can never land.
-                qInfo().noquote() << "earlier mail's height taken by another:" << record.hash;
-                self->setFate(record, Record::Void);
-                return Finding{};
+                return found(Verdict::Unanswered, record.hash);
             })
             .future();
     }
@@ -246,12 +241,20 @@ private:
             .future();
     }
 
-    Finding onItsWay(const Record &record) const
+    // Followed, not paid again; past the bound since it was first sent, the
+    // user decides.
+    Finding onItsWay(const Record &record)
     {
         Finding finding = found(Verdict::OnItsWay, record.hash);
-        // A time nobody noted counts as just now: never long enough to ask.
-        const qint64 at = sentAt(record);
-        finding.sentMsAgo = at > 0 ? std::max<qint64>(0, now() - at) : 0;
+        qint64 at = firstSentAt(record);
+        if (at <= 0) {
+            // A time nobody noted: the bound counts from now, so the user is
+            // asked in time, never at once about an age nobody knows.
+            at = now();
+            if (!m_store->setTransRecordSentAt(record.id, at))
+                qWarning().noquote() << "the time a mail was found on its way was not stored:" << record.hash;
+        }
+        finding.sentMsAgo = std::max<qint64>(0, now() - at);
         finding.askFirst = finding.sentMsAgo >= RepeatGuard::kPendingAskAfterMs;
         return finding;
     }
@@ -366,6 +369,8 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
             && !(*newest)->hash.isEmpty())
             earlier.append(**newest);
     }
+    // The records judged: those of the network in use (every record here
+    // counts as that network's until records name their own).
     QList<Record> records;
     for (const Record &record : std::as_const(earlier)) {
         if (payingAgainAfter.isEmpty() || record.hash != payingAgainAfter) {

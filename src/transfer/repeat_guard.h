@@ -17,23 +17,44 @@ class DBUtil;
 // payment for an application, a candidacy, a vote, a membership.
 //
 // What the wallet knows for certain is the mail it signed: the road keeps
-// it, with its height and the counter the height was read on, before it
-// leaves. One height can be taken once, so the node's counter tells the
-// fate of each earlier mail of the kind for the subject, of any wallet of
-// this device: below the mail's height it has not been taken, and the very
-// same mail is sent again (same hash, same height: no second fee is
-// possible); at or past it, the mail was taken (followed until it settles)
-// or another mail of the account took its height (it can never land). The
-// explorer, which lags the node, only tells how far a taken mail has got.
-// A second mail is signed only when no earlier one can still land, or when
-// the user, asked, chooses to pay again; nothing refuses for good.
+// it, with its height and the counter the height was read on. One height
+// can be taken once, so the node's counter tells the fate of each earlier
+// mail of the kind for the subject, of any wallet of this device: below the
+// mail's height it has not been taken, and the very same mail is sent again
+// (same hash, same height: no second fee is possible); at or past it, the
+// mail is on its way until it settles. The explorer, which lags the node,
+// only tells how far a taken mail has got.
+//
+// What every branch keeps:
+// 1. A kept mail is set aside only on evidence that it can never be taken:
+//    sent again and refused while the counter is still below its height (a
+//    refusal because the node holds it already is no evidence: it is on its
+//    way); every reading of its settlement says failed; or the user, asked,
+//    chose to pay again after that very hash. Time alone, nobody showing the
+//    hash (the node's detail knows a transaction only once it settled), a
+//    broadcast answer that failed, did not read or never came, and a switch
+//    of network are no evidence.
+// 2. No mail leaves without its kept copy: a record that cannot be stored
+//    stops the mail, and the user is told.
+// 3. Nothing holds for ever without the user: a mail on its way, taken or
+//    maybe taken, longer than kPendingAskAfterMs is put to the user with its
+//    hash and age; the bound counts from the first send, never from a
+//    sending again.
+// 4. "Paid" only where the status and the event both went through, or the
+//    service's record shows it.
+// 5. A kept mail belongs to its network: judged and sent again only there
+//    (check() chooses the records judged).
+// 6. The question's default answer is Cancel.
+// 7. On a governance kind, where the kept mail is not taken and the user now
+//    asks for something else, the new choice is signed at the kept height
+//    (at most one of the two can land) instead of the old one sent again;
+//    the same request sends the kept mail again.
+// A new mail is signed only when no earlier one can still land, or when the
+// user, asked, chooses to pay again; nothing refuses for good. Records kept
+// before mails were have no mail to judge: the explorer's word decides them.
 struct RepeatGuard
 {
-    // How long a node may count a mail before it shows it: a taken height
-    // whose hash nobody knows is on its way until then, and after it was
-    // taken by another mail of the account (another device of the wallet).
-    static constexpr qint64 kShownWithinMs = 10 * 60 * 1000;
-    // A mail still on its way this long after it was sent is put to the
+    // A mail on its way this long after it was first sent is put to the
     // user (pay again anyway?) instead of refusing for ever.
     static constexpr qint64 kPendingAskAfterMs = 60 * 60 * 1000;
     // Blocks within which a settled payment shows on the service's record
@@ -81,7 +102,7 @@ struct RepeatGuard
         QString hash;                 // of the mail that decided
         bool through = false;         // Settled: its status and event both went through
         qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown (counts as recent)
-        qint64 sentMsAgo = 0;         // OnItsWay: since the mail was last sent
+        qint64 sentMsAgo = 0;         // OnItsWay: since the mail was first sent
         // The user decides: settled long ago (AsksWhenOld), or on its way
         // longer than kPendingAskAfterMs.
         bool askFirst = false;

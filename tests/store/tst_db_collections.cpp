@@ -244,6 +244,33 @@ private slots:
         QVERIFY(STORED(store.db.findTransRecordByWalletAndToken(QStringLiteral("Nnone"), 1)).isEmpty());
     }
 
+    // The records of a kind and subject that may still count, newest
+    // first: of any wallet, or of one; a record set aside is never among
+    // them, whatever else it matches.
+    void liveTransRecordsLeaveSetAsideOnes()
+    {
+        TempStore store;
+        const auto record = [&](const QString &wallet, const QString &subject, qint64 fate) {
+            WalletTransRecordEntity kept = makeRecord(wallet, 1, QStringLiteral("01/01/2026 00:00:00"));
+            kept.tansType = 6;
+            kept.instanceId = 4;
+            kept.subject = subject;
+            STORED(store.db.putOneTransRecordEntity(kept));
+            if (fate != WalletTransRecordEntity::Open && !store.db.setTransRecordFate(kept.id, fate, 7))
+                qFatal("the fate of a record was not stored");
+            return kept.id;
+        };
+        const QString subject = QStringLiteral("{\"id\":101}");
+        const qint64 open = record(QStringLiteral("Nw"), subject, WalletTransRecordEntity::Open);
+        const qint64 settled = record(QStringLiteral("Nv"), subject, WalletTransRecordEntity::Settled);
+        record(QStringLiteral("Nw"), subject, WalletTransRecordEntity::Void);
+        record(QStringLiteral("Nw"), QStringLiteral("{\"id\":102}"), WalletTransRecordEntity::Open);
+        QCOMPARE(idsOf(STORED(store.db.findLiveTransRecords(6, 4, subject, QString()))), (QList<qint64>{settled, open}));
+        QCOMPARE(idsOf(STORED(store.db.findLiveTransRecords(6, 4, subject, QStringLiteral("Nw")))), QList<qint64>{open});
+        VERIFY_STORED(store.db.setTransRecordFate(open, WalletTransRecordEntity::Void));
+        QVERIFY(STORED(store.db.findLiveTransRecords(6, 4, subject, QStringLiteral("Nw"))).isEmpty());
+    }
+
     void voteCache()
     {
         TempStore store;

@@ -120,7 +120,7 @@ void SuccessSendController::resendAction()
         return;
     }
     setStatus(Checking);
-    Async::on(this, MailResend::resend(this, *services().store, *services().clock, **record))
+    Async::on(this, MailResend::resend(this, *services().store, **record))
         .then([this](MailResend::Result sent) {
             switch (sent) {
             case MailResend::Result::Sent:

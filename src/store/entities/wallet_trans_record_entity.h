@@ -34,7 +34,7 @@ struct WalletTransRecordEntity
     qint64 counterInstance = 0;     // the counter it was read on: (instance, walletAddress, token)
     qint64 counterToken = 0;
     QString subject;                // what one payment of its kind is for; empty: the kind alone
-    qint64 sentAtMs = 0;            // when it was last broadcast, by the wallet's clock
+    qint64 sentAtMs = 0;            // when it was first broadcast, by the wallet's clock
     qint64 fate = Open;
     qint64 settledHeight = 0;
     // The network the mail was signed for (the active network's name then);

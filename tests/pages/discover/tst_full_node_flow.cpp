@@ -10,6 +10,7 @@
 #include "full_node_world.h"
 
 #include "app/global_data_sp.h"
+#include "app/time_util.h"
 #include "app/translator.h"
 #include "core/amount.h"
 #include "core/big_integer.h"
@@ -391,7 +392,12 @@ private slots:
     // A second tap at step 2 after a first payment, decided from the
     // node's counter and the mail kept for the first. Each row: the
     // password prompts in all, the heights taken on the first payment's
-    // counter, what the user is told and whether the user was asked.
+    // counter, what the user is told and whether the user was asked. A
+    // setup may go on with options: "+N" moves the wallet's clock on N
+    // minutes just before the tap, "hidden" has the explorer answer "not
+    // found" for the first payment (the node's detail knows it only once
+    // settled), "yes" answers the question "pay again". Whatever the row,
+    // the tap broadcasts only what it sent again or paid anew.
     void mailVerdicts_data()
     {
         QTest::addColumn<QString>("setup");
@@ -405,7 +411,23 @@ private slots:
         QTest::newRow("on its way, explorer and node behind the counter") << u"lag"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("never reached the node: the kept mail sent again")
             << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
-        QTest::newRow("its height taken by another device, long ago") << u"takenByAnother"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("on its way past ten minutes, the explorer not finding it")
+            << u"pending hidden +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way past ten minutes, explorer and node behind the counter")
+            << u"lag +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way past the hour: asked, cancelled") << u"pending hidden +61"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("sent again late, past the hour since it was first sent: asked, cancelled")
+            << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("no time noted: on its way, the hour counted from now")
+            << u"noTime hidden +120"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("its height taken by another device: on its way")
+            << u"takenByAnother +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("its height taken by another device, past the hour: asked, paid again")
+            << u"takenByAnother +61 yes"_s << 2 << 2 << QString() << 1;
+        QTest::newRow("another wallet of the device paying the same application")
+            << u"otherWallet"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("a newer record settled lately, an older one on its way")
+            << u"settledBesidePending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
         QTest::newRow("settled, event 0") << u"event:0"_s << 1 << 1 << settled << 0;
         QTest::newRow("settled, event 2") << u"event:2"_s << 1 << 1 << settled << 0;
@@ -426,10 +448,18 @@ private slots:
         QFETCH(int, taken);
         QFETCH(QString, toastKey);
         QFETCH(int, questions);
+        const QStringList options = setup.split(u' ');
+        const QString kind = options.first();
+        const auto minutes = [&] {
+            for (const QString &option : options)
+                if (option.startsWith(u'+'))
+                    return option.mid(1).toLongLong();
+            return qint64(0);
+        }();
         const qint64 before = w.counter(4, 40);   // FNC is current: the first payment counts on its token
         auto *second = openSecond();
         QVERIFY(second);
-        if (setup == u"notTaken"_s || setup == u"takenByAnother"_s) {
+        if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s) {
             QVERIFY(payLost(second));
         } else {
             if (setup == u"lag"_s)
@@ -458,19 +488,58 @@ private slots:
             QVERIFY(w.overrideRow(earlier, Json::object(), {"blockHeight"}));
         if (setup == u"noHeight"_s || setup == u"longAgo"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
-        if (setup == u"takenByAnother"_s) {
+        if (kind == u"takenByAnother"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
                                                            {"token", 40}, {"by", 1}}).is_null());
-            w.f.clock.advance(11 * 60 * 1000);
+        if (kind == u"resentLate"_s) {
+            // Sent again fifty minutes after it was signed (the wallet was closed).
+            w.f.clock.advance(50 * 60 * 1000);
+            second->nextAction();
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
         }
+        if (kind == u"noTime"_s) {
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity record = **kept;
+            record.sentAtMs = 0;
+            record.txTime = u"soon"_s;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
+        }
+        if (kind == u"otherWallet"_s) {
+            // Another wallet of this device opens the same application's step 2.
+            w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+            second = openSecond(101, w.alice.walletAddress);
+            QVERIFY(second);
+        }
+        if (kind == u"settledBesidePending"_s) {
+            // A newer mail of the subject, settled a block ago.
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity newer = **kept;
+            newer.id = 0;
+            newer.hash = u"0x5e771ed"_s + QString(57, u'1');
+            newer.fate = WalletTransRecordEntity::Settled;
+            newer.settledHeight = w.f.chain.adminGet(u"/admin/state"_s).value("blockHeight", qint64(0));
+            QVERIFY(newer.settledHeight > 0);
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(newer).ok());
+        }
+        if (options.contains(u"hidden"_s))
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"refuse"_s, {{"message", "transaction not found"}});
+        w.f.clock.advance(minutes * 60 * 1000);
         QVERIFY(AnswerWatch::waitForQuiet());
         second->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
         w.f.notifier.toasts.clear();
+        w.f.failureDialogs.clear();
         w.f.passwordEntries << CoreFixture::kPassword;
+        if (options.contains(u"yes"_s))
+            w.f.retryAnswers << true;
+        const int promptsBefore = w.f.passwordPrompts;
+        const int broadcastsBefore = w.f.chain.asked(u"/broadcast/mail/tx/v2"_s);
 
         second->nextAction();
-        if (toastKey.isEmpty() && questions == 0) {
+        if (toastKey.isEmpty() && (questions == 0 || options.contains(u"yes"_s))) {
             QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                      qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         } else {
@@ -483,7 +552,18 @@ private slots:
         }
         QCOMPARE(w.f.passwordPrompts, prompts);
         QCOMPARE(w.f.failureDialogs.size(), questions);
+        if (questions > 0) {
+            // It names the mail and how long ago it was first sent.
+            QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+            QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), earlier);
+            QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        }
+        const int sentAgain = toastKey == u"transaction_sent_again"_s ? 1 : 0;
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) - broadcastsBefore,
+                 w.f.passwordPrompts - promptsBefore + sentAgain);
         QCOMPARE(w.counter(4, 40) - before, qint64(taken));
+        w.f.chain.clearFaults();
+        w.f.retryAnswers.clear();
         w.f.passwordPrompts = 0;
     }
 

@@ -318,7 +318,10 @@ private slots:
         QTest::newRow("the node unreachable") << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("never reached the node: sent again as signed")
             << u"notTaken"_s << 1 << 1 << u"candidacy_sent_again"_s << 0;
-        QTest::newRow("its height taken by another device, long ago") << u"takenByAnother"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("on its way past ten minutes, the explorer not finding it")
+            << u"hiddenLong"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("its height taken by another device: on its way")
+            << u"takenByAnother"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("on its way for over an hour, not paid again") << u"pendingLong"_s << 1 << 1 << QString() << 1;
         QTest::newRow("settled: the form's own checks decide") << u"settled"_s << 2 << 1 << QString() << 0;
     }
@@ -361,6 +364,11 @@ private slots:
         }
         if (setup == u"pendingLong"_s)
             m_app.f.clock.advance(61 * 60 * 1000);
+        if (setup == u"hiddenLong"_s) {
+            // Nobody shows it: the node's detail knows it only once settled.
+            m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"refuse"_s, {{"message", "transaction not found"}});
+            m_app.f.clock.advance(11 * 60 * 1000);
+        }
         if (setup == u"settled"_s)
             m_app.settle();
         m_app.f.notifier.toasts.clear();

@@ -632,9 +632,18 @@ private slots:
     // explorer answers "nothing" as data null. The look-ups run 2 s apart,
     // five of them, before "not sent"; "send again" then sends the very
     // mail that was signed, so when the first request reaches the node
-    // after all, the chain refuses it: one transfer, one fee.
+    // after all, the chain refuses it: one transfer, one fee. Where the
+    // first request got there before "send again", the node refuses the
+    // mail as one it holds: it is sent, and the form is not opened again.
+    void lostTransferSentAgainAsSigned_data()
+    {
+        QTest::addColumn<bool>("firstArrivesBefore");
+        QTest::newRow("the first request arrives after") << false;
+        QTest::newRow("the first request arrived before") << true;
+    }
     void lostTransferSentAgainAsSigned()
     {
+        QFETCH(bool, firstArrivesBefore);
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
@@ -651,10 +660,13 @@ private slots:
         }
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 5);
+        if (firstArrivesBefore)
+            QTRY_COMPARE(chainTransfers(), taken + 1);
 
         page->resendAction();
         QTRY_COMPARE(page->status(), int(SuccessSendController::Sent));
-        QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+        QCOMPARE(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)),
+                 !firstArrivesBefore);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.records(), before + 1);
