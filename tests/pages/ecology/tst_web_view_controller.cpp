@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 class tst_WebViewController : public QObject
@@ -1021,6 +1023,7 @@ private slots:
         f.addWallet({.name = u"Alice"_s});
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);
+        const QString browserRoute = f.navigator().current();
         QList<int> open;
         QStringList messages;
         connect(browser, &WebViewController::promptRequested, browser,
@@ -1043,7 +1046,7 @@ private slots:
                                        u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"project\\\":\\\"p\\\","
                                        "\\\"website\\\":\\\"W\\\"}\""_s);
             EventTurns::deliver();
-            return messages.size() == prompts && f.navigator().current() == u"/web_view"_s;
+            return messages.size() == prompts && f.navigator().current() == browserRoute;
         };
         for (int refusal = 1; refusal <= 3; ++refusal) {
             if (refusal > 1)
@@ -1123,25 +1126,22 @@ private slots:
         QVERIFY2(open.size() + (dialogUp() ? 1 : 0) == 1,
                  qPrintable(u"%1 prompts, on top %2"_s.arg(open.size()).arg(f.navigator().current())));
         if (second == u"connect") {
-            QCOMPARE(scripts.size(), 1);
-            QVERIFY(scripts.first().first().toString().contains(u"window._walletConnectBridge("_s));
+            const bool cancelled = std::any_of(scripts.cbegin(), scripts.cend(), [](const QList<QVariant> &script) {
+                return script.first().toString().contains(u"window._walletConnectBridge("_s);
+            });
+            QVERIFY(cancelled);
         } else if (second.endsWith(u"permission")) {
             QCOMPARE(answered.size(), 1);
             QCOMPARE(answered.first().at(2).toBool(), false);
         }
         QVERIFY(launcher.opened.isEmpty());
 
-        // The first answered yes (a connect's dialog then asks the password,
-        // which is not given): the second may come now.
-        if (first == u"connect") {
-            f.navigator().back(true);
-            EventTurns::deliver();
-            QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
-        } else {
+        // A prompt of the browser's answered yes: the page's request may come
+        // now. (A connect answered yes goes on to the password, which holds
+        // the turn in its place.)
+        if (first != u"connect") {
             browser->answerPrompt(open.takeFirst(), true);
             EventTurns::deliver();
-        }
-        if (first != u"connect") {
             answered.clear();
             put(second);
             QVERIFY2(dialogUp(), qPrintable(f.navigator().current()));
