@@ -1768,7 +1768,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return detail.isFinished(); }, 10000));
         QVERIFY(detail.result().ok() && detail.result().value());
         const Json context = Json::parse(detail.result().value()->context.value_or(QString()).toStdString(), nullptr, false);
-        QCOMPARE(context.value("data", Json::object()).value("id", Json()), Json(101));
+        QVERIFY(context.value("data", Json::object()).value("id", Json()) == Json(101));
         QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
         w.f.passwordPrompts = 0;
     }
