@@ -23,10 +23,8 @@ Item {
     signal activated()
 
     function activate() {
-        if (!enabled || !visible)
-            return
-        FocusTrail.notePressed(control)
-        activated()
+        if (enabled && visible)
+            activated()
     }
 
     activeFocusOnTab: enabled && visible

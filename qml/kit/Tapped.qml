@@ -79,7 +79,6 @@ PressableItem {
     }
 
     function scheduleTap() {
-        FocusTrail.notePressed(tapped)
         pendingTaps.push(Date.now() + tapDelay)
         if (!tapTimer.running) {
             tapTimer.interval = tapDelay

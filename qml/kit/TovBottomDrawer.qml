@@ -14,9 +14,6 @@ DialogFrame {
     readonly property alias contentColumn: contentColumn
 
     barrierDismissible: true
-    bottomSheet: true
-    entryScope: contentColumn
-    Accessible.name: drawer.title
 
     Rectangle {
         id: sheet
@@ -55,13 +52,13 @@ DialogFrame {
             }
         }
 
-        PressArea {
+        MouseArea {
             objectName: "closeMark"
             anchors { right: parent.right; rightMargin: Ui.w(20) - Ui.w(8); top: parent.top; topMargin: Ui.h(10) - Ui.w(8) }
             width: Ui.w(32)
             height: Ui.w(32)
-            name: Tr.t("close")
-            onActivated: drawer.close(undefined)
+            cursorShape: Qt.PointingHandCursor
+            onClicked: drawer.close(undefined)
 
             SvgImage {
                 anchors.centerIn: parent

@@ -34,7 +34,6 @@ WalletCrossPopupMenu {
             MenuList {
                 id: list
                 anchors.fill: parent
-                name: root.name
                 model: root.texts
                 startIndex: root.texts.indexOf(root.pick)
 

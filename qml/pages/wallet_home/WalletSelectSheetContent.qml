@@ -11,7 +11,6 @@ DialogFrame {
 
     barrierDismissible: true
     bottomSheet: true
-    Accessible.name: Tr.t("wallet_select")
 
     Connections {
         target: sheet.controller

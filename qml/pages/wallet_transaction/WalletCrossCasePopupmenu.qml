@@ -61,7 +61,6 @@ WalletCrossPopupMenu {
             MenuList {
                 id: list
                 anchors.fill: parent
-                name: root.name
                 model: root.rows
 
                 delegate: MenuRow {
