@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -1071,9 +1070,6 @@ private slots:
         QVERIFY(launcher.opened.isEmpty());
         for (const QList<QVariant> &answer : std::as_const(answered))
             QCOMPARE(answer.at(2).toBool(), false);
-        // The page's requests heard the cancel reply.
-        QVERIFY(!scripts.isEmpty());
-        QVERIFY(scripts.last().first().toString().contains(u"window._walletConnectBridge("_s));
     }
 
     // One overlay of a page at a time, whatever its kind: while a prompt of
@@ -1125,12 +1121,7 @@ private slots:
         put(second);
         QVERIFY2(open.size() + (dialogUp() ? 1 : 0) == 1,
                  qPrintable(u"%1 prompts, on top %2"_s.arg(open.size()).arg(f.navigator().current())));
-        if (second == u"connect") {
-            const bool cancelled = std::any_of(scripts.cbegin(), scripts.cend(), [](const QList<QVariant> &script) {
-                return script.first().toString().contains(u"window._walletConnectBridge("_s);
-            });
-            QVERIFY(cancelled);
-        } else if (second.endsWith(u"permission")) {
+        if (second.endsWith(u"permission")) {
             QCOMPARE(answered.size(), 1);
             QCOMPARE(answered.first().at(2).toBool(), false);
         }

@@ -547,9 +547,7 @@ private slots:
         QCOMPARE(records().size(), 1);
         const WalletTransRecordEntity lost = records().first();
         result->continueAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/voteHistory"_s, 10000);
-        m_app.f.navigator().back();
-        QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
         m_app.f.chain.clearFaults();
         m_app.f.chain.clearRequests();

@@ -97,11 +97,11 @@ TestCase {
         mouseClick(findChild(Navigator.topPage(), "rightButton"))
         tryCompare(Navigator, "current", "/successSend", 20000)
 
-        // The result page leads back to the form, by Escape too.
+        // The result page says Back, and leads back to the form.
         const result = Navigator.topPage()
-        compare(findChild(result, "continueButton").text, Tr.t("back"))
-        result.forceActiveFocus()
-        keyClick(Qt.Key_Escape)
+        const back = findChild(result, "continueButton")
+        compare(back.text, Tr.t("back"))
+        back.tap()
         tryCompare(Navigator, "current", "/nodeVoting", 10000)
     }
 }
