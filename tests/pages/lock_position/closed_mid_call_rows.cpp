@@ -14,7 +14,11 @@ CLOSED_MID_CALL_ROWS(lock_position)
              .action = on<LockPositionController>([](LockPositionController *form, World &world) {
                  QVERIFY(world.fixture().fund(Session::instance()->walletAddress(), 5 * kCoin, 18));
                  QTRY_VERIFY_WITH_TIMEOUT(form->isGasLoaded() && form->isBalanceLoaded(), 10000);
+                 // The form asks nothing of a balance it shows too low: it reads the funded one.
+                 form->getUsedTokenBalance();
                  form->setAmount(u"1"_s);
+                 QTRY_VERIFY_WITH_TIMEOUT(form->isBalanceLoaded() && form->confirmAction(), 10000);
+                 world.fixture().notifier.toasts.clear();
                  form->submitAction();
              })}};
 }
