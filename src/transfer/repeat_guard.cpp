@@ -276,7 +276,10 @@ private:
             .then([finding, rule, settledAt = *blockHeight](const NetResult<qint64> &height) mutable -> Result {
                 if (height.ok())
                     finding.settledBlocksAgo = std::max<qint64>(0, height.value() - settledAt);
-                finding.askFirst = rule == SettledRule::AsksWhenOld
+                // Once the service's record has had time to show it, the user
+                // decides: as the kind's rule has it, and whatever the rule
+                // for a settlement that never plainly went through.
+                finding.askFirst = (rule == SettledRule::AsksWhenOld || !finding.through)
                                    && finding.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks;
                 return finding;
             })
@@ -369,8 +372,8 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
             && !(*newest)->hash.isEmpty())
             earlier.append(**newest);
     }
-    // The records judged: those of the network in use (every record here
-    // counts as that network's until records name their own).
+    // The store gives the records of the network in use only (and those
+    // kept before records named their network).
     QList<Record> records;
     for (const Record &record : std::as_const(earlier)) {
         if (payingAgainAfter.isEmpty() || record.hash != payingAgainAfter) {

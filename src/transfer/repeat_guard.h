@@ -103,7 +103,8 @@ struct RepeatGuard
         bool through = false;         // Settled: its status and event both went through
         qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown (counts as recent)
         qint64 sentMsAgo = 0;         // OnItsWay: since the mail was first sent
-        // The user decides: settled long ago (AsksWhenOld), or on its way
+        // The user decides: settled long ago (AsksWhenOld, or any rule when it
+        // never plainly went through), or on its way
         // longer than kPendingAskAfterMs.
         bool askFirst = false;
         // SignAtHeight: the height the new mail takes, and the records of

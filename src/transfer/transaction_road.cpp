@@ -109,7 +109,7 @@ private:
                 if (found.verdict == RepeatGuard::Verdict::Unanswered)
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
-                if (putToUser(found))
+                if (found.askFirst)
                     return self->askFirst(found);
                 return QtFuture::makeReadyFuture(self->end(repeated(found)));
             })
@@ -117,18 +117,8 @@ private:
             .future();
     }
 
-    // Settled long ago, or on its way for long, as the kind's rule has it;
-    // and, whatever the rule, a settlement that never plainly went through
-    // once the service's record has had time to show it: nothing else can
-    // tell whether it paid.
-    static bool putToUser(const RepeatGuard::Finding &found)
-    {
-        return found.askFirst
-               || (found.verdict == RepeatGuard::Verdict::Settled && !found.through
-                   && found.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks);
-    }
-
-    // The user decides, Cancel first. A settlement the service's record
+    // Settled long ago, or on its way for long (the guard's askFirst):
+    // the user decides, Cancel first. A settlement the service's record
     // shows after all is done.
     QFuture<Outcome> askFirst(const RepeatGuard::Finding &found)
     {
