@@ -1724,19 +1724,18 @@ private slots:
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         fifth->nextAction();
         QTRY_COMPARE(w.f.clock.waiting(), 1);   // pending on the explorer
-        const QString activation = w.newestHash(13);
-        QVERIFY(event == u"absent"_s ? w.overrideRow(activation, Json::object(), {"eventStatus"})
-                                     : w.overrideRow(activation, {{"eventStatus", event.toInt()}}));
         QVERIFY(w.settle());
         w.record(me);   // the service takes in what it takes, and shows the credential off
         QVERIFY(recordOff());
+        // After the record: loading it is a fixture, which wipes the chain's row changes.
+        const QString activation = w.newestHash(13);
+        QVERIFY(event == u"absent"_s ? w.overrideRow(activation, Json::object(), {"eventStatus"})
+                                     : w.overrideRow(activation, {{"eventStatus", event.toInt()}}));
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         fifth->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
-        QEXPECT_FAIL("", "the settle watch still opens the success page for an activation whose event did not "
-                         "plainly go through", Abort);
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFifth"_s);
 
         for (int tap = 1; tap <= 2; ++tap) {
