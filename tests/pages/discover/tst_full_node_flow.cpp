@@ -536,7 +536,7 @@ private slots:
         if (options.contains(u"yes"_s))
             w.f.retryAnswers << true;
         const int promptsBefore = w.f.passwordPrompts;
-        const int broadcastsBefore = w.f.chain.asked(u"/broadcast/mail/tx/v2"_s);
+        w.f.chain.clearRequests();   // the chain keeps its last few hundred requests only
 
         second->nextAction();
         if (toastKey.isEmpty() && (questions == 0 || options.contains(u"yes"_s))) {
@@ -558,12 +558,9 @@ private slots:
             QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
         }
         // A mail on its way is followed, never sent again; one not taken goes
-        // again once, as it was signed.
-        if (toastKey == u"transaction_on_its_way"_s || toastKey == u"transaction_sent_again"_s) {
-            const int sentAgain = toastKey == u"transaction_sent_again"_s ? 1 : 0;
-            QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) - broadcastsBefore,
-                     w.f.passwordPrompts - promptsBefore + sentAgain);
-        }
+        // again once, as it was signed; a new payment is one mail.
+        const int sentAgain = toastKey == u"transaction_sent_again"_s ? 1 : 0;
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), w.f.passwordPrompts - promptsBefore + sentAgain);
         QCOMPARE(w.counter(4, 40) - before, qint64(taken));
         w.f.chain.clearFaults();
         w.f.retryAnswers.clear();
