@@ -87,8 +87,8 @@ bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
 class MailJudge : public std::enable_shared_from_this<MailJudge>
 {
 public:
-    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard)
-        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard)
+    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QList<Record> all)
+        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_all(std::move(all))
     {
     }
 
@@ -96,11 +96,8 @@ public:
     // ends the look at once.
     QFuture<Result> judgeAll(QList<Record> records, Finding strongest = {})
     {
-        if (records.isEmpty()) {
-            if (strongest.verdict == Verdict::SignAtHeight)
-                strongest.replaces = m_replaced;
+        if (records.isEmpty())
             return ready(strongest);
-        }
         const Record record = records.takeFirst();
         auto self = shared_from_this();
         return Async::on(m_context, judge(record))
@@ -147,7 +144,6 @@ private:
         if (!asksTheSame || asksTheSame(record.mail) || (m_signAt && *m_signAt != record.height))
             return sendAgain(record);
         m_signAt = record.height;
-        m_replaced.append(record.id);
         Finding finding = found(Verdict::SignAtHeight, record.hash);
         finding.height = record.height;
         return ready(finding);
@@ -187,8 +183,40 @@ private:
                 if (row.ok() && row.value())
                     return self->explorerShows(record, *row.value());
                 if (row.ok() || row.error().kind == NetError::Kind::Refused)
-                    return ready(self->onItsWay(record));
+                    return self->unshown(record, self->rivalsOf(record));
                 return self->askNode(record);
+            })
+            .unwrap()
+            .future();
+    }
+
+    // The other kept mails signed for the same height on the same counter:
+    // a new choice signed in place of one not taken, or the one it replaced.
+    QList<Record> rivalsOf(const Record &record) const
+    {
+        QList<Record> rivals;
+        for (const Record &other : m_all)
+            if (other.hasMail() && other.hash != record.hash && other.height == record.height
+                && other.counterInstance == record.counterInstance && other.counterToken == record.counterToken)
+                rivals.append(other);
+        return rivals;
+    }
+
+    // The explorer does not show the mail. A rival it shows took the
+    // height, so this one can never land; else it is on its way.
+    QFuture<Result> unshown(const Record &record, QList<Record> rivals)
+    {
+        if (rivals.isEmpty())
+            return ready(onItsWay(record));
+        const Record rival = rivals.takeFirst();
+        auto self = shared_from_this();
+        return Async::on(m_context, Apis::findTxByHash(rival.hash))
+            .then([self, record, rivals](const NetResult<std::optional<GetTxListContent>> &row) {
+                if (!row.ok() || !row.value())
+                    return self->unshown(record, rivals);
+                qInfo().noquote() << "a kept mail's height was taken by another kept mail:" << record.hash;
+                self->setFate(record, Record::Void);
+                return ready(Finding{});
             })
             .unwrap()
             .future();
@@ -339,9 +367,10 @@ private:
     DBUtil *m_store;
     const Clock *m_clock;
     RepeatGuard m_guard;
-    // The height a new choice would take, and the records it replaces.
+    // Every record judged, for the rivals at one height.
+    QList<Record> m_all;
+    // The height a new choice would take.
     std::optional<qint64> m_signAt;
-    QList<qint64> m_replaced;
 };
 
 }
@@ -383,5 +412,5 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
         if (!store.setTransRecordFate(record.id, Record::Void))
             qWarning().noquote() << "a mail paid again after was not set aside:" << record.hash;
     }
-    return std::make_shared<MailJudge>(context, store, clock, *this)->judgeAll(records);
+    return std::make_shared<MailJudge>(context, store, clock, *this, records)->judgeAll(records);
 }

@@ -30,7 +30,9 @@ class DBUtil;
 //    sent again and refused while the counter is still below its height (a
 //    refusal because the node holds it already is no evidence: it is on its
 //    way); every reading of its settlement says failed; or the user, asked,
-//    chose to pay again after that very hash. Time alone, nobody showing the
+//    chose to pay again after that very hash; or another kept mail at its
+//    height is shown by the chain (one height is taken once). Time alone,
+//    nobody showing the
 //    hash (the node's detail knows a transaction only once it settled), a
 //    broadcast answer that failed, did not read or never came, and a switch
 //    of network are no evidence.
@@ -48,7 +50,8 @@ class DBUtil;
 // 7. On a governance kind, where the kept mail is not taken and the user now
 //    asks for something else, the new choice is signed at the kept height
 //    (at most one of the two can land) instead of the old one sent again;
-//    the same request sends the kept mail again.
+//    the same request sends the kept mail again. Both stand until the chain
+//    shows one of them: the old one may still be in a node's pool.
 // A new mail is signed only when no earlier one can still land, or when the
 // user, asked, chooses to pay again; nothing refuses for good. Records kept
 // before mails were have no mail to judge: the explorer's word decides them.
@@ -107,11 +110,9 @@ struct RepeatGuard
         // never plainly went through), or on its way
         // longer than kPendingAskAfterMs.
         bool askFirst = false;
-        // SignAtHeight: the height the new mail takes, and the records of
-        // the mails it replaces, set aside once the new one is kept (not
-        // before: a user who cancels the password keeps them).
+        // SignAtHeight: the height the new mail takes. The mails it is to
+        // replace stand until the chain shows one of them there.
         qint64 height = 0;
-        QList<qint64> replaces;
     };
 
     // A subject's text as records keep it.

@@ -96,10 +96,8 @@ private:
                 if (!finding.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
                 const RepeatGuard::Finding &found = finding.value();
-                if (found.verdict == RepeatGuard::Verdict::SignAtHeight) {
+                if (found.verdict == RepeatGuard::Verdict::SignAtHeight)
                     self->m_keptHeight = found.height;
-                    self->m_replaces = found.replaces;
-                }
                 if (found.verdict == RepeatGuard::Verdict::Clear
                     || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->waitFor(u"busy_unlocking"_s);
@@ -292,7 +290,6 @@ private:
         if (!keepRecord(mail, height, signedAt))
             return QtFuture::makeReadyFuture(
                     end(failed(u"broadcast: the record was not stored"_s, u"transaction_not_kept"_s)));
-        setReplacedAside(WalletTransRecordEntity::Void);
         m_mailHash = Apis::txHashOfMail(mail);
         m_signedAtMs = signedAt.toMSecsSinceEpoch();
         waitFor(u"busy_broadcasting"_s);
@@ -391,25 +388,12 @@ private:
         return true;
     }
 
-    // The node did not take the transaction: it has nothing to record, and
-    // the kept mails it was to replace stand again.
+    // The node did not take the transaction: it has nothing to record.
     void dropRecord()
     {
         if (m_recordId && m_screen && !m_screen->services().store->deleteTransRecordById(*m_recordId))
             qWarning().noquote() << "send record of a refused transaction not removed";
-        setReplacedAside(WalletTransRecordEntity::Open);
         m_recordId.reset();
-    }
-
-    // The kept mails the new one replaces: set aside once it is kept (a
-    // mail the store lost keeps them), or put back.
-    void setReplacedAside(qint64 fate)
-    {
-        if (!m_recordId || !m_screen)
-            return;
-        for (const qint64 id : std::as_const(m_replaces))
-            if (!m_screen->services().store->setTransRecordFate(id, fate))
-                qWarning().noquote() << "the fate of a replaced mail was not stored";
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
@@ -457,9 +441,8 @@ private:
     bool m_travelling = true;    // until the outcome
     bool m_authorised = false;   // from the gate's opening to the outcome
     std::optional<qint64> m_recordId;
-    // Set: the kept height the new mail takes, and the records it replaces.
+    // Set: the kept height the new mail takes in place of a mail not taken.
     std::optional<qint64> m_keptHeight;
-    QList<qint64> m_replaces;
     QString m_mailHash;          // of the mail broadcast
     qint64 m_signedAtMs = 0;
     QString m_key;

@@ -13,7 +13,9 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "state/session.h"
 #include "support/answer_watch.h"
+#include "transfer/repeat_guard.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -500,8 +502,7 @@ private slots:
     // then the form submitted again. The same candidate and amount send the
     // kept mail again, with no password, and the toast names what went
     // out. Another choice is signed at the kept mail's height, so that the
-    // chain can take one of the two at most: it takes the new one, and the
-    // kept one is set aside.
+    // chain can take one of the two at most: it takes the new one.
     void choiceAfterALostVote_data()
     {
         QTest::addColumn<int>("candidate");
@@ -583,11 +584,99 @@ private slots:
         QCOMPARE(votes.first().value("amount", qint64(0)), amount.toLongLong() * kCoin);
         QCOMPARE(QString::fromStdString(votes.first().value("hash", std::string())), sent);
         QCOMPARE(m_app.balance(NodeVote::kInstance, u"TOVC"_s), (100 - amount.toLongLong()) * kCoin - kGas);
-        // The kept mail stands while it is what went out; else it is set aside.
+        // The replaced mail stands until a look finds the chain holding the
+        // other at its height (see keptVoteLandingLateTakesItsHeight).
         const QList<WalletTransRecordEntity> kept = records();
         QCOMPARE(kept.size(), sameRequest ? 1 : 2);
         for (const WalletTransRecordEntity &record : kept)
-            QCOMPARE(record.fate == WalletTransRecordEntity::Void, record.hash != sent);
+            QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
+    }
+
+    // A lost vote waited in a node's pool while another choice was signed
+    // at its height, and that one's answer was lost too; then the kept one
+    // landed. The chain holds it at that height, so the new choice can never
+    // land: the next submit neither calls that one on its way nor asks the
+    // user about it. Until then the kept vote stood: it was no less likely
+    // to land than the new one.
+    void keptVoteLandingLateTakesItsHeight()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        QVERIFY(tovc);
+        const auto records = [&] {
+            const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress,
+                                                                                 tovc->tokenId);
+            return kept ? kept.value() : QList<WalletTransRecordEntity>();
+        };
+        const auto backToTheForm = [&] {
+            auto *result = m_app.f.top<SuccessSendController>();
+            if (!result)
+                return false;
+            result->continueAction();
+            return QTest::qWaitFor([&] { return m_app.f.navigator().current() == u"/nodeVoting"_s; }, 10000)
+                   && AnswerWatch::waitForQuiet();
+        };
+        const auto pooled = qScopeGuard([this] { m_app.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}}); });
+        auto *voting = form();
+        QVERIFY(voting);
+
+        // The first vote: taken into the pool, its answer an error.
+        constexpr int kPoolMs = 4000;
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
+        QVERIFY(!m_app.f.chain.admin(u"/admin/pool"_s, {{"ms", kPoolMs}, {"times", 1}}).is_null());
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"http500"_s, {{"times", 1}, {"taken", true}});
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"7"_s);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
+        QVERIFY(backToTheForm());
+
+        // Another choice, signed at the kept height; its answer is lost.
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        voting->updateNodeAddress(1);
+        voting->setAmount(u"5"_s);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        QCOMPARE(m_app.f.passwordPrompts, 2);
+        QVERIFY2(sinceFirst.elapsed() < kPoolMs, "the first vote left the pool too early for this test");
+        const QList<WalletTransRecordEntity> kept = records();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.first().height, kept.last().height);
+        for (const WalletTransRecordEntity &record : kept)
+            QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
+        QVERIFY(backToTheForm());
+
+        // The kept vote leaves the pool and settles at that height.
+        QTest::qWait(int(kPoolMs - sinceFirst.elapsed()) + 100);
+        QVERIFY(m_app.balance(NodeVote::kInstance, u"TOVC"_s) >= 0);   // the node's next request lets it out
+        m_app.advance(1);
+        QList<Json> votes;
+        for (const Json &vote : m_app.f.chain.adminGet(u"/admin/governance"_s).value("votes", Json::array()))
+            if (vote.value("voteAddress", std::string()) == m_app.wallet.walletAddress.toStdString())
+                votes << vote;
+        QCOMPARE(votes.size(), 1);
+        QCOMPARE(votes.first().value("amount", qint64(0)), 7 * kCoin);
+        const QString landed = QString::fromStdString(votes.first().value("hash", std::string()));
+
+        // What the guard tells the next vote of the kind (the form itself
+        // refuses one while a vote stands): nothing on its way, as the
+        // landed vote settled; the new choice can never land and is set aside.
+        const RepeatGuard guard{kept.first().tansType, kept.first().instanceId};
+        QObject context;
+        auto verdict = guard.check(&context, DBUtil::instance(), m_app.f.clock, m_app.wallet.walletAddress);
+        QVERIFY(QTest::qWaitFor([&] { return verdict.isFinished(); }, 20000));
+        QVERIFY(verdict.result().ok());
+        QCOMPARE(int(verdict.result().value().verdict), int(RepeatGuard::Verdict::Clear));
+        QVERIFY(landed == kept.first().hash || landed == kept.last().hash);
+        for (const WalletTransRecordEntity &record : records())
+            if (record.hash == kept.first().hash || record.hash == kept.last().hash)
+                QCOMPARE(record.fate == WalletTransRecordEntity::Void, record.hash != landed);
     }
 
     // The result page closed before the chain settled the vote: the read
