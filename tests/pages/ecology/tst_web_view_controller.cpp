@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +76,17 @@ class tst_WebViewController : public QObject
         if (browser)
             show(browser, page);
         return browser;
+    }
+
+    // How many times the page on `origin` heard the bridge's cancel reply,
+    // the answer to a request it refused without asking the user: a page
+    // left without it waits for good.
+    static int cancelReplies(const QSignalSpy &scripts, const QUrl &origin)
+    {
+        const QString cancel = WebAddress::guardedScript(
+            u"window._callSendBridge('{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}')"_s, origin);
+        return int(std::count_if(scripts.cbegin(), scripts.cend(),
+                                 [&](const QList<QVariant> &script) { return script.first().toString() == cancel; }));
     }
 
     int historyRows(const QString &address) const
@@ -1032,6 +1044,7 @@ private slots:
                 });
         QSignalSpy answered(browser, &WebViewController::permissionAnswered);
         QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        int pageRequests = 0;
         const auto askFor = [&](const QString &origin) {
             browser->reportPermissionRequest(QUrl(origin), u"web_view_location"_s, 7);
             EventTurns::deliver();
@@ -1045,6 +1058,7 @@ private slots:
                                        u"\"{\\\"callBack\\\":\\\"walletConnectBridge\\\",\\\"project\\\":\\\"p\\\","
                                        "\\\"website\\\":\\\"W\\\"}\""_s);
             EventTurns::deliver();
+            ++pageRequests;
             return messages.size() == prompts && f.navigator().current() == browserRoute;
         };
         for (int refusal = 1; refusal <= 3; ++refusal) {
@@ -1070,6 +1084,8 @@ private slots:
         QVERIFY(launcher.opened.isEmpty());
         for (const QList<QVariant> &answer : std::as_const(answered))
             QCOMPARE(answer.at(2).toBool(), false);
+        // Each of the page's requests heard the cancel reply.
+        QCOMPARE(cancelReplies(scripts, QUrl(u"https://dapp.example"_s)), pageRequests);
     }
 
     // One overlay of a page at a time, whatever its kind: while a prompt of
@@ -1121,6 +1137,9 @@ private slots:
         put(second);
         QVERIFY2(open.size() + (dialogUp() ? 1 : 0) == 1,
                  qPrintable(u"%1 prompts, on top %2"_s.arg(open.size()).arg(f.navigator().current())));
+        // A page's request put aside hears the cancel reply; the one whose
+        // dialog is up has not been answered.
+        QCOMPARE(cancelReplies(scripts, QUrl(u"https://dapp.example"_s)), second == u"connect" ? 1 : 0);
         if (second.endsWith(u"permission")) {
             QCOMPARE(answered.size(), 1);
             QCOMPARE(answered.first().at(2).toBool(), false);
@@ -1136,6 +1155,8 @@ private slots:
             answered.clear();
             put(second);
             QVERIFY2(dialogUp(), qPrintable(f.navigator().current()));
+            // Asked, not refused: no second cancel reply.
+            QCOMPARE(cancelReplies(scripts, QUrl(u"https://dapp.example"_s)), second == u"connect" ? 1 : 0);
         }
     }
 
