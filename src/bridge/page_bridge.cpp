@@ -673,9 +673,6 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                     case TransactionOutcome::Accepted:
                         replyTransfer(origin, true, QString(), outcome.hash, 0);
                         return;
-                    case TransactionOutcome::NoHash:
-                        replyTransfer(origin, false, tr(u"broadcast_transaction_failed"_s), QString(), 0);
-                        break;
                     case TransactionOutcome::StatusUnknown:
                         // It may still land: the page is told it is unknown, with the hash.
                         toastKey(u"status_unknown"_s);

@@ -14,8 +14,7 @@ ResultSpec ResultSpec::crossInstance()
 
 ResultSpec ResultSpec::governance(const QString &flag)
 {
-    // A governance action without a hash is a plain failure: nothing kept, nothing to look up.
-    return {{{u"fromWalletVotePage"_s, true}, {flag, true}}, u"failure"_s};
+    return {{{u"fromWalletVotePage"_s, true}, {flag, true}}};
 }
 
 FailureDialog OutcomeTable::broadcastFailed()
@@ -45,12 +44,6 @@ OutcomeView OutcomeTable::viewOf(const TransactionOutcome &outcome, const Result
         // the hash up and only then offers to send again.
         resultPage(GetTxListContent::fromFields({.hash = outcome.hash}));
         view.arguments.insert(u"statusUnknown"_s, true);
-        break;
-    case TransactionOutcome::NoHash:
-        if (spec.noHashToast.isEmpty())
-            view.dialog = broadcastFailed();
-        else
-            view.toastKey = spec.noHashToast;
         break;
     case TransactionOutcome::Refused:
     case TransactionOutcome::Repeated:

@@ -14,8 +14,6 @@
 struct ResultSpec
 {
     QVariantMap flags;
-    // An answer without a hash: this toast instead of the failure dialog.
-    QString noHashToast = {};
 
     // The send screen: "fromWalletMainPage" as the screen was opened with.
     static ResultSpec send(bool fromWalletMainPage);

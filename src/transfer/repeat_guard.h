@@ -67,7 +67,7 @@ struct RepeatGuard
     // What an earlier mail of the subject that settled does to a new one.
     enum class SettledRule {
         Clear,        // nothing: the screen's own status checks decide (governance)
-        Refuses,      // it is the payment: done, whatever its age
+        Refuses,      // it is the payment: done once it went through, whatever its age (else AsksWhenOld)
         AsksWhenOld,  // refused while the service's record may lag; after that the user is asked
     };
 

@@ -18,7 +18,6 @@ struct TransactionOutcome
         StatusUnknown,   // the answer was lost; the hash may still land
         Refused,         // a balance check refused it (toastKey)
         Repeated,        // an earlier one of its kind for the subject: on its way, sent again or settled (hash)
-        NoHash,          // the node answered without a hash: nothing stored
         WrongPassword,   // the gate ended after a wrong password
         Cancelled,       // the user gave up at the gate, or would not pay again after an earlier one
         Failed,          // refused broadcast, transport, key, height, signing, unreadable answer

@@ -85,12 +85,6 @@ private slots:
             << QStringList{"page /successSend fromWalletCrossPage=true, fromWalletMainPage=true, statusUnknown=true, "
                            "row 0xab"};
 
-        const QStringList noHash{"dialog broadcast_transaction_failed/close/operate_again"};
-        QTest::newRow("no hash, send") << Outcome::NoHash << Style::Full << "" << "send from the home" << noHash;
-        QTest::newRow("no hash, cross") << Outcome::NoHash << Style::Full << "" << "cross" << noHash;
-        // A governance action without a hash is a plain failure, told by a toast.
-        QTest::newRow("no hash, a vote") << Outcome::NoHash << Style::HashAndTime << "" << "vote"
-                                         << QStringList{"toast failure"};
 
         QTest::newRow("refused") << Outcome::Refused << Style::Full << "cross_amount_than_hint" << "cross"
                                  << QStringList{"toast cross_amount_than_hint"};
