@@ -76,6 +76,26 @@ class tst_NodeVote : public QObject
 
     QStringList toasts() const { return m_app.f.notifier.toasts; }
 
+    // The votes the chain holds from the wallet.
+    QList<Json> chainVotes() const
+    {
+        QList<Json> votes;
+        for (const Json &vote : m_app.f.chain.adminGet(u"/admin/governance"_s).value("votes", Json::array()))
+            if (vote.value("voteAddress", std::string()) == m_app.wallet.walletAddress.toStdString())
+                votes << vote;
+        return votes;
+    }
+
+    // The local records of the wallet's TOVC votes, with their kept mails.
+    QList<WalletTransRecordEntity> keptVotes() const
+    {
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        if (!tovc)
+            return {};
+        const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, tovc->tokenId);
+        return kept ? kept.value() : QList<WalletTransRecordEntity>();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -520,13 +540,6 @@ private slots:
         QFETCH(bool, sameRequest);
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
         QVERIFY(m_app.allowVoting());
-        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
-        QVERIFY(tovc);
-        const auto records = [&] {
-            const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress,
-                                                                                 tovc->tokenId);
-            return kept ? kept.value() : QList<WalletTransRecordEntity>();
-        };
         auto *voting = form();
         QVERIFY(voting);
         voting->updateNodeAddress(0);
@@ -545,8 +558,8 @@ private slots:
             m_app.f.clock.advance(2000);
         }
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
-        QCOMPARE(records().size(), 1);
-        const WalletTransRecordEntity lost = records().first();
+        QCOMPARE(keptVotes().size(), 1);
+        const WalletTransRecordEntity lost = keptVotes().first();
         result->continueAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
@@ -575,10 +588,7 @@ private slots:
         QCOMPARE(sent == lost.hash, sameRequest);
 
         m_app.advance(1);
-        QList<Json> votes;
-        for (const Json &vote : m_app.f.chain.adminGet(u"/admin/governance"_s).value("votes", Json::array()))
-            if (vote.value("voteAddress", std::string()) == m_app.wallet.walletAddress.toStdString())
-                votes << vote;
+        const QList<Json> votes = chainVotes();
         QCOMPARE(votes.size(), 1);
         QCOMPARE(QString::fromStdString(votes.first().value("nominateAddress", std::string())), chosen);
         QCOMPARE(votes.first().value("amount", qint64(0)), amount.toLongLong() * kCoin);
@@ -586,7 +596,7 @@ private slots:
         QCOMPARE(m_app.balance(NodeVote::kInstance, u"TOVC"_s), (100 - amount.toLongLong()) * kCoin - kGas);
         // The replaced mail stands until a look finds the chain holding the
         // other at its height (see keptVoteLandingLateTakesItsHeight).
-        const QList<WalletTransRecordEntity> kept = records();
+        const QList<WalletTransRecordEntity> kept = keptVotes();
         QCOMPARE(kept.size(), sameRequest ? 1 : 2);
         for (const WalletTransRecordEntity &record : kept)
             QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
@@ -602,13 +612,6 @@ private slots:
     {
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
         QVERIFY(m_app.allowVoting());
-        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
-        QVERIFY(tovc);
-        const auto records = [&] {
-            const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress,
-                                                                                 tovc->tokenId);
-            return kept ? kept.value() : QList<WalletTransRecordEntity>();
-        };
         const auto backToTheForm = [&] {
             auto *result = m_app.f.top<SuccessSendController>();
             if (!result)
@@ -645,7 +648,7 @@ private slots:
         HttpUtil::setTimeout(30s);
         QCOMPARE(m_app.f.passwordPrompts, 2);
         QVERIFY2(sinceFirst.elapsed() < kPoolMs, "the first vote left the pool too early for this test");
-        const QList<WalletTransRecordEntity> kept = records();
+        const QList<WalletTransRecordEntity> kept = keptVotes();
         QCOMPARE(kept.size(), 2);
         QCOMPARE(kept.first().height, kept.last().height);
         for (const WalletTransRecordEntity &record : kept)
@@ -656,10 +659,7 @@ private slots:
         QTest::qWait(int(kPoolMs - sinceFirst.elapsed()) + 100);
         QVERIFY(m_app.balance(NodeVote::kInstance, u"TOVC"_s) >= 0);   // the node's next request lets it out
         m_app.advance(1);
-        QList<Json> votes;
-        for (const Json &vote : m_app.f.chain.adminGet(u"/admin/governance"_s).value("votes", Json::array()))
-            if (vote.value("voteAddress", std::string()) == m_app.wallet.walletAddress.toStdString())
-                votes << vote;
+        const QList<Json> votes = chainVotes();
         QCOMPARE(votes.size(), 1);
         QCOMPARE(votes.first().value("amount", qint64(0)), 7 * kCoin);
         const QString landed = QString::fromStdString(votes.first().value("hash", std::string()));
@@ -674,7 +674,7 @@ private slots:
         QVERIFY(verdict.result().ok());
         QCOMPARE(int(verdict.result().value().verdict), int(RepeatGuard::Verdict::Clear));
         QVERIFY(landed == kept.first().hash || landed == kept.last().hash);
-        for (const WalletTransRecordEntity &record : records())
+        for (const WalletTransRecordEntity &record : keptVotes())
             if (record.hash == kept.first().hash || record.hash == kept.last().hash)
                 QCOMPARE(record.fate == WalletTransRecordEntity::Void, record.hash != landed);
     }
