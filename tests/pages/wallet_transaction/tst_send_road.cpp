@@ -302,6 +302,9 @@ private slots:
         QVERIFY(send);
         if (gasFails) {
             // The gas load fails on a switch of instance: the fee is gone.
+            // The opening's own load comes first, or it could take the fault.
+            QTRY_VERIFY(send->feeLoaded());
+            QVERIFY(AnswerWatch::waitForQuiet());
             w.f.chain.fault(u"tx.getGas"_s, u"refuse"_s);
             emit w.f.services.session->instanceChanged();
             QTRY_VERIFY(!send->feeLoaded());
