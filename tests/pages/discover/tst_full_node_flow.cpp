@@ -396,7 +396,8 @@ private slots:
     // setup may go on with options: "+N" moves the wallet's clock on N
     // minutes just before the tap, "hidden" has the explorer answer "not
     // found" for the first payment (the node's detail knows it only once
-    // settled), "yes" answers the question "pay again". Whatever the row,
+    // settled), "untimed" makes the kept record's time text unreadable,
+    // "yes" answers the question "pay again". Whatever the row,
     // the tap broadcasts only what it sent again or paid anew.
     void mailVerdicts_data()
     {
@@ -418,6 +419,8 @@ private slots:
         QTest::newRow("on its way past the hour: asked, cancelled") << u"pending hidden +61"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, past the hour since it was first sent: asked, cancelled")
             << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("sent again late, its signing time unreadable: asked, cancelled")
+            << u"resentLate untimed hidden +15"_s << 1 << 1 << QString() << 1;
         QTest::newRow("no time noted: on its way, the hour counted from now")
             << u"noTime hidden +120"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("its height taken by another device: on its way")
@@ -491,6 +494,15 @@ private slots:
         if (kind == u"takenByAnother"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
                                                            {"token", 40}, {"by", 1}}).is_null());
+        if (options.contains(u"untimed"_s)) {
+            // Its time text unreadable: the column alone tells when it was first sent.
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity record = **kept;
+            QVERIFY(record.sentAtMs > 0);
+            record.txTime = u"soon"_s;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
+        }
         if (kind == u"resentLate"_s) {
             // Sent again fifty minutes after it was signed (the wallet was closed).
             w.f.clock.advance(50 * 60 * 1000);
@@ -517,7 +529,7 @@ private slots:
             auto kept = DBUtil::instance().findTransRecordByHash(earlier);
             QVERIFY(kept && kept->has_value());
             WalletTransRecordEntity newer = **kept;
-            newer.id = 0;
+            newer.id = kAutoIncrementId;   // a row of its own, after the older one
             newer.hash = u"0x5e771ed"_s + QString(57, u'1');
             newer.fate = WalletTransRecordEntity::Settled;
             newer.settledHeight = w.f.chain.adminGet(u"/admin/state"_s).value("blockHeight", qint64(0));
