@@ -233,15 +233,17 @@ private:
         return settled(record, row.wentThrough(), row.blockHeight);
     }
 
-    // The explorer cannot be asked: the node may show the hash; if not,
-    // nobody can say how far it got.
+    // The explorer cannot be asked: the node can. Whether it shows the hash
+    // (settled) or not (its detail knows nothing pending), the height is
+    // taken, so the mail is on its way, as when the explorer lags; only a
+    // node that cannot be asked either leaves nothing to go on.
     QFuture<Result> askNode(const Record &record)
     {
         auto self = shared_from_this();
         return Async::on(m_context, nodeKnows(record))
             .then([self, record](const NetResult<bool> &known) -> Result {
-                if (known.ok() && known.value())
-                    return self->onItsWay(record);   // the node has it; the explorer will
+                if (known.ok())
+                    return self->onItsWay(record);
                 return found(Verdict::Unanswered, record.hash);
             })
             .future();

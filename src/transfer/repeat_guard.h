@@ -32,14 +32,14 @@ class DBUtil;
 //    way); every reading of its settlement says failed; or the user, asked,
 //    chose to pay again after that very hash; or another kept mail at its
 //    height is shown by the chain (one height is taken once). Time alone,
-//    nobody showing the
-//    hash (the node's detail knows a transaction only once it settled), a
-//    broadcast answer that failed, did not read or never came, and a switch
-//    of network are no evidence.
+//    nobody showing the hash (the node's detail knows a transaction only
+//    once it settled), a broadcast answer that failed, did not read or never
+//    came, and a switch of network are no evidence.
 // 2. No mail leaves without its kept copy: a record that cannot be stored
 //    stops the mail, and the user is told.
 // 3. Nothing holds for ever without the user: a mail on its way, taken or
-//    maybe taken, longer than kPendingAskAfterMs is put to the user with its
+//    maybe taken (its height is taken, whether or not the explorer can be
+//    asked), longer than kPendingAskAfterMs is put to the user with its
 //    hash and age; the bound counts from the first send, never from a
 //    sending again.
 // 4. "Paid" only where the status and the event both went through, or the
@@ -97,7 +97,7 @@ struct RepeatGuard
         SentAgain,    // not taken yet, so sent again as it was signed
         SignAtHeight, // not taken yet, and something else is asked now: signed at its height
         Settled,      // settled, and not failed on any reading of its status
-        Unanswered,   // the node (or the explorer) could not be asked: refused until it answers
+        Unanswered,   // the node could not be asked (nor the explorer, where it was needed): refused until it answers
     };
     struct Finding
     {

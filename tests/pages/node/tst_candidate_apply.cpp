@@ -314,7 +314,9 @@ private slots:
         QTest::newRow("on its way, explorer and node behind the counter")
             << u"lag"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("on its way, the explorer unreachable")
-            << u"explorerDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
+            << u"explorerDown"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("the explorer unreachable for over an hour: asked, not paid again")
+            << u"explorerDownLong"_s << 1 << 1 << QString() << 1;
         QTest::newRow("the node unreachable") << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("never reached the node: sent again as signed")
             << u"notTaken"_s << 1 << 1 << u"candidacy_sent_again"_s << 0;
@@ -352,8 +354,10 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         if (setup == u"nullData"_s)
             m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"nullData"_s);
-        if (setup == u"explorerDown"_s)
+        if (setup.startsWith(u"explorerDown"_s))
             m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
+        if (setup == u"explorerDownLong"_s)
+            m_app.f.clock.advance(61 * 60 * 1000);
         if (setup == u"nodeDown"_s)
             m_app.f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
         if (setup == u"takenByAnother"_s) {
@@ -382,8 +386,11 @@ private slots:
         const QVariantList args = toastKey == u"candidacy_sent_again"_s
                                           ? QVariantList{u"10000"_s, m_app.wallet.walletAddress}
                                           : QVariantList();
+        // With the explorer down, the watch that follows the mail says so too.
         if (!toastKey.isEmpty())
-            QCOMPARE(m_app.f.notifier.toasts, QStringList{Translator::instance().translate(toastKey, args)});
+            QCOMPARE(m_app.f.notifier.toasts.value(0), Translator::instance().translate(toastKey, args));
+        if (!toastKey.isEmpty() && !setup.startsWith(u"explorerDown"_s))
+            QCOMPARE(m_app.f.notifier.toasts.size(), 1);
         QCOMPARE(m_app.f.failureDialogs.size(), questions);
         if (questions > 0)
             QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
