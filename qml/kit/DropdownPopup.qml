@@ -13,7 +13,7 @@ Basic.Popup {
 
     property var items: []
     property string current
-    property Item opener: null
+    property PressableItem opener: null
     property real itemFontSize: 13     // design units
     property string rowName: "dropdownRow"
     property color textColor: TovColors.key("c_000000_FFFFFF")
@@ -63,7 +63,7 @@ Basic.Popup {
         id: list
         objectName: "dropdownList"
         anchors.fill: parent
-        name: menu.opener ? menu.opener.name : "" // qmllint disable missing-property
+        name: menu.opener ? menu.opener.name : ""
         model: menu.items
         Keys.onTabPressed: menu.close()
         Keys.onBacktabPressed: menu.close()

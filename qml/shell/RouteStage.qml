@@ -22,10 +22,11 @@ Item {
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
-        const opener = stage.openerNow()
+        const pressed = stage.pressedOpener()
+        const opener = pressed || stage.Window.activeFocusItem
         // The slot parents the page as it is made.
         slots[routeId] = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page,
-                                                            opener: opener,
+                                                            opener: opener, openedByPress: pressed !== null,
                                                             openedByKeyboard: opener !== null && opener.KeyboardFocus.visible})
         if (dialog)
             FocusTrail.nameIfNameless(page)
@@ -35,17 +36,15 @@ Item {
         slots[routeId].enter(!first)
     }
 
-    // The control that opens a route: the one with the keyboard's focus, or
-    // the one a reader's press or a click just went to (neither moves the
-    // focus), while it is on the page on top.
-    function openerNow() {
-        const focused = stage.Window.activeFocusItem
-        if (FocusTrail.isStop(focused))
-            return focused
-        const pressed = FocusTrail.lastPressed
+    // The control a press went to since the focus last moved, while it is
+    // on the page on top: it opens the route (a reader's press or a click
+    // leaves the focus on another control). Null: the route comes by
+    // itself, and the one with the keyboard's focus stands for its opener.
+    function pressedOpener() {
+        const pressed = FocusTrail.lastPressed()
         const ids = sortedIds()
         const top = ids.length > 0 ? slots[ids[ids.length - 1]] : null
-        return pressed && pressed.visible && top && top.holds(pressed) ? pressed : focused
+        return pressed && pressed.visible && top && top.holds(pressed) ? pressed : null
     }
 
     // The page, or the first page scaffold or dialog frame inside it
@@ -68,13 +67,15 @@ Item {
     // A route has come on top and stands still: the keyboard starts on its
     // first control (or stays where the route put it), and a page names
     // the window and is announced to readers, also one that opened by
-    // itself (a result page).
+    // itself (a result page), or one a dialog covered as it came (the
+    // network choice over the first run's wallet choice), once that closes.
     function arrive(slot) {
         if (slots[slot.routeId] !== slot || !slot.page)
             return
         const ids = sortedIds()
         if (ids[ids.length - 1] !== slot.routeId)
             return
+        slot.arrived = true
         const reason = slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
         if (!slot.holds(stage.Window.activeFocusItem))
             slot.page.forceActiveFocus(reason)
@@ -166,7 +167,10 @@ Item {
             top.page.forceActiveFocus(reason)
             enterFocus(top.page, reason)
         }
-        if (!slot.dialog && !top.dialog)
+        // Back from a dialog that came by itself, a reader is told where it is.
+        if (!top.arrived || (slot.dialog && !slot.openedByPress))
+            arrive(top)
+        else if (!slot.dialog && !top.dialog)
             nameWindow(frameOf(top.page))
     }
 
@@ -218,6 +222,9 @@ Item {
             // What had the focus when the route opened, and how it got it.
             property Item opener
             property bool openedByKeyboard
+            property bool openedByPress
+            // Has stood on top once, taken the keyboard and been announced.
+            property bool arrived: false
             // Covered by a later route: the picture shows, the page is out of reach.
             property bool veiled: false
             // The picture is taken: the page itself can go.

@@ -63,8 +63,17 @@ void FocusTrail::nameIfNameless(QQuickItem *dialog, const QString &name) const
 
 void FocusTrail::notePressed(QQuickItem *control)
 {
-    if (m_lastPressed == control)
-        return;
     m_lastPressed = control;
-    emit lastPressedChanged();
+    m_focusAtPress = control && control->window() ? control->window()->activeFocusItem() : nullptr;
+}
+
+QQuickItem *FocusTrail::lastPressed() const
+{
+    // The press counts while the keyboard's focus stays where it was: once
+    // it moves, the keys act from there, and a route opened from there
+    // goes back there.
+    if (!m_lastPressed || !m_lastPressed->window()
+        || m_lastPressed->window()->activeFocusItem() != m_focusAtPress.data())
+        return nullptr;
+    return m_lastPressed;
 }

@@ -7,8 +7,9 @@
 
 // Where the keyboard starts on a page or sheet that has just come on top,
 // what a reader calls a page that shows no title, and which control a
-// press last went to (a reader's press or a click leaves the focus where
-// it was, but the route it opens still hands the focus back to it):
+// press last went to since the focus last moved (a reader's press or a
+// click leaves the focus where it was, but the route it opens still hands
+// the focus back to it):
 //   FocusTrail.firstStop(body)      // the first Tab stop inside body, or null
 //   FocusTrail.firstText(body)      // the first text shown inside body, or ""
 //   FocusTrail.notePressed(button)  // in a control's press
@@ -17,7 +18,6 @@ class FocusTrail : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QQuickItem *lastPressed READ lastPressed NOTIFY lastPressedChanged)
 
 public:
     using QObject::QObject;
@@ -33,11 +33,11 @@ public:
     Q_INVOKABLE void nameIfNameless(QQuickItem *dialog, const QString &name = QString()) const;
 
     Q_INVOKABLE void notePressed(QQuickItem *control);
-    QQuickItem *lastPressed() const { return m_lastPressed; }
-
-signals:
-    void lastPressedChanged();
+    // The control a press last went to, while the focus has not moved
+    // since; else null.
+    Q_INVOKABLE QQuickItem *lastPressed() const;
 
 private:
     QPointer<QQuickItem> m_lastPressed;
+    QPointer<QQuickItem> m_focusAtPress;
 };

@@ -216,7 +216,8 @@ class TstAccessiblePages : public QObject
                == u"(true,)"_s;
     }
 
-    // This process's name on the accessibility bus at `address`.
+    // This process's name on the accessibility bus at `address`: the one
+    // that serves its tree (a reader made by the test is on the bus too).
     static QString ownBusName(const QString &address)
     {
         static const QRegularExpression unique(u"':[0-9.]+'"_s);
@@ -231,7 +232,12 @@ class TstAccessiblePages : public QObject
                                          u"--object-path"_s, u"/org/freedesktop/DBus"_s, u"--method"_s,
                                          u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name},
                                         true);
-            if (owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
+            if ((owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
+                && !gdbus({u"call"_s, u"--address"_s, address, u"--dest"_s, name, u"--object-path"_s,
+                           u"/org/a11y/atspi/accessible/root"_s, u"--method"_s,
+                           u"org.a11y.atspi.Accessible.GetRoleName"_s},
+                          true)
+                            .isEmpty())
                 return name;
         }
         return {};
@@ -319,7 +325,8 @@ class TstAccessiblePages : public QObject
     QStringList namelessPopups() const
     {
         QStringList found;
-        for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).reachable()) {
+        const AccessibleTree tree(m_view.get());
+        for (QAccessibleInterface *iface : tree.reachable()) {
             const QAccessible::Role role = iface->role();
             if ((role == QAccessible::Dialog || role == QAccessible::PopupMenu || role == QAccessible::Window)
                 && iface->object() != m_view.get() && !AccessibleTree::named(iface))
@@ -1098,45 +1105,73 @@ private slots:
         QCOMPARE(dialog->property("selected").toInt(), 1);
     }
 
-    // A page that comes on top, pressed by the reader or opening by itself
-    // (the activation's success page): the keyboard is on one of its
-    // controls, the window is named by the page, and a reader hears it.
+    // A page that comes on top, pressed by the reader (on a page or on a
+    // dialog over it) or opening by itself (the activation's success
+    // page): the keyboard is on one of its controls, the window is named
+    // by the page, and a reader hears it.
     void pageOpenIsHeard_data()
     {
         QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("press");   // pressed by the reader on `from`; "": the page comes by itself
+        QTest::addColumn<QString>("over");    // a dialog over `from` that takes the press; "": none
+        QTest::addColumn<QString>("press");   // pressed by the reader; "": the page comes by itself
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("nameKey");
-        QTest::newRow("settings, language") << u"/generalSetting"_s << u"languageRow"_s << u"/language"_s
-                                            << u"international_language"_s;
-        QTest::newRow("settings, theme") << u"/generalSetting"_s << u"themeRow"_s << u"/theme"_s
+        QTest::newRow("welcome, language") << u"/WelcomePage"_s << QString() << u"startButton"_s << u"/language"_s
+                                           << u"international_language"_s;
+        QTest::newRow("network dialog, wallet choice") << u"/guideSelect"_s << u"SelectNetDialog"_s
+                                                       << u"confirmButton"_s << u"/guideSelect"_s
+                                                       << u"wallet_select"_s;
+        QTest::newRow("settings, language") << u"/generalSetting"_s << QString() << u"languageRow"_s
+                                            << u"/language"_s << u"international_language"_s;
+        QTest::newRow("settings, theme") << u"/generalSetting"_s << QString() << u"themeRow"_s << u"/theme"_s
                                          << u"theme_style"_s;
-        QTest::newRow("group list, new group") << u"/walletGroup"_s << u"addButton"_s << u"/addWalletGroup"_s
-                                               << u"add_group"_s;
-        QTest::newRow("activation success, by itself") << u"/mainHome"_s << QString() << u"/applyFullNodeSuccess"_s
+        QTest::newRow("group list, new group") << u"/walletGroup"_s << QString() << u"addButton"_s
+                                               << u"/addWalletGroup"_s << u"add_group"_s;
+        QTest::newRow("full-node step 1, step 2") << u"/applyFullNodeFirst"_s << QString() << u"nextButton"_s
+                                                  << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
+        QTest::newRow("activation success, by itself") << u"/mainHome"_s << QString() << QString()
+                                                       << u"/applyFullNodeSuccess"_s
                                                        << u"activate_full_node_success"_s;
-        QTest::newRow("full-node step 2, by itself") << u"/mainHome"_s << QString() << u"/applyFullNodeSecond"_s
-                                                     << u"apply_full_node"_s;
+        QTest::newRow("full-node step 2, by itself") << u"/mainHome"_s << QString() << QString()
+                                                     << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
     }
 
     void pageOpenIsHeard()
     {
         QFETCH(QString, from);
+        QFETCH(QString, over);
         QFETCH(QString, press);
         QFETCH(QString, to);
         QFETCH(QString, nameKey);
-        QQuickItem *page = from == u"/mainHome"_s ? (navigator()->replaceAll(from) && StageStill::wait() ? top() : nullptr)
-                                                  : openPage(from);
+        // The first run's pages start the stack; the others come over the main page.
+        const bool first = QStringList{u"/mainHome"_s, u"/WelcomePage"_s, u"/guideSelect"_s}.contains(from);
+        QQuickItem *page = first ? (navigator()->replaceAll(from) && StageStill::wait() ? top() : nullptr)
+                                 : openPage(from);
         QVERIFY(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        if (from == u"/WelcomePage"_s)   // on the last introduction, where the button leads on
+            QVERIFY(QMetaObject::invokeMethod(controller, "pageControllerHandle", Q_ARG(qreal, 2)));
+        if (from == u"/applyFullNodeFirst"_s)   // a payee for the credentials
+            QVERIFY(QMetaObject::invokeMethod(controller, "editHandle",
+                                              Q_ARG(QString, Session::instance()->wallet().walletAddress)));
+        if (!over.isEmpty()) {
+            // The wallet choice asks for a network by itself while none is chosen.
+            if (!QTest::qWaitFor([&] { return top() != page; }, 1000))
+                QVERIFY(dialogs()->show(over, {}));
+            QTRY_VERIFY(top() != page);
+            settle();
+        }
+        QQuickItem *pressedOn = top();
         const auto reader = listeningReader();
         QVERIFY2(reader, "no reader on the bus");
         if (press.isEmpty()) {
             QVERIFY(navigator()->push(to, {{u"from"_s, u"tst_accessible_pages"_s}}));
         } else {
             QQuickItem *control = nullptr;
-            QTRY_VERIFY2((control = at(page, press)) != nullptr, qPrintable(press));
+            QTRY_VERIFY2((control = at(pressedOn, press)) != nullptr, qPrintable(press));
             QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
         }
+        QTRY_VERIFY(top() != pressedOn);
         QTRY_COMPARE(navigator()->current(), to);
         settle();
         QQuickItem *opened = top();
