@@ -23,6 +23,8 @@ DialogFrame {
 
     barrierDismissible: true
     bottomSheet: true
+    // The keyboard starts on the content, not on the close icon.
+    entryScope: column
     Accessible.name: sheet.title
 
     Rectangle {

@@ -23,6 +23,18 @@ FocusScope {
     property color barrierColor: Qt.rgba(0, 0, 0, 0.54)
     // How the card sits: centred, or at the bottom for sheets.
     property bool bottomSheet: false
+    // Where a sheet's or drawer's controls are: as it opens the keyboard
+    // starts on the first of them. A centred dialog keeps the focus on
+    // itself, which readers announce by its name.
+    property Item entryScope: bottomSheet ? holder : null
+
+    function takeEntryFocus(reason) {
+        if (!entryScope || FocusTrail.holdsFocus(frame))
+            return
+        const first = FocusTrail.firstStop(entryScope)
+        if (first)
+            first.forceActiveFocus(reason)
+    }
 
     // Ends the dialog's route, once; later calls do nothing. A dialog with
     // another route over it stays open, and can close once it is on top again.

@@ -13,7 +13,7 @@ Basic.Popup {
 
     property var items: []
     property string current
-    property Item opener: null
+    property PressableItem opener: null
     property real itemFontSize: 13     // design units
     property string rowName: "dropdownRow"
     property color textColor: TovColors.key("c_000000_FFFFFF")
@@ -45,6 +45,12 @@ Basic.Popup {
         list.currentIndex = Math.max(0, menu.items.indexOf(menu.current))
         list.positionViewAtIndex(list.currentIndex, ListView.Contain)
     }
+    // The popup's own frame, which readers reach around the list, is named as the list is.
+    onOpened: {
+        FocusTrail.nameIfNameless(list.parent, list.name)
+        if (list.parent)
+            FocusTrail.nameIfNameless(list.parent.parent, list.name)
+    }
 
     // Closed, the popup gives the focus to the window's content: the
     // button takes it back.
@@ -57,6 +63,7 @@ Basic.Popup {
         id: list
         objectName: "dropdownList"
         anchors.fill: parent
+        name: menu.opener ? menu.opener.name : ""
         model: menu.items
         Keys.onTabPressed: menu.close()
         Keys.onBacktabPressed: menu.close()

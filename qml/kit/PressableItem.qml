@@ -23,8 +23,10 @@ Item {
     signal activated()
 
     function activate() {
-        if (enabled && visible)
-            activated()
+        if (!enabled || !visible)
+            return
+        FocusTrail.notePressed(control)
+        activated()
     }
 
     activeFocusOnTab: enabled && visible

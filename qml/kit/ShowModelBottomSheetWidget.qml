@@ -19,6 +19,8 @@ DialogFrame {
     property var rows: []
 
     barrierDismissible: true
+    bottomSheet: true
+    Accessible.name: Tr.t("operate")
     Component.onCompleted: rows = items.slice()
 
     function select(index) {

@@ -79,6 +79,7 @@ PressableItem {
     }
 
     function scheduleTap() {
+        FocusTrail.notePressed(tapped)
         pendingTaps.push(Date.now() + tapDelay)
         if (!tapTimer.running) {
             tapTimer.interval = tapDelay

@@ -14,6 +14,9 @@ DialogFrame {
     readonly property alias contentColumn: contentColumn
 
     barrierDismissible: true
+    bottomSheet: true
+    entryScope: contentColumn
+    Accessible.name: drawer.title
 
     Rectangle {
         id: sheet
@@ -52,13 +55,13 @@ DialogFrame {
             }
         }
 
-        MouseArea {
+        PressArea {
             objectName: "closeMark"
             anchors { right: parent.right; rightMargin: Ui.w(20) - Ui.w(8); top: parent.top; topMargin: Ui.h(10) - Ui.w(8) }
             width: Ui.w(32)
             height: Ui.w(32)
-            cursorShape: Qt.PointingHandCursor
-            onClicked: drawer.close(undefined)
+            name: Tr.t("close")
+            onActivated: drawer.close(undefined)
 
             SvgImage {
                 anchors.centerIn: parent

@@ -57,6 +57,27 @@ FocusScope {
 
     focus: true
 
+    // What readers and the window call the page: its title, or on a page
+    // that shows none (a result page), the first text it shows.
+    function pageName() {
+        return scaffold.title !== "" ? scaffold.title : FocusTrail.firstText(bodyArea)
+    }
+
+    // As the page comes on top the keyboard starts on its first control,
+    // so the first Space or Enter acts on it: below the title bar (the
+    // back arrow would close the page), unless the page put the focus on
+    // a control itself; on the heading when the page has no control.
+    function takeEntryFocus(reason) {
+        if (FocusTrail.holdsFocus(scaffold))
+            return
+        const first = FocusTrail.firstStop(bodyArea) || FocusTrail.firstStop(bottomSlot)
+                || FocusTrail.firstStop(actionRow)
+        if (first)
+            first.forceActiveFocus(reason)
+        else if (titleText.visible)
+            titleText.forceActiveFocus(reason)
+    }
+
     // A back request the page may refuse (Escape, the mouse's back button).
     function maybePop() {
         if (typeof willPop !== "function") {
@@ -167,6 +188,7 @@ FocusScope {
             id: titleText
             objectName: "titleText"
             Accessible.role: Accessible.Heading
+            Accessible.focusable: true
             // A page without a title has no heading, not an empty one.
             visible: !scaffold.hasTitleView && scaffold.title !== ""
             // Centred over the bar while it fits there; a longer title (wide

@@ -34,6 +34,7 @@ WalletCrossPopupMenu {
             MenuList {
                 id: list
                 anchors.fill: parent
+                name: root.name
                 model: root.texts
                 startIndex: root.texts.indexOf(root.pick)
 

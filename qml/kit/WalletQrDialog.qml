@@ -17,6 +17,7 @@ DialogFrame {
     property string warning
 
     barrierDismissible: true
+    Accessible.name: dialog.title !== "" ? dialog.title : Tr.t("qr_code")
 
     DialogCard {
         id: card
@@ -39,14 +40,14 @@ DialogFrame {
                 font.weight: Font.DemiBold
                 color: TovColors.key("c_000000_FFFFFF")
             }
-            MouseArea {
+            PressArea {
                 id: close
                 objectName: "closeMark"
                 anchors { right: parent.right; rightMargin: Ui.w(8); verticalCenter: parent.verticalCenter }
                 width: Ui.w(28)
                 height: Ui.w(28)
-                cursorShape: Qt.PointingHandCursor
-                onClicked: dialog.close(undefined)
+                name: Tr.t("close")
+                onActivated: dialog.close(undefined)
 
                 SvgImage {
                     anchors.centerIn: parent

@@ -15,7 +15,7 @@ ApplicationWindow {
     // Start-up sizes, centres and shows the window for the screen.
     width: 406
     height: 884
-    title: ""
+    // The route stage names the window by the page on top.
     // A language switch changes the translations' locale; the window follows.
     locale: Qt.locale(I18n.locale !== "" ? I18n.locale : appController.locale) // qmllint disable type
     // The pages' own background shows between pages too.

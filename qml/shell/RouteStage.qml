@@ -10,7 +10,8 @@ import Corvid.Kit
 // button) would land on the one coming in. Only the top route is live: the
 // pages under it are drawn from a picture of themselves, so readers and the
 // Tab key reach nothing behind a dialog; when the top route closes, the
-// focus goes back to the control that opened it.
+// focus goes back to the control that opened it. A page that comes on top
+// names the window and is announced, and the keyboard starts on it.
 Item {
     id: stage
 
@@ -21,15 +22,116 @@ Item {
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
-        const opener = stage.Window.activeFocusItem
+        const pressed = stage.pressedOpener()
+        const opener = pressed || stage.Window.activeFocusItem
         // The slot parents the page as it is made.
         slots[routeId] = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page,
-                                                            opener: opener,
+                                                            opener: opener, openedByPress: pressed !== null,
                                                             openedByKeyboard: opener !== null && opener.KeyboardFocus.visible})
+        if (dialog)
+            FocusTrail.nameIfNameless(page)
         // The keys go to the page on top, also when the one beneath kept the focus.
         page.forceActiveFocus()
         veilBeneathTop()
         slots[routeId].enter(!first)
+    }
+
+    // The control a press went to since the focus last moved, while it is
+    // on the page on top: it opens the route (a reader's press or a click
+    // leaves the focus on another control). Null: the route comes by
+    // itself, and the one with the keyboard's focus stands for its opener.
+    function pressedOpener() {
+        const pressed = FocusTrail.lastPressed()
+        const ids = sortedIds()
+        const top = ids.length > 0 ? slots[ids[ids.length - 1]] : null
+        return pressed && pressed.visible && top && top.holds(pressed) ? pressed : null
+    }
+
+    // The page, or the first page scaffold or dialog frame inside it
+    // (a page made of tabs holds its scaffolds), that knows where its
+    // controls start.
+    function frameOf(page) {
+        const queue = [page]
+        for (let i = 0; i < queue.length && i < 200; ++i) {
+            const item = queue[i]
+            if (typeof item.takeEntryFocus === "function")
+                return item
+            for (let c = 0; c < item.children.length; ++c) {
+                if (item.children[c].visible)
+                    queue.push(item.children[c])
+            }
+        }
+        return null
+    }
+
+    // A route has come on top and stands still: the keyboard starts on its
+    // first control (or stays where the route put it), and a page names
+    // the window and is announced to readers, also one that opened by
+    // itself (a result page), or one a dialog covered as it came (the
+    // network choice over the first run's wallet choice), once that closes.
+    function arrive(slot) {
+        if (slots[slot.routeId] !== slot || !slot.page)
+            return
+        const ids = sortedIds()
+        if (ids[ids.length - 1] !== slot.routeId)
+            return
+        slot.arrived = true
+        const reason = slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (!slot.holds(stage.Window.activeFocusItem))
+            slot.page.forceActiveFocus(reason)
+        enterFocus(slot.page, reason)
+        if (slot.dialog)
+            FocusTrail.nameIfNameless(slot.page)
+        else
+            nameWindow(frameOf(slot.page))
+    }
+
+    function enterFocus(page, reason) {
+        const frame = frameOf(page)
+        if (frame) {
+            frame.takeEntryFocus(reason)
+            return
+        }
+        const first = FocusTrail.holdsFocus(page) ? null : FocusTrail.firstStop(page)
+        if (first)
+            first.forceActiveFocus(reason)
+    }
+
+    // A page without a name of its own (the main page) leaves the
+    // application's name on the window.
+    function nameWindow(frame) {
+        const name = frame && typeof frame.pageName === "function" ? frame.pageName() : ""
+        if (stage.Window.window)
+            stage.Window.window.title = name !== "" ? name : Qt.application.displayName
+        if (name !== "")
+            announce(name)
+    }
+
+    // Readers hear a page's name as a notification of its own (as they hear
+    // a toast), shown for a moment: a new item each time, as one renamed
+    // would reach a reader that keeps the names it read.
+    property Item announcement: null
+
+    Component {
+        id: announcementComponent
+        Item {
+            required property string text
+            objectName: "pageAnnouncement"
+            width: 1
+            height: 1
+            visible: false
+            Accessible.role: Accessible.Notification
+            Accessible.name: text
+        }
+    }
+
+    function announce(text) {
+        if (announcement)
+            announcement.destroy()
+        const said = announcementComponent.createObject(stage, {text: text})
+        announcement = said
+        said.visible = true
+        Qt.callLater(() => { if (said) said.visible = false }) // qmllint disable type
     }
 
     function sortedIds() {
@@ -58,10 +160,18 @@ Item {
         if (!top || !top.page)
             return
         const opener = slot.opener
-        if (opener && opener.visible && top.holds(opener))
-            opener.forceActiveFocus(slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
-        else
-            top.page.forceActiveFocus()
+        const reason = slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (opener && opener.visible && top.holds(opener)) {
+            opener.forceActiveFocus(reason)
+        } else {
+            top.page.forceActiveFocus(reason)
+            enterFocus(top.page, reason)
+        }
+        // Back from a dialog that came by itself, a reader is told where it is.
+        if (!top.arrived || (slot.dialog && !slot.openedByPress))
+            arrive(top)
+        else if (!slot.dialog && !top.dialog)
+            nameWindow(frameOf(top.page))
     }
 
     function backgroundOf(page) {
@@ -112,6 +222,9 @@ Item {
             // What had the focus when the route opened, and how it got it.
             property Item opener
             property bool openedByKeyboard
+            property bool openedByPress
+            // Has stood on top once, taken the keyboard and been announced.
+            property bool arrived: false
             // Covered by a later route: the picture shows, the page is out of reach.
             property bool veiled: false
             // The picture is taken: the page itself can go.
@@ -181,6 +294,7 @@ Item {
             function enter(animated) {
                 if (!animated) {
                     stage.coverBeneath(slot)
+                    stage.arrive(slot)
                 } else if (dialog) {
                     moving = true
                     opacity = 0
@@ -211,6 +325,7 @@ Item {
                 onFinished: {
                     slot.moving = false
                     stage.coverBeneath(slot)
+                    stage.arrive(slot)
                 }
             }
             NumberAnimation {
@@ -223,7 +338,10 @@ Item {
                 id: fadeIn
                 target: slot; property: "opacity"; to: 1
                 duration: Navigator.transitionDuration
-                onFinished: slot.moving = false
+                onFinished: {
+                    slot.moving = false
+                    stage.arrive(slot)
+                }
             }
             NumberAnimation {
                 id: fadeOut

@@ -6,6 +6,8 @@
 #include <QMetaMethod>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 
 bool isControlRole(QAccessible::Role role)
@@ -84,20 +86,30 @@ QVariant ControlAccessible::accessibleProperty(const char *name) const
 }
 
 // The labels a control shows are its name already (a row's symbol and
-// balance, an action's word): a reader going line by line would hear them
-// twice. What it shows beyond its name stays.
+// balance, an action's word), or the name of a control around it (a
+// wallet card's name holds the address its copy button shows): a reader
+// going line by line would hear them twice. What it shows beyond those
+// names stays.
 QList<QQuickItem *> ControlAccessible::shownChildren() const
 {
     QList<QQuickItem *> children = accessibleChildrenOf(control());
-    const QString name = accessibleProperty("name").toString();
-    if (name.trimmed().isEmpty())
+    QStringList names;
+    if (const QString own = accessibleProperty("name").toString().trimmed(); !own.isEmpty())
+        names << own;
+    for (QAccessibleInterface *around = parent(); around; around = around->parent()) {
+        const QString name = isControlRole(around->role()) ? around->text(QAccessible::Name).trimmed() : QString();
+        if (!name.isEmpty())
+            names << name;
+    }
+    if (names.isEmpty())
         return children;
     children.removeIf([&](QQuickItem *child) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         if (!iface || iface->role() != QAccessible::StaticText || iface->childCount() > 0)
             return false;
         const QString label = iface->text(QAccessible::Name).trimmed();
-        return !label.isEmpty() && name.contains(label);
+        return !label.isEmpty()
+               && std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return name.contains(label); });
     });
     return children;
 }

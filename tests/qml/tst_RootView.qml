@@ -107,6 +107,56 @@ TestCase {
         compare(beneath.clicks, 1)
     }
 
+    function holds(root, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === root)
+                return true
+        }
+        return false
+    }
+
+    // A page that comes on top names the window, and the keyboard starts
+    // on its first control under the title bar, not on its back arrow;
+    // back on the page beneath, the window is named by that one again.
+    function test_pageOnTopNamesTheWindowAndTakesTheKeys() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
+        verify(Navigator.replaceAll("/generalSetting"))
+        Waits.stageStill(test, root.contentItem)
+        compare(root.title, Tr.t("general_setting"))
+        verify(Navigator.push("/addWalletGroup"))
+        Waits.stageStill(test, root.contentItem)
+        const page = Navigator.topPage()
+        compare(root.title, Tr.t("add_group"))
+        const focused = root.activeFocusItem
+        verify(focused && focused.activeFocusOnTab, String(focused))
+        verify(holds(findChild(page, "nameField"), focused), String(focused))
+        Navigator.back()
+        Waits.stageStill(test, root.contentItem)
+        compare(root.title, Tr.t("general_setting"))
+        // The keys are back where they were when the page opened.
+        verify(holds(findChild(Navigator.topPage(), "languageRow"), root.activeFocusItem), String(root.activeFocusItem))
+    }
+
+    // A drawer opened by a click, closed by Escape: the focus is back on
+    // the tile that opened it.
+    function test_escapeGivesTheFocusBackToTheClickedTile() {
+        const root = createTemporaryObject(rootComponent, null, {appController: testAppController, visible: true})
+        verify(Navigator.replaceAll("/guideSelect"))
+        Waits.stageStill(test, root.contentItem)
+        const page = Navigator.topPage()
+        const tile = findChild(page, "guideTile1")
+        verify(tile)
+        mouseClick(tile)
+        tryVerify(() => Navigator.topPage() !== page, 3000, "the drawer opens")
+        Waits.stageStill(test, root.contentItem)
+        const drawer = Navigator.topPage()
+        verify(holds(findChild(drawer, "drawerRows"), root.activeFocusItem), String(root.activeFocusItem))
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => Navigator.topPage() === page, 3000, "the drawer closes")
+        Waits.stageStill(test, root.contentItem)
+        compare(root.activeFocusItem, tile)
+    }
+
     function test_localeFollowsALanguageSwitch() {
         const root = createTemporaryObject(rootComponent, null, {appController: testAppController})
         const before = I18n.language

@@ -216,7 +216,8 @@ class TstAccessiblePages : public QObject
                == u"(true,)"_s;
     }
 
-    // This process's name on the accessibility bus at `address`.
+    // This process's name on the accessibility bus at `address`: the one
+    // that serves its tree (a reader made by the test is on the bus too).
     static QString ownBusName(const QString &address)
     {
         static const QRegularExpression unique(u"':[0-9.]+'"_s);
@@ -231,7 +232,12 @@ class TstAccessiblePages : public QObject
                                          u"--object-path"_s, u"/org/freedesktop/DBus"_s, u"--method"_s,
                                          u"org.freedesktop.DBus.GetConnectionUnixProcessID"_s, name},
                                         true);
-            if (owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
+            if ((owner.contains(u' ' + pid + u',') || owner.contains(u'(' + pid + u','))
+                && !gdbus({u"call"_s, u"--address"_s, address, u"--dest"_s, name, u"--object-path"_s,
+                           u"/org/a11y/atspi/accessible/root"_s, u"--method"_s,
+                           u"org.a11y.atspi.Accessible.GetRoleName"_s},
+                          true)
+                            .isEmpty())
                 return name;
         }
         return {};
@@ -314,6 +320,44 @@ class TstAccessiblePages : public QObject
         item->setZ(1e9);
         return std::unique_ptr<QQuickItem>(item);
     }
+
+    // Dialogs, sheets and popup lists a reader reaches without a name.
+    QStringList namelessPopups() const
+    {
+        QStringList found;
+        const AccessibleTree tree(m_view.get());
+        for (QAccessibleInterface *iface : tree.reachable()) {
+            const QAccessible::Role role = iface->role();
+            if ((role == QAccessible::Dialog || role == QAccessible::PopupMenu || role == QAccessible::Window)
+                && iface->object() != m_view.get() && !AccessibleTree::named(iface))
+                found << AccessibleTree::describe(iface->object());
+        }
+        return found;
+    }
+
+    // A reader listening on the bus that the wallet already tells (it
+    // tells once it learns someone listens): it has heard a toast.
+    std::unique_ptr<CachingReader> listeningReader()
+    {
+        auto reader = std::make_unique<CachingReader>();
+        if (!reader->listen(accessibilityBus()))
+            return nullptr;
+        const auto toastView = makeToastView();
+        if (!toastView)
+            return nullptr;
+        const bool told = QTest::qWaitFor([&] {
+            if (reader->heard.isEmpty())
+                ToastUtil::showToast(u"Listening"_s);
+            return QTest::qWaitFor([&] { return !reader->heard.isEmpty(); }, 500);
+        }, 10000);
+        if (!told)
+            return nullptr;
+        reader->heard.clear();
+        return reader;
+    }
+
+    // The name the window has for readers.
+    QString windowName() const { return QAccessible::queryAccessibleInterface(m_view.get())->text(QAccessible::Name); }
 
     static bool inside(const QQuickItem *item, const QQuickItem *root)
     {
@@ -598,6 +642,8 @@ private slots:
         QVERIFY(row);
         QCOMPARE(row->role(), QAccessible::MenuItem);
         QVERIFY(!row->text(QAccessible::Name).isEmpty());
+        // The open list is named, by the button's name.
+        QCOMPARE(namelessPopups(), QStringList());
         QVERIFY(row->actionInterface()
                 && row->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
@@ -1057,6 +1103,192 @@ private slots:
         rows.at(1)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_COMPARE(checked(), QStringList{u"Kel network"_s});
         QCOMPARE(dialog->property("selected").toInt(), 1);
+    }
+
+    // A page that comes on top, pressed by the reader (on a page or on a
+    // dialog over it) or opening by itself (the activation's success
+    // page): the keyboard is on one of its controls, the window is named
+    // by the page, and a reader hears it.
+    void pageOpenIsHeard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("over");    // a dialog over `from` that takes the press; "": none
+        QTest::addColumn<QString>("press");   // pressed by the reader; "": the page comes by itself
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("nameKey");
+        QTest::newRow("welcome, language") << u"/WelcomePage"_s << QString() << u"startButton"_s << u"/language"_s
+                                           << u"international_language"_s;
+        QTest::newRow("network dialog, wallet choice") << u"/guideSelect"_s << u"SelectNetDialog"_s
+                                                       << u"confirmButton"_s << u"/guideSelect"_s
+                                                       << u"wallet_select"_s;
+        QTest::newRow("settings, language") << u"/generalSetting"_s << QString() << u"languageRow"_s
+                                            << u"/language"_s << u"international_language"_s;
+        QTest::newRow("settings, theme") << u"/generalSetting"_s << QString() << u"themeRow"_s << u"/theme"_s
+                                         << u"theme_style"_s;
+        QTest::newRow("group list, new group") << u"/walletGroup"_s << QString() << u"addButton"_s
+                                               << u"/addWalletGroup"_s << u"add_group"_s;
+        QTest::newRow("full-node step 1, step 2") << u"/applyFullNodeFirst"_s << QString() << u"nextButton"_s
+                                                  << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
+        QTest::newRow("activation success, by itself") << u"/mainHome"_s << QString() << QString()
+                                                       << u"/applyFullNodeSuccess"_s
+                                                       << u"activate_full_node_success"_s;
+        QTest::newRow("full-node step 2, by itself") << u"/mainHome"_s << QString() << QString()
+                                                     << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
+    }
+
+    void pageOpenIsHeard()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, over);
+        QFETCH(QString, press);
+        QFETCH(QString, to);
+        QFETCH(QString, nameKey);
+        // The first run's pages start the stack; the others come over the main page.
+        const bool first = QStringList{u"/mainHome"_s, u"/WelcomePage"_s, u"/guideSelect"_s}.contains(from);
+        QQuickItem *page = first ? (navigator()->replaceAll(from) && StageStill::wait() ? top() : nullptr)
+                                 : openPage(from);
+        QVERIFY(page);
+        QObject *controller = page->property("controller").value<QObject *>();
+        if (from == u"/WelcomePage"_s)   // on the last introduction, where the button leads on
+            QVERIFY(QMetaObject::invokeMethod(controller, "pageControllerHandle", Q_ARG(qreal, 2)));
+        if (from == u"/applyFullNodeFirst"_s)   // a payee for the credentials
+            QVERIFY(QMetaObject::invokeMethod(controller, "editHandle",
+                                              Q_ARG(QString, Session::instance()->wallet().walletAddress)));
+        if (!over.isEmpty()) {
+            // The wallet choice asks for a network by itself while none is chosen.
+            if (!QTest::qWaitFor([&] { return top() != page; }, 1000))
+                QVERIFY(dialogs()->show(over, {}));
+            QTRY_VERIFY(top() != page);
+            settle();
+        }
+        QQuickItem *pressedOn = top();
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        if (press.isEmpty()) {
+            QVERIFY(navigator()->push(to, {{u"from"_s, u"tst_accessible_pages"_s}}));
+        } else {
+            QQuickItem *control = nullptr;
+            QTRY_VERIFY2((control = at(pressedOn, press)) != nullptr, qPrintable(press));
+            QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
+        }
+        QTRY_VERIFY(top() != pressedOn);
+        QTRY_COMPARE(navigator()->current(), to);
+        settle();
+        QQuickItem *opened = top();
+        const QString name = Translator::instance().translate(nameKey);
+        QTRY_VERIFY2(focused() && inside(focused(), opened), qPrintable(AccessibleTree::describe(focused())));
+        QVERIFY2(focused()->activeFocusOnTab() || focused()->objectName() == u"titleText"_s,
+                 qPrintable(AccessibleTree::describe(focused())));
+        QCOMPARE(windowName(), name);
+        QCOMPARE(m_view->title(), name);
+        QTRY_VERIFY2(reader->heard.contains(name), qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
+    }
+
+    // The first Space after a page opens acts on the control the keyboard
+    // is on: the success page's "OK" leaves it, the settings' first row
+    // opens the language page.
+    void firstSpaceActs_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("activation success") << u"/applyFullNodeSuccess"_s << u"/mainHome"_s;
+        QTest::newRow("general settings") << u"/generalSetting"_s << u"/language"_s;
+    }
+
+    void firstSpaceActs()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, after);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(navigator()->current(), after);
+        settle();
+    }
+
+    // A dialog, sheet or drawer opened by the reader's press is named, and
+    // Escape on it gives the focus back to the control that opened it.
+    void escapeGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("nameKey");
+        QTest::newRow("wallet switcher") << u"/mainHome"_s << u"walletMenuButton"_s << u"wallet_select"_s;
+        QTest::newRow("words' QR code") << u"/wordSave"_s << u"qrButton"_s << u"mnemonicword"_s;
+        QTest::newRow("create drawer") << u"/guideSelect"_s << u"guideTile0"_s << u"add_wallet"_s;
+        QTest::newRow("restore drawer") << u"/guideSelect"_s << u"guideTile1"_s << u"wallet_restore"_s;
+    }
+
+    void escapeGivesTheFocusBack()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, opener);
+        QFETCH(QString, nameKey);
+        QQuickItem *page = route == u"/mainHome"_s
+                                   ? (navigator()->replaceAll(route) && StageStill::wait() ? top() : nullptr)
+                                   : openPage(route);
+        QVERIFY(page);
+        if (route == u"/mainHome"_s) {   // the wallet tab
+            QObject *controller = page->property("controller").value<QObject *>();
+            QVERIFY(controller && QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 0)));
+        }
+        QQuickItem *control = nullptr;
+        QTRY_VERIFY2((control = at(page, opener)) != nullptr, qPrintable(opener));
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
+        QTRY_VERIFY(top() != page);
+        settle();
+        QQuickItem *dialog = top();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), Translator::instance().translate(nameKey));
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(namelessPopups(), QStringList());
+        QTRY_VERIFY2(focused() && inside(focused(), dialog), qPrintable(AccessibleTree::describe(focused())));
+
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(top(), page);
+        settle();
+        QCOMPARE(focused(), control);
+    }
+
+    // Every dialog and sheet of the kit is named for readers, by its title
+    // or by what it is; a close mark is a button.
+    void dialogsAreNamed_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("QR code") << u"WalletQrDialog"_s << QVariantMap{{u"address"_s, u"NVb9"_s}}
+                                 << Translator::instance().translate(u"qr_code"_s);
+        QTest::newRow("QR code with a title")
+                << u"WalletQrDialog"_s << QVariantMap{{u"address"_s, u"NVb9"_s}, {u"title"_s, u"Words"_s}}
+                << u"Words"_s;
+        QTest::newRow("drawer") << u"TovBottomDrawer"_s << QVariantMap{{u"title"_s, u"Create"_s}} << u"Create"_s;
+        QTest::newRow("action sheet") << u"ShowModelBottomSheetWidget"_s
+                                      << QVariantMap{{u"items"_s, QStringList{u"Copy"_s, u"Edit"_s}}}
+                                      << Translator::instance().translate(u"operate"_s);
+        QTest::newRow("result") << u"WalletCommonDialog"_s << QVariantMap{{u"title"_s, u"Done"_s}} << u"Done"_s;
+    }
+
+    void dialogsAreNamed()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, name);
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(dialogs()->show(dialog, properties));
+        settle();
+        QQuickItem *shown = top();
+        QVERIFY(shown);
+        const auto closeDialog = qScopeGuard([&] { navigator()->back(); settle(); });
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
+        QCOMPARE(namelessPopups(), QStringList());
+        const QStringList faults = AccessibleTree(m_view.get()).faultsIn(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (QQuickItem *close = at(shown, u"closeMark"_s))
+            QCOMPARE(QAccessible::queryAccessibleInterface(close)->role(), QAccessible::Button);
     }
 
     // The wallet cards' buttons are told apart by name: each "Copy address"

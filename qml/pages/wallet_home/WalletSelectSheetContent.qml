@@ -11,6 +11,7 @@ DialogFrame {
 
     barrierDismissible: true
     bottomSheet: true
+    Accessible.name: Tr.t("wallet_select")
 
     Connections {
         target: sheet.controller

@@ -61,6 +61,7 @@ WalletCrossPopupMenu {
             MenuList {
                 id: list
                 anchors.fill: parent
+                name: root.name
                 model: root.rows
 
                 delegate: MenuRow {

@@ -58,8 +58,12 @@ TestCase {
         const remark = findChild(findChild(page, "remarkField"), "input")
         const next = findChild(page, "nextButton")
 
+        // The keyboard starts on the receiver, the form's first field.
+        tryVerify(() => focused() === address, 3000, "the receiver has the focus")
         // Reading order: back, address book, receiver, its scan, amount, send all, remark.
-        compare(tab(), findChild(page, "backButton"))
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Backtab)
+        compare(focused(), findChild(page, "backButton"))
         verify(findChild(findChild(page, "backButton"), "focusRing").visible)
         compare(tab(), findChild(page, "addressBookButton"))
         compare(tab(), address)
