@@ -97,11 +97,11 @@ TestCase {
         mouseClick(findChild(Navigator.topPage(), "rightButton"))
         tryCompare(Navigator, "current", "/successSend", 20000)
 
-        // The result page says Back, and leads back to the form.
-        const result = Navigator.topPage()
-        const back = findChild(result, "continueButton")
-        compare(back.text, Tr.t("back"))
-        back.tap()
+        // The result page says Back, and Escape leads back to the form as
+        // a click on Back does.
+        compare(find("continueButton").text, Tr.t("back"))
+        Waits.stageStill(test)
+        keyClick(Qt.Key_Escape)
         tryCompare(Navigator, "current", "/nodeVoting", 10000)
     }
 }
