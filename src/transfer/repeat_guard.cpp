@@ -190,14 +190,16 @@ private:
             .future();
     }
 
-    // The other kept mails signed for the same height on the same counter:
-    // a new choice signed in place of one not taken, or the one it replaced.
+    // The other kept mails signed for the same height on the same counter
+    // (the account's own: another wallet's counts apart): a new choice
+    // signed in place of one not taken, or the one it replaced.
     QList<Record> rivalsOf(const Record &record) const
     {
         QList<Record> rivals;
         for (const Record &other : m_all)
             if (other.hasMail() && other.hash != record.hash && other.height == record.height
-                && other.counterInstance == record.counterInstance && other.counterToken == record.counterToken)
+                && other.walletAddress == record.walletAddress && other.counterInstance == record.counterInstance
+                && other.counterToken == record.counterToken)
                 rivals.append(other);
         return rivals;
     }

@@ -429,6 +429,8 @@ private slots:
             << u"takenByAnother +61 yes"_s << 2 << 2 << QString() << 1;
         QTest::newRow("another wallet of the device paying the same application")
             << u"otherWallet"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, another wallet's record at the same height shown settled")
+            << u"rivalOfAnotherWallet"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("a newer record settled lately, an older one on its way")
             << u"settledBesidePending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
@@ -465,7 +467,7 @@ private slots:
         if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s) {
             QVERIFY(payLost(second));
         } else {
-            if (setup == u"lag"_s)
+            if (setup == u"lag"_s || kind == u"rivalOfAnotherWallet"_s)
                 QVERIFY(w.lag(20));
             w.f.passwordEntries << CoreFixture::kPassword;
             second->nextAction();
@@ -523,6 +525,25 @@ private slots:
             w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
             second = openSecond(101, w.alice.walletAddress);
             QVERIFY(second);
+        }
+        if (kind == u"rivalOfAnotherWallet"_s) {
+            // Another wallet of the device kept a mail for the application at
+            // the same height number, on its own counter; the chain shows it.
+            const CreateWalletEntity bob =
+                    w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords, .select = false});
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity rival = **kept;
+            rival.id = kAutoIncrementId;
+            rival.walletAddress = bob.walletAddress;
+            rival.hash = u"0x71ba1"_s + QString(59, u'2');
+            rival.mail = u"{}"_s;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(rival).ok());
+            const Json row{{"hash", rival.hash.toStdString()}, {"status", 1}, {"eventStatus", 1}, {"instance", 4},
+                           {"token", 40}, {"blockHeight", 1}, {"fromAddress", bob.walletAddress.toStdString()}};
+            QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({row})}}).is_null());
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", bob.walletAddress.toStdString()},
+                                                           {"token", 40}, {"by", rival.height}}).is_null());
         }
         if (kind == u"settledBesidePending"_s) {
             // A newer mail of the subject, settled a block ago.
