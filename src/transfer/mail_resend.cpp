@@ -36,7 +36,7 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Wallet
                 .then([kept, record](const NetResult<qint64> &count) {
                     if (!count.ok())
                         return Result::Unanswered;
-                    if (count.value() >= record.height)
+                    if (heightTaken(record, count.value()))
                         return Result::Taken;
                     qInfo().noquote() << "kept mail refused and not taken:" << record.hash;
                     if (!kept->setTransRecordFate(record.id, WalletTransRecordEntity::Void))

@@ -27,4 +27,7 @@ struct MailResend
     // The counter the record's height was read on, as the node has it now
     // (no toast: the caller tells the user).
     static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);
+    // Whether a counter that far has taken the record's height (by its
+    // mail, or by another of the account's: one height is taken once).
+    static bool heightTaken(const WalletTransRecordEntity &record, qint64 count) { return count >= record.height; }
 };

@@ -127,7 +127,7 @@ private:
             .then([self, record](const NetResult<qint64> &count) {
                 if (!count.ok())
                     return ready(found(Verdict::Unanswered, record.hash));
-                if (count.value() < record.height)
+                if (!MailResend::heightTaken(record, count.value()))
                     return self->notTaken(record);
                 return self->taken(record);
             })

@@ -150,9 +150,10 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(const PageControlle
     return MailResend::counter(*record).then(QtFuture::Launch::Sync, [record](const NetResult<qint64> &count) {
         KeptMail kept;
         kept.hash = record->hash;
-        kept.reach = !count.ok()                     ? KeptMail::Unknown
-                     : count.value() >= record->height ? KeptMail::Taken
-                                                       : KeptMail::NotTaken;
+        if (!count.ok())
+            kept.reach = KeptMail::Unknown;
+        else
+            kept.reach = MailResend::heightTaken(*record, count.value()) ? KeptMail::Taken : KeptMail::NotTaken;
         return kept;
     });
 }
