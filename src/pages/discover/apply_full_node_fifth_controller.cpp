@@ -57,7 +57,7 @@ QString ApplyFullNodeFifthController::stateKey() const
     if (m_following || (m_watch && m_watch->onItsWay()))
         return u"full_node_on_its_way"_s;
     if (m_watch && m_watch->waitsToBeSent())
-        return u"full_node_waits_to_be_sent"_s;
+        return waitingWallet().isEmpty() ? u"full_node_waits_to_be_sent"_s : u"full_node_waits_to_be_sent_from_wallet"_s;
     return u"waiting_activation"_s;
 }
 

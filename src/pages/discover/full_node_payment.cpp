@@ -113,6 +113,15 @@ std::optional<double> FullNodePayment::balanceOf(const BalanceRule::Rows &rows, 
     return BalanceRule::balanceOf(rows, row).toDouble();
 }
 
+QString FullNodePayment::waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch)
+{
+    if (!watch || !watch->waitsToBeSent() || watch->unsentWallet().isEmpty()
+        || watch->unsentWallet() == screen.services().session->walletAddress())
+        return {};
+    const auto wallets = screen.services().store->getCreateWalletByAddress(watch->unsentWallet());
+    return wallets && !wallets->isEmpty() ? wallets->constFirst().name : watch->unsentWallet();
+}
+
 qint64 FullNodePayment::currentInstanceToken(const PageController &screen)
 {
     return screen.services().session->instanceRecord().tokenId;
@@ -147,13 +156,27 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(const PageControlle
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    return MailResend::counter(*record).then(QtFuture::Launch::Sync, [record](const NetResult<qint64> &count) {
-        KeptMail kept;
-        kept.hash = record->hash;
-        if (!count.ok())
-            kept.reach = KeptMail::Unknown;
-        else
-            kept.reach = MailResend::heightTaken(*record, count.value()) ? KeptMail::Taken : KeptMail::NotTaken;
-        return kept;
-    });
+    QObject *context = const_cast<PageController *>(&screen);
+    return Async::on(context, MailResend::standing(context, *screen.services().store, *record))
+        .then([record](MailResend::Standing standing) {
+            KeptMail kept;
+            kept.hash = record->hash;
+            kept.wallet = record->walletAddress;
+            switch (standing) {
+            case MailResend::Standing::Taken:
+                kept.reach = KeptMail::Taken;
+                break;
+            case MailResend::Standing::NotTaken:
+                kept.reach = KeptMail::NotTaken;
+                break;
+            case MailResend::Standing::OtherChain:
+                kept = KeptMail{};   // set aside: nothing of it can land here
+                break;
+            case MailResend::Standing::Unknown:
+                kept.reach = KeptMail::Unknown;
+                break;
+            }
+            return kept;
+        })
+        .future();
 }

@@ -88,8 +88,13 @@ struct FullNodePayment
         };
         Reach reach = None;
         QString hash;
+        QString wallet;   // the address of the wallet that signed it
     };
     static QFuture<KeptMail> keptMail(const PageController &screen, qint64 tansType, const Json &subject);
+    // The name of another wallet of the device whose kept payment waits to
+    // be sent again on the step (it pays, so the step names it); empty when
+    // none waits or the current wallet signed it.
+    static QString waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch);
     // The token of the current instance, whose counter the first payments and the activation read.
     static qint64 currentInstanceToken(const PageController &screen);
 };
