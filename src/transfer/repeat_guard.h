@@ -95,7 +95,7 @@ struct RepeatGuard
     Json subject = Json::object();
     SettledRule settled = SettledRule::Clear;
     // An earlier mail the user was asked about and chose to pay again after:
-    // it counts no more.
+    // taken, it counts no more; not taken, the new mail takes its height.
     QString payingAgainAfter = {};
     // Whether a kept mail not taken yet asks what the user asks now (the
     // mail as kept). Unset: it always does (the subject names the payment).

@@ -14,6 +14,9 @@ void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
     if (!found || !found->has_value() || (*found)->fate == Record::Void)
         return;
     const Record &record = **found;
+    // Shown, it is the chain's: it never goes again.
+    if (record.hasMail() && !record.wasTaken() && !store.setTransRecordTakenSeen(record.id))
+        qWarning().noquote() << "a shown mail was not noted as taken:" << record.hash;
     setAsideRivals(store, record);
     if (row.isPending() || record.fate == Record::Settled)
         return;

@@ -76,7 +76,10 @@ void ApplyFullNodeFifthController::loadRecord()
         // The record's number is the application's, as at step 4.
         if (lookup.record->id)
             m_args.indexId = *lookup.record->id;
-        if (m_activated || !lookup.record->enabled.value_or(false))
+        if (!lookup.record->enabled.value_or(false))
+            return;
+        FullNodePayment::notePaid(*this, kTansType, subject());
+        if (m_activated)
             return;
         m_activated = true;
         emit stateKeyChanged();

@@ -150,14 +150,24 @@ std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageCo
     return std::nullopt;
 }
 
-QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(const PageController &screen, qint64 tansType,
+void FullNodePayment::notePaid(const PageController &screen, qint64 tansType, const Json &subject)
+{
+    DBUtil *store = screen.services().store;
+    const auto records = store->findLiveTransRecords(tansType, FullNodeKinds::kInstance, RepeatGuard::textOf(subject));
+    if (!records)
+        return;
+    for (const WalletTransRecordEntity &record : *records)
+        if (record.hasMail() && !record.wasTaken() && !store->setTransRecordTakenSeen(record.id))
+            qWarning().noquote() << "a paid subject's kept mail was not noted as taken:" << record.hash;
+}
+
+QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,
                                                              const Json &subject)
 {
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    QObject *context = const_cast<PageController *>(&screen);
-    return Async::on(context, MailResend::standing(context, *screen.services().store, *record))
+    return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *record))
         .then([record](MailResend::Standing standing) {
             KeptMail kept;
             kept.hash = record->hash;
