@@ -71,21 +71,22 @@ QFuture<Detail> MailResend::nodeDetail(QObject *context, const Record &record)
         .future();
 }
 
-QFuture<Standing> MailResend::standing(QObject *context, DBUtil &store, const Record &record)
+QFuture<MailResend::Reach> MailResend::standing(QObject *context, DBUtil &store, const Record &record)
 {
     DBUtil *kept = &store;
     return Async::on(context, counter(record))
         .then([context, kept, record](const NetResult<qint64> &count) {
             if (!count.ok())
-                return ready(Standing::Unknown);
+                return ready(Reach{});
+            const auto at = [count = count.value()](Standing standing) { return Reach{standing, count}; };
             if (heightTaken(record, count.value())) {
                 if (!record.takenSeen && !kept->setTransRecordTakenSeen(record.id))
                     qWarning().noquote() << "a taken mail was not noted so:" << record.hash;
-                return ready(Standing::Taken);
+                return ready(at(Standing::Taken));
             }
             if (record.wasTaken())
-                return belowOnceTaken(context, kept, record);
-            return ready(Standing::NotTaken);
+                return Async::on(context, belowOnceTaken(context, kept, record)).then(at).future();
+            return ready(at(Standing::NotTaken));
         })
         .unwrap()
         .future();
@@ -114,7 +115,9 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Record
     };
     // The chain took it once: it is the chain's, whatever the counter says now.
     if (record.wasTaken())
-        return Async::on(context, standing(context, store, record)).then(byStanding).future();
+        return Async::on(context, standing(context, store, record))
+            .then([byStanding](const Reach &reach) { return byStanding(reach.standing); })
+            .future();
     return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
         .then([context, kept, record, byStanding](const NetResult<BroadcastMailTxEntity> &answer) {
             // The record's time stays the first sending's: the user is asked
@@ -131,10 +134,10 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Record
                 && answer.error().kind != NetError::Kind::Unreadable)
                 return ready(Result::Unanswered);
             return Async::on(context, standing(context, *kept, record))
-                .then([record, byStanding](Standing standing) {
-                    if (standing == Standing::NotTaken)
+                .then([record, byStanding](const Reach &reach) {
+                    if (reach.standing == Standing::NotTaken)
                         qInfo().noquote() << "kept mail refused and not taken:" << record.hash;
-                    return byStanding(standing);
+                    return byStanding(reach.standing);
                 })
                 .future();
         })

@@ -36,10 +36,18 @@ struct MailResend
         OtherChain,   // below a height once seen taken, and nobody knows the hash (the record is set Void)
         Unknown,      // the node (or, for a mail seen taken, the explorer) could not be asked
     };
+    struct Reach
+    {
+        Standing standing = Standing::Unknown;
+        qint64 count = -1;   // the counter as read; -1 when it could not be
+        // Below the height by more than one: the chain cannot take it (nor a
+        // mail at its height) until the heights between are taken.
+        bool gap(const WalletTransRecordEntity &record) const { return count >= 0 && count + 1 < record.height; }
+    };
 
     // The record's mail (hasMail()); the continuations run for the context.
     static QFuture<Result> resend(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
-    static QFuture<Standing> standing(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
+    static QFuture<Reach> standing(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
     // The counter the record's height was read on, as the node has it now
     // (no toast: the caller tells the user).
     static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);

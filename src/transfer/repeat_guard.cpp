@@ -141,14 +141,14 @@ private:
         }
         auto self = shared_from_this();
         return Async::on(m_context, MailResend::standing(m_context, *m_store, record))
-            .then([self, record, askedAbout](MailResend::Standing standing) {
-                switch (standing) {
+            .then([self, record, askedAbout](const MailResend::Reach &reach) {
+                switch (reach.standing) {
                 case MailResend::Standing::Unknown:
                     break;
                 case MailResend::Standing::OtherChain:
                     return ready(self->ofAnotherChain(record));
                 case MailResend::Standing::NotTaken:
-                    return self->notTaken(record, askedAbout);
+                    return self->notTaken(record, askedAbout, reach);
                 case MailResend::Standing::Taken:
                     // Its height is taken: the user's "pay again" after it
                     // lets a new mail through at the counter's next height.
@@ -175,13 +175,19 @@ private:
     // Not taken yet. Where it asks what is asked now, it goes again as it
     // was signed; else the new choice takes its height. A mail on another
     // counter is a subject of its own: left as it stands.
-    QFuture<Result> notTaken(const Record &record, bool askedAbout)
+    QFuture<Result> notTaken(const Record &record, bool askedAbout, const MailResend::Reach &reach)
     {
-        if (askedAbout)
-            return ready(takeItsHeight(record));
+        if (askedAbout) {
+            // The user chose a new mail after it. The chain can take one at
+            // its height now: the new one takes it. Past a gap it cannot, and
+            // the user, told, decided: it counts no more.
+            if (reach.gap(record))
+                return ready(setAside(record));
+            return ready(takeItsHeight(record, reach));
+        }
         const auto &asksTheSame = m_guard.asksTheSame;
         if (!asksTheSame || asksTheSame(record.mail))
-            return sendAgain(record);
+            return sendAgain(record, reach);
         if (!sharesCounter(record)) {
             m_waiting = record;
             return ready(Finding{});
@@ -189,15 +195,17 @@ private:
         // Two kept mails at two heights, neither taken (kept before one
         // height per subject was): the other one goes again.
         if (m_signAt && *m_signAt != record.height)
-            return sendAgain(record);
-        return ready(takeItsHeight(record));
+            return sendAgain(record, reach);
+        return ready(takeItsHeight(record, reach));
     }
 
     // The new mail takes the kept one's height, so that the chain takes one
     // of the two at most. Where it cannot (another counter, or another
     // height taken already), the kept mail that will not land as it stands
-    // is set aside, as the one evidence there is.
-    Finding takeItsHeight(const Record &record)
+    // is set aside, as the one evidence there is. Below a gap the chain
+    // takes neither until the heights between are; past the bound the user
+    // decides, so that nothing holds for ever.
+    Finding takeItsHeight(const Record &record, const MailResend::Reach &reach)
     {
         if (!sharesCounter(record) || (m_signAt && *m_signAt != record.height)) {
             qInfo().noquote() << "a kept mail not taken, whose height the new one cannot take, set aside:"
@@ -207,15 +215,19 @@ private:
         m_signAt = record.height;
         Finding finding = found(Verdict::SignAtHeight, record.hash);
         finding.height = record.height;
+        if (reach.gap(record)) {
+            finding = aged(finding, record);
+            finding.verdict = Verdict::SignAtHeight;
+        }
         return finding;
     }
 
     // Not taken yet: the very mail the user authorised goes again.
-    QFuture<Result> sendAgain(const Record &record)
+    QFuture<Result> sendAgain(const Record &record, const MailResend::Reach &reach)
     {
         auto self = shared_from_this();
         return Async::on(m_context, MailResend::resend(m_context, *m_store, record))
-            .then([self, record](MailResend::Result sent) {
+            .then([self, record, reach](MailResend::Result sent) {
                 switch (sent) {
                 case MailResend::Result::Sent: {
                     // Past the bound, a node that takes it and drops it again
@@ -229,7 +241,7 @@ private:
                 case MailResend::Result::Taken:
                     return self->taken(record);
                 case MailResend::Result::Refused:
-                    return ready(self->takeItsHeight(record));
+                    return ready(self->takeItsHeight(record, reach));
                 case MailResend::Result::OtherChain:
                     return ready(self->ofAnotherChain(record));
                 case MailResend::Result::Unanswered:

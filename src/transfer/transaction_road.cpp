@@ -110,6 +110,10 @@ private:
                     self->m_keptHeight = found.height;
                     self->m_keptHash = found.hash;
                 }
+                // A kept mail below a gap, past the bound: the user decides
+                // before a mail the chain cannot take yet is signed.
+                if (found.verdict == RepeatGuard::Verdict::SignAtHeight && found.askFirst)
+                    return self->askFirst(found);
                 if (found.verdict == RepeatGuard::Verdict::Clear
                     || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->waitFor(u"busy_unlocking"_s);

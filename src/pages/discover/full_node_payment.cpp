@@ -168,11 +168,11 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
     return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *record))
-        .then([record](MailResend::Standing standing) {
+        .then([record](const MailResend::Reach &reach) {
             KeptMail kept;
             kept.hash = record->hash;
             kept.wallet = record->walletAddress;
-            switch (standing) {
+            switch (reach.standing) {
             case MailResend::Standing::Taken:
                 kept.reach = KeptMail::Taken;
                 break;
