@@ -106,6 +106,8 @@ private:
                 self->tellOtherChain(found.otherChain);
                 self->m_waitingHash = found.waitingHash;
                 self->m_waitingToken = found.waitingToken;
+                // Each look decides afresh (a question answered looks again).
+                self->m_keptHeight.reset();
                 if (found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->m_keptHeight = found.height;
                     self->m_keptHash = found.hash;
