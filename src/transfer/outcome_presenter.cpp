@@ -27,23 +27,19 @@ QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const Transac
     if (outcome.kind != TransactionOutcome::StatusUnknown || !outcome.recordId)
         return closed;
     // Sent anew: a record kept before mails were names nothing that can
-    // still land. One with its mail stays: the new mail takes its height,
-    // and the one the chain shows there sets the other aside.
+    // still land. One with its mail stays, and the screen's next
+    // transaction takes its height; the one the chain shows there sets the
+    // other aside.
     return Async::on(&screen, closed)
-        .then([store = services.store, id = *outcome.recordId](const QVariant &result) {
+        .then([&screen, store = services.store, id = *outcome.recordId](const QVariant &result) {
             if (result.toString() != OutcomeTable::kResend)
                 return result;
             const auto record = store->findTransRecordById(id);
-            if (record && record->has_value() && !(*record)->hasMail() && !store->deleteTransRecordById(id))
+            if (record && record->has_value() && (*record)->hasMail())
+                screen.setReplacing(id);
+            else if (!store->deleteTransRecordById(id))
                 qWarning("the record of a transaction that never left was not removed");
             return result;
         })
         .future();
-}
-
-std::optional<qint64> OutcomePresenter::replacing(const TransactionOutcome &outcome, const QVariant &closedWith)
-{
-    if (closedWith.toString() != OutcomeTable::kResend)
-        return std::nullopt;
-    return outcome.recordId;
 }

@@ -60,12 +60,6 @@ struct TransactionIntent
     BalanceRule balances;
     // Set: one of a kind per subject; a second is refused before the gate.
     std::optional<RepeatGuard> repeat;
-    // The kept record of an earlier transfer of this form whose mail will
-    // not land as it stands (sent again from its result page and refused
-    // below its height): the new mail takes that height, so that the chain
-    // takes one of the two at most. Unused where the new mail reads another
-    // counter.
-    std::optional<qint64> replacing;
     std::optional<LocalRecord> record;
     PendingStyle pending = PendingStyle::Full;
     // Set on a full pending row besides what the broadcast gives.

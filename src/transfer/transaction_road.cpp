@@ -210,9 +210,10 @@ private:
     // stands: the new mail takes its height where it reads the same counter.
     void takeReplacedHeight()
     {
-        if (!m_intent.replacing)
+        const std::optional<qint64> replacing = m_screen->replacing();
+        if (!replacing)
             return;
-        const auto record = m_screen->services().store->findTransRecordById(*m_intent.replacing);
+        const auto record = m_screen->services().store->findTransRecordById(*replacing);
         if (!record || !record->has_value())
             return;
         const WalletTransRecordEntity &kept = **record;
@@ -490,6 +491,12 @@ private:
     Outcome end(Outcome outcome)
     {
         SecureWipe::wipe(m_key);
+        // A new mail went out at the replaced mail's height, or that height
+        // was taken meanwhile: the replacing is done. A refusal, a wrong
+        // password or a failure before the broadcast leave it to the next try.
+        if (m_screen && (outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown
+                         || outcome.kind == Outcome::Repeated))
+            m_screen->setReplacing(std::nullopt);
         outcome.pendingStyle = m_intent.pending;
         outcome.balances = m_rows;
         outcome.recordId = m_recordId;

@@ -247,16 +247,7 @@ void TokenDeployController::deploy()
         .then([this](const TransactionOutcome &outcome) {
             if (outcome.kind == TransactionOutcome::Accepted)
                 services().notifier->toastKey(u"deploy_success_tips"_s);
-            if (OutcomePresenter::settlesReplacing(outcome))
-                m_replacing.reset();
-            // A deployment the chain does not know comes back to be sent
-            // anew, at its kept mail's height.
-            return Async::on(this, OutcomePresenter::present(*this, outcome, ResultSpec::send(true)))
-                .then([this, outcome](const QVariant &result) {
-                    if (const auto replacing = OutcomePresenter::replacing(outcome, result))
-                        m_replacing = replacing;
-                })
-                .future();
+            return OutcomePresenter::present(*this, outcome, ResultSpec::send(true));
         })
         .unwrap();
 }
@@ -284,7 +275,6 @@ TransactionIntent TokenDeployController::intent(const Decimal &price) const
     intent.value = GasFeeUtil::convertToTovcByDecimal(price).integerPart();
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::retrying();
-    intent.replacing = m_replacing;
     // The native row by its id alone, whatever its name: price and fee, exactly.
     intent.balances.mustCoverWithFee(BalanceRow::byId(1), price, {u"tovc_not_enough"_s});
     intent.record = TransactionIntent::LocalRecord{3, u"AC"_s, services().session->instanceRecord().instanceId,

@@ -113,6 +113,4 @@ private:
     FeeQuote *m_fee;
     std::optional<QList<GetTokenListDatum>> m_tokenList;
     QList<WalletListItem> m_assetList;
-    // The kept record of a transfer sent anew from its result page.
-    std::optional<qint64> m_replacing;
 };

@@ -271,21 +271,16 @@ void SendController::submitAction()
                     if (row.tokenName == m_symbol)
                         applyBalance(row.tokenBalance.value_or(QString()));
             }
-            if (OutcomePresenter::settlesReplacing(outcome))
-                m_replacing.reset();
-            return Async::on(this, OutcomePresenter::present(*this, outcome, ResultSpec::send(m_fromWalletMainPage)))
-                .then([this, outcome](const QVariant &result) {
-                    // A transfer the chain does not know comes back to be
-                    // sent anew, at its kept mail's height.
-                    if (const auto replacing = OutcomePresenter::replacing(outcome, result))
-                        m_replacing = replacing;
-                    if (result.toString() != OutcomeTable::kResend)
-                        clearFields();
-                    // The transfer has left the balance, or will once settled:
-                    // the form shown again reads it afresh.
-                    loadBalance();
-                })
-                .future();
+            return OutcomePresenter::present(*this, outcome, ResultSpec::send(m_fromWalletMainPage));
+        })
+        .unwrap()
+        .then([this](const QVariant &result) {
+            // A transfer the chain does not know comes back to be sent again.
+            if (result.toString() != OutcomeTable::kResend)
+                clearFields();
+            // The transfer has left the balance, or will once settled: the
+            // form shown again reads it afresh.
+            loadBalance();
         });
 }
 
@@ -303,7 +298,6 @@ TransactionIntent SendController::intent() const
     intent.gas = gas();
     intent.wallet = m_wallet.secrets();
     intent.gate = GatePolicy::send();
-    intent.replacing = m_replacing;
     // The native coin pays the amount and the fee; a token's send, the fee.
     const bool native = SendAmountRules::isNativeSymbol(m_symbol);
     intent.balances.mustCoverWithFee(BalanceRow::byName(u"TOVC"_s), native ? amount : Decimal(0),

@@ -153,8 +153,6 @@ private:
     Decimal m_balance;   // read once per answer; 0 when unreadable
     FeeQuote *m_fee;
     QVariantList m_shown;
-    // The kept record of a transfer sent anew from its result page.
-    std::optional<qint64> m_replacing;
     bool m_nextEnabled = false;
     QString m_addressErrorKey;
     QString m_amountErrorKey;

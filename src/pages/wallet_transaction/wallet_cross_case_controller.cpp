@@ -344,15 +344,7 @@ void WalletCrossCaseController::submitAction()
         return;
     Async::on(this, TransactionRoad::travel(*this, intent(*m_amount->value().coins())))
         .then([this](const TransactionOutcome &outcome) {
-            if (OutcomePresenter::settlesReplacing(outcome))
-                m_replacing.reset();
-            // A transfer the chain does not know comes back to be sent anew,
-            // at its kept mail's height.
-            Async::on(this, OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance()))
-                .then([this, outcome](const QVariant &result) {
-                    if (const auto replacing = OutcomePresenter::replacing(outcome, result))
-                        m_replacing = replacing;
-                });
+            OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
         });
 }
 
@@ -375,7 +367,6 @@ TransactionIntent WalletCrossCaseController::intent(const Decimal &amount) const
     intent.amount = amount;
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::retrying();
-    intent.replacing = m_replacing;
     // Rows by token id: instances may name their tokens alike. The fee,
     // fetched now, comes out of the native coin.
     const BalanceRow sent = BalanceRow::byId(token);

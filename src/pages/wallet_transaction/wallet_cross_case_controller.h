@@ -199,6 +199,4 @@ private:
     bool m_canSign = false;   // the current wallet holds a key, as of the last check
     QString m_amountErrorKey;
     QList<WalletListItem> m_assetList;
-    // The kept record of a transfer sent anew from its result page.
-    std::optional<qint64> m_replacing;
 };
