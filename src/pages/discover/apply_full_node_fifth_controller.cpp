@@ -14,6 +14,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_table.h"
+#include "transfer/settled_records.h"
 
 #include <QDebug>
 
@@ -182,6 +183,8 @@ void ApplyFullNodeFifthController::followActivation(const QString &hash, BusyHol
                 return;
             }
             setFollowing(false);
+            // Its kept record closes as soon as the page sees it settled.
+            SettledRecords::seen(*services().store, detail.value());
             processed(detail.value());
         });
 }
