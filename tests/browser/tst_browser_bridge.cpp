@@ -16,9 +16,11 @@
 // named as that origin, and a window no click asked for is offered to no
 // one. A page's document.domain stays its own, so a sibling frame cannot
 // reach it; a pageshow event the page makes ends no navigation; and what a
-// page floods the request event with stops in the page. The bridge's
-// dialogs are the kit's, photographed with the page's real origin and
-// checked.
+// page floods the request event with stops in the page. Pages that ask and
+// hand the browser to each other leave the close button to the user's first
+// presses, nothing of a page's comes over the wallet's own sheet, and a
+// page's beforeunload keeps no one from going back. The bridge's dialogs are
+// the kit's, photographed with the page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
@@ -169,6 +171,15 @@ class tst_BrowserBridge : public QObject
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // A user's click in the middle of the page on top.
+    void clickInThePage()
+    {
+        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+        QVERIFY(view);
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
+                          view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
     }
 
     // The ledger's record of a transfer once the chain has settled it.
@@ -806,10 +817,7 @@ private slots:
         EventTurns::deliver();
         QVERIFY2(prompts.isEmpty(), "a prompt came with no click");
 
-        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
-        QVERIFY(view);
-        const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
-        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+        clickInThePage();
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:clicked"_s); }, StepMs));
         QTRY_COMPARE_WITH_TIMEOUT(prompts.size(), 1, StepMs);
         QCOMPARE(prompts.first().at(2).toString(),
@@ -921,10 +929,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"blur:armed"_s); }, StepMs));
         // The user works in the page, then opens the menu.
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
-        auto *view = page->findChild<QQuickItem *>(u"webEngineView"_s);
-        QVERIFY(view);
-        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
-                          view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
+        clickInThePage();
         QTest::qWait(200);
         press(page, "webMenuButton");
         QTRY_VERIFY_WITH_TIMEOUT(m_app.navigator().current() != u"/web_view"_s, StepMs);
@@ -956,22 +961,17 @@ private slots:
         WebViewController *web = openPage(m_site, before, u"/support"_s);
         QVERIFY(web);
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
-        auto *view = page->findChild<QQuickItem *>(u"webEngineView"_s);
-        QVERIFY(view);
         // The user clicks on each page: the engine skips, going back, a page
         // nobody touched, and a page asks to be let go only after a click.
-        const auto clickOnThePage = [&] {
-            QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
-                              view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
-            QTest::qWait(200);
-        };
-        clickOnThePage();
+        clickInThePage();
+        QTest::qWait(200);
         call(u"hop(%1)"_s.arg(literal(holding.toString())));
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"page:shown:?holding"_s); }, LoadMs));
         QVERIFY(QTest::qWaitFor([web] { return !web->loading(); }, LoadMs));
         call(u"holdOnLeaving()"_s);
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"unload:armed"_s); }, StepMs));
-        clickOnThePage();
+        clickInThePage();
+        QTest::qWait(200);
         const qsizetype shownBefore = m_console.lines().count(u"page:shown:?before"_s);
         if (way == u"button") {
             press(page, "webBackButton");
