@@ -234,6 +234,8 @@ private:
                     // is put to the user as a mail on its way would be.
                     Finding finding = self->aged(found(Verdict::SentAgain, record.hash), record);
                     finding.wallet = record.walletAddress;
+                    const auto &asksTheSame = self->m_guard.asksTheSame;
+                    finding.sameRequest = !asksTheSame || asksTheSame(record.mail);
                     return ready(finding);
                 }
                 case MailResend::Result::Held:

@@ -137,6 +137,9 @@ struct RepeatGuard
         // The wallet whose kept mail decided (SentAgain names it when it is
         // not the sender's).
         QString wallet;
+        // SentAgain: the mail asks what is asked now; false where an older
+        // choice of the subject went in its place (nothing new was signed).
+        bool sameRequest = false;
         // Kept mails of another chain set aside on the way: the user is told.
         QStringList otherChain;
         // A kept mail on another counter that may still land (a vote in

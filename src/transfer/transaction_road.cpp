@@ -178,6 +178,7 @@ private:
         repeated.repeatSettled = found.verdict == RepeatGuard::Verdict::Settled;
         repeated.repeatThrough = found.through;
         repeated.repeatSentAgain = found.verdict == RepeatGuard::Verdict::SentAgain;
+        repeated.repeatSameRequest = found.sameRequest;
         if (repeated.repeatSettled) {
             // "Paid" only for a settlement that went through.
             repeated.toastKey = found.through ? u"transaction_already_settled"_s : u"transaction_settled_not_through"_s;
