@@ -154,6 +154,12 @@ private:
                     // lets a new mail through at the counter's next height.
                     if (askedAbout)
                         return ready(self->setAside(record));
+                    if (self->ownSubjectElsewhere(record)) {
+                        // The chain may refuse the new one while this one
+                        // waits for its block: the user is then told which.
+                        self->m_waiting = record;
+                        return ready(Finding{});
+                    }
                     if (record.fate == Record::Settled)
                         return self->settled(record, true, record.settledHeight);
                     return self->taken(record);
@@ -172,6 +178,14 @@ private:
                && record.counterToken == m_guard.counterToken;
     }
 
+    // A kept mail that asks something else on another counter (a vote in
+    // another coin): a subject of its own, taken or not.
+    bool ownSubjectElsewhere(const Record &record) const
+    {
+        const auto &asksTheSame = m_guard.asksTheSame;
+        return asksTheSame && !asksTheSame(record.mail) && !sharesCounter(record);
+    }
+
     // Not taken yet. Where it asks what is asked now, it goes again as it
     // was signed; else the new choice takes its height. A mail on another
     // counter is a subject of its own: left as it stands.
@@ -185,13 +199,13 @@ private:
                 return ready(setAside(record));
             return ready(takeItsHeight(record, reach));
         }
-        const auto &asksTheSame = m_guard.asksTheSame;
-        if (!asksTheSame || asksTheSame(record.mail))
-            return sendAgain(record, reach);
-        if (!sharesCounter(record)) {
+        if (ownSubjectElsewhere(record)) {
             m_waiting = record;
             return ready(Finding{});
         }
+        const auto &asksTheSame = m_guard.asksTheSame;
+        if (!asksTheSame || asksTheSame(record.mail))
+            return sendAgain(record, reach);
         // Two kept mails at two heights, neither taken (kept before one
         // height per subject was): the other one goes again.
         if (m_signAt && *m_signAt != record.height)
