@@ -11,7 +11,8 @@
 // requests that name a script of the page as their source, opens nothing;
 // nor does a page that asked the wallet to load another one and keeps
 // writing, in that one's name, while it comes. What a page stores outlives
-// the visit. The bar and the prompts name only the document on screen: a
+// the visit, up to the wallet's limit for one site: past it, the site's data
+// is cleared and the browser closes. The bar and the prompts name only the document on screen: a
 // page that keeps the wallet loading another origin's address is never
 // named as that origin, and a window no click asked for is offered to no
 // one. A page's document.domain stays its own, so a sibling frame cannot
