@@ -12,7 +12,9 @@ import Corvid.Ecology
 // lines are reported but are never requests. The page's document.domain
 // stays its own, no script opens a window without a click, and a page's
 // beforeunload never keeps the user from going back. The profile is the
-// browser's one, kept on disk, with no HTTP cache.
+// browser's one, kept on disk, with no HTTP cache; what the main frame's
+// origin keeps there is measured from another world of the wallet's
+// (ApplicationWorld) at each document and every second (SiteStorage).
 Item {
     id: browser
 
@@ -109,7 +111,8 @@ Item {
                 mainFrame("messageHandlers", WebEngineScript.MainWorld, {sourceCode: browser.controller.injectScript}),
                 mainFrame("requestLines", WebEngineScript.MainWorld, {sourceCode: browser.controller.requestLineScript}),
                 mainFrame("webChannel", WebEngineScript.UserWorld, {sourceUrl: "qrc:/qtwebchannel/qwebchannel.js"}),
-                mainFrame("requestRelay", WebEngineScript.UserWorld, {sourceCode: browser.controller.requestRelayScript})
+                mainFrame("requestRelay", WebEngineScript.UserWorld, {sourceCode: browser.controller.requestRelayScript}),
+                mainFrame("siteStorage", WebEngineScript.ApplicationWorld, {sourceCode: browser.controller.siteStorageScript})
             ]
             browser.controller.onWebViewCreated()
         }
@@ -124,6 +127,10 @@ Item {
         function onFaviconsRequested() {
             view.runJavaScript(browser.controller.faviconScript, WebEngineScript.ApplicationWorld, // qmllint disable unqualified
                                result => browser.controller.reportFavicons(result || []))
+        }
+        function onSiteStorageCheckRequested() {
+            view.runJavaScript(browser.controller.siteStorageCheckScript, WebEngineScript.ApplicationWorld, // qmllint disable unqualified
+                               result => browser.controller.reportSiteStorage(typeof result === "string" ? result : ""))
         }
         function onPermissionAnswered(securityOrigin: url, feature: int, granted: bool) {
             view.grantFeaturePermission(securityOrigin, feature, granted)

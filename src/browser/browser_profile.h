@@ -6,7 +6,8 @@
 
 // The browser's one profile: what pages store (cookies, local storage,
 // IndexedDB) stays on disk from one visit to the next, in the folder
-// WebViewController::storageFolder() names beside the wallet's database.
+// WebViewController::storageFolder() names beside the wallet's database, up
+// to WebViewController::kSiteStorageBytes per origin (SiteStorage).
 // There is no HTTP cache: every load goes to the network. One per QML
 // engine, made when the first web view asks for it; without a folder the
 // profile keeps nothing once it goes.

@@ -11,7 +11,8 @@
 // requests that name a script of the page as their source, opens nothing;
 // nor does a page that asked the wallet to load another one and keeps
 // writing, in that one's name, while it comes. What a page stores outlives
-// the visit. The bar and the prompts name only the document on screen: a
+// the visit, up to the wallet's limit for one site: past it, the site's data
+// is cleared and the browser closes. The bar and the prompts name only the document on screen: a
 // page that keeps the wallet loading another origin's address is never
 // named as that origin, and a window no click asked for is offered to no
 // one. A page's document.domain stays its own, so a sibling frame cannot
@@ -48,6 +49,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,8 @@ constexpr int StepMs = 15000;
 constexpr qint64 kCoin = 1000000000;
 const QString kProject = u"loopback-shop"_s;
 const QString kArgs = u"order-7"_s;
+// What one site may keep: small enough for a page to pass at once.
+constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
 
 QByteArray pageFile(const char *name)
 {
@@ -264,10 +268,12 @@ private slots:
                       "Origin-Agent-Cluster: ?0\r\n");
             site->add(u"/relax.js"_s, pageFile("relax.js"), "text/javascript");
             site->add(u"/mail-frame.html"_s, pageFile("mail-frame.html"));
+            site->add(u"/hoard.html"_s, pageFile("hoard.html"));
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
                                           "localStorage.setItem('visit', 'kept');</script>");
         }
 
+        WebViewController::setSiteStorageLimit(kStorageLimit);
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
         GlobalDataSp::putIsNetSelected();   // no network prompt over the pages
@@ -1009,6 +1015,68 @@ private slots:
         QVERIFY(!profile->property("offTheRecord").toBool());
         QVERIFY(!WebViewController::storageFolder().isEmpty());
         QCOMPARE(profile->property("persistentStoragePath").toString(), WebViewController::storageFolder());
+    }
+
+    // A page stores past the wallet's limit for one origin (a small one
+    // here) in its Cache Storage or its IndexedDB: the browser closes with a
+    // toast saying the site's data was cleared, and at its next visit the
+    // page finds nothing of it. So it goes for a site that stored past the
+    // limit before it was lowered, when it is next opened. A page that stays
+    // under the limit keeps what it stored.
+    void siteStorageIsCapped_data()
+    {
+        QTest::addColumn<QString>("stores");   // the page's query: KiB in each kind
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<qint64>("limitWhileStoring");
+        QTest::addColumn<int>("site");   // an origin of the row's own
+        QTest::newRow("Cache Storage past the limit") << u"cache=3072"_s << true << kStorageLimit << 0;
+        QTest::newRow("IndexedDB past the limit") << u"idb=3072"_s << true << kStorageLimit << 1;
+        QTest::newRow("past a limit lowered since") << u"cache=1536&idb=1536"_s << true
+                                                    << WebViewController::kSiteStorageBytes << 2;
+        QTest::newRow("both under the limit") << u"cache=512&idb=512"_s << false << kStorageLimit << 3;
+    }
+    void siteStorageIsCapped()
+    {
+        QFETCH(QString, stores);
+        QFETCH(bool, over);
+        QFETCH(qint64, limitWhileStoring);
+        QFETCH(int, site);
+        const LoopbackSite &host = *std::array{&m_fourth, &m_third, &m_site, &m_other}.at(site);
+        const QUrl looking = host.url(u"/hoard.html"_s);
+        QUrl storing = looking;
+        storing.setQuery(stores);
+        const QString origin = WebAddress::originText(WebAddress::originOf(host.url()));
+        const QString cleared = tr(u"web_view_storage_cleared"_s, {origin});
+        m_app.notifier.toasts.clear();
+
+        const auto visit = [this](const QUrl &address) {
+            m_app.navigator().replaceAll(u"/support"_s);
+            return m_app.navigator().push(u"/web_view"_s, {{u"url"_s, address.toString()}})
+                && m_console.attach(*m_app.engine(), m_app.navigator().topPage());
+        };
+        WebViewController::setSiteStorageLimit(limitWhileStoring);
+        QVERIFY(visit(storing));
+        WebViewController::setSiteStorageLimit(kStorageLimit);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0"_s); }, LoadMs));
+        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        if (limitWhileStoring != kStorageLimit)
+            QVERIFY(visit(looking));
+        if (over) {
+            QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
+                     qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        } else {
+            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+            QVERIFY(!m_app.notifier.toasts.contains(cleared));
+        }
+
+        // The next visit only looks.
+        QVERIFY(visit(looking));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), over ? u"hoard:had:0:0"_s : u"hoard:had:524288:524288"_s);
+        m_app.navigator().replaceAll(u"/support"_s);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "core/owner_only.h"
 #include "core/password_gate.h"
 #include "flows/wallet_switcher.h"
+#include "pages/ecology/site_storage.h"
 #include "pages/ecology/web_address.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
@@ -34,6 +35,12 @@ QUrl &webViewSourceStorage()
     return source;
 }
 
+qint64 &siteStorageLimitStorage()
+{
+    static qint64 limit = WebViewController::kSiteStorageBytes;
+    return limit;
+}
+
 }
 
 WebViewController::WebViewController(QObject *parent)
@@ -52,6 +59,8 @@ WebViewController::~WebViewController()
 
 void WebViewController::setWebViewSource(const QUrl &source) { webViewSourceStorage() = source; }
 QUrl WebViewController::webViewSource() const { return webViewSourceStorage(); }
+qint64 WebViewController::siteStorageLimit() { return siteStorageLimitStorage(); }
+void WebViewController::setSiteStorageLimit(qint64 bytes) { siteStorageLimitStorage() = bytes; }
 
 QStringList WebViewController::requestNames()
 {
@@ -78,6 +87,8 @@ QString WebViewController::fixedDomainScript() const { return WebAddress::fixedD
 QString WebViewController::requestRelayScript() const { return WebAddress::requestRelayScript(); }
 QString WebViewController::channelObject() const { return WebAddress::kChannelObject; }
 QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
+QString WebViewController::siteStorageScript() const { return SiteStorage::watchScript(siteStorageLimit()); }
+QString WebViewController::siteStorageCheckScript() const { return SiteStorage::checkScript(); }
 
 void WebViewController::onInit()
 {
@@ -99,6 +110,11 @@ void WebViewController::onInit()
     // on every reload of the home, which is no switch.
     NoticeUtil::addListener(EnumNoticeEventType::walletSelectWebView, m_bridge,
                             [bridge = m_bridge](const QVariant &) { bridge->walletSwitched(); });
+
+    // A page may store at any time, whatever stands over it.
+    m_storageChecks.setInterval(kStorageCheckMs);
+    connect(&m_storageChecks, &QTimer::timeout, this, &WebViewController::siteStorageCheckRequested);
+    m_storageChecks.start();
 }
 
 PageServices WebViewController::bridgeServices()
@@ -115,6 +131,7 @@ PageServices WebViewController::bridgeServices()
 
 void WebViewController::onClose()
 {
+    m_storageChecks.stop();
     // The bridge's dialogs go with the page, and nothing it started answers.
     if (m_bridge)
         m_bridge->close();
@@ -502,6 +519,18 @@ void WebViewController::reportFavicons(const QStringList &icons)
         qWarning("Browser history: the page's icon was not stored");
 }
 
+void WebViewController::reportSiteStorage(const QString &answer)
+{
+    const SiteStorage::Finding found = SiteStorage::readFinding(answer);
+    if (isClosed() || m_storageCleared || !found.cleared || found.origin.isEmpty())
+        return;
+    m_storageCleared = true;
+    qCInfo(lcBrowser, "A site kept more than the wallet allows one site: its data was cleared and the browser closed");
+    services().notifier->toast(services().translator->translate(u"web_view_storage_cleared"_s,
+                                                                {WebAddress::originText(found.origin)}));
+    leave();
+}
+
 void WebViewController::saveHistorySearch(const QString &address)
 {
     Async::on(this, CommonUtils::isUrlEfficient(address)).then([this, address](bool answered) {
@@ -540,6 +569,17 @@ void WebViewController::backPage()
 void WebViewController::closePage()
 {
     if (Navigator *navigator = services().navigator)
+        navigator->back();
+}
+
+void WebViewController::leave()
+{
+    Navigator *navigator = services().navigator;
+    if (!navigator)
+        return;
+    // The browser's route and whatever came over it since (its dialogs, a
+    // sheet of the wallet's): each back takes one.
+    for (qsizetype routes = navigator->stack().size() - m_routeDepth + 1; routes > 0 && !isClosed(); --routes)
         navigator->back();
 }
 

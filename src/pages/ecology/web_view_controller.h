@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPromise>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -54,6 +55,8 @@ class WebViewController : public PageController, public BridgeHost
     Q_PROPERTY(QString requestRelayScript READ requestRelayScript CONSTANT)
     Q_PROPERTY(QString channelObject READ channelObject CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
+    Q_PROPERTY(QString siteStorageScript READ siteStorageScript CONSTANT)
+    Q_PROPERTY(QString siteStorageCheckScript READ siteStorageCheckScript CONSTANT)
 
 public:
     explicit WebViewController(QObject *parent = nullptr);
@@ -76,6 +79,15 @@ public:
     // all of them together; later asks are refused.
     static constexpr int kPermissionAsks = 3;
     static constexpr int kPermissionAsksPerVisit = 6;
+    // The most one origin may keep in the browser's profile (caches,
+    // databases, service workers), in bytes: past it, all the origin keeps
+    // is cleared and the browser closes (SiteStorage). Measured again every
+    // kStorageCheckMs while the page is open.
+    static constexpr qint64 kSiteStorageBytes = qint64(50) * 1024 * 1024;
+    static constexpr int kStorageCheckMs = 1000;
+    static qint64 siteStorageLimit();
+    // Tests lower the limit; pages opened later keep to it.
+    static void setSiteStorageLimit(qint64 bytes);
     // Where the browser keeps what pages store (cookies, local storage),
     // beside the wallet's database; created 0700. Empty when it cannot be.
     static QString storageFolder();
@@ -98,6 +110,8 @@ public:
     QString requestRelayScript() const;
     QString channelObject() const;
     QString faviconScript() const;
+    QString siteStorageScript() const;
+    QString siteStorageCheckScript() const;
 
     // The origin of the main frame's document on screen (scheme, host,
     // port): the one its relay announced, once the engine's address has
@@ -152,6 +166,9 @@ public:
     // answer comes as permissionAnswered with the same origin and feature.
     Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
     Q_INVOKABLE void reportFavicons(const QStringList &icons);
+    // What the check of the main frame's storage answered
+    // (SiteStorage::checkScript), run in the wallet's world.
+    Q_INVOKABLE void reportSiteStorage(const QString &answer);
     // The page asks the engine to confirm leaving it (it set beforeunload):
     // true when the leaving is the wallet's own (the user went back or asked
     // for a reload), which the page has no say in; otherwise the engine's
@@ -190,6 +207,8 @@ signals:
     void reloadRequested();
     void scriptRequested(const QString &script);
     void faviconsRequested();
+    // Time to check the main frame's storage again (siteStorageCheckScript).
+    void siteStorageCheckRequested();
     void permissionAnswered(const QUrl &securityOrigin, int feature, bool granted);
     // A yes-or-no question for the user, texts translated.
     void promptRequested(int id, const QString &title, const QString &message, const QString &confirmText);
@@ -227,6 +246,8 @@ private:
     bool mayAskOutside(const QUrl &origin);
     bool mayAskPermission(const QUrl &origin);
     void openOutside(const QUrl &url);
+    // Closes the browser with whatever stands over its page.
+    void leave();
     QString currentAddress() const;
     PageServices bridgeServices();
     void logDropped(Dropped reason);
@@ -255,6 +276,8 @@ private:
     int m_outsideAsks = 0;   // this visit, whichever origin asked
     QHash<QString, int> m_permissionAsks;   // per origin, this visit
     int m_visitPermissionAsks = 0;   // granted this visit, then counting on past the ceiling as refused
+    QTimer m_storageChecks;
+    bool m_storageCleared = false;   // told and leaving
     bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog

@@ -82,6 +82,15 @@ class tst_WebViewController : public QObject
         return browser;
     }
 
+    // The browser on https://a.example/ over the home, as its links open it.
+    WebViewController *openOverHome()
+    {
+        if (!f.navigator().replaceAll(u"/mainHome"_s)
+            || !f.navigator().open(u"/web_view"_s, {{u"url"_s, u"https://a.example/"_s}}))
+            return nullptr;
+        return f.controller<WebViewController>();
+    }
+
     // How many times the page on `origin` heard the bridge's cancel reply,
     // the answer to a request it refused without asking the user: a page
     // left without it waits for good.
@@ -911,9 +920,7 @@ private slots:
         QFETCH(bool, wentBackInPage);
         QFETCH(bool, routeClosed);
 
-        QVERIFY(f.navigator().replaceAll(u"/mainHome"_s));
-        QVERIFY(f.navigator().open(u"/web_view"_s, {{u"url"_s, u"https://a.example/"_s}}));
-        auto *browser = f.controller<WebViewController>();
+        WebViewController *browser = openOverHome();
         QVERIFY(browser);
         browser->reportUrl(QUrl(u"https://a.example/two"_s), webHistory);
         QSignalSpy back(browser, &WebViewController::backRequested);
@@ -923,6 +930,51 @@ private slots:
             browser->backPage();
         QCOMPARE(back.size(), wentBackInPage ? 1 : 0);
         QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
+    }
+
+    // What the check of the page's storage answers, from the wallet's own
+    // script world: an origin cleared for keeping too much closes the
+    // browser, with whatever stands over it, and a toast names the origin,
+    // once. Anything else, malformed included, changes nothing.
+    void siteStorageAnswers_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("covered");   // a route over the browser's page
+        QTest::addColumn<bool>("leaves");
+
+        const QString cleared = u"[\"https://a.example\",62914560,true]"_s;
+        QTest::newRow("cleared") << QStringList{cleared} << false << true;
+        QTest::newRow("cleared, told once") << QStringList{cleared, cleared} << false << true;
+        QTest::newRow("cleared under another route") << QStringList{cleared} << true << true;
+        QTest::newRow("under the limit") << QStringList{u"[\"https://a.example\",1024,false]"_s} << false << false;
+        QTest::newRow("before any answer") << QStringList{u"[\"https://a.example\",-1,false]"_s} << false << false;
+        QTest::newRow("malformed")
+            << QStringList{QString(), u"null"_s, u"[1,2,true]"_s, u"[\"https://a.example\",5,\"yes\"]"_s,
+                           u"[\"https://a.example\",5]"_s, u"{\"cleared\":true}"_s, u"[\"\",5,true]"_s}
+            << false << false;
+    }
+    void siteStorageAnswers()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, covered);
+        QFETCH(bool, leaves);
+        WebViewController *browser = openOverHome();
+        QVERIFY(browser);
+        show(browser, QUrl(u"https://a.example/"_s));
+        QSignalSpy checks(browser, &WebViewController::siteStorageCheckRequested);
+        QVERIFY(checks.wait(2 * WebViewController::kStorageCheckMs));
+        if (covered)
+            QVERIFY(f.navigator().push(u"/support"_s));
+        for (const QString &answer : std::as_const(answers))
+            browser->reportSiteStorage(answer);
+        const QString told = Translator::instance().translate(u"web_view_storage_cleared"_s, {u"https://a.example"_s});
+        QCOMPARE(f.notifier.toasts, leaves ? QStringList{told} : QStringList());
+        QStringList stack{u"/mainHome"_s};
+        if (!leaves)
+            stack << u"/web_view"_s;
+        if (!leaves && covered)
+            stack << u"/support"_s;
+        QTRY_COMPARE(f.navigator().stack(), stack);
     }
 
     // The screens that open explorer pages land on the browser with them.
