@@ -99,8 +99,11 @@ Item {
         const hadFocus = menuLayer.activeFocus
         menuLayer.destroy()
         menuLayer = null
-        if (hadFocus && anchorArea.visible)
-            anchorArea.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        // Back on the anchor once the screen has taken the pick (it hides
+        // the menu first): the anchor comes back telling the new value.
+        const reason = openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (hadFocus)
+            Qt.callLater(() => { if (anchorArea.visible) anchorArea.forceActiveFocus(reason) }) // qmllint disable type
     }
 
     function closeByKey() {
