@@ -30,6 +30,7 @@ public:
     QString last;
     QUrl currentOrigin() const override { return kOrigin; }
     bool promptOpen() const override { return false; }
+    bool pageCovered() const override { return false; }
     void runScript(const QString &script, const QUrl &) override { last = script; }
     QFuture<bool> openLink(const QUrl &, const QUrl &) override { return QtFuture::makeReadyFuture(false); }
     void loadInPage(const QUrl &, const QUrl &) override {}

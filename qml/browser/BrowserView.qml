@@ -10,8 +10,9 @@ import Corvid.Ecology
 // web channel that exists in the main frame alone, in a script world of the
 // wallet's (UserWorld) that the page's own scripts cannot reach; console
 // lines are reported but are never requests. The page's document.domain
-// stays its own, and no script opens a window without a click. The profile
-// is the browser's one, kept on disk, with no HTTP cache.
+// stays its own, no script opens a window without a click, and a page's
+// beforeunload never keeps the user from going back. The profile is the
+// browser's one, kept on disk, with no HTTP cache.
 Item {
     id: browser
 
@@ -85,6 +86,15 @@ Item {
             browser.controller.reportPermissionRequest(securityOrigin, browser.resourceKey(feature), feature)
         }
         onFullScreenRequested: request => request.accept()
+        // The wallet's own leaving (back, Escape, the sheet's reload) is not
+        // the page's to refuse; any other leave keeps the engine's way.
+        onJavaScriptDialogRequested: request => {
+            if (request.type === JavaScriptDialogRequest.DialogTypeBeforeUnload
+                    && browser.controller.leavingIsTheWallets()) {
+                request.accepted = true
+                request.dialogAccept()
+            }
+        }
 
         Component.onCompleted: {
             // The scripts are in place before the first page loads.

@@ -16,6 +16,10 @@ public:
     // Whether a question of the browser's own (a permission, a link to open
     // outside) is before the user now: nothing else of the page's may be.
     virtual bool promptOpen() const = 0;
+    // Whether something of the wallet's own is over the page (a sheet, the
+    // menu, the wallet switcher, another screen): nothing of the page's may
+    // come over it.
+    virtual bool pageCovered() const = 0;
     virtual void runScript(const QString &script, const QUrl &origin) = 0;  // the host runs it only if origin is still current
     // The browser's link policy (requests 5, 6, 11): true once the link is
     // handed to the system, false when it was refused or the user declined

@@ -16,6 +16,7 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "flows/connected_origins.h"
+#include "flows/name_skeleton.h"
 #include "net/apis.h"
 #include "screens/navigator.h"
 #include "screens/screen_context.h"
@@ -190,6 +191,7 @@ void PageBridge::close()
 {
     closeDialogs([](const QUrl &) { return true; });
     m_validateAttempts.clear();
+    m_textsToldOf.clear();
     m_waiting.clear();
     m_budgets.clear();
     m_refusals = {};
@@ -272,8 +274,44 @@ PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
 
 void PageBridge::noteRefusal(const QUrl &origin)
 {
-    if (stillOn(origin))   // else the page went: it was not the user who said no
-        noteUserRefusal(origin);
+    // A page that leaves (or sends the browser elsewhere) before the user
+    // answers takes its dialog with it: that is a no too, or pages that hand
+    // the browser to each other would ask again and again.
+    noteUserRefusal(origin);
+}
+
+bool PageBridge::isShowable(PageText kind, const QString &text)
+{
+    // The length first: a long text costs no look at its characters.
+    const int most = kind == PageText::Name ? kNameLength : kind == PageText::Note ? kNoteLength : kLinkLength;
+    if (text.size() > most)
+        return false;
+    // A name stands on one line beside the wallet's own words: nothing in
+    // it may hide or turn text around, as in a wallet's name.
+    if (kind == PageText::Name && !PageWallets::isShowableName(text))
+        return false;
+    return NameSkeleton::longestCharacter(text) <= 1 + kMarksPerCharacter;
+}
+
+bool PageBridge::isShowableLink(const QUrl &link)
+{
+    return isShowable(PageText::Link, link.toString(QUrl::FullyEncoded));
+}
+
+bool PageBridge::textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText, QString>> texts)
+{
+    for (const auto &[kind, text] : texts) {
+        if (!isShowable(kind, text)) {
+            // Told once an origin and visit, never with the text itself: a
+            // page may send such texts again and again.
+            const QString key = BridgeOrigin::key(origin);
+            if (!std::exchange(m_textsToldOf[key], true))
+                toastKey(u"bridge_text_refused"_s, {key});
+            replyCancel(origin);
+            return false;
+        }
+    }
+    return true;
 }
 
 void PageBridge::noteUserRefusal(const QUrl &origin)
@@ -291,7 +329,7 @@ bool PageBridge::refusalsHold() const
 
 bool PageBridge::userIsAsked() const
 {
-    return m_host.promptOpen()
+    return m_host.promptOpen() || m_host.pageCovered()
         || std::any_of(m_waiting.cbegin(), m_waiting.cend(), [](const Waiting &waiting) { return !waiting.browserAsks; });
 }
 
@@ -375,6 +413,8 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
 {
     const CreateWalletEntity &wallet = currentWallet();
     if (wallet.walletAddress.isEmpty())
+        return;
+    if (!textsShowable(origin, {{PageText::Name, text(entity->website)}}))
         return;
     const TurnHold turn = takeTurn(origin);
     if (!turn)
@@ -599,6 +639,10 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
         toastKey(u"bridge_token_mismatch"_s);
         return;
     }
+    if (!textsShowable(origin, {{PageText::Name, text(entity->tokenName)},
+                                {PageText::Name, text(entity->instanceName)},
+                                {PageText::Note, text(entity->txContext)}}))
+        return;
     const TurnHold turn = takeTurn(origin);
     if (!turn)
         return;
@@ -709,7 +753,7 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
         refuseName(u"bridge_wallet_name_too_long"_s, {NewWallet::kMaxNameLength});
         return;
     }
-    if (!PageWallets::isShowableName(name)) {
+    if (!isShowable(PageText::Name, name)) {
         refuseName(u"bridge_wallet_name_refused"_s, {});
         return;
     }
@@ -816,6 +860,8 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
     // a time, none while the visit's refusals hold. The host counts a no to
     // its prompt as a refusal.
     const auto prompted = [this, origin](const QUrl &link, bool cancelReplyWhenDeclined) {
+        if (!textsShowable(origin, {{PageText::Link, link.toString(QUrl::FullyEncoded)}}))
+            return;
         const TurnHold turn = takeTurn(origin);
         if (!turn)
             return;

@@ -38,15 +38,26 @@ class TypedAmount;
 // A page cannot hold the wallet: an origin has at most one request waiting
 // for the user at a time (a dialog, the password, a prompt; another one is
 // refused with the cancel reply and a toast), nothing of a page's is put
-// over another, whatever its kind (a request's dialog, a permission or
-// link prompt of the browser's: mayAskUser), and beyond kRequestsPerSecond
-// request lines a second the rest are dropped unread. Once the user says no
+// over anything else before the user, whatever its kind (a request's
+// dialog, a permission or link prompt of the browser's, a sheet or menu of
+// the wallet's own over the page: mayAskUser), and beyond
+// kRequestsPerSecond request lines a second the rest are dropped unread.
+// What a page gives to be shown (in a dialog, a prompt or a toast) is held
+// before anything opens, with the cancel reply and a toast: its names (of
+// its site, a token, an instance) to kNameLength UTF-16 units with nothing
+// hidden in them, as a wallet's name; a transfer's note to kNoteLength; a
+// link to open outside to kLinkLength once written out; and no character
+// of any of them to more than kMarksPerCharacter code points after its
+// base. A longer text, or one character piled with marks, would hold the
+// UI thread for seconds while it is laid out. Once the user says no
 // (cancels a dialog or the password, declines a prompt of the browser's),
-// requests that would ask again get the cancel reply for kRefusalPauseMs,
-// so the user's next press lands where it was meant; after
-// kRefusalsPerVisit refusals, for the rest of the visit, which a toast says
-// once. Refusals count for the visit, not the origin: a page that moves on
-// to another origin of its own (subdomains are free) starts nothing afresh.
+// or a dialog goes because its page left, requests that would ask again get
+// the cancel reply for kRefusalPauseMs, so the user's next press lands
+// where it was meant; after kRefusalsPerVisit refusals, for the rest of the
+// visit, which a toast says once. Refusals count for the visit, not the
+// origin: a page that moves on to another origin of its own (subdomains are
+// free) starts nothing afresh, nor does one that leaves before the user
+// answers.
 class PageBridge : public QObject
 {
     Q_OBJECT
@@ -64,6 +75,19 @@ public:
     static constexpr int kRefusalsPerVisit = 3;
     // How long after a refusal nothing is put to the user.
     static constexpr int kRefusalPauseMs = 1000;
+    // The most a page's text to be shown may hold, in UTF-16 units: a name
+    // (its site's, a token's, an instance's), a transfer's note, a link to
+    // open outside (percent-encoded, as the prompt shows it).
+    static constexpr int kNameLength = 64;
+    static constexpr int kNoteLength = 1024;
+    static constexpr int kLinkLength = 2048;
+    // Code points one character of such a text may hold after its base
+    // (marks, joiners, modifiers).
+    static constexpr int kMarksPerCharacter = 8;
+    enum class PageText { Name, Note, Link };
+    // Whether a page's text of the kind may be shown.
+    static bool isShowable(PageText kind, const QString &text);
+    static bool isShowableLink(const QUrl &link);
 
     // Makes a dialog's object from its route name and properties; the shell
     // sets one that builds the kit's QML dialogs. Without one the dialog is
@@ -118,8 +142,12 @@ private:
     // while another request of it waits for the user (and a toast) or
     // while the visit's refusals hold (mayAskUser).
     TurnHold takeTurn(const QUrl &origin);
-    // The user said no to a request of the origin, unless its page has gone.
+    // A request of the origin was refused: the user said no, or its page
+    // went before the user answered.
     void noteRefusal(const QUrl &origin);
+    // Whether the page's texts of the request may be shown; when not, the
+    // request is refused (a toast, the cancel reply).
+    bool textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText, QString>> texts);
     // Whether the visit's refusals keep the user from being asked now.
     bool refusalsHold() const;
     // Whether something of a page's is before the user now.
@@ -173,6 +201,7 @@ private:
     };
     QList<OpenDialog> m_dialogs;
     QHash<QString, int> m_validateAttempts;   // by origin, this visit
+    QHash<QString, bool> m_textsToldOf;   // origins told of a text refused, this visit
     // Origins with a request waiting for the user.
     struct Waiting
     {

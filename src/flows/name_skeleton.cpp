@@ -1,13 +1,16 @@
 #include "flows/name_skeleton.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 #include <QLoggingCategory>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcNameSkeleton, "corvid.flows.names")
 
@@ -80,6 +83,30 @@ bool drawsNothing(char32_t c)
            || std::find(std::begin(kBlankGlyphs), std::end(kBlankGlyphs), c) != std::end(kBlankGlyphs);
 }
 
+bool isMark(char32_t c)
+{
+    return U_GET_GC_MASK(UChar32(c)) & U_GC_M_MASK;
+}
+
+// Whether a combining mark belongs where it stands: one that any script
+// uses (an accent, an enclosing circle) goes on any character; one of a
+// script of its own only on a character of that script.
+bool markFits(char32_t mark, std::optional<char32_t> base)
+{
+    UScriptCode scripts[32];
+    UErrorCode status = U_ZERO_ERROR;
+    const int count = uscript_getScriptExtensions(UChar32(mark), scripts, 32, &status);
+    if (U_FAILURE(status) || count <= 0)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (scripts[i] == USCRIPT_INHERITED || scripts[i] == USCRIPT_COMMON)
+            return base.has_value();
+        if (base && uscript_hasScript(UChar32(*base), scripts[i]))
+            return true;
+    }
+    return false;
+}
+
 // What a name is read by: its compatibility form decomposed, without the
 // marks over its letters (a dot on an "i" or on an "ı" reads as the "i") and
 // without anything that draws nothing ("Al ice" and "Alice" read alike).
@@ -87,7 +114,7 @@ QString bare(const QString &text)
 {
     QString letters;
     for (const char32_t c : text.normalized(QString::NormalizationForm_KD).toUcs4()) {
-        if (!drawsNothing(c) && !(U_GET_GC_MASK(UChar32(c)) & U_GC_M_MASK))
+        if (!drawsNothing(c) && !isMark(c))
             letters += QString::fromUcs4(&c, 1);
     }
     return letters;
@@ -108,11 +135,31 @@ bool hasHiddenCharacters(const QString &name)
 {
     // The plain space is the one blank a name may hold; a character that
     // turns the text around draws nothing itself but moves what others do.
+    std::optional<char32_t> base;
     for (const char32_t c : name.toUcs4()) {
         if ((c != u' ' && drawsNothing(c)) || u_hasBinaryProperty(UChar32(c), UCHAR_BIDI_CONTROL))
             return true;
+        if (!isMark(c))
+            base = c;
+        else if (!markFits(c, base))
+            return true;
     }
     return false;
+}
+
+int longestCharacter(const QString &text)
+{
+    int longest = 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end >= 0; end = characters.toNextBoundary()) {
+        const QStringView character = QStringView(text).sliced(start, end - start);
+        // Code points, not UTF-16 units: a surrogate pair is one.
+        const auto lows = std::count_if(character.begin(), character.end(), [](QChar c) { return c.isLowSurrogate(); });
+        longest = std::max(longest, int(character.size() - lows));
+        start = end;
+    }
+    return longest;
 }
 
 }

@@ -23,8 +23,15 @@ Readings of(const QString &name);
 // soft hyphen, direction marks and overrides), other default-ignorable ones
 // (the Hangul fillers, variation selectors), line or paragraph separators,
 // every blank but the plain space (narrow, hair, no-break and ideographic
-// spaces), and the symbols drawn blank (the Braille blank, the musical null
-// notehead), which read as no space or as a plain one.
+// spaces), the symbols drawn blank (the Braille blank, the musical null
+// notehead), which read as no space or as a plain one, and a combining mark
+// that stands on no character of its own script (a virama of one script
+// after a letter of another, a mark first in the name), which no font joins
+// to what it follows.
 bool hasHiddenCharacters(const QString &name);
+// The most code points one character of the text holds (a grapheme
+// cluster: its base and the marks, joiners and modifiers that go with it);
+// 0 for an empty text.
+int longestCharacter(const QString &text);
 
 }

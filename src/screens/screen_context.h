@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 // What work run for a screen needs of it: the services, the loading
 // overlay and view, and whether the screen has closed. Every page
@@ -32,6 +33,13 @@ public:
     // The loading view the same way (work a page starts while it opens).
     BusyHold holdLoadingView() const;
 
+    // The kept record of a transaction whose result page sent the user back
+    // to send it anew (its mail will not land as it stands): the screen's
+    // next transaction takes that mail's height. The transaction road reads
+    // and clears it.
+    std::optional<qint64> replacing() const { return m_replacing; }
+    void setReplacing(std::optional<qint64> recordId) { m_replacing = recordId; }
+
 signals:
     void closedChanged();
 
@@ -43,4 +51,5 @@ protected:
 private:
     PageServices m_services;
     bool m_closed = false;
+    std::optional<qint64> m_replacing;
 };

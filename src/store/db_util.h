@@ -170,12 +170,20 @@ public:
                                                                       const QString &walletAddress = {});
     // The record of a transaction kept last under that hash, if any.
     StoreResult<std::optional<WalletTransRecordEntity>> findTransRecordByHash(const QString &hash);
+    StoreResult<std::optional<WalletTransRecordEntity>> findTransRecordById(qint64 id);
+    // The other records, not Void, of the network in use whose mail shares
+    // the record's height on its counter (sharesHeightWith).
+    StoreResult<QList<WalletTransRecordEntity>> findTransRecordsSharingHeight(const WalletTransRecordEntity &record);
     // What the chain has shown of a record's mail (a Fate, and the block it
     // settled in where known).
     StoreResult<void> setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight = 0);
     // When a record's mail was first sent (milliseconds), for one kept
     // without it.
     StoreResult<void> setTransRecordSentAt(qint64 id, qint64 sentAtMs);
+    // The wallet saw the counter at or past the record's height.
+    StoreResult<void> setTransRecordTakenSeen(qint64 id);
+    // When the wallet first saw the record settled, by the chain's height.
+    StoreResult<void> setTransRecordSettledHeight(qint64 id, qint64 settledHeight);
 
     // Vote cache.
     StoreResult<QList<NodeVoteEntity>> findNodeVoteInfo();

@@ -183,8 +183,23 @@ StoreResult<QList<WalletTransRecordEntity>> DBUtil::findLiveTransRecords(qint64 
         return records;
     // A mail of another network was never seen by this one's chain: its
     // fate there says nothing here, and it must not be sent here.
-    const QString active = TransRecord::networkInUse();
+    const TransRecord::Network active = TransRecord::networkInUse();
     records->removeIf([&active](const TransRecord &record) { return !record.ofNetwork(active); });
+    return records;
+}
+
+StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordsSharingHeight(const WalletTransRecordEntity &record)
+{
+    auto records = select(Filter<TransRecord>()
+                              .equal(&TransRecord::walletAddress, record.walletAddress)
+                              .equal(&TransRecord::counterInstance, record.counterInstance)
+                              .equal(&TransRecord::counterToken, record.counterToken)
+                              .equal(&TransRecord::height, record.height)
+                              .where(&TransRecord::fate, Compare::NotEqual, qint64(TransRecord::Void)));
+    if (!records)
+        return records;
+    const TransRecord::Network active = TransRecord::networkInUse();
+    records->removeIf([&](const TransRecord &other) { return !record.sharesHeightWith(other) || !other.ofNetwork(active); });
     return records;
 }
 
@@ -192,6 +207,11 @@ StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findTransRecordByHas
 {
     return firstOf(select(
             Filter<TransRecord>().equal(&TransRecord::hash, hash).orderBy(&TransRecord::id, SortOrder::Descending)));
+}
+
+StoreResult<std::optional<WalletTransRecordEntity>> DBUtil::findTransRecordById(qint64 id)
+{
+    return firstOf(select(Filter<TransRecord>().equal(&TransRecord::id, id)));
 }
 
 StoreResult<void> DBUtil::setTransRecordFate(qint64 id, qint64 fate, qint64 settledHeight)
@@ -205,6 +225,16 @@ StoreResult<void> DBUtil::setTransRecordFate(qint64 id, qint64 fate, qint64 sett
 StoreResult<void> DBUtil::setTransRecordSentAt(qint64 id, qint64 sentAtMs)
 {
     return updateById<TransRecord>(id, [&](TransRecord &row) { row.sentAtMs = sentAtMs; });
+}
+
+StoreResult<void> DBUtil::setTransRecordTakenSeen(qint64 id)
+{
+    return updateById<TransRecord>(id, [](TransRecord &row) { row.takenSeen = 1; });
+}
+
+StoreResult<void> DBUtil::setTransRecordSettledHeight(qint64 id, qint64 settledHeight)
+{
+    return updateById<TransRecord>(id, [&](TransRecord &row) { row.settledHeight = settledHeight; });
 }
 
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,

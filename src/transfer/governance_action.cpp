@@ -84,8 +84,11 @@ QFuture<TransactionOutcome> GovernanceRoad::travel(ScreenContext &screen, const 
     return Async::on(context, TransactionRoad::travel(screen, action.intent(wallet.walletAddress, wallet.secrets())))
         .then([context, followUp, spec = ResultSpec::governance(action.resultFlag), key = action.sentAgainKey,
                args = action.sentAgainArgs](TransactionOutcome outcome) {
-            // Sent again only where it asks what the form asks now: the form's values name it.
-            if (outcome.kind == TransactionOutcome::Repeated && outcome.repeatSentAgain && !key.isEmpty()) {
+            // The form's values name the mail sent again only where it asks
+            // what the form asks now; an older choice that went in its place
+            // is told in the road's own words.
+            if (outcome.kind == TransactionOutcome::Repeated && outcome.repeatSentAgain && outcome.repeatSameRequest
+                && !key.isEmpty()) {
                 outcome.toastKey = key;
                 outcome.toastArgs = args;
             }

@@ -3,6 +3,8 @@
 #include "app/clock.h"
 #include "core/async.h"
 #include "net/apis.h"
+#include "store/db_util.h"
+#include "transfer/settled_records.h"
 
 namespace {
 
@@ -17,8 +19,10 @@ QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int
 {
     return Async::on(context, Apis::findTxByHash(hash))
         .then([context, clock, hash, left](const NetResult<std::optional<GetTxListContent>> &found) {
-            if (found.ok() && found.value())
+            if (found.ok() && found.value()) {
+                SettledRecords::seen(DBUtil::instance(), *found.value());
                 return ready(Verdict::Known);
+            }
             // "No such transaction" comes as a refusal or as an answer without one.
             if (!found.ok() && found.error().kind != NetError::Kind::Refused)
                 return ready(Verdict::Unknown);

@@ -26,10 +26,18 @@ QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const Transac
     QFuture<QVariant> closed = services.navigator->openForResult(view.route, view.arguments);
     if (outcome.kind != TransactionOutcome::StatusUnknown || !outcome.recordId)
         return closed;
-    // Sent again: the chain never knew the first, so its record names nothing that left.
+    // Sent anew: a record kept before mails were names nothing that can
+    // still land. One with its mail stays, and the screen's next
+    // transaction takes its height; the one the chain shows there sets the
+    // other aside.
     return Async::on(&screen, closed)
-        .then([store = services.store, id = *outcome.recordId](const QVariant &result) {
-            if (result.toString() == OutcomeTable::kResend && !store->deleteTransRecordById(id))
+        .then([&screen, store = services.store, id = *outcome.recordId](const QVariant &result) {
+            if (result.toString() != OutcomeTable::kResend)
+                return result;
+            const auto record = store->findTransRecordById(id);
+            if (record && record->has_value() && (*record)->hasMail())
+                screen.setReplacing(id);
+            else if (!store->deleteTransRecordById(id))
                 qWarning("the record of a transaction that never left was not removed");
             return result;
         })

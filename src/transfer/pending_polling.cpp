@@ -3,6 +3,8 @@
 #include "app/clock.h"
 #include "core/async.h"
 #include "net/apis.h"
+#include "store/db_util.h"
+#include "transfer/settled_records.h"
 
 PendingPolling::PendingPolling(Clock *clock, QObject *parent) : QObject(parent), m_clock(clock)
 {
@@ -43,6 +45,8 @@ void PendingPolling::poll(quint64 generation)
             if (generation != m_generation)
                 return Async::cancelled<void>();
             if (record.ok() && record.value().status.value_or(0) != 0) {
+                // The kept record of a mail closes as soon as it is seen settled.
+                SettledRecords::seen(DBUtil::instance(), record.value());
                 stop();
                 emit settled(record.value());
                 return Async::cancelled<void>();

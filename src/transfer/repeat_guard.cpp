@@ -5,6 +5,7 @@
 #include "net/apis.h"
 #include "store/db_util.h"
 #include "transfer/mail_resend.h"
+#include "transfer/settled_records.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -81,14 +82,28 @@ bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
     return true;
 }
 
+// The node's detail of a settled transaction read as the explorer's row:
+// its codes and its block are the readings there are.
+GetTxListContent rowOf(const WalletTxDetailEntity &detail)
+{
+    GetTxListContent row;
+    row.hash = detail.hash;
+    row.status = detail.status;
+    row.eventStatus = detail.eventStatus;
+    row.blockHeight = detail.blockHeight;
+    return row;
+}
+
 // The fate of the earlier mails of one subject, each judged against the
 // chain in turn. Every step runs for the context; the store and the clock
 // outlive it.
 class MailJudge : public std::enable_shared_from_this<MailJudge>
 {
 public:
-    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QList<Record> all)
-        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_all(std::move(all))
+    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QString sender,
+              QList<Record> all)
+        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_sender(std::move(sender)),
+          m_all(std::move(all))
     {
     }
 
@@ -97,7 +112,7 @@ public:
     QFuture<Result> judgeAll(QList<Record> records, Finding strongest = {})
     {
         if (records.isEmpty())
-            return ready(strongest);
+            return ready(withNotes(strongest));
         const Record record = records.takeFirst();
         auto self = shared_from_this();
         return Async::on(m_context, judge(record))
@@ -108,7 +123,7 @@ public:
                 if (weight(finding) > weight(strongest))
                     strongest = finding;
                 if (weight(strongest) == kWeightiest)
-                    return ready(strongest);
+                    return ready(self->withNotes(strongest));
                 return self->judgeAll(records, strongest);
             })
             .unwrap()
@@ -118,50 +133,133 @@ public:
 private:
     QFuture<Result> judge(const Record &record)
     {
-        if (!record.hasMail())
+        const bool askedAbout = !m_guard.payingAgainAfter.isEmpty() && record.hash == m_guard.payingAgainAfter;
+        if (!record.hasMail()) {
+            if (askedAbout)
+                return ready(setAside(record));
             return legacy(record);
-        if (record.fate == Record::Settled)
-            return settled(record, true, record.settledHeight > 0 ? std::optional(record.settledHeight) : std::nullopt);
+        }
         auto self = shared_from_this();
-        return Async::on(m_context, MailResend::counter(record))
-            .then([self, record](const NetResult<qint64> &count) {
-                if (!count.ok())
-                    return ready(found(Verdict::Unanswered, record.hash));
-                if (!MailResend::heightTaken(record, count.value()))
-                    return self->notTaken(record);
-                return self->taken(record);
+        return Async::on(m_context, MailResend::standing(m_context, *m_store, record))
+            .then([self, record, askedAbout](const MailResend::Reach &reach) {
+                switch (reach.standing) {
+                case MailResend::Standing::Unknown:
+                    break;
+                case MailResend::Standing::OtherChain:
+                    return ready(self->ofAnotherChain(record));
+                case MailResend::Standing::NotTaken:
+                    return self->notTaken(record, askedAbout, reach);
+                case MailResend::Standing::Taken:
+                    // Its height is taken: the user's "pay again" after it
+                    // lets a new mail through at the counter's next height.
+                    if (askedAbout)
+                        return ready(self->setAside(record));
+                    if (self->ownSubjectElsewhere(record)) {
+                        // The chain may refuse the new one while this one
+                        // waits for its block: the user is then told which.
+                        self->m_waiting = record;
+                        return ready(Finding{});
+                    }
+                    if (record.fate == Record::Settled)
+                        return self->settled(record, true, record.settledHeight);
+                    return self->taken(record);
+                }
+                return ready(found(Verdict::Unanswered, record.hash));
             })
             .unwrap()
             .future();
     }
 
-    // Not taken yet. Where it asks what is asked now, it goes again as it
-    // was signed; else the new choice takes its height, unless a kept mail
-    // at another height, which could land after it, is not taken either.
-    QFuture<Result> notTaken(const Record &record)
+    // Whether a new mail could take the record's height: the same account's
+    // same counter.
+    bool sharesCounter(const Record &record) const
+    {
+        return record.walletAddress == m_sender && record.counterInstance == m_guard.counterInstance
+               && record.counterToken == m_guard.counterToken;
+    }
+
+    // A kept mail that asks something else on another counter (a vote in
+    // another coin): a subject of its own, taken or not.
+    bool ownSubjectElsewhere(const Record &record) const
     {
         const auto &asksTheSame = m_guard.asksTheSame;
-        if (!asksTheSame || asksTheSame(record.mail) || (m_signAt && *m_signAt != record.height))
-            return sendAgain(record);
+        return asksTheSame && !asksTheSame(record.mail) && !sharesCounter(record);
+    }
+
+    // Not taken yet. Where it asks what is asked now, it goes again as it
+    // was signed; else the new choice takes its height. A mail on another
+    // counter is a subject of its own: left as it stands.
+    QFuture<Result> notTaken(const Record &record, bool askedAbout, const MailResend::Reach &reach)
+    {
+        if (askedAbout) {
+            // The user chose a new mail after it. The chain can take one at
+            // its height now: the new one takes it. Past a gap it cannot, and
+            // the user, told, decided: it counts no more.
+            if (reach.gap(record))
+                return ready(setAside(record));
+            return ready(takeItsHeight(record, reach));
+        }
+        if (ownSubjectElsewhere(record)) {
+            m_waiting = record;
+            return ready(Finding{});
+        }
+        const auto &asksTheSame = m_guard.asksTheSame;
+        if (!asksTheSame || asksTheSame(record.mail))
+            return sendAgain(record, reach);
+        // Two kept mails at two heights, neither taken (kept before one
+        // height per subject was): the other one goes again.
+        if (m_signAt && *m_signAt != record.height)
+            return sendAgain(record, reach);
+        return ready(takeItsHeight(record, reach));
+    }
+
+    // The new mail takes the kept one's height, so that the chain takes one
+    // of the two at most. Where it cannot (another counter, or another
+    // height taken already), the kept mail that will not land as it stands
+    // is set aside, as the one evidence there is. Below a gap the chain
+    // takes neither until the heights between are; past the bound the user
+    // decides, so that nothing holds for ever.
+    Finding takeItsHeight(const Record &record, const MailResend::Reach &reach)
+    {
+        if (!sharesCounter(record) || (m_signAt && *m_signAt != record.height)) {
+            qInfo().noquote() << "a kept mail not taken, whose height the new one cannot take, set aside:"
+                              << record.hash;
+            return setAside(record);
+        }
         m_signAt = record.height;
         Finding finding = found(Verdict::SignAtHeight, record.hash);
         finding.height = record.height;
-        return ready(finding);
+        if (reach.gap(record)) {
+            finding = aged(finding, record);
+            finding.verdict = Verdict::SignAtHeight;
+        }
+        return finding;
     }
 
     // Not taken yet: the very mail the user authorised goes again.
-    QFuture<Result> sendAgain(const Record &record)
+    QFuture<Result> sendAgain(const Record &record, const MailResend::Reach &reach)
     {
         auto self = shared_from_this();
         return Async::on(m_context, MailResend::resend(m_context, *m_store, record))
-            .then([self, record](MailResend::Result sent) {
+            .then([self, record, reach](MailResend::Result sent) {
                 switch (sent) {
-                case MailResend::Result::Sent:
-                    return ready(found(Verdict::SentAgain, record.hash));
+                case MailResend::Result::Sent: {
+                    // Past the bound, a node that takes it and drops it again
+                    // is put to the user as a mail on its way would be.
+                    Finding finding = self->aged(found(Verdict::SentAgain, record.hash), record);
+                    finding.wallet = record.walletAddress;
+                    const auto &asksTheSame = self->m_guard.asksTheSame;
+                    finding.sameRequest = !asksTheSame || asksTheSame(record.mail);
+                    return ready(finding);
+                }
+                case MailResend::Result::Held:
+                    return ready(self->onItsWay(record));
                 case MailResend::Result::Taken:
                     return self->taken(record);
                 case MailResend::Result::Refused:
-                    return ready(Finding{});
+                    return ready(self->takeItsHeight(record, reach));
+                case MailResend::Result::OtherChain:
+                    return ready(self->ofAnotherChain(record));
                 case MailResend::Result::Unanswered:
                     break;
                 }
@@ -173,8 +271,8 @@ private:
     }
 
     // Its height is taken: by this mail, as far as anyone can tell. Nobody
-    // showing the hash is no sign of another mail there: the node's detail
-    // knows a transaction only once it settled, and the explorer lags.
+    // showing the hash is no sign of another mail there: the explorer lags,
+    // and the node's detail knows a transaction only once it settled.
     QFuture<Result> taken(const Record &record)
     {
         auto self = shared_from_this();
@@ -184,7 +282,7 @@ private:
                     return self->explorerShows(record, *row.value());
                 if (row.ok() || row.error().kind == NetError::Kind::Refused)
                     return self->unshown(record, self->rivalsOf(record));
-                return self->askNode(record);
+                return self->askNode(record, true);
             })
             .unwrap()
             .future();
@@ -197,28 +295,25 @@ private:
     {
         QList<Record> rivals;
         for (const Record &other : m_all)
-            if (other.hasMail() && other.hash != record.hash && other.height == record.height
-                && other.walletAddress == record.walletAddress && other.counterInstance == record.counterInstance
-                && other.counterToken == record.counterToken)
+            if (record.sharesHeightWith(other))
                 rivals.append(other);
         return rivals;
     }
 
     // The explorer does not show the mail. A rival it shows took the
-    // height, so this one can never land; else it is on its way.
+    // height, so this one can never land; else the node may show it.
     QFuture<Result> unshown(const Record &record, QList<Record> rivals)
     {
         if (rivals.isEmpty())
-            return ready(onItsWay(record));
+            return askNode(record, false);
         const Record rival = rivals.takeFirst();
         auto self = shared_from_this();
         return Async::on(m_context, Apis::findTxByHash(rival.hash))
             .then([self, record, rivals](const NetResult<std::optional<GetTxListContent>> &row) {
                 if (!row.ok() || !row.value())
                     return self->unshown(record, rivals);
-                qInfo().noquote() << "a kept mail's height was taken by another kept mail:" << record.hash;
-                self->setFate(record, Record::Void);
-                return ready(Finding{});
+                SettledRecords::seen(*self->m_store, *row.value());
+                return ready(self->setAside(record));
             })
             .unwrap()
             .future();
@@ -226,48 +321,37 @@ private:
 
     QFuture<Result> explorerShows(const Record &record, const GetTxListContent &row)
     {
+        SettledRecords::setAsideRivals(*m_store, record);
         if (row.isPending())
             return ready(onItsWay(record));
-        if (row.surelyFailed()) {
-            setFate(record, Record::Void);
-            return ready(Finding{});
-        }
-        return settled(record, row.wentThrough(), row.blockHeight);
+        return settlement(record, row);
     }
 
-    // The explorer cannot be asked: the node can. Whether it shows the hash
-    // (settled) or not (its detail knows nothing pending), the height is
-    // taken, so the mail is on its way, as when the explorer lags; only a
-    // node that cannot be asked either leaves nothing to go on.
-    QFuture<Result> askNode(const Record &record)
+    // A settled transaction: every reading failed sets it aside; else what
+    // the kind's rule makes of it.
+    QFuture<Result> settlement(const Record &record, const GetTxListContent &row)
+    {
+        if (row.surelyFailed())
+            return ready(setAside(record));
+        return settled(record, row.wentThrough(), row.blockHeight.value_or(0));
+    }
+
+    // The node's detail of a taken mail the explorer does not show (or
+    // cannot be asked about): holding the hash, it is a settlement;
+    // without it, the mail is on its way. With the explorer down, a node
+    // that cannot be asked either leaves nothing to go on.
+    QFuture<Result> askNode(const Record &record, bool explorerDown)
     {
         auto self = shared_from_this();
-        return Async::on(m_context, nodeKnows(record))
-            .then([self, record](const NetResult<bool> &known) -> Result {
-                if (known.ok())
-                    return self->onItsWay(record);
-                return found(Verdict::Unanswered, record.hash);
-            })
-            .future();
-    }
-
-    // Whether the node shows the hash, under the transaction's instance or,
-    // where the broadcast named another, under that one.
-    QFuture<NetResult<bool>> nodeKnows(const Record &record) const
-    {
-        QObject *context = m_context;
-        const auto detail = [record](qint64 instance) { return Apis::getTxDetailInfo(instance, record.hash, false); };
-        return Async::on(context, detail(record.instanceId))
-            .then([context, record, detail](const NetResult<std::optional<WalletTxDetailEntity>> &first) {
-                if (!first.ok())
-                    return QtFuture::makeReadyFuture(NetResult<bool>(first.error()));
-                if (first.value() || record.broadcastInstance == record.instanceId)
-                    return QtFuture::makeReadyFuture(NetResult<bool>(first.value().has_value()));
-                return Async::on(context, detail(record.broadcastInstance))
-                    .then([](const NetResult<std::optional<WalletTxDetailEntity>> &second) {
-                        return second.ok() ? NetResult<bool>(second.value().has_value()) : NetResult<bool>(second.error());
-                    })
-                    .future();
+        return Async::on(m_context, MailResend::nodeDetail(m_context, record))
+            .then([self, record, explorerDown](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
+                if (detail.ok() && detail.value()) {
+                    SettledRecords::setAsideRivals(*self->m_store, record);
+                    return self->settlement(record, rowOf(*detail.value()));
+                }
+                if (detail.ok() || !explorerDown)
+                    return ready(self->onItsWay(record));
+                return ready(found(Verdict::Unanswered, record.hash));
             })
             .unwrap()
             .future();
@@ -275,42 +359,85 @@ private:
 
     // Followed, not paid again; past the bound since it was first sent, the
     // user decides.
-    Finding onItsWay(const Record &record)
+    Finding onItsWay(const Record &record) { return aged(found(Verdict::OnItsWay, record.hash), record); }
+
+    Finding aged(Finding finding, const Record &record)
     {
-        Finding finding = found(Verdict::OnItsWay, record.hash);
         qint64 at = firstSentAt(record);
-        if (at <= 0) {
-            // A time nobody noted: the bound counts from now, so the user is
-            // asked in time, never at once about an age nobody knows.
+        if (at <= 0 || at > now()) {
+            // A time nobody noted, or one ahead of the wallet's clock: the
+            // bound counts from now, so the user is asked in time, never at
+            // once about an age nobody knows, nor never.
             at = now();
             if (!m_store->setTransRecordSentAt(record.id, at))
                 qWarning().noquote() << "the time a mail was found on its way was not stored:" << record.hash;
         }
-        finding.sentMsAgo = std::max<qint64>(0, now() - at);
+        finding.sentMsAgo = now() - at;
         finding.askFirst = finding.sentMsAgo >= RepeatGuard::kPendingAskAfterMs;
         return finding;
     }
 
-    // Settled and not failed on every reading: what the kind's rule makes
-    // of it, with its age by the chain's height (unknown counts as recent).
-    QFuture<Result> settled(const Record &record, bool through, std::optional<qint64> blockHeight)
+    // Settled and not failed on every reading: closed where it went
+    // through, and what the kind's rule makes of it, with its age by the
+    // chain's height.
+    QFuture<Result> settled(const Record &record, bool through, qint64 blockHeight)
     {
-        if (through && record.fate != Record::Settled)
-            setFate(record, Record::Settled, blockHeight.value_or(0));
-        if (m_guard.settled == SettledRule::Clear)
+        if (m_guard.settled == SettledRule::Clear) {
+            if (through && record.fate != Record::Settled)
+                SettledRecords::close(*m_store, record, blockHeight);
             return ready(Finding{});
-        Finding finding = found(Verdict::Settled, record.hash);
-        finding.through = through;
-        if (!blockHeight || *blockHeight <= 0)
+        }
+        auto self = shared_from_this();
+        return Async::on(m_context, settledAt(record, blockHeight))
+            .then([self, record, through](qint64 at) {
+                if (through && record.fate != Record::Settled)
+                    SettledRecords::close(*self->m_store, record, at);
+                else if (at > 0 && record.settledHeight != at
+                         && !self->m_store->setTransRecordSettledHeight(record.id, at))
+                    qWarning().noquote() << "the block of a settled mail was not noted:" << record.hash;
+                Finding finding = found(Verdict::Settled, record.hash);
+                finding.through = through;
+                return self->agedByBlocks(finding, at);
+            })
+            .unwrap()
+            .future();
+    }
+
+    // The block a settlement is aged by: the reading's, else the one noted
+    // when the wallet first saw it, else the node's detail's, else the
+    // chain's height now (noted by the caller). 0 when nobody can say.
+    QFuture<qint64> settledAt(const Record &record, qint64 blockHeight)
+    {
+        if (blockHeight > 0)
+            return QtFuture::makeReadyFuture(blockHeight);
+        if (record.settledHeight > 0)
+            return QtFuture::makeReadyFuture(record.settledHeight);
+        QObject *context = m_context;
+        return Async::on(context, MailResend::nodeDetail(context, record))
+            .then([context](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
+                if (detail.ok() && detail.value() && detail.value()->blockHeight.value_or(0) > 0)
+                    return QtFuture::makeReadyFuture(*detail.value()->blockHeight);
+                return Async::on(context, Apis::getLastBlockHeight(false))
+                    .then([](const NetResult<qint64> &height) { return height.ok() ? height.value() : qint64(0); })
+                    .future();
+            })
+            .unwrap()
+            .future();
+    }
+
+    // How long ago it settled, by the chain's height now; once the
+    // service's record has had time to show it, the user decides: as the
+    // kind's rule has it, and whatever the rule for a settlement that
+    // never plainly went through. An age nobody knows counts as recent.
+    QFuture<Result> agedByBlocks(Finding finding, qint64 settledAt)
+    {
+        if (settledAt <= 0)
             return ready(finding);
         const SettledRule rule = m_guard.settled;
         return Async::on(m_context, Apis::getLastBlockHeight(false))
-            .then([finding, rule, settledAt = *blockHeight](const NetResult<qint64> &height) mutable -> Result {
+            .then([finding, rule, settledAt](const NetResult<qint64> &height) mutable -> Result {
                 if (height.ok())
                     finding.settledBlocksAgo = std::max<qint64>(0, height.value() - settledAt);
-                // Once the service's record has had time to show it, the user
-                // decides: as the kind's rule has it, and whatever the rule
-                // for a settlement that never plainly went through.
                 finding.askFirst = (rule == SettledRule::AsksWhenOld || !finding.through)
                                    && finding.settledBlocksAgo >= RepeatGuard::kRecordShowsWithinBlocks;
                 return finding;
@@ -326,10 +453,8 @@ private:
             .then([self, record](const NetResult<std::optional<GetTxListContent>> &row) {
                 if (!row.ok() && row.error().kind != NetError::Kind::Refused)
                     return ready(found(Verdict::Unanswered, record.hash));
-                if (!row.ok() || !row.value()) {
-                    self->setFate(record, Record::Void);   // it never reached the chain
-                    return ready(Finding{});
-                }
+                if (!row.ok() || !row.value())
+                    return ready(self->setAside(record));   // it never reached the chain
                 const GetTxListContent &tx = *row.value();
                 if (tx.isPending())
                     return ready(self->onItsWay(record));
@@ -359,10 +484,30 @@ private:
             .future();
     }
 
-    void setFate(const Record &record, qint64 fate, qint64 settledHeight = 0)
+    // Taken once on a chain that knows nothing of it now: set aside already
+    // (MailResend), and the user is told.
+    Finding ofAnotherChain(const Record &record)
     {
-        if (!m_store->setTransRecordFate(record.id, fate, settledHeight))
+        m_otherChain.append(record.hash);
+        return Finding{};
+    }
+
+    Finding setAside(const Record &record)
+    {
+        if (!m_store->setTransRecordFate(record.id, Record::Void))
             qWarning().noquote() << "the fate of a local record was not stored:" << record.hash;
+        return Finding{};
+    }
+
+    // What the look found besides its verdict.
+    Finding withNotes(Finding finding) const
+    {
+        finding.otherChain = m_otherChain;
+        if (m_waiting) {
+            finding.waitingHash = m_waiting->hash;
+            finding.waitingToken = m_waiting->tokenName;
+        }
+        return finding;
     }
 
     qint64 now() const { return m_clock->now().toMSecsSinceEpoch(); }
@@ -371,10 +516,13 @@ private:
     DBUtil *m_store;
     const Clock *m_clock;
     RepeatGuard m_guard;
+    QString m_sender;
     // Every record judged, for the rivals at one height.
     QList<Record> m_all;
     // The height a new choice would take.
     std::optional<qint64> m_signAt;
+    QStringList m_otherChain;
+    std::optional<Record> m_waiting;
 };
 
 }
@@ -407,14 +555,5 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
     }
     // The store gives the records of the network in use only (and those
     // kept before records named their network).
-    QList<Record> records;
-    for (const Record &record : std::as_const(earlier)) {
-        if (payingAgainAfter.isEmpty() || record.hash != payingAgainAfter) {
-            records.append(record);
-            continue;
-        }
-        if (!store.setTransRecordFate(record.id, Record::Void))
-            qWarning().noquote() << "a mail paid again after was not set aside:" << record.hash;
-    }
-    return std::make_shared<MailJudge>(context, store, clock, *this, records)->judgeAll(records);
+    return std::make_shared<MailJudge>(context, store, clock, *this, sender, earlier)->judgeAll(earlier);
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,35 +27,51 @@ class DBUtil;
 // only tells how far a taken mail has got.
 //
 // What every branch keeps:
+// 0. One height per subject. While a kept mail is not taken (its counter
+//    below its height), a new mail for its subject on the same account's
+//    same counter is signed at the kept mail's height, whatever the node
+//    answered, lost or holds: one height is taken once, so the chain takes
+//    one of the two at most. Both records stand until the chain shows one
+//    of them at that height; the other is then set aside. A new mail on
+//    another counter (a vote in another coin, another wallet) cannot share
+//    the height: it takes its own counter's next one, and the kept mail is
+//    left as it stands.
 // 1. A kept mail is set aside only on evidence that it can never be taken:
-//    sent again and refused while the counter is still below its height (a
-//    refusal because the node holds it already is no evidence: it is on its
-//    way); every reading of its settlement says failed; or the user, asked,
-//    chose to pay again after that very hash; or another kept mail at its
-//    height is shown by the chain (one height is taken once). Time alone,
-//    nobody showing the hash (the node's detail knows a transaction only
-//    once it settled), a broadcast answer that failed, did not read or never
-//    came, and a switch of network are no evidence.
+//    every reading of its settlement says failed; another kept mail at its
+//    height is shown by the chain; the user, asked, chose to pay again
+//    after that very hash once its height was taken (before, the new mail
+//    takes its height: 0); it was seen taken and this chain knows nothing
+//    of it any more (5); or, where a new mail cannot take its height (0), a
+//    re-send refused while the counter is below it. A refusal because the
+//    node holds the mail already is no evidence: it is on its way. Time
+//    alone, nobody showing the hash, a broadcast answer that failed, did
+//    not read or never came, and a switch of network are no evidence.
 // 2. No mail leaves without its kept copy: a record that cannot be stored
 //    stops the mail, and the user is told.
-// 3. Nothing holds for ever without the user: a mail on its way, taken or
-//    maybe taken (its height is taken, whether or not the explorer can be
-//    asked), longer than kPendingAskAfterMs is put to the user with its
-//    hash and age; the bound counts from the first send, never from a
-//    sending again.
+// 3. Nothing holds for ever without the user: a mail on its way, taken,
+//    maybe taken or sent again, longer than kPendingAskAfterMs is put to the
+//    user with its hash and age; the bound counts from the first send,
+//    never from a sending again, and a first send later than the wallet's
+//    clock counts as unknown (from the first look). A settlement is aged by
+//    its block, else the node's, else the chain's height when the wallet
+//    first saw it settled.
 // 4. "Paid" only where the status and the event both went through, or the
-//    service's record shows it.
-// 5. A kept mail belongs to its network: judged and sent again only there
-//    (check() chooses the records judged).
+//    service's record shows it. The node's detail of a hash is a settlement
+//    as the explorer's row is: its codes and height are readings.
+// 5. A kept mail belongs to its network (the network's row, which a rename
+//    keeps): judged and sent again only there (check() chooses the records
+//    judged). A mail once seen taken is never sent again; a counter now
+//    below its height, with nobody knowing the hash, means another chain
+//    (a network started afresh): it is set aside and the user told.
 // 6. The question's default answer is Cancel.
-// 7. On a governance kind, where the kept mail is not taken and the user now
-//    asks for something else, the new choice is signed at the kept height
-//    (at most one of the two can land) instead of the old one sent again;
-//    the same request sends the kept mail again. Both stand until the chain
-//    shows one of them: the old one may still be in a node's pool.
-// A new mail is signed only when no earlier one can still land, or when the
-// user, asked, chooses to pay again; nothing refuses for good. Records kept
-// before mails were have no mail to judge: the explorer's word decides them.
+// 7. On a governance kind the same request sends the kept mail again; a
+//    new choice takes its height (0).
+// 8. A kept mail of another wallet of the device is sent again only with
+//    that wallet named, never as the user's own.
+// A new mail is signed only when no earlier one can still land, at the
+// height of the one that still may (0), or when the user, asked, chooses to
+// pay again; nothing refuses for good. Records kept before mails were have
+// no mail to judge: the explorer's word decides them.
 struct RepeatGuard
 {
     // A mail on its way this long after it was first sent is put to the
@@ -78,7 +95,7 @@ struct RepeatGuard
     Json subject = Json::object();
     SettledRule settled = SettledRule::Clear;
     // An earlier mail the user was asked about and chose to pay again after:
-    // it counts no more.
+    // taken, it counts no more; not taken, the new mail takes its height.
     QString payingAgainAfter = {};
     // Whether a kept mail not taken yet asks what the user asks now (the
     // mail as kept). Unset: it always does (the subject names the payment).
@@ -90,6 +107,10 @@ struct RepeatGuard
     // the service's record still lacks what it paid for (false: it shows
     // it, and nothing is paid again). Unset: asked at once.
     std::function<QFuture<bool>()> recordLacksIt = {};
+    // The counter the new mail reads (instance, token), the sender's: only
+    // a kept mail of the same counter can give it its height.
+    qint64 counterInstance = 0;
+    qint64 counterToken = 0;
 
     enum class Verdict {
         Clear,        // no earlier mail can still land: a new one may be signed
@@ -113,6 +134,18 @@ struct RepeatGuard
         // SignAtHeight: the height the new mail takes. The mails it is to
         // replace stand until the chain shows one of them there.
         qint64 height = 0;
+        // The wallet whose kept mail decided (SentAgain names it when it is
+        // not the sender's).
+        QString wallet;
+        // SentAgain: the mail asks what is asked now; false where an older
+        // choice of the subject went in its place (nothing new was signed).
+        bool sameRequest = false;
+        // Kept mails of another chain set aside on the way: the user is told.
+        QStringList otherChain;
+        // A kept mail on another counter that may still land (a vote in
+        // another coin): the chain may refuse the new one while it waits.
+        QString waitingHash;
+        QString waitingToken;
     };
 
     // A subject's text as records keep it.

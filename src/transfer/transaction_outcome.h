@@ -28,6 +28,7 @@ struct TransactionOutcome
     bool repeatSettled = false;               // Repeated: the earlier one has settled
     bool repeatThrough = false;               // Repeated, settled: its status and event went through
     bool repeatSentAgain = false;             // Repeated: the earlier mail, not taken yet, was sent again
+    bool repeatSameRequest = false;           // Repeated, sent again: that mail asks what this one asked
     std::optional<qint64> recordId;           // the local record kept, while it stands
     std::optional<GetTxListContent> pending;  // Accepted, unless the intent wanted no row
     TransactionIntent::PendingStyle pendingStyle = TransactionIntent::PendingStyle::Full;

@@ -7,6 +7,8 @@
 #include "core/password_gate.h"
 #include "core/core_error.h"
 #include "core/secure_wipe.h"
+#include "app/notifier.h"
+#include "app/translator.h"
 #include "net/apis.h"
 #include "net/models/broadcast_mail_tx_body.h"
 #include "screens/screen_context.h"
@@ -78,7 +80,12 @@ public:
         // The screen stays covered from the tap to the outcome; the gate's
         // own dialogs show over it and it is back when they go.
         m_busy = m_screen->holdBusy(m_intent.repeat ? u"busy_checking_earlier"_s : u"busy_unlocking"_s);
-        return m_intent.repeat ? checkRepeat() : unlock();
+        takeReplacedHeight();
+        if (!m_intent.repeat)
+            return unlock();
+        m_intent.repeat->counterInstance = counterInstance();
+        m_intent.repeat->counterToken = m_intent.heightToken;
+        return checkRepeat();
     }
 
 private:
@@ -96,8 +103,19 @@ private:
                 if (!finding.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
                 const RepeatGuard::Finding &found = finding.value();
-                if (found.verdict == RepeatGuard::Verdict::SignAtHeight)
+                self->tellOtherChain(found.otherChain);
+                self->m_waitingHash = found.waitingHash;
+                self->m_waitingToken = found.waitingToken;
+                // Each look decides afresh (a question answered looks again).
+                self->m_keptHeight.reset();
+                if (found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->m_keptHeight = found.height;
+                    self->m_keptHash = found.hash;
+                }
+                // A kept mail below a gap, past the bound: the user decides
+                // before a mail the chain cannot take yet is signed.
+                if (found.verdict == RepeatGuard::Verdict::SignAtHeight && found.askFirst)
+                    return self->askFirst(found);
                 if (found.verdict == RepeatGuard::Verdict::Clear
                     || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->waitFor(u"busy_unlocking"_s);
@@ -109,7 +127,7 @@ private:
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
                 if (found.askFirst)
                     return self->askFirst(found);
-                return QtFuture::makeReadyFuture(self->end(repeated(found)));
+                return QtFuture::makeReadyFuture(self->end(self->repeated(found)));
             })
             .unwrap()
             .future();
@@ -129,7 +147,7 @@ private:
                 if (!self->going())
                     return self->halt();
                 if (!stillLacks)
-                    return QtFuture::makeReadyFuture(self->end(repeated(found)));
+                    return QtFuture::makeReadyFuture(self->end(self->repeated(found)));
                 return self->ask(found);
             })
             .unwrap()
@@ -153,18 +171,61 @@ private:
             .future();
     }
 
-    static Outcome repeated(const RepeatGuard::Finding &found)
+    Outcome repeated(const RepeatGuard::Finding &found) const
     {
         Outcome repeated = ended(Outcome::Repeated);
         repeated.hash = found.hash;
         repeated.repeatSettled = found.verdict == RepeatGuard::Verdict::Settled;
         repeated.repeatThrough = found.through;
         repeated.repeatSentAgain = found.verdict == RepeatGuard::Verdict::SentAgain;
-        repeated.toastKey = repeated.repeatSettled     ? u"transaction_already_settled"_s
-                            : repeated.repeatSentAgain ? u"transaction_sent_again"_s
-                                                       : u"transaction_on_its_way"_s;
+        repeated.repeatSameRequest = found.sameRequest;
+        if (repeated.repeatSettled) {
+            // "Paid" only for a settlement that went through.
+            repeated.toastKey = found.through ? u"transaction_already_settled"_s : u"transaction_settled_not_through"_s;
+        } else if (repeated.repeatSentAgain && !found.wallet.isEmpty() && found.wallet != m_intent.sender) {
+            // Another wallet of the device signed it: it pays, and is named.
+            repeated.toastKey = u"transaction_sent_again_from_wallet"_s;
+            const QString name = walletName(found.wallet);
+            repeated.toastArgs = {name, name};
+        } else {
+            repeated.toastKey = repeated.repeatSentAgain ? u"transaction_sent_again"_s : u"transaction_on_its_way"_s;
+        }
         return repeated;
     }
+
+    QString walletName(const QString &address) const
+    {
+        const auto wallets = m_screen->services().store->getCreateWalletByAddress(address);
+        return wallets && !wallets->isEmpty() ? wallets->constFirst().name : address;
+    }
+
+    // Kept mails of a chain that no longer knows them were set aside.
+    void tellOtherChain(const QStringList &hashes) const
+    {
+        for (const QString &hash : hashes)
+            m_screen->services().notifier->toast(
+                    m_screen->services().translator->translate(u"transaction_of_another_chain"_s, {hash}));
+    }
+
+    // The form sends anew a transfer whose kept mail will not land as it
+    // stands: the new mail takes its height where it reads the same counter.
+    void takeReplacedHeight()
+    {
+        const std::optional<qint64> replacing = m_screen->replacing();
+        if (!replacing)
+            return;
+        const auto record = m_screen->services().store->findTransRecordById(*replacing);
+        if (!record || !record->has_value())
+            return;
+        const WalletTransRecordEntity &kept = **record;
+        if (kept.fate != WalletTransRecordEntity::Open || !kept.hasMail() || kept.walletAddress != m_intent.sender
+            || kept.counterInstance != counterInstance() || kept.counterToken != m_intent.heightToken)
+            return;
+        m_keptHeight = kept.height;
+        m_keptHash = kept.hash;
+    }
+
+    qint64 counterInstance() const { return m_intent.heightInstance.value_or(m_intent.instance); }
 
     QFuture<Outcome> unlock()
     {
@@ -250,19 +311,27 @@ private:
 
     QFuture<Outcome> fetchHeight()
     {
-        // A new choice in place of a kept mail not taken: its height, so
-        // that the chain takes one of the two at most.
-        if (m_keptHeight)
-            return broadcast(*m_keptHeight);
         auto self = shared_from_this();
-        return on(Apis::getInstanceTxHeight(m_intent.heightInstance.value_or(m_intent.instance), m_intent.sender,
-                                            m_intent.heightToken))
+        return on(Apis::getInstanceTxHeight(counterInstance(), m_intent.sender, m_intent.heightToken))
             .then([self](NetResult<qint64> height) {
                 if (!self->going())
                     return self->halt();
                 if (!height.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("height", height.error())));
-                return self->broadcast(height.value() + 1);
+                if (!self->m_keptHeight)
+                    return self->broadcast(height.value() + 1);
+                // In place of a kept mail not taken: its height, so that the
+                // chain takes one of the two at most. Taken meanwhile (the
+                // kept mail landed, or another took its place), nothing new
+                // goes.
+                if (height.value() >= *self->m_keptHeight) {
+                    Outcome taken = ended(Outcome::Repeated);
+                    taken.hash = self->m_keptHash;
+                    taken.toastKey = u"transaction_kept_height_taken"_s;
+                    taken.toastArgs = {self->m_keptHash};
+                    return QtFuture::makeReadyFuture(self->end(taken));
+                }
+                return self->broadcast(*self->m_keptHeight);
             })
             .unwrap()
             .future();
@@ -304,7 +373,14 @@ private:
         // Only the node's plain "no" says the mail was not taken.
         if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
             dropRecord();
-            return end(failed(u"broadcast: "_s + answer.error().message, {})); // the client said "failure"
+            // The client said "failure"; a kept mail on another counter that
+            // may still land is the likely cause, and the user is told which.
+            Outcome refused = failed(u"broadcast: "_s + answer.error().message, {});
+            if (!m_waitingHash.isEmpty()) {
+                refused.toastKey = u"transaction_waits_for_earlier"_s;
+                refused.toastArgs = {m_waitingHash, m_waitingToken};
+            }
+            return end(refused);
         }
         // Anything else may follow a mail the node took: lost, an error of a
         // gateway after it, an answer that does not read or names no hash.
@@ -327,8 +403,14 @@ private:
             body.hash = answer.value().hash;
             body.timestamp = m_signedAtMs;
         }
+        // The hash is the mail's, as kept: an answer naming another is the
+        // node's mistake, never the transaction's name.
+        const QString named = body.hash.value_or(*answer.value().hash);
+        if (named != m_mailHash)
+            qWarning().noquote() << "the broadcast answer names another hash:" << named << "for" << m_mailHash;
         Outcome accepted = ended(Outcome::Accepted);
-        accepted.hash = body.hash.value_or(*answer.value().hash);
+        accepted.hash = m_mailHash;
+        body.hash = m_mailHash;
         accepted.pending = pendingRow(body);
         return end(accepted);
     }
@@ -378,7 +460,9 @@ private:
         record.counterToken = m_intent.heightToken;
         record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : QString();
         record.sentAtMs = signedAt.toMSecsSinceEpoch();
-        record.network = WalletTransRecordEntity::networkInUse();
+        const WalletTransRecordEntity::Network network = WalletTransRecordEntity::networkInUse();
+        record.network = network.name;
+        record.networkId = network.id;
         const auto stored = m_screen->services().store->putOneTransRecordEntity(record);
         if (!stored) {
             qWarning().noquote() << "send record not stored, nothing sent:" << stored.error().detail;
@@ -408,6 +492,12 @@ private:
     Outcome end(Outcome outcome)
     {
         SecureWipe::wipe(m_key);
+        // A new mail went out at the replaced mail's height, or that height
+        // was taken meanwhile: the replacing is done. A refusal, a wrong
+        // password or a failure before the broadcast leave it to the next try.
+        if (m_screen && (outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown
+                         || outcome.kind == Outcome::Repeated))
+            m_screen->setReplacing(std::nullopt);
         outcome.pendingStyle = m_intent.pending;
         outcome.balances = m_rows;
         outcome.recordId = m_recordId;
@@ -443,6 +533,10 @@ private:
     std::optional<qint64> m_recordId;
     // Set: the kept height the new mail takes in place of a mail not taken.
     std::optional<qint64> m_keptHeight;
+    QString m_keptHash;
+    // A kept mail on another counter that may still land (from the guard).
+    QString m_waitingHash;
+    QString m_waitingToken;
     QString m_mailHash;          // of the mail broadcast
     qint64 m_signedAtMs = 0;
     QString m_key;

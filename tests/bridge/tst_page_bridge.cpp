@@ -57,8 +57,10 @@ public:
     QList<std::shared_ptr<QPromise<bool>>> held;
 
     bool prompting = false;   // a prompt of the browser's own is up
+    bool covered = false;     // a sheet or menu of the wallet's is over the page
 
     QUrl currentOrigin() const override { return origin; }
+    bool pageCovered() const override { return covered; }
     bool promptOpen() const override
     {
         return prompting || std::any_of(held.cbegin(), held.cend(), [](const auto &prompt) {
@@ -572,6 +574,54 @@ private slots:
         QCOMPARE(f.notifier.toasts.count(told), 1);
     }
 
+    // A page that leaves before the user answers takes its dialog with it,
+    // and that counts as a no: the next origin of the visit is not asked
+    // during the pause, and after kRefusalsPerVisit of them nothing more is
+    // asked this visit. So pages that ask and hand the browser to each other
+    // cannot keep a dialog over the user's every press.
+    void aDialogWhosePageLeftIsARefusal_data()
+    {
+        QTest::addColumn<bool>("answered");   // the user pressed OK after the page went; else the next load closed it
+        QTest::newRow("closed when the next page came") << false;
+        QTest::newRow("answered after its page went") << true;
+    }
+    void aDialogWhosePageLeftIsARefusal()
+    {
+        QFETCH(bool, answered);
+        const QString cancel = u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
+        const Map connect{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
+        const QList<QUrl> hops{kDapp, kOther, QUrl(u"https://third.example"_s), kDapp};
+        for (int refusal = 1; refusal <= PageBridge::kRefusalsPerVisit; ++refusal) {
+            host.origin = hops.at(refusal - 1);
+            send(request(u"walletConnectBridge"_s, connect));
+            QVERIFY2(dialog(PageBridge::kConnectDialog), qPrintable(u"no dialog before leave %1"_s.arg(refusal)));
+            host.origin = hops.at(refusal);   // the page sends the browser on
+            if (answered) {
+                f.passwordEntries << CoreFixture::kPassword;
+                answer(true);
+            }
+            bridge->pageLoaded();
+            QVERIFY(stillness());
+            QCOMPARE(f.navigator().current(), u"/web_view"_s);
+            // The next page asks at once: nothing comes under the user's next press.
+            const qsizetype before = host.scripts.size();
+            send(request(u"walletConnectBridge"_s, connect));
+            QVERIFY(stillness());
+            QVERIFY2(f.navigator().current() == u"/web_view"_s,
+                     qPrintable(u"after leave %1: %2"_s.arg(refusal).arg(f.navigator().current())));
+            QCOMPARE(host.scripts.size(), before + 1);
+            QCOMPARE(lastReply().argument, cancel);
+            QTest::qWait(PageBridge::kRefusalPauseMs + 50);
+        }
+        QCOMPARE(f.passwordPrompts, 0);
+        QCOMPARE(f.notifier.toasts.count(tr(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(hops.at(2))})), 1);
+        for (const QUrl &origin : hops) {
+            host.origin = origin;
+            send(request(u"walletConnectBridge"_s, connect));
+            QVERIFY2(!dialog(PageBridge::kConnectDialog), qPrintable(origin.toString()));
+        }
+    }
+
     // A request to open a link outside (5) waits its turn as mail and calls
     // do: while its prompt is open another one of the origin is refused
     // with the cancel reply and one toast.
@@ -594,25 +644,32 @@ private slots:
     }
 
     // One overlay of a page at a time, whatever its kind: while the browser
-    // has a prompt of its own up (a permission, a link to open outside), a
-    // request that would ask the user gets the cancel reply, with no dialog,
-    // no password and no link; that is no refusal, and once the prompt is
-    // answered the request asks again.
+    // has a prompt of its own up (a permission, a link to open outside), or
+    // the wallet has a sheet or menu of its own over the page, a request
+    // that would ask the user gets the cancel reply, with no dialog, no
+    // password and no link; that is no refusal, and once the prompt is
+    // answered (the sheet closed) the request asks again.
     void nothingOverTheBrowsersPrompt_data()
     {
+        QTest::addColumn<QString>("over");   // "prompt" of the browser's, or "sheet" of the wallet's
         QTest::addColumn<QString>("callBack");
         QTest::addColumn<Map>("keys");
-        QTest::newRow("connect") << u"walletConnectBridge"_s << Map{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}};
-        QTest::newRow("check a sign (the password)")
-            << u"isSignValid2Bridge"_s
-            << Map{{u"walletAddress"_s, QString()}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s}, {u"args"_s, u"a"_s}};
-        QTest::newRow("make a wallet") << u"createWallet"_s << Map{{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}};
-        QTest::newRow("open a link") << u"browserOpenBridge"_s << Map{{u"url"_s, u"https://a.example/x"_s}};
-        QTest::newRow("write a mail") << u"mailOpenBridge"_s << Map{{u"email"_s, u"a@b.example"_s}};
+        const QList<std::tuple<const char *, QString, Map>> requests{
+            {"connect", u"walletConnectBridge"_s, Map{{u"project"_s, u"p"_s}, {u"website"_s, u"Dapp"_s}}},
+            {"check a sign (the password)", u"isSignValid2Bridge"_s,
+             Map{{u"walletAddress"_s, QString()}, {u"project"_s, u"p"_s}, {u"signData"_s, u"s"_s}, {u"args"_s, u"a"_s}}},
+            {"make a wallet", u"createWallet"_s, Map{{u"walletName"_s, u"X"_s}, {u"password"_s, u"p"_s}}},
+            {"open a link", u"browserOpenBridge"_s, Map{{u"url"_s, u"https://a.example/x"_s}}},
+            {"write a mail", u"mailOpenBridge"_s, Map{{u"email"_s, u"a@b.example"_s}}}};
+        for (const char *over : {"prompt", "sheet"}) {
+            for (const auto &[name, callBack, keys] : requests)
+                QTest::addRow("%s, over the browser's %s", name, over) << QString::fromLatin1(over) << callBack << keys;
+        }
     }
 
     void nothingOverTheBrowsersPrompt()
     {
+        QFETCH(QString, over);
         QFETCH(QString, callBack);
         QFETCH(Map, keys);
         connectDapp();
@@ -621,7 +678,8 @@ private slots:
         const auto asked = [&] {
             return f.navigator().current() != u"/web_view"_s || f.passwordPrompts > 0 || !host.links.isEmpty();
         };
-        host.prompting = true;
+        host.prompting = over == u"prompt";
+        host.covered = over == u"sheet";
         send(request(callBack, keys));
         QVERIFY(stillness());
         QVERIFY2(!asked(), qPrintable(f.navigator().current()));
@@ -629,7 +687,8 @@ private slots:
         QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
         QVERIFY(f.notifier.toasts.isEmpty());
 
-        host.prompting = false;   // answered yes
+        host.prompting = false;   // answered yes, or the sheet closed
+        host.covered = false;
         send(request(callBack, keys));
         QTRY_VERIFY2(asked(), "nothing asked once the prompt was answered");
         if (f.navigator().current() != u"/web_view"_s)
@@ -1080,6 +1139,79 @@ private slots:
         }
     }
 
+    // ---- what a page gives to be shown ---------------------------------------------
+
+    // A page's texts that a dialog or a prompt would show are held before
+    // anything opens: too long, or with one character piled with marks (a
+    // single one of a few hundred thousand holds the UI thread for seconds
+    // while it is laid out), or a name with something hidden in it, and the
+    // request gets the cancel reply and a toast naming the origin, never the
+    // text. The longest and the most piled-up texts allowed are asked.
+    void pageTextsHeldBeforeAnyDialog_data()
+    {
+        QTest::addColumn<QString>("callBack");
+        QTest::addColumn<Map>("keys");
+        QTest::addColumn<bool>("asked");
+        const auto site = [](const QString &website) {
+            return Map{{u"project"_s, u"p"_s}, {u"website"_s, website}};
+        };
+        const auto marks = [](const QString &on, int count) { return on + QString(count, QChar(0x0301)); };
+        const QString connect = u"walletConnectBridge"_s;
+        QTest::newRow("site name of 64 characters") << connect << site(QString(64, u'W')) << true;
+        QTest::newRow("site name of 65 characters") << connect << site(QString(65, u'W')) << false;
+        QTest::newRow("site name of 200,000 characters") << connect << site(QString(200000, u'W')) << false;
+        QTest::newRow("site name, 8 accents on a letter") << connect << site(marks(u"Shop a"_s, 8)) << true;
+        QTest::newRow("site name, 9 accents on a letter") << connect << site(marks(u"Shop a"_s, 9)) << false;
+        QTest::newRow("site name, 60 accents on a letter") << connect << site(marks(u"a"_s, 60)) << false;
+        QTest::newRow("site name, 200,000 accents on a letter") << connect << site(marks(u"a"_s, 200000)) << false;
+        // Not only marks: ten Hangul lead consonants read as one character.
+        QTest::newRow("site name, ten joined Hangul consonants") << connect << site(QString(10, QChar(0x1100))) << false;
+        QTest::newRow("site name, Hebrew with its points") << connect
+                                                          << site(u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD"_s) << true;
+        QTest::newRow("site name that turns the text around") << connect << site(u"\u202Epohs"_s) << false;
+        QTest::newRow("site name with a zero-width space") << connect << site(u"Sh\u200Bop"_s) << false;
+        // The largest note, and names, a transfer's dialog shows.
+        Map transfer = transferKeys();
+        transfer.insert(u"txContext"_s, marks(u"a"_s, 8).repeated(113) + QString(1024 - 9 * 113, u'n'));
+        transfer.insert(u"instanceName"_s, marks(u"T"_s, 8).repeated(7) + u"T"_s);
+        transfer.remove(u"callBack"_s);
+        QTest::newRow("note of 1,024 characters, 8 accents a letter") << u"callSendBridge"_s << transfer << true;
+        const QString open = u"browserOpenBridge"_s;
+        const QString web = u"https://a.example/"_s;
+        QTest::newRow("link of 2,048 characters") << open << Map{{u"url"_s, web + QString(2048 - web.size(), u'x')}}
+                                                  << true;
+        QTest::newRow("link of 2,049 characters") << open << Map{{u"url"_s, web + QString(2049 - web.size(), u'x')}}
+                                                  << false;
+        QTest::newRow("mail address of 3,000 characters")
+            << u"mailOpenBridge"_s << Map{{u"email"_s, QString(3000, u'a') + u"@b.example"_s}} << false;
+        // Written out, each accent takes six characters.
+        QTest::newRow("phone number of 400 accents") << u"callPhoneBridge"_s << Map{{u"phoneNumber"_s, marks(u"+1"_s, 400)}}
+                                                     << false;
+    }
+    void pageTextsHeldBeforeAnyDialog()
+    {
+        QFETCH(QString, callBack);
+        QFETCH(Map, keys);
+        QFETCH(bool, asked);
+        connectDapp();
+        send(request(callBack, keys));
+        const auto shown = [&] { return f.navigator().current() != u"/web_view"_s || !host.links.isEmpty(); };
+        if (asked) {
+            // A transfer's dialog comes once its fee is known.
+            QTRY_VERIFY2(shown(), "the largest text allowed was not asked");
+            QVERIFY(f.notifier.toasts.isEmpty());
+            if (f.navigator().current() != u"/web_view"_s)
+                answer(false);
+            return;
+        }
+        QVERIFY2(!shown(), qPrintable(f.navigator().current()));
+        QCOMPARE(host.scripts.size(), 1);
+        QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s);
+        QCOMPARE(f.notifier.toasts, QStringList{tr(u"bridge_text_refused"_s, {kDappKey})});
+        QVERIFY(stillness());
+        QCOMPARE(f.navigator().current(), u"/web_view"_s);
+    }
+
     // ---- wallets made for a page ------------------------------------------------
 
     // A wallet a page had made is stored and marked as the site's, but
@@ -1107,6 +1239,11 @@ private slots:
         QTest::newRow("dotless i with a dot above") << u"Al\u0131\u0307ce"_s << u"Al\u0131\u0307ce (2)"_s;
         QTest::newRow("an acute on the e") << u"Alic\u00E9"_s << u"Alic\u00E9 (2)"_s;
         QTest::newRow("fifty characters, the most a name takes") << QString(50, u'W') << QString(50, u'W');
+        // Marks on letters of their own script, as many as a character takes.
+        QTest::newRow("Devanagari, its virama on its letters") << u"\u0928\u092E\u0938\u094D\u0924\u0947"_s
+                                                               << u"\u0928\u092E\u0938\u094D\u0924\u0947"_s;
+        QTest::newRow("eight accents on a letter") << u"Page"_s + QString(8, QChar(0x0301))
+                                                   << u"Page"_s + QString(8, QChar(0x0301));
     }
     void createWallet()
     {
@@ -1194,6 +1331,14 @@ private slots:
         QTest::newRow("Braille blank") << u"createWallet"_s << u"Alice\u2800"_s << hidden;
         QTest::newRow("musical null notehead") << u"createWallet"_s << u"Alice\U0001D159"_s << hidden;
         QTest::newRow("Khitan filler") << u"createWallet"_s << u"Alice\U00016FE4"_s << hidden;
+        // Marks no font joins to what they follow: a virama of a script
+        // after a letter of another, a mark with nothing before it.
+        QTest::newRow("Masaram Gondi virama after a Latin name") << u"createWallet"_s << u"Alice\U00011D45"_s << hidden;
+        QTest::newRow("Gunjala Gondi virama after a Latin name") << u"restoreWallet"_s << u"Alice\U00011D97"_s << hidden;
+        QTest::newRow("Devanagari virama after a Latin name") << u"createWallet"_s << u"Alice\u094D"_s << hidden;
+        QTest::newRow("an accent first") << u"createWallet"_s << u"\u0301Alice"_s << hidden;
+        QTest::newRow("nine accents on a letter") << u"createWallet"_s << u"Alice"_s + QString(9, QChar(0x0301))
+                                                  << hidden;
         const QString tooLong = tr(u"bridge_wallet_name_too_long"_s, {NewWallet::kMaxNameLength});
         QTest::newRow("51 characters") << u"createWallet"_s << QString(51, u'W') << tooLong;
         QTest::newRow("200,000 characters") << u"restoreWallet"_s << QString(200000, u'W') << tooLong;
@@ -1295,33 +1440,49 @@ private slots:
     void transferRefusedBeforeTheDialog_data()
     {
         QTest::addColumn<Map>("keys");
-        QTest::addColumn<QString>("toast");
-        QTest::addColumn<bool>("replied");   // wallet_not_exist
+        QTest::addColumn<QString>("toast");   // empty: not checked
+        QTest::addColumn<QString>("reply");   // what the page hears; empty: nothing
         const QString unknown = PageFixture::addressOf(MnemonicGenerator::getWords());
+        const QString notStored = u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s
+                                      .arg(tr(u"wallet_not_exist"_s));
+        const QString cancel = u"{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}"_s;
         // Unknown, or stored but not the current wallet: the page hears the
         // same, so it cannot test which addresses this wallet holds.
-        QTest::newRow("payer not stored") << Map{{u"walletAddress"_s, unknown}} << u"wallet_not_exist"_s << true;
+        QTest::newRow("payer not stored") << Map{{u"walletAddress"_s, unknown}} << tr(u"wallet_not_exist"_s) << notStored;
         QTest::newRow("payer not current") << Map{{u"walletAddress"_s, bob.walletAddress}}
-                                           << u"wallet_address_not_match"_s << true;
-        QTest::newRow("amount 0") << Map{{u"amount"_s, u"0"_s}} << QString() << false;
-        QTest::newRow("amount absent") << Map{{u"amount"_s, QVariant::fromValue(nullptr)}} << QString() << false;
-        QTest::newRow("negative amount") << Map{{u"amount"_s, u"-1"_s}} << QString() << false;
-        QTest::newRow("ten decimals") << Map{{u"amount"_s, u"1.0000000001"_s}} << QString() << false;
+                                           << tr(u"wallet_address_not_match"_s) << notStored;
+        QTest::newRow("amount 0") << Map{{u"amount"_s, u"0"_s}} << QString() << QString();
+        QTest::newRow("amount absent") << Map{{u"amount"_s, QVariant::fromValue(nullptr)}} << QString() << QString();
+        QTest::newRow("negative amount") << Map{{u"amount"_s, u"-1"_s}} << QString() << QString();
+        QTest::newRow("ten decimals") << Map{{u"amount"_s, u"1.0000000001"_s}} << QString() << QString();
         // 0 base units once signed, though above 0 as a number.
-        QTest::newRow("below the base unit") << Map{{u"amount"_s, u"0.0000000001"_s}} << u"send_amount_invalid"_s
-                                             << false;
-        QTest::newRow("not a number") << Map{{u"amount"_s, u"1,5"_s}} << QString() << false;
-        QTest::newRow("TOVC named for another token") << Map{{u"tokenId"_s, 2}} << u"bridge_token_mismatch"_s << false;
-        QTest::newRow("another token named TOVC's") << Map{{u"tokenName"_s, u"MUVO"_s}} << u"bridge_token_mismatch"_s
-                                                    << false;
-        QTest::newRow("payee not an address") << Map{{u"toAddress"_s, u"Nxyz"_s}} << u"receiving_address_incorrect"_s
-                                              << false;
+        QTest::newRow("below the base unit") << Map{{u"amount"_s, u"0.0000000001"_s}} << tr(u"send_amount_invalid"_s)
+                                             << QString();
+        QTest::newRow("not a number") << Map{{u"amount"_s, u"1,5"_s}} << QString() << QString();
+        QTest::newRow("TOVC named for another token") << Map{{u"tokenId"_s, 2}} << tr(u"bridge_token_mismatch"_s)
+                                                      << QString();
+        QTest::newRow("another token named TOVC's") << Map{{u"tokenName"_s, u"MUVO"_s}} << tr(u"bridge_token_mismatch"_s)
+                                                    << QString();
+        QTest::newRow("payee not an address") << Map{{u"toAddress"_s, u"Nxyz"_s}} << tr(u"receiving_address_incorrect"_s)
+                                              << QString();
+        // What the dialog would show, held to its length and shape.
+        const QString heldText = tr(u"bridge_text_refused"_s, {kDappKey});
+        QTest::newRow("note of 1,025 characters") << Map{{u"txContext"_s, QString(1025, u'n')}} << heldText << cancel;
+        QTest::newRow("note, 100,000 accents on a letter")
+            << Map{{u"txContext"_s, u"a"_s + QString(100000, QChar(0x0301))}} << heldText << cancel;
+        QTest::newRow("instance name of 65 characters") << Map{{u"instanceName"_s, QString(65, u'I')}} << heldText
+                                                         << cancel;
+        // It would turn "(1)" beside it around.
+        QTest::newRow("instance name that turns the text around") << Map{{u"instanceName"_s, u"TOVC\u202E"_s}}
+                                                                   << heldText << cancel;
+        QTest::newRow("token name of 65 characters") << Map{{u"tokenId"_s, 2}, {u"tokenName"_s, QString(65, u'M')}}
+                                                      << heldText << cancel;
     }
     void transferRefusedBeforeTheDialog()
     {
         QFETCH(Map, keys);
         QFETCH(QString, toast);
-        QFETCH(bool, replied);
+        QFETCH(QString, reply);
         connectDapp();
         Map sent = transferKeys();
         for (auto it = keys.cbegin(); it != keys.cend(); ++it)
@@ -1332,11 +1493,10 @@ private slots:
         QCOMPARE(f.navigator().current(), u"/web_view"_s);
         QCOMPARE(f.notifier.toasts.size(), 1);
         if (!toast.isEmpty())
-            QCOMPARE(f.notifier.toasts.first(), tr(toast));
-        QCOMPARE(host.scripts.size(), replied ? 1 : 0);
-        if (replied)
-            QCOMPARE(lastReply().argument, u"{\"flag\":false,\"message\":\"%1\",\"txHash\":\"\",\"code\":0}"_s
-                                               .arg(tr(u"wallet_not_exist"_s)));
+            QCOMPARE(f.notifier.toasts.first(), toast);
+        QCOMPARE(host.scripts.size(), reply.isEmpty() ? 0 : 1);
+        if (!reply.isEmpty())
+            QCOMPARE(lastReply().argument, reply);
     }
 
     Map transferKeys() const

@@ -16,9 +16,11 @@
 // named as that origin, and a window no click asked for is offered to no
 // one. A page's document.domain stays its own, so a sibling frame cannot
 // reach it; a pageshow event the page makes ends no navigation; and what a
-// page floods the request event with stops in the page. The bridge's
-// dialogs are the kit's, photographed with the page's real origin and
-// checked.
+// page floods the request event with stops in the page. Pages that ask and
+// hand the browser to each other leave the close button to the user's first
+// presses, nothing of a page's comes over the wallet's own sheet, and a
+// page's beforeunload keeps no one from going back. The bridge's dialogs are
+// the kit's, photographed with the page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
 
@@ -169,6 +171,15 @@ class tst_BrowserBridge : public QObject
         QTRY_VERIFY(item->isVisible() && item->width() > 0);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // A user's click in the middle of the page on top.
+    void clickInThePage()
+    {
+        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+        QVERIFY(view);
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
+                          view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
     }
 
     // The ledger's record of a transfer once the chain has settled it.
@@ -806,10 +817,7 @@ private slots:
         EventTurns::deliver();
         QVERIFY2(prompts.isEmpty(), "a prompt came with no click");
 
-        auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
-        QVERIFY(view);
-        const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
-        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
+        clickInThePage();
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:clicked"_s); }, StepMs));
         QTRY_COMPARE_WITH_TIMEOUT(prompts.size(), 1, StepMs);
         QCOMPARE(prompts.first().at(2).toString(),
@@ -861,6 +869,122 @@ private slots:
         const qint64 after = longestStall([] { return false; }, 1500);
         QVERIFY(m_console.contains(u"huge:sent"_s));
         QVERIFY2(std::max(stall, after) < 1000, qPrintable(u"the UI thread stalled %1 ms"_s.arg(std::max(stall, after))));
+    }
+
+    // Two origins of one page ask to connect at once and every 100 ms, and
+    // hand the browser to each other every 800 ms; the user presses the
+    // browser's close button once a second. With a site name of one letter
+    // under 250,000 accents nothing opens at all (it is refused before any
+    // dialog); with a plain one, each dialog that goes with its page is a
+    // refusal, so the next page is not asked over the user's press and the
+    // asking ends for the visit. Either way the browser is closed by the
+    // user's first presses.
+    void hoppingPagesLetTheUserClose_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::newRow("a site name of 250,000 accents") << u"marks"_s;
+        QTest::newRow("a plain site name") << u"plain"_s;
+    }
+    void hoppingPagesLetTheUserClose()
+    {
+        QFETCH(QString, site);
+        QUrl first = m_other.url(u"/bridge.html"_s);
+        first.setQuery(u"hopTo="_s + QString::fromLatin1(QUrl::toPercentEncoding(WebAddress::originText(
+                                          WebAddress::originOf(m_third.url()))))
+                       + u"&site="_s + site);
+        QVERIFY(openPage(m_other, first, u"/support"_s));
+        // Once a second the user looks, and presses the close button when
+        // the browser's page is there to press on (not under a dialog, nor
+        // moving).
+        QStringList seen;
+        QElapsedTimer clock;
+        clock.start();
+        while (seen.size() < 3 && m_app.navigator().stack() != QStringList{u"/support"_s}) {
+            QTest::qWait(1000);
+            seen << m_app.navigator().current();
+            auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+            if (m_app.navigator().current() != u"/web_view"_s || m_app.navigator().hasLeavingRoutes()
+                || StageStill::anyMoving())
+                continue;
+            auto *close = page->findChild<QQuickItem *>(u"webCloseButton"_s);
+            QVERIFY(close);
+            QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
+                              close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+            seen.last() += u" (pressed)"_s;
+            QTest::qWait(50);
+        }
+        QVERIFY2(m_app.navigator().stack() == QStringList{u"/support"_s},
+                 qPrintable(u"in %1 ms the user saw %2; on the stack %3"_s.arg(clock.elapsed())
+                                .arg(seen.join(u", "), m_app.navigator().stack().join(u" > "))));
+    }
+
+    // A page asks to make a wallet as soon as it loses the focus, and the
+    // user opens the browser's menu: the menu's sheet stays on top, with no
+    // dialog over it, and the page hears the cancel reply.
+    void nothingComesOverTheWalletsSheet()
+    {
+        WebViewController *web = openPage(m_other);
+        QVERIFY(web);
+        call(u"askOnBlur()"_s);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"blur:armed"_s); }, StepMs));
+        // The user works in the page, then opens the menu.
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        clickInThePage();
+        QTest::qWait(200);
+        press(page, "webMenuButton");
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.navigator().current() != u"/web_view"_s, StepMs);
+        const QString sheet = m_app.navigator().current();
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"blur:asked"_s); }, StepMs));
+        const QJsonObject reply = replyOn(u"_callSendBridge"_s);
+        QVERIFY2(m_app.navigator().current() == sheet,
+                 qPrintable(u"on top: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+        QCOMPARE(reply.value(u"code"_s).toInt(), -1);
+        m_app.navigator().backUntil(u"/web_view"_s);
+    }
+
+    // A page that asks to be let go before it is left (beforeunload, after
+    // the user's click on it) does not keep the user from going back: the
+    // bar's back button and Escape go back to the page before it.
+    void aPageCannotHoldTheWayBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("the bar's back button") << u"button"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+    }
+    void aPageCannotHoldTheWayBack()
+    {
+        QFETCH(QString, way);
+        QUrl before = m_site.url(u"/bridge.html"_s);
+        before.setQuery(u"before"_s);
+        QUrl holding = m_site.url(u"/bridge.html"_s);
+        holding.setQuery(u"holding"_s);
+        WebViewController *web = openPage(m_site, before, u"/support"_s);
+        QVERIFY(web);
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        // The user clicks on each page: the engine skips, going back, a page
+        // nobody touched, and a page asks to be let go only after a click.
+        clickInThePage();
+        QTest::qWait(200);
+        call(u"hop(%1)"_s.arg(literal(holding.toString())));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"page:shown:?holding"_s); }, LoadMs));
+        QVERIFY(QTest::qWaitFor([web] { return !web->loading(); }, LoadMs));
+        call(u"holdOnLeaving()"_s);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"unload:armed"_s); }, StepMs));
+        clickInThePage();
+        QTest::qWait(200);
+        const qsizetype shownBefore = m_console.lines().count(u"page:shown:?before"_s);
+        if (way == u"button") {
+            press(page, "webBackButton");
+        } else {
+            // The keyboard on the wallet's bar (the page keeps the keys it has).
+            auto *back = page->findChild<QQuickItem *>(u"webBackButton"_s);
+            QVERIFY(back);
+            back->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_gallery.window(), Qt::Key_Escape);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return m_console.lines().count(u"page:shown:?before"_s) > shownBefore; }, StepMs),
+                 qPrintable(u"still on the page that holds; it asked %1 times; on top %2"_s.arg(linesStarting(u"unload:asked"_s)).arg(m_app.navigator().current())));
+        QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
     }
 
     // What a page stores (here its local storage) is there again when the

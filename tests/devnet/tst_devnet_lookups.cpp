@@ -2,7 +2,9 @@
 // mail again: an explorer and a node detail behind the node's counter (the
 // lag), explorer rows in every form an explorer may give (row overrides), a
 // node that knows a settled hash as null, a counter another device moved
-// on, and the refusals of a mail taken before and of a wrong height.
+// on, a counter read behind a balancer that has not counted a taken mail,
+// a broadcast answer naming another hash, the refusals of a mail taken
+// before and of a wrong height, and a chain restarted with nothing kept.
 
 #include "chain_digest.h"
 
@@ -12,6 +14,8 @@
 #include "net/test_wallets.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +26,9 @@ const QString kUnknownHash = u"0x"_s + QString(64, u'0');
 
 // The endpoints a lagging transaction is hidden from.
 enum class Endpoint { ExplorerDetail, ExplorerPages, NodeDetail };
+
+// A mail broadcast while the counter's reads lag behind a taken one.
+enum class LaggingMail { AtTheAnsweredNext, AtTheTrueNext, TakenBefore };
 
 // A transfer of Alice's, signed at her next height.
 struct Sent
@@ -40,6 +47,7 @@ std::string text(const Json &json)
 }
 
 Q_DECLARE_METATYPE(Endpoint)
+Q_DECLARE_METATYPE(LaggingMail)
 
 class tst_DevnetLookups : public QObject
 {
@@ -60,9 +68,10 @@ class tst_DevnetLookups : public QObject
         return DevnetProcess::call(m_devnet.base("admin") + path, &bytes);
     }
 
-    qint64 height() const
+    qint64 height(qint64 token = 1) const
     {
-        const Json answer = get("node", u"/api/v2/mergeApi?module=account&method=getTxHeight&instance=1&token=1&address="_s
+        const Json answer = get("node", u"/api/v2/mergeApi?module=account&method=getTxHeight&instance=1&token=%1&address="_s
+                                                .arg(token)
                                             + m_alice.address);
         const Json &data = ChainJson::member(answer, "data");
         return data.is_number_integer() ? data.get<qint64>() : -1;
@@ -76,11 +85,13 @@ class tst_DevnetLookups : public QObject
         return QString::fromStdString(ChainDigest::walletAddress(key));
     }
 
-    Sent sign(const QString &to) const
+    Sent sign(const QString &to) const { return sign(to, height() + 1); }
+
+    Sent sign(const QString &to, qint64 height) const
     {
         Sent sent;
         sent.to = to;
-        sent.height = height() + 1;
+        sent.height = height;
         sent.mail = ChainSign::signTxSendToken(m_alice.address, kGas, m_alice.privateKeyHex, 1,
                                                QDateTime::currentDateTimeUtc(), kValue, to, 1, sent.height);
         sent.hash = Apis::txHashOfMail(sent.mail);
@@ -142,17 +153,45 @@ class tst_DevnetLookups : public QObject
         QCOMPARE(post(u"/admin/lag"_s, {{"ms", ms}, {"lookups", lookups}}).status, 200);
     }
 
+    // Makes the reads of Alice's counter (instance 1, token 1) lag as the setting says.
+    DevnetProcess::Reply lagCounter(Json setting) const
+    {
+        setting["instance"] = 1;
+        setting["address"] = m_alice.address.toStdString();
+        setting["token"] = 1;
+        return post(u"/admin/counter-lag"_s, setting);
+    }
+
+    void fundAlice() const
+    {
+        m_devnet.admin(u"/admin/faucet"_s, {{"address", m_alice.address.toStdString()}, {"units", 100 * kCoin}});
+    }
+
+    // The explorer's balance of the address on instance 1, as text.
+    std::string balance(const QString &address) const
+    {
+        const Json answer = get("scan", u"/api/v1/account/balances?instanceId=1&tokenId=1&addressArray="_s + address);
+        return ChainJson::member(answer, "data")[0].value("tokenBalance", std::string());
+    }
+
+    // A counter of Alice's that no lag names: instance 1, token 2.
+    static constexpr qint64 kOtherToken = 2;
+    static constexpr qint64 kOtherCounter = 3;
+
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(startServiceTests(m_devnet, &error), qPrintable(error));
-        m_devnet.admin(u"/admin/faucet"_s, {{"address", m_alice.address.toStdString()}, {"units", 100 * kCoin}});
+        fundAlice();
+        m_devnet.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", m_alice.address.toStdString()},
+                                             {"token", kOtherToken}, {"height", kOtherCounter}});
     }
 
     void cleanup()
     {
         post(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
+        lagCounter({{"behind", 0}});
         m_devnet.clearFaults();
         m_devnet.admin(u"/admin/row/clear"_s);
         advance();
@@ -462,6 +501,182 @@ private slots:
         QVERIFY(shows(Endpoint::NodeDetail, sent));
     }
 
+    // A node behind a balancer that has not counted a taken mail: its reads
+    // of the counter answer the true count less `behind` (never below 0)
+    // until `reads` reads are answered and `ms` have passed, whichever comes
+    // last (reads -1: until set off). Other counters answer the truth.
+    void counterLagAnswersBelowThenTheTruth_data()
+    {
+        QTest::addColumn<qint64>("behind");
+        QTest::addColumn<qint64>("reads");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<qint64>("setOffAfter");   // reads, then {"behind": 0}; 0: never
+        QTest::newRow("one behind for two reads") << qint64(1) << qint64(2) << qint64(0) << qint64(0);
+        QTest::newRow("past the count, never below 0") << qint64(1000) << qint64(1) << qint64(0) << qint64(0);
+        QTest::newRow("every read until set off") << qint64(2) << qint64(-1) << qint64(0) << qint64(10);
+        QTest::newRow("for a time") << qint64(1) << qint64(0) << qint64(700) << qint64(0);
+        QTest::newRow("reads, then the time") << qint64(1) << qint64(1) << qint64(700) << qint64(0);
+        QTest::newRow("the time, then reads") << qint64(1) << qint64(30) << qint64(100) << qint64(0);
+    }
+
+    void counterLagAnswersBelowThenTheTruth()
+    {
+        QFETCH(qint64, behind);
+        QFETCH(qint64, reads);
+        QFETCH(qint64, ms);
+        QFETCH(qint64, setOffAfter);
+        while (height() < 2)
+            send(freshReceiver());
+        const qint64 truth = height();
+        const qint64 lagging = std::max<qint64>(0, truth - behind);
+
+        QElapsedTimer sinceBefore;
+        sinceBefore.start();
+        const auto set = lagCounter({{"behind", behind}, {"reads", reads}, {"ms", ms}});
+        const qint64 setAfter = sinceBefore.elapsed();
+        QCOMPARE(set.status, 200);
+        QCOMPARE(text(set.json), text(Json{{"instance", 1}, {"address", m_alice.address.toStdString()}, {"token", 1},
+                                           {"height", truth}, {"behind", behind}, {"reads", reads}, {"ms", ms}}));
+        const Json listed = m_devnet.adminGet(u"/admin/state"_s)["counterLags"];
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(text(listed[0].value("behind", Json())), text(Json(behind)));
+        QCOMPARE(height(kOtherToken), kOtherCounter);
+
+        qint64 asked = 0;
+        bool setOff = false;
+        for (;;) {
+            const qint64 start = sinceBefore.elapsed();
+            const qint64 answered = height();
+            const qint64 end = sinceBefore.elapsed();
+            ++asked;
+            if (answered == truth && lagging != truth) {
+                QVERIFY2(reads == -1 ? setOff : asked > reads, qPrintable(u"the truth at read %1"_s.arg(asked)));
+                QVERIFY2(end >= ms, qPrintable(u"the truth after %1 ms"_s.arg(end)));
+                break;
+            }
+            QCOMPARE(answered, lagging);
+            QVERIFY(!setOff);
+            // Past both marks it must answer the truth.
+            QVERIFY2(reads == -1 || asked <= reads || start < setAfter + ms,
+                     qPrintable(u"behind at %1 ms, read %2"_s.arg(start).arg(asked)));
+            if (asked == setOffAfter) {
+                QCOMPARE(lagCounter({{"behind", 0}}).status, 200);
+                setOff = true;
+            }
+            QVERIFY(start < 10000);
+            if (ms > 0)
+                QTest::qWait(50);
+        }
+        QCOMPARE(height(kOtherToken), kOtherCounter);
+        QCOMPARE(text(m_devnet.adminGet(u"/admin/state"_s)["counterLags"]), text(Json::array()));
+    }
+
+    // Clearing the faults sets every counter lag off, and so does a fixture
+    // load (the counters it names start over).
+    void counterLagSetOffBy_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("clearing the faults") << u"/admin/faults/clear"_s;
+        QTest::newRow("a fixture load") << u"/admin/fixture"_s;
+    }
+
+    void counterLagSetOffBy()
+    {
+        QFETCH(QString, path);
+        if (height() == 0)
+            send(freshReceiver());
+        const qint64 truth = height();
+        QCOMPARE(lagCounter({{"behind", 1}, {"reads", -1}}).status, 200);
+        QCOMPARE(height(), truth - 1);
+        QCOMPARE(post(path, Json::object()).status, 200);
+        QCOMPARE(height(), truth);
+        QCOMPARE(text(m_devnet.adminGet(u"/admin/state"_s)["counterLags"]), text(Json::array()));
+    }
+
+    // Only the reads lag: a mail must still carry the true next height,
+    // and a mail taken before is still known.
+    void broadcastUnderALaggingCounter_data()
+    {
+        QTest::addColumn<LaggingMail>("mail");
+        QTest::newRow("signed at the answered next height") << LaggingMail::AtTheAnsweredNext;
+        QTest::newRow("signed at the true next height") << LaggingMail::AtTheTrueNext;
+        QTest::newRow("the taken mail again") << LaggingMail::TakenBefore;
+    }
+
+    void broadcastUnderALaggingCounter()
+    {
+        QFETCH(LaggingMail, mail);
+        const Sent taken = send(freshReceiver());
+        QCOMPARE(height(), taken.height);
+        QCOMPARE(lagCounter({{"behind", 1}, {"reads", -1}}).status, 200);
+        // Read through the balancer, the taken mail looks untaken.
+        QCOMPARE(height(), taken.height - 1);
+
+        switch (mail) {
+        case LaggingMail::AtTheAnsweredNext: {
+            const Sent again = sign(freshReceiver(), height() + 1);
+            QCOMPARE(broadcast(again.mail),
+                     u"transfer: transaction height %1 is not the next height %2 of the counter (instance 1, token 1)"_s
+                         .arg(taken.height)
+                         .arg(taken.height + 1));
+            break;
+        }
+        case LaggingMail::AtTheTrueNext:
+            QCOMPARE(broadcast(sign(freshReceiver(), taken.height + 1).mail), QString());
+            QCOMPARE(height(), taken.height);   // the new count, read one behind
+            break;
+        case LaggingMail::TakenBefore:
+            QCOMPARE(broadcast(taken.mail), u"transaction %1 is already known"_s.arg(taken.hash));
+            break;
+        }
+        QCOMPARE(lagCounter({{"behind", 0}}).status, 200);
+        QCOMPARE(height(), taken.height + (mail == LaggingMail::AtTheTrueNext ? 1 : 0));
+    }
+
+    // A broadcast answer naming another transaction than the mail's: the
+    // chain took the mail (its counter moved, lookups know its hash) and
+    // answered a well-formed hash that is not its own, in the data and in
+    // the transaction of the answer's body; made up, or the fault's.
+    void broadcastAnswerNamingAnotherHash_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("made up by the chain") << QString();
+        QTest::newRow("given with the fault") << u"0x"_s + QString(32, u'a') + QString(32, u'b');
+    }
+
+    void broadcastAnswerNamingAnotherHash()
+    {
+        QFETCH(QString, given);
+        Json fault = {{"times", 1}};
+        if (!given.isEmpty())
+            fault["hash"] = given.toStdString();
+        m_devnet.fault(u"/broadcast/mail/tx/v2"_s, u"otherHash"_s, fault);
+        const Sent sent = sign(freshReceiver());
+        const Json mail = Json::parse(sent.mail.toStdString());
+
+        const auto answer = awaitResult(Apis::broadcastMailTx(1, sent.mail));
+        QVERIFY(answer && answer->ok());
+        const QString named = answer->value().hash.value_or(QString());
+        const Json body = Json::parse(answer->value().body.value_or(QString()).toStdString());
+        QCOMPARE(QString::fromStdString(body.value("hash", std::string())), named);
+        QVERIFY2(QRegularExpression(u"^0x[0-9a-f]{64}$"_s).match(named).hasMatch(), qPrintable(named));
+        QVERIFY(named != sent.hash);
+        QVERIFY(named.toStdString() != mail.value("hash", std::string()));
+        if (!given.isEmpty())
+            QCOMPARE(named, given);
+        // The rest of the answer's transaction is the mail's.
+        Json answeredTx = body;
+        Json sentTx = Json::parse(mail.value("body", std::string()));
+        answeredTx.erase("hash");
+        sentTx.erase("hash");
+        QCOMPARE(text(answeredTx), text(sentTx));
+
+        QCOMPARE(height(), sent.height);
+        QVERIFY(shows(Endpoint::ExplorerDetail, sent));
+        QVERIFY(rowIn(Endpoint::ExplorerDetail, ask(Endpoint::ExplorerDetail, named, sent.to), named).is_null());
+        QCOMPARE(broadcast(sent.mail), u"transaction %1 is already known"_s.arg(sent.hash));
+    }
+
     // Administration bodies the chain refuses, each with 400 and why; a
     // body is read to 512 levels of nesting.
     void adminBodies_data()
@@ -506,6 +721,19 @@ private slots:
             "\"address\" must be a wallet address");
         row("counter without a token", "/admin/counter", counter(R"("instance": 1, "by": 1)"), 400,
             "\"instance\" and \"token\" must be whole numbers");
+        row("counter lag with neither reads nor time", "/admin/counter-lag",
+            counter(R"("instance": 1, "token": 1, "behind": 1)"), 400, "give \"reads\" (-1: until set off) or \"ms\"");
+        row("counter lag behind below 0", "/admin/counter-lag",
+            counter(R"("instance": 1, "token": 1, "behind": -1, "reads": 1)"), 400, "\"behind\" must be a whole number from 0");
+        row("counter lag without behind", "/admin/counter-lag", counter(R"("instance": 1, "token": 1, "reads": 1)"), 400,
+            "\"behind\" must be a whole number from 0");
+        row("counter lag reads below -1", "/admin/counter-lag",
+            counter(R"("instance": 1, "token": 1, "behind": 1, "reads": -2)"), 400, "\"reads\" must be -1 to");
+        row("counter lag time below 0", "/admin/counter-lag",
+            counter(R"("instance": 1, "token": 1, "behind": 1, "ms": -1)"), 400, "\"ms\" must be 0 to 86400000");
+        row("other hash not a hash", "/admin/fault",
+            R"({"endpoint": "/broadcast/mail/tx/v2", "kind": "otherHash", "hash": "0x12"})", 400,
+            "\"hash\" must be 0x and 64 hex digits");
     }
 
     void adminBodies()
@@ -524,6 +752,58 @@ private slots:
         QVERIFY2(why.find(error.toStdString()) != std::string::npos, why.c_str());
         QCOMPARE(height(), before);
         m_devnet.admin(u"/admin/answers"_s, {{"endpoint", "/api/nested"}, {"remove", true}});
+    }
+
+    // A restart keeps nothing of the chain (balances, counters, known
+    // transactions) and comes back on the same bases, so a wallet keeping
+    // its store and its configuration meets a fresh chain. Last: the
+    // fixture's chain is restarted.
+    void restartKeepsNothing_data()
+    {
+        QTest::addColumn<bool>("basePort");
+        QTest::newRow("on the free ports it got") << false;
+        QTest::newRow("on --base-port") << true;
+    }
+
+    void restartKeepsNothing()
+    {
+        QFETCH(bool, basePort);
+        QString error;
+        if (basePort) {
+            m_devnet.stop();
+            const QStringList arguments{u"--base-port"_s, QString::number(DevnetProcess::freePortRun(7))};
+            QVERIFY2(m_devnet.start(&error, arguments) && m_devnet.applyConfiguration(&error), qPrintable(error));
+            fundAlice();
+        }
+        const Sent sent = send(freshReceiver());
+        advance();
+        QCOMPARE(balance(sent.to), std::string("0.01"));
+        QCOMPARE(height(), sent.height);
+        QVERIFY(shows(Endpoint::ExplorerDetail, sent));
+        const Json bases = m_devnet.adminGet(u"/admin/state"_s)["bases"];
+        QFile config(m_devnet.configPath());
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        const QByteArray configuration = config.readAll();
+        config.close();
+
+        QVERIFY2(m_devnet.restart(&error), qPrintable(error));
+        QCOMPARE(text(m_devnet.adminGet(u"/admin/state"_s)["bases"]), text(bases));
+        // The wallet's configuration (the bases, the full-node access code) stays true.
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QCOMPARE(config.readAll(), configuration);
+        const Json state = m_devnet.adminGet(u"/admin/state"_s);
+        QCOMPARE(text(state.value("transactions", Json())), text(Json(0)));
+        QCOMPARE(text(state.value("blockHeight", Json())), text(Json(1)));
+        QCOMPARE(balance(sent.to), balance(freshReceiver()));
+        QCOMPARE(balance(m_alice.address), balance(freshReceiver()));
+        QCOMPARE(height(), 0);
+        for (const Endpoint endpoint : {Endpoint::ExplorerDetail, Endpoint::ExplorerPages, Endpoint::NodeDetail})
+            QVERIFY(!shows(endpoint, sent));
+        // The wallet's client, configured before, reaches the new chain, which never saw the mail.
+        const QString refusal = broadcast(sent.mail);
+        QVERIFY2(!refusal.isEmpty() && !refusal.contains(u"already known"_s), qPrintable(refusal));
+        QCOMPARE(height(), 0);
+        fundAlice();
     }
 };
 

@@ -91,6 +91,9 @@ private slots:
         QTest::newRow("port leaving no room for seven") << QStringList{"--base-port", "65530"};
         QTest::newRow("port not a number") << QStringList{"--base-port", "abc"};
         QTest::newRow("port negative") << QStringList{"--base-port", "-5"};
+        QTest::newRow("ports fewer than seven") << QStringList{"--ports", "20001,20002,20003"};
+        QTest::newRow("ports more than seven") << QStringList{"--ports", "20001,20002,20003,20004,20005,20006,20007,20008"};
+        QTest::newRow("ports beyond 65535") << QStringList{"--ports", "20001,20002,20003,20004,20005,20006,70000"};
         QTest::newRow("confirm delay negative") << QStringList{"--confirm-delay-ms", "-1000"};
         QTest::newRow("block interval not a number") << QStringList{"--block-interval-ms", "2s"};
         QTest::newRow("welcome grant fraction") << QStringList{"--welcome-grant", "1.5"};

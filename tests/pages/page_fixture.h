@@ -387,6 +387,19 @@ public:
         return kept;
     }
 
+    // The record kept under a transaction hash, if any.
+    static std::optional<WalletTransRecordEntity> keptRecord(const QString &hash)
+    {
+        const auto found = DBUtil::instance().findTransRecordByHash(hash);
+        return found ? *found : std::nullopt;
+    }
+    // Its fate (WalletTransRecordEntity::Fate); -1: none kept.
+    static qint64 recordFate(const QString &hash)
+    {
+        const auto kept = keptRecord(hash);
+        return kept ? kept->fate : -1;
+    }
+
     // The transaction bodies the chain was sent since its requests were cleared.
     QList<Json> broadcastBodies() const
     {

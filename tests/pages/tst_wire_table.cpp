@@ -64,6 +64,7 @@ class SilentHost : public BridgeHost
 public:
     QUrl currentOrigin() const override { return kDapp; }
     bool promptOpen() const override { return false; }
+    bool pageCovered() const override { return false; }
     void runScript(const QString &, const QUrl &) override {}
     QFuture<bool> openLink(const QUrl &, const QUrl &) override { return QtFuture::makeReadyFuture(false); }
     void loadInPage(const QUrl &, const QUrl &) override {}

@@ -4,6 +4,8 @@
 
 #include "store_fixture.h"
 
+#include "app/global_data_sp.h"
+
 #include <QSignalSpy>
 
 #include <functional>
@@ -269,6 +271,45 @@ private slots:
         QCOMPARE(idsOf(STORED(store.db.findLiveTransRecords(6, 4, subject, QStringLiteral("Nw")))), QList<qint64>{open});
         VERIFY_STORED(store.db.setTransRecordFate(open, WalletTransRecordEntity::Void));
         QVERIFY(STORED(store.db.findLiveTransRecords(6, 4, subject, QStringLiteral("Nw"))).isEmpty());
+    }
+
+    // A kept mail belongs to its network's row, not to the name the user
+    // can change: a rename keeps it; the row deleted and another added
+    // under the old name is another network, where it does not count.
+    void keptMailsFollowTheirNetworksRow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini"))));
+        // The network in use is the application's store's and settings'.
+        DBUtil &db = DBUtil::instance();
+        db.close();
+        VERIFY_STORED(db.init(dir.path()));
+        const auto use = [&db](NodeEntity &node, const QString &name) {
+            node.networkName = node.selectNode = name;
+            if (!db.putNodeNetwork(node))
+                qFatal("a network was not stored");
+            GlobalDataSp::putCurrentNodeNetwork(name);
+        };
+        NodeEntity network;
+        use(network, QStringLiteral("Devnet"));
+        WalletTransRecordEntity kept = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/01/2026 00:00:00"));
+        kept.tansType = 6;
+        kept.instanceId = 4;
+        kept.network = QStringLiteral("Devnet");
+        kept.networkId = network.id;
+        STORED(db.putOneTransRecordEntity(kept));
+        const auto live = [&db] { return idsOf(STORED(db.findLiveTransRecords(6, 4, QString(), QStringLiteral("Nw")))); };
+        QCOMPARE(live(), QList<qint64>{kept.id});
+
+        use(network, QStringLiteral("Renamed"));
+        QCOMPARE(live(), QList<qint64>{kept.id});
+
+        QVERIFY(db.deleteNodeById(network.id));
+        NodeEntity another;
+        use(another, QStringLiteral("Devnet"));
+        QVERIFY(another.id != network.id);
+        QVERIFY(live().isEmpty());
+        db.close();
     }
 
     void voteCache()

@@ -211,6 +211,93 @@ private slots:
         QCOMPARE(wallets[0].totalAsset, 0.0);
     }
 
+    // The table of kept mails as earlier releases made it, with one kept
+    // record: once upgraded, the record still counts (a record of before
+    // the network columns counts as the network in use) and a record of
+    // today's layout is stored beside it.
+    void olderTransRecordLayoutKeepsItsMails_data()
+    {
+        QTest::addColumn<QString>("columns");       // after the id, as that release made them
+        QTest::addColumn<QVariantMap>("stored");    // the kept record, in those columns
+        const QString text = QStringLiteral(" TEXT NOT NULL DEFAULT ''");
+        const QString number = QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
+        const QString plain = QStringLiteral("\"number\"%2, \"instanceName\"%1, \"instanceId\"%2, \"tokenName\"%1, "
+                                             "\"tokenId\"%2, \"walletAddress\"%1, "
+                                             "\"tansType\" INTEGER NOT NULL DEFAULT 1, \"hash\"%1, \"txTime\"%1")
+                                      .arg(text, number);
+        const QString mails = plain
+                              + QStringLiteral(", \"mail\"%1, \"broadcastInstance\"%2, \"height\"%2, "
+                                               "\"counterInstance\"%2, \"counterToken\"%2, \"subject\"%1, "
+                                               "\"sentAtMs\"%2, \"fate\"%2, \"settledHeight\"%2")
+                                        .arg(text, number);
+        const QVariantMap transfer{{QStringLiteral("tansType"), 1},
+                                   {QStringLiteral("instanceId"), 1},
+                                   {QStringLiteral("tokenId"), 1},
+                                   {QStringLiteral("walletAddress"), QStringLiteral("Nold")},
+                                   {QStringLiteral("hash"), QStringLiteral("0xold")},
+                                   {QStringLiteral("txTime"), QStringLiteral("01/01/2026 00:00:00")}};
+        QVariantMap mail = transfer;
+        mail.insert({{QStringLiteral("mail"), QStringLiteral("{\"body\":\"...\"}")},
+                     {QStringLiteral("broadcastInstance"), 1},
+                     {QStringLiteral("height"), 7},
+                     {QStringLiteral("counterInstance"), 1},
+                     {QStringLiteral("counterToken"), 1},
+                     {QStringLiteral("sentAtMs"), qint64(1700000000000)}});
+        QVariantMap named = mail;
+        named.insert(QStringLiteral("network"), QStringLiteral("Mainnet"));
+        QTest::newRow("the network by its name") << mails + QStringLiteral(", \"network\"") + text << named;
+        QTest::newRow("before the network") << mails << mail;
+        QTest::newRow("before kept mails") << plain << transfer;
+    }
+
+    void olderTransRecordLayoutKeepsItsMails()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QVariantMap, stored);
+        QTemporaryDir dir;
+        {
+            SqlSession session;
+            session.open(dir.filePath(DBUtil::databaseFileName()));
+            session.run(QStringLiteral("CREATE TABLE \"WalletTransRecordEntity\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, %1)")
+                                .arg(columns));
+            QStringList names;
+            for (const QString &name : stored.keys())
+                names << QLatin1Char('"') + name + QLatin1Char('"');
+            session.run(QStringLiteral("INSERT INTO \"WalletTransRecordEntity\" (%1) VALUES (%2)")
+                                .arg(names.join(QLatin1Char(',')), QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                        stored.values());
+        }
+        DBUtil db;
+        VERIFY_STORED(db.init(dir.path()));
+        const auto live = db.findLiveTransRecords(1, 1, QString(), QStringLiteral("Nold"));
+        QVERIFY2(live.ok(), qPrintable(live.error().detail));
+        QCOMPARE(live->size(), 1);
+        const WalletTransRecordEntity &old = live->constFirst();
+        QCOMPARE(old.hash, QStringLiteral("0xold"));
+        QCOMPARE(old.mail, stored.value(QStringLiteral("mail")).toString());
+        QCOMPARE(old.height, stored.value(QStringLiteral("height")).toLongLong());
+        QCOMPARE(old.network, stored.value(QStringLiteral("network")).toString());
+        QCOMPARE(old.networkId, qint64(0));
+        QCOMPARE(old.takenSeen, qint64(0));
+        QCOMPARE(old.fate, qint64(WalletTransRecordEntity::Open));
+
+        WalletTransRecordEntity kept = old;
+        kept.id = kAutoIncrementId;
+        kept.hash = QStringLiteral("0xnew");
+        kept.height = 8;
+        kept.network = QStringLiteral("Mainnet");
+        kept.networkId = 3;
+        kept.takenSeen = 1;
+        const auto put = db.putOneTransRecordEntity(kept);
+        QVERIFY2(put.ok(), qPrintable(put.error().detail));
+        const auto back = db.findTransRecordByHash(QStringLiteral("0xnew"));
+        QVERIFY2(back.ok(), qPrintable(back.error().detail));
+        QVERIFY(back->has_value());
+        QCOMPARE(fullJson(**back), fullJson(kept));
+        QCOMPARE((*back)->networkId, qint64(3));
+        QCOMPARE((*back)->takenSeen, qint64(1));
+    }
+
     void newerLayoutIsRefusedAndLeftAlone()
     {
         QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "devnet.h"
 
 #include "amounts.h"
+#include "chain_digest.h"
 #include "chain_json.h"
 #include "connection_threads.h"
 #include "mail_check.h"
@@ -152,6 +153,44 @@ Json withoutHash(Json value)
     return value;
 }
 
+// A well-formed transaction hash that is not `hash`: BLAKE2b of a text naming it.
+std::string anotherHash(const Json &hash)
+{
+    return ChainDigest::hashText("another transaction than " + (hash.is_string() ? hash.get<std::string>() : hash.dump()));
+}
+
+// The record with its "hash" naming another transaction, and the "hash" of
+// the transaction in its "body" text (a broadcast answer's) with it: a node
+// that answers for a transaction it did not take. `given`: the hash to name.
+void nameAnotherHash(Json &record, const std::string &given)
+{
+    if (!record.is_object())
+        return;
+    std::string other = given;
+    const auto body = record.find("body");
+    if (body != record.end() && body->is_string()) {
+        Json tx = ChainJson::parse(body->get<std::string>());
+        if (tx.is_object() && tx.contains("hash")) {
+            if (other.empty())
+                other = anotherHash(tx["hash"]);
+            tx["hash"] = other;
+            *body = tx.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    }
+    if (record.contains("hash"))
+        record["hash"] = other.empty() ? anotherHash(record["hash"]) : other;
+}
+
+Json withOtherHash(Json value, const std::string &given)
+{
+    if (value.is_array())
+        for (auto &element : value)
+            nameAnotherHash(element, given);
+    else
+        nameAnotherHash(value, given);
+    return value;
+}
+
 bool isLoopback(const std::string &address)
 {
     in_addr v4{};
@@ -255,9 +294,12 @@ Devnet::Service &Devnet::addService(const std::string &name)
 bool Devnet::start(std::string *error)
 {
     for (auto &service : m_services) {
-        if (m_options.basePort > 0) {
-            const int port = m_options.basePort + int(&service - &m_services.front());
-            service->port = service->server->bind_to_port(m_options.host, port) ? port : 0;
+        const auto index = std::size_t(&service - &m_services.front());
+        const int fixed = !m_options.ports.empty() ? m_options.ports.at(index)
+                          : m_options.basePort > 0 ? m_options.basePort + int(index)
+                                                   : 0;
+        if (fixed > 0) {
+            service->port = service->server->bind_to_port(m_options.host, fixed) ? fixed : 0;
         } else {
             service->port = service->server->bind_to_any_port(m_options.host);
         }
@@ -430,6 +472,7 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
     if (fault) {
         switch (fault->kind) {
         case Fault::Kind::MissingHash: envelope["data"] = withoutHash(a.data); break;
+        case Fault::Kind::OtherHash: envelope["data"] = withOtherHash(a.data, fault->hash); break;
         case Fault::Kind::WrongKinds: envelope["data"] = numbersAsText(a.data); break;
         case Fault::Kind::DecimalComma: envelope["data"] = decimalCommas(a.data); break;
         case Fault::Kind::NoFlag: envelope = {{"data", a.data}}; break;
@@ -502,7 +545,7 @@ void Devnet::routeNode(Service &node)
             const auto token = intParam(r, "token");
             if (!token)
                 return Answer::refuse("parameter \"token\" must be a token id");
-            return Answer::ok(m_ledger.txHeight(*instance, textParam(r, "address"), *token));
+            return Answer::ok(m_ledger.nodeTxHeight(*instance, textParam(r, "address"), *token));
         }
         if (call == "tx.getTx")
             return Answer::ok(m_ledger.nodeTxDetail(*instance, textParam(r, "hash")));
@@ -848,6 +891,20 @@ void Devnet::routeAdmin(Service &admin)
                         {"height", height}};
         });
     });
+    server.Post("/admin/counter-lag", [this, withBody](const httplib::Request &request, httplib::Response &response) {
+        withBody(request, response, [this](const Json &b) {
+            const Account account = accountIn(b, Json());
+            const auto behind = Amounts::wholeNumber(ChainJson::member(b, "behind"));
+            const auto reads = Amounts::wholeNumber(b.value("reads", Json(0)));
+            const auto ms = Amounts::wholeNumber(b.value("ms", Json(0)));
+            if (!behind)
+                throw std::runtime_error("\"behind\" must be a whole number from 0 (0 sets the lag off)");
+            if (!reads || !ms)
+                throw std::runtime_error("\"reads\" and \"ms\" must be whole numbers");
+            return m_ledger.lagCounter(account.instance, account.address, account.token,
+                                       {*behind, *reads, std::chrono::milliseconds(*ms)});
+        });
+    });
     server.Post("/admin/fault", [this, withBody](const httplib::Request &request, httplib::Response &response) {
         withBody(request, response, [this](const Json &b) {
             std::string error;
@@ -895,6 +952,7 @@ void Devnet::routeAdmin(Service &admin)
     });
     server.Post("/admin/faults/clear", [this](const httplib::Request &, httplib::Response &response) {
         m_faults.clear();
+        m_ledger.clearCounterLags();
         sendJson(response, 200, {{"ok", true}});
     });
     server.Get("/admin/requests", [this](const httplib::Request &, httplib::Response &response) {

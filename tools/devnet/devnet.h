@@ -29,6 +29,7 @@ struct DevnetOptions
     int blockIntervalMs = 0;   // 0: blocks only on request
     std::int64_t confirmDelayMs = 0;
     int basePort = 0;                    // 0: any free ports; else basePort + i for the i-th service
+    std::vector<int> ports;              // else, when given, one port for each service in order
     std::int64_t welcomeGrantUnits = 0;  // credited (TOVC) to an address the first time its balance is asked
     int idleTimeoutSeconds = 1;          // an idle connection is closed after this, a stalled sender after twice it
 };

@@ -1,5 +1,8 @@
 #include "faults.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 const std::map<std::string, Fault::Kind> &kindsByName()
 {
@@ -12,9 +15,15 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"message", Fault::Kind::Message},         {"deepNesting", Fault::Kind::DeepNesting},
         {"lostAnswer", Fault::Kind::LostAnswer},   {"decimalComma", Fault::Kind::DecimalComma},
         {"blankBody", Fault::Kind::BlankBody},     {"notFoundAsNull", Fault::Kind::NotFoundAsNull},
-        {"unserved", Fault::Kind::Unserved},
+        {"unserved", Fault::Kind::Unserved},       {"otherHash", Fault::Kind::OtherHash},
     };
     return kinds;
+}
+
+bool isTransactionHash(const std::string &text)
+{
+    return text.size() == 66 && text.compare(0, 2, "0x") == 0
+           && std::all_of(text.begin() + 2, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 }
 
@@ -32,6 +41,13 @@ std::optional<Fault> Fault::fromJson(const Json &json, std::string *error)
     fault.delay = std::chrono::milliseconds(json.value("delayMs", 0));
     fault.remaining = json.value("times", -1);
     fault.taken = json.value("taken", false);
+    const Json hash = json.value("hash", Json());
+    if (!hash.is_null() && !(hash.is_string() && isTransactionHash(hash.get<std::string>()))) {
+        *error = "\"hash\" must be 0x and 64 hex digits";
+        return std::nullopt;
+    }
+    if (hash.is_string())
+        fault.hash = hash.get<std::string>();
     return fault;
 }
 

@@ -18,6 +18,7 @@ struct Fault
         Http500,          // HTTP 500 with an envelope body
         Refuse,           // flag false with `message`
         MissingHash,      // the data's "hash" members removed
+        OtherHash,        // the data's "hash" members (and a broadcast body's transaction hash) naming another transaction
         WrongKinds,       // every number and boolean in the data written as text
         NotJson,          // a body that is not JSON
         EmptyBody,        // a 200 answer without a body
@@ -36,13 +37,15 @@ struct Fault
 
     Kind kind = Kind::Http500;
     std::string message;
+    std::string hash;   // the hash OtherHash names; empty: one the chain makes up
     std::chrono::milliseconds delay{0};
     int remaining = -1;   // answers still affected; -1 until cleared
     // The request is served first (a broadcast taken, a counter moved), then
     // the fault answers: a gateway's error after the node acted on it.
     bool taken = false;
 
-    // {"endpoint": ..., "kind": "http500", "message": ..., "delayMs": ..., "times": ..., "taken": false}
+    // {"endpoint": ..., "kind": "http500", "message": ..., "delayMs": ..., "times": ..., "taken": false,
+    //  "hash": "0x" and 64 hex digits (otherHash)}
     static std::optional<Fault> fromJson(const Json &json, std::string *error);
 };
 

@@ -181,6 +181,7 @@ void Ledger::loadFixture(const Json &fixture)
     m_settleAfterPolls = settleAfterPolls;
     m_failedEvents = std::move(failedEvents);
     m_rowOverrides.clear();
+    m_counterLag.clear();
     if (fixture.contains("prices"))
         m_prices = fixture["prices"];
     if (fixture.contains("version"))
@@ -305,6 +306,13 @@ std::int64_t Ledger::txHeight(std::int64_t instance, const std::string &address,
     std::lock_guard lock(m_mutex);
     const auto it = m_heights.find({instance, address, token});
     return it == m_heights.end() ? 0 : it->second;
+}
+
+std::int64_t Ledger::nodeTxHeight(std::int64_t instance, const std::string &address, std::int64_t token)
+{
+    std::lock_guard lock(m_mutex);
+    const AccountKey key{instance, address, token};
+    return m_counterLag.answer(key, storedHeight(key), Clock::now());
 }
 
 Json Ledger::txDetail(std::int64_t instance, const std::string &hash) const
@@ -815,7 +823,8 @@ Json Ledger::state() const
             {"confirmDelayMs", m_confirmDelay.count()},
             {"settleAfterPolls", m_settleAfterPolls},
             {"lag", {{"ms", lag.time.count()}, {"lookups", lag.lookups}, {"hidden", m_lag.hiddenCount(Clock::now())}}},
-            {"rowOverrides", m_rowOverrides.state()}};
+            {"rowOverrides", m_rowOverrides.state()},
+            {"counterLags", m_counterLag.state(Clock::now())}};
 }
 
 std::int64_t Ledger::moveCounter(std::int64_t instance, const std::string &address, std::int64_t token,
@@ -835,6 +844,28 @@ std::int64_t Ledger::moveCounter(std::int64_t instance, const std::string &addre
         throw std::runtime_error("the counter only moves on: it is at " + std::to_string(now));
     m_heights[key] = next;
     return next;
+}
+
+Json Ledger::lagCounter(std::int64_t instance, const std::string &address, std::int64_t token,
+                        const CounterLag::Setting &setting)
+{
+    CounterLag::check(setting);
+    std::lock_guard lock(m_mutex);
+    const AccountKey key{instance, address, token};
+    m_counterLag.set(key, setting, Clock::now());
+    return {{"instance", instance},
+            {"address", address},
+            {"token", token},
+            {"height", storedHeight(key)},
+            {"behind", setting.behind},
+            {"reads", setting.reads},
+            {"ms", setting.time.count()}};
+}
+
+void Ledger::clearCounterLags()
+{
+    std::lock_guard lock(m_mutex);
+    m_counterLag.clear();
 }
 
 void Ledger::setLag(Lag::Setting setting, bool reveal)

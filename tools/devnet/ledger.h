@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chain_rules.h"
+#include "counter_lag.h"
 #include "lag.h"
 #include "mail_codec.h"
 #include "row_overrides.h"
@@ -88,7 +89,7 @@ public:
     // types whose settled transactions carry a failed event: eventStatus
     // kFailedEvent on the explorer's row and the node's record; their coins
     // move as for any transfer). Throws std::runtime_error on a bad one.
-    // A fixture load drops every row override.
+    // A fixture load drops every row override and sets every counter lag off.
     void loadFixture(const Json &fixture);
     // Throws std::runtime_error outside 0 .. maxConfirmDelayMs.
     void setConfirmDelay(std::int64_t ms);
@@ -106,6 +107,9 @@ public:
     // Node API
     std::optional<std::int64_t> gas(std::int64_t instance) const;
     std::int64_t txHeight(std::int64_t instance, const std::string &address, std::int64_t token) const;
+    // The node's answer for the counter (account.getTxHeight): its height,
+    // or less while a counter lag is set on it. Counts the read.
+    std::int64_t nodeTxHeight(std::int64_t instance, const std::string &address, std::int64_t token);
     // The chain's record of a settled transaction; null unless applied.
     Json txDetail(std::int64_t instance, const std::string &hash) const;
     // The node's answer for it (tx.getTx): the record as the row overrides
@@ -162,6 +166,13 @@ public:
     // throws std::runtime_error for a move back or out of range.
     std::int64_t moveCounter(std::int64_t instance, const std::string &address, std::int64_t token,
                              std::optional<std::int64_t> by, std::optional<std::int64_t> height);
+    // Makes the node's reads of a counter lag behind its height (CounterLag);
+    // behind 0 sets it off. Returns {"instance", "address", "token",
+    // "height": its true height, "behind", "reads", "ms"}; throws
+    // std::runtime_error for a setting CounterLag::check refuses.
+    Json lagCounter(std::int64_t instance, const std::string &address, std::int64_t token,
+                    const CounterLag::Setting &setting);
+    void clearCounterLags();
     // Hides the transactions taken from now on (Lag); reveal: also shows
     // every one hidden so far.
     void setLag(Lag::Setting setting, bool reveal);
@@ -260,5 +271,6 @@ private:
     std::string m_notice;
     std::vector<Json> m_deployedTokens;              // token descriptions, with their ids
     Lag m_lag;
+    CounterLag m_counterLag;
     RowOverrides m_rowOverrides;
 };

@@ -3,10 +3,15 @@
 //   corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N]
 //                 [--fixture FILE] [--fixtures-dir DIR]
 //                 [--write-config FILE [--config-template FILE]]
-//                 [--base-port N] [--welcome-grant UNITS] [--idle-timeout-s N]
+//                 [--base-port N | --ports P,P,P,P,P,P,P] [--access-code CODE]
+//                 [--welcome-grant UNITS] [--idle-timeout-s N]
 //
 // --base-port: the services listen on N, N+1, ... instead of free ports, so a
 // wallet that stored the bases finds the chain again after a restart.
+// --ports: one port for each service, in the order of the bases (the free
+// ports a run got, so that a restart comes back on them).
+// --access-code: the full-node access code the deployment configuration
+// carries, instead of one made up at start (a restart keeps the last run's).
 // --welcome-grant: credits UNITS (10^-9 TOVC) to every address the first time
 // its balance is asked for, so a new wallet can send at once.
 // --idle-timeout-s: an idle connection is closed after N seconds (default 1),
@@ -88,11 +93,31 @@ std::int64_t wholeOption(const std::string &option, const std::string &value, st
     return *number;
 }
 
+// `count` ports, one for each service, separated by commas; throws naming the option otherwise.
+std::vector<int> portsOption(const std::string &option, const std::string &value, std::size_t count)
+{
+    std::vector<int> ports;
+    std::stringstream list(value);
+    std::string port;
+    bool sound = true;
+    while (sound && std::getline(list, port, ',')) {
+        const auto number = Amounts::parseUnits(port);
+        sound = number && *number >= 1 && *number <= 65535;
+        if (sound)
+            ports.push_back(int(*number));
+    }
+    if (!sound || ports.size() != count)
+        throw std::runtime_error(option + " must be " + std::to_string(count)
+                                 + " ports from 1 to 65535 separated by commas, not \"" + value + "\"");
+    return ports;
+}
+
 int usage()
 {
     std::cerr << "usage: corvid-devnet [--block-interval-ms N] [--confirm-delay-ms N] [--fixture FILE]\n"
                  "                     [--fixtures-dir DIR] [--write-config FILE [--config-template FILE]]\n"
-                 "                     [--base-port N] [--welcome-grant UNITS] [--idle-timeout-s N]\n";
+                 "                     [--base-port N | --ports P,P,P,P,P,P,P] [--access-code CODE]\n"
+                 "                     [--welcome-grant UNITS] [--idle-timeout-s N]\n";
     return 2;
 }
 
@@ -104,10 +129,11 @@ int main(int argc, char *argv[])
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 
     DevnetOptions options;
-    std::string fixturePath, configPath, templatePath, answersDir = CORVID_DEVNET_FIXTURES_DIR;
+    std::string fixturePath, configPath, templatePath, accessCode, answersDir = CORVID_DEVNET_FIXTURES_DIR;
     constexpr std::int64_t maxIntervalMs = 3600 * 1000;
     // The services take basePort .. basePort + 6.
-    constexpr std::int64_t maxBasePort = 65535 - 6;
+    constexpr std::size_t kServices = 7;
+    constexpr std::int64_t maxBasePort = 65535 - std::int64_t(kServices) + 1;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -128,6 +154,10 @@ int main(int argc, char *argv[])
                 templatePath = value;
             else if (arg == "--base-port")
                 options.basePort = int(wholeOption(arg, value, 1, maxBasePort));
+            else if (arg == "--ports")
+                options.ports = portsOption(arg, value, kServices);
+            else if (arg == "--access-code" && !value.empty())
+                accessCode = value;
             else if (arg == "--welcome-grant")
                 options.welcomeGrantUnits = wholeOption(arg, value, 0, std::numeric_limits<std::int64_t>::max());
             else if (arg == "--idle-timeout-s")
@@ -135,6 +165,8 @@ int main(int argc, char *argv[])
             else
                 return usage();
         }
+        if (options.basePort > 0 && !options.ports.empty())
+            throw std::runtime_error("give --base-port or --ports, not both");
     } catch (const std::exception &error) {
         std::cerr << "corvid-devnet: " << error.what() << '\n';
         return usage();
@@ -152,6 +184,8 @@ int main(int argc, char *argv[])
             const Json fixture = readJsonFile(fixturePath);
             devnet.loadFixture(fixture);
         }
+        if (!accessCode.empty())
+            devnet.fullNodes().loadFixture(Json{{"fullNode", {{"accessCode", accessCode}}}});
         for (const std::string &file : jsonFilesIn(answersDir))
             devnet.fixtures().load(readJsonFile(file));
         std::string error;

@@ -24,7 +24,7 @@ FormScaffold {
     FullNodeStatusLine {
         objectName: "stateRow"
         width: parent.width
-        value: Tr.t(page.controller.stateKey)
+        value: Tr.t(page.controller.stateKey, [page.controller.waitingWallet, page.controller.waitingWallet])
     }
     FullNodeStatusLine {
         objectName: "gasRow"

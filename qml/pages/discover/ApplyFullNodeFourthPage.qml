@@ -94,7 +94,8 @@ FormScaffold {
         objectName: "waitsToBeSentRow"
         width: parent.width
         visible: page.controller.waitsToBeSent && !page.controller.isPaid
-        value: Tr.t("full_node_waits_to_be_sent")
+        value: page.controller.waitingWallet === "" ? Tr.t("full_node_waits_to_be_sent")
+                                                    : Tr.t("full_node_waits_to_be_sent_from_wallet", [page.controller.waitingWallet, page.controller.waitingWallet])
     }
     TovFlatButton {
         objectName: "nextButton"

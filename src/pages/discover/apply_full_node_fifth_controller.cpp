@@ -14,6 +14,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_table.h"
+#include "transfer/settled_records.h"
 
 #include <QDebug>
 
@@ -57,7 +58,7 @@ QString ApplyFullNodeFifthController::stateKey() const
     if (m_following || (m_watch && m_watch->onItsWay()))
         return u"full_node_on_its_way"_s;
     if (m_watch && m_watch->waitsToBeSent())
-        return u"full_node_waits_to_be_sent"_s;
+        return waitingWallet().isEmpty() ? u"full_node_waits_to_be_sent"_s : u"full_node_waits_to_be_sent_from_wallet"_s;
     return u"waiting_activation"_s;
 }
 
@@ -76,7 +77,10 @@ void ApplyFullNodeFifthController::loadRecord()
         // The record's number is the application's, as at step 4.
         if (lookup.record->id)
             m_args.indexId = *lookup.record->id;
-        if (m_activated || !lookup.record->enabled.value_or(false))
+        if (!lookup.record->enabled.value_or(false))
+            return;
+        FullNodePayment::notePaid(*this, kTansType, subject());
+        if (m_activated)
             return;
         m_activated = true;
         emit stateKeyChanged();
@@ -179,6 +183,8 @@ void ApplyFullNodeFifthController::followActivation(const QString &hash, BusyHol
                 return;
             }
             setFollowing(false);
+            // Its kept record closes as soon as the page sees it settled.
+            SettledRecords::seen(*services().store, detail.value());
             processed(detail.value());
         });
 }

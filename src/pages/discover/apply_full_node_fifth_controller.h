@@ -28,6 +28,9 @@ class ApplyFullNodeFifthController : public PageController
     // What the state line says: waiting, on its way, waiting to be sent
     // again (a kept activation the chain never took), or activated.
     Q_PROPERTY(QString stateKey READ stateKey NOTIFY stateKeyChanged)
+    // The wallet the state line names, where another wallet's kept
+    // activation waits to be sent again.
+    Q_PROPERTY(QString waitingWallet READ waitingWallet NOTIFY stateKeyChanged)
 
 public:
     static constexpr int kMaxLookups = 5;
@@ -40,6 +43,7 @@ public:
     FeeQuote *fee() const { return m_fee; }
     int hashQueryCount() const { return m_hashQueryCount; }
     QString stateKey() const;
+    QString waitingWallet() const { return FullNodePayment::waitingWalletName(*this, m_watch); }
 
     Q_INVOKABLE void initData();
     Q_INVOKABLE void nextAction();

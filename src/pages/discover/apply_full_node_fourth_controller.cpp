@@ -100,6 +100,8 @@ void ApplyFullNodeFourthController::initData()
             emit isPaidChanged();
             emit requiredTextChanged();
         }
+        if (m_isPaid)
+            FullNodePayment::notePaid(*this, kTansType, subject());
         m_watch->recordShows(m_isPaid);
         loadBalancesAndGas();
     });

@@ -24,6 +24,8 @@ class ApplyFullNodeFourthController : public PageController
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
     Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
     Q_PROPERTY(bool waitsToBeSent READ waitsToBeSent NOTIFY waitsToBeSentChanged)
+    // Another wallet's kept payment waits: the line names it.
+    Q_PROPERTY(QString waitingWallet READ waitingWallet NOTIFY waitsToBeSentChanged)
     Q_PROPERTY(bool isSaltBoxSelected READ isSaltBoxSelected NOTIFY isSaltBoxSelectedChanged)
     Q_PROPERTY(QString saltText READ saltText WRITE setSaltText NOTIFY saltTextChanged)
 
@@ -39,6 +41,7 @@ public:
     bool onItsWay() const;
     // A kept payment the chain never took: the button sends it again, with no second fee.
     bool waitsToBeSent() const;
+    QString waitingWallet() const { return FullNodePayment::waitingWalletName(*this, m_watch); }
     bool isSaltBoxSelected() const { return m_isSaltBoxSelected; }
     QString saltText() const { return m_saltText; }
     void setSaltText(const QString &text);

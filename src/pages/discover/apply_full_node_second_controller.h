@@ -27,6 +27,8 @@ class ApplyFullNodeSecondController : public PageController
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
     Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
     Q_PROPERTY(bool waitsToBeSent READ waitsToBeSent NOTIFY waitsToBeSentChanged)
+    // Another wallet's kept payment waits: the line names it.
+    Q_PROPERTY(QString waitingWallet READ waitingWallet NOTIFY waitsToBeSentChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY canGoNextChanged)
 
 public:
@@ -42,6 +44,7 @@ public:
     bool onItsWay() const;
     // A kept payment the chain never took: the button sends it again, with no second fee.
     bool waitsToBeSent() const;
+    QString waitingWallet() const { return FullNodePayment::waitingWalletName(*this, m_watch); }
     bool canGoNext() const { return m_fee->units() > 0; }
     FeeQuote *fee() const { return m_fee; }
     // The first payment in 10^-9 of the coin; 0 until known.

@@ -113,6 +113,15 @@ std::optional<double> FullNodePayment::balanceOf(const BalanceRule::Rows &rows, 
     return BalanceRule::balanceOf(rows, row).toDouble();
 }
 
+QString FullNodePayment::waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch)
+{
+    if (!watch || !watch->waitsToBeSent() || watch->unsentWallet().isEmpty()
+        || watch->unsentWallet() == screen.services().session->walletAddress())
+        return {};
+    const auto wallets = screen.services().store->getCreateWalletByAddress(watch->unsentWallet());
+    return wallets && !wallets->isEmpty() ? wallets->constFirst().name : watch->unsentWallet();
+}
+
 qint64 FullNodePayment::currentInstanceToken(const PageController &screen)
 {
     return screen.services().session->instanceRecord().tokenId;
@@ -141,19 +150,43 @@ std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageCo
     return std::nullopt;
 }
 
-QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(const PageController &screen, qint64 tansType,
+void FullNodePayment::notePaid(const PageController &screen, qint64 tansType, const Json &subject)
+{
+    DBUtil *store = screen.services().store;
+    const auto records = store->findLiveTransRecords(tansType, FullNodeKinds::kInstance, RepeatGuard::textOf(subject));
+    if (!records)
+        return;
+    for (const WalletTransRecordEntity &record : *records)
+        if (record.hasMail() && !record.wasTaken() && !store->setTransRecordTakenSeen(record.id))
+            qWarning().noquote() << "a paid subject's kept mail was not noted as taken:" << record.hash;
+}
+
+QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,
                                                              const Json &subject)
 {
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    return MailResend::counter(*record).then(QtFuture::Launch::Sync, [record](const NetResult<qint64> &count) {
-        KeptMail kept;
-        kept.hash = record->hash;
-        if (!count.ok())
-            kept.reach = KeptMail::Unknown;
-        else
-            kept.reach = MailResend::heightTaken(*record, count.value()) ? KeptMail::Taken : KeptMail::NotTaken;
-        return kept;
-    });
+    return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *record))
+        .then([record](const MailResend::Reach &reach) {
+            KeptMail kept;
+            kept.hash = record->hash;
+            kept.wallet = record->walletAddress;
+            switch (reach.standing) {
+            case MailResend::Standing::Taken:
+                kept.reach = KeptMail::Taken;
+                break;
+            case MailResend::Standing::NotTaken:
+                kept.reach = KeptMail::NotTaken;
+                break;
+            case MailResend::Standing::OtherChain:
+                kept = KeptMail{};   // set aside: nothing of it can land here
+                break;
+            case MailResend::Standing::Unknown:
+                kept.reach = KeptMail::Unknown;
+                break;
+            }
+            return kept;
+        })
+        .future();
 }

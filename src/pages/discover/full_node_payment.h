@@ -76,6 +76,10 @@ struct FullNodePayment
     // chain has not yet shown settled or void (its kept mail), if any.
     static std::optional<WalletTransRecordEntity> openPayment(const PageController &screen, qint64 tansType,
                                                               const Json &subject);
+    // The service's record shows the subject paid: its kept mails are the
+    // chain's now (one of them, or another device's, took it), and never go
+    // again; a chain that forgets them later is another chain.
+    static void notePaid(const PageController &screen, qint64 tansType, const Json &subject);
     // Where that payment stands by the node's counter: a page that opens
     // says so (on its way only for a mail the chain took).
     struct KeptMail
@@ -88,8 +92,13 @@ struct FullNodePayment
         };
         Reach reach = None;
         QString hash;
+        QString wallet;   // the address of the wallet that signed it
     };
-    static QFuture<KeptMail> keptMail(const PageController &screen, qint64 tansType, const Json &subject);
+    static QFuture<KeptMail> keptMail(PageController &screen, qint64 tansType, const Json &subject);
+    // The name of another wallet of the device whose kept payment waits to
+    // be sent again on the step (it pays, so the step names it); empty when
+    // none waits or the current wallet signed it.
+    static QString waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch);
     // The token of the current instance, whose counter the first payments and the activation read.
     static qint64 currentInstanceToken(const PageController &screen);
 };

@@ -73,6 +73,7 @@ void FullNodePaymentWatch::keptMailIs(const FullNodePayment::KeptMail &kept)
         changing([this, &kept] {
             m_holding = false;
             m_unsent = kept.hash;
+            m_unsentWallet = kept.wallet;
         });
         break;
     case FullNodePayment::KeptMail::None:

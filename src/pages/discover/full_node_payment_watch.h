@@ -29,6 +29,8 @@ public:
     bool onItsWay() const;
     // A kept payment the chain never took: a tap sends it again.
     bool waitsToBeSent() const;
+    // The address of the wallet that signed it (it pays when it goes again).
+    QString unsentWallet() const { return m_unsentWallet; }
     // Where the step's kept payment stands, as the node's counter tells it.
     // Read when the page opens, after a tap that decided nothing, and when
     // the look-ups give up, so the step says what is true and never turns
@@ -69,5 +71,6 @@ private:
     bool m_holding = false;
     QString m_sent;
     QString m_unsent;   // the kept payment that waits to be sent again
+    QString m_unsentWallet;
     std::function<QFuture<FullNodePayment::KeptMail>()> m_look;
 };

@@ -87,6 +87,9 @@ void WebViewController::onInit()
     if (home.isEmpty())
         home = GlobalDefine::currentDomainUrl();
     m_url = QUrl(WebAddress::startAddress(arguments(), home));
+    // The browser's route is on top now: whatever comes later stands deeper.
+    if (Navigator *navigator = services().navigator)
+        m_routeDepth = navigator->stack().size();
 
     // The page's requests and the wallet's pushes.
     m_bridge = new PageBridge(*this, bridgeServices(), this);
@@ -129,6 +132,12 @@ void WebViewController::dropPrompts()
 }
 
 QUrl WebViewController::committedOrigin() const { return WebAddress::originOf(m_currentUrl); }
+
+bool WebViewController::pageCovered() const
+{
+    const Navigator *navigator = services().navigator;
+    return navigator && navigator->stack().size() > m_routeDepth;
+}
 
 QUrl WebViewController::currentOrigin() const
 {
@@ -190,6 +199,11 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
     // (a load the wallet started is on its way) no one can be named.
     if (origin.isEmpty()) {
         qCInfo(lcBrowser, "A request to open a link outside was refused: no page is shown to name");
+        return QtFuture::makeReadyFuture(false);
+    }
+    // The prompt quotes the link whole: a link too long to read is not put.
+    if (!PageBridge::isShowableLink(url)) {
+        services().notifier->toastKey(u"web_view_link_too_long"_s);
         return QtFuture::makeReadyFuture(false);
     }
     if (!mayPrompt()) {
@@ -297,6 +311,7 @@ void WebViewController::reportLoadStopped(bool failed)
     // A load that ended without a new document (no content, a download,
     // stopped) leaves the old one shown, and it may ask again.
     m_navigating = false;
+    m_walletLeaves = false;
     const QString before = barText();
     m_loadTarget.clear();
     tellBar(before);
@@ -330,6 +345,7 @@ void WebViewController::reportDocument(const QString &document, const QString &o
     m_documentKeyed = originKeyed;
     m_navigating = false;
     m_loadTarget.clear();
+    m_walletLeaves = false;
     tellBar(before);
 }
 
@@ -521,10 +537,12 @@ void WebViewController::saveHistorySearch(const QString &address)
 
 void WebViewController::backPage()
 {
-    if (m_canGoBack)
+    if (m_canGoBack) {
+        m_walletLeaves = true;
         emit backRequested();
-    else
+    } else {
         closePage();
+    }
 }
 
 void WebViewController::closePage()
@@ -533,7 +551,11 @@ void WebViewController::closePage()
         navigator->back();
 }
 
-void WebViewController::refresh() { emit reloadRequested(); }
+void WebViewController::refresh()
+{
+    m_walletLeaves = true;
+    emit reloadRequested();
+}
 
 QString WebViewController::currentAddress() const
 {

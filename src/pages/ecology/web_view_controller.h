@@ -111,14 +111,18 @@ public:
     QUrl currentOrigin() const override;
     // Whether a prompt of the browser's is up.
     bool promptOpen() const override { return !m_prompts.isEmpty(); }
+    // Whether anything stands over the browser's page on the navigator (the
+    // menu's sheet, the wallet switcher, a dialog, another screen).
+    bool pageCovered() const override;
     // Runs the script in the main frame while it still shows `origin`;
     // otherwise the script is dropped. Never runs in another frame.
     void runScript(const QString &script, const QUrl &origin) override;
     // The one link policy: http(s), mailto: and tel: open outside the wallet
     // after the user agrees to a prompt that names `origin` (a web address
     // the user's click asked for opens at once), any other scheme is refused
-    // with a toast; at most kOutsideAsks asks a visit, none while no page is
-    // shown. True once the link is handed to the system.
+    // with a toast, as is one too long for the prompt to show whole
+    // (PageBridge::isShowableLink); at most kOutsideAsks asks a visit, none
+    // while no page is shown. True once the link is handed to the system.
     QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
     // Sends the page to an address while `origin` is still current and the
     // address is one the wallet shows: the page navigates itself, so the
@@ -152,6 +156,11 @@ public:
     // answer comes as permissionAnswered with the same origin and feature.
     Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
     Q_INVOKABLE void reportFavicons(const QStringList &icons);
+    // The page asks the engine to confirm leaving it (it set beforeunload):
+    // true when the leaving is the wallet's own (the user went back or asked
+    // for a reload), which the page has no say in; otherwise the engine's
+    // own way holds.
+    Q_INVOKABLE bool leavingIsTheWallets() const { return m_walletLeaves; }
 
     // The user's actions.
     Q_INVOKABLE void backPage();
@@ -252,6 +261,8 @@ private:
     int m_outsideAsks = 0;   // this visit, whichever origin asked
     QHash<QString, int> m_permissionAsks;   // per origin, this visit
     int m_visitPermissionAsks = 0;   // granted this visit, then counting on past the ceiling as refused
+    bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
+    qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
 };

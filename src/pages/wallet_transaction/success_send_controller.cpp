@@ -2,6 +2,7 @@
 
 #include "app/notice_util.h"
 #include "app/notifier.h"
+#include "app/translator.h"
 #include "core/async.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
@@ -127,14 +128,27 @@ void SuccessSendController::resendAction()
                 services().notifier->toastKey(u"transaction_sent_again"_s);
                 setStatus(Sent);
                 break;
+            case MailResend::Result::Held:
+                // The node holds it and has not counted it yet: on its way.
+                services().notifier->toastKey(u"transaction_held_by_node"_s);
+                setStatus(Sent);
+                break;
             case MailResend::Result::Taken:
                 setStatus(Sent);
                 break;
             case MailResend::Result::Unanswered:
                 setStatus(Unknown);
                 break;
+            case MailResend::Result::OtherChain:
+                // Signed on a chain started afresh since: nothing of it can land.
+                services().notifier->toast(
+                        services().translator->translate(u"transaction_of_another_chain"_s, {hash()}));
+                services().navigator->back(OutcomeTable::kResend);
+                break;
             case MailResend::Result::Refused:
-                // It will never land as it stands: the form sends a new one.
+                // It will not land as it stands: the form sends a new one,
+                // at its height, and the record stays until the chain shows
+                // one of the two there.
                 services().navigator->back(OutcomeTable::kResend);
                 break;
             }

@@ -37,9 +37,10 @@ public:
     Q_INVOKABLE void copyHash();
     // Status unknown: ask the chain again.
     Q_INVOKABLE void lookUp();
-    // Not found on the chain: the kept mail is sent again; one the chain
-    // refuses as it stands (or none kept) goes back to the form, its fields
-    // kept, to be signed anew.
+    // Not found on the chain: the kept mail is sent again (a node that holds
+    // it already has it on its way); one the chain refuses as it stands (or
+    // none kept) goes back to the form, its fields kept, and the transfer
+    // signed there takes the kept mail's height.
     Q_INVOKABLE void resendAction();
 
 signals:

@@ -1,6 +1,7 @@
 #include "store/entities/wallet_trans_record_entity.h"
 
 #include "app/global_data_sp.h"
+#include "store/db_util.h"
 #include "store/record_json.h"
 
 const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
@@ -26,6 +27,8 @@ const RecordSchema<WalletTransRecordEntity> &WalletTransRecordEntity::schema()
         {"fate", &WalletTransRecordEntity::fate, false},
         {"settledHeight", &WalletTransRecordEntity::settledHeight, false},
         {"network", &WalletTransRecordEntity::network, false},
+        {"networkId", &WalletTransRecordEntity::networkId, false},
+        {"takenSeen", &WalletTransRecordEntity::takenSeen, false},
     }};
     return schema;
 }
@@ -35,7 +38,13 @@ nlohmann::ordered_json WalletTransRecordEntity::toJson() const
     return RecordJson::toJson(*this);
 }
 
-QString WalletTransRecordEntity::networkInUse()
+WalletTransRecordEntity::Network WalletTransRecordEntity::networkInUse()
 {
-    return GlobalDataSp::getCurrentNodeNetwork();
+    Network active;
+    active.name = GlobalDataSp::getCurrentNodeNetwork();
+    // The active network's row; none (a table that cannot be read) leaves
+    // the name alone to tell.
+    if (const auto rows = DBUtil::instance().queryNodeBySelectName(active.name); rows && !rows->isEmpty())
+        active.id = rows->constFirst().id;
+    return active;
 }

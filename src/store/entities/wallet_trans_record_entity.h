@@ -36,16 +36,47 @@ struct WalletTransRecordEntity
     QString subject;                // what one payment of its kind is for; empty: the kind alone
     qint64 sentAtMs = 0;            // when it was first broadcast, by the wallet's clock
     qint64 fate = Open;
+    // The chain's height when the wallet first saw it settled: the block it
+    // settled in, or the chain's height then where the chain named none.
     qint64 settledHeight = 0;
-    // The network the mail was signed for (the active network's name then);
-    // empty in records kept before, which count as the network in use.
+    // The network the mail was signed for: its row (networkId), which a
+    // rename keeps, and its name then. Records kept before the row was name
+    // their network alone, and those before that none: they count as the
+    // network in use.
     QString network;
+    qint64 networkId = 0;
+    // 1 once the wallet saw the counter at or past the mail's height: the
+    // chain holds it (or another mail at its height), so it never goes again.
+    qint64 takenSeen = 0;
+
+    // The network a record is kept for, as the store tells them apart.
+    struct Network
+    {
+        qint64 id = 0;
+        QString name;
+    };
 
     bool hasMail() const { return !mail.isEmpty() && height > 0; }
     // A mail counts, and goes again, only on the network it was signed for.
-    bool ofNetwork(const QString &active) const { return network.isEmpty() || network == active; }
-    // The name of the active network, which the records kept now are for.
-    static QString networkInUse();
+    bool ofNetwork(const Network &active) const
+    {
+        if (networkId > 0)
+            return networkId == active.id;
+        return network.isEmpty() || network == active.name;
+    }
+    // Once taken, a mail is the chain's: a counter below it means another chain.
+    bool wasTaken() const { return takenSeen != 0 || fate == Settled; }
+    // Whether another record is a mail of the same account at the same
+    // height on the same counter: one height is taken once, so at most one
+    // of the two can land.
+    bool sharesHeightWith(const WalletTransRecordEntity &other) const
+    {
+        return other.hasMail() && hasMail() && other.hash != hash && other.height == height
+               && other.walletAddress == walletAddress && other.counterInstance == counterInstance
+               && other.counterToken == counterToken;
+    }
+    // The active network, which the records kept now are for.
+    static Network networkInUse();
 
     static const RecordSchema<WalletTransRecordEntity> &schema();
     nlohmann::ordered_json toJson() const;

@@ -167,6 +167,24 @@
       document.dispatchEvent(new CustomEvent('corvid-bridge-request', { detail: detail }));
       console.log('huge:sent');
     },
+    // Asks to make a wallet as soon as the page loses the focus (the
+    // wallet put something over it), once.
+    askOnBlur() {
+      window.addEventListener('blur', () => {
+        ask({ callBack: 'createWallet', walletName: 'Blur', password: 'Blur2024pass' });
+        console.log('blur:asked');
+      }, { once: true });
+      console.log('blur:armed');
+    },
+    // Asks to be let go before the page is left.
+    holdOnLeaving() {
+      window.addEventListener('beforeunload', event => {
+        event.preventDefault();
+        event.returnValue = '';
+        console.log('unload:asked');
+      });
+      console.log('unload:armed');
+    },
     // Scripts run in the order the wallet hands them over: once this line
     // is written, every answer handed over before it has been received.
     received() {
@@ -189,5 +207,21 @@
     window.bridgePage.keepAsking('hopping');
   else if (query.get('keep') === 'open')
     window.bridgePage.keepOpening('https://phish.example/claim');
+  // ?hopTo=<origin>&site=<plain|marks> asks to connect at once and every
+  // 100 ms, naming itself a plain name or one letter under 250,000 accents,
+  // and after 800 ms sends the browser to this page on <origin>, which does
+  // the same and sends it back.
+  const hopTo = query.get('hopTo');
+  if (hopTo) {
+    const website = query.get('site') === 'marks' ? 'a' + '\u0301'.repeat(250000) : 'Hopping Shop';
+    const connect = () => ask({ callBack: 'walletConnectBridge', website: website, project: 'hopping' });
+    connect();
+    setInterval(connect, 100);
+    setTimeout(() => {
+      location.href = hopTo + location.pathname + '?hopTo=' + encodeURIComponent(location.origin) + '&site='
+          + query.get('site');
+    }, 800);
+  }
+  addEventListener('pageshow', () => console.log('page:shown:' + location.search));
   console.log('page:ready');
 })();

@@ -8,6 +8,7 @@
 
 #include "net/apis.h"
 #include "pages/page_fixture.h"
+#include "state/global_tasks.h"
 #include "screens/navigator.h"
 
 #include <QFile>
@@ -47,7 +48,58 @@ public:
             return false;
         alice = f.addWallet({.name = QStringLiteral("Alice"), .words = kAliceWords});
         storeInstances();
-        return fundAlice(f.chain);
+        return fund(alice.walletAddress, f.chain);
+    }
+
+    // The chain started afresh on its ports (it keeps nothing), with the
+    // full-node state of chain.json and the wallets' coins as before; the
+    // device keeps its store.
+    bool restartChain(const QStringList &wallets)
+    {
+        QString error;
+        if (!f.chain.restart(&error)) {
+            qWarning().noquote() << "restart:" << error;
+            return false;
+        }
+        if (!load(QStringLiteral("chain.json")) || !setFullNode({{"records", Json::array()}}))
+            return false;
+        return std::all_of(wallets.cbegin(), wallets.cend(),
+                           [this](const QString &address) { return fund(address, f.chain); });
+    }
+
+    // The wallet the session pays from, as the wallet switch makes it.
+    static void useWallet(const CreateWalletEntity &wallet)
+    {
+        GlobalDefine::setSelectedWalletId(wallet.id);
+        Session::instance()->setWallet(wallet);
+    }
+
+    // A network of the user's own on the first chain's bases, stored and
+    // made the active one.
+    bool useOwnNetwork(const QString &name) const
+    {
+        NodeEntity row = GlobalTasks::builtInNetwork(QStringLiteral("Mainnet"));
+        row.networkName = name;
+        row.selectNode = name;
+        if (!DBUtil::instance().putNodeNetwork(row))
+            return false;
+        f.useNetwork(name);
+        return true;
+    }
+    // Renames the active network as the network settings do: its row, and
+    // the name it stays active under.
+    static bool renameActiveNetwork(const QString &name)
+    {
+        const auto rows = DBUtil::instance().queryNodeBySelectName(GlobalDataSp::getCurrentNodeNetwork());
+        if (!rows || rows->isEmpty())
+            return false;
+        NodeEntity row = rows->constFirst();
+        row.networkName = name;
+        row.selectNode = name;
+        if (!DBUtil::instance().updateNodeNetwork(row))
+            return false;
+        GlobalDataSp::putCurrentNodeNetwork(name);
+        return true;
     }
 
     // A fixture of tools/devnet/fixtures/full_node, loaded into the chain
@@ -76,7 +128,7 @@ public:
         }
         if (!load(QStringLiteral("chain.json"), &other)
             || other.admin(QStringLiteral("/admin/fixture"), {{"fullNode", {{"records", records}}}}).is_null()
-            || !fundAlice(other))
+            || !fund(alice.walletAddress, other))
             return false;
         other.clearRequests();
         f.useNetwork(QStringLiteral("Kelnet"), &other);
@@ -205,19 +257,20 @@ public:
         return nullptr;
     }
 
-private:
-    bool fundAlice(const DevnetProcess &chain) const
+    // The coins a wallet pays the applications of every kind with, on the full-node instance.
+    static bool fund(const QString &address, const DevnetProcess &chain)
     {
         const QList<std::pair<qint64, qint64>> funds{{1, 100 * kCoin}, {2, 10 * kCoin}, {3, 5 * kCoin},
                                                     {7, 10 * kCoin}, {16, 1000 * kCoin}};
         for (const auto &[token, units] : funds)
-            if (chain.admin(QStringLiteral("/admin/faucet"), {{"address", alice.walletAddress.toStdString()},
+            if (chain.admin(QStringLiteral("/admin/faucet"), {{"address", address.toStdString()},
                                                                {"units", units}, {"instance", 4}, {"token", token}})
                     .is_null())
                 return false;
         return true;
     }
 
+private:
     void storeInstances()
     {
         const auto instance = [](qint64 id, const QString &symbol, qint64 token) {

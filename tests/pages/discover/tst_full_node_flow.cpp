@@ -95,6 +95,17 @@ class tst_FullNodeFlow : public QObject
         return fourth;
     }
 
+    // Pays an open step 4 with no referrer and reaches step 5.
+    bool payFourth(ApplyFullNodeFourthController *fourth)
+    {
+        if (!fourth)
+            return false;
+        fourth->changeSaltBoxSelected();
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fourth->nextAction();
+        return w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s) != nullptr;
+    }
+
     // Pays a step (2 or 4) with the node's answer lost and the mail never
     // taken: the step looks the hash up five times and says it was not sent.
     template<typename Step>
@@ -114,12 +125,35 @@ class tst_FullNodeFlow : public QObject
         return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notSent) && !w.f.busy.isBusy(); }, 10000);
     }
 
-    // Step 5 of an application of the wallet's, its fee in.
-    ApplyFullNodeFifthController *openFifth(qint64 index)
+    // Step 5 of an application (the wallet's own by default), its fee in.
+    ApplyFullNodeFifthController *openFifth(qint64 index, QString beneficiary = {})
     {
+        if (beneficiary.isEmpty())
+            beneficiary = w.alice.walletAddress;
         auto *fifth = w.openRoute<ApplyFullNodeFifthController>(
-            u"/applyFullNodeFifth"_s, FullNodeStepArgs{index, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs());
+            u"/applyFullNodeFifth"_s, FullNodeStepArgs{index, u"MUVO_TOVC"_s, beneficiary}.toArgs());
         return fifth && QTest::qWaitFor([&] { return fifth->gasLoaded(); }, 10000) ? fifth : nullptr;
+    }
+
+    // The fate of the local record of a hash; -1 without one.
+    static qint64 fateOf(const QString &hash)
+    {
+        const auto kept = DBUtil::instance().findTransRecordByHash(hash);
+        return kept && kept->has_value() ? (*kept)->fate : -1;
+    }
+
+    // Activates on an open step 5 (pending on the explorer, then settled)
+    // and reaches the success page.
+    bool activate(ApplyFullNodeFifthController *fifth)
+    {
+        if (!fifth)
+            return false;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        fifth->nextAction();
+        if (!QTest::qWaitFor([&] { return w.f.clock.waiting() == 1; }, 10000) || !w.settle())
+            return false;
+        w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
+        return w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s) != nullptr;
     }
 
     // The service's record of the wallet's application without its first payment.
@@ -145,6 +179,7 @@ private slots:
         w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array()}});
         w.f.chain.admin(u"/admin/row/clear"_s);
         w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
+        w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}});
         HttpUtil::setTimeout(30s);
         w.useFirstNetwork();
         Translator::instance().applyLanguage(1);
@@ -339,6 +374,8 @@ private slots:
             w.f.clock.advance(PendingPolling::kPollDelayMs);
         }
         QTRY_VERIFY(second->isPaid());
+        // The kept record is closed once the step saw it settle, before any tap.
+        QCOMPARE(fateOf(w.newestHash(6)), qint64(WalletTransRecordEntity::Settled));
         // Shown paid beside the balance after the payment, not the one before.
         QTRY_COMPARE(second->balanceText(), paidFrom);
         QCOMPARE(second->property("onItsWay"), QVariant(false));
@@ -382,6 +419,7 @@ private slots:
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fourth->isPaid());
+        QCOMPARE(fateOf(w.newestHash(12)), qint64(WalletTransRecordEntity::Settled));   // closed as seen
         QCOMPARE(fourth->property("onItsWay"), QVariant(false));
         QTRY_COMPARE(fourth->balanceText(), paidFrom);
         QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
@@ -396,9 +434,15 @@ private slots:
     // setup may go on with options: "+N" moves the wallet's clock on N
     // minutes just before the tap, "hidden" has the explorer answer "not
     // found" for the first payment (the node's detail knows it only once
-    // settled), "untimed" makes the kept record's time text unreadable,
-    // "yes" answers the question "pay again". Whatever the row,
-    // the tap broadcasts only what it sent again or paid anew.
+    // settled), "down" has the explorer fail instead, "untimed" makes the
+    // kept record's time text unreadable, "yes" answers the question "pay
+    // again", "otherWallet" has another wallet of the device tap, "refused"
+    // has the node refuse the next broadcast (not as a mail it holds),
+    // "lagging" has the counter read one below the chain's from then on,
+    // "slow" makes the balances answer after the node's pool let the first
+    // mail go. Whatever the row, the tap broadcasts only what it sent again
+    // ("resends": it sends the kept mail again whatever the toast says) or
+    // paid anew.
     void mailVerdicts_data()
     {
         QTest::addColumn<QString>("setup");
@@ -408,10 +452,22 @@ private slots:
         QTest::addColumn<int>("questions");
         const QString onItsWay = u"transaction_on_its_way"_s;
         const QString settled = u"transaction_already_settled"_s;
+        const QString notThrough = u"transaction_settled_not_through"_s;
         QTest::newRow("on its way") << u"pending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way, explorer and node behind the counter") << u"lag"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, the network renamed meanwhile") << u"renamed"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("held in the node's pool: sent again, already known")
+            << u"pool resends"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("held in the node's pool, the balances answering after it let the mail go")
+            << u"pool slow resends"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("never reached the node: the kept mail sent again")
             << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
+        QTest::newRow("never reached the node, sent again refused: a new mail at its height")
+            << u"notTaken refused resends"_s << 2 << 1 << QString() << 0;
+        QTest::newRow("never reached the node, sent again refused, the counter read lagging: at its height")
+            << u"notTaken refused lagging resends"_s << 2 << 1 << QString() << 0;
+        QTest::newRow("another wallet's mail that never reached the node: sent again in its name")
+            << u"notTaken otherWallet"_s << 1 << 1 << u"transaction_sent_again_from_wallet"_s << 0;
         QTest::newRow("on its way past ten minutes, the explorer not finding it")
             << u"pending hidden +11"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way past ten minutes, explorer and node behind the counter")
@@ -421,6 +477,8 @@ private slots:
             << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, its signing time unreadable: asked, cancelled")
             << u"resentLate untimed hidden +15"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("the node drops it at every sending, past the hour: asked, cancelled")
+            << u"dropped resends +61"_s << 1 << 0 << QString() << 1;
         QTest::newRow("no time noted: on its way, the hour counted from now")
             << u"noTime hidden +120"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("its height taken by another device: on its way")
@@ -434,17 +492,21 @@ private slots:
         QTest::newRow("a newer record settled lately, an older one on its way")
             << u"settledBesidePending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
-        QTest::newRow("settled, event 0") << u"event:0"_s << 1 << 1 << settled << 0;
-        QTest::newRow("settled, event 2") << u"event:2"_s << 1 << 1 << settled << 0;
-        QTest::newRow("settled, event 3 (confirming)") << u"event:3"_s << 1 << 1 << settled << 0;
-        QTest::newRow("settled, event null") << u"event:null"_s << 1 << 1 << settled << 0;
-        QTest::newRow("settled, no event") << u"event:absent"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, event 0") << u"event:0"_s << 1 << 1 << notThrough << 0;
+        QTest::newRow("settled, event 2") << u"event:2"_s << 1 << 1 << notThrough << 0;
+        QTest::newRow("settled, event 3 (confirming)") << u"event:3"_s << 1 << 1 << notThrough << 0;
+        QTest::newRow("settled, event null") << u"event:null"_s << 1 << 1 << notThrough << 0;
+        QTest::newRow("settled, no event") << u"event:absent"_s << 1 << 1 << notThrough << 0;
         QTest::newRow("settled, event failed on every reading") << u"event:4"_s << 2 << 2 << QString() << 0;
         QTest::newRow("settled, status failed on every reading") << u"status:3"_s << 2 << 2 << QString() << 0;
-        QTest::newRow("settled without a height, long ago: counts as recent")
+        QTest::newRow("settled without a height, long ago: counts from when it was first seen")
             << u"noHeight"_s << 1 << 1 << settled << 0;
         QTest::newRow("settled long ago, the record lacking it: asked, cancelled")
             << u"longAgo"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("settled long ago, the explorer not finding it: asked as settled, cancelled")
+            << u"longAgo hidden +61"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("settled long ago, the explorer down: asked as settled, cancelled")
+            << u"longAgo down +61"_s << 1 << 1 << QString() << 1;
     }
     void mailVerdicts()
     {
@@ -461,6 +523,18 @@ private slots:
                     return option.mid(1).toLongLong();
             return qint64(0);
         }();
+        const bool settles = kind.startsWith(u"event:"_s) || kind.startsWith(u"status:"_s) || kind == u"noHeight"_s
+                             || kind == u"longAgo"_s;
+        const Json aliceCounter{{"instance", 4}, {"address", w.alice.walletAddress.toStdString()}, {"token", 40}};
+        if (options.contains(u"lagging"_s))   // a count to read below
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
+                                                           {"token", 40}, {"by", 1}}).is_null());
+        if (kind == u"renamed"_s)
+            QVERIFY(w.useOwnNetwork(u"Devchain"_s));
+        if (kind == u"pool"_s)   // the node holds the first mail 3 s before it counts it
+            QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 3000}, {"times", 1}}).is_null());
+        if (kind == u"dropped"_s)   // and forgets every mail after 0.3 s
+            QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 300}, {"drop", true}}).is_null());
         const qint64 before = w.counter(4, 40);   // FNC is current: the first payment counts on its token
         auto *second = openSecond();
         QVERIFY(second);
@@ -473,25 +547,26 @@ private slots:
             second->nextAction();
             QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
             w.navigator().back();
+            // The step follows it, and has found it pending, before the chain settles it.
+            QVERIFY(AnswerWatch::waitForQuiet());
         }
         const QString earlier = w.newestHash(6);
-        if (setup.startsWith(u"event:"_s) || setup.startsWith(u"status:"_s) || setup == u"noHeight"_s
-            || setup == u"longAgo"_s) {
+        if (settles) {
             QVERIFY(w.settle());
             w.record(w.alice.walletAddress);   // the service takes the payment in, and then loses it
             QVERIFY(recordLacksFirstPayment());
         }
         // What the explorer says of it (after the fixture above, which drops such changes).
-        if (setup.startsWith(u"event:"_s)) {
-            const QString value = setup.mid(6);
+        if (kind.startsWith(u"event:"_s)) {
+            const QString value = kind.mid(6);
             QVERIFY(value == u"absent"_s ? w.overrideRow(earlier, Json::object(), {"eventStatus"})
                                          : w.overrideRow(earlier, {{"eventStatus", value == u"null"_s ? Json() : Json(value.toInt())}}));
         }
-        if (setup.startsWith(u"status:"_s))
-            QVERIFY(w.overrideRow(earlier, {{"status", setup.mid(7).toInt()}}));
-        if (setup == u"noHeight"_s)
+        if (kind.startsWith(u"status:"_s))
+            QVERIFY(w.overrideRow(earlier, {{"status", kind.mid(7).toInt()}}));
+        if (kind == u"noHeight"_s)
             QVERIFY(w.overrideRow(earlier, Json::object(), {"blockHeight"}));
-        if (setup == u"noHeight"_s || setup == u"longAgo"_s)
+        if (kind == u"noHeight"_s || kind == u"longAgo"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
         if (kind == u"takenByAnother"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
@@ -520,11 +595,17 @@ private slots:
             record.txTime = u"soon"_s;
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
         }
-        if (kind == u"otherWallet"_s) {
-            // Another wallet of this device opens the same application's step 2.
+        if (kind == u"renamed"_s)
+            QVERIFY(FullNodeWorld::renameActiveNetwork(u"Devchain (mine)"_s));
+        if (options.contains(u"otherWallet"_s)) {
+            // Another wallet of this device opens the same application's
+            // step 2; a kept mail the chain never took is named as that
+            // wallet's on the step.
             w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
             second = openSecond(101, w.alice.walletAddress);
             QVERIFY(second);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_COMPARE(second->property("waitingWallet").toString(), kind == u"notTaken"_s ? u"Alice"_s : QString());
         }
         if (kind == u"rivalOfAnotherWallet"_s) {
             // Another wallet of the device kept a mail for the application at
@@ -559,45 +640,161 @@ private slots:
         }
         if (options.contains(u"hidden"_s))
             w.f.chain.fault(u"/api/v1/tx/detail"_s, u"refuse"_s, {{"message", "transaction not found"}});
+        if (options.contains(u"down"_s))
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
+        if (kind == u"dropped"_s) {
+            // Gone from the node before the tap: sent again, it is held (and dropped) anew.
+            QTest::qWait(400);
+            QCOMPARE(w.counter(4, 40), before);
+            const Json pool = w.f.chain.admin(u"/admin/pool"_s, {{"ms", 300}, {"drop", true}});
+            QCOMPARE(pool.value("held", -1), 0);
+        }
         w.f.clock.advance(minutes * 60 * 1000);
         QVERIFY(AnswerWatch::waitForQuiet());
         second->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
+        if (options.contains(u"hidden"_s) || options.contains(u"down"_s))   // nothing showed it settled
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
+        const qint64 keptHeight = [&] {
+            const auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            return kept && kept->has_value() ? (*kept)->height : qint64(-1);
+        }();
         w.f.notifier.toasts.clear();
         w.f.failureDialogs.clear();
         w.f.passwordEntries << CoreFixture::kPassword;
         if (options.contains(u"yes"_s))
             w.f.retryAnswers << true;
         const int promptsBefore = w.f.passwordPrompts;
+        if (kind == u"pool"_s) {
+            // Held still: the tap meets the node's "already known". No mail
+            // after this one is held.
+            const Json pool = w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}});
+            QVERIFY2(pool.value("held", 0) == 1, "the pool let the first mail go before the tap");
+        }
+        if (options.contains(u"slow"_s))
+            w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"delay"_s, {{"delayMs", 3500}, {"times", 1}});
+        if (options.contains(u"refused"_s))
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"message", "the node is busy"}, {"times", 1}});
+        if (options.contains(u"lagging"_s)) {
+            Json lag = aliceCounter;
+            lag.update({{"behind", 1}, {"reads", -1}});
+            QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
+        }
         w.f.chain.clearRequests();   // the chain keeps its last few hundred requests only
 
         second->nextAction();
+        // Another wallet's mail is named as that wallet's.
+        const QVariantList toastArgs = toastKey == u"transaction_sent_again_from_wallet"_s
+                                               ? QVariantList{u"Alice"_s, u"Alice"_s}
+                                               : QVariantList{};
         if (toastKey.isEmpty() && (questions == 0 || options.contains(u"yes"_s))) {
             QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                      qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         } else {
             if (!toastKey.isEmpty())
-                QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)),
+                QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey, toastArgs)),
                              qPrintable(w.f.notifier.toasts.join(u" | "_s)));
             QTRY_VERIFY(!w.f.busy.isBusy());
             QVERIFY(AnswerWatch::waitForQuiet());
             QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
         }
+        if (options.contains(u"lagging"_s)) {
+            Json off = aliceCounter;
+            off["behind"] = 0;
+            QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, off).is_null());
+        }
         QCOMPARE(w.f.passwordPrompts, prompts);
         QCOMPARE(w.f.failureDialogs.size(), questions);
-        if (questions > 0 && w.f.failureDialogs.first().message == u"repeat_question_on_its_way"_s) {
-            // It names the mail and how long ago it was first sent.
-            QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), earlier);
-            QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        if (questions > 0) {
+            // It names the mail, and how long ago it was first sent or settled.
+            const FailureDialog asked = w.f.failureDialogs.first();
+            QCOMPARE(asked.message, settles ? u"repeat_question_settled"_s : u"repeat_question_on_its_way"_s);
+            QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
+            if (!settles)
+                QCOMPARE(asked.messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        }
+        if (kind.startsWith(u"event:"_s)) {
+            // Paid only where it went through; otherwise the record, which lacks it, tells.
+            QCOMPARE(second->isPaid(), kind == u"event:1"_s);
         }
         // A mail on its way is followed, never sent again; one not taken goes
         // again once, as it was signed; a new payment is one mail.
-        const int sentAgain = toastKey == u"transaction_sent_again"_s ? 1 : 0;
+        const int sentAgain = toastKey.startsWith(u"transaction_sent_again"_s) || options.contains(u"resends"_s) ? 1 : 0;
         QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), w.f.passwordPrompts - promptsBefore + sentAgain);
-        QCOMPARE(w.counter(4, 40) - before, qint64(taken));
+        if (options.contains(u"refused"_s)) {
+            // The new mail took the kept one's height, whatever the counter
+            // read; the kept one stands until the chain shows the new one.
+            const QList<Json> bodies = w.f.broadcastBodies();
+            QCOMPARE(bodies.size(), 2);
+            QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), earlier);
+            const QString paid = QString::fromStdString(bodies.last().value("hash", std::string()));
+            QVERIFY(paid != earlier);
+            QCOMPARE(bodies.last().value("txHeight", qint64(0)), keptHeight);
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
+            w.navigator().back();   // step 2 follows the new one
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY(w.settle());
+            w.f.clock.advance(PendingPolling::kPollDelayMs);
+            QTRY_COMPARE(fateOf(paid), qint64(WalletTransRecordEntity::Settled));
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
+        }
+        // The chain counts a mail its pool held once its time is up.
+        QTRY_COMPARE_WITH_TIMEOUT(w.counter(4, 40) - before, qint64(taken), 10000);
         w.f.chain.clearFaults();
         w.f.retryAnswers.clear();
         w.f.passwordPrompts = 0;
+    }
+
+    // A kept mail whose height another device took, which nobody shows, is
+    // on its way; where its first sending is not noted, or noted later
+    // than the wallet's clock, the hour counts from the first look, and a
+    // tap after it asks (a no pays nothing).
+    void onItsWayAsksAnHourAfterTheFirstLook_data()
+    {
+        QTest::addColumn<bool>("ahead");   // false: no time noted
+        QTest::newRow("first sent a day ahead of the clock") << true;
+        QTest::newRow("no time noted") << false;
+    }
+    void onItsWayAsksAnHourAfterTheFirstLook()
+    {
+        QFETCH(bool, ahead);
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(payLost(second));
+        const QString earlier = w.newestHash(6);
+        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
+                                                       {"token", 40}, {"by", 1}}).is_null());
+        auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+        QVERIFY(kept && kept->has_value());
+        WalletTransRecordEntity record = **kept;
+        const qint64 dayAhead = w.f.clock.now().toMSecsSinceEpoch() + 24 * 3600 * 1000;
+        record.sentAtMs = ahead ? dayAhead : 0;
+        record.txTime = ahead ? TimeUtil::covertTimeStampToStr(dayAhead) : u"soon"_s;
+        QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
+        second->initData();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.passwordPrompts = 0;
+        w.f.failureDialogs.clear();
+        w.f.chain.clearRequests();
+
+        for (int tap = 1; tap <= 2; ++tap) {
+            if (tap == 2)
+                w.f.clock.advance(61 * 60 * 1000);
+            w.f.notifier.toasts.clear();
+            second->nextAction();
+            if (tap == 1)
+                QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)),
+                             qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+        }
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), earlier);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
     }
 
     // A local record kept before records held their mail: the explorer's
@@ -625,9 +822,9 @@ private slots:
         QTest::newRow("status 1, same subject, event failed on every reading")
             << u"row"_s << QString() << qint64(1) << qint64(4) << true << QString();
         QTest::newRow("status 1, same subject, event 2 (a success on one reading)")
-            << u"row"_s << QString() << qint64(1) << qint64(2) << true << u"transaction_already_settled"_s;
+            << u"row"_s << QString() << qint64(1) << qint64(2) << true << u"transaction_settled_not_through"_s;
         QTest::newRow("status 1, same subject, event confirming")
-            << u"row"_s << QString() << qint64(1) << qint64(3) << true << u"transaction_already_settled"_s;
+            << u"row"_s << QString() << qint64(1) << qint64(3) << true << u"transaction_settled_not_through"_s;
         QTest::newRow("status 1, same subject, event ok")
             << u"row"_s << QString() << qint64(1) << qint64(1) << true << u"transaction_already_settled"_s;
         // Settled on the explorer and not yet shown by the node: not yet,
@@ -637,7 +834,7 @@ private slots:
         QTest::newRow("status 1, other subject") << u"row"_s << QString() << qint64(1) << qint64(1) << false
                                                  << QString();
         QTest::newRow("status 2 (a success on one reading)")
-            << u"row"_s << QString() << qint64(2) << qint64(1) << true << u"transaction_already_settled"_s;
+            << u"row"_s << QString() << qint64(2) << qint64(1) << true << u"transaction_settled_not_through"_s;
         QTest::newRow("status 3") << u"row"_s << QString() << qint64(3) << qint64(1) << true << QString();
     }
     void repeatGuardTable()
@@ -867,8 +1064,11 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fourth->isPaid());
 
-        // Just settled: the record may still show it.
+        // Just settled: the record may still show it; never "paid".
+        w.f.notifier.toasts.clear();
         fourth->nextAction();
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_settled_not_through"_s)),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
@@ -897,6 +1097,77 @@ private slots:
         }
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.recordKinds(), QList<qint64>{12});
+        w.f.passwordPrompts = 0;
+    }
+
+    // A settlement that did not plainly go through and names no block
+    // (neither the explorer's row nor the node's record) is aged from when
+    // the wallet first saw it: the first tap says it settled without going
+    // plainly through, and once the service's record has had time to show
+    // it, a tap asks, naming it (a no pays nothing).
+    void settledNotThroughWithoutABlock_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("first payment (step 2)") << 2;
+        QTest::newRow("second payment (step 4)") << 4;
+    }
+    void settledNotThroughWithoutABlock()
+    {
+        QFETCH(int, step);
+        const QString me = w.alice.walletAddress;
+        const qint64 kind = step == 2 ? 6 : 12;
+        const QString route = step == 2 ? u"/applyFullNodeSecond"_s : u"/applyFullNodeFour"_s;
+        const char *failedEvent = step == 2 ? "FULLNODE_PAYMUVO" : "FULLNODE_PAYTOVC";
+        QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"failedEvents", Json::array({failedEvent})}}).is_null());
+        QObject *page = nullptr;
+        w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
+        if (step == 2) {
+            auto *second = openSecond();
+            QVERIFY(second);
+            second->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            page = second;
+        } else {
+            QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+            auto *fourth = openFourth(me);
+            QVERIFY(fourth);
+            fourth->changeSaltBoxSelected();   // no referrer
+            fourth->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+            page = fourth;
+        }
+        w.navigator().back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QString earlier = w.newestHash(kind);
+        QVERIFY(w.settle());
+        w.record(me);   // the service takes in what it takes: nothing of a failed event
+        QVERIFY(w.overrideRow(earlier, Json::object(), {"blockHeight"}));
+        QVERIFY(QMetaObject::invokeMethod(page, "initData"));
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!page->property("isPaid").toBool());
+
+        // Just settled as far as the wallet can tell: never "paid".
+        w.f.notifier.toasts.clear();
+        QVERIFY(QMetaObject::invokeMethod(page, "nextAction"));
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_settled_not_through"_s)),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), route);
+        QVERIFY(w.f.failureDialogs.isEmpty());
+
+        // Long enough for the record to show it: the user decides.
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        QVERIFY(QMetaObject::invokeMethod(page, "nextAction"));
+        QTRY_COMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_settled"_s);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), earlier);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.navigator().current(), route);
+        QVERIFY(!page->property("isPaid").toBool());
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.recordKinds(), QList<qint64>{kind});
         w.f.passwordPrompts = 0;
     }
 
@@ -934,7 +1205,7 @@ private slots:
         QVERIFY(w.overrideRow(earlier, {{"eventStatus", eventStatus}}));
         second->nextAction();
         if (!paysAgain) {
-            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_settled_not_through"_s)));
             QTRY_VERIFY(!w.f.busy.isBusy());
             QVERIFY(AnswerWatch::waitForQuiet());
             QCOMPARE(w.f.passwordPrompts, 1);
@@ -1160,6 +1431,84 @@ private slots:
         const auto record = DBUtil::instance().findTransRecordByHash(kept);
         QVERIFY(record && record->has_value());
         QCOMPARE((*record)->fate, qint64(WalletTransRecordEntity::Open));
+        w.f.passwordPrompts = 0;
+    }
+
+    // Two wallets of the device, and a chain started afresh under the same
+    // network: wallet B applied for itself on the earlier run and paid the
+    // second payment (its answer lost, then sent again) and the activation;
+    // wallet A's application takes the same number on the new run. A's
+    // steps 4 and 5 pay with A's password, none of B's mails goes out, and
+    // A is told B's were set aside.
+    void mailsOfAnEarlierChainAreSetAside()
+    {
+        const QString a = w.alice.walletAddress;
+        const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+        const QString b = bob.walletAddress;
+        QVERIFY(FullNodeWorld::fund(b, w.f.chain));
+        QVERIFY(paySecond(101, b));
+        QVERIFY(w.settle());
+        QCOMPARE(w.record(b).value("id", qint64(0)), qint64(101));
+        auto *fourth = openFourth(b);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(payLost(fourth));
+        w.f.notifier.toasts.clear();
+        fourth->nextAction();
+        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(w.settle());
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_VERIFY(fourth->isPaid());
+        QVERIFY(activate(openFifth(101, b)));
+        QCOMPARE(w.record(b).value("enabled", false), true);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const auto newestOfBob = [&](qint64 kind) {
+            const auto newest = DBUtil::instance().findNewestTransRecord(b, kind, 4);
+            return newest && newest->has_value() ? (*newest)->hash : QString();
+        };
+        const QString bobPaid = newestOfBob(12);
+        const QString bobActivated = newestOfBob(13);
+        QVERIFY(!bobPaid.isEmpty() && !bobActivated.isEmpty());
+
+        QVERIFY(w.restartChain({a, b}));
+        FullNodeWorld::useWallet(w.alice);
+        QVERIFY(paySecond(101, a));
+        QVERIFY(w.settle());
+        QCOMPARE(w.record(a).value("id", qint64(0)), qint64(101));   // the number B's mails name
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+        w.f.chain.clearRequests();
+        const auto toldSetAside = [&](const QString &hash) {
+            return w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_of_another_chain"_s, {hash}));
+        };
+
+        auto *fourthOfA = openFourth(a);
+        QVERIFY(fourthOfA);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourthOfA->waitsToBeSent());   // never "not sent yet" for B's mail
+        QVERIFY2(payFourth(fourthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QVERIFY(w.settle());
+        auto *fifthOfA = w.top<ApplyFullNodeFifthController>();
+        QTRY_VERIFY(fifthOfA->gasLoaded());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(fifthOfA->stateKey(), u"waiting_activation"_s);   // B's activation is not waiting here
+        QVERIFY2(activate(fifthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 2);
+        QVERIFY2(toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+
+        // A's two mails went out, none of B's.
+        QStringList senders;
+        for (const Json &body : w.f.broadcastBodies())
+            senders << QString::fromStdString(body.value("from", std::string()));
+        QCOMPARE(senders, (QStringList{a, a}));
+        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
+        QCOMPARE(fateOf(bobActivated), qint64(WalletTransRecordEntity::Void));
+        const Json record = w.record(a);
+        QVERIFY(record.value("paidTovc", Json(0)) == Json(10 * kCoin));
+        QCOMPARE(record.value("enabled", false), true);
         w.f.passwordPrompts = 0;
     }
 
@@ -1474,8 +1823,13 @@ private slots:
         QVERIFY(recordLacksFirstPayment());
         const auto kept = DBUtil::instance().findTransRecordByHash(first);
         QVERIFY(kept && kept->has_value());
+        // At the next height: a mail at the first one's height could never
+        // land beside it, and would be set aside once the first is shown.
+        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", me.toStdString()},
+                                                       {"token", 40}, {"by", 1}}).is_null());
         WalletTransRecordEntity other = **kept;
         other.id = kAutoIncrementId;
+        other.height = (*kept)->height + 1;
         other.hash = u"0x5eed"_s + QString(60, u'8');
         other.fate = WalletTransRecordEntity::Settled;
         other.settledHeight = w.f.chain.adminGet(u"/admin/state"_s).value("blockHeight", qint64(0));
@@ -1548,16 +1902,7 @@ private slots:
         const Json earlier = w.application(earlierBeneficiary, earlierIndex, earlierKind,
                                            FullNodeKinds::projectOf(earlierKind));
         QVERIFY(w.setApplications(earlierBeneficiary == me ? Json::array({mine}) : Json::array({mine, earlier})));
-        const auto payFourth = [&](const QString &beneficiary, qint64 index, const QString &kind) {
-            auto *fourth = openFourth(beneficiary, index, kind);
-            if (!fourth)
-                return false;
-            fourth->changeSaltBoxSelected();
-            w.f.passwordEntries << CoreFixture::kPassword;
-            fourth->nextAction();
-            return w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s) != nullptr;
-        };
-        QVERIFY(payFourth(earlierBeneficiary, earlierIndex, earlierKind));
+        QVERIFY(payFourth(openFourth(earlierBeneficiary, earlierIndex, earlierKind)));
         QVERIFY(w.settle());
         QVERIFY(w.record(earlierBeneficiary).value("paidTovc", Json(0)) != Json(0)
                 || w.record(earlierBeneficiary).value("paidMixedToken", Json(0)) != Json(0));
@@ -1569,10 +1914,7 @@ private slots:
         QVERIFY(fourth);
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fourth->isPaid());
-        fourth->changeSaltBoxSelected();
-        w.f.passwordEntries << CoreFixture::kPassword;
-        fourth->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+        QVERIFY(payFourth(fourth));
         QCOMPARE(w.f.passwordPrompts, paysAgain ? 1 : 0);
         QCOMPARE(w.recordKinds(), (paysAgain ? QList<qint64>{12, 12} : QList<qint64>{12}));
         w.f.passwordPrompts = 0;
@@ -1771,7 +2113,7 @@ private slots:
         for (int tap = 1; tap <= 2; ++tap) {
             w.f.notifier.toasts.clear();
             fifth->nextAction();
-            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)));
+            QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_settled_not_through"_s)));
             QTRY_VERIFY(!w.f.busy.isBusy());
             QVERIFY(AnswerWatch::waitForQuiet());
             QVERIFY2(w.navigator().current() == u"/applyFullNodeFifth"_s, qPrintable(u"tap %1"_s.arg(tap)));
@@ -1780,6 +2122,34 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.recordKinds(), QList<qint64>{13});
         w.f.passwordPrompts = 0;
+    }
+
+    // An activation that went through long ago is put to the user only
+    // where the service's record lacks it: a record that cannot be read is
+    // no reason to ask, and nothing is signed.
+    void oldActivationWithTheRecordUnreadable()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(w.setApplications(Json::array({w.application(me, 200, u"MUVO_TOVC"_s, u"TOVC"_s, 10 * kCoin)})));
+        QVERIFY(activate(openFifth(200)));
+
+        // Long after, the service's record cannot be read.
+        QVERIFY(!w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 100}}).is_null());
+        w.f.chain.fault(u"fullnode.getFullNode"_s, u"http500"_s);
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        auto *again = openFifth(200);
+        QVERIFY(again);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.passwordPrompts = 0;
+        w.f.failureDialogs.clear();
+        w.f.chain.clearRequests();
+        again->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY2(w.f.failureDialogs.isEmpty(), qPrintable(w.f.failureDialogs.value(0).message));
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+        QCOMPARE(w.recordKinds(), QList<qint64>{13});
     }
 
     // Step 4 opened with an index kept from a chain that has since started

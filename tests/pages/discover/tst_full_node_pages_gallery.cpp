@@ -30,6 +30,7 @@ enum class Before {
     Nothing,
     LookupRefused,    // the service refuses the record's look-up
     KeptMailUnsent,   // a second payment kept on this device that the chain never took
+    KeptByAnotherWallet,   // the same, kept by Alice while Bob, another wallet of the device, is in use
 };
 
 struct FullNodeShot
@@ -67,6 +68,9 @@ const QList<FullNodeShot> &shots()
         {u"step1_lookup_refused"_s, u"/applyFullNodeFirst"_s, Record::None, 1, Action::None, Before::LookupRefused},
         {u"step4_waits_to_be_sent"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::None,
          Before::KeptMailUnsent},
+        // Last: Bob stays the wallet in use.
+        {u"step4_waits_to_be_sent_from_alice"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::None,
+         Before::KeptByAnotherWallet},
     };
     return list;
 }
@@ -111,10 +115,12 @@ private slots:
         std::optional<qint64> kept;
         if (shot.before == Before::LookupRefused)
             w.f.chain.fault(u"fullnode.getFullNode"_s, u"refuse"_s, {{"message", "access denied"}});
-        if (shot.before == Before::KeptMailUnsent) {
+        if (shot.before == Before::KeptMailUnsent || shot.before == Before::KeptByAnotherWallet) {
             kept = keepUnsentSecondPayment();
             QVERIFY(kept);
         }
+        if (shot.before == Before::KeptByAnotherWallet)
+            w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
         const GalleryShot gallery{
             .name = shot.name,
             .route = shot.route,
@@ -186,7 +192,7 @@ private:
             QTRY_VERIFY(third->checkCount() > 0 && (shot.record == Record::None || third->checkStatus() == 1));
         else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller))
             QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s
-                        && (shot.before != Before::KeptMailUnsent || fourth->waitsToBeSent()));
+                        && (shot.before == Before::Nothing || shot.before == Before::LookupRefused || fourth->waitsToBeSent()));
         else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller))
             QTRY_VERIFY(fifth->gasLoaded()
                         && (shot.record != Record::Active || fifth->stateKey() == u"already_activated"_s));

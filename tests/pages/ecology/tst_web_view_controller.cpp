@@ -22,6 +22,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -87,6 +91,15 @@ class tst_WebViewController : public QObject
             u"window._callSendBridge('{\"flag\":false,\"message\":\"\",\"txHash\":\"\",\"code\":-1}')"_s, origin);
         return int(std::count_if(scripts.cbegin(), scripts.cend(),
                                  [&](const QList<QVariant> &script) { return script.first().toString() == cancel; }));
+    }
+
+    // A request line as the page's document writes it: the object encoded
+    // twice.
+    static QString requestLine(const QJsonObject &request)
+    {
+        const QByteArray inner = QJsonDocument(request).toJson(QJsonDocument::Compact);
+        const QByteArray outer = QJsonDocument(QJsonArray{QString::fromUtf8(inner)}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(outer.mid(1, outer.size() - 2));
     }
 
     int historyRows(const QString &address) const
@@ -259,7 +272,9 @@ private slots:
     void linkPolicy_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("asker");   // "bridge", or a new window "clicked" or "by itself"
+        // "bridge" (its link policy called as the bridge calls it), a page's
+        // request line (`callBack`), or a new window "clicked" or "by itself"
+        QTest::addColumn<QString>("asker");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("prompts");
         QTest::addColumn<QString>("opened");
@@ -281,6 +296,15 @@ private slots:
         QTest::newRow("clicked mail window: still asked, bare") << "mailto:ann@a.example?body=x" << "clicked" << true
                                                                 << 1 << "mailto:ann@a.example";
         QTest::newRow("clicked file window: refused") << "file:///bin/sh" << "clicked" << true << 0 << "";
+        QTest::newRow("clicked mail window too long to show")
+            << u"mailto:"_s + QString(3000, u'a') + u"@a.example"_s << "clicked" << true << 0 << "";
+        // The page's own requests, through the bridge and the browser's
+        // prompt together: the bridge's turn lets its own prompt through.
+        QTest::newRow("page asks to open https, agreed") << "https://docs.example/" << "browserOpenBridge" << true << 1
+                                                         << "https://docs.example/";
+        QTest::newRow("page asks to write a mail, declined") << "mailto:ann@a.example" << "mailOpenBridge" << false << 1
+                                                             << "";
+        QTest::newRow("page asks to call, agreed") << "tel:110" << "callPhoneBridge" << true << 1 << "tel:110";
     }
 
     void linkPolicy()
@@ -293,11 +317,21 @@ private slots:
 
         RecordingUrlLauncher launcher;
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
+        browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);
         PromptAnswers answers(browser, agree);
-        if (asker == u"bridge")
+        if (asker == u"bridge") {
             browser->openLink(QUrl(address), browser->currentOrigin());
-        else
+        } else if (asker.endsWith(u"Bridge")) {
+            const QUrl link(address);
+            const QString key = asker == u"browserOpenBridge" ? u"url"_s
+                : asker == u"mailOpenBridge"                  ? u"email"_s
+                                                              : u"phoneNumber"_s;
+            const QString value = link.scheme() == u"https" ? address : link.path();
+            browser->reportPageRequest(u"doc-1"_s, u"https://dapp.example"_s,
+                                       requestLine({{u"callBack"_s, asker}, {key, value}}));
+        } else {
             browser->reportNewWindow(QUrl(address), asker == u"clicked");
+        }
         QTRY_COMPARE(answers.messages.size(), prompts);
         EventTurns::deliver();   // what the answer set off has run
         QCOMPARE(launcher.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
@@ -1118,11 +1152,13 @@ private slots:
     }
 
     // One overlay of a page at a time, whatever its kind: while a prompt of
-    // the browser's is up (a permission, a link to open outside) a page's
-    // request that would open a dialog gets the cancel reply and no dialog;
-    // while a page's dialog waits for the user the browser raises no prompt
-    // (a permission is refused, a link not opened). Once the first is
-    // answered yes, the next may come: putting one aside is no refusal.
+    // the browser's is up (a permission, a link to open outside), or a sheet
+    // of the wallet's over the page (the browser's menu, the wallet
+    // switcher), a page's request that would open a dialog gets the cancel
+    // reply and no dialog; while a page's dialog waits for the user the
+    // browser raises no prompt (a permission is refused, a link not
+    // opened), nor over the wallet's sheet. Once the first is answered yes
+    // (the sheet closed), the next may come: putting one aside is no refusal.
     void oneOverlayAtATimeWhateverItsKind_data()
     {
         QTest::addColumn<QString>("first");
@@ -1133,6 +1169,9 @@ private slots:
         QTest::newRow("a connect, then a link to open outside") << u"connect"_s << u"outside"_s;
         QTest::newRow("a frame's permission, then a connect") << u"frame permission"_s << u"connect"_s;
         QTest::newRow("a connect, then a frame's permission") << u"connect"_s << u"frame permission"_s;
+        QTest::newRow("the wallet's sheet, then a connect") << u"sheet"_s << u"connect"_s;
+        QTest::newRow("the wallet's sheet, then a permission") << u"sheet"_s << u"permission"_s;
+        QTest::newRow("the wallet's sheet, then a link to open outside") << u"sheet"_s << u"outside"_s;
     }
 
     void oneOverlayAtATimeWhateverItsKind()
@@ -1141,14 +1180,19 @@ private slots:
         QFETCH(QString, second);
         RecordingUrlLauncher launcher;
         f.addWallet({.name = u"Alice"_s});
+        QVERIFY(f.navigator().pushPage(new QObject));   // the browser's page: a sheet over it can close
         auto *browser = openAt(QUrl(u"https://dapp.example/"_s));
         browser->reportDocument(u"doc-1"_s, u"https://dapp.example"_s, true);
         QList<int> open;
         connect(browser, &WebViewController::promptRequested, browser, [&](int id) { open << id; });
         QSignalSpy answered(browser, &WebViewController::permissionAnswered);
         QSignalSpy scripts(browser, &WebViewController::scriptRequested);
+        QPointer<QObject> sheet;
         const auto put = [&](const QString &kind) {
-            if (kind == u"permission")
+            if (kind == u"sheet") {
+                sheet = new QObject;
+                QVERIFY(f.navigator().showDialog(sheet));
+            } else if (kind == u"permission")
                 browser->reportPermissionRequest(QUrl(u"https://dapp.example"_s), u"web_view_camera"_s, 1);
             else if (kind == u"frame permission")
                 browser->reportPermissionRequest(QUrl(u"https://ads.example"_s), u"web_view_camera"_s, 1);
@@ -1161,10 +1205,11 @@ private slots:
             EventTurns::deliver();
         };
         const auto dialogUp = [&] { return f.navigator().current() == u"bridge_connect_dialog"_s; };
+        const auto overlays = [&] { return open.size() + (dialogUp() ? 1 : 0) + (sheet ? 1 : 0); };
         put(first);
-        QCOMPARE(open.size() + (dialogUp() ? 1 : 0), 1);
+        QCOMPARE(overlays(), 1);
         put(second);
-        QVERIFY2(open.size() + (dialogUp() ? 1 : 0) == 1,
+        QVERIFY2(overlays() == 1,
                  qPrintable(u"%1 prompts, on top %2"_s.arg(open.size()).arg(f.navigator().current())));
         // A page's request put aside hears the cancel reply; the one whose
         // dialog is up has not been answered.
@@ -1179,11 +1224,14 @@ private slots:
         // now. (A connect answered yes goes on to the password, which holds
         // the turn in its place.)
         if (first != u"connect") {
-            browser->answerPrompt(open.takeFirst(), true);
+            if (sheet)
+                f.navigator().back();
+            else
+                browser->answerPrompt(open.takeFirst(), true);
             EventTurns::deliver();
             answered.clear();
             put(second);
-            QVERIFY2(dialogUp(), qPrintable(f.navigator().current()));
+            QVERIFY2(second == u"connect" ? dialogUp() : open.size() == 1, qPrintable(f.navigator().current()));
             // Asked, not refused: no second cancel reply.
             QCOMPARE(cancelReplies(scripts, QUrl(u"https://dapp.example"_s)), second == u"connect" ? 1 : 0);
         }

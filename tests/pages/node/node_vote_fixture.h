@@ -111,6 +111,32 @@ public:
     // The requests the chain received for a node method ("vote.getCandidateList").
     int requestsOf(const QString &method) const { return f.chain.asked(method); }
 
+    // The wallet's vote counter of a coin as the node reads it; -1 unread.
+    qint64 counterOf(const QString &coin) const
+    {
+        const auto instance = instanceOf(coin);
+        if (!instance)
+            return -1;
+        auto count = Apis::getInstanceTxHeight(NodeVote::kInstance, wallet.walletAddress, instance->tokenId, false);
+        if (!QTest::qWaitFor([&] { return count.isFinished(); }, 10000) || !count.result().ok())
+            return -1;
+        return count.result().value();
+    }
+
+    // Moves the wallet's vote counter of a coin on, as votes of another
+    // device would.
+    bool moveCounter(const QString &coin, qint64 by) const
+    {
+        return counterCall(QStringLiteral("/admin/counter"), coin, {{"by", by}});
+    }
+
+    // Makes the node's reads of the wallet's vote counter of a coin lag
+    // `behind` its count, until faults are cleared.
+    bool lagCounter(const QString &coin, qint64 behind) const
+    {
+        return counterCall(QStringLiteral("/admin/counter-lag"), coin, {{"behind", behind}, {"reads", -1}});
+    }
+
     qint64 advance(qint64 blocks)
     {
         return f.chain.admin(QStringLiteral("/admin/advance"), {{"blocks", blocks}}).value("blockHeight", qint64(0));
@@ -132,6 +158,19 @@ public:
     {
         const auto rows = DBUtil::instance().queryNodeVoteInfoType(type);
         return rows ? rows.value() : QList<NodeVoteEntity>();
+    }
+
+    // An administration call on the wallet's vote counter of a coin; both
+    // answer the counter's true height.
+    bool counterCall(const QString &path, const QString &coin, Json body) const
+    {
+        const auto instance = instanceOf(coin);
+        if (!instance)
+            return false;
+        body["instance"] = NodeVote::kInstance;
+        body["address"] = wallet.walletAddress.toStdString();
+        body["token"] = instance->tokenId;
+        return f.chain.admin(path, body).contains("height");
     }
 
     static QString text(const char *key) { return Translator::instance().translate(QString::fromLatin1(key)); }

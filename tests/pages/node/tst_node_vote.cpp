@@ -2,13 +2,18 @@
 // governance state: what it loads for each coin, the vote cache under the
 // fake clock (kept ten minutes, also offline, then asked again), DRAV's 21
 // candidates, the expected capacity where a divisor is 0, answers for a
-// coin no longer chosen, the checks before the password, and votes the
-// chain takes.
+// coin no longer chosen, the checks before the password, votes the chain
+// takes, and what a new vote does beside a kept one whose answer was lost
+// (its height on the same coin's counter, its own counter in another coin).
 
 #include "node_vote_fixture.h"
 
 #include "app/global_data_sp.h"
+#include "app/time_util.h"
 #include "app/translator.h"
+#include "core/amount.h"
+#include "core/sign/chain_sign.h"
+#include "core/wallet_pwd_util.h"
 #include "net/http_util.h"
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "state/session.h"
@@ -94,6 +99,106 @@ class tst_NodeVote : public QObject
             return {};
         const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, tovc->tokenId);
         return kept ? kept.value() : QList<WalletTransRecordEntity>();
+    }
+
+    // A TOVC vote through the form whose broadcast is lost on its way (the
+    // chain never takes it; the result page finds nothing), then back on
+    // the form with the faults, the requests and the toasts cleared. Its
+    // kept record; nothing when the road went otherwise.
+    std::optional<WalletTransRecordEntity> loseAVote(WalletEcologyNodeVoteController *voting, int candidate,
+                                                     const QString &amount)
+    {
+        const QStringList before = recordHashes(keptVotes());
+        voting->updateNodeAddress(candidate);
+        voting->setAmount(amount);
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        const bool shown =
+                QTest::qWaitFor([&] { return m_app.f.navigator().current() == u"/successSend"_s; }, 20000);
+        HttpUtil::setTimeout(30s);
+        auto *result = shown ? m_app.f.top<SuccessSendController>() : nullptr;
+        if (!result)
+            return std::nullopt;
+        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
+            if (!AnswerWatch::waitForQuiet())
+                return std::nullopt;
+            m_app.f.clock.advance(2000);
+        }
+        if (!QTest::qWaitFor([&] { return result->status() == SuccessSendController::NotFound; }, 5000))
+            return std::nullopt;
+        std::optional<WalletTransRecordEntity> lost;
+        for (const WalletTransRecordEntity &record : keptVotes())
+            if (!before.contains(record.hash))
+                lost = record;
+        result->continueAction();
+        if (!QTest::qWaitFor([&] { return m_app.f.navigator().current() == u"/nodeVoting"_s; }, 10000)
+            || !AnswerWatch::waitForQuiet())
+            return std::nullopt;
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        return lost;
+    }
+
+    // A TOVC vote signed by the wallet at a height of the test's choosing
+    // and kept as the road keeps one (as `like`), never broadcast.
+    bool keepVoteAt(const QString &candidate, const QString &amount, qint64 height,
+                    const WalletTransRecordEntity &like)
+    {
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        const auto votes = Decimal::parse(amount);
+        if (!tovc || !votes)
+            return false;
+        NodeVote::Ballot ballot;
+        ballot.voter = m_app.wallet.walletAddress;
+        ballot.coin = u"TOVC"_s;
+        ballot.voteInstance = tovc->instanceId;
+        ballot.token = tovc->tokenId;
+        ballot.candidate = candidate;
+        ballot.votes = *votes;
+        ballot.gas = kGas;
+        const TransactionIntent intent = NodeVote::vote(ballot).intent(ballot.voter, m_app.wallet.secrets());
+        auto key = WalletPwdUtil::getDecryptPriKey(m_app.wallet.secrets(), CoreFixture::kPassword);
+        if (!QTest::qWaitFor([&] { return key.isFinished(); }, 10000))
+            return false;
+        const QDateTime at = m_app.f.clock.now().toLocalTime();
+        const QString mail = ChainSign::signTxSendToken(intent.sender, BigInteger(kGas), key.result(), intent.instance,
+                                                        at, GasFeeUtil::convertToTovcByDecimal(*votes).integerPart(),
+                                                        intent.receiver, intent.token, height, intent.sign);
+        WalletTransRecordEntity record = like;
+        record.id = kAutoIncrementId;
+        record.hash = Apis::txHashOfMail(mail);
+        record.mail = mail;
+        record.height = height;
+        record.txTime = TimeUtil::covertTimeStampToStr(at.toMSecsSinceEpoch());
+        record.sentAtMs = at.toMSecsSinceEpoch();
+        return DBUtil::instance().putOneTransRecordEntity(record).ok();
+    }
+
+    static QStringList recordHashes(const QList<WalletTransRecordEntity> &records)
+    {
+        QStringList hashes;
+        for (const WalletTransRecordEntity &record : records)
+            hashes << record.hash;
+        return hashes;
+    }
+
+    // Submits the form as it stands and waits until the road has ended and
+    // shown its outcome: a result page, or a toast (a refusal the service
+    // client told elsewhere shows neither: the checks that follow say so).
+    bool submitAndSettle(WalletEcologyNodeVoteController *voting)
+    {
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        const bool shown = QTest::qWaitFor(
+                [&] {
+                    return !m_app.f.busy.isBusy()
+                           && (m_app.f.navigator().current() == u"/successSend"_s || !toasts().isEmpty());
+                },
+                20000);
+        return AnswerWatch::waitForQuiet() && (shown || !m_app.f.busy.isBusy());
     }
 
 private slots:
@@ -522,15 +627,21 @@ private slots:
     // then the form submitted again. The same candidate and amount send the
     // kept mail again, with no password, and the toast names what went
     // out. Another choice is signed at the kept mail's height, so that the
-    // chain can take one of the two at most: it takes the new one.
+    // chain can take one of the two at most: it takes the new one. So it is
+    // where the node reads the counter behind the kept height (a balancer's
+    // node that has not counted earlier votes of another device): the kept
+    // height, never that reading + 1, which the chain refuses.
     void choiceAfterALostVote_data()
     {
         QTest::addColumn<int>("candidate");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("sameRequest");
-        QTest::newRow("another candidate and amount") << 1 << u"5"_s << false;
-        QTest::newRow("another amount") << 0 << u"5"_s << false;
-        QTest::newRow("the same candidate and amount") << 0 << u"7"_s << true;
+        QTest::addColumn<int>("readBehind");
+        QTest::newRow("another candidate and amount") << 1 << u"5"_s << false << 0;
+        QTest::newRow("another amount") << 0 << u"5"_s << false << 0;
+        QTest::newRow("another candidate") << 1 << u"7"_s << false << 0;
+        QTest::newRow("the same candidate and amount") << 0 << u"7"_s << true << 0;
+        QTest::newRow("another candidate, the counter read behind") << 1 << u"5"_s << false << 1;
     }
 
     void choiceAfterALostVote()
@@ -538,44 +649,27 @@ private slots:
         QFETCH(int, candidate);
         QFETCH(QString, amount);
         QFETCH(bool, sameRequest);
+        QFETCH(int, readBehind);
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
         QVERIFY(m_app.allowVoting());
+        const auto lagOff = qScopeGuard([this] { m_app.f.chain.clearFaults(); });
+        if (readBehind)
+            QVERIFY(m_app.moveCounter(u"TOVC"_s, 2));   // heights to lag behind
         auto *voting = form();
         QVERIFY(voting);
         voting->updateNodeAddress(0);
         const QString first = voting->selectedCandidate();
-        voting->setAmount(u"7"_s);
-        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
-        HttpUtil::setTimeout(500ms);
-        m_app.f.passwordEntries = {CoreFixture::kPassword};
-        voting->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
-        HttpUtil::setTimeout(30s);
-        auto *result = m_app.f.top<SuccessSendController>();
-        QVERIFY(result);
-        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
-            QVERIFY(AnswerWatch::waitForQuiet());
-            m_app.f.clock.advance(2000);
-        }
-        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        const auto lostVote = loseAVote(voting, 0, u"7"_s);
+        QVERIFY(lostVote);
         QCOMPARE(keptVotes().size(), 1);
-        const WalletTransRecordEntity lost = keptVotes().first();
-        result->continueAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
-        QVERIFY(AnswerWatch::waitForQuiet());
-        m_app.f.chain.clearFaults();
-        m_app.f.chain.clearRequests();
-        m_app.f.notifier.toasts.clear();
+        const WalletTransRecordEntity lost = *lostVote;
+        if (readBehind)
+            QVERIFY(m_app.lagCounter(u"TOVC"_s, readBehind));
 
         voting->updateNodeAddress(candidate);
         const QString chosen = voting->selectedCandidate();
         voting->setAmount(amount);
-        m_app.f.passwordEntries = {CoreFixture::kPassword};
-        voting->submitAction();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy()
-                                     && (m_app.f.navigator().current() == u"/successSend"_s || !toasts().isEmpty()),
-                                 20000);
-        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(submitAndSettle(voting));
         QCOMPARE(m_app.f.passwordPrompts, sameRequest ? 1 : 2);
         const QStringList told{NodeVoteFixture::text("vote_sent_again", {u"7"_s, u"TOVC"_s, first})};
         QCOMPARE(toasts(), sameRequest ? told : QStringList());
@@ -600,6 +694,93 @@ private slots:
         QCOMPARE(kept.size(), sameRequest ? 1 : 2);
         for (const WalletTransRecordEntity &record : kept)
             QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
+    }
+
+    // A TOVC vote whose answer was lost, then a DRAV vote. A vote counts
+    // its height on its coin's counter (instance 5, the coin's token), here
+    // three votes on (another device's): the DRAV vote takes that
+    // counter's next height, never the kept TOVC vote's, and the kept vote
+    // is left as it stands. Where the TOVC vote was taken after all (its
+    // counter read behind it, as by a node behind a balancer that has not
+    // counted it), the chain refuses a second vote while it waits for its
+    // block, and the user is told which vote waits.
+    void anotherCoinAfterALostVote_data()
+    {
+        QTest::addColumn<bool>("earlierTaken");
+        QTest::newRow("the TOVC vote never taken") << false;
+        QTest::newRow("the TOVC vote taken, its counter read behind") << true;
+    }
+
+    void anotherCoinAfterALostVote()
+    {
+        QFETCH(bool, earlierTaken);
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.fundVotes(u"DRAV"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        const auto drav = NodeVoteFixture::instanceOf(u"DRAV"_s);
+        QVERIFY(drav);
+        QVERIFY(m_app.moveCounter(u"DRAV"_s, 3));
+        const auto lagOff = qScopeGuard([this] { m_app.f.chain.clearFaults(); });
+        auto *voting = form();
+        QVERIFY(voting);
+        std::optional<WalletTransRecordEntity> lost;
+        if (earlierTaken) {
+            // Every read of the TOVC counter from before the vote on, so
+            // that no look ever sees the vote taken.
+            QVERIFY(m_app.lagCounter(u"TOVC"_s, 1));
+            m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"http500"_s, {{"times", 1}, {"taken", true}});
+            QVERIFY(vote(voting, u"TOVC"_s, u"7"_s));
+            auto *result = m_app.f.top<SuccessSendController>();
+            QVERIFY(result);
+            result->continueAction();
+            QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(keptVotes().size(), 1);
+            lost = keptVotes().first();
+            m_app.f.chain.clearRequests();
+            m_app.f.notifier.toasts.clear();
+        } else {
+            lost = loseAVote(voting, 0, u"7"_s);
+        }
+        QVERIFY(lost);
+
+        QVERIFY(choose(voting, u"DRAV"_s));
+        voting->updateNodeAddress(0);
+        const QString chosen = voting->selectedCandidate();
+        voting->setAmount(u"5"_s);
+        QVERIFY(submitAndSettle(voting));
+        QCOMPARE(m_app.f.passwordPrompts, 2);
+        const QList<Json> bodies = m_app.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("token", qint64(0)), drav->tokenId);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(4));
+        const QString sent = QString::fromStdString(bodies.first().value("hash", std::string()));
+        const QList<WalletTransRecordEntity> dravVotes =
+                DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, drav->tokenId).value();
+        if (earlierTaken) {
+            QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_waits_for_earlier", {lost->hash, u"TOVC"_s})});
+            QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+            QVERIFY(dravVotes.isEmpty());
+        } else {
+            QCOMPARE(toasts(), QStringList());
+            QCOMPARE(m_app.f.navigator().current(), u"/successSend"_s);
+            QCOMPARE(recordHashes(dravVotes), QStringList{sent});
+        }
+
+        // The block: the chain holds one vote, the DRAV one or the TOVC
+        // one that waited; the kept TOVC vote is as it was.
+        m_app.advance(1);
+        const QList<Json> votes = chainVotes();
+        QCOMPARE(votes.size(), 1);
+        QCOMPARE(QString::fromStdString(votes.first().value("hash", std::string())), earlierTaken ? lost->hash : sent);
+        if (!earlierTaken)
+            QCOMPARE(QString::fromStdString(votes.first().value("nominateAddress", std::string())), chosen);
+        const QList<WalletTransRecordEntity> kept = keptVotes();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().hash, lost->hash);
+        QCOMPARE(kept.first().height, lost->height);
+        QCOMPARE(kept.first().mail, lost->mail);
+        QCOMPARE(kept.first().fate, qint64(WalletTransRecordEntity::Open));
     }
 
     // A lost vote waited in a node's pool while another choice was signed
@@ -655,9 +836,11 @@ private slots:
             QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
         QVERIFY(backToTheForm());
 
-        // The kept vote leaves the pool and settles at that height.
+        // The kept vote leaves the pool and settles at that height. Its time
+        // counts from when it reached the node, after the password: the
+        // node's next request after it lets it out.
         QTest::qWait(int(kPoolMs - sinceFirst.elapsed()) + 100);
-        QVERIFY(m_app.balance(NodeVote::kInstance, u"TOVC"_s) >= 0);   // the node's next request lets it out
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.counterOf(u"TOVC"_s) >= kept.first().height, 10000);
         m_app.advance(1);
         const QList<Json> votes = chainVotes();
         QCOMPARE(votes.size(), 1);
@@ -677,6 +860,88 @@ private slots:
         for (const WalletTransRecordEntity &record : keptVotes())
             if (record.hash == kept.first().hash || record.hash == kept.last().hash)
                 QCOMPARE(record.fate == WalletTransRecordEntity::Void, record.hash != landed);
+    }
+
+    // A lost vote, and another choice signed at its height that the chain
+    // took; the explorer lags behind the chain, showing neither, and
+    // answers a hash it does not know with an empty answer, as the node's
+    // detail does. Nobody showing a rival is no sign that it took the
+    // height: the next choice is told the earlier vote is on its way,
+    // nothing is signed, and both kept votes stand.
+    void keptVotesNobodyShowsStayOnTheirWay()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        const auto lagOff = qScopeGuard([this] {
+            m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
+        });
+        auto *voting = form();
+        QVERIFY(voting);
+        QVERIFY(loseAVote(voting, 0, u"7"_s));
+        m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 3600000}, {"lookups", 100000}});
+        voting->updateNodeAddress(1);
+        voting->setAmount(u"5"_s);
+        QVERIFY(submitAndSettle(voting));
+        QCOMPARE(m_app.f.navigator().current(), u"/successSend"_s);
+        const QList<WalletTransRecordEntity> kept = keptVotes();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.first().height, kept.last().height);
+        auto *result = m_app.f.top<SuccessSendController>();
+        QVERIFY(result);
+        result->continueAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+
+        m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        voting->updateNodeAddress(2);
+        voting->setAmount(u"3"_s);
+        QVERIFY(submitAndSettle(voting));
+        QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_on_its_way")});
+        QCOMPARE(m_app.f.passwordPrompts, 2);
+        QVERIFY(m_app.f.broadcastBodies().isEmpty());
+        QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QCOMPARE(recordHashes(keptVotes()), recordHashes(kept));
+        for (const WalletTransRecordEntity &record : keptVotes())
+            QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
+    }
+
+    // Two lost votes at two heights, neither taken, as a build before one
+    // height per subject kept them (the newer signed while the older waited
+    // in a node). A third choice cannot take both heights: the older goes
+    // again as it was signed, with no password and nothing new signed, and
+    // the user is not told it was the new choice.
+    void twoKeptHeightsSendTheLowerAgain()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        auto *voting = form();
+        QVERIFY(voting);
+        const auto older = loseAVote(voting, 0, u"7"_s);
+        QVERIFY(older);
+        voting->updateNodeAddress(1);
+        QVERIFY(keepVoteAt(voting->selectedCandidate(), u"5"_s, older->height + 1, *older));
+        QCOMPARE(keptVotes().size(), 2);
+
+        voting->updateNodeAddress(2);
+        const QString third = voting->selectedCandidate();
+        voting->setAmount(u"3"_s);
+        QVERIFY(submitAndSettle(voting));
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        const QList<Json> bodies = m_app.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), older->hash);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), older->height);
+        QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+        QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_sent_again")});
+        QVERIFY(!toasts().join(u' ').contains(third));
+
+        m_app.advance(1);
+        const QList<Json> votes = chainVotes();
+        QCOMPARE(votes.size(), 1);
+        QCOMPARE(QString::fromStdString(votes.first().value("hash", std::string())), older->hash);
+        QCOMPARE(votes.first().value("amount", qint64(0)), 7 * kCoin);
     }
 
     // The result page closed before the chain settled the vote: the read

@@ -6,11 +6,19 @@
 // is a failure with nothing kept.
 
 #include "net/apis.h"
+#include "net/http_util.h"
 #include "pages/page_fixture.h"
 #include "pages/token/token_deploy_controller.h"
+#include "pages/wallet_transaction/success_send_controller.h"
+#include "transfer/lost_answer_lookup.h"
+#include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
 
+#include <QPointer>
+#include <QSignalSpy>
+
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -305,6 +313,57 @@ private slots:
         const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
         QVERIFY(records && records->size() == 1);
         f.chain.clearFaults();
+    }
+
+    // A deployment the chain never took, sent again from its result page
+    // and refused there, its height not taken: back to the form with the
+    // kept record; the next deployment takes the kept height, and once it
+    // is seen settled the kept one is set aside.
+    void refusedSendAgainSignsAtTheKeptHeight()
+    {
+        auto *form = openForm(600 * kCoin);
+        QVERIFY(form);
+        const QString name = freshName();
+        fill(form, name, u"K%1"_s.arg(m_tokens));
+        const QString broadcast = u"/broadcast/mail/tx/v2"_s;
+        HttpUtil::setTimeout(500ms);
+        f.chain.fault(broadcast, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        const QString keptHash = deploy(form);
+        HttpUtil::setTimeout(30s);
+        QPointer<SuccessSendController> page = f.top<SuccessSendController>();
+        QVERIFY(page);
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
+            QTRY_COMPARE(f.clock.waiting(), 1);
+            f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QCOMPARE(page->hash(), keptHash);
+        const auto kept = PageFixture::keptRecord(keptHash);
+        QVERIFY(kept && kept->hasMail());
+
+        f.chain.fault(broadcast, u"refuse"_s, {{"times", 1}});
+        page->resendAction();
+        QTRY_COMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QCOMPARE(form->tokenName(), name);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+
+        f.chain.clearRequests();
+        const QString hash = deploy(form);
+        QVERIFY(hash.startsWith(u"0x"_s) && hash != keptHash);
+        QTRY_VERIFY(!f.busy.isBusy());
+        const QList<Json> bodies = f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height);
+        const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
+        QVERIFY(records && records->size() == 2);
+
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        PendingPolling polling(&f.clock);
+        QSignalSpy settled(&polling, &PendingPolling::settled);
+        polling.start(hash);
+        QTRY_COMPARE(settled.size(), 1);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
     }
 };
 

@@ -12,8 +12,11 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
+#include "transfer/lost_answer_lookup.h"
+#include "transfer/pending_polling.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QUrlQuery>
@@ -508,6 +511,60 @@ private slots:
         QVERIFY(m_app.f.notifier.toasts.isEmpty());
         m_app.f.chain.admin(u"/admin/fixture"_s, {{"tokens", Json::array({{{"id", 1}, {"symbol", "TOVC"}},
                                                                           {{"id", 2}, {"symbol", "MUVO"}}})}});
+    }
+
+    // A transfer the chain never took, sent again from its result page and
+    // refused there, its height not taken: back to the form with the
+    // amount and the kept record; the next transfer takes the kept height,
+    // and once it is seen settled the kept one is set aside.
+    void refusedSendAgainSignsAtTheKeptHeight()
+    {
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"0.5"_s);
+        QVERIFY(cross);
+        const qsizetype before = m_app.records(1);
+        const QString broadcast = u"/broadcast/mail/tx/v2"_s;
+        HttpUtil::setTimeout(500ms);
+        m_app.f.chain.fault(broadcast, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        QPointer<SuccessSendController> page = top<SuccessSendController>();
+        QVERIFY(page);
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
+            QTRY_COMPARE(m_app.f.clock.waiting(), 1);
+            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        const QString keptHash = page->hash();
+        const auto kept = PageFixture::keptRecord(keptHash);
+        QVERIFY(kept && kept->hasMail());
+
+        m_app.f.chain.fault(broadcast, u"refuse"_s, {{"times", 1}});
+        page->resendAction();
+        QTRY_COMPARE(m_app.navigator->current(), u"/crossNode"_s);
+        QCOMPARE(top<WalletCrossCaseController>(), cross);
+        QCOMPARE(cross->tfCtrlCrossNum(), u"0.5"_s);
+        QCOMPARE(m_app.records(1), before + 1);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+
+        m_app.f.chain.clearRequests();
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        const QList<Json> sent = m_app.broadcasts();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(bodyOf(sent[0]).value("txHeight", qint64(0)), kept->height);
+        const QString hash = top<SuccessSendController>()->hash();
+        QVERIFY(hash != keptHash);
+
+        m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
+        PendingPolling polling(&m_app.f.clock);
+        QSignalSpy settled(&polling, &PendingPolling::settled);
+        polling.start(hash);
+        QTRY_COMPARE(settled.size(), 1);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
     }
 };
 

@@ -10,6 +10,8 @@
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 
+#include "app/global_data_sp.h"
+#include "net/apis.h"
 #include "net/http_util.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "pages/wallet_transaction/send_controller.h"
@@ -20,6 +22,7 @@
 #include "transfer/send_amount_rules.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,7 @@ namespace {
 constexpr qint64 kKnownUnits = 12345678912;
 const QString kKnownBalance = u"12.345678912"_s;
 const QString kKnownMax = u"12.344678912"_s;   // less the 0.001 fee of instance 1
+const QString kBroadcast = u"/broadcast/mail/tx/v2"_s;
 
 }
 
@@ -106,6 +110,18 @@ class tst_SendRoad : public QObject
         send->setRemark(u"lunch"_s);
     }
 
+    // The send page over the TOVC list, filled with the amount; the chain
+    // settles a transfer at the second look-up of its hash.
+    SendController *openFilledOverTheList(WalletTransactionController *&list, const QString &amount)
+    {
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 2}});
+        SendController *send = openSend(&list);
+        if (!send || !list)
+            return nullptr;
+        fill(send, amount);
+        return send;
+    }
+
     // Sends and waits until the overlay is gone.
     void submit(SendController *send, std::optional<QString> password = CoreFixture::kPassword)
     {
@@ -138,6 +154,50 @@ class tst_SendRoad : public QObject
     qint64 chainTransfers() const
     {
         return w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
+    }
+
+    // Sends the filled form with the broadcast meeting `fault` under a short
+    // time-out, and lets the result page look the hash up until it finds
+    // nothing (NotFound).
+    SuccessSendController *sentAndNotFound(SendController *send, const QString &fault, const Json &extra)
+    {
+        HttpUtil::setTimeout(500ms);
+        w.f.chain.fault(kBroadcast, fault, extra);
+        submit(send);
+        HttpUtil::setTimeout(30s);
+        auto *page = w.top<SuccessSendController>();
+        if (w.navigator.current() != u"/successSend"_s || !page)
+            return nullptr;
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
+            if (!QTest::qWaitFor([this] { return w.f.clock.waiting() == 1; }, 10000))
+                return nullptr;
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        const bool notFound
+                = QTest::qWaitFor([page] { return page->status() == int(SuccessSendController::NotFound); }, 10000);
+        return notFound ? page : nullptr;
+    }
+
+    // The transaction hash of the last mail the chain was sent.
+    QString sentMailHash() const
+    {
+        QString hash;
+        for (const Json &request : w.f.chain.requests())
+            if (request.value("path", std::string()) == kBroadcast.toStdString())
+                hash = Apis::txHashOfMail(QString::fromStdString(request["form"].value("mail", std::string())));
+        return hash;
+    }
+
+    // Alice's TOVC counter on instance 1 read `behind` less than it is
+    // (0: the truth again).
+    bool lagTheCounter(int behind) const
+    {
+        const Json lag = w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 1},
+                                                                  {"address", w.alice.walletAddress.toStdString()},
+                                                                  {"token", 1},
+                                                                  {"behind", behind},
+                                                                  {"reads", behind > 0 ? -1 : 0}});
+        return !lag.is_null();
     }
 
 private slots:
@@ -381,6 +441,8 @@ private slots:
         QCOMPARE(settled.toAddress, std::optional<QString>(w.bobAddress));
         QVERIFY(settled.eventType == Json("TOKEN_TRANSFER"));
         QCOMPARE(list->rows(0).shown(0, "amountText").toString(), u"-1.2500"_s);
+        // Seen settled, the kept record is closed there and then.
+        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
     }
 
     // Sent from the wallet home: the home opens the list with the pending
@@ -760,6 +822,168 @@ private slots:
         page->resendAction();
         w.settle();
         QCOMPARE(w.navigator.current(), u"/walletSend"_s);
+    }
+
+    // The node holds the transfer in its pool (answered, not counted yet)
+    // and its answer does not reach the wallet: the result page finds
+    // nothing. "Send again" meets "already known": the transfer is on its
+    // way, the page says so and stays, and nothing new is signed; once the
+    // pool lets it go the chain has taken one.
+    void sendAgainWhileTheNodeHoldsIt_data()
+    {
+        QTest::addColumn<QString>("fault");   // on the first broadcast, after the node held it
+        QTest::newRow("HTTP 500") << u"http500"_s;
+        QTest::newRow("answer lost") << u"lostAnswer"_s;
+    }
+    void sendAgainWhileTheNodeHoldsIt()
+    {
+        QFETCH(QString, fault);
+        constexpr int kHeldMs = 5000;
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.55"_s);
+        const qsizetype before = w.records();
+        const qint64 taken = chainTransfers();
+        QElapsedTimer held;
+        held.start();
+        QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", kHeldMs}, {"times", 1}}).is_null());
+        QPointer<SuccessSendController> page
+                = sentAndNotFound(send, fault, {{"times", 1}, {"taken", true}, {"delayMs", 1500}});
+        QVERIFY(page);
+        QCOMPARE(chainTransfers(), taken);   // held, not counted
+        w.f.notifier.toasts.clear();
+        w.f.chain.clearRequests();
+
+        page->resendAction();
+        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::Checking));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(page->status(), int(SuccessSendController::Sent));
+        QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text("transaction_held_by_node")),
+                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QCOMPARE(w.paths().count(kBroadcast), 1);
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.records(), before + 1);
+        QCOMPARE(PageFixture::recordFate(page->hash()), qint64(WalletTransRecordEntity::Open));
+
+        // The pool lets it go at the next request after its time.
+        QTest::qWait(int(std::max<qint64>(0, kHeldMs + 200 - held.elapsed())));
+        DevnetProcess::call(w.f.chain.base("scan") + u"/api/v1/getLastBlockHeight"_s, nullptr);
+        QTRY_COMPARE(chainTransfers(), taken + 1);
+        // The user goes back to the list: nothing else leaves.
+        page->mainAction();
+        w.settle();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.paths().count(kBroadcast), 1);
+        QCOMPARE(chainTransfers(), taken + 1);
+        QCOMPARE(w.f.passwordPrompts, 1);
+        w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}});
+    }
+
+    // "Send again" refused and the kept mail's height not taken (its
+    // counter below it, read lagging in one row): back to the form with its
+    // fields, the kept record stays; the form's next transfer is signed at
+    // the kept height (not the counter read + 1), so the chain can take one
+    // of the two at most. Once the list sees the new one settled, the kept
+    // one is set aside.
+    void refusedSendAgainSignsAtTheKeptHeight_data()
+    {
+        QTest::addColumn<QString>("fault");   // on the re-send
+        QTest::addColumn<int>("behind");      // the counter's reads lag so far behind
+        QTest::newRow("refused") << u"refuse"_s << 0;
+        QTest::newRow("refused, the counter read one behind") << u"refuse"_s << 1;
+        QTest::newRow("empty answer: the counter is read") << u"emptyBody"_s << 0;
+    }
+    void refusedSendAgainSignsAtTheKeptHeight()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, behind);
+        WalletTransactionController *list = nullptr;
+        SendController *send = openFilledOverTheList(list, u"0.65"_s);
+        QVERIFY(send);
+        const qsizetype before = w.records();
+        QPointer<SuccessSendController> page = sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        QVERIFY(page);
+        const QString keptHash = page->hash();
+        const auto kept = PageFixture::keptRecord(keptHash);
+        QVERIFY(kept && kept->hasMail());
+        QVERIFY(lagTheCounter(behind));
+        w.f.chain.fault(kBroadcast, fault, {{"times", 1}});
+
+        page->resendAction();
+        QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
+        QCOMPARE(w.top<SendController>(), send);
+        QCOMPARE(send->amountText(), u"0.65"_s);
+        QCOMPARE(send->addressText(), w.bobAddress);
+        QCOMPARE(w.records(), before + 1);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+
+        submit(send);
+        QVERIFY(lagTheCounter(0));
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height);
+        QCOMPARE(w.paths().count(u"account.getTxHeight"_s), 1);   // read, and below it
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        const QString hash = result->hash();
+        QVERIFY(hash != keptHash);
+        QCOMPARE(w.records(), before + 2);
+        QCOMPARE(w.f.passwordPrompts, 2);
+
+        result->mainAction();
+        w.settle();
+        pendingRowSettles(list, hash);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+    }
+
+    // The node's answer names another hash than the mail's: the result
+    // page, the pending row and the kept record carry the mail's own, and
+    // the list follows the transfer the chain took.
+    void answerNamingAnotherHashIsNotFollowed()
+    {
+        WalletTransactionController *list = nullptr;
+        SendController *send = openFilledOverTheList(list, u"0.85"_s);
+        QVERIFY(send);
+        const qsizetype before = w.records();
+        w.f.chain.fault(kBroadcast, u"otherHash"_s, {{"times", 1}});
+        submit(send);
+        const QString mailHash = sentMailHash();
+        QVERIFY(mailHash.startsWith(u"0x"_s));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        auto *result = w.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(result->hash(), mailHash);
+        QCOMPARE(w.records(), before + 1);
+        QVERIFY(PageFixture::keptRecord(mailHash));
+        result->mainAction();
+        w.settle();
+        pendingRowSettles(list, mailHash);
+    }
+
+    // A kept mail goes again only to the network it was signed for: after
+    // a switch, "send again" sends nothing there and the page says the
+    // status is unknown.
+    void sendAgainAfterANetworkSwitchSendsNothing()
+    {
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.95"_s);
+        QPointer<SuccessSendController> page = sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        QVERIFY(page);
+        const QString network = GlobalDataSp::getCurrentNodeNetwork();
+        // Another network's name on the same chain, which shows whatever reaches it.
+        w.f.useNetwork(u"Testnet"_s);
+        w.f.chain.clearRequests();
+        page->resendAction();
+        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::Checking));
+        w.f.useNetwork(network);
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(page->status(), int(SuccessSendController::Unknown));
+        QCOMPARE(w.paths().count(kBroadcast), 0);
     }
 };
 

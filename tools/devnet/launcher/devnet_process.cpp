@@ -18,6 +18,37 @@ DevnetProcess::~DevnetProcess()
 
 bool DevnetProcess::start(QString *error, const QStringList &arguments)
 {
+    m_arguments = arguments;
+    return launch(arguments, error);
+}
+
+bool DevnetProcess::restart(QString *error)
+{
+    QStringList arguments = m_arguments;
+    if (!arguments.contains(QStringLiteral("--base-port")))
+        arguments << QStringLiteral("--ports") << ports().join(u',');
+    // The access code is the deployment's, written into the wallet's configuration.
+    QFile file(configPath());
+    if (file.open(QIODevice::ReadOnly)) {
+        const Json written = ChainJson::parse(file.readAll().toStdString());
+        const Json &code = ChainJson::member(written, "fullNodeAccessCode");
+        if (code.is_string())
+            arguments << QStringLiteral("--access-code") << QString::fromStdString(code.get<std::string>());
+    }
+    stop();
+    return launch(arguments, error);
+}
+
+QStringList DevnetProcess::ports() const
+{
+    QStringList ports;
+    for (const char *name : {"node", "scan", "price", "web", "dapp", "stats", "admin"})
+        ports << QString::number(QUrl(base(name)).port());
+    return ports;
+}
+
+bool DevnetProcess::launch(const QStringList &arguments, QString *error)
+{
     m_process.setProgram(QStringLiteral(CORVID_DEVNET_PATH));
     // The project's configuration with the chain's bases over it: the other
     // deployment values (the cipher IV among them) are the shipped ones.

@@ -20,6 +20,13 @@ public:
     DevnetProcess &operator=(const DevnetProcess &) = delete;
 
     bool start(QString *error, const QStringList &arguments = {});
+    // Stops the chain and starts it again with the same arguments, on the
+    // same ports (the free ones it got, or --base-port's) and with the same
+    // full-node access code: the configuration it wrote stays true, so a
+    // wallet configured for it meets a fresh chain that holds nothing of
+    // the last one but its launch fixture. False with *error when it does
+    // not come back (a port taken meanwhile).
+    bool restart(QString *error);
     // Loads the deployment configuration the devnet wrote (both built-in
     // networks and the fixed services pointed at it) and resets the active
     // network's bases from it.
@@ -67,8 +74,12 @@ public:
     QString configPath() const;
 
 private:
+    bool launch(const QStringList &arguments, QString *error);
+    // The ports of the bases, in the order of --base-port's services.
+    QStringList ports() const;
 
     QProcess m_process;
+    QStringList m_arguments;
     QTemporaryDir m_dir;
     Json m_bases;
 };

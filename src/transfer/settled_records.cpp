@@ -1,0 +1,54 @@
+#include "transfer/settled_records.h"
+
+#include "store/db_util.h"
+
+#include <QDebug>
+
+using Record = WalletTransRecordEntity;
+
+void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
+{
+    if (!row.hash || row.hash->isEmpty())
+        return;
+    const auto found = store.findTransRecordByHash(*row.hash);
+    if (!found || !found->has_value() || (*found)->fate == Record::Void)
+        return;
+    const Record &record = **found;
+    // Shown, it is the chain's: it never goes again.
+    if (record.hasMail() && !record.wasTaken() && !store.setTransRecordTakenSeen(record.id))
+        qWarning().noquote() << "a shown mail was not noted as taken:" << record.hash;
+    setAsideRivals(store, record);
+    if (row.isPending() || record.fate == Record::Settled)
+        return;
+    if (row.surelyFailed()) {
+        if (!store.setTransRecordFate(record.id, Record::Void))
+            qWarning().noquote() << "a failed mail was not set aside:" << record.hash;
+    } else if (row.wentThrough()) {
+        close(store, record, row.blockHeight.value_or(0));
+    } else if (record.settledHeight <= 0 && row.blockHeight.value_or(0) > 0) {
+        // Settled, not plainly through: it stays open, aged from its block.
+        if (!store.setTransRecordSettledHeight(record.id, *row.blockHeight))
+            qWarning().noquote() << "the block of a settled mail was not noted:" << record.hash;
+    }
+}
+
+void SettledRecords::close(DBUtil &store, const Record &record, qint64 settledHeight)
+{
+    if (!store.setTransRecordFate(record.id, Record::Settled, settledHeight))
+        qWarning().noquote() << "the fate of a local record was not stored:" << record.hash;
+    setAsideRivals(store, record);
+}
+
+void SettledRecords::setAsideRivals(DBUtil &store, const Record &record)
+{
+    if (!record.hasMail())
+        return;
+    const auto rivals = store.findTransRecordsSharingHeight(record);
+    if (!rivals)
+        return;
+    for (const Record &rival : *rivals) {
+        qInfo().noquote() << "a kept mail's height was taken by another kept mail:" << rival.hash;
+        if (!store.setTransRecordFate(rival.id, Record::Void))
+            qWarning().noquote() << "a mail whose height was taken was not set aside:" << rival.hash;
+    }
+}
