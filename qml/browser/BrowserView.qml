@@ -74,7 +74,7 @@ Item {
         onLoadProgressChanged: browser.controller.reportProgress(view.loadProgress)
         onLoadingChanged: loadingInfo => {
             if (loadingInfo.status !== WebEngineView.LoadStartedStatus)
-                browser.controller.reportLoadStopped()
+                browser.controller.reportLoadStopped(loadingInfo.status === WebEngineView.LoadFailedStatus)
         }
         // Handled, so the engine does not log the lines itself: a page's
         // lines may carry what it was given.

@@ -39,7 +39,13 @@ Basic.AbstractButton {
     implicitWidth: contentItem.implicitWidth + 2 * (insets + margin) + Ui.w(24)
     implicitHeight: Ui.h(40)
 
-    onClicked: tap()
+    onClicked: {
+        // Under a loading view nothing acts: a press says why.
+        if (Busy.covering)
+            Busy.refusePress(button)
+        else
+            tap()
+    }
 
     background: Rectangle {
         radius: button.radius

@@ -16,6 +16,8 @@ Column {
     property real gap: Ui.w(10)
     // Added to the taller side of each line.
     property real linePadding: Ui.h(8)
+    // Every line as readers hear it, label and value, one after the other.
+    readonly property string heard: details.rows.map(row => Tr.t("titled_text", [Tr.t(row.label), row.value])).join(", ")
 
     Repeater {
         model: details.rows

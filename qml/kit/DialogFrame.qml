@@ -25,13 +25,16 @@ FocusScope {
     property bool bottomSheet: false
     // Where a sheet's or drawer's controls are: as it opens the keyboard
     // starts on the first of them. A centred dialog keeps the focus on
-    // itself, which readers announce by its name.
+    // itself, which readers announce by its name, unless it names the
+    // control to start on (a question's answer that Enter gives).
     property Item entryScope: bottomSheet ? holder : null
+    property Item entryControl: null
 
     function takeEntryFocus(reason) {
-        if (!entryScope || FocusTrail.holdsFocus(frame))
+        if (FocusTrail.holdsFocus(frame))
             return
-        const first = FocusTrail.firstStop(entryScope)
+        const first = FocusTrail.isStop(entryControl) ? entryControl
+                    : entryScope ? FocusTrail.firstStop(entryScope) : null
         if (first)
             first.forceActiveFocus(reason)
     }

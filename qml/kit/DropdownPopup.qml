@@ -76,9 +76,10 @@ Basic.Popup {
             width: ListView.view.width
             height: Ui.h(40)
             name: String(entry.modelData)
+            // The pick first: the button takes the focus back showing it.
             onActivated: {
-                menu.close()
                 menu.picked(String(entry.modelData))
+                menu.close()
             }
 
             TovText {

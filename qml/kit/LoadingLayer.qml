@@ -15,15 +15,29 @@ Item {
     }
 
     LoadingSpinner {
+        id: overlay
         objectName: "loadingOverlay"
         anchors.fill: parent
         visible: LoadingOverlay.showing
+        waiting: LoadingOverlay.waiting
         text: LoadingOverlay.textKey === "" ? "" : Tr.t(LoadingOverlay.textKey)
     }
 
     LoadingSpinner {
+        id: view
         objectName: "loadingView"
         anchors.fill: parent
         visible: LoadingView.showing
+        waiting: LoadingView.waiting
+    }
+
+    // A press under the spinner acts on nothing: the reader is told what
+    // is waited for.
+    Connections {
+        target: Busy
+        function onPressRefused(control) {
+            const waitingFor = overlay.visible ? overlay.heardText : view.heardText
+            Announcer.say(Tr.t("busy_press_refused", [waitingFor]), control)
+        }
     }
 }

@@ -4,11 +4,38 @@ import Corvid.Services
 
 // The modal spinner: a layer over the whole window that takes every pointer
 // event, with a dark rounded box and a white ring in the middle; under the
-// ring `text` says what is waited for.
+// ring `text` says what is waited for. Readers find it by that text (or a
+// plain "please wait") and hear it as busy as it comes and as what it
+// waits for changes, and hear that it is over once it is gone for good,
+// not while a dialog of the work it covers is on top (`waiting`).
 Item {
     id: spinner
 
     property string text
+    property bool waiting: visible
+    readonly property string heardText: text !== "" ? text : Tr.t("loading_process_text")
+    // What readers were last told it waits for ("" once they heard it end),
+    // and whether it showed then.
+    property string told
+    property bool shownWhenTold: false
+
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: heardText
+
+    onVisibleChanged: tell()
+    onHeardTextChanged: tell()
+    onWaitingChanged: tell()
+
+    function tell() {
+        if (visible && (heardText !== told || !shownWhenTold)) {
+            told = heardText
+            Announcer.say(Tr.t("busy_heard", [heardText]), spinner)
+        } else if (!waiting && told !== "") {
+            Announcer.say(Tr.t("busy_over_heard", [told]), spinner)
+            told = ""
+        }
+        shownWhenTold = visible
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -4,7 +4,9 @@ import Corvid.Kit
 // What every pressable kit control shares: it is a button to assistive
 // technology (named by `name`, pressed by its press action), a stop of the
 // Tab order while enabled, pressed by Enter and Space, and ringed while it
-// holds the keyboard focus. `activated` is its one action, however given.
+// holds the keyboard focus. `activated` is its one action, however given,
+// except while a loading view covers the window: then a press says why it
+// does nothing.
 // One that stands for a state (a ticked row among others, a tab, an on/off
 // star) is checkable, and readers hear whether it is checked.
 //   PressableItem { name: Tr.t("close"); onActivated: dialog.close() }
@@ -25,6 +27,11 @@ Item {
     function activate() {
         if (!enabled || !visible)
             return
+        // Under a loading view nothing acts; the keyboard and readers still reach it.
+        if (Busy.covering) {
+            Busy.refusePress(control)
+            return
+        }
         FocusTrail.notePressed(control)
         activated()
     }

@@ -47,6 +47,19 @@ FocusScope {
     // What Escape does in place of a back request (a page whose back
     // button does more than go back).
     property var escapeAction: null
+    // What readers and the window call the page where its title does not
+    // say it (a step of several, a title bar that is a search field).
+    property string readerName
+    // What a result page says happened, or what went wrong in place:
+    // heard with the page's name as it comes on top, and by itself
+    // whenever it changes while the page is there.
+    property string outcome
+    // The control the keyboard starts on when it is not the first one (the
+    // checked row of a choice).
+    property Item entryControl: null
+    // Set by the route stage once it has named the window by the page;
+    // from then on a new name or outcome is told while the page shows.
+    property bool named: false
 
     // The back button of the title bar.
     signal back()
@@ -57,10 +70,31 @@ FocusScope {
 
     focus: true
 
-    // What readers and the window call the page: its title, or on a page
-    // that shows none (a result page), the first text it shows.
+    // What readers and the window call the page: its own name, its title,
+    // or on a page that shows neither (a result page), the first text it
+    // shows.
     function pageName() {
-        return scaffold.title !== "" ? scaffold.title : FocusTrail.firstText(bodyArea)
+        return scaffold.readerName !== "" ? scaffold.readerName
+             : scaffold.title !== "" ? scaffold.title : FocusTrail.firstText(bodyArea)
+    }
+
+    // What readers hear as the page comes on top: its name, and what
+    // happened when it says.
+    function arrivalText() {
+        const name = pageName()
+        return name === "" ? scaffold.outcome
+             : scaffold.outcome === "" ? name : Tr.t("titled_text", [name, scaffold.outcome])
+    }
+
+    onReaderNameChanged: {
+        if (!scaffold.named || !scaffold.visible || !scaffold.Window.window)
+            return
+        scaffold.Window.window.title = pageName()
+        Announcer.say(pageName(), scaffold)
+    }
+    onOutcomeChanged: {
+        if (scaffold.named && scaffold.visible)
+            Announcer.say(scaffold.outcome, scaffold)
     }
 
     // As the page comes on top the keyboard starts on its first control,
@@ -70,12 +104,24 @@ FocusScope {
     function takeEntryFocus(reason) {
         if (FocusTrail.holdsFocus(scaffold))
             return
-        const first = FocusTrail.firstStop(bodyArea) || FocusTrail.firstStop(bottomSlot)
-                || FocusTrail.firstStop(actionRow)
+        const first = (FocusTrail.isStop(entryControl) ? entryControl : null)
+                || FocusTrail.firstStop(bodyArea) || FocusTrail.firstStop(bottomSlot)
+                || FocusTrail.firstStop(titleSlot) || FocusTrail.firstStop(actionRow)
         if (first)
             first.forceActiveFocus(reason)
         else if (titleText.visible)
             titleText.forceActiveFocus(reason)
+    }
+
+    // The control that held the keyboard went away under it (hidden, or
+    // greyed): the keyboard goes on to the next control of the body, or
+    // starts on the page again.
+    function takeFocusAfter(lost, reason) {
+        const next = FocusTrail.nextStop(lost, bodyArea)
+        if (next)
+            next.forceActiveFocus(reason)
+        else
+            takeEntryFocus(reason)
     }
 
     // A back request the page may refuse (Escape, the mouse's back button).

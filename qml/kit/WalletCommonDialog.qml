@@ -32,7 +32,10 @@ DialogFrame {
                                     : "images/wallet_ic_common_success.svg"
 
     Accessible.name: title
+    Accessible.description: message
     enterAction: () => singleButton || leftIsDefault ? run(leftAction, false) : run(rightAction, true)
+    // The keyboard starts on the button Enter presses.
+    entryControl: singleButton || leftIsDefault ? leftButton : rightButton
 
     function run(action, fallback) {
         if (typeof action === "function")
@@ -111,6 +114,7 @@ DialogFrame {
             height: Ui.h(38)
 
             Button {
+                id: leftButton
                 objectName: "leftButton"
                 anchors.left: dialog.singleButton ? undefined : parent.left
                 anchors.horizontalCenter: dialog.singleButton ? parent.horizontalCenter : undefined
@@ -126,6 +130,7 @@ DialogFrame {
             }
 
             Button {
+                id: rightButton
                 objectName: "rightButton"
                 visible: !dialog.singleButton
                 anchors.right: parent.right

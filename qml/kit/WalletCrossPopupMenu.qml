@@ -97,10 +97,19 @@ Item {
         if (!menuLayer)
             return
         const hadFocus = menuLayer.activeFocus
+        const focusInMenu = anchorArea.Window.activeFocusItem
         menuLayer.destroy()
         menuLayer = null
-        if (hadFocus && anchorArea.visible)
-            anchorArea.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        // Back on the anchor once the screen has taken the pick (it hides
+        // the menu first): the anchor comes back telling the new value,
+        // unless the keyboard was put on another control meanwhile.
+        const reason = openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (hadFocus)
+            Qt.callLater(() => { // qmllint disable type
+                const now = anchorArea.Window.activeFocusItem
+                if (anchorArea.visible && (now === focusInMenu || !FocusTrail.isStop(now)))
+                    anchorArea.forceActiveFocus(reason)
+            })
     }
 
     function closeByKey() {

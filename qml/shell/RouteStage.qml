@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvid.Kit
+import Corvid.Services
 
 // Shows the navigator's stack. Every route's page sits in a slot of its own:
 // a new page slides in from the right over the pages beneath (which are then
@@ -69,7 +70,7 @@ Item {
     // the window and is announced to readers, also one that opened by
     // itself (a result page), or one a dialog covered as it came (the
     // network choice over the first run's wallet choice), once that closes.
-    function arrive(slot) {
+    function arrive(slot, quietWhileBusy) {
         if (slots[slot.routeId] !== slot || !slot.page)
             return
         const ids = sortedIds()
@@ -80,10 +81,21 @@ Item {
         if (!slot.holds(stage.Window.activeFocusItem))
             slot.page.forceActiveFocus(reason)
         enterFocus(slot.page, reason)
-        if (slot.dialog)
+        if (slot.dialog) {
             FocusTrail.nameIfNameless(slot.page)
-        else
-            nameWindow(frameOf(slot.page))
+            nameWindowBy(slot)
+        } else if (quietWhileBusy) {
+            // Under a dialog that closed, the work it asked for may go on
+            // under the overlay (a password given): then the overlay is what
+            // readers hear, and the page is not told again before the
+            // outcome.
+            Qt.callLater(() => { // qmllint disable type
+                if (slots[slot.routeId] === slot && topSlot() === slot)
+                    nameWindow(frameOf(slot.page), !LoadingOverlay.showing)
+            })
+        } else {
+            nameWindow(frameOf(slot.page), true)
+        }
     }
 
     function enterFocus(page, reason) {
@@ -97,41 +109,33 @@ Item {
             first.forceActiveFocus(reason)
     }
 
-    // A page without a name of its own (the main page) leaves the
-    // application's name on the window.
-    function nameWindow(frame) {
+    // The window takes the page's name, and readers hear it (with what
+    // happened, on a result page) when `tell`. A page without a name of
+    // its own (the main page) leaves the application's name on the window.
+    function nameWindow(frame, tell) {
         const name = frame && typeof frame.pageName === "function" ? frame.pageName() : ""
+        setWindowTitle(name)
+        if (!frame || typeof frame.arrivalText !== "function")
+            return
+        frame.named = true
+        if (tell)
+            Announcer.say(frame.arrivalText(), stage)
+    }
+
+    // A dialog on top names the window; readers hear it by itself as it
+    // takes the keyboard.
+    function nameWindowBy(slot) {
+        setWindowTitle(slot.page.Accessible.name)
+    }
+
+    function setWindowTitle(name) {
         if (stage.Window.window)
-            stage.Window.window.title = name !== "" ? name : Qt.application.displayName
-        if (name !== "")
-            announce(name)
+            stage.Window.window.title = name !== "" ? name : Qt.application.displayName // qmllint disable type
     }
 
-    // Readers hear a page's name as a notification of its own (as they hear
-    // a toast), shown for a moment: a new item each time, as one renamed
-    // would reach a reader that keeps the names it read.
-    property Item announcement: null
-
-    Component {
-        id: announcementComponent
-        Item {
-            required property string text
-            objectName: "pageAnnouncement"
-            width: 1
-            height: 1
-            visible: false
-            Accessible.role: Accessible.Notification
-            Accessible.name: text
-        }
-    }
-
-    function announce(text) {
-        if (announcement)
-            announcement.destroy()
-        const said = announcementComponent.createObject(stage, {text: text})
-        announcement = said
-        said.visible = true
-        Qt.callLater(() => { if (said) said.visible = false }) // qmllint disable type
+    function topSlot() {
+        const ids = sortedIds()
+        return ids.length > 0 ? slots[ids[ids.length - 1]] : null
     }
 
     function sortedIds() {
@@ -161,7 +165,7 @@ Item {
             return
         const opener = slot.opener
         const reason = slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
-        if (opener && opener.visible && top.holds(opener)) {
+        if (FocusTrail.isStop(opener) && top.holds(opener)) {
             opener.forceActiveFocus(reason)
         } else {
             top.page.forceActiveFocus(reason)
@@ -169,9 +173,11 @@ Item {
         }
         // Back from a dialog that came by itself, a reader is told where it is.
         if (!top.arrived || (slot.dialog && !slot.openedByPress))
-            arrive(top)
-        else if (!slot.dialog && !top.dialog)
-            nameWindow(frameOf(top.page))
+            arrive(top, slot.dialog)
+        else if (top.dialog)
+            nameWindowBy(top)
+        else
+            nameWindow(frameOf(top.page), !slot.dialog)
     }
 
     function backgroundOf(page) {
@@ -262,11 +268,7 @@ Item {
             }
 
             function holds(item) {
-                for (let at = item; at; at = at.parent) {
-                    if (at === content)
-                        return true
-                }
-                return false
+                return stage.encloses(content, item)
             }
 
             Item {
@@ -368,6 +370,61 @@ Item {
         acceptedButtons: Qt.AllButtons
         preventStealing: true
         onWheel: wheel => wheel.accepted = true
+    }
+
+    // The keyboard never ends up nowhere: when the control that holds it
+    // is hidden or greyed under it (a row that goes once a step is paid,
+    // "Try again" once the look-up worked, a form's button once the form
+    // is cleared), it goes on to the next control of the page on top.
+    property Item keyboardAt: null
+
+    Connections {
+        target: stage.Window.window
+        function onActiveFocusItemChanged() {
+            const item = stage.Window.activeFocusItem
+            if (FocusTrail.isStop(item))
+                stage.keyboardAt = item
+            else if (stage.keyboardAt && FocusTrail.isStop(stage.keyboardAt))
+                stage.keyboardAt = null   // moved off on purpose (a tap beside the fields)
+        }
+    }
+
+    readonly property bool keyboardAtStop: keyboardAt ? keyboardAt.visible && keyboardAt.enabled : true
+    onKeyboardAtStopChanged: {
+        if (!keyboardAtStop)
+            keyboardLost()
+    }
+
+    function encloses(outer, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === outer)
+                return true
+        }
+        return false
+    }
+
+    function keyboardLost() {
+        const lost = keyboardAt
+        if (!lost || FocusTrail.isStop(lost))
+            return
+        const keyboard = lost.KeyboardFocus.visible
+        Qt.callLater(() => { // qmllint disable type
+            const top = topSlot()
+            // A page that is covered or leaves takes the keyboard with it.
+            if (!top || !top.arrived || top.moving || !top.holds(lost) || stage.keyboardAt !== lost
+                    || FocusTrail.isStop(lost))
+                return
+            // Moved on already, other than back to a scope around it.
+            const now = stage.Window.activeFocusItem
+            if (now && !stage.encloses(now, lost))
+                return
+            const reason = keyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+            const frame = frameOf(top.page)
+            if (frame && typeof frame.takeFocusAfter === "function")
+                frame.takeFocusAfter(lost, reason)
+            else
+                enterFocus(top.page, reason)
+        })
     }
 
     Connections {

@@ -11,7 +11,8 @@ bool FocusTrail::isStop(QQuickItem *item) const
     return item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
 
-QQuickItem *FocusTrail::firstStop(QQuickItem *scope) const
+template<typename Wanted>
+QQuickItem *FocusTrail::firstStopWhere(QQuickItem *scope, Wanted wanted) const
 {
     if (!scope || !scope->window() || !scope->isVisible() || !scope->isEnabled())
         return nullptr;
@@ -23,10 +24,47 @@ QQuickItem *FocusTrail::firstStop(QQuickItem *scope) const
         seen.insert(at);
         if (!scope->isAncestorOf(at))
             return nullptr;
-        if (isStop(at))
+        if (isStop(at) && wanted(at))
             return at;
     }
     return nullptr;
+}
+
+QQuickItem *FocusTrail::firstStop(QQuickItem *scope) const
+{
+    return firstStopWhere(scope, [](QQuickItem *) { return true; });
+}
+
+namespace {
+
+// Whether `item` comes after `other` in the order of the item tree, which
+// the Tab order follows.
+bool comesAfter(QQuickItem *item, QQuickItem *other)
+{
+    QList<QQuickItem *> itemPath;
+    QList<QQuickItem *> otherPath;
+    for (QQuickItem *at = item; at; at = at->parentItem())
+        itemPath.prepend(at);
+    for (QQuickItem *at = other; at; at = at->parentItem())
+        otherPath.prepend(at);
+    qsizetype shared = 0;
+    while (shared < itemPath.size() && shared < otherPath.size() && itemPath.at(shared) == otherPath.at(shared))
+        ++shared;
+    if (shared == 0 || shared == itemPath.size())
+        return false;   // apart, or `other` lies inside `item`
+    if (shared == otherPath.size())
+        return true;    // inside `other`
+    const QList<QQuickItem *> siblings = itemPath.at(shared - 1)->childItems();
+    return siblings.indexOf(itemPath.at(shared)) > siblings.indexOf(otherPath.at(shared));
+}
+
+}
+
+QQuickItem *FocusTrail::nextStop(QQuickItem *item, QQuickItem *scope) const
+{
+    if (!item)
+        return nullptr;
+    return firstStopWhere(scope, [item](QQuickItem *at) { return comesAfter(at, item); });
 }
 
 bool FocusTrail::holdsFocus(QQuickItem *root) const

@@ -11,6 +11,7 @@
 // click leaves the focus where it was, but the route it opens still hands
 // the focus back to it):
 //   FocusTrail.firstStop(body)      // the first Tab stop inside body, or null
+//   FocusTrail.nextStop(gone, body) // the stop after a control that went away
 //   FocusTrail.firstText(body)      // the first text shown inside body, or ""
 //   FocusTrail.notePressed(button)  // in a control's press
 class FocusTrail : public QObject
@@ -25,6 +26,9 @@ public:
     // A control the keyboard reaches by Tab, as it is now.
     Q_INVOKABLE bool isStop(QQuickItem *item) const;
     Q_INVOKABLE QQuickItem *firstStop(QQuickItem *scope) const;
+    // The first Tab stop inside scope that comes after `item` in Tab order
+    // (item itself may be gone from the chain: hidden or greyed), or null.
+    Q_INVOKABLE QQuickItem *nextStop(QQuickItem *item, QQuickItem *scope) const;
     // Whether a Tab stop inside root holds the window's focus.
     Q_INVOKABLE bool holdsFocus(QQuickItem *root) const;
     Q_INVOKABLE QString firstText(QQuickItem *root) const;
@@ -38,6 +42,9 @@ public:
     Q_INVOKABLE QQuickItem *lastPressed() const;
 
 private:
+    template<typename Wanted>
+    QQuickItem *firstStopWhere(QQuickItem *scope, Wanted wanted) const;
+
     QPointer<QQuickItem> m_lastPressed;
     QPointer<QQuickItem> m_focusAtPress;
 };

@@ -30,8 +30,13 @@ void SpinnerState::setBeneathDialog(bool beneath)
 void SpinnerState::update()
 {
     const bool showing = m_byHand || (m_held && !m_beneathDialog);
-    if (showing == m_showing)
-        return;
-    m_showing = showing;
-    emit showingChanged(showing);
+    const bool waiting = m_byHand || m_held;
+    if (showing != m_showing) {
+        m_showing = showing;
+        emit showingChanged(showing);
+    }
+    if (waiting != m_waiting) {
+        m_waiting = waiting;
+        emit waitingChanged();
+    }
 }

@@ -17,9 +17,12 @@ class SpinnerState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
+    // Shown, or held while a dialog is on top: the work it covers goes on.
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
 
 public:
     bool isShowing() const { return m_showing; }
+    bool isWaiting() const { return m_waiting; }
 
     void setShownByHand(bool shown);
     // Held while `holds` is busy (nothing: never); the state followed
@@ -29,6 +32,7 @@ public:
 
 signals:
     void showingChanged(bool showing);
+    void waitingChanged();
 
 protected:
     using QObject::QObject;
@@ -40,5 +44,6 @@ private:
     bool m_held = false;
     bool m_beneathDialog = false;
     bool m_showing = false;
+    bool m_waiting = false;
     QMetaObject::Connection m_holds;
 };

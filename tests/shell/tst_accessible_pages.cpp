@@ -10,6 +10,7 @@
 // made with a reader's presses alone.
 
 #include "pages/page_fixture.h"
+#include "pages/discover/full_node_step_args.h"
 #include "pages/wallet_create/word_list_model.h"
 #include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
@@ -18,6 +19,7 @@
 #include "kit/services/dialogs.h"
 #include "support/accessible_tree.h"
 #include "support/layout_check.h"
+#include "ui/loading_overlay.h"
 #include "ui/toast_util.h"
 #include "app/translator.h"
 
@@ -49,6 +51,8 @@ class CachingReader : public QObject
 
 public:
     QStringList heard;
+    // While off, shown objects are not looked at (nothing heard).
+    bool listening = true;
 
     bool listen(const QString &address)
     {
@@ -77,7 +81,8 @@ private slots:
         const QString path = message.path();
         if (message.member() == u"PropertyChange"_s && detail == u"accessible-name"_s)
             m_names[message.service() + path] = qdbus_cast<QDBusVariant>(arguments.value(3)).variant().toString();
-        if (message.member() == u"StateChanged"_s && detail == u"showing"_s && arguments.value(1).toInt() == 1)
+        if (listening && message.member() == u"StateChanged"_s && detail == u"showing"_s
+            && arguments.value(1).toInt() == 1)
             shown(message.service(), path);
     }
 
@@ -293,10 +298,28 @@ class TstAccessiblePages : public QObject
 
     QQuickItem *focused() const { return m_view->activeFocusItem(); }
 
+    // A control the keyboard can act on, as it is now.
+    static bool isStop(const QQuickItem *item)
+    {
+        return item && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+    }
+
+    static QString translated(const QString &key, const QVariantList &args = {})
+    {
+        return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
+    }
+
+    // Types into the focused field, and waits until the field has it: with
+    // a reader on the bus the keys reach the window later, by way of the
+    // reader's registry, and the next field must not get them.
     void type(const QString &text)
     {
+        QQuickItem *field = focused();
+        const QString before = field ? field->property("text").toString() : QString();
         for (const QChar c : text)
             QTest::keyClick(m_view.get(), c.toLatin1());
+        if (field && field->property("text").isValid())
+            QTRY_VERIFY_WITH_TIMEOUT(field->property("text").toString().size() >= before.size() + text.size(), 10000);
     }
 
     static QAccessible::State stateOf(QQuickItem *item)
@@ -306,10 +329,15 @@ class TstAccessiblePages : public QObject
     }
 
     // What the QML toast view shows, in the test's window.
-    std::unique_ptr<QQuickItem> makeToastView()
+    std::unique_ptr<QQuickItem> makeToastView() { return makeLayer(u"Corvid.Shell"_s, u"ToastView"_s); }
+
+    // One of the root view's layers over the pages (the toasts, the
+    // loading views), in the test's window.
+    std::unique_ptr<QQuickItem> makeLayer(const QString &module, const QString &type)
     {
         QQmlComponent component(m_app.engine());
-        component.setData("import Corvid.Shell\nToastView {}", QUrl(u"qrc:/tst_accessible_pages/Toast.qml"_s));
+        component.setData(u"import %1\n%2 {}"_s.arg(module, type).toUtf8(),
+                          QUrl(u"qrc:/tst_accessible_pages/%1.qml"_s.arg(type)));
         auto *item = qobject_cast<QQuickItem *>(component.create());
         if (!item) {
             qWarning() << component.errors();
@@ -336,24 +364,37 @@ class TstAccessiblePages : public QObject
     }
 
     // A reader listening on the bus that the wallet already tells (it
-    // tells once it learns someone listens): it has heard a toast.
-    std::unique_ptr<CachingReader> listeningReader()
+    // tells once it learns someone listens). One reader stays on the bus
+    // for the whole case (a reader going away while the wallet talks to it
+    // can take the bus's thread down); a test turns it on, and it is off
+    // again for the next. Turned on, it has heard a toast shown just then,
+    // so nothing said before (it may lag behind) counts as heard.
+    std::unique_ptr<CachingReader> m_reader;
+    int m_readerMarks = 0;
+
+    CachingReader *listeningReader()
     {
-        auto reader = std::make_unique<CachingReader>();
-        if (!reader->listen(accessibilityBus()))
-            return nullptr;
+        if (!m_reader) {
+            m_reader = std::make_unique<CachingReader>();
+            if (!m_reader->listen(accessibilityBus())) {
+                m_reader.reset();
+                return nullptr;
+            }
+        }
         const auto toastView = makeToastView();
         if (!toastView)
             return nullptr;
+        m_reader->listening = true;
+        const QString mark = u"Listening %1"_s.arg(++m_readerMarks);
         const bool told = QTest::qWaitFor([&] {
-            if (reader->heard.isEmpty())
-                ToastUtil::showToast(u"Listening"_s);
-            return QTest::qWaitFor([&] { return !reader->heard.isEmpty(); }, 500);
+            if (!m_reader->heard.contains(mark))
+                ToastUtil::showToast(mark);
+            return QTest::qWaitFor([&] { return m_reader->heard.contains(mark); }, 500);
         }, 10000);
         if (!told)
             return nullptr;
-        reader->heard.clear();
-        return reader;
+        m_reader->heard.clear();
+        return m_reader.get();
     }
 
     // The name the window has for readers.
@@ -369,11 +410,18 @@ class TstAccessiblePages : public QObject
     }
 
 private slots:
+    void init()
+    {
+        if (m_reader)
+            m_reader->listening = false;
+    }
+
     void initTestCase()
     {
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
         GlobalDataSp::putIsNetSelected();
+        QVERIFY(GlobalDataSp::putLanguage(1));   // English, chosen in the settings
         m_app.addWallet({.name = u"Alice"_s, .words = CoreFixture::kMnemonic, .units = 5000000000});
         m_app.useAppShell();
         m_view = std::make_unique<QQuickView>(m_app.engine(), nullptr);
@@ -1107,33 +1155,61 @@ private slots:
 
     // A page that comes on top, pressed by the reader (on a page or on a
     // dialog over it) or opening by itself (the activation's success
-    // page): the keyboard is on one of its controls, the window is named
-    // by the page, and a reader hears it.
+    // page): the keyboard is on one of its controls (on a choice, the
+    // checked one), the window is named by the page, by its own name
+    // (a step of five, a page whose title bar is a search field), and a
+    // reader hears it, a result page with what happened.
     void pageOpenIsHeard_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("over");    // a dialog over `from` that takes the press; "": none
         QTest::addColumn<QString>("press");   // pressed by the reader; "": the page comes by itself
         QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("nameKey");
+        QTest::addColumn<QVariantMap>("arguments");   // of a page that comes by itself
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heard");      // "": the name
+        QTest::addColumn<QString>("startsOn");   // where the keyboard starts; "": any control of the page
+        const QVariantMap none;
+        const QString stepOne = translated(u"full_node_step_page"_s, {u"1"_s, translated(u"apply_index_number"_s)});
+        const QString stepTwo = translated(u"full_node_step_page"_s, {u"2"_s, translated(u"pay_muvo"_s, {u"MUVO"_s})});
+        const QVariantMap muvo = FullNodeStepArgs{{}, u"MUVO_TOVC"_s, {}}.toArgs();
         QTest::newRow("welcome, language") << u"/WelcomePage"_s << QString() << u"startButton"_s << u"/language"_s
-                                           << u"international_language"_s;
-        QTest::newRow("network dialog, wallet choice") << u"/guideSelect"_s << u"SelectNetDialog"_s
-                                                       << u"confirmButton"_s << u"/guideSelect"_s
-                                                       << u"wallet_select"_s;
-        QTest::newRow("settings, language") << u"/generalSetting"_s << QString() << u"languageRow"_s
-                                            << u"/language"_s << u"international_language"_s;
-        QTest::newRow("settings, theme") << u"/generalSetting"_s << QString() << u"themeRow"_s << u"/theme"_s
-                                         << u"theme_style"_s;
+                                           << none << translated(u"international_language"_s) << QString() << QString();
+        QTest::newRow("network dialog, wallet choice")
+                << u"/guideSelect"_s << u"SelectNetDialog"_s << u"confirmButton"_s << u"/guideSelect"_s << none
+                << translated(u"wallet_select"_s) << QString() << QString();
+        // The settings' language is English: the keyboard starts on it.
+        QTest::newRow("settings, language") << u"/generalSetting"_s << QString() << u"languageRow"_s << u"/language"_s
+                                            << none << translated(u"international_language"_s) << QString()
+                                            << u"languageRow1"_s;
+        QTest::newRow("settings, theme") << u"/generalSetting"_s << QString() << u"themeRow"_s << u"/theme"_s << none
+                                         << translated(u"theme_style"_s) << QString() << QString();
         QTest::newRow("group list, new group") << u"/walletGroup"_s << QString() << u"addButton"_s
-                                               << u"/addWalletGroup"_s << u"add_group"_s;
+                                               << u"/addWalletGroup"_s << none << translated(u"add_group"_s)
+                                               << QString() << QString();
         QTest::newRow("full-node step 1, step 2") << u"/applyFullNodeFirst"_s << QString() << u"nextButton"_s
-                                                  << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
-        QTest::newRow("activation success, by itself") << u"/mainHome"_s << QString() << QString()
-                                                       << u"/applyFullNodeSuccess"_s
-                                                       << u"activate_full_node_success"_s;
+                                                  << u"/applyFullNodeSecond"_s << none << stepTwo << QString()
+                                                  << QString();
+        QTest::newRow("activation success, by itself")
+                << u"/mainHome"_s << QString() << QString() << u"/applyFullNodeSuccess"_s << none
+                << translated(u"activate_full_node_success"_s) << QString() << QString();
         QTest::newRow("full-node step 2, by itself") << u"/mainHome"_s << QString() << QString()
-                                                     << u"/applyFullNodeSecond"_s << u"apply_full_node"_s;
+                                                     << u"/applyFullNodeSecond"_s << muvo << stepTwo << QString()
+                                                     << QString();
+        QTest::newRow("full-node step 1, by itself") << u"/mainHome"_s << QString() << QString()
+                                                     << u"/applyFullNodeFirst"_s << none << stepOne << QString()
+                                                     << QString();
+        QTest::newRow("discover, by itself") << u"/mainHome"_s << QString() << QString() << u"/discover"_s << none
+                                             << translated(u"discover"_s) << QString() << QString();
+        QTest::newRow("discover, DApp search") << u"/discover"_s << QString() << u"searchField"_s << u"/netSearch"_s
+                                               << none << translated(u"discovery_search_hint"_s) << QString()
+                                               << QString();
+        QTest::newRow("home, instance list") << u"/mainHome"_s << QString() << u"instanceBadge"_s << u"/nodeSearch"_s
+                                             << none << translated(u"instance_list"_s) << QString() << QString();
+        QTest::newRow("wallet made, by itself")
+                << u"/mainHome"_s << QString() << QString() << u"/createSuccess"_s << none << translated(u"add_wallet"_s)
+                << translated(u"titled_text"_s, {translated(u"add_wallet"_s), translated(u"create_wallet_success"_s)})
+                << QString();
     }
 
     void pageOpenIsHeard()
@@ -1142,7 +1218,10 @@ private slots:
         QFETCH(QString, over);
         QFETCH(QString, press);
         QFETCH(QString, to);
-        QFETCH(QString, nameKey);
+        QFETCH(QVariantMap, arguments);
+        QFETCH(QString, name);
+        QFETCH(QString, heard);
+        QFETCH(QString, startsOn);
         // The first run's pages start the stack; the others come over the main page.
         const bool first = QStringList{u"/mainHome"_s, u"/WelcomePage"_s, u"/guideSelect"_s}.contains(from);
         QQuickItem *page = first ? (navigator()->replaceAll(from) && StageStill::wait() ? top() : nullptr)
@@ -1154,6 +1233,8 @@ private slots:
         if (from == u"/applyFullNodeFirst"_s)   // a payee for the credentials
             QVERIFY(QMetaObject::invokeMethod(controller, "editHandle",
                                               Q_ARG(QString, Session::instance()->wallet().walletAddress)));
+        if (from == u"/mainHome"_s && !press.isEmpty())   // the wallet tab
+            QVERIFY(QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 0)));
         if (!over.isEmpty()) {
             // The wallet choice asks for a network by itself while none is chosen.
             if (!QTest::qWaitFor([&] { return top() != page; }, 1000))
@@ -1165,7 +1246,8 @@ private slots:
         const auto reader = listeningReader();
         QVERIFY2(reader, "no reader on the bus");
         if (press.isEmpty()) {
-            QVERIFY(navigator()->push(to, {{u"from"_s, u"tst_accessible_pages"_s}}));
+            QVERIFY(navigator()->push(to, arguments.isEmpty() ? QVariantMap{{u"from"_s, u"tst_accessible_pages"_s}}
+                                                              : arguments));
         } else {
             QQuickItem *control = nullptr;
             QTRY_VERIFY2((control = at(pressedOn, press)) != nullptr, qPrintable(press));
@@ -1175,13 +1257,15 @@ private slots:
         QTRY_COMPARE(navigator()->current(), to);
         settle();
         QQuickItem *opened = top();
-        const QString name = Translator::instance().translate(nameKey);
         QTRY_VERIFY2(focused() && inside(focused(), opened), qPrintable(AccessibleTree::describe(focused())));
         QVERIFY2(focused()->activeFocusOnTab() || focused()->objectName() == u"titleText"_s,
                  qPrintable(AccessibleTree::describe(focused())));
+        if (!startsOn.isEmpty())
+            QCOMPARE(focused()->objectName(), startsOn);
         QCOMPARE(windowName(), name);
         QCOMPARE(m_view->title(), name);
-        QTRY_VERIFY2(reader->heard.contains(name), qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
+        const QString said = heard.isEmpty() ? name : heard;
+        QTRY_VERIFY2(reader->heard.contains(said), qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
     }
 
     // The first Space after a page opens acts on the control the keyboard
@@ -1253,22 +1337,37 @@ private slots:
     }
 
     // Every dialog and sheet of the kit is named for readers, by its title
-    // or by what it is; a close mark is a button.
+    // or by what it is; a close mark is a button. A question starts the
+    // keyboard on the button Enter presses.
     void dialogsAreNamed_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QVariantMap>("properties");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("startsOn");   // "": anywhere in the dialog
         QTest::newRow("QR code") << u"WalletQrDialog"_s << QVariantMap{{u"address"_s, u"NVb9"_s}}
-                                 << Translator::instance().translate(u"qr_code"_s);
+                                 << translated(u"qr_code"_s) << QString();
         QTest::newRow("QR code with a title")
                 << u"WalletQrDialog"_s << QVariantMap{{u"address"_s, u"NVb9"_s}, {u"title"_s, u"Words"_s}}
-                << u"Words"_s;
-        QTest::newRow("drawer") << u"TovBottomDrawer"_s << QVariantMap{{u"title"_s, u"Create"_s}} << u"Create"_s;
+                << u"Words"_s << QString();
+        QTest::newRow("drawer") << u"TovBottomDrawer"_s << QVariantMap{{u"title"_s, u"Create"_s}} << u"Create"_s
+                                << QString();
         QTest::newRow("action sheet") << u"ShowModelBottomSheetWidget"_s
                                       << QVariantMap{{u"items"_s, QStringList{u"Copy"_s, u"Edit"_s}}}
-                                      << Translator::instance().translate(u"operate"_s);
-        QTest::newRow("result") << u"WalletCommonDialog"_s << QVariantMap{{u"title"_s, u"Done"_s}} << u"Done"_s;
+                                      << translated(u"operate"_s) << QString();
+        QTest::newRow("result") << u"WalletCommonDialog"_s << QVariantMap{{u"title"_s, u"Done"_s}} << u"Done"_s
+                                << u"rightButton"_s;
+        QTest::newRow("warm tips") << u"WalletCommonDialog"_s
+                                   << QVariantMap{{u"title"_s, translated(u"reminder_title"_s)},
+                                                  {u"message"_s, translated(u"if_fill_recommender"_s)},
+                                                  {u"type"_s, 2},
+                                                  {u"rightText"_s, translated(u"fill_in"_s)},
+                                                  {u"leftText"_s, translated(u"not_fill_in"_s)}}
+                                   << translated(u"reminder_title"_s) << u"rightButton"_s;
+        QTest::newRow("notice") << u"WalletCommonDialog"_s
+                                << QVariantMap{{u"title"_s, u"Notice"_s}, {u"singleButton"_s, true},
+                                               {u"rightText"_s, u"OK"_s}}
+                                << u"Notice"_s << u"leftButton"_s;
     }
 
     void dialogsAreNamed()
@@ -1276,6 +1375,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QVariantMap, properties);
         QFETCH(QString, name);
+        QFETCH(QString, startsOn);
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
         settle();
         QVERIFY(dialogs()->show(dialog, properties));
@@ -1289,6 +1389,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (QQuickItem *close = at(shown, u"closeMark"_s))
             QCOMPARE(QAccessible::queryAccessibleInterface(close)->role(), QAccessible::Button);
+        if (!startsOn.isEmpty())
+            QTRY_COMPARE(focused(), at(shown, startsOn));
     }
 
     // The wallet cards' buttons are told apart by name: each "Copy address"
@@ -1604,6 +1706,426 @@ private slots:
         QCOMPARE(names.first(), QString::fromStdString("-12.5000, 12/16/2026 16:24:09, " + hash));
         const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The loading overlay reaches a reader: in the tree while it shows,
+    // named by what is waited for, heard as busy as it comes and as what
+    // it waits for changes, and heard again as it goes. A press on a
+    // control beneath it does nothing and says why.
+    void busyOverlayIsHeard()
+    {
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const auto layer = makeLayer(u"Corvid.Kit"_s, u"LoadingLayer"_s);
+        QVERIFY(layer);
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
+        const QString checking = translated(u"busy_checking_balance"_s);
+        const QString sending = translated(u"busy_broadcasting"_s);
+        const auto dismiss = qScopeGuard([] { LoadingOverlay::dismiss(); });
+        LoadingOverlay::show(u"busy_checking_balance"_s);
+        QTRY_VERIFY2(reader->heard.contains(translated(u"busy_heard"_s, {checking})), log().constData());
+        LoadingOverlay::show(u"busy_broadcasting"_s);   // what it waits for now
+        QTRY_VERIFY2(reader->heard.contains(translated(u"busy_heard"_s, {sending})), log().constData());
+        const auto namesIn = [&](const QQuickItem *root) {
+            QStringList names;
+            const AccessibleTree tree(m_view.get());
+            for (QAccessibleInterface *iface : tree.reachable()) {
+                if (inside(qobject_cast<QQuickItem *>(iface->object()), root) && AccessibleTree::named(iface))
+                    names << iface->text(QAccessible::Name);
+            }
+            return names;
+        };
+        QVERIFY2(namesIn(layer.get()).contains(sending), qPrintable(namesIn(layer.get()).join(u" | "_s)));
+
+        // Save beneath it: nothing is saved, and the reader is told to wait.
+        at(page, u"nameField/input"_s)->forceActiveFocus(Qt::TabFocusReason);
+        type(u"Team Busy"_s);
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(at(page, u"saveButton"_s))));
+        QTRY_VERIFY2(reader->heard.contains(translated(u"busy_press_refused"_s, {sending})), log().constData());
+        QCOMPARE(top(), page);
+        const auto saved = DBUtil::instance().getGroupExitByName(u"Team Busy"_s);
+        QVERIFY(saved && saved->isEmpty());
+
+        LoadingOverlay::dismiss();
+        QTRY_VERIFY2(reader->heard.contains(translated(u"busy_over_heard"_s, {sending})), log().constData());
+        QCOMPARE(namesIn(layer.get()), QStringList());
+    }
+
+    // A transfer sent by a reader's presses. The sheet is heard with what
+    // goes where; after the password the reader hears what the overlay
+    // waits for (and not the send page again), a press meanwhile says to
+    // wait, and the result page says how it ended. Escape from there
+    // leaves the keyboard on a control of the form, cleared.
+    void paymentIsHeard_data()
+    {
+        QTest::addColumn<bool>("lost");   // the node's answer is lost and the chain never took the mail
+        QTest::addColumn<QString>("outcomeKey");
+        QTest::newRow("sent") << false << u"broadcast_success_tips"_s;
+        QTest::newRow("lost") << true << u"status_unknown_not_found"_s;
+    }
+
+    void paymentIsHeard()
+    {
+        QFETCH(bool, lost);
+        QFETCH(QString, outcomeKey);
+        const auto layer = makeLayer(u"Corvid.Kit"_s, u"LoadingLayer"_s);
+        QVERIFY(layer);
+        const QString receiver = PageFixture::addressOf(
+                u"legal winner thank year wave sausage worth useful legal winner thank yellow"_s);
+        // Coins for the wallet in use (the tests before may have chosen another), settled.
+        QVERIFY(m_app.fund(Session::instance()->wallet().walletAddress, 5000000000));
+        QVERIFY(!m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 1}}).is_null());
+        // Sent on the core instance, where the wallet's coins are.
+        const InstanceListEntity before = Session::instance()->instanceRecord();
+        InstanceListEntity core;
+        core.instanceId = 1;
+        core.tokenId = 1;
+        core.symbol = core.name = core.appName = u"TOVC"_s;
+        Session::instance()->setInstance(core);
+        const auto restore = qScopeGuard([&] { Session::instance()->setInstance(before); });
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(navigator()->push(u"/walletSend"_s, {{u"tokenId"_s, 1}, {u"symbol"_s, u"TOVC"_s}}));
+        settle();
+        QQuickItem *page = top();
+        QVERIFY(page);
+        QObject *send = page->property("controller").value<QObject *>();
+        QVERIFY(send);
+        QTRY_VERIFY_WITH_TIMEOUT(send->property("feeLoaded").toBool(), 10000);
+        const QList<std::pair<QString, QString>> typed{
+                {u"addressField/input"_s, receiver}, {u"amountField"_s, u"1.5"_s}, {u"remarkField/input"_s, u"lunch"_s}};
+        for (const auto &[path, text] : typed) {
+            QQuickItem *field = at(page, path);
+            QVERIFY2(field, qPrintable(path));
+            field->forceActiveFocus(Qt::TabFocusReason);
+            type(text);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(send->property("isNextEnabled").toBool(), 10000);
+        const QString fee = send->property("feeText").toString();
+        const QString pageName = windowName();
+        QVERIFY(!pageName.isEmpty());
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
+        const auto press = [&](QQuickItem *root, const QString &path) {
+            QQuickItem *control = at(root, path);
+            return control && pressOverTheBus(QAccessible::queryAccessibleInterface(control));
+        };
+
+        QVERIFY(press(page, u"nextButton"_s));
+        QTRY_VERIFY(top() != page);
+        settle();
+        QQuickItem *sheet = top();
+        const QString described = QAccessible::queryAccessibleInterface(sheet)->text(QAccessible::Description);
+        for (const QString &part : {u"1.5"_s, receiver, Session::instance()->wallet().walletAddress, fee})
+            QVERIFY2(described.contains(part), qPrintable(part + u" is not in the sheet's description: "_s + described));
+
+        if (lost)
+            m_app.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 3000}, {"times", 1}});
+        const auto clear = qScopeGuard([&] { m_app.chain.clearFaults(); });
+        reader->heard.clear();
+        QVERIFY(press(sheet, u"completeButton"_s));
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((field = at(top(), u"passwordInput/input"_s)) != nullptr, 10000);
+        QTRY_COMPARE(focused(), field);
+        type(CoreFixture::kPassword);
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!at(top(), u"passwordInput"_s), 10000);   // the dialog has gone
+
+        const QString sending = translated(u"busy_broadcasting"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(translated(u"busy_heard"_s, {sending})), log().constData(),
+                                  10000);
+        if (lost) {   // the node keeps the mail a while
+            QVERIFY(press(page, u"nextButton"_s));
+            QTRY_VERIFY2(reader->heard.contains(translated(u"busy_press_refused"_s, {sending})), log().constData());
+        }
+        const QString outcome = translated(outcomeKey);
+        const auto ended = [&] {
+            return std::any_of(reader->heard.cbegin(), reader->heard.cend(),
+                               [&](const QString &said) { return said.endsWith(outcome); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 30000);
+        QCOMPARE(navigator()->current(), u"/successSend"_s);
+        QVERIFY2(reader->heard.contains(translated(u"busy_over_heard"_s, {sending})), log().constData());
+        QVERIFY2(!reader->heard.contains(pageName), log().constData());
+
+        settle();
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(top(), page);
+        settle();
+        QTRY_VERIFY2(focused() && inside(focused(), page) && isStop(focused()),
+                     qPrintable(AccessibleTree::describe(focused())));
+    }
+
+    // A change in place is heard: the next slide of the welcome pages and
+    // of the advice on the words (its security advice included), reached
+    // with the button that keeps the focus.
+    void slideIsHeard_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("slides");   // the second and third, as heard
+        const auto slide = [](const QString &title, const QString &text) {
+            return translated(u"titled_text"_s, {translated(title), translated(text)});
+        };
+        QTest::newRow("welcome") << u"/WelcomePage"_s << u"startButton"_s
+                                 << QStringList{slide(u"welcome_title2"_s, u"welcome_subtitle2"_s),
+                                                slide(u"welcome_title3"_s, u"welcome_subtitle3"_s)};
+        QTest::newRow("advice") << u"/wordAdvise"_s << u"adviseButton"_s
+                                << QStringList{slide(u"mnemonic_word_tips_two_title"_s,
+                                                     u"mnemonic_word_tips_two_content"_s),
+                                               slide(u"mnemonic_word_tips_three_title"_s,
+                                                     u"mnemonic_word_tips_three_content"_s)};
+    }
+
+    void slideIsHeard()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, button);
+        QFETCH(QStringList, slides);
+        QQuickItem *page = route == u"/WelcomePage"_s
+                                   ? (navigator()->replaceAll(route) && StageStill::wait() ? top() : nullptr)
+                                   : openPage(route);
+        QVERIFY(page);
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        for (const QString &slide : slides) {
+            QQuickItem *control = at(page, button);
+            QVERIFY(control);
+            QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
+            QTRY_VERIFY2(reader->heard.contains(slide), qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
+        }
+        QCOMPARE(navigator()->current(), route);
+    }
+
+    // After a wallet is chosen on the switcher, a reader hears which
+    // wallet is now in use.
+    void walletChoiceIsHeard()
+    {
+        m_app.addWallet({.name = u"Walker S"_s, .group = Session::instance()->wallet().groupName, .select = false});
+        const CreateWalletEntity before = Session::instance()->wallet();
+        const auto restore = qScopeGuard([&] {
+            QVERIFY(DBUtil::instance().selectWalletById(before.id));
+            GlobalDefine::setSelectedWalletId(before.id);
+            Session::instance()->setWallet(before);
+        });
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QQuickItem *page = top();
+        QObject *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller && QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 0)));
+        QQuickItem *opener = nullptr;
+        QTRY_VERIFY((opener = at(page, u"walletMenuButton"_s)) != nullptr);
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(opener)));
+        QTRY_VERIFY(top() != page);
+        settle();
+        QAccessibleInterface *card = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAccessibleInterface *iface : AccessibleTree(m_view.get()).controlsIn(top())) {
+                if (iface->object()->objectName().startsWith(u"walletCard"_s)
+                    && iface->text(QAccessible::Name).contains(u"Walker S"_s))
+                    card = iface;
+            }
+            return card != nullptr;
+        }());
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        QVERIFY(pressOverTheBus(card));
+        QTRY_COMPARE(top(), page);
+        QTRY_VERIFY2(reader->heard.contains(translated(u"wallet_in_use"_s, {u"Walker S"_s})),
+                     qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
+    }
+
+    // A value picked from a drop-down by the reader: the drop-down takes
+    // the keyboard back telling the value just picked.
+    void pickedValueIsHeard()
+    {
+        QQuickItem *page = openPage(u"/nodeVoting"_s);
+        QVERIFY(page);
+        QQuickItem *anchor = at(page, u"coinMenu/menuAnchor"_s);
+        QVERIFY(anchor);
+        QTRY_VERIFY_WITH_TIMEOUT(anchor->isEnabled(), 10000);
+        QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(anchor);
+        const QString before = combo->text(QAccessible::Description);
+        // What a reader is told of the drop-down as it takes the keyboard.
+        QStringList told;
+        const auto watch = connect(m_view.get(), &QQuickWindow::activeFocusItemChanged, this, [&] {
+            if (focused() == anchor)
+                told << combo->text(QAccessible::Name) + u", "_s + combo->text(QAccessible::Description);
+        });
+        const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+        QVERIFY(pressOverTheBus(combo));
+        QTRY_VERIFY(focused() && !inside(focused(), page));   // the list
+        QAccessibleInterface *row = nullptr;
+        const AccessibleTree list(m_view.get());
+        for (QAccessibleInterface *iface : list.reachable()) {
+            if (!row && iface->role() == QAccessible::MenuItem && AccessibleTree::named(iface)
+                && iface->text(QAccessible::Name) != before)
+                row = iface;
+        }
+        QVERIFY(row);
+        const QString picked = row->text(QAccessible::Name);
+        QVERIFY(pressOverTheBus(row));
+        QTRY_COMPARE(focused(), anchor);
+        QTRY_COMPARE(combo->text(QAccessible::Description), picked);
+        // Each time it took the keyboard, never with the value it had.
+        QVERIFY(!told.isEmpty());
+        for (const QString &heard : std::as_const(told))
+            QCOMPARE(heard, combo->text(QAccessible::Name) + u", "_s + picked);
+    }
+
+    // Step 1's look-up refused: the reader hears why. Once another go
+    // finds nothing wrong, the keyboard is on a control of the page,
+    // though "Try again" has gone.
+    void failedLookUpIsHeard()
+    {
+        m_app.chain.fault(u"fullnode.getFullNode"_s, u"refuse"_s, {{"message", "access denied"}});
+        const auto clear = qScopeGuard([&] { m_app.chain.clearFaults(); });
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        QVERIFY(navigator()->push(u"/applyFullNodeFirst"_s, {{u"from"_s, u"tst_accessible_pages"_s}}));
+        settle();
+        QQuickItem *page = top();
+        const QString failure = translated(u"full_node_lookup_failed"_s, {u"access denied"_s});
+        QTRY_VERIFY2_WITH_TIMEOUT(std::any_of(reader->heard.cbegin(), reader->heard.cend(),
+                                              [&](const QString &said) { return said.contains(failure); }),
+                                  qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)), 10000);
+
+        m_app.chain.clearFaults();
+        QQuickItem *again = at(page, u"tryAgainButton"_s);
+        QVERIFY(again);
+        again->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!again->isVisible(), 10000);
+        QTRY_VERIFY2(focused() && inside(focused(), page) && isStop(focused()),
+                     qPrintable(AccessibleTree::describe(focused())));
+    }
+
+    // A reader's press on a bottom tab leaves the keyboard on that tab.
+    void bottomTabKeepsTheFocus()
+    {
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QQuickItem *page = top();
+        QObject *controller = page->property("controller").value<QObject *>();
+        QVERIFY(controller && QMetaObject::invokeMethod(controller, "selectIndex", Q_ARG(int, 0)));
+        QQuickItem *tab = nullptr;
+        QTRY_VERIFY((tab = at(page, u"tabItem3"_s)) != nullptr);
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(tab)));
+        QTRY_COMPARE(controller->property("selectedIndex").toInt(), 3);
+        settle();
+        QTRY_COMPARE(focused(), tab);
+    }
+
+    // Step 4 turning "Paid" hides the referrer's check box that held the
+    // keyboard: the keyboard moves on to a control still shown.
+    void paidStepKeepsTheFocus()
+    {
+        const QString me = Session::instance()->wallet().walletAddress;
+        const auto record = [&](qint64 paidTovc) {
+            const Json application = {
+                    {"id", 101}, {"beneficiaryAddress", me.toStdString()}, {"ownerAddress", me.toStdString()},
+                    {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"}, {"paidMuvo", 3000000000},
+                    {"paidToken", 3000000000}, {"requiredTovc", 10000000000}, {"requiredMixedToken", 10000000000},
+                    {"paidTovc", paidTovc}, {"paidMixedToken", paidTovc}, {"enabled", false}};
+            return !m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array({application})}}}})
+                            .is_null();
+        };
+        QVERIFY(record(0));
+        const auto drop = qScopeGuard([&] {
+            m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array()}}}});
+        });
+        // The instances the step pays on.
+        const auto kept = DBUtil::instance().findAllInstanceList();
+        QVERIFY(kept);
+        QList<InstanceListEntity> instances;
+        for (const auto &[id, symbol] : {std::pair{1, u"TOVC"_s}, {2, u"MUVO"_s}, {4, u"FNC"_s}}) {
+            InstanceListEntity instance;
+            instance.instanceId = id;
+            instance.tokenId = id;
+            instance.symbol = instance.name = instance.appName = symbol;
+            instances << instance;
+        }
+        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
+        const auto putBack = qScopeGuard([&] {
+            QList<InstanceListEntity> back = *kept;
+            QVERIFY(DBUtil::instance().replaceInstanceList(back));
+        });
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(navigator()->push(u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs()));
+        settle();
+        QQuickItem *page = top();
+        QObject *step = page->property("controller").value<QObject *>();
+        QQuickItem *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = at(page, u"referrerBox"_s)) != nullptr, 10000);
+        box->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), box);
+        QVERIFY(record(10000000000));
+        QVERIFY(QMetaObject::invokeMethod(step, "initData"));
+        QTRY_VERIFY_WITH_TIMEOUT(step->property("isPaid").toBool(), 10000);
+        QTRY_VERIFY(!box->isVisible());
+        QTRY_VERIFY2(focused() && inside(focused(), page) && isStop(focused()),
+                     qPrintable(AccessibleTree::describe(focused())));
+    }
+
+    // The window is named by the route on top, a dialog too (also over a
+    // page that never stood on top, as the switcher over the home after a
+    // restore), and by the page again once the dialog has gone.
+    void windowNamedByTheTop()
+    {
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        const QString home = windowName();
+        QVERIFY(navigator()->push(u"/language"_s));
+        settle();
+        const QString language = translated(u"international_language"_s);
+        QCOMPARE(windowName(), language);
+        QVERIFY(dialogs()->show(u"SelectNetDialog"_s, {}));
+        settle();
+        QCOMPARE(windowName(), QAccessible::queryAccessibleInterface(top())->text(QAccessible::Name));
+        QVERIFY(windowName() != language);
+        navigator()->back();
+        settle();
+        QCOMPARE(windowName(), language);
+
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        QVERIFY(dialogs()->show(u"TovBottomDrawer"_s, {{u"title"_s, u"Create"_s}}));
+        settle();
+        QCOMPARE(windowName(), u"Create"_s);
+        QCOMPARE(m_view->title(), u"Create"_s);
+        navigator()->back();
+        settle();
+        QCOMPARE(windowName(), home);
+    }
+
+    // The browser is named by its page: its title once it has loaded, or
+    // why it failed; a reader hears each as it comes.
+    void browserNamedByItsPage()
+    {
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        QVERIFY(navigator()->push(u"/web_view"_s, {{u"url"_s, u"https://swap.example/"_s}}));
+        settle();
+        QObject *browser = top()->property("controller").value<QObject *>();
+        QVERIFY(browser);
+        const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
+        QVERIFY(QMetaObject::invokeMethod(browser, "reportTitle", Q_ARG(QString, u"Swap Example"_s)));
+        QVERIFY(QMetaObject::invokeMethod(browser, "reportProgress", Q_ARG(int, 100)));
+        QVERIFY(QMetaObject::invokeMethod(browser, "reportLoadStopped"));
+        QTRY_COMPARE(windowName(), u"Swap Example"_s);
+        QTRY_VERIFY2(reader->heard.contains(u"Swap Example"_s), log().constData());
+
+        QVERIFY(QMetaObject::invokeMethod(browser, "reportLoadStopped", Q_ARG(bool, true)));
+        const QString failed = translated(u"web_view_load_failed"_s, {u"swap.example"_s});
+        QTRY_COMPARE(windowName(), failed);
+        QTRY_VERIFY2(reader->heard.contains(failed), log().constData());
     }
 
 private:

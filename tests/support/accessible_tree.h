@@ -95,8 +95,9 @@ public:
     // Every fault of the screen under `root`: a control not exposed with a
     // role, an exposed control without a name, named by a raw key or with
     // blanks around its name, or with another enabled state than it has, a
-    // text under a control repeating its name, a bullet read aloud, an
-    // empty heading, a password field that gives its text away.
+    // text under a control repeating its name, a text read twice in a row,
+    // a bullet read aloud, an empty heading, a password field that gives
+    // its text away.
     QStringList faultsIn(QQuickItem *root) const
     {
         QStringList faults;
@@ -116,6 +117,7 @@ public:
         }
         faults << enabledStateFaults(root);
         faults << echoesIn(root);
+        faults << textsReadTwice(root);
         for (QAccessibleInterface *iface : m_reachable) {
             // A bullet or dot drawn before a line says nothing to a reader.
             if (inside(iface, root) && isDecoration(iface->text(QAccessible::Name)))
@@ -158,6 +160,25 @@ public:
                 for (int i = 0; i < iface->childCount(); ++i)
                     below << iface->child(i);
             }
+        }
+        return faults;
+    }
+
+    // Texts a reader meets twice in a row, one line after the other (a
+    // form's heading and the label under it that say the same).
+    QStringList textsReadTwice(const QQuickItem *root) const
+    {
+        QStringList faults;
+        QAccessibleInterface *previous = nullptr;
+        for (QAccessibleInterface *iface : m_reachable) {
+            if (!named(iface))
+                continue;
+            if (previous && previous->role() == QAccessible::StaticText && iface->role() == QAccessible::StaticText
+                && inside(iface, root)
+                && iface->text(QAccessible::Name).trimmed() == previous->text(QAccessible::Name).trimmed())
+                faults << QStringLiteral("\"%1\" read twice in a row: %2")
+                              .arg(iface->text(QAccessible::Name).trimmed(), describe(iface->object()));
+            previous = iface;
         }
         return faults;
     }

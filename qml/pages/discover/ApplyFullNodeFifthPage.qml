@@ -11,9 +11,11 @@ FormScaffold {
     required property ApplyFullNodeFifthController controller
 
     title: Tr.t("apply_full_node")
+    readerName: banner.pageName
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
+        id: banner
         width: parent.width
         step: 5
         stepName: Tr.t("activate_full_node_certificate")

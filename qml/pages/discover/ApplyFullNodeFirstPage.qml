@@ -12,6 +12,10 @@ FormScaffold {
     required property ApplyFullNodeFirstController controller
 
     title: Tr.t("apply_full_node")
+    readerName: banner.pageName
+    // A look-up that failed is said as well as shown.
+    outcome: page.controller.loadFailure.length > 0
+             ? Tr.t("full_node_lookup_failed", [page.controller.loadFailure]) : ""
     flickable.spacing: Ui.h(14)
 
     Column {
@@ -21,6 +25,7 @@ FormScaffold {
         visible: !page.controller.isNodeEnabled
 
         FullNodeBanner {
+            id: banner
             width: parent.width
             step: 1
             stepName: Tr.t("apply_index_number")
@@ -93,7 +98,7 @@ FormScaffold {
             TovText {
                 objectName: "loadFailureText"
                 width: parent.width
-                text: Tr.t("full_node_lookup_failed", [page.controller.loadFailure])
+                text: page.outcome
                 size: 14
                 color: TovColors.text
                 wrapMode: Text.Wrap

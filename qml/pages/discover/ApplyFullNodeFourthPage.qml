@@ -13,6 +13,7 @@ FormScaffold {
     required property ApplyFullNodeFourthController controller
 
     title: Tr.t("apply_full_node")
+    readerName: banner.pageName
     flickable.spacing: Ui.h(14)
 
     Connections {
@@ -32,6 +33,7 @@ FormScaffold {
     }
 
     FullNodeBanner {
+        id: banner
         width: parent.width
         step: 4
         stepName: Tr.t("pay_tovc", [page.controller.requiredSymbolTwo])

@@ -12,9 +12,11 @@ FormScaffold {
     required property ApplyFullNodeSecondController controller
 
     title: Tr.t("apply_full_node")
+    readerName: banner.pageName
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
+        id: banner
         width: parent.width
         step: 2
         stepName: Tr.t("pay_muvo", [page.controller.requiredSymbolOne])

@@ -12,9 +12,11 @@ FormScaffold {
     required property ApplyFullNodeThirdController controller
 
     title: Tr.t("apply_full_node")
+    readerName: banner.pageName
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
+        id: banner
         width: parent.width
         step: 3
         stepName: Tr.t("confirm_full_node")

@@ -14,6 +14,7 @@ TovScaffold {
     required property DiscoverController controller
 
     showAppBar: false
+    readerName: Tr.t("discover")
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
 

@@ -10,6 +10,8 @@ Rectangle {
     property string stepName
     property string description
     property bool ticked: false
+    // What readers and the window call the step's page.
+    readonly property string pageName: Tr.t("full_node_step_page", [String(banner.step), banner.stepName])
 
     implicitHeight: column.implicitHeight + 2 * Ui.h(12)
     radius: Ui.r(8)

@@ -18,6 +18,7 @@ TovScaffold {
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
     titleViewFillsBar: true
+    readerName: Tr.t("discovery_search_hint")
     titleView: [
         TovSearchBar {
             id: search

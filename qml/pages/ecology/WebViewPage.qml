@@ -18,6 +18,10 @@ TovScaffold {
     willPop: () => { page.controller.backPage(); return false }
     onBack: page.controller.backPage()
     titleColor: TovColors.text
+    // Readers and the window call it by the page: why it failed, its title
+    // once it has one, or that it loads.
+    readerName: page.controller.loadFailure !== "" ? page.controller.loadFailure
+              : page.controller.title !== "" ? page.controller.title : Tr.t("more_loading")
 
     leading: Row {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined

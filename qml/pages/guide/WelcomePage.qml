@@ -32,6 +32,13 @@ TovScaffold {
             slide.to = index * pager.width
             slide.restart()
         }
+        // The button that turns the slide keeps the focus: readers are
+        // told the slide that now stands.
+        function onCurrentPageChanged() {
+            const shown = page.controller.currentPage + 1
+            Announcer.say(Tr.t("titled_text", [Tr.t("welcome_title" + shown), Tr.t("welcome_subtitle" + shown)]),
+                          page)
+        }
     }
 
     ListView {

@@ -145,7 +145,13 @@ TovScaffold {
                     name: Tr.t(tabItem.labelKey)
                     Accessible.role: Accessible.PageTab
                     Accessible.selected: tabItem.isSelected
-                    onActivated: page.controller.selectIndex(tabItem.index)
+                    onActivated: {
+                        // The keyboard stays on the tab (a reader's press leaves it elsewhere,
+                        // on the tab page that goes).
+                        if (!tabItem.activeFocus)
+                            tabItem.forceActiveFocus()
+                        page.controller.selectIndex(tabItem.index)
+                    }
 
                     readonly property bool selected: tabItem.isSelected
 

@@ -80,6 +80,8 @@ TovScaffold {
             objectName: "messageEmpty" + messagePage.index
             width: pages.width
             height: pages.height
+            // The other tab's page shows only while swiped to: readers reach the chosen one.
+            visible: ListView.isCurrentItem || pages.moving
             TovEmptyWidget {
                 anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Ui.h(120) }
             }

@@ -19,6 +19,8 @@ TovScaffold {
                                                controller.isJapanese, controller.isKorean] : []
 
     title: Tr.t("international_language")
+    // The keyboard starts on the language chosen now.
+    entryControl: languages.count > 0 ? languages.itemAt(Math.max(0, page.ticks.indexOf(true))) : null
     backgroundColor: TovColors.key("c_F5F7FA_101A25")
     onBack: Navigator.back()
 
@@ -48,6 +50,7 @@ TovScaffold {
             width: parent.width
 
             Repeater {
+                id: languages
                 model: page.controller ? page.controller.rowTexts : []
 
                 Tapped {

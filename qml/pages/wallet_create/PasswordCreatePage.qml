@@ -14,7 +14,8 @@ FormScaffold {
 
     FormHeading { text: Tr.t("input_wallet_password") }
 
-    FormLabel { text: Tr.t("input_wallet_password") }
+    // Said by the heading just above, and by the field itself.
+    FormLabel { text: Tr.t("input_wallet_password"); Accessible.ignored: true }
     TovTextField {
         id: password
         objectName: "passwordField"

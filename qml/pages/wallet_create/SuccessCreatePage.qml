@@ -11,6 +11,7 @@ TovScaffold {
     required property SuccessCreateController controller
 
     title: Tr.t("add_wallet")
+    outcome: successText.text
     navigationButtonType: TovScaffold.None
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     willPop: () => false
@@ -26,6 +27,7 @@ TovScaffold {
             asset: "images/success.svg"
         }
         TovText {
+            id: successText
             objectName: "successText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

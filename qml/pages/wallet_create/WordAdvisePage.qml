@@ -14,7 +14,21 @@ TovScaffold {
 
     navigationButtonType: TovScaffold.None
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
-    onPositionChanged: page.controller.pageControllerHandle(page.position)
+    onPositionChanged: {
+        page.controller.pageControllerHandle(page.position)
+        page.tellSlide()
+    }
+
+    // The button that turns the advice keeps the focus: readers are told
+    // each slide that comes to stand, the security advice included.
+    property int toldSlide: 0
+    function tellSlide() {
+        const shown = Math.round(page.position)
+        if (Math.abs(page.position - shown) > 0.001 || shown === page.toldSlide || shown >= page.advice.length)
+            return
+        page.toldSlide = shown
+        Announcer.say(Tr.t("titled_text", [Tr.t(page.advice[shown].title), Tr.t(page.advice[shown].content)]), page)
+    }
 
     readonly property var advice: [
         {picture: "images/backup_mnemonic_center.svg", title: "mnemonic_word_tips_one_title",

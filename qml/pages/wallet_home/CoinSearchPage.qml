@@ -55,6 +55,8 @@ SearchScaffold {
                     width: parent.width
                     elide: Text.ElideRight
                     text: row.nameText
+                    // A name that is the symbol again is not read twice.
+                    Accessible.ignored: row.nameText === row.symbolText
                     size: 12
                     color: TovColors.secondaryText
                 }

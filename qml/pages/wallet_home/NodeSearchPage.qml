@@ -12,6 +12,7 @@ SearchScaffold {
     readonly property NodeSearchController controller:
         Controllers.find("NodeSearchController") as NodeSearchController
 
+    readerName: Tr.t("instance_list")
     onSearchChanged: text => page.controller.searchText = text
 
     ListView {

@@ -15,7 +15,12 @@ DialogFrame {
 
     Connections {
         target: sheet.controller
-        function onCloseSheetRequested() { sheet.close(true) }
+        // A wallet was chosen: the focus goes back to the switcher's
+        // button, and readers are told which wallet is now in use.
+        function onCloseSheetRequested() {
+            Announcer.say(Tr.t("wallet_in_use", [view.tappedName]), sheet)
+            sheet.close(true)
+        }
     }
 
     Rectangle {
@@ -33,6 +38,7 @@ DialogFrame {
         }
 
         WalletSelectView {
+            id: view
             anchors { fill: parent; topMargin: Ui.h(14) }
             controller: sheet.controller
             onCloseRequested: sheet.close(undefined)

@@ -15,6 +15,8 @@ Item {
     readonly property int selected: view.controller ? view.controller.selectIndex : 0
     // Closes the sheet (switch mode) or the page (settings mode).
     signal closeRequested()
+    // The name of the wallet last tapped.
+    property string tappedName
 
     Item {
         id: bar
@@ -134,7 +136,10 @@ Item {
                         objectName: "walletCard" + card.index
                         width: list.width
                         height: walletCard.implicitHeight
-                        onTap: view.controller.tapWallet(group.index, card.index)
+                        onTap: {
+                            view.tappedName = card.nameText
+                            view.controller.tapWallet(group.index, card.index)
+                        }
 
                         // At its own width: its card picture keeps its proportions.
                         WalletCard {

@@ -18,8 +18,11 @@ BottomSheetFrame {
 
     title: Tr.t("payment_detail")
     cardName: "confirmSheet"
+    // Heard as the sheet opens: what goes where, and for what fee.
+    Accessible.description: amountText.text + ", " + details.heard
 
     TovText {
+        id: amountText
         objectName: "sheetAmount"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -30,6 +33,7 @@ BottomSheetFrame {
         minimumPixelSize: 10
     }
     DetailRows {
+        id: details
         width: parent.width
         spacing: sheet.spacing
         rows: [

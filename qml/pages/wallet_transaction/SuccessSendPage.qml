@@ -13,6 +13,8 @@ TovScaffold {
     readonly property bool sent: controller.status === SuccessSendController.Sent
 
     title: Tr.t("status_info")
+    // How it ended, heard as the page comes and as the look-up decides.
+    outcome: statusText.text
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
     onBack: Navigator.back()
     // Only the title bar's back button leaves this page; Escape does what it does.
@@ -30,6 +32,7 @@ TovScaffold {
             asset: page.sent ? "images/success.svg" : "images/wallet_ic_common_warn.svg"
         }
         TovText {
+            id: statusText
             objectName: "statusText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

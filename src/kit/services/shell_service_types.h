@@ -27,6 +27,7 @@ class LoadingOverlayHandle : public QObject
     QML_NAMED_ELEMENT(LoadingOverlay)
     QML_SINGLETON
     Q_PROPERTY(bool showing READ isShowing NOTIFY showingChanged)
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY waitingChanged)
     Q_PROPERTY(QString textKey READ textKey NOTIFY textKeyChanged)
 
 public:
@@ -35,17 +36,21 @@ public:
     {
         connect(LoadingOverlay::instance(), &LoadingOverlay::showingChanged, this,
                 &LoadingOverlayHandle::showingChanged);
+        connect(LoadingOverlay::instance(), &LoadingOverlay::waitingChanged, this,
+                &LoadingOverlayHandle::waitingChanged);
         connect(LoadingOverlay::instance(), &LoadingOverlay::textKeyChanged, this,
                 &LoadingOverlayHandle::textKeyChanged);
     }
 
     bool isShowing() const { return LoadingOverlay::instance()->isShowing(); }
+    bool isWaiting() const { return LoadingOverlay::instance()->isWaiting(); }
     QString textKey() const { return LoadingOverlay::instance()->textKey(); }
     Q_INVOKABLE void show(const QString &textKey = {}) { LoadingOverlay::show(textKey); }
     Q_INVOKABLE void dismiss() { LoadingOverlay::dismiss(); }
 
 signals:
     void showingChanged();
+    void waitingChanged();
     void textKeyChanged();
 };
 

@@ -323,7 +323,7 @@ void WebViewController::reportProgress(int percent)
     emit progressChanged();
 }
 
-void WebViewController::reportLoadStopped()
+void WebViewController::reportLoadStopped(bool failed)
 {
     // A load that ended without a new document (no content, a download,
     // stopped) leaves the old one shown, and it may ask again.
@@ -334,6 +334,10 @@ void WebViewController::reportLoadStopped()
     tellBar(before);
     if (isClosed())
         return;
+    const QString failure = failed ? services().translator->translate(
+                                             u"web_view_load_failed"_s, {WebAddress::hostText(QUrl(currentAddress()))})
+                                   : QString();
+    assignAndNotify(m_loadFailure, failure, &WebViewController::loadFailureChanged);
     // The visit's row is for the address it was opened with, not the page
     // that just loaded.
     saveHistorySearch(m_url.toString());
@@ -534,8 +538,12 @@ void WebViewController::reportSiteStorage(const QString &answer)
 void WebViewController::saveHistorySearch(const QString &address)
 {
     Async::on(this, CommonUtils::isUrlEfficient(address)).then([this, address](bool answered) {
+        // An address that does not answer is no visit to keep. A web
+        // address the browser opened shows for itself what failed; only one
+        // that is none (no host) is refused in words.
         if (!answered) {
-            services().notifier->toastKey(u"invalid_access_address"_s);
+            if (WebAddress::originOf(QUrl(address, QUrl::StrictMode)).isEmpty())
+                services().notifier->toastKey(u"invalid_access_address"_s);
             return;
         }
         if (isClosed())

@@ -43,6 +43,7 @@ class WebViewController : public PageController, public BridgeHost
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadFailureChanged)
     Q_PROPERTY(QString originText READ originText NOTIFY originChanged)
     Q_PROPERTY(QString loadingOrigin READ loadingOrigin NOTIFY originChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
@@ -94,6 +95,9 @@ public:
 
     QUrl url() const { return m_url; }
     QString title() const { return m_title; }
+    // Why the last load of the page failed, naming its host; "" while the
+    // page loads or has loaded.
+    QString loadFailure() const { return m_loadFailure; }
     // The main frame's origin as the bar shows it (ASCII, the host in its
     // punycode form); "" while no document has said it is there.
     QString originText() const;
@@ -144,7 +148,7 @@ public:
     Q_INVOKABLE void reportUrl(const QUrl &url, bool canGoBack);
     Q_INVOKABLE void reportTitle(const QString &title);
     Q_INVOKABLE void reportProgress(int percent);
-    Q_INVOKABLE void reportLoadStopped();
+    Q_INVOKABLE void reportLoadStopped(bool failed = false);
     // A console line of any frame: never a request. One shaped like a
     // request is logged as dropped (not its text).
     Q_INVOKABLE void reportConsoleMessage(const QString &message);
@@ -199,6 +203,7 @@ signals:
     void pageLoadFinished();
 
     void titleChanged();
+    void loadFailureChanged();
     void originChanged();
     void progressChanged();
 
@@ -256,6 +261,7 @@ private:
     QUrl m_currentUrl;
     bool m_canGoBack = false;
     QString m_title;
+    QString m_loadFailure;
     double m_progress = 0.0;
     bool m_historySaved = false;
     bool m_faviconsAwaited = false;

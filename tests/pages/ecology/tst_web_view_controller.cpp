@@ -796,6 +796,22 @@ private slots:
         QCOMPARE(titles.size(), 1);
     }
 
+    // A load that failed names its host until a load ends well.
+    void loadFailureNamesTheHost()
+    {
+        auto *browser = openAt(QUrl(u"https://swap.example/"_s));
+        QSignalSpy failures(browser, &WebViewController::loadFailureChanged);
+        QCOMPARE(browser->loadFailure(), QString());
+        browser->reportLoadStopped(true);
+        QCOMPARE(browser->loadFailure(), u"The page could not be opened: swap.example"_s);
+        browser->reportLoadStopped(true);
+        QCOMPARE(failures.size(), 1);
+        browser->reportLoadStopped();
+        QCOMPARE(browser->loadFailure(), QString());
+        QCOMPARE(failures.size(), 2);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the visits' address checks have answered
+    }
+
     // One visit stores at most one row, for the address it was opened with,
     // with the icon of the page current when the row was stored.
     void oneHistoryRowPerVisit()
@@ -880,15 +896,28 @@ private slots:
         QCOMPARE(WebAddress::pickIcon(icons, QUrl(page)), icon);
     }
 
+    // An address that does not answer is kept out of the history. A web
+    // address the browser opens shows for itself what failed: no word is
+    // said; one that is no web address is refused after every load.
+    void addressThatDoesNotAnswerStoresNothing_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("web address") << site.url(u"/missing"_s).toString() << QStringList();
+        QTest::newRow("no host") << u"https://"_s << QStringList{u"Invalid access url"_s, u"Invalid access url"_s};
+    }
+
     void addressThatDoesNotAnswerStoresNothing()
     {
-        const QString missing = site.url(u"/missing"_s).toString();
-        auto *browser = f.open<WebViewController>({{u"url"_s, missing}});
+        QFETCH(QString, address);
+        QFETCH(QStringList, toasts);
+        auto *browser = f.open<WebViewController>({{u"url"_s, address}});
         browser->reportLoadStopped();
-        QTRY_COMPARE(f.notifier.toasts, QStringList{u"Invalid access url"_s});
+        QVERIFY(AnswerWatch::waitForQuiet());   // the address check has answered
         browser->reportLoadStopped();   // again after every load of the visit
-        QTRY_COMPARE(f.notifier.toasts.size(), 2);
-        QCOMPARE(historyRows(missing), 0);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(historyRows(address), 0);
+        QTRY_COMPARE(f.notifier.toasts, toasts);
     }
 
     void closedBeforeTheCheckStoresNothing()
