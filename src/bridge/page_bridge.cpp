@@ -272,14 +272,6 @@ PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
     });
 }
 
-void PageBridge::noteRefusal(const QUrl &origin)
-{
-    // A page that leaves (or sends the browser elsewhere) before the user
-    // answers takes its dialog with it: that is a no too, or pages that hand
-    // the browser to each other would ask again and again.
-    noteUserRefusal(origin);
-}
-
 bool PageBridge::isShowable(PageText kind, const QString &text)
 {
     // The length first: a long text costs no look at its characters.
@@ -428,7 +420,7 @@ void PageBridge::connectWallet(Request request, const Record &entity, const QUrl
         .then([this, screen, request, entity, origin, turn](bool ok) {
             if (!ok) {
                 turn->done();
-                noteRefusal(origin);
+                noteUserRefusal(origin);
                 replyCancel(origin);
                 return QtFuture::makeReadyFuture();
             }
@@ -678,7 +670,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn](bool ok) {
             if (!ok) {
                 turn->done();
-                noteRefusal(origin);
+                noteUserRefusal(origin);
                 return QtFuture::makeReadyFuture();   // the page keeps waiting
             }
             const CreateWalletEntity wallet = currentWallet();
@@ -723,7 +715,7 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                         replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
                         return;
                     case TransactionOutcome::Cancelled:
-                        noteRefusal(origin);
+                        noteUserRefusal(origin);
                         replyCancel(origin);
                         return;
                     default:
@@ -770,7 +762,7 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
         .then([this, screen, restore, entity, origin, turn](bool ok) {
             turn->done();
             if (!ok) {
-                noteRefusal(origin);
+                noteUserRefusal(origin);
                 return QtFuture::makeReadyFuture();
             }
             QString words = restore ? text(entity->mnemonics) : freshWords();
@@ -959,7 +951,7 @@ QFuture<std::optional<QString>> PageBridge::unlock(const QUrl &origin, bool conn
                 if (connect)
                     replyWrongPassword(origin);
             } else {
-                noteRefusal(origin);
+                noteUserRefusal(origin);
                 replyCancel(origin);
             }
             return std::optional<QString>();

@@ -116,7 +116,10 @@ public:
     // requests and the browser's own prompts alike.
     bool mayAskUser() const;
     // The user said no to something `origin` asked; the browser's own
-    // prompts count the same as the bridge's dialogs.
+    // prompts count the same as the bridge's dialogs. A page that leaves (or
+    // sends the browser elsewhere) before the user answers takes its dialog
+    // with it: that is a no too, or pages that hand the browser to each
+    // other would ask again and again.
     void noteUserRefusal(const QUrl &origin);
 
 private:
@@ -142,9 +145,6 @@ private:
     // while another request of it waits for the user (and a toast) or
     // while the visit's refusals hold (mayAskUser).
     TurnHold takeTurn(const QUrl &origin);
-    // A request of the origin was refused: the user said no, or its page
-    // went before the user answered.
-    void noteRefusal(const QUrl &origin);
     // Whether the page's texts of the request may be shown; when not, the
     // request is refused (a toast, the cancel reply).
     bool textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText, QString>> texts);

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
+#include "transfer/settled_records.h"
 
 #include <QDebug>
 
@@ -80,8 +81,7 @@ QFuture<MailResend::Reach> MailResend::standing(QObject *context, DBUtil &store,
                 return ready(Reach{});
             const auto at = [count = count.value()](Standing standing) { return Reach{standing, count}; };
             if (heightTaken(record, count.value())) {
-                if (!record.takenSeen && !kept->setTransRecordTakenSeen(record.id))
-                    qWarning().noquote() << "a taken mail was not noted so:" << record.hash;
+                SettledRecords::noteTaken(*kept, record);
                 return ready(at(Standing::Taken));
             }
             if (record.wasTaken())

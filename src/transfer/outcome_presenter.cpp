@@ -35,7 +35,9 @@ QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const Transac
             if (result.toString() != OutcomeTable::kResend)
                 return result;
             const auto record = store->findTransRecordById(id);
-            if (record && record->has_value() && (*record)->hasMail())
+            if (!record || !record->has_value())
+                return result;
+            if ((*record)->hasMail())
                 screen.setReplacing(id);
             else if (!store->deleteTransRecordById(id))
                 qWarning("the record of a transaction that never left was not removed");

@@ -229,11 +229,7 @@ private:
         m_signAt = record.height;
         Finding finding = found(Verdict::SignAtHeight, record.hash);
         finding.height = record.height;
-        if (reach.gap(record)) {
-            finding = aged(finding, record);
-            finding.verdict = Verdict::SignAtHeight;
-        }
-        return finding;
+        return reach.gap(record) ? aged(finding, record) : finding;
     }
 
     // Not taken yet: the very mail the user authorised goes again.

@@ -6,6 +6,12 @@
 
 using Record = WalletTransRecordEntity;
 
+void SettledRecords::noteTaken(DBUtil &store, const Record &record)
+{
+    if (record.hasMail() && !record.wasTaken() && !store.setTransRecordTakenSeen(record.id))
+        qWarning().noquote() << "a taken mail was not noted so:" << record.hash;
+}
+
 void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
 {
     if (!row.hash || row.hash->isEmpty())
@@ -14,9 +20,7 @@ void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
     if (!found || !found->has_value() || (*found)->fate == Record::Void)
         return;
     const Record &record = **found;
-    // Shown, it is the chain's: it never goes again.
-    if (record.hasMail() && !record.wasTaken() && !store.setTransRecordTakenSeen(record.id))
-        qWarning().noquote() << "a shown mail was not noted as taken:" << record.hash;
+    noteTaken(store, record);
     setAsideRivals(store, record);
     if (row.isPending() || record.fate == Record::Settled)
         return;

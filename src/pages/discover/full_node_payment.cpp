@@ -9,6 +9,7 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
+#include "transfer/settled_records.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/mail_resend.h"
 #include "transfer/transaction_road.h"
@@ -157,8 +158,7 @@ void FullNodePayment::notePaid(const PageController &screen, qint64 tansType, co
     if (!records)
         return;
     for (const WalletTransRecordEntity &record : *records)
-        if (record.hasMail() && !record.wasTaken() && !store->setTransRecordTakenSeen(record.id))
-            qWarning().noquote() << "a paid subject's kept mail was not noted as taken:" << record.hash;
+        SettledRecords::noteTaken(*store, record);
 }
 
 QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,
