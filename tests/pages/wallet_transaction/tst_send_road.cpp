@@ -373,6 +373,8 @@ private slots:
         fill(send, amount);
         // A typed text the rules keep as it is.
         QCOMPARE(send->amountText(), amount);
+        // The loads the switch of instance started are over before the log is cleared.
+        QVERIFY(AnswerWatch::waitForQuiet());
         w.f.chain.clearRequests();
         send->submitAction();
         QTRY_COMPARE(w.f.notifier.toasts, QStringList{SendRoadFixture::text(toast.toLatin1().constData())});
