@@ -1,7 +1,8 @@
 // The in-app browser's controller without a web view: the start address,
 // origins, the navigation filter and the link policy, scripts bound to the
 // origin they were meant for, which page requests count, the history row
-// of a visit, back and close, the sheet's actions and the permission
+// of a visit, what the browser's profile keeps on disk and what is cleared
+// past the limit, back and close, the sheet's actions and the permission
 // prompt; the bar and the prompts name only the document on screen. The
 // view's reports are made by hand, as the browser library's view makes
 // them.
