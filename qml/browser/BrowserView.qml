@@ -12,9 +12,9 @@ import Corvid.Ecology
 // lines are reported but are never requests. The page's document.domain
 // stays its own, no script opens a window without a click, and a page's
 // beforeunload never keeps the user from going back. The profile is the
-// browser's one, kept on disk, with no HTTP cache; what the main frame's
-// origin keeps there is measured from another world of the wallet's
-// (ApplicationWorld) at each document and every second (SiteStorage).
+// browser's one, kept on disk, with no HTTP cache; the controller measures
+// it on disk, and what it finds past the limit is cleared by
+// SiteDataCleaner, which a new page waits for.
 Item {
     id: browser
 
@@ -111,11 +111,24 @@ Item {
                 mainFrame("messageHandlers", WebEngineScript.MainWorld, {sourceCode: browser.controller.injectScript}),
                 mainFrame("requestLines", WebEngineScript.MainWorld, {sourceCode: browser.controller.requestLineScript}),
                 mainFrame("webChannel", WebEngineScript.UserWorld, {sourceUrl: "qrc:/qtwebchannel/qwebchannel.js"}),
-                mainFrame("requestRelay", WebEngineScript.UserWorld, {sourceCode: browser.controller.requestRelayScript}),
-                mainFrame("siteStorage", WebEngineScript.ApplicationWorld, {sourceCode: browser.controller.siteStorageScript})
+                mainFrame("requestRelay", WebEngineScript.UserWorld, {sourceCode: browser.controller.requestRelayScript})
             ]
-            browser.controller.onWebViewCreated()
+            browser.start()
         }
+    }
+
+    // The first page loads once what was past the limit is cleared.
+    function start() {
+        cleared.enabled = SiteDataCleaner.busy // qmllint disable
+        if (!cleared.enabled)
+            browser.controller.onWebViewCreated()
+    }
+
+    Connections {
+        id: cleared
+        target: SiteDataCleaner // qmllint disable
+        enabled: false
+        function onBusyChanged() { browser.start() }
     }
 
     Connections {
@@ -128,10 +141,7 @@ Item {
             view.runJavaScript(browser.controller.faviconScript, WebEngineScript.ApplicationWorld, // qmllint disable unqualified
                                result => browser.controller.reportFavicons(result || []))
         }
-        function onSiteStorageCheckRequested() {
-            view.runJavaScript(browser.controller.siteStorageCheckScript, WebEngineScript.ApplicationWorld, // qmllint disable unqualified
-                               result => browser.controller.reportSiteStorage(typeof result === "string" ? result : ""))
-        }
+        function onSiteDataClearRequested(origins: list<string>) { SiteDataCleaner.clear(origins) } // qmllint disable
         function onPermissionAnswered(securityOrigin: url, feature: int, granted: bool) {
             view.grantFeaturePermission(securityOrigin, feature, granted)
         }

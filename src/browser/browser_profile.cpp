@@ -1,5 +1,6 @@
 #include "browser/browser_profile.h"
 
+#include "pages/ecology/site_storage.h"
 #include "pages/ecology/web_view_controller.h"
 
 #include <QDir>
@@ -25,3 +26,6 @@ BrowserProfile::BrowserProfile(QObject *parent)
     }
     m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
 }
+
+QString BrowserProfile::clearPage() const { return SiteStorage::clearPage(); }
+QString BrowserProfile::clearedLine() const { return SiteStorage::kCleared; }

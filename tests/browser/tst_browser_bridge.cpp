@@ -11,8 +11,10 @@
 // requests that name a script of the page as their source, opens nothing;
 // nor does a page that asked the wallet to load another one and keeps
 // writing, in that one's name, while it comes. What a page stores outlives
-// the visit, up to the wallet's limit for one site: past it, the site's data
-// is cleared and the browser closes. The bar and the prompts name only the document on screen: a
+// the visit, up to the wallet's limit for one host and one visit, measured
+// on the profile's disk: past it (by the page, its frames of any host, in
+// any kind of storage, busy or not), the sites' data is cleared and the
+// browser closes. The bar and the prompts name only the document on screen: a
 // page that keeps the wallet loading another origin's address is never
 // named as that origin, and a window no click asked for is offered to no
 // one. A page's document.domain stays its own, so a sibling frame cannot
@@ -48,9 +50,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +103,9 @@ class tst_BrowserBridge : public QObject
     qsizetype m_read = 0;     // lines already taken by replyOn()
 
     QPointer<WebViewController> m_web;   // the page shown
+    // Sites of the storage rows, each on a loopback address of its own (the
+    // engine counts a host's origins together), "14" and "14b" on one.
+    std::map<QString, std::unique_ptr<LoopbackSite>> m_stores;
 
 
     // "/web_view" on the site's page (or `address`), once the page's script
@@ -235,6 +243,23 @@ class tst_BrowserBridge : public QObject
         return stalls.longest();
     }
 
+    // "/web_view" on `address` over "/support", its console heard.
+    bool visit(const QUrl &address)
+    {
+        m_app.navigator().replaceAll(u"/support"_s);
+        return m_app.navigator().push(u"/web_view"_s, {{u"url"_s, address.toString()}})
+            && m_console.attach(*m_app.engine(), m_app.navigator().topPage());
+    }
+
+    // A storage row's page: `site`'s hoard.html storing what `query` asks.
+    QUrl hoard(const QString &site, const QString &query = {}) const
+    {
+        QUrl page = m_stores.at(site)->url(u"/hoard.html"_s);
+        page.setQuery(query);
+        return page;
+    }
+    static QString framing(const QUrl &frame) { return u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())); }
+
     QString tr(const QString &key, const QVariantList &args = {}) const
     {
         return args.isEmpty() ? Translator::instance().translate(key) : Translator::instance().translate(key, args);
@@ -272,6 +297,14 @@ private slots:
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
                                           "localStorage.setItem('visit', 'kept');</script>");
         }
+
+        for (const QString &site : {u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s}) {
+            m_stores[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
+            QVERIFY2(m_stores[site]->isListening(), qPrintable(site));
+        }
+        m_stores[u"14b"_s] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0.14"_s));
+        for (auto &[name, site] : m_stores)
+            site->add(u"/hoard.html"_s, pageFile("hoard.html"));
 
         WebViewController::setSiteStorageLimit(kStorageLimit);
         QString error;
@@ -1049,15 +1082,10 @@ private slots:
         const QString cleared = tr(u"web_view_storage_cleared"_s, {origin});
         m_app.notifier.toasts.clear();
 
-        const auto visit = [this](const QUrl &address) {
-            m_app.navigator().replaceAll(u"/support"_s);
-            return m_app.navigator().push(u"/web_view"_s, {{u"url"_s, address.toString()}})
-                && m_console.attach(*m_app.engine(), m_app.navigator().topPage());
-        };
         WebViewController::setSiteStorageLimit(limitWhileStoring);
         QVERIFY(visit(storing));
         WebViewController::setSiteStorageLimit(kStorageLimit);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0"_s); }, LoadMs));
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
         QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
                  qPrintable(m_console.lines().join(u", ")));
         if (limitWhileStoring != kStorageLimit)
@@ -1075,7 +1103,60 @@ private slots:
         // The next visit only looks.
         QVERIFY(visit(looking));
         QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), over ? u"hoard:had:0:0"_s : u"hoard:had:524288:524288"_s);
+        QCOMPARE(m_console.lines().first(), over ? u"hoard:had:0:0:0"_s : u"hoard:had:524288:524288:0"_s);
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // The limit holds for what the page's frames store (whatever their
+    // hosts: the profile may grow by no more than the limit in one visit),
+    // for a page that keeps its main thread busy once it has stored, for the
+    // origin's file system, and for the other origins of the page's host,
+    // which the engine counts with it. The browser closes with the toast
+    // naming the page, and at the next visit every site concerned has
+    // nothing left and stays open.
+    void siteStorageIsCappedOnDisk_data()
+    {
+        QTest::addColumn<QUrl>("page");
+        QTest::addColumn<int>("storers");   // pages (frames or the page) that store
+        QTest::addColumn<QList<QUrl>>("next");   // visited next: nothing left, and open
+        QTest::newRow("a frame of another host")
+            << hoard(u"10"_s, framing(hoard(u"11"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"11"_s), hoard(u"10"_s)};
+        QTest::newRow("frames of two hosts, each under the limit")
+            << hoard(u"15"_s, framing(hoard(u"16"_s, u"cache=1536&"_s + framing(hoard(u"17"_s, u"idb=1536"_s)))))
+            << 2 << QList<QUrl>{hoard(u"16"_s), hoard(u"17"_s), hoard(u"15"_s)};
+        QTest::newRow("a page that stays busy") << hoard(u"12"_s, u"cache=3072&busy=60000"_s) << 1
+                                                << QList<QUrl>{hoard(u"12"_s)};
+        QTest::newRow("the origin's file system") << hoard(u"13"_s, u"fs=3072"_s) << 1
+                                                  << QList<QUrl>{hoard(u"13"_s)};
+        QTest::newRow("another port of the page's host")
+            << hoard(u"14"_s, framing(hoard(u"14b"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"14"_s), hoard(u"14b"_s)};
+    }
+    void siteStorageIsCappedOnDisk()
+    {
+        QFETCH(QUrl, page);
+        QFETCH(int, storers);
+        QFETCH(QList<QUrl>, next);
+        const QString cleared = tr(u"web_view_storage_cleared"_s, {WebAddress::originText(WebAddress::originOf(page))});
+        m_app.notifier.toasts.clear();
+
+        QVERIFY(visit(page));
+        QVERIFY2(QTest::qWaitFor([&] { return linesStarting(u"hoard:stored"_s) == storers; }, LoadMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
+                 qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+        QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+
+        for (const QUrl &site : next) {
+            QVERIFY(visit(site));
+            QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+            QVERIFY2(m_console.lines().first() == u"hoard:had:0:0:0"_s,
+                     qPrintable(site.toString() + u" kept "_s + m_console.lines().first()));
+            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            QVERIFY2(m_app.navigator().current() == u"/web_view"_s, qPrintable(site.toString() + u" was closed"_s));
+            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        }
         m_app.navigator().replaceAll(u"/support"_s);
     }
 };

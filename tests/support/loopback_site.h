@@ -1,6 +1,8 @@
 #pragma once
 
-// A small web site on 127.0.0.1 for browser tests: answers GET with the
+// A small web site on loopback (127.0.0.1 unless told another loopback
+// address: the engine counts a host's origins together) for browser tests:
+// answers GET with the
 // pages it was given (404 for any other path; 204 for an address added
 // with no content), each after its delay and with the header lines it was
 // given, and closes each connection.
@@ -24,7 +26,10 @@ public:
         QByteArray headers;   // more header lines, each ending "\r\n"
     };
 
-    LoopbackSite() { listen(QHostAddress::LocalHost, 0); }
+    explicit LoopbackSite(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0)
+    {
+        listen(address, port);
+    }
 
     void add(const QString &path, const QByteArray &body, const QByteArray &type = "text/html; charset=utf-8",
              int delayMs = 0, const QByteArray &headers = {})
@@ -39,7 +44,7 @@ public:
     }
     QUrl url(const QString &path = QStringLiteral("/")) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+        return QUrl(QStringLiteral("http://%1:%2%3").arg(serverAddress().toString()).arg(serverPort()).arg(path));
     }
     int requests() const { return m_requests; }
 

@@ -1,76 +1,75 @@
 #include "pages/ecology/site_storage.h"
 
-#include "pages/ecology/web_address.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The check's name in the wallet's world; no page script runs there.
-constexpr QLatin1String kCheck("corvidSiteStorageCheck");
-
-}
-
-QString SiteStorage::watchScript(qint64 limitBytes)
+QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QSet<QString> &shown,
+                                 qint64 limit)
 {
-    return uR"js((function () {
-  'use strict';
-  const limit = %1;
-  const origin = location.origin;
-  let used = -1;
-  let cleared = false;
-  let measuring = false;
-  const settled = work => work.then(() => {}, () => {});
-  // Everything the origin keeps. A database its page holds open goes as
-  // soon as the page lets it go, at the latest when the page is left.
-  const clear = () => {
-    for (const area of ['localStorage', 'sessionStorage']) {
-      try { self[area].clear(); } catch (e) {}
+    const bool visitPast = now.total - atStart.total > limit;
+    QSet<QString> hosts;
+    for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
+        if (host->bytes > limit || (visitPast && host->bytes > atStart.hosts.value(host.key()).bytes))
+            hosts.insert(host.key());
     }
-    const work = [];
-    if (self.caches)
-      work.push(settled(caches.keys().then(names => Promise.all(names.map(name => caches.delete(name))))));
-    if (self.indexedDB && indexedDB.databases)
-      work.push(settled(indexedDB.databases().then(all => all.forEach(db => indexedDB.deleteDatabase(db.name)))));
-    if (navigator.serviceWorker)
-      work.push(settled(navigator.serviceWorker.getRegistrations()
-                          .then(all => Promise.all(all.map(one => one.unregister())))));
-    return Promise.all(work);
-  };
-  const measure = () => {
-    if (measuring || cleared || !navigator.storage || !navigator.storage.estimate)
-      return;
-    measuring = true;
-    navigator.storage.estimate()
-      .then(estimate => {
-        used = Number(estimate.usage) || 0;
-        if (used > limit)
-          return clear().then(() => { cleared = true; });
-      })
-      .catch(() => {})
-      .finally(() => { measuring = false; });
-  };
-  self.%2 = () => {
-    measure();
-    return JSON.stringify([origin, used, cleared]);
-  };
-  measure();
-})();)js"_s.arg(limitBytes).arg(kCheck);
+    if (visitPast) {
+        for (const QString &origin : shown)
+            hosts.insert(ProfileUsage::hostOf(origin));
+    }
+    QSet<QString> origins;
+    for (const QString &host : std::as_const(hosts))
+        origins.unite(now.hosts.value(host).origins);
+    for (const QString &origin : shown) {
+        if (hosts.contains(ProfileUsage::hostOf(origin)))
+            origins.insert(origin);
+    }
+    QStringList sorted(origins.cbegin(), origins.cend());
+    sorted.sort();
+    return sorted;
 }
 
-QString SiteStorage::checkScript()
+QString SiteStorage::clearPage()
 {
-    return u"typeof self.%1 === 'function' ? self.%1() : ''"_s.arg(kCheck);
-}
-
-SiteStorage::Finding SiteStorage::readFinding(const QString &answer)
-{
-    const QJsonArray found = QJsonDocument::fromJson(answer.toUtf8()).array();
-    if (found.size() != 3 || !found.at(0).isString() || !found.at(1).isDouble() || !found.at(2).isBool())
-        return {};
-    return {WebAddress::originOf(QUrl(found.at(0).toString())), qint64(found.at(1).toDouble()),
-            found.at(2).toBool()};
+    return uR"html(<!doctype html><meta charset="utf-8"><script>
+'use strict';
+(async function () {
+  const settled = work => Promise.resolve(work).then(() => {}, () => {});
+  // The origin's private file system, and the older kinds of it.
+  const emptyFolder = async folder => {
+    const names = [];
+    for await (const [name] of folder.entries())
+      names.push(name);
+    await Promise.all(names.map(name => settled(folder.removeEntry(name, {recursive: true}))));
+  };
+  const emptyFileSystem = type => new Promise(done => {
+    if (!self.webkitRequestFileSystem)
+      return done();
+    self.webkitRequestFileSystem(type, 0, system => system.root.createReader().readEntries(entries => {
+      let left = entries.length;
+      if (!left)
+        return done();
+      const one = () => --left || done();
+      for (const entry of entries)
+        entry.isDirectory ? entry.removeRecursively(one, one) : entry.remove(one, one);
+    }, done), done);
+  });
+  for (const area of ['localStorage', 'sessionStorage']) {
+    try { self[area].clear(); } catch (e) {}
+  }
+  const work = [emptyFileSystem(self.TEMPORARY), emptyFileSystem(self.PERSISTENT)];
+  if (self.caches)
+    work.push(settled(caches.keys().then(names => Promise.all(names.map(name => caches.delete(name))))));
+  // A deletion waits until no page holds the database open.
+  if (self.indexedDB && indexedDB.databases)
+    work.push(settled(indexedDB.databases().then(all => Promise.all(all.map(db => new Promise(done => {
+      const deletion = indexedDB.deleteDatabase(db.name);
+      deletion.onsuccess = deletion.onerror = done;
+    }))))));
+  if (navigator.serviceWorker)
+    work.push(settled(navigator.serviceWorker.getRegistrations().then(all => Promise.all(all.map(one => one.unregister())))));
+  if (navigator.storage && navigator.storage.getDirectory)
+    work.push(settled(navigator.storage.getDirectory().then(emptyFolder)));
+  await Promise.all(work.map(settled));
+  console.log('%1');
+})();
+</script>)html"_s.arg(kCleared);
 }

@@ -1,37 +1,37 @@
 #pragma once
 
+#include "pages/ecology/profile_usage.h"
+
+#include <QLatin1StringView>
+#include <QSet>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 #include <QtGlobal>
 
 // What one site may keep in the browser's profile, which lies beside the
-// wallet's database. The engine offers each origin most of the disk and
-// heeds no quota of the wallet's, so the wallet measures the page's origin
-// itself with the engine's own account of it (navigator.storage.estimate:
-// Cache Storage, IndexedDB, service workers' scripts and caches) from a
-// script world of its own (ApplicationWorld), where the page can neither
-// see the check nor answer for the engine. An origin found past the limit
-// loses everything it keeps there and then: its caches, its databases, its
-// local and session storage, its service workers.
+// wallet's database. The engine offers each host most of the disk and heeds
+// no quota of the wallet's, so the wallet reads the profile's disk itself
+// (ProfileUsage, on a worker thread, where no page can hold it up) and
+// clears what is past its limit from a view of the browser library's own
+// (SiteDataCleaner): the engine has no call to clear an origin, so that view
+// opens an empty document of each origin to clear (nothing loaded, its base
+// address the origin's) and runs clearPage's script there.
 class SiteStorage
 {
 public:
-    // What a check found in the main frame's document.
-    struct Finding
-    {
-        QUrl origin;
-        qint64 used = -1;   // bytes the engine counts; -1 before any answer
-        bool cleared = false;   // past the limit, and cleared
-    };
-
-    // The script the main frame's documents get at their creation, in the
-    // wallet's world: it defines the check for `limitBytes` and runs the
-    // first one at once, so an origin still past the limit from an earlier
-    // visit is cleared as its page starts.
-    static QString watchScript(qint64 limitBytes);
-    // Run in the same world: starts the next check, and answers what the
-    // last one found (readFinding reads it).
-    static QString checkScript();
-    // A finding from checkScript's answer; an empty one for anything else.
-    static Finding readFinding(const QString &answer);
+    // The origins to clear after a check of the profile (none when it is
+    // within the limit): every origin of a host that keeps more than
+    // `limit`, and, once the profile has grown by more than `limit` since
+    // the visit began, every origin of the hosts that grew and of the hosts
+    // the visit showed (`shown`: the page and its frames, whatever their
+    // hosts), since what the engine keeps in files all origins share names
+    // no one.
+    static QStringList toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QSet<QString> &shown,
+                               qint64 limit);
+    // The document the cleaner opens in an origin: its script clears
+    // everything the origin keeps (caches, databases, its file systems,
+    // local and session storage, service workers), then writes kCleared on
+    // its console.
+    static QString clearPage();
+    static constexpr QLatin1StringView kCleared{"corvid:site-data-cleared"};
 };

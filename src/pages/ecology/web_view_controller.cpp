@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -87,8 +90,6 @@ QString WebViewController::fixedDomainScript() const { return WebAddress::fixedD
 QString WebViewController::requestRelayScript() const { return WebAddress::requestRelayScript(); }
 QString WebViewController::channelObject() const { return WebAddress::kChannelObject; }
 QString WebViewController::faviconScript() const { return WebAddress::faviconScript(); }
-QString WebViewController::siteStorageScript() const { return SiteStorage::watchScript(siteStorageLimit()); }
-QString WebViewController::siteStorageCheckScript() const { return SiteStorage::checkScript(); }
 
 void WebViewController::onInit()
 {
@@ -112,9 +113,9 @@ void WebViewController::onInit()
                             [bridge = m_bridge](const QVariant &) { bridge->walletSwitched(); });
 
     // A page may store at any time, whatever stands over it.
+    m_storageLimit = siteStorageLimit();
     m_storageChecks.setInterval(kStorageCheckMs);
-    connect(&m_storageChecks, &QTimer::timeout, this, &WebViewController::siteStorageCheckRequested);
-    m_storageChecks.start();
+    connect(&m_storageChecks, &QTimer::timeout, this, &WebViewController::measureStorage);
 }
 
 PageServices WebViewController::bridgeServices()
@@ -288,14 +289,20 @@ void WebViewController::load(const QUrl &url)
     m_navigating = true;
     const QString before = barText();
     m_loadTarget = WebAddress::originOf(url);
+    noteShown(url);
     tellBar(before);
     emit loadRequested(url);
 }
 
 void WebViewController::onWebViewCreated()
 {
-    if (!isClosed())
-        load(m_url);
+    if (isClosed())
+        return;
+    // What the profile holds before the first page starts is the visit's start.
+    m_storageFolder = storageFolder();
+    measureStorage();
+    m_storageChecks.start();
+    load(m_url);
 }
 
 void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
@@ -425,6 +432,7 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return true;
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
+        noteShown(url);
         if (!mainFrame)
             return true;
         if (WebAddress::mayShow(url)) {
@@ -523,15 +531,47 @@ void WebViewController::reportFavicons(const QStringList &icons)
         qWarning("Browser history: the page's icon was not stored");
 }
 
-void WebViewController::reportSiteStorage(const QString &answer)
+void WebViewController::noteShown(const QUrl &url)
 {
-    const SiteStorage::Finding found = SiteStorage::readFinding(answer);
-    if (isClosed() || m_storageCleared || !found.cleared || found.origin.isEmpty())
+    // Whatever the page or frame stores counts against the visit.
+    const QString origin = ProfileUsage::originOf(url.toString());
+    if (!origin.isEmpty())
+        m_shownOrigins.insert(origin);
+}
+
+void WebViewController::measureStorage()
+{
+    if (m_measuring || m_storageCleared || isClosed() || m_storageFolder.isEmpty())
+        return;
+    m_measuring = true;
+    Async::on(this, QtConcurrent::run(&ProfileUsage::measure, m_storageFolder)).then([this](const ProfileUsage &usage) {
+        m_measuring = false;
+        checkStorage(usage);
+    });
+}
+
+void WebViewController::checkStorage(const ProfileUsage &usage)
+{
+    if (isClosed() || m_storageCleared)
+        return;
+    if (!m_visitStart)
+        m_visitStart = usage;
+    const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, m_shownOrigins, m_storageLimit);
+    if (origins.isEmpty())
         return;
     m_storageCleared = true;
-    qCInfo(lcBrowser, "A site kept more than the wallet allows one site: its data was cleared and the browser closed");
+    m_storageChecks.stop();
+    // Named as the page the user opened when its host is among them.
+    const QString page = ProfileUsage::originOf(m_url.toString());
+    const QString pageHost = ProfileUsage::hostOf(page);
+    const bool pageCleared = std::any_of(origins.cbegin(), origins.cend(), [&](const QString &origin) {
+        return ProfileUsage::hostOf(origin) == pageHost;
+    });
+    const QUrl named = WebAddress::originOf(QUrl(pageCleared ? page : origins.first()));
+    qCInfo(lcBrowser, "Sites kept more than the wallet allows: their data is cleared and the browser closed");
+    emit siteDataClearRequested(origins);
     services().notifier->toast(services().translator->translate(u"web_view_storage_cleared"_s,
-                                                                {WebAddress::originText(found.origin)}));
+                                                                {WebAddress::originText(named)}));
     leave();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/bridge_host.h"
+#include "pages/ecology/profile_usage.h"
 #include "screens/page_controller.h"
 
 #include <QFuture>
@@ -12,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class PageBridge;
 class PasswordGate;
@@ -56,8 +58,6 @@ class WebViewController : public PageController, public BridgeHost
     Q_PROPERTY(QString requestRelayScript READ requestRelayScript CONSTANT)
     Q_PROPERTY(QString channelObject READ channelObject CONSTANT)
     Q_PROPERTY(QString faviconScript READ faviconScript CONSTANT)
-    Q_PROPERTY(QString siteStorageScript READ siteStorageScript CONSTANT)
-    Q_PROPERTY(QString siteStorageCheckScript READ siteStorageCheckScript CONSTANT)
 
 public:
     explicit WebViewController(QObject *parent = nullptr);
@@ -80,14 +80,16 @@ public:
     // all of them together; later asks are refused.
     static constexpr int kPermissionAsks = 3;
     static constexpr int kPermissionAsksPerVisit = 6;
-    // The most one origin may keep in the browser's profile (caches,
-    // databases, service workers), in bytes: past it, all the origin keeps
-    // is cleared and the browser closes (SiteStorage). Measured again every
-    // kStorageCheckMs while the page is open.
+    // The most one host may keep in the browser's profile (caches,
+    // databases, file systems), and the most the profile may grow by in one
+    // visit (the page and its frames together), in bytes: past it, what the
+    // hosts concerned keep is cleared and the browser closes (SiteStorage).
+    // Measured on the profile's disk as the page starts, then every
+    // kStorageCheckMs while it is open.
     static constexpr qint64 kSiteStorageBytes = qint64(50) * 1024 * 1024;
     static constexpr int kStorageCheckMs = 1000;
     static qint64 siteStorageLimit();
-    // Tests lower the limit; pages opened later keep to it.
+    // Tests lower the limit; browsers opened later keep to it.
     static void setSiteStorageLimit(qint64 bytes);
     // Where the browser keeps what pages store (cookies, local storage),
     // beside the wallet's database; created 0700. Empty when it cannot be.
@@ -114,8 +116,6 @@ public:
     QString requestRelayScript() const;
     QString channelObject() const;
     QString faviconScript() const;
-    QString siteStorageScript() const;
-    QString siteStorageCheckScript() const;
 
     // The origin of the main frame's document on screen (scheme, host,
     // port): the one its relay announced, once the engine's address has
@@ -170,9 +170,6 @@ public:
     // answer comes as permissionAnswered with the same origin and feature.
     Q_INVOKABLE void reportPermissionRequest(const QUrl &securityOrigin, const QString &resourceKey, int feature);
     Q_INVOKABLE void reportFavicons(const QStringList &icons);
-    // What the check of the main frame's storage answered
-    // (SiteStorage::checkScript), run in the wallet's world.
-    Q_INVOKABLE void reportSiteStorage(const QString &answer);
     // The page asks the engine to confirm leaving it (it set beforeunload):
     // true when the leaving is the wallet's own (the user went back or asked
     // for a reload), which the page has no say in; otherwise the engine's
@@ -212,8 +209,9 @@ signals:
     void reloadRequested();
     void scriptRequested(const QString &script);
     void faviconsRequested();
-    // Time to check the main frame's storage again (siteStorageCheckScript).
-    void siteStorageCheckRequested();
+    // What `origins` keep in the browser's profile is to be cleared, the
+    // browser closing meanwhile (SiteStorage).
+    void siteDataClearRequested(const QStringList &origins);
     void permissionAnswered(const QUrl &securityOrigin, int feature, bool granted);
     // A yes-or-no question for the user, texts translated.
     void promptRequested(int id, const QString &title, const QString &message, const QString &confirmText);
@@ -256,6 +254,10 @@ private:
     QString currentAddress() const;
     PageServices bridgeServices();
     void logDropped(Dropped reason);
+    void noteShown(const QUrl &url);
+    // Reads the profile's disk on a worker, then checks it (checkStorage).
+    void measureStorage();
+    void checkStorage(const ProfileUsage &usage);
 
     QUrl m_url;
     QUrl m_currentUrl;
@@ -283,6 +285,11 @@ private:
     QHash<QString, int> m_permissionAsks;   // per origin, this visit
     int m_visitPermissionAsks = 0;   // granted this visit, then counting on past the ceiling as refused
     QTimer m_storageChecks;
+    qint64 m_storageLimit = 0;   // the limit when the browser opened
+    QString m_storageFolder;
+    bool m_measuring = false;
+    std::optional<ProfileUsage> m_visitStart;   // the profile as the first page started
+    QSet<QString> m_shownOrigins;   // every origin the visit showed, frames too
     bool m_storageCleared = false;   // told and leaving
     bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top

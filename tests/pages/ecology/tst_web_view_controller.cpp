@@ -1,7 +1,8 @@
 // The in-app browser's controller without a web view: the start address,
 // origins, the navigation filter and the link policy, scripts bound to the
 // origin they were meant for, which page requests count, the history row
-// of a visit, back and close, the sheet's actions and the permission
+// of a visit, what the browser's profile keeps on disk and what is cleared
+// past the limit, back and close, the sheet's actions and the permission
 // prompt; the bar and the prompts name only the document on screen. The
 // view's reports are made by hand, as the browser library's view makes
 // them.
@@ -19,6 +20,7 @@
 #include "support/loopback_site.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -965,45 +968,95 @@ private slots:
     // script world: an origin cleared for keeping too much closes the
     // browser, with whatever stands over it, and a toast names the origin,
     // once. Anything else, malformed included, changes nothing.
-    void siteStorageAnswers_data()
+    // What the browser's profile keeps on disk, as the engine lays it out:
+    // a host past the limit (all its origins, whatever the port) is cleared
+    // and the browser closes with a toast naming the page (or the host
+    // cleared, when the page's is not), under whatever stands over it. What
+    // no page fills (the engine's caches) or lies outside the profile (a
+    // link) counts for nothing, and a cache index naming another site in a
+    // cache's name clears only its own.
+    void siteStorageOnDisk_data()
     {
-        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QVariantMap>("files");   // path in the profile -> bytes, or -> content
         QTest::addColumn<bool>("covered");   // a route over the browser's page
-        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<QStringList>("cleared");
+        QTest::addColumn<QString>("named");
 
-        const QString cleared = u"[\"https://a.example\",62914560,true]"_s;
-        QTest::newRow("cleared") << QStringList{cleared} << false << true;
-        QTest::newRow("cleared, told once") << QStringList{cleared, cleared} << false << true;
-        QTest::newRow("cleared under another route") << QStringList{cleared} << true << true;
-        QTest::newRow("under the limit") << QStringList{u"[\"https://a.example\",1024,false]"_s} << false << false;
-        QTest::newRow("before any answer") << QStringList{u"[\"https://a.example\",-1,false]"_s} << false << false;
-        QTest::newRow("malformed")
-            << QStringList{QString(), u"null"_s, u"[1,2,true]"_s, u"[\"https://a.example\",5,\"yes\"]"_s,
-                           u"[\"https://a.example\",5]"_s, u"{\"cleared\":true}"_s, u"[\"\",5,true]"_s}
-            << false << false;
+        const qint64 limit = WebViewController::kSiteStorageBytes;
+        const QString page = u"https://a.example"_s;
+        const QVariantMap database{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}};
+        QTest::newRow("a host past the limit") << database << false << QStringList{page} << page;
+        QTest::newRow("under another route") << database << true << QStringList{page} << page;
+        QTest::newRow("within the limit")
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}} << false
+            << QStringList() << QString();
+        QTest::newRow("two ports of one host")
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.leveldb/000003.log"_s, limit / 2 + 1},
+                           {u"IndexedDB/https_a.example_8443.indexeddb.blob/1/00/2"_s, limit / 2 + 1}}
+            << false << QStringList{page, u"https://a.example:8443"_s} << page;
+        const QByteArray origins = QByteArray("\x01\x18ORIGIN:https_b.example_0\x03" "000", 30);
+        QTest::newRow("a file system")
+            << QVariantMap{{u"File System/Origins/000003.log"_s, origins},
+                           {u"File System/000/t/00/00000001"_s, limit + 1}}
+            << false << QStringList{u"https://b.example"_s} << u"https://b.example"_s;
+        const QString cache = u"Service Worker/CacheStorage/"_s
+            + QString::fromLatin1(QCryptographicHash::hash("https_evil.example_0", QCryptographicHash::Sha1).toHex());
+        // A cache named "https://victim.example/", then the origin.
+        const QByteArray index = QByteArray("\x0a\x19\x0a\x17https://victim.example/\x12\x15https://evil.example/");
+        QTest::newRow("a cache named after another site")
+            << QVariantMap{{cache + u"/index.txt"_s, index}, {cache + u"/1/0_0"_s, limit + 1}}
+            << false << QStringList{u"https://evil.example"_s} << u"https://evil.example"_s;
+        QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << false
+                                                << QStringList() << QString();
+        QTest::newRow("a link out of the profile") << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, u"->"_s}}
+                                                   << false << QStringList() << QString();
     }
-    void siteStorageAnswers()
+    void siteStorageOnDisk()
     {
-        QFETCH(QStringList, answers);
+        QFETCH(QVariantMap, files);
         QFETCH(bool, covered);
-        QFETCH(bool, leaves);
+        QFETCH(QStringList, cleared);
+        QFETCH(QString, named);
+        QDir profile(WebViewController::storageFolder());
+        QVERIFY(profile.removeRecursively());
+        profile = QDir(WebViewController::storageFolder());
+        QTemporaryDir outside;
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            QVERIFY(profile.mkpath(QFileInfo(file.key()).path()));
+            const QString path = profile.filePath(file.key());
+            if (file->toString() == u"->"_s) {
+                QFile big(outside.filePath(u"big"_s));
+                QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(WebViewController::kSiteStorageBytes + 1));
+                QVERIFY(QFile::link(big.fileName(), path));
+                continue;
+            }
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            if (file->typeId() == QMetaType::QByteArray)
+                QVERIFY(written.write(file->toByteArray()) > 0);
+            else
+                QVERIFY(written.resize(file->toLongLong()));
+        }
+
         WebViewController *browser = openOverHome();
         QVERIFY(browser);
+        QSignalSpy clears(browser, SIGNAL(siteDataClearRequested(QStringList)));
+        QVERIFY(clears.isValid());
+        browser->onWebViewCreated();
         show(browser, QUrl(u"https://a.example/"_s));
-        QSignalSpy checks(browser, &WebViewController::siteStorageCheckRequested);
-        QVERIFY(checks.wait(2 * WebViewController::kStorageCheckMs));
         if (covered)
             QVERIFY(f.navigator().push(u"/support"_s));
-        for (const QString &answer : std::as_const(answers))
-            browser->reportSiteStorage(answer);
-        const QString told = Translator::instance().translate(u"web_view_storage_cleared"_s, {u"https://a.example"_s});
-        QCOMPARE(f.notifier.toasts, leaves ? QStringList{told} : QStringList());
-        QStringList stack{u"/mainHome"_s};
-        if (!leaves)
-            stack << u"/web_view"_s;
-        if (!leaves && covered)
-            stack << u"/support"_s;
-        QTRY_COMPARE(f.navigator().stack(), stack);
+        const QStringList stack = cleared.isEmpty() ? QStringList{u"/mainHome"_s, u"/web_view"_s}
+                                                    : QStringList{u"/mainHome"_s};
+        if (cleared.isEmpty())
+            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+        QTRY_COMPARE(f.navigator().stack().mid(0, 2), stack);
+        QCOMPARE(clears.size(), cleared.isEmpty() ? 0 : 1);
+        if (!cleared.isEmpty())
+            QCOMPARE(clears.first().first().toStringList(), cleared);
+        const QString told = Translator::instance().translate(u"web_view_storage_cleared"_s, {named});
+        QCOMPARE(f.notifier.toasts, named.isEmpty() ? QStringList() : QStringList{told});
+        QVERIFY(profile.removeRecursively());
     }
 
     // The screens that open explorer pages land on the browser with them.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+// What the pages keep in the browser's profile folder, read off the disk.
+// The engine files a page's storage under its origin, and counts (and lets
+// a page read) the origins of one host together, whatever their scheme or
+// port; so the wallet counts per host too:
+//   IndexedDB/<scheme>_<host>_<port>.indexeddb.leveldb and .blob
+//   Service Worker/CacheStorage/<hash>/ (its index names the origin, and
+//     the folder's name is the hash of that origin's name)
+//   File System/<nnn>/ (the origin's file system, both kinds; the table
+//     File System/Origins names the origin of each folder)
+// Everything else a page can grow (local and session storage, cookies,
+// service workers' scripts, WebSQL) is in files shared by all origins: it
+// counts in the total only. The engine's own caches count nowhere.
+struct ProfileUsage
+{
+    struct Host
+    {
+        qint64 bytes = 0;
+        QSet<QString> origins;   // "scheme://host[:port]", as found on disk
+    };
+
+    qint64 total = 0;
+    QHash<QString, Host> hosts;   // by host, lower case
+
+    // Walks `folder`: slow on a large profile, so off the UI thread. What
+    // cannot be read counts as nothing.
+    static ProfileUsage measure(const QString &folder);
+    // The engine's name of an origin on disk ("https_example.com_0") as an
+    // origin ("https://example.com"); empty for anything else.
+    static QString originOfIdentifier(const QString &identifier);
+    // The origin of a web address as the above ("" for other schemes).
+    static QString originOf(const QString &address);
+    // The other way round.
+    static QString identifierOf(const QString &origin);
+    // The host of an origin ("https://example.com:8443" -> "example.com").
+    static QString hostOf(const QString &origin);
+};
