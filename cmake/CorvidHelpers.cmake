@@ -37,11 +37,17 @@ endfunction()
 
 # corvid_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [WRAPPER cmd ...])
 # One QtTest executable registered with ctest, run offscreen; WRAPPER runs it
-# through a command (a private D-Bus session, say).
+# through a command (a private D-Bus session, say). Its network clients reach
+# loopback only (tests/support/loopback_only.cpp).
 function(corvid_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
+  if(NOT TARGET corvid_test_loopback_only)
+    add_library(corvid_test_loopback_only OBJECT ${PROJECT_SOURCE_DIR}/tests/support/loopback_only.cpp)
+    target_link_libraries(corvid_test_loopback_only PRIVATE Qt6::Network)
+    corvid_warnings(corvid_test_loopback_only)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Network corvid_test_loopback_only ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     CORVID_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -370,6 +370,7 @@ private slots:
         QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)));
         QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
         if (!settledFirst) {
+            QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
             QVERIFY(w.settle());
             w.f.clock.advance(PendingPolling::kPollDelayMs);
         }
@@ -416,6 +417,7 @@ private slots:
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
         QCOMPARE(fourth->property("onItsWay"), QVariant(true));
 
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fourth->isPaid());
@@ -733,6 +735,7 @@ private slots:
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
             w.navigator().back();   // step 2 follows the new one
             QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
             QVERIFY(w.settle());
             w.f.clock.advance(PendingPolling::kPollDelayMs);
             QTRY_COMPARE(fateOf(paid), qint64(WalletTransRecordEntity::Settled));
@@ -1457,6 +1460,7 @@ private slots:
         fourth->nextAction();
         QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fourth->isPaid());
@@ -1683,6 +1687,7 @@ private slots:
         QCOMPARE(fifth->property("stateKey").toString(), u"full_node_on_its_way"_s);
 
         // The first one settles: the success page opens, with no second broadcast.
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
@@ -1953,6 +1958,7 @@ private slots:
         QCOMPARE(fresh->property("onItsWay"), QVariant(true));
         QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
         QCOMPARE(w.counter(4, 40), heights + 1);
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fresh->isPaid());
@@ -2023,6 +2029,7 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(fresh->property("onItsWay"), QVariant(true));
         QCOMPARE(fresh->property("waitsToBeSent").toBool(), false);
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fresh->isPaid());
@@ -2065,6 +2072,7 @@ private slots:
         QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_settled"_s);
         QTRY_COMPARE(w.f.passwordPrompts, 2);
         QTRY_COMPARE(w.recordKinds(), (QList<qint64>{13, 13}));
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));

@@ -193,8 +193,8 @@ private slots:
         auto *result = m_app.top<SuccessSendController>();
         QVERIFY(result);
         QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
-        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
-            QVERIFY(AnswerWatch::waitForQuiet());
+        for (int i = 1; i < 5; ++i) {   // the result page's next look-up is set, 2 s on
+            QTRY_COMPARE(m_app.f.clock.waiting(), 1);
             m_app.f.clock.advance(2000);
         }
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));

@@ -121,8 +121,8 @@ class tst_NodeVote : public QObject
         auto *result = shown ? m_app.f.top<SuccessSendController>() : nullptr;
         if (!result)
             return std::nullopt;
-        for (int i = 0; i < 5 && result->status() != SuccessSendController::NotFound; ++i) {
-            if (!AnswerWatch::waitForQuiet())
+        for (int i = 1; i < 5; ++i) {   // the result page's next look-up is set, beside one other delay, 2 s on
+            if (!QTest::qWaitFor([&] { return m_app.f.clock.waiting() == 2; }, 10000))
                 return std::nullopt;
             m_app.f.clock.advance(2000);
         }
