@@ -1452,8 +1452,9 @@ private slots:
     // network: wallet B applied for itself on the earlier run and paid the
     // second payment (its answer lost, then sent again) and the activation;
     // wallet A's application takes the same number on the new run. A's
-    // steps 4 and 5 pay with A's password, none of B's mails goes out, and
-    // A is told B's were set aside.
+    // steps 4 and 5 pay with A's password and none of B's mails goes out;
+    // B's own step 4, once B's application has that number, sets B's
+    // earlier payment aside and tells so.
     void mailsOfAnEarlierChainAreSetAside()
     {
         const QString a = w.alice.walletAddress;
@@ -1503,7 +1504,6 @@ private slots:
         QVERIFY(!fourthOfA->waitsToBeSent());   // never "not sent yet" for B's mail
         QVERIFY2(payFourth(fourthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 1);
-        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QVERIFY(w.settle());
         auto *fifthOfA = w.top<ApplyFullNodeFifthController>();
         QTRY_VERIFY(fifthOfA->gasLoaded());
@@ -1511,18 +1511,36 @@ private slots:
         QCOMPARE(fifthOfA->stateKey(), u"waiting_activation"_s);   // B's activation is not waiting here
         QVERIFY2(activate(fifthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 2);
-        QVERIFY2(toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
 
-        // A's two mails went out, none of B's.
-        QStringList senders;
-        for (const Json &body : w.f.broadcastBodies())
-            senders << QString::fromStdString(body.value("from", std::string()));
-        QCOMPARE(senders, (QStringList{a, a}));
-        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
-        QCOMPARE(fateOf(bobActivated), qint64(WalletTransRecordEntity::Void));
+        // A's two mails went out, none of B's; B's were for B's application,
+        // not A's: A is told nothing of them and they stay as they were.
+        const auto senders = [&] {
+            QStringList from;
+            for (const Json &body : w.f.broadcastBodies())
+                from << QString::fromStdString(body.value("from", std::string()));
+            return from;
+        };
+        QCOMPARE(senders(), (QStringList{a, a}));
+        QVERIFY2(!toldSetAside(bobPaid) && !toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QVERIFY(fateOf(bobPaid) != qint64(WalletTransRecordEntity::Void));
+        QVERIFY(fateOf(bobActivated) != qint64(WalletTransRecordEntity::Void));
         const Json record = w.record(a);
         QVERIFY(record.value("paidTovc", Json(0)) == Json(10 * kCoin));
         QCOMPARE(record.value("enabled", false), true);
+
+        // B's application under the number its mails name on the new chain:
+        // B's step 4 sets B's payment of the earlier chain aside, tells so,
+        // and pays with B's password.
+        QVERIFY(w.setApplications(Json::array({w.application(b, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        FullNodeWorld::useWallet(bob);
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        QVERIFY2(payFourth(openFourth(b)), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(senders(), QStringList{b});
+        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
+        FullNodeWorld::useWallet(w.alice);
         w.f.passwordPrompts = 0;
     }
 
