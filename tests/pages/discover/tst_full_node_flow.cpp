@@ -1600,6 +1600,63 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // The previous build kept a second payment under the application's
+    // number alone. Never taken, it still goes again on its application's
+    // step where it can only have paid for that one (signed by the wallet
+    // paying now, or by the beneficiary), with no password; another
+    // wallet's, for another beneficiary, is not offered and the step pays
+    // with the password.
+    void keptMailOfThePreviousBuildStaysWithItsApplication_data()
+    {
+        QTest::addColumn<bool>("signedByBob");
+        QTest::addColumn<bool>("forBob");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("signed by the wallet paying now") << false << false << true;
+        QTest::newRow("signed by the beneficiary") << true << true << true;
+        QTest::newRow("another wallet's, another beneficiary") << true << false << false;
+    }
+
+    void keptMailOfThePreviousBuildStaysWithItsApplication()
+    {
+        QFETCH(bool, signedByBob);
+        QFETCH(bool, forBob);
+        QFETCH(bool, offered);
+        const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+        QVERIFY(FullNodeWorld::fund(bob.walletAddress, w.f.chain));
+        const QString signer = signedByBob ? bob.walletAddress : w.alice.walletAddress;
+        const QString beneficiary = forBob ? bob.walletAddress : w.alice.walletAddress;
+        FullNodeWorld::useWallet(signedByBob ? bob : w.alice);
+        QVERIFY(w.setApplications(Json::array({w.application(beneficiary, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        auto *fourth = openFourth(beneficiary);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(payLost(fourth));   // kept, never taken
+        const QString kept = newestHashOf(signer, 12);
+        const auto record = DBUtil::instance().findTransRecordByHash(kept);
+        QVERIFY(record && record->has_value());
+        const Json byNumber = {{"id", 101}, {"deviceProjectName", "TOVC"}};
+        QVERIFY(DBUtil::instance().setTransRecordSubject((*record)->id, RepeatGuard::textOf(byNumber)));
+
+        FullNodeWorld::useWallet(w.alice);
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        auto *again = openFourth(beneficiary);
+        QVERIFY(again);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_COMPARE(again->waitsToBeSent(), offered);
+        again->changeSaltBoxSelected();   // no referrer
+        w.f.passwordEntries << CoreFixture::kPassword;
+        again->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())) == kept, offered);
+        QCOMPARE(w.f.passwordPrompts, offered ? 0 : 1);
+        w.f.passwordEntries.clear();
+        w.f.passwordPrompts = 0;
+    }
+
     // A payment the wallet sees taken is noted so wherever it sees it: the
     // counter read after its broadcast, step 3's and step 4's reads of the
     // record showing the first payment, step 4's showing the second. On a
