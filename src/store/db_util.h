@@ -184,6 +184,8 @@ public:
     StoreResult<void> setTransRecordTakenSeen(qint64 id);
     // When the wallet first saw the record settled, by the chain's height.
     StoreResult<void> setTransRecordSettledHeight(qint64 id, qint64 settledHeight);
+    // What the record's payment is for, as the subject's text.
+    StoreResult<void> setTransRecordSubject(qint64 id, const QString &subject);
 
     // Vote cache.
     StoreResult<QList<NodeVoteEntity>> findNodeVoteInfo();

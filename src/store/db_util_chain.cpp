@@ -237,6 +237,11 @@ StoreResult<void> DBUtil::setTransRecordSettledHeight(qint64 id, qint64 settledH
     return updateById<TransRecord>(id, [&](TransRecord &row) { row.settledHeight = settledHeight; });
 }
 
+StoreResult<void> DBUtil::setTransRecordSubject(qint64 id, const QString &subject)
+{
+    return updateById<TransRecord>(id, [&](TransRecord &row) { row.subject = subject; });
+}
+
 StoreResult<QList<WalletTransRecordEntity>> DBUtil::findTransRecordByWalletAndToken(const QString &walletAddress,
                                                                                      qint64 tokenId)
 {

@@ -16,11 +16,27 @@ struct MigrationStep
     void (*apply)(SqlSession &session);
 };
 
-// Renames, type changes and data rewrites, each with the version it leads
-// to, oldest first. Version 1 is the first layout: nothing to rewrite yet.
+// Records of sent transactions kept before they held their network's row
+// name the network alone, and a rename would lose them: they take the row
+// their name stands for now (the first of that name, as the store picks
+// the network in use), while the name still finds it.
+void keepRecordsByTheirNetworksRow(SqlSession &session)
+{
+    session.run(QStringLiteral(
+                        "UPDATE \"WalletTransRecordEntity\" SET \"networkId\" = "
+                        "(SELECT MIN(\"id\") FROM \"NodeEntity\" WHERE \"selectNode\" = \"WalletTransRecordEntity\".\"network\") "
+                        "WHERE \"networkId\" = 0 AND \"network\" <> '' AND EXISTS "
+                        "(SELECT 1 FROM \"NodeEntity\" WHERE \"selectNode\" = \"WalletTransRecordEntity\".\"network\")"))
+            .finish();
+}
+
+// Data rewrites, each with the version it leads to, oldest first. They run
+// on the full layout, once every table and column is there.
 const std::vector<MigrationStep> &migrationSteps()
 {
-    static const std::vector<MigrationStep> steps;
+    static const std::vector<MigrationStep> steps{
+            {2, keepRecordsByTheirNetworksRow},
+    };
     return steps;
 }
 
@@ -48,13 +64,13 @@ void SchemaMigrator::migrate(SqlSession &session, const QList<TableSpec> &tables
     }
     session.begin();
     try {
-        for (const MigrationStep &step : migrationSteps()) {
-            if (step.toVersion > version)
-                step.apply(session);
-        }
         for (const TableSpec &table : tables) {
             session.run(TableSql::createTable(table)).finish();
             addMissingColumns(session, table);
+        }
+        for (const MigrationStep &step : migrationSteps()) {
+            if (step.toVersion > version)
+                step.apply(session);
         }
         session.run(QStringLiteral("PRAGMA user_version = %1").arg(kVersion)).finish();
         session.commit();

@@ -69,7 +69,9 @@ qint64 firstSentAt(const Record &record)
     return std::min(record.sentAtMs, signedAt);
 }
 
-// Whether a node record's context data names the subject: each of its members, equal.
+// Whether a node record's context data names the subject: each of its
+// members the data carries, equal (a subject may name more than the mail
+// says, as the service's record does).
 bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
 {
     const Json context = JsonRecord::parse(detail.context.value_or(QString()).toStdString());
@@ -77,7 +79,7 @@ bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
     if (!data.is_object())
         return false;
     for (const auto &[key, value] : subject.items())
-        if (data.value(key, Json()) != value)
+        if (data.contains(key) && data[key] != value)
             return false;
     return true;
 }

@@ -90,8 +90,9 @@ struct RepeatGuard
 
     qint64 tansType = 0;
     qint64 instanceId = 0;   // the local record's instance
-    // What one payment of the kind is for, as the members of its context
-    // data that name it; empty: the kind alone, for the paying wallet only.
+    // What one payment of the kind is for, as the members that name it (of
+    // its context data, or of the service's record it pays for); empty: the
+    // kind alone, for the paying wallet only.
     Json subject = Json::object();
     SettledRule settled = SettledRule::Clear;
     // An earlier mail the user was asked about and chose to pay again after:

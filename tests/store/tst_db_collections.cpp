@@ -312,6 +312,52 @@ private slots:
         db.close();
     }
 
+    // The previous build kept a record's network by its name alone (no
+    // column for its row): opening that file gives each record the row its
+    // name stands for, so a rename made later keeps it. A record whose
+    // network is gone keeps its name alone.
+    void keptMailsOfThePreviousLayoutTakeTheirNetworksRow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini"))));
+        DBUtil &db = DBUtil::instance();
+        db.close();
+        VERIFY_STORED(db.init(dir.path()));
+        NodeEntity network;
+        network.networkName = network.selectNode = QStringLiteral("Devnet");
+        STORED(db.putNodeNetwork(network));
+        GlobalDataSp::putCurrentNodeNetwork(QStringLiteral("Devnet"));
+        const auto keep = [&db](const QString &hash, const QString &networkName) {
+            WalletTransRecordEntity record = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/01/2026 00:00:00"));
+            record.hash = hash;
+            record.tansType = 12;
+            record.instanceId = 4;
+            record.network = networkName;
+            STORED(db.putOneTransRecordEntity(record));
+            return record.id;
+        };
+        const qint64 kept = keep(QStringLiteral("0xkept"), QStringLiteral("Devnet"));
+        const qint64 gone = keep(QStringLiteral("0xgone"), QStringLiteral("Gonenet"));
+        const QString path = db.databasePath();
+        db.close();
+        rawQuery(path, QStringLiteral("ALTER TABLE \"WalletTransRecordEntity\" DROP COLUMN \"networkId\""));
+        rawQuery(path, QStringLiteral("ALTER TABLE \"WalletTransRecordEntity\" DROP COLUMN \"takenSeen\""));
+        rawQuery(path, QStringLiteral("PRAGMA user_version = 1"));
+
+        VERIFY_STORED(db.init(dir.path()));
+        const auto networkIdOf = [&db](qint64 id) {
+            const auto record = STORED(db.findTransRecordById(id));
+            return record ? record->networkId : qint64(-1);
+        };
+        QCOMPARE(networkIdOf(kept), network.id);
+        QCOMPARE(networkIdOf(gone), qint64(0));
+        network.networkName = network.selectNode = QStringLiteral("Renamed");
+        STORED(db.putNodeNetwork(network));
+        GlobalDataSp::putCurrentNodeNetwork(QStringLiteral("Renamed"));
+        QCOMPARE(idsOf(STORED(db.findLiveTransRecords(12, 4, QString(), QStringLiteral("Nw")))), QList<qint64>{kept});
+        db.close();
+    }
+
     void voteCache()
     {
         TempStore store;

@@ -99,7 +99,8 @@ QFuture<bool> ApplyFullNodeFifthController::recordLacksActivation()
 
 Json ApplyFullNodeFifthController::subject() const
 {
-    return FullNodePayment::forApplication(m_args.indexOr(0), FullNodeKinds::projectOf(m_args.nodeTypeSelect));
+    return FullNodePayment::forApplication(m_args.indexOr(0), m_args.benefitAddress,
+                                           FullNodeKinds::projectOf(m_args.nodeTypeSelect));
 }
 
 void ApplyFullNodeFifthController::nextAction()

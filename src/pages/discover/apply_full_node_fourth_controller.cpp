@@ -95,6 +95,8 @@ void ApplyFullNodeFourthController::initData()
             // of a chain that has since started afresh).
             if (lookup.record->id)
                 m_args.indexId = *lookup.record->id;
+            if (FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0)
+                FullNodePayment::noteFirstPaid(*this, m_args.benefitAddress, m_args.nodeTypeSelect);
             m_isPaid = FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
             m_requiredUnits = BigInteger(FullNodeKinds::secondRequired(*lookup.record, m_args.nodeTypeSelect));
             emit isPaidChanged();
@@ -182,7 +184,8 @@ void ApplyFullNodeFourthController::goOn()
 
 Json ApplyFullNodeFourthController::subject() const
 {
-    return FullNodePayment::forApplication(m_args.indexOr(0), FullNodeKinds::projectOf(m_args.nodeTypeSelect));
+    return FullNodePayment::forApplication(m_args.indexOr(0), m_args.benefitAddress,
+                                           FullNodeKinds::projectOf(m_args.nodeTypeSelect));
 }
 
 void ApplyFullNodeFourthController::pay()

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 kTansType = 6;
+constexpr qint64 kTansType = FullNodePayment::kFirstPaymentType;
 
 // DRAV worth 50 at the oracle's price, raised to the next 0.0001 DRAV; 0
 // when the price is not a usable number.

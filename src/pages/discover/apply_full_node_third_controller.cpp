@@ -4,6 +4,7 @@
 #include "core/async.h"
 #include "pages/discover/full_node_index_row.h"
 #include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_record.h"
 #include "screens/navigator.h"
 #include "state/session.h"
@@ -94,6 +95,7 @@ void ApplyFullNodeThirdController::confirmed(const GetFullNodeFirstEntity &recor
 {
     stopPolling();
     setCheckStatus(Confirmed);
+    FullNodePayment::noteFirstPaid(*this, m_args.benefitAddress, m_args.nodeTypeSelect);
     if (!record.id)
         return;
     // The record's number is the application's: the steps after pay and

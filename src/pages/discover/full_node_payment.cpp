@@ -15,6 +15,7 @@
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
 
+#include <QDebug>
 #include <QPointer>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
 {
     PageController *context = &screen;
     QPointer<FullNodePaymentWatch> watching = &watch;
+    adoptEarlierRecords(screen, tansType, subject);
     return Async::on(context, TransactionRoad::travel(screen, intent(screen)))
         .then([context, watching](const TransactionOutcome &outcome) {
             Result result;
@@ -68,7 +70,7 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
             if (outcome.kind != TransactionOutcome::StatusUnknown) {
                 OutcomePresenter::present(*context, outcome, {});
                 if (outcome.kind == TransactionOutcome::Accepted)
-                    result.hash = outcome.hash;
+                    result.hash = noteIfTaken(*context, outcome.hash);
                 if (outcome.kind == TransactionOutcome::Repeated) {
                     result.alreadyPaid = outcome.repeatSettled;
                     result.paidThrough = outcome.repeatThrough;
@@ -87,7 +89,7 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
                     if (watching)
                         watching->setChecking(false);
                     if (verdict == LostAnswerLookup::Verdict::Known)
-                        result.hash = hash;   // the chain has it, settled or not
+                        result.hash = noteIfTaken(*context, hash);   // the chain has it, settled or not
                     else if (verdict == LostAnswerLookup::Verdict::NotFound)
                         context->services().notifier->toastKey(u"status_unknown_not_found"_s);
                     return result;
@@ -96,6 +98,17 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
         })
         .unwrap()
         .future();
+}
+
+QString FullNodePayment::noteIfTaken(PageController &screen, const QString &hash)
+{
+    // The counter read after the chain took the mail says so for good: a
+    // chain started afresh later is then told apart from one that never
+    // took it, whichever page the user goes on to.
+    const auto record = screen.services().store->findTransRecordByHash(hash);
+    if (record && record->has_value() && (*record)->hasMail())
+        MailResend::standing(&screen, *screen.services().store, **record);
+    return hash;
 }
 
 BalanceRule FullNodePayment::feeRule()
@@ -133,19 +146,50 @@ Json FullNodePayment::forBeneficiary(const QString &beneficiary, const QString &
     return {{"beneficiaryAddress", beneficiary.toStdString()}, {"deviceProjectName", project.toStdString()}};
 }
 
-Json FullNodePayment::forApplication(qint64 indexId, const QString &project)
+Json FullNodePayment::forApplication(qint64 indexId, const QString &beneficiary, const QString &project)
 {
-    return {{"id", indexId}, {"deviceProjectName", project.toStdString()}};
+    return {{"id", indexId}, {"beneficiaryAddress", beneficiary.toStdString()}, {"deviceProjectName", project.toStdString()}};
+}
+
+void FullNodePayment::adoptEarlierRecords(const PageController &screen, qint64 tansType, const Json &subject)
+{
+    // Records of an earlier build name an application by its number alone,
+    // which a chain started afresh gives again to someone else. Such a
+    // record is this application's when it can only have paid for it from
+    // here: the wallet paying now signed it, or the beneficiary did (the
+    // step pays for the wallet itself unless told otherwise). Another
+    // wallet's record for another beneficiary stays where it is.
+    if (!subject.contains("id"))
+        return;   // only an application's number was kept without its beneficiary
+    Json earlier = subject;
+    earlier.erase("beneficiaryAddress");
+    DBUtil *store = screen.services().store;
+    const auto records = store->findLiveTransRecords(tansType, FullNodeKinds::kInstance, RepeatGuard::textOf(earlier));
+    if (!records)
+        return;
+    const QString beneficiary = QString::fromStdString(subject.value("beneficiaryAddress", std::string()));
+    const QString payer = screen.services().session->walletAddress();
+    for (const WalletTransRecordEntity &record : *records) {
+        if ((record.walletAddress == payer || record.walletAddress == beneficiary)
+            && !store->setTransRecordSubject(record.id, RepeatGuard::textOf(subject)))
+            qWarning().noquote() << "an earlier record was not given its application:" << record.hash;
+    }
+}
+
+QList<WalletTransRecordEntity> FullNodePayment::recordsOf(const PageController &screen, qint64 tansType,
+                                                          const Json &subject)
+{
+    adoptEarlierRecords(screen, tansType, subject);
+    const auto records = screen.services().store->findLiveTransRecords(tansType, FullNodeKinds::kInstance,
+                                                                         RepeatGuard::textOf(subject));
+    return records ? *records : QList<WalletTransRecordEntity>();
 }
 
 std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageController &screen, qint64 tansType,
                                                                     const Json &subject)
 {
-    const auto records = screen.services().store->findLiveTransRecords(tansType, FullNodeKinds::kInstance,
-                                                                         RepeatGuard::textOf(subject));
-    if (!records)
-        return std::nullopt;
-    for (const WalletTransRecordEntity &record : *records)
+    const QList<WalletTransRecordEntity> records = recordsOf(screen, tansType, subject);
+    for (const WalletTransRecordEntity &record : records)
         if (record.fate == WalletTransRecordEntity::Open && record.hasMail())
             return record;
     return std::nullopt;
@@ -153,12 +197,13 @@ std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageCo
 
 void FullNodePayment::notePaid(const PageController &screen, qint64 tansType, const Json &subject)
 {
-    DBUtil *store = screen.services().store;
-    const auto records = store->findLiveTransRecords(tansType, FullNodeKinds::kInstance, RepeatGuard::textOf(subject));
-    if (!records)
-        return;
-    for (const WalletTransRecordEntity &record : *records)
-        SettledRecords::noteTaken(*store, record);
+    for (const WalletTransRecordEntity &record : recordsOf(screen, tansType, subject))
+        SettledRecords::noteTaken(*screen.services().store, record);
+}
+
+void FullNodePayment::noteFirstPaid(const PageController &screen, const QString &beneficiary, const QString &kindCode)
+{
+    notePaid(screen, kFirstPaymentType, forBeneficiary(beneficiary, FullNodeKinds::projectOf(kindCode)));
 }
 
 QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,

@@ -36,8 +36,8 @@ struct FullNodePayment
     JsonValue context;
     BalanceRule balances;
     qint64 tansType = 6;
-    // What this payment is for (the members of its context data that name
-    // it): one payment per subject, whichever wallet pays.
+    // What this payment is for (forBeneficiary, forApplication): one
+    // payment per subject, whichever wallet pays.
     Json subject = Json::object();
     // What an earlier payment for the subject that settled does to this one.
     RepeatGuard::SettledRule settled = RepeatGuard::SettledRule::Refuses;
@@ -68,10 +68,15 @@ struct FullNodePayment
     static BalanceRule feeRule();
     // The balance of the last row of the coin, or nothing without one.
     static std::optional<double> balanceOf(const BalanceRule::Rows &rows, const QString &coin);
+    // The kept record kind of the first payment (step 2).
+    static constexpr qint64 kFirstPaymentType = 6;
     // The subject of a first payment (this beneficiary and project), and of
-    // a second payment or an activation (this application: index and project).
+    // a second payment or an activation: the application as the service's
+    // record shows it, its number and its beneficiary, so that a mail signed
+    // for an application a chain started afresh gave the same number to is
+    // never offered on another one.
     static Json forBeneficiary(const QString &beneficiary, const QString &project);
-    static Json forApplication(qint64 indexId, const QString &project);
+    static Json forApplication(qint64 indexId, const QString &beneficiary, const QString &project);
     // This device's newest payment of the kind for the subject that the
     // chain has not yet shown settled or void (its kept mail), if any.
     static std::optional<WalletTransRecordEntity> openPayment(const PageController &screen, qint64 tansType,
@@ -80,6 +85,8 @@ struct FullNodePayment
     // chain's now (one of them, or another device's, took it), and never go
     // again; a chain that forgets them later is another chain.
     static void notePaid(const PageController &screen, qint64 tansType, const Json &subject);
+    // A read of the record shows the first payment: step 2's kept mails are the chain's.
+    static void noteFirstPaid(const PageController &screen, const QString &beneficiary, const QString &kindCode);
     // Where that payment stands by the node's counter: a page that opens
     // says so (on its way only for a mail the chain took).
     struct KeptMail
@@ -101,4 +108,13 @@ struct FullNodePayment
     static QString waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch);
     // The token of the current instance, whose counter the first payments and the activation read.
     static qint64 currentInstanceToken(const PageController &screen);
+
+private:
+    // The live records of the kind kept for the subject, those of an
+    // earlier build that can only be this application's included.
+    static QList<WalletTransRecordEntity> recordsOf(const PageController &screen, qint64 tansType, const Json &subject);
+    static void adoptEarlierRecords(const PageController &screen, qint64 tansType, const Json &subject);
+    // Notes the kept mail of a hash the chain took as taken once its
+    // counter shows it; gives the hash back.
+    static QString noteIfTaken(PageController &screen, const QString &hash);
 };

@@ -40,9 +40,10 @@ struct WalletTransRecordEntity
     // settled in, or the chain's height then where the chain named none.
     qint64 settledHeight = 0;
     // The network the mail was signed for: its row (networkId), which a
-    // rename keeps, and its name then. Records kept before the row was name
-    // their network alone, and those before that none: they count as the
-    // network in use.
+    // rename keeps, and its name then. Records kept before the row was take
+    // it from their name when the store opens; one whose network is gone
+    // keeps its name alone, and those kept before the name, none: they
+    // count as the network in use.
     QString network;
     qint64 networkId = 0;
     // 1 once the wallet saw the counter at or past the mail's height: the

@@ -142,6 +142,20 @@ class tst_FullNodeFlow : public QObject
         return kept && kept->has_value() ? (*kept)->fate : -1;
     }
 
+    // Whether the local record of a hash was noted taken; -1 without one.
+    static qint64 takenSeenOf(const QString &hash)
+    {
+        const auto kept = DBUtil::instance().findTransRecordByHash(hash);
+        return kept && kept->has_value() ? (*kept)->takenSeen : -1;
+    }
+
+    // The hash of a wallet's local record of the kind kept last.
+    static QString newestHashOf(const QString &wallet, qint64 tansType)
+    {
+        const auto newest = DBUtil::instance().findNewestTransRecord(wallet, tansType, 4);
+        return newest && newest->has_value() ? (*newest)->hash : QString();
+    }
+
     // Activates on an open step 5 (pending on the explorer, then settled)
     // and reaches the success page.
     bool activate(ApplyFullNodeFifthController *fifth)
@@ -1441,8 +1455,9 @@ private slots:
     // network: wallet B applied for itself on the earlier run and paid the
     // second payment (its answer lost, then sent again) and the activation;
     // wallet A's application takes the same number on the new run. A's
-    // steps 4 and 5 pay with A's password, none of B's mails goes out, and
-    // A is told B's were set aside.
+    // steps 4 and 5 pay with A's password and none of B's mails goes out;
+    // B's own step 4, once B's application has that number, sets B's
+    // earlier payment aside and tells so.
     void mailsOfAnEarlierChainAreSetAside()
     {
         const QString a = w.alice.walletAddress;
@@ -1493,7 +1508,6 @@ private slots:
         QVERIFY(!fourthOfA->waitsToBeSent());   // never "not sent yet" for B's mail
         QVERIFY2(payFourth(fourthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 1);
-        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QVERIFY(w.settle());
         auto *fifthOfA = w.top<ApplyFullNodeFifthController>();
         QTRY_VERIFY(fifthOfA->gasLoaded());
@@ -1501,18 +1515,236 @@ private slots:
         QCOMPARE(fifthOfA->stateKey(), u"waiting_activation"_s);   // B's activation is not waiting here
         QVERIFY2(activate(fifthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 2);
-        QVERIFY2(toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
 
-        // A's two mails went out, none of B's.
-        QStringList senders;
-        for (const Json &body : w.f.broadcastBodies())
-            senders << QString::fromStdString(body.value("from", std::string()));
-        QCOMPARE(senders, (QStringList{a, a}));
-        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
-        QCOMPARE(fateOf(bobActivated), qint64(WalletTransRecordEntity::Void));
+        // A's two mails went out, none of B's; B's were for B's application,
+        // not A's: A is told nothing of them and they stay as they were.
+        const auto senders = [&] {
+            QStringList from;
+            for (const Json &body : w.f.broadcastBodies())
+                from << QString::fromStdString(body.value("from", std::string()));
+            return from;
+        };
+        QCOMPARE(senders(), (QStringList{a, a}));
+        QVERIFY2(!toldSetAside(bobPaid) && !toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QVERIFY(fateOf(bobPaid) != qint64(WalletTransRecordEntity::Void));
+        QVERIFY(fateOf(bobActivated) != qint64(WalletTransRecordEntity::Void));
         const Json record = w.record(a);
         QVERIFY(record.value("paidTovc", Json(0)) == Json(10 * kCoin));
         QCOMPARE(record.value("enabled", false), true);
+
+        // B's application under the number its mails name on the new chain:
+        // B's step 4 sets B's payment of the earlier chain aside, tells so,
+        // and pays with B's password.
+        QVERIFY(w.setApplications(Json::array({w.application(b, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        FullNodeWorld::useWallet(bob);
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        QVERIFY2(payFourth(openFourth(b)), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(senders(), QStringList{b});
+        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
+        FullNodeWorld::useWallet(w.alice);
+        w.f.passwordPrompts = 0;
+    }
+
+    // A kept mail pays for the application it was signed for, as the
+    // service's record showed it: its number and its beneficiary. A chain
+    // started afresh gives the numbers again; a second payment never taken
+    // that was signed on the earlier chain for the application now under
+    // A's number (wallet B's for itself, or A's own for B) is never offered
+    // on A's step 4: A pays with its password and none of it goes out.
+    void keptMailPaysOnlyWhatItWasSignedFor_data()
+    {
+        QTest::addColumn<bool>("keptByAnotherWallet");
+        QTest::newRow("another wallet's, for its own application") << true;
+        QTest::newRow("the wallet's own, for another beneficiary") << false;
+    }
+
+    void keptMailPaysOnlyWhatItWasSignedFor()
+    {
+        QFETCH(bool, keptByAnotherWallet);
+        const QString a = w.alice.walletAddress;
+        const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+        const QString b = bob.walletAddress;
+        QVERIFY(FullNodeWorld::fund(b, w.f.chain));
+        const QString payer = keptByAnotherWallet ? b : a;
+        if (!keptByAnotherWallet)
+            FullNodeWorld::useWallet(w.alice);
+        QVERIFY(paySecond(101, b));
+        QVERIFY(w.settle());
+        auto *fourth = openFourth(b);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(payLost(fourth));   // kept, never taken
+        const QString kept = newestHashOf(payer, 12);
+        QVERIFY(!kept.isEmpty());
+
+        QVERIFY(w.restartChain({a, b}));
+        FullNodeWorld::useWallet(w.alice);
+        QVERIFY(paySecond(101, a));
+        QVERIFY(w.settle());
+        QCOMPARE(w.record(a).value("id", qint64(0)), qint64(101));   // the number the kept mail names
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+        w.f.chain.clearRequests();
+
+        auto *fourthOfA = openFourth(a);
+        QVERIFY(fourthOfA);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!fourthOfA->waitsToBeSent());
+        QVERIFY2(payFourth(fourthOfA), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("from", std::string())), a);
+        QVERIFY(QString::fromStdString(bodies.first().value("hash", std::string())) != kept);
+        QVERIFY(w.settle());
+        QVERIFY(w.record(a).value("paidTovc", Json(0)) == Json(10 * kCoin));
+        w.f.passwordPrompts = 0;
+    }
+
+    // The previous build kept a second payment under the application's
+    // number alone. Never taken, it still goes again on its application's
+    // step where it can only have paid for that one (signed by the wallet
+    // paying now, or by the beneficiary), with no password; another
+    // wallet's, for another beneficiary, is not offered and the step pays
+    // with the password.
+    void keptMailOfThePreviousBuildStaysWithItsApplication_data()
+    {
+        QTest::addColumn<bool>("signedByBob");
+        QTest::addColumn<bool>("forBob");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("signed by the wallet paying now") << false << false << true;
+        QTest::newRow("signed by the beneficiary") << true << true << true;
+        QTest::newRow("another wallet's, another beneficiary") << true << false << false;
+    }
+
+    void keptMailOfThePreviousBuildStaysWithItsApplication()
+    {
+        QFETCH(bool, signedByBob);
+        QFETCH(bool, forBob);
+        QFETCH(bool, offered);
+        const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+        QVERIFY(FullNodeWorld::fund(bob.walletAddress, w.f.chain));
+        const QString signer = signedByBob ? bob.walletAddress : w.alice.walletAddress;
+        const QString beneficiary = forBob ? bob.walletAddress : w.alice.walletAddress;
+        FullNodeWorld::useWallet(signedByBob ? bob : w.alice);
+        QVERIFY(w.setApplications(Json::array({w.application(beneficiary, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+        auto *fourth = openFourth(beneficiary);
+        QVERIFY(fourth);
+        fourth->changeSaltBoxSelected();   // no referrer
+        QVERIFY(payLost(fourth));   // kept, never taken
+        const QString kept = newestHashOf(signer, 12);
+        const auto record = DBUtil::instance().findTransRecordByHash(kept);
+        QVERIFY(record && record->has_value());
+        const Json byNumber = {{"id", 101}, {"deviceProjectName", "TOVC"}};
+        QVERIFY(DBUtil::instance().setTransRecordSubject((*record)->id, RepeatGuard::textOf(byNumber)));
+
+        FullNodeWorld::useWallet(w.alice);
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        auto *again = openFourth(beneficiary);
+        QVERIFY(again);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_COMPARE(again->waitsToBeSent(), offered);
+        again->changeSaltBoxSelected();   // no referrer
+        w.f.passwordEntries << CoreFixture::kPassword;
+        again->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())) == kept, offered);
+        QCOMPARE(w.f.passwordPrompts, offered ? 0 : 1);
+        w.f.passwordEntries.clear();
+        w.f.passwordPrompts = 0;
+    }
+
+    // A payment the wallet sees taken is noted so wherever it sees it: the
+    // counter read after its broadcast, step 3's and step 4's reads of the
+    // record showing the first payment, step 4's showing the second. On a
+    // chain started afresh such a mail is then set aside, never sent again.
+    void takenPaymentIsNotedWhereverSeen_data()
+    {
+        QTest::addColumn<QString>("seenBy");
+        QTest::newRow("the counter after the broadcast") << u"broadcast"_s;
+        QTest::newRow("step 3 reads the first payment") << u"third"_s;
+        QTest::newRow("step 4 reads the first payment") << u"fourth"_s;
+        QTest::newRow("step 4 reads the second payment") << u"second"_s;
+    }
+
+    void takenPaymentIsNotedWhereverSeen()
+    {
+        QFETCH(QString, seenBy);
+        const QString me = w.alice.walletAddress;
+        if (seenBy == u"broadcast"_s) {
+            QVERIFY(paySecond());   // the record lacks it until a block settles it
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(takenSeenOf(w.newestHash(6)), qint64(1));
+            return;
+        }
+        // Kept and never taken here; the record shows it paid (another device's mail took it).
+        const bool second = seenBy == u"second"_s;
+        if (second) {
+            QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+            auto *fourth = openFourth(me);
+            QVERIFY(fourth);
+            fourth->changeSaltBoxSelected();   // no referrer
+            QVERIFY(payLost(fourth));
+        } else {
+            QVERIFY(payLost(openSecond()));
+        }
+        const QString kept = w.newestHash(second ? 12 : 6);
+        QCOMPARE(takenSeenOf(kept), qint64(0));
+        QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s, second ? 10 * kCoin : 0)})));
+        w.f.passwordPrompts = 0;
+        if (seenBy == u"third"_s) {
+            auto *third = w.openRoute<ApplyFullNodeThirdController>(
+                    u"/applyFullNodeThird"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+            QVERIFY(third);
+            QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
+        } else {
+            auto *fourth = w.openRoute<ApplyFullNodeFourthController>(
+                    u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs());
+            QVERIFY(fourth);
+            QTRY_COMPARE(fourth->isPaid(), second);
+            QTRY_VERIFY(fourth->requiredUnits() == BigInteger(10 * kCoin));
+        }
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(takenSeenOf(kept), qint64(1));
+        QCOMPARE(w.f.passwordPrompts, 0);
+    }
+
+    // Step 2 paid and shown on the record at step 3, the chain started
+    // afresh: step 2 never calls that mail unsent nor sends it again; the
+    // new chain's payment is signed after the password.
+    void firstPaymentOfAnEarlierChainIsNotSentAgain()
+    {
+        const QString me = w.alice.walletAddress;
+        QVERIFY(paySecond());
+        auto *third = w.top<ApplyFullNodeThirdController>();
+        QVERIFY(third);
+        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        QVERIFY(w.settle());
+        w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
+        QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
+        const QString earlier = w.newestHash(6);
+        QVERIFY(w.restartChain({me}));
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        auto *second = openSecond();   // as step 1 opens it again
+        QVERIFY(second);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(!second->waitsToBeSent());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QVERIFY(QString::fromStdString(bodies.first().value("hash", std::string())) != earlier);
+        QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
         w.f.passwordPrompts = 0;
     }
 

@@ -175,7 +175,7 @@ private:
         record.height = w.counter(4, 1) + 1;
         record.counterInstance = 4;
         record.counterToken = 1;
-        record.subject = RepeatGuard::textOf(FullNodePayment::forApplication(101, u"TOVC"_s));
+        record.subject = RepeatGuard::textOf(FullNodePayment::forApplication(101, w.alice.walletAddress, u"TOVC"_s));
         record.sentAtMs = w.f.clock.now().toMSecsSinceEpoch();
         const auto stored = DBUtil::instance().putOneTransRecordEntity(record);
         return stored.ok() ? std::optional(stored.value()) : std::nullopt;
