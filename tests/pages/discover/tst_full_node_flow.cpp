@@ -645,6 +645,13 @@ private slots:
             record.txTime = u"soon"_s;
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
         }
+        if (options.contains(u"lagging"_s) && kind != u"notTaken"_s) {
+            // The step opened again looks at it: taken, and noted so.
+            second = openSecond();
+            QVERIFY(second);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_VERIFY(DBUtil::instance().findTransRecordByHash(earlier).value()->wasTaken());
+        }
         if (kind == u"renamed"_s)
             QVERIFY(FullNodeWorld::renameActiveNetwork(u"Devchain (mine)"_s));
         if (options.contains(u"otherWallet"_s)) {
@@ -723,7 +730,8 @@ private slots:
             QVERIFY(!second->onItsWay());
             QVERIFY(!second->waitsToBeSent());
         }
-        if (options.contains(u"hidden"_s) || options.contains(u"down"_s))   // nothing showed it settled
+        // Nothing showed it settled (the step opened again before the fault may have).
+        if ((options.contains(u"hidden"_s) || options.contains(u"down"_s)) && !options.contains(u"lagging"_s))
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
         const qint64 keptHeight = [&] {
             const auto kept = DBUtil::instance().findTransRecordByHash(earlier);
@@ -850,6 +858,8 @@ private slots:
             QVERIFY(paySecond(101, w.bobAddress));   // for a friend: another subject on the counter
             between = w.newestHash(6);
             QVERIFY(w.settle());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY(openSecond(101, w.bobAddress));   // the friend's step 2 sees it taken
             QVERIFY(AnswerWatch::waitForQuiet());
             QTRY_VERIFY(keptRecord(between).wasTaken());
             QCOMPARE(keptRecord(between).height, qint64(1));

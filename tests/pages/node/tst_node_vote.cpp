@@ -98,7 +98,9 @@ class tst_NodeVote : public QObject
         if (!tovc)
             return {};
         const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, tovc->tokenId);
-        return kept ? kept.value() : QList<WalletTransRecordEntity>();
+        QList<WalletTransRecordEntity> votes = kept ? kept.value() : QList<WalletTransRecordEntity>();
+        votes.removeIf([](const WalletTransRecordEntity &record) { return record.tansType != 8; });
+        return votes;
     }
 
     // A TOVC vote through the form whose broadcast is lost on its way (the

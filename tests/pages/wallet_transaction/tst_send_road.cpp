@@ -1040,17 +1040,21 @@ private slots:
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.75"_s);
-        if (seenTaken)   // the chain takes it; the explorer never shows it to the page
+        const qint64 taken = chainTransfers();
+        if (seenTaken)   // the node takes it late, after the page found nothing
             w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
         QPointer<SuccessSendController> page
-                = sentAndNotFound(send, seenTaken ? u"lostAnswer"_s : u"unserved"_s,
-                                  {{"delayMs", 1500}, {"times", 1}, {"taken", seenTaken}});
+                = seenTaken ? sentAndNotFound(send, u"delay"_s, {{"delayMs", 2500}, {"times", 1}})
+                            : sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         QVERIFY(page);
         const QString keptHash = page->hash();
         const auto kept = PageFixture::keptRecord(keptHash);
         QVERIFY(kept && kept->height >= 2);
-        if (seenTaken)   // as a list that saw it on the chain notes it
+        if (seenTaken) {
+            QTRY_COMPARE_WITH_TIMEOUT(chainTransfers(), taken + 1, 10000);
+            // As the list that saw it on the chain notes it.
             QVERIFY(DBUtil::instance().setTransRecordTakenSeen(kept->id).ok());
+        }
 
         QString error;
         QVERIFY2(w.f.chain.restart(&error), qPrintable(error));
