@@ -20,6 +20,17 @@ QFuture<T> ready(T value)
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
+using Reach = MailResend::Reach;
+
+// The mail can never land here: set aside.
+Standing setAside(DBUtil *store, const Record &record, const char *why)
+{
+    qInfo().noquote() << why << record.hash;
+    if (!store->setTransRecordFate(record.id, Record::Void))
+        qWarning().noquote() << "a kept mail that cannot land was not set aside:" << record.hash;
+    return Standing::OtherChain;
+}
+
 // A mail seen taken whose counter is now below it: this chain's explorer or
 // node knowing the hash says the counter lags; nobody knowing it, another
 // chain (a network started afresh). Unasked, nothing is decided.
@@ -36,14 +47,86 @@ QFuture<Standing> belowOnceTaken(QObject *context, DBUtil *store, const Record &
                         return Standing::Taken;
                     if (!detail.ok() || !explorerUnknown)
                         return Standing::Unknown;
-                    qInfo().noquote() << "a kept mail once taken is unknown to this chain, set aside:" << record.hash;
-                    if (!store->setTransRecordFate(record.id, Record::Void))
-                        qWarning().noquote() << "a mail of another chain was not set aside:" << record.hash;
-                    return Standing::OtherChain;
+                    return setAside(store, record, "a kept mail once taken is unknown to this chain, set aside:");
                 })
                 .future();
         })
         .unwrap()
+        .future();
+}
+
+// The first of the other kept mails at the height that the chain shows
+// took it: the record can then never land.
+QFuture<Reach> displacedBy(QObject *context, DBUtil *store, const Record &record, QList<Record> rivals, Reach taken)
+{
+    if (rivals.isEmpty())
+        return ready(taken);   // nobody shows which of them: the chain holds one
+    const Record rival = rivals.takeFirst();
+    return Async::on(context, MailResend::shown(context, rival))
+        .then([context, store, record, rivals, taken, rival](const std::optional<GetTxListContent> &row) {
+            if (!row)
+                return displacedBy(context, store, record, rivals, taken);
+            SettledRecords::seen(*store, *row);
+            setAside(store, record, "a kept mail whose height another kept mail took, set aside:");
+            return ready(Reach{Standing::OtherChain, taken.count, rival.hash});
+        })
+        .unwrap()
+        .future();
+}
+
+// The counter at or past the height: this mail took it, unless another kept
+// mail of the counter at that height did, as the chain shows. Only a mail
+// that took its height is noted taken.
+QFuture<Reach> atItsHeight(QObject *context, DBUtil *store, const Record &record, qint64 count)
+{
+    const Reach taken{Standing::Taken, count};
+    const auto rivals = store->findTransRecordsSharingHeight(record);
+    if (!rivals || rivals->isEmpty()) {
+        SettledRecords::noteTaken(*store, record);
+        return ready(taken);
+    }
+    return Async::on(context, MailResend::shown(context, record))
+        .then([context, store, record, rivals = *rivals, taken](const std::optional<GetTxListContent> &row) {
+            if (!row)
+                return displacedBy(context, store, record, rivals, taken);
+            SettledRecords::noteTaken(*store, record);
+            SettledRecords::setAsideRivals(*store, record);
+            return ready(taken);
+        })
+        .unwrap()
+        .future();
+}
+
+// Below the height by more than one: the chain takes the mail only after
+// every height between, and only the wallet's kept mails can take those.
+// One missing means the chain cannot take it as it stands (started afresh);
+// the lowest once taken says whether the counter lags or the chain is
+// another.
+QFuture<Reach> belowAGap(QObject *context, DBUtil *store, const Record &record, qint64 count)
+{
+    std::optional<Record> lowest;
+    for (qint64 height = count + 1; height < record.height; ++height) {
+        Record at = record;
+        at.height = height;
+        at.hash.clear();
+        const auto kept = store->findTransRecordsSharingHeight(at);
+        if (!kept)
+            return ready(Reach{Standing::Unknown, count});
+        if (kept->isEmpty())
+            return ready(Reach{setAside(store, record, "a kept mail below a gap no kept mail fills, set aside:"), count});
+        if (height == count + 1)
+            lowest = kept->constFirst();
+    }
+    if (!lowest->wasTaken())
+        return ready(Reach{Standing::NotTaken, count});
+    return Async::on(context, belowOnceTaken(context, store, *lowest))
+        .then([store, record, count](Standing standing) {
+            if (standing == Standing::Taken)   // the counter lags
+                return Reach{Standing::NotTaken, count};
+            if (standing == Standing::OtherChain)
+                standing = setAside(store, record, "a kept mail above one of another chain, set aside:");
+            return Reach{standing, count};
+        })
         .future();
 }
 
@@ -72,6 +155,34 @@ QFuture<Detail> MailResend::nodeDetail(QObject *context, const Record &record)
         .future();
 }
 
+GetTxListContent MailResend::rowOf(const WalletTxDetailEntity &detail)
+{
+    GetTxListContent row;
+    row.hash = detail.hash;
+    row.status = detail.status;
+    row.eventStatus = detail.eventStatus;
+    row.blockHeight = detail.blockHeight;
+    return row;
+}
+
+QFuture<std::optional<GetTxListContent>> MailResend::shown(QObject *context, const Record &record)
+{
+    return Async::on(context, Apis::findTxByHash(record.hash))
+        .then([context, record](const NetResult<std::optional<GetTxListContent>> &row) {
+            if (row.ok() && row.value())
+                return ready(row.value());
+            return Async::on(context, nodeDetail(context, record))
+                .then([](const Detail &detail) -> std::optional<GetTxListContent> {
+                    if (detail.ok() && detail.value())
+                        return rowOf(*detail.value());
+                    return std::nullopt;
+                })
+                .future();
+        })
+        .unwrap()
+        .future();
+}
+
 QFuture<MailResend::Reach> MailResend::standing(QObject *context, DBUtil &store, const Record &record)
 {
     DBUtil *kept = &store;
@@ -79,14 +190,16 @@ QFuture<MailResend::Reach> MailResend::standing(QObject *context, DBUtil &store,
         .then([context, kept, record](const NetResult<qint64> &count) {
             if (!count.ok())
                 return ready(Reach{});
-            const auto at = [count = count.value()](Standing standing) { return Reach{standing, count}; };
-            if (heightTaken(record, count.value())) {
-                SettledRecords::noteTaken(*kept, record);
-                return ready(at(Standing::Taken));
-            }
+            const qint64 at = count.value();
+            if (at >= record.height)
+                return atItsHeight(context, kept, record, at);
             if (record.wasTaken())
-                return Async::on(context, belowOnceTaken(context, kept, record)).then(at).future();
-            return ready(at(Standing::NotTaken));
+                return Async::on(context, belowOnceTaken(context, kept, record))
+                    .then([at](Standing standing) { return Reach{standing, at}; })
+                    .future();
+            if (at + 1 < record.height)
+                return belowAGap(context, kept, record, at);
+            return ready(Reach{Standing::NotTaken, at});
         })
         .unwrap()
         .future();

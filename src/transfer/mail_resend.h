@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/models/get_tx_list_content.h"
 #include "net/models/wallet_tx_detail_entity.h"
 #include "net/net_result.h"
 #include "store/entities/wallet_trans_record_entity.h"
@@ -15,8 +16,8 @@ class QObject;
 // same height, so the chain takes it at most once and no second fee can be
 // paid. Where the chain refuses it, the account's counter tells whether it
 // holds the mail already (the refusal of a duplicate) or will not take it
-// as it stands. A mail once seen taken never goes again: a counter below it
-// then means another chain.
+// as it stands. The counter is judged by the one rule of the chain: one
+// mail per height on each counter (see RepeatGuard).
 struct MailResend
 {
     enum class Result {
@@ -25,24 +26,27 @@ struct MailResend
         Taken,        // refused, but its height is taken: the chain holds it, as far as anyone can tell
         Refused,      // refused and not taken: it will not land as it stands; it stays kept,
                       // and a new mail for it takes its height
-        OtherChain,   // taken once, and this chain knows nothing of it (the record is set Void)
+        OtherChain,   // it can never land here (the record is set Void)
         Unanswered,   // the node could not be asked, or its answer was lost
     };
 
     // Where a kept mail stands by its counter.
     enum class Standing {
-        NotTaken,     // below its height
-        Taken,        // at or past it (noted on the record)
-        OtherChain,   // below a height once seen taken, and nobody knows the hash (the record is set Void)
-        Unknown,      // the node (or, for a mail seen taken, the explorer) could not be asked
+        NotTaken,     // below its height, every height between held by a kept mail of the wallet
+        Taken,        // at or past it, and no other kept mail shown there
+        // It can never land here, and the record is set Void: another kept
+        // mail is shown at its height (takenBy); or the counter is below a
+        // height once seen taken, or below a height between that no kept
+        // mail of the wallet holds, and nobody knows the hash: the chain
+        // was started afresh.
+        OtherChain,
+        Unknown,      // the node (or, where it decides, the explorer) could not be asked
     };
     struct Reach
     {
         Standing standing = Standing::Unknown;
         qint64 count = -1;   // the counter as read; -1 when it could not be
-        // Below the height by more than one: the chain cannot take it (nor a
-        // mail at its height) until the heights between are taken.
-        bool gap(const WalletTransRecordEntity &record) const { return count >= 0 && count + 1 < record.height; }
+        QString takenBy;     // OtherChain: the kept mail shown at its height, if that is why
     };
 
     // The record's mail (hasMail()); the continuations run for the context.
@@ -51,9 +55,11 @@ struct MailResend
     // The counter the record's height was read on, as the node has it now
     // (no toast: the caller tells the user).
     static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);
-    // Whether a counter that far has taken the record's height (by its
-    // mail, or by another of the account's: one height is taken once).
-    static bool heightTaken(const WalletTransRecordEntity &record, qint64 count) { return count >= record.height; }
+    // What the chain shows of a hash: the explorer's row, else the node's
+    // detail read as one (its codes and block are the readings there are);
+    // none when neither shows it or can be asked.
+    static QFuture<std::optional<GetTxListContent>> shown(QObject *context, const WalletTransRecordEntity &record);
+    static GetTxListContent rowOf(const WalletTxDetailEntity &detail);
     // Whether a refusal says the node holds the mail already: no evidence
     // against it, the mail is on its way.
     static bool heldAlready(const NetError &error);

@@ -84,28 +84,14 @@ bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
     return true;
 }
 
-// The node's detail of a settled transaction read as the explorer's row:
-// its codes and its block are the readings there are.
-GetTxListContent rowOf(const WalletTxDetailEntity &detail)
-{
-    GetTxListContent row;
-    row.hash = detail.hash;
-    row.status = detail.status;
-    row.eventStatus = detail.eventStatus;
-    row.blockHeight = detail.blockHeight;
-    return row;
-}
-
 // The fate of the earlier mails of one subject, each judged against the
 // chain in turn. Every step runs for the context; the store and the clock
 // outlive it.
 class MailJudge : public std::enable_shared_from_this<MailJudge>
 {
 public:
-    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QString sender,
-              QList<Record> all)
-        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_sender(std::move(sender)),
-          m_all(std::move(all))
+    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QString sender)
+        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_sender(std::move(sender))
     {
     }
 
@@ -148,9 +134,9 @@ private:
                 case MailResend::Standing::Unknown:
                     break;
                 case MailResend::Standing::OtherChain:
-                    return ready(self->ofAnotherChain(record));
+                    return ready(self->told(record, reach.takenBy));
                 case MailResend::Standing::NotTaken:
-                    return self->notTaken(record, askedAbout, reach);
+                    return self->notTaken(record, askedAbout);
                 case MailResend::Standing::Taken:
                     // Its height is taken: the user's "pay again" after it
                     // lets a new mail through at the counter's next height.
@@ -188,40 +174,33 @@ private:
         return asksTheSame && !asksTheSame(record.mail) && !sharesCounter(record);
     }
 
-    // Not taken yet. Where it asks what is asked now, it goes again as it
-    // was signed; else the new choice takes its height. A mail on another
-    // counter is a subject of its own: left as it stands.
-    QFuture<Result> notTaken(const Record &record, bool askedAbout, const MailResend::Reach &reach)
+    // Not taken yet, and it can land. Where it asks what is asked now, it
+    // goes again as it was signed; else (or the user chose a new mail after
+    // it) the new choice takes its height. A mail on another counter is a
+    // subject of its own: left as it stands.
+    QFuture<Result> notTaken(const Record &record, bool askedAbout)
     {
-        if (askedAbout) {
-            // The user chose a new mail after it. The chain can take one at
-            // its height now: the new one takes it. Past a gap it cannot, and
-            // the user, told, decided: it counts no more.
-            if (reach.gap(record))
-                return ready(setAside(record));
-            return ready(takeItsHeight(record, reach));
-        }
+        if (askedAbout)
+            return ready(takeItsHeight(record));
         if (ownSubjectElsewhere(record)) {
             m_waiting = record;
             return ready(Finding{});
         }
         const auto &asksTheSame = m_guard.asksTheSame;
         if (!asksTheSame || asksTheSame(record.mail))
-            return sendAgain(record, reach);
+            return sendAgain(record);
         // Two kept mails at two heights, neither taken (kept before one
         // height per subject was): the other one goes again.
         if (m_signAt && *m_signAt != record.height)
-            return sendAgain(record, reach);
-        return ready(takeItsHeight(record, reach));
+            return sendAgain(record);
+        return ready(takeItsHeight(record));
     }
 
     // The new mail takes the kept one's height, so that the chain takes one
     // of the two at most. Where it cannot (another counter, or another
     // height taken already), the kept mail that will not land as it stands
-    // is set aside, as the one evidence there is. Below a gap the chain
-    // takes neither until the heights between are; past the bound the user
-    // decides, so that nothing holds for ever.
-    Finding takeItsHeight(const Record &record, const MailResend::Reach &reach)
+    // is set aside, as the one evidence there is.
+    Finding takeItsHeight(const Record &record)
     {
         if (!sharesCounter(record) || (m_signAt && *m_signAt != record.height)) {
             qInfo().noquote() << "a kept mail not taken, whose height the new one cannot take, set aside:"
@@ -231,15 +210,15 @@ private:
         m_signAt = record.height;
         Finding finding = found(Verdict::SignAtHeight, record.hash);
         finding.height = record.height;
-        return reach.gap(record) ? aged(finding, record) : finding;
+        return finding;
     }
 
     // Not taken yet: the very mail the user authorised goes again.
-    QFuture<Result> sendAgain(const Record &record, const MailResend::Reach &reach)
+    QFuture<Result> sendAgain(const Record &record)
     {
         auto self = shared_from_this();
         return Async::on(m_context, MailResend::resend(m_context, *m_store, record))
-            .then([self, record, reach](MailResend::Result sent) {
+            .then([self, record](MailResend::Result sent) {
                 switch (sent) {
                 case MailResend::Result::Sent: {
                     // Past the bound, a node that takes it and drops it again
@@ -255,9 +234,9 @@ private:
                 case MailResend::Result::Taken:
                     return self->taken(record);
                 case MailResend::Result::Refused:
-                    return ready(self->takeItsHeight(record, reach));
+                    return ready(self->takeItsHeight(record));
                 case MailResend::Result::OtherChain:
-                    return ready(self->ofAnotherChain(record));
+                    return ready(self->told(record, {}));
                 case MailResend::Result::Unanswered:
                     break;
                 }
@@ -268,9 +247,10 @@ private:
             .future();
     }
 
-    // Its height is taken: by this mail, as far as anyone can tell. Nobody
-    // showing the hash is no sign of another mail there: the explorer lags,
-    // and the node's detail knows a transaction only once it settled.
+    // Its height is taken, by this mail as far as anyone can tell (the
+    // counter's other kept mails there were looked at: 0). Nobody showing
+    // the hash is no sign of another mail there: the explorer lags, and the
+    // node's detail knows a transaction only once it settled.
     QFuture<Result> taken(const Record &record)
     {
         auto self = shared_from_this();
@@ -278,40 +258,7 @@ private:
             .then([self, record](const NetResult<std::optional<GetTxListContent>> &row) {
                 if (row.ok() && row.value())
                     return self->explorerShows(record, *row.value());
-                if (row.ok() || row.error().kind == NetError::Kind::Refused)
-                    return self->unshown(record, self->rivalsOf(record));
-                return self->askNode(record, true);
-            })
-            .unwrap()
-            .future();
-    }
-
-    // The other kept mails signed for the same height on the same counter
-    // (the account's own: another wallet's counts apart): a new choice
-    // signed in place of one not taken, or the one it replaced.
-    QList<Record> rivalsOf(const Record &record) const
-    {
-        QList<Record> rivals;
-        for (const Record &other : m_all)
-            if (record.sharesHeightWith(other))
-                rivals.append(other);
-        return rivals;
-    }
-
-    // The explorer does not show the mail. A rival it shows took the
-    // height, so this one can never land; else the node may show it.
-    QFuture<Result> unshown(const Record &record, QList<Record> rivals)
-    {
-        if (rivals.isEmpty())
-            return askNode(record, false);
-        const Record rival = rivals.takeFirst();
-        auto self = shared_from_this();
-        return Async::on(m_context, Apis::findTxByHash(rival.hash))
-            .then([self, record, rivals](const NetResult<std::optional<GetTxListContent>> &row) {
-                if (!row.ok() || !row.value())
-                    return self->unshown(record, rivals);
-                SettledRecords::seen(*self->m_store, *row.value());
-                return ready(self->setAside(record));
+                return self->askNode(record, !row.ok() && row.error().kind != NetError::Kind::Refused);
             })
             .unwrap()
             .future();
@@ -345,7 +292,7 @@ private:
             .then([self, record, explorerDown](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
                 if (detail.ok() && detail.value()) {
                     SettledRecords::setAsideRivals(*self->m_store, record);
-                    return self->settlement(record, rowOf(*detail.value()));
+                    return self->settlement(record, MailResend::rowOf(*detail.value()));
                 }
                 if (detail.ok() || !explorerDown)
                     return ready(self->onItsWay(record));
@@ -482,11 +429,11 @@ private:
             .future();
     }
 
-    // Taken once on a chain that knows nothing of it now: set aside already
-    // (MailResend), and the user is told.
-    Finding ofAnotherChain(const Record &record)
+    // It can never land: set aside already (MailResend), and the user is
+    // told, with the kept mail that took its height where one did.
+    Finding told(const Record &record, const QString &takenBy)
     {
-        m_otherChain.append(record.hash);
+        m_setAside.append({record.hash, takenBy});
         return Finding{};
     }
 
@@ -500,7 +447,7 @@ private:
     // What the look found besides its verdict.
     Finding withNotes(Finding finding) const
     {
-        finding.otherChain = m_otherChain;
+        finding.setAside = m_setAside;
         if (m_waiting) {
             finding.waitingHash = m_waiting->hash;
             finding.waitingToken = m_waiting->tokenName;
@@ -515,11 +462,9 @@ private:
     const Clock *m_clock;
     RepeatGuard m_guard;
     QString m_sender;
-    // Every record judged, for the rivals at one height.
-    QList<Record> m_all;
     // The height a new choice would take.
     std::optional<qint64> m_signAt;
-    QStringList m_otherChain;
+    QList<Finding::SetAside> m_setAside;
     std::optional<Record> m_waiting;
 };
 
@@ -553,5 +498,5 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
     }
     // The store gives the records of the network in use only (and those
     // kept before records named their network).
-    return std::make_shared<MailJudge>(context, store, clock, *this, sender, earlier)->judgeAll(earlier);
+    return std::make_shared<MailJudge>(context, store, clock, *this, sender)->judgeAll(earlier);
 }

@@ -18,34 +18,49 @@ class DBUtil;
 // payment for an application, a candidacy, a vote, a membership.
 //
 // What the wallet knows for certain is the mail it signed: the road keeps
-// it, with its height and the counter the height was read on. One height
-// can be taken once, so the node's counter tells the fate of each earlier
-// mail of the kind for the subject, of any wallet of this device: below the
-// mail's height it has not been taken, and the very same mail is sent again
-// (same hash, same height: no second fee is possible); at or past it, the
-// mail is on its way until it settles. The explorer, which lags the node,
-// only tells how far a taken mail has got.
+// it, with its height and the counter the height was read on (the wallet's
+// account on one instance, in one token). The explorer, which lags the
+// node, only tells how far a taken mail has got.
 //
-// What every branch keeps:
-// 0. One height per subject. While a kept mail is not taken (its counter
-//    below its height), a new mail for its subject on the same account's
-//    same counter is signed at the kept mail's height, whatever the node
-//    answered, lost or holds: one height is taken once, so the chain takes
-//    one of the two at most. Both records stand until the chain shows one
-//    of them at that height; the other is then set aside. A new mail on
-//    another counter (a vote in another coin, another wallet) cannot share
-//    the height: it takes its own counter's next one, and the kept mail is
-//    left as it stands.
-// 1. A kept mail is set aside only on evidence that it can never be taken:
-//    every reading of its settlement says failed; another kept mail at its
-//    height is shown by the chain; the user, asked, chose to pay again
-//    after that very hash once its height was taken (before, the new mail
-//    takes its height: 0); it was seen taken and this chain knows nothing
-//    of it any more (5); or, where a new mail cannot take its height (0), a
-//    re-send refused while the counter is below it. A refusal because the
-//    node holds the mail already is no evidence: it is on its way. Time
-//    alone, nobody showing the hash, a broadcast answer that failed, did
-//    not read or never came, and a switch of network are no evidence.
+// The rule everything follows from:
+// 0. One mail per height on each counter. The chain takes the heights of a
+//    counter one after the other, each once. So a kept mail is judged
+//    against the node's count of its counter and against every kept mail
+//    of the same wallet, counter and height, whatever its kind or subject
+//    (MailResend::standing):
+//    - the count below its height by one: not taken, and it can land. The
+//      very same mail goes again (same hash, same height: no second fee);
+//      a new mail for its subject on the same counter is signed at its
+//      height instead, where it asks something else or will not go as it
+//      stands, so the chain takes one of the two at most. Both records
+//      stand until the chain shows one of them there.
+//    - the count below it by more: it lands only after the heights
+//      between, and only the wallet's kept mails can take those. With one
+//      of them missing, or the lowest of them once taken and unknown to the
+//      chain, the chain was started afresh: it can never land, it is set
+//      aside (the user told), and a new mail takes the counter's next
+//      height. No mail is signed at a height the chain cannot take.
+//    - the count at or past it: its height is taken. Another kept mail of
+//      the counter shown there took it: this one can never land, it is set
+//      aside and the user told which took its place; the new mail takes the
+//      counter's next height. Else it took it, as far as anyone can tell:
+//      it is the chain's and never goes again, and it is noted taken only
+//      when no other kept mail stands at its height or the chain shows it.
+//    - once noted taken, a count below it with nobody knowing the hash is
+//      another chain (started afresh): set aside and told; the explorer or
+//      the node's detail knowing it says the count lags.
+//    A new mail on another counter (a vote in another coin, another wallet)
+//    cannot share a height: it takes its own counter's next one, and a
+//    kept mail of its subject there is left as it stands, or, refused as it
+//    stands, set aside.
+// What every branch keeps besides:
+// 1. A kept mail is set aside only on evidence that it can never be taken
+//    (0), every reading of its settlement says failed, or the user, asked,
+//    chose to pay again after that very hash once its height was taken. A
+//    refusal because the node holds the mail already is no evidence: it is
+//    on its way. Time alone, nobody showing the hash, a broadcast answer
+//    that failed, did not read or never came, and a switch of network are
+//    no evidence.
 // 2. No mail leaves without its kept copy: a record that cannot be stored
 //    stops the mail, and the user is told.
 // 3. Nothing holds for ever without the user: a mail on its way, taken,
@@ -54,15 +69,14 @@ class DBUtil;
 //    never from a sending again, and a first send later than the wallet's
 //    clock counts as unknown (from the first look). A settlement is aged by
 //    its block, else the node's, else the chain's height when the wallet
-//    first saw it settled.
+//    first saw it settled. The question is put only where both mails can
+//    still land.
 // 4. "Paid" only where the status and the event both went through, or the
 //    service's record shows it. The node's detail of a hash is a settlement
 //    as the explorer's row is: its codes and height are readings.
 // 5. A kept mail belongs to its network (the network's row, which a rename
 //    keeps): judged and sent again only there (check() chooses the records
-//    judged). A mail once seen taken is never sent again; a counter now
-//    below its height, with nobody knowing the hash, means another chain
-//    (a network started afresh): it is set aside and the user told.
+//    judged).
 // 6. The question's default answer is Cancel.
 // 7. On a governance kind the same request sends the kept mail again; a
 //    new choice takes its height (0).
@@ -141,8 +155,15 @@ struct RepeatGuard
         // SentAgain: the mail asks what is asked now; false where an older
         // choice of the subject went in its place (nothing new was signed).
         bool sameRequest = false;
-        // Kept mails of another chain set aside on the way: the user is told.
-        QStringList otherChain;
+        // Kept mails set aside on the way because they can never land: the
+        // user is told of each, and of the kept mail shown at its height
+        // where that is why.
+        struct SetAside
+        {
+            QString hash;
+            QString takenBy;   // empty: the chain was started afresh
+        };
+        QList<SetAside> setAside;
         // A kept mail on another counter that may still land (a vote in
         // another coin): the chain may refuse the new one while it waits.
         QString waitingHash;

@@ -14,6 +14,7 @@
 #include "screens/screen_context.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
+#include "transfer/mail_resend.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -103,19 +104,12 @@ private:
                 if (!finding.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("earlier transaction", finding.error())));
                 const RepeatGuard::Finding &found = finding.value();
-                self->tellOtherChain(found.otherChain);
+                self->tell(found.setAside);
                 self->m_waitingHash = found.waitingHash;
                 self->m_waitingToken = found.waitingToken;
                 // Each look decides afresh (a question answered looks again).
-                self->m_keptHeight.reset();
-                if (found.verdict == RepeatGuard::Verdict::SignAtHeight) {
-                    self->m_keptHeight = found.height;
-                    self->m_keptHash = found.hash;
-                }
-                // A kept mail below a gap, past the bound: the user decides
-                // before a mail the chain cannot take yet is signed.
-                if (found.verdict == RepeatGuard::Verdict::SignAtHeight && found.askFirst)
-                    return self->askFirst(found);
+                self->m_kept = found.verdict == RepeatGuard::Verdict::SignAtHeight ? self->keptRecord(found.hash)
+                                                                                   : std::nullopt;
                 if (found.verdict == RepeatGuard::Verdict::Clear
                     || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
                     self->waitFor(u"busy_unlocking"_s);
@@ -199,12 +193,17 @@ private:
         return wallets && !wallets->isEmpty() ? wallets->constFirst().name : address;
     }
 
-    // Kept mails of a chain that no longer knows them were set aside.
-    void tellOtherChain(const QStringList &hashes) const
+    // Kept mails that can never land were set aside.
+    void tell(const QList<RepeatGuard::Finding::SetAside> &setAside) const
     {
-        for (const QString &hash : hashes)
-            m_screen->services().notifier->toast(
-                    m_screen->services().translator->translate(u"transaction_of_another_chain"_s, {hash}));
+        for (const RepeatGuard::Finding::SetAside &one : setAside)
+            TransactionRoad::tellSetAside(m_screen->services(), one.hash, one.takenBy);
+    }
+
+    std::optional<WalletTransRecordEntity> keptRecord(const QString &hash) const
+    {
+        const auto record = m_screen->services().store->findTransRecordByHash(hash);
+        return record && record->has_value() ? **record : std::optional<WalletTransRecordEntity>();
     }
 
     // The form sends anew a transfer whose kept mail will not land as it
@@ -221,8 +220,7 @@ private:
         if (kept.fate != WalletTransRecordEntity::Open || !kept.hasMail() || kept.walletAddress != m_intent.sender
             || kept.counterInstance != counterInstance() || kept.counterToken != m_intent.heightToken)
             return;
-        m_keptHeight = kept.height;
-        m_keptHash = kept.hash;
+        m_kept = kept;
     }
 
     qint64 counterInstance() const { return m_intent.heightInstance.value_or(m_intent.instance); }
@@ -311,6 +309,8 @@ private:
 
     QFuture<Outcome> fetchHeight()
     {
+        if (m_kept)
+            return keptHeight();
         auto self = shared_from_this();
         return on(Apis::getInstanceTxHeight(counterInstance(), m_intent.sender, m_intent.heightToken))
             .then([self](NetResult<qint64> height) {
@@ -318,20 +318,42 @@ private:
                     return self->halt();
                 if (!height.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("height", height.error())));
-                if (!self->m_keptHeight)
-                    return self->broadcast(height.value() + 1);
-                // In place of a kept mail not taken: its height, so that the
-                // chain takes one of the two at most. Taken meanwhile (the
-                // kept mail landed, or another took its place), nothing new
-                // goes.
-                if (height.value() >= *self->m_keptHeight) {
+                return self->broadcast(height.value() + 1);
+            })
+            .unwrap()
+            .future();
+    }
+
+    // In place of a kept mail not taken: its height, so that the chain takes
+    // one of the two at most. Taken meanwhile (the kept mail landed, or
+    // another took its place), nothing new goes; where the chain can no
+    // longer take it (started afresh), the new mail takes the next height.
+    QFuture<Outcome> keptHeight()
+    {
+        auto self = shared_from_this();
+        const WalletTransRecordEntity kept = *m_kept;
+        return on(MailResend::standing(m_screen, *m_screen->services().store, kept))
+            .then([self, kept](const MailResend::Reach &reach) {
+                if (!self->going())
+                    return self->halt();
+                switch (reach.standing) {
+                case MailResend::Standing::NotTaken:
+                    return self->broadcast(kept.height);
+                case MailResend::Standing::OtherChain:
+                    TransactionRoad::tellSetAside(self->m_screen->services(), kept.hash, reach.takenBy);
+                    return self->broadcast(reach.count + 1);
+                case MailResend::Standing::Taken: {
                     Outcome taken = ended(Outcome::Repeated);
-                    taken.hash = self->m_keptHash;
+                    taken.hash = kept.hash;
                     taken.toastKey = u"transaction_kept_height_taken"_s;
-                    taken.toastArgs = {self->m_keptHash};
+                    taken.toastArgs = {kept.hash};
                     return QtFuture::makeReadyFuture(self->end(taken));
                 }
-                return self->broadcast(*self->m_keptHeight);
+                case MailResend::Standing::Unknown:
+                    break;
+                }
+                return QtFuture::makeReadyFuture(
+                        self->end(failed(u"height: not read"_s, u"earlier_transaction_unchecked"_s)));
             })
             .unwrap()
             .future();
@@ -531,9 +553,8 @@ private:
     bool m_travelling = true;    // until the outcome
     bool m_authorised = false;   // from the gate's opening to the outcome
     std::optional<qint64> m_recordId;
-    // Set: the kept height the new mail takes in place of a mail not taken.
-    std::optional<qint64> m_keptHeight;
-    QString m_keptHash;
+    // Set: the kept mail whose height the new mail takes, not taken.
+    std::optional<WalletTransRecordEntity> m_kept;
     // A kept mail on another counter that may still land (from the guard).
     QString m_waitingHash;
     QString m_waitingToken;
@@ -544,6 +565,13 @@ private:
     qint64 m_gas = 0;
 };
 
+}
+
+void TransactionRoad::tellSetAside(const PageServices &services, const QString &hash, const QString &takenBy)
+{
+    services.notifier->toast(takenBy.isEmpty()
+                                     ? services.translator->translate(u"transaction_of_another_chain"_s, {hash})
+                                     : services.translator->translate(u"transaction_height_taken_by"_s, {hash, takenBy}));
 }
 
 FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)

@@ -7,6 +7,7 @@
 
 #include <QFuture>
 
+struct PageServices;
 class ScreenContext;
 
 // The one road from a screen's intent to a signed, broadcast transaction:
@@ -36,4 +37,7 @@ public:
     // The question put to the user about an earlier mail of the subject
     // (settled long ago, or on its way for long), naming its hash and age.
     static FailureDialog repeatQuestion(const RepeatGuard::Finding &found);
+    // Tells the user a kept mail was set aside because it can never land:
+    // the chain was started afresh, or the kept mail takenBy took its height.
+    static void tellSetAside(const PageServices &services, const QString &hash, const QString &takenBy);
 };

@@ -213,7 +213,7 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
     return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *record))
-        .then([record](const MailResend::Reach &reach) {
+        .then([record, services = &screen.services()](const MailResend::Reach &reach) {
             KeptMail kept;
             kept.hash = record->hash;
             kept.wallet = record->walletAddress;
@@ -225,6 +225,7 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
                 kept.reach = KeptMail::NotTaken;
                 break;
             case MailResend::Standing::OtherChain:
+                TransactionRoad::tellSetAside(*services, record->hash, reach.takenBy);
                 kept = KeptMail{};   // set aside: nothing of it can land here
                 break;
             case MailResend::Standing::Unknown:

@@ -2,7 +2,7 @@
 
 #include "app/notice_util.h"
 #include "app/notifier.h"
-#include "app/translator.h"
+#include "transfer/transaction_road.h"
 #include "core/async.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
@@ -141,8 +141,7 @@ void SuccessSendController::resendAction()
                 break;
             case MailResend::Result::OtherChain:
                 // Signed on a chain started afresh since: nothing of it can land.
-                services().notifier->toast(
-                        services().translator->translate(u"transaction_of_another_chain"_s, {hash()}));
+                TransactionRoad::tellSetAside(services(), hash(), {});
                 services().navigator->back(OutcomeTable::kResend);
                 break;
             case MailResend::Result::Refused:

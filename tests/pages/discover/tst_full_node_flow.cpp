@@ -484,10 +484,19 @@ private slots:
             << u"notTaken refused lagging resends"_s << 2 << 1 << QString() << 0;
         QTest::newRow("another wallet's mail that never reached the node: sent again in its name")
             << u"notTaken otherWallet"_s << 1 << 1 << u"transaction_sent_again_from_wallet"_s << 0;
+        QTest::newRow("another wallet's mail that never reached the node, sent again refused: set aside, "
+                      "a new mail at the sender's own next height")
+            << u"notTaken otherWallet refused resends"_s << 2 << 0 << QString() << 0;
+        QTest::newRow("never reached the node, another beneficiary's payment took its height: set aside and told")
+            << u"displaced"_s << 3 << 2 << QString() << 0;
+        QTest::newRow("held in the node's pool, another beneficiary's payment took its height: set aside and told")
+            << u"displaced held"_s << 3 << 2 << QString() << 0;
         QTest::newRow("on its way past ten minutes, the explorer not finding it")
             << u"pending hidden +11"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way past ten minutes, explorer and node behind the counter")
             << u"lag +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, the counter read below it and the explorer down: not looked up, never set aside")
+            << u"pending down lagging"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("on its way past the hour: asked, cancelled") << u"pending hidden +61"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, past the hour since it was first sent: asked, cancelled")
             << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
@@ -508,6 +517,8 @@ private slots:
         QTest::newRow("a newer record settled lately, an older one on its way")
             << u"settledBesidePending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
+        QTest::newRow("settled, the counter read below it, the explorer not finding it: the node's detail knows it")
+            << u"event:1 hidden lagging"_s << 1 << 1 << settled << 0;
         QTest::newRow("settled, event 0") << u"event:0"_s << 1 << 1 << notThrough << 0;
         QTest::newRow("settled, event 2") << u"event:2"_s << 1 << 1 << notThrough << 0;
         QTest::newRow("settled, event 3 (confirming)") << u"event:3"_s << 1 << 1 << notThrough << 0;
@@ -551,10 +562,18 @@ private slots:
             QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 3000}, {"times", 1}}).is_null());
         if (kind == u"dropped"_s)   // and forgets every mail after 0.3 s
             QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 300}, {"drop", true}}).is_null());
+        const bool held = options.contains(u"held"_s);
+        constexpr int kHeldMs = 8000;
+        QElapsedTimer sinceHeld;
+        if (held) {   // the node answers the first mail and holds it uncounted
+            QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", kHeldMs}, {"times", 1}}).is_null());
+            sinceHeld.start();
+        }
         const qint64 before = w.counter(4, 40);   // FNC is current: the first payment counts on its token
         auto *second = openSecond();
         QVERIFY(second);
-        if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s) {
+        if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s
+            || (kind == u"displaced"_s && !held)) {
             QVERIFY(payLost(second));
         } else {
             if (setup == u"lag"_s || kind == u"rivalOfAnotherWallet"_s)
@@ -567,6 +586,37 @@ private slots:
             QVERIFY(AnswerWatch::waitForQuiet());
         }
         const QString earlier = w.newestHash(6);
+        QString displacedBy;
+        if (kind == u"displaced"_s) {
+            // The wallet pays for a friend's application meanwhile: the mail
+            // reads the same counter and is signed at the kept mail's height.
+            QVERIFY(paySecond(102, w.bobAddress));
+            displacedBy = w.newestHash(6);
+            QVERIFY(displacedBy != earlier);
+            second = openSecond();   // back to the application's own step 2
+            QVERIFY(second);
+            if (held) {
+                // The pool's time is up at the next request after it: the
+                // held mail meets its height taken.
+                QTest::qWait(int(std::max<qint64>(0, kHeldMs + 200 - sinceHeld.elapsed())));
+                QVERIFY(w.counter(4, 40) >= 0);
+                QCOMPARE(w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}}).value("held", -1), 0);
+            }
+            QVERIFY(w.settle());
+        }
+        if (kind == u"notTaken"_s && options.contains(u"lagging"_s)) {
+            // The read lags below a height between: one the wallet's own
+            // kept mail (of another kind) stands at.
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity below = **kept;
+            below.id = kAutoIncrementId;
+            below.tansType = 1;
+            below.subject.clear();
+            below.hash = u"0xbe10e"_s + QString(59, u'3');
+            below.height -= 1;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(below).ok());
+        }
         if (settles) {
             QVERIFY(w.settle());
             w.record(w.alice.walletAddress);   // the service takes the payment in, and then loses it
@@ -611,13 +661,31 @@ private slots:
             record.txTime = u"soon"_s;
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
         }
+        if (options.contains(u"lagging"_s) && kind != u"notTaken"_s) {
+            // The step opened again looks at it: taken, and noted so.
+            second = openSecond();
+            QVERIFY(second);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_VERIFY(DBUtil::instance().findTransRecordByHash(earlier).value()->wasTaken());
+        }
         if (kind == u"renamed"_s)
             QVERIFY(FullNodeWorld::renameActiveNetwork(u"Devchain (mine)"_s));
         if (options.contains(u"otherWallet"_s)) {
             // Another wallet of this device opens the same application's
             // step 2; a kept mail the chain never took is named as that
             // wallet's on the step.
-            w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+            const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = FullNodeWorld::kBobWords});
+            if (options.contains(u"refused"_s)) {
+                // Bob pays at his own counter's next height, past the kept one.
+                QVERIFY(FullNodeWorld::fund(bob.walletAddress, w.f.chain));
+                const auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+                QVERIFY(kept && kept->has_value());
+                const Json moved = w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", bob.walletAddress.toStdString()},
+                                                                        {"token", 40}, {"height", (*kept)->height}});
+                if (moved.is_null())   // past it already
+                    QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", bob.walletAddress.toStdString()},
+                                                                    {"token", 40}, {"by", 1}}).is_null());
+            }
             second = openSecond(101, w.alice.walletAddress);
             QVERIFY(second);
             QVERIFY(AnswerWatch::waitForQuiet());
@@ -669,7 +737,17 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         second->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
-        if (options.contains(u"hidden"_s) || options.contains(u"down"_s))   // nothing showed it settled
+        if (kind == u"displaced"_s) {
+            // The chain shows the friend's payment at its height: it can never
+            // land, and the step says which payment took its place.
+            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {earlier, displacedBy});
+            QTRY_VERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
+            QVERIFY(!second->onItsWay());
+            QVERIFY(!second->waitsToBeSent());
+        }
+        // Nothing showed it settled (the step opened again before the fault may have).
+        if ((options.contains(u"hidden"_s) || options.contains(u"down"_s)) && !options.contains(u"lagging"_s))
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
         const qint64 keptHeight = [&] {
             const auto kept = DBUtil::instance().findTransRecordByHash(earlier);
@@ -737,7 +815,16 @@ private slots:
         // again once, as it was signed; a new payment is one mail.
         const int sentAgain = toastKey.startsWith(u"transaction_sent_again"_s) || options.contains(u"resends"_s) ? 1 : 0;
         QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), w.f.passwordPrompts - promptsBefore + sentAgain);
-        if (options.contains(u"refused"_s)) {
+        if (options.contains(u"refused"_s) && options.contains(u"otherWallet"_s)) {
+            // Another wallet's kept mail gives the sender's counter no height:
+            // set aside, and the new mail takes the sender's next one.
+            const QList<Json> bodies = w.f.broadcastBodies();
+            QCOMPARE(bodies.size(), 2);
+            QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), earlier);
+            QCOMPARE(QString::fromStdString(bodies.last().value("from", std::string())), Session::instance()->walletAddress());
+            QVERIFY(bodies.last().value("txHeight", qint64(0)) > keptHeight);
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
+        } else if (options.contains(u"refused"_s)) {
             // The new mail took the kept one's height, whatever the counter
             // read; the kept one stands until the chain shows the new one.
             const QList<Json> bodies = w.f.broadcastBodies();
@@ -759,6 +846,76 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.counter(4, 40) - before, qint64(taken), 10000);
         w.f.chain.clearFaults();
         w.f.retryAnswers.clear();
+        w.f.passwordPrompts = 0;
+    }
+
+    // The chain started afresh (the counter back at 0) under a kept step-2
+    // mail the earlier chain never took, more than one height up: the new
+    // chain cannot take it as it stands. The step sets it aside and says so
+    // when it opens; the tap asks one password and pays at the new chain's
+    // next height. Where a kept mail of the wallet stood at the height
+    // between, taken by the earlier chain, that one is unknown here too.
+    void restartedChainBelowAGap_data()
+    {
+        QTest::addColumn<bool>("takenBetween");
+        QTest::newRow("the height between taken by another device") << false;
+        QTest::newRow("the height between taken by the wallet's own mail") << true;
+    }
+    void restartedChainBelowAGap()
+    {
+        QFETCH(bool, takenBetween);
+        const QString a = w.alice.walletAddress;
+        const auto keptRecord = [](const QString &hash) {
+            const auto kept = DBUtil::instance().findTransRecordByHash(hash);
+            return kept && kept->has_value() ? **kept : WalletTransRecordEntity();
+        };
+        QVERIFY(w.restartChain({a}));   // the counter at 0: the heights below are known
+        QString between;
+        if (takenBetween) {
+            QVERIFY(paySecond(101, w.bobAddress));   // for a friend: another subject on the counter
+            between = w.newestHash(6);
+            QVERIFY(w.settle());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QVERIFY(openSecond(101, w.bobAddress));   // the friend's step 2 sees it taken
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_VERIFY(keptRecord(between).wasTaken());
+            QCOMPARE(keptRecord(between).height, qint64(1));
+        } else {
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", a.toStdString()},
+                                                          {"token", 40}, {"by", 1}}).is_null());
+        }
+        auto *second = openSecond();
+        QVERIFY(second);
+        QVERIFY(payLost(second));
+        const QString kept = w.newestHash(6);
+        QVERIFY(kept != between);
+        QCOMPARE(keptRecord(kept).height, qint64(2));
+
+        QVERIFY(w.restartChain({a}));
+        QCOMPARE(w.counter(4, 40), qint64(0));
+        w.f.notifier.toasts.clear();
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        second = openSecond();
+        QVERIFY(second);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        const QString told = Translator::instance().translate(u"transaction_of_another_chain"_s, {kept});
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Void));
+        QVERIFY(!second->waitsToBeSent());
+        QVERIFY(!second->onItsWay());
+
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
+        QTRY_COMPARE_WITH_TIMEOUT(w.counter(4, 40), qint64(1), 10000);
+        if (takenBetween)
+            QCOMPARE(fateOf(between), qint64(WalletTransRecordEntity::Void));
         w.f.passwordPrompts = 0;
     }
 

@@ -98,7 +98,9 @@ class tst_NodeVote : public QObject
         if (!tovc)
             return {};
         const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, tovc->tokenId);
-        return kept ? kept.value() : QList<WalletTransRecordEntity>();
+        QList<WalletTransRecordEntity> votes = kept ? kept.value() : QList<WalletTransRecordEntity>();
+        votes.removeIf([](const WalletTransRecordEntity &record) { return record.tansType != 8; });
+        return votes;
     }
 
     // A TOVC vote through the form whose broadcast is lost on its way (the
@@ -663,8 +665,18 @@ private slots:
         QVERIFY(lostVote);
         QCOMPARE(keptVotes().size(), 1);
         const WalletTransRecordEntity lost = *lostVote;
-        if (readBehind)
+        if (readBehind) {
+            // The read lags below a height between, which a kept mail of the
+            // wallet (a transfer) stands at: the chain can still take the vote.
+            WalletTransRecordEntity below = lost;
+            below.id = kAutoIncrementId;
+            below.tansType = 1;
+            below.subject.clear();
+            below.hash = u"0xbe10e"_s + QString(59, u'3');
+            below.height = lost.height - 1;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(below).ok());
             QVERIFY(m_app.lagCounter(u"TOVC"_s, readBehind));
+        }
 
         voting->updateNodeAddress(candidate);
         const QString chosen = voting->selectedCandidate();

@@ -77,6 +77,11 @@ class tst_SendRoad : public QObject
         QVERIFY(!list->rows(0).shown(0, "isPending").toBool());
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
         QVERIFY(!list->isPolling());
+        // What the list saw on the chain is noted on the kept record: a chain
+        // started afresh later cannot have it sent again.
+        const auto kept = PageFixture::keptRecord(hash);
+        QVERIFY(kept);
+        QCOMPARE(kept->takenSeen, qint64(1));
     }
 
     // Lets the pending row's watch run its 60 s on the fake clock, one
@@ -891,14 +896,17 @@ private slots:
     {
         QTest::addColumn<QString>("fault");   // on the re-send
         QTest::addColumn<int>("behind");      // the counter's reads lag so far behind
-        QTest::newRow("refused") << u"refuse"_s << 0;
-        QTest::newRow("refused, the counter read one behind") << u"refuse"_s << 1;
-        QTest::newRow("empty answer: the counter is read") << u"emptyBody"_s << 0;
+        QTest::addColumn<bool>("switched");   // another wallet chosen on the form before it sends
+        QTest::newRow("refused") << u"refuse"_s << 0 << false;
+        QTest::newRow("refused, the counter read one behind") << u"refuse"_s << 1 << false;
+        QTest::newRow("empty answer: the counter is read") << u"emptyBody"_s << 0 << false;
+        QTest::newRow("refused, another wallet chosen on the form: its own next height") << u"refuse"_s << 0 << true;
     }
     void refusedSendAgainSignsAtTheKeptHeight()
     {
         QFETCH(QString, fault);
         QFETCH(int, behind);
+        QFETCH(bool, switched);
         WalletTransactionController *list = nullptr;
         SendController *send = openFilledOverTheList(list, u"0.65"_s);
         QVERIFY(send);
@@ -918,6 +926,27 @@ private slots:
         QCOMPARE(send->addressText(), w.bobAddress);
         QCOMPARE(w.records(), before + 1);
         QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+        if (switched) {
+            // Bob's counter stands at the kept height: his next is past it.
+            const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = SendRoadFixture::kBobWords,
+                                                          .units = 5 * SendRoadFixture::kCoin});
+            const Json moved = w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", bob.walletAddress.toStdString()},
+                                                                    {"token", 1}, {"height", kept->height}});
+            QVERIFY(!moved.is_null());
+            QTRY_COMPARE(send->payingAddress(), bob.walletAddress);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            submit(send);
+            const QList<Json> bodies = w.f.broadcastBodies();
+            QCOMPARE(bodies.size(), 1);
+            QCOMPARE(QString::fromStdString(bodies.first().value("from", std::string())), bob.walletAddress);
+            QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height + 1);
+            QCOMPARE(w.navigator.current(), u"/successSend"_s);
+            QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));   // Alice's still may land
+            QVERIFY(DBUtil::instance().selectWalletById(w.alice.id).ok());
+            GlobalDefine::setSelectedWalletId(w.alice.id);
+            Session::instance()->setWallet(w.alice);
+            return;
+        }
 
         submit(send);
         QVERIFY(lagTheCounter(0));
@@ -986,6 +1015,68 @@ private slots:
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(page->status(), int(SuccessSendController::Unknown));
         QCOMPARE(w.paths().count(kBroadcast), 0);
+    }
+
+    // The chain started afresh under the same name while a lost transfer's
+    // result page was open, its kept mail more than one height above the
+    // new counter: never taken (the chain cannot take it as it stands), or
+    // once seen taken (a list saw it on the earlier chain). "Send again"
+    // never puts it on the new chain at its height: it is set aside, the
+    // user told, and the form's next transfer takes the new chain's next
+    // height with one more password.
+    void sendAgainOnAChainStartedAfresh_data()
+    {
+        QTest::addColumn<bool>("seenTaken");
+        QTest::newRow("never taken, below a gap") << false;
+        QTest::newRow("once seen taken") << true;
+    }
+    void sendAgainOnAChainStartedAfresh()
+    {
+        QFETCH(bool, seenTaken);
+        const std::string alice = w.alice.walletAddress.toStdString();
+        // An earlier transfer of another device: the kept mail's height is 2 at least.
+        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", alice}, {"token", 1}, {"by", 1}})
+                         .is_null());
+        SendController *send = openSend();
+        QVERIFY(send);
+        fill(send, u"0.75"_s);
+        const qint64 taken = chainTransfers();
+        if (seenTaken)   // the node takes it late, after the page found nothing
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
+        QPointer<SuccessSendController> page
+                = seenTaken ? sentAndNotFound(send, u"delay"_s, {{"delayMs", 2500}, {"times", 1}})
+                            : sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        QVERIFY(page);
+        const QString keptHash = page->hash();
+        const auto kept = PageFixture::keptRecord(keptHash);
+        QVERIFY(kept && kept->height >= 2);
+        if (seenTaken) {
+            QTRY_COMPARE_WITH_TIMEOUT(chainTransfers(), taken + 1, 10000);
+            // As the list that saw it on the chain notes it.
+            QVERIFY(DBUtil::instance().setTransRecordTakenSeen(kept->id).ok());
+        }
+
+        QString error;
+        QVERIFY2(w.f.chain.restart(&error), qPrintable(error));
+        QVERIFY(w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin));
+        w.f.notifier.toasts.clear();
+        w.f.chain.clearRequests();
+        page->resendAction();
+        QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
+        QCOMPARE(w.top<SendController>(), send);
+        QVERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_of_another_chain"_s, {keptHash})),
+                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        // Never taken, it went once as it was signed, and the new chain refused it.
+        QCOMPARE(w.paths().count(kBroadcast), seenTaken ? 0 : 1);
+
+        QVERIFY(AnswerWatch::waitForQuiet());
+        submit(send);
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(w.f.passwordPrompts, 2);
     }
 };
 
