@@ -685,7 +685,7 @@ QVariantMap PageBridge::earlierTransferProperties(const std::optional<KeptPageTr
     const QString hash = kept->record.hash;
     return {{u"earlierHash"_s, hash},
             {u"earlierStanding"_s, standing},
-            {u"earlierNote"_s, tr(key, {hash, TimeUtil::largestUnit(std::max<qint64>(0, sentMsAgo / 1000))})}};
+            {u"earlierNote"_s, tr(key, {hash, TimeUtil::largestUnit(std::max<qint64>(1, sentMsAgo / 1000))})}};
 }
 
 void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,
