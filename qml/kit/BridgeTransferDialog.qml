@@ -6,6 +6,8 @@ import Corvid.Services
 // chain instance, the fee, and the page's own note (whole, in a box that
 // scrolls; a tap copies it), under the origin that asks. "backuped"
 // confirms (the password gate follows); cancel answers nothing to the page.
+// The same transfer asked for before and not settled is named above the
+// details, with what the chain says of it.
 DialogFrame {
     id: dialog
 
@@ -21,6 +23,11 @@ DialogFrame {
     property string feeText
     property string fiatFeeText
     property string txContext
+    // The same purchase kept from before: its hash, "taken", "notTaken" or
+    // "unknown", and the wallet's words on it; empty when there is none.
+    property string earlierHash
+    property string earlierStanding
+    property string earlierNote
 
     Accessible.name: Tr.t("authorize_transfer")
     escapeAction: () => dialog.close(false)
@@ -86,6 +93,16 @@ DialogFrame {
             size: 22
             font.weight: Font.DemiBold
             color: TovColors.key("c_000000_FFFFFF")
+        }
+
+        TovText {
+            objectName: "earlier"
+            visible: dialog.earlierNote.length > 0
+            width: parent.width
+            text: dialog.earlierNote
+            size: 13
+            wrapMode: Text.Wrap
+            color: TovColors.warning
         }
 
         DetailRow { label: "payment_details"; value: dialog.tokenName + " " + Tr.t("send") }

@@ -1,8 +1,10 @@
 #include "bridge/page_bridge.h"
 
+#include "app/clock.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
+#include "app/time_util.h"
 #include "app/translator.h"
 #include "bridge/bridge_device_id.h"
 #include "bridge/bridge_sign.h"
@@ -640,21 +642,56 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
         return;
     ScreenContext *screen = m_screen.get();
     ScreenContext::BusyHold busy = screen->holdBusy();
-    Async::on(screen, m_fee->reload(*entity->instanceId))
-        .then([this, entity, amount, origin, busy, turn](bool feeCame) mutable {
-            busy.reset();
+    const qint64 instance = *entity->instanceId;
+    const QString subject = KeptPageTransfer::subjectOf(origin, text(entity->toAddress), entity->tokenId.value_or(0),
+                                                        TypedAmount::unitsOf(*amount.coins()));
+    Async::on(screen, m_fee->reload(instance))
+        .then([this, screen, entity, amount, origin, busy, turn, instance, payer, subject](bool feeCame) mutable {
             if (!feeCame) {
+                busy.reset();
                 turn->done();
-                return;   // the service client has told the user
+                return QtFuture::makeReadyFuture();   // the service client has told the user
             }
-            confirmTransfer(entity, amount, m_fee->units(), origin, turn);
-        });
+            // The same purchase asked for again (a page told "status
+            // unknown" retries): the dialog names the one kept, with what
+            // the chain says of it.
+            return Async::on(screen, KeptPageTransfer::find(screen, *m_services.store, instance, payer, subject))
+                .then([this, entity, amount, origin, busy = std::move(busy), turn,
+                       subject](const std::optional<KeptPageTransfer> &kept) mutable {
+                    busy.reset();
+                    confirmTransfer(entity, amount, m_fee->units(), origin, turn, {subject, kept});
+                })
+                .future();
+        })
+        .unwrap();
+}
+
+QVariantMap PageBridge::earlierTransferProperties(const std::optional<KeptPageTransfer> &kept) const
+{
+    if (!kept)
+        return {};
+    const auto [standing, key] = [&kept]() -> std::pair<QString, QString> {
+        switch (kept->standing) {
+        case KeptPageTransfer::Standing::Taken:
+            return {u"taken"_s, u"bridge_transfer_earlier_taken"_s};
+        case KeptPageTransfer::Standing::NotTaken:
+            return {u"notTaken"_s, u"bridge_transfer_earlier_not_taken"_s};
+        case KeptPageTransfer::Standing::Unknown:
+            break;
+        }
+        return {u"unknown"_s, u"bridge_transfer_earlier_unknown"_s};
+    }();
+    const qint64 sentMsAgo = m_services.clock->now().toMSecsSinceEpoch() - kept->record.sentAtMs;
+    const QString hash = kept->record.hash;
+    return {{u"earlierHash"_s, hash},
+            {u"earlierStanding"_s, standing},
+            {u"earlierNote"_s, tr(key, {hash, TimeUtil::largestUnit(std::max<qint64>(1, sentMsAgo / 1000))})}};
 }
 
 void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,
-                                 const TurnHold &turn)
+                                 const TurnHold &turn, const Earlier &earlier)
 {
-    const QVariantMap properties{
+    QVariantMap properties{
         {u"origin"_s, BridgeOrigin::key(origin)},
         {u"amountText"_s, typed.detailText()},
         {u"tokenName"_s, text(entity->tokenName)},
@@ -665,9 +702,17 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         {u"feeText"_s, m_fee->coins().toString() + u" TOVC"_s},
         {u"fiatFeeText"_s, m_fee->fiatText()},
         {u"txContext"_s, text(entity->txContext)}};
+    properties.insert(earlierTransferProperties(earlier.kept));
+    // Unless the chain has taken the kept one, the new mail takes its
+    // height: the chain takes one of the two at most. Taken, the user
+    // confirms paying again knowing it.
+    std::optional<qint64> replacing;
+    if (earlier.kept && earlier.kept->standing != KeptPageTransfer::Standing::Taken)
+        replacing = earlier.kept->record.id;
     ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
-        .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn](bool ok) {
+        .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn, subject = earlier.subject,
+               replacing](bool ok) {
             if (!ok) {
                 turn->done();
                 noteUserRefusal(origin);
@@ -696,12 +741,15 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                     .mustHold(tokenRow, {u"bridge_token_empty"_s, {tokenName}})
                     .mustCover(tokenRow, amount, {u"bridge_token_insufficient"_s, {tokenName}});
             }
-            intent.record = TransactionIntent::LocalRecord{.tansType = 5,
+            intent.record = TransactionIntent::LocalRecord{.tansType = KeptPageTransfer::kTansType,
                                                            .instanceName = text(entity->instanceName),
                                                            .instanceId = intent.instance,
                                                            .tokenName = tokenName,
-                                                           .tokenId = intent.token};
+                                                           .tokenId = intent.token,
+                                                           .subject = subject};
             intent.pending = TransactionIntent::PendingStyle::None;
+            // Read as the road starts: nothing of it is left for another transfer.
+            screen->setReplacing(replacing);
             return Async::on(screen, TransactionRoad::travel(*screen, std::move(intent)))
                 .then([this, screen, origin, turn](const TransactionOutcome &outcome) {
                     turn->done();
@@ -717,6 +765,12 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                     case TransactionOutcome::Cancelled:
                         noteUserRefusal(origin);
                         replyCancel(origin);
+                        return;
+                    case TransactionOutcome::Repeated:
+                        // The kept one's height was taken meanwhile: nothing
+                        // new went, and the page follows the kept hash.
+                        OutcomePresenter::present(*screen, outcome, {});
+                        replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
                         return;
                     default:
                         break;

@@ -2,6 +2,7 @@
 
 #include "bridge/bridge_host.h"
 #include "bridge/bridge_protocol.h"
+#include "bridge/kept_page_transfer.h"
 #include "bridge/wallet_connect_entity.h"
 #include "screens/page_services.h"
 
@@ -159,9 +160,17 @@ private:
     void validateWallet(const WalletConnectEntity &entity, const QUrl &origin);
     void verifySign(Request request, const Record &entity, const QUrl &origin);
     void transfer(const Record &entity, const QUrl &origin);
+    // The same purchase kept from before, if any, and what it is kept under.
+    struct Earlier
+    {
+        QString subject;
+        std::optional<KeptPageTransfer> kept;
+    };
     // The dialog shows the amount read once, exactly; that amount is signed.
     void confirmTransfer(const Record &entity, const TypedAmount &amount, qint64 gas, const QUrl &origin,
-                         const TurnHold &turn);
+                         const TurnHold &turn, const Earlier &earlier);
+    // What the dialog says of a kept transfer: its hash, its age, and whether the chain took it.
+    QVariantMap earlierTransferProperties(const std::optional<KeptPageTransfer> &kept) const;
     void makeWallet(bool restore, const Record &entity, const QUrl &origin);
     void storeWallet(bool restore, const QString &derived, const QString &words, const WalletConnectEntity &entity,
                      const QUrl &origin);

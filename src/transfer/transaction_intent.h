@@ -33,6 +33,8 @@ struct TransactionIntent
         qint64 instanceId = 0;
         QString tokenName;
         qint64 tokenId = 0;
+        // What it pays for, where no guard's subject says it.
+        QString subject = {};
     };
 
     static constexpr QLatin1StringView kCrossOutReceiver{"TRANSFER_CROSS_OUT"};

@@ -480,7 +480,7 @@ private:
         record.height = height;
         record.counterInstance = m_intent.heightInstance.value_or(m_intent.instance);
         record.counterToken = m_intent.heightToken;
-        record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : QString();
+        record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : m_intent.record->subject;
         record.sentAtMs = signedAt.toMSecsSinceEpoch();
         const WalletTransRecordEntity::Network network = WalletTransRecordEntity::networkInUse();
         record.network = network.name;

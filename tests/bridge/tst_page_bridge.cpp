@@ -4,6 +4,7 @@
 // toasts and reply scripts out, run in a script engine as the page would.
 
 #include "app/sp_util.h"
+#include "app/time_util.h"
 #include "bridge/bridge_device_id.h"
 #include "bridge/bridge_sign.h"
 #include "bridge/page_bridge.h"
@@ -1512,25 +1513,31 @@ private slots:
         map.insert(u"callBack"_s, name);
         return map;
     }
+    // The address's TOVC on instance 1, as the chain's ledger has it.
+    QString tovcOf(const QString &address) const
+    {
+        const auto reply = DevnetProcess::call(f.chain.base("scan") + u"/api/v1/getUsedTokenBalanceDetail?instanceId=1&address="_s
+                                                   + address + u"&raw=true"_s,
+                                               nullptr);
+        QString balance = u"0"_s;
+        if (reply.json.is_object() && reply.json.contains("data") && reply.json["data"].is_array()) {
+            for (const auto &row : reply.json["data"]) {
+                if (row.value("tokenName", "") == "TOVC" && row.contains("tokenBalance") && row["tokenBalance"].is_string())
+                    balance = QString::fromStdString(row["tokenBalance"].get<std::string>());
+            }
+        }
+        return balance;
+    }
+    Decimal gainOf(const QString &address, const QString &before) const
+    {
+        return Decimal::parse(tovcOf(address)).value_or(Decimal()) - Decimal::parse(before).value_or(Decimal());
+    }
 
     // 1.5 TOVC from the page reaches the chain; the page gets the hash.
     void transferReachesTheChain()
     {
         connectDapp();
-        const auto bobUnits = [this] {
-            const auto reply = DevnetProcess::call(f.chain.base("scan") + u"/api/v1/getUsedTokenBalanceDetail?instanceId=1&address="_s
-                                                       + bob.walletAddress + u"&raw=true"_s,
-                                                   nullptr);
-            QString balance = u"0"_s;
-            if (reply.json.is_object() && reply.json.contains("data") && reply.json["data"].is_array()) {
-                for (const auto &row : reply.json["data"]) {
-                    if (row.value("tokenName", "") == "TOVC" && row.contains("tokenBalance") && row["tokenBalance"].is_string())
-                        balance = QString::fromStdString(row["tokenBalance"].get<std::string>());
-                }
-            }
-            return balance;
-        };
-        const QString before = bobUnits();
+        const QString before = tovcOf(bob.walletAddress);
         send(transferKeys());
         QObject *shown = nullptr;
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
@@ -1558,9 +1565,7 @@ private slots:
         // Settled on the chain: the payee holds 1.5 TOVC more.
         f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
         f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
-        QTRY_VERIFY_WITH_TIMEOUT(Decimal::parse(bobUnits()).value_or(Decimal()) - Decimal::parse(before).value_or(Decimal())
-                                     == *Decimal::parse(u"1.5"_s),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gainOf(bob.walletAddress, before) == *Decimal::parse(u"1.5"_s), 10000);
     }
 
     void transferEndings_data()
@@ -1626,6 +1631,101 @@ private slots:
         // The navigator may hold the failure dialog of an answer without a hash.
         while (f.navigator().current() != u"/web_view"_s)
             f.navigator().back();
+    }
+
+    // A page told "status unknown" asks again for the same transfer, as a
+    // plain retry does. While the first is kept and not settled the second
+    // dialog names it, with what the chain says of it: not taken, the new
+    // mail takes its height, so the chain takes one of the two at most (even
+    // should the first arrive late); taken, confirming pays again, as the
+    // user chose knowing it. Another amount or payee is another purchase:
+    // the ordinary dialog, the next height.
+    void askedAgainAfterALostAnswer_data()
+    {
+        QTest::addColumn<QString>("fault");      // on the first broadcast
+        QTest::addColumn<QString>("again");      // what the second request changes
+        QTest::addColumn<QString>("standing");   // what the second dialog says of the first; empty: nothing
+        QTest::addColumn<QString>("paid");       // the first payee's gain once the chain settled
+        QTest::newRow("taken, paid again by choice") << u"lostAnswer"_s << QString() << u"taken"_s << u"1.4"_s;
+        QTest::newRow("never taken") << u"unserved"_s << QString() << u"notTaken"_s << u"0.7"_s;
+        QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << QString() << u"1.5"_s;
+        QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << QString() << u"0.7"_s;
+    }
+    void askedAgainAfterALostAnswer()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, again);
+        QFETCH(QString, standing);
+        QFETCH(QString, paid);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(f.fund(alice.walletAddress, 5 * kCoin));
+        f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        connectDapp();
+        // Payees of the row's own: nothing kept by another test or row is theirs.
+        const CreateWalletEntity payee = f.addWallet({.name = u"Shop "_s + tag, .select = false});
+        const CreateWalletEntity otherPayee = f.addWallet({.name = u"Other shop "_s + tag, .select = false});
+        const QString before = tovcOf(payee.walletAddress);
+        Map first = transferKeys();
+        first.insert(u"amount"_s, u"0.7"_s);
+        first.insert(u"toAddress"_s, payee.walletAddress);
+        Map second = first;
+        if (again == u"amount"_s)
+            second.insert(u"amount"_s, u"0.8"_s);
+        if (again == u"payee"_s)
+            second.insert(u"toAddress"_s, otherPayee.walletAddress);
+
+        // The first: its answer lost (taken, or never served).
+        f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
+        HttpUtil::setTimeout(500ms);
+        auto timeout = qScopeGuard([] { HttpUtil::setTimeout(30s); });
+        send(first);
+        QObject *shown = nullptr;
+        QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
+        QCOMPARE(shown->property("earlierHash").toString(), QString());
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+        QCOMPARE(lastReply().object().value(u"code"_s).toInt(), 1);
+        const QString firstHash = lastReply().object().value(u"txHash"_s).toString();
+        const auto firstKept = PageFixture::keptRecord(firstHash);
+        QVERIFY(firstKept);
+        HttpUtil::setTimeout(30s);
+        QTRY_VERIFY(!f.busy.isBusy());
+
+        // The page asks again, a minute and a half later.
+        f.clock.time = f.clock.time.addSecs(90);
+        send(second);
+        QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
+        if (standing.isEmpty()) {
+            QCOMPARE(shown->property("earlierHash").toString(), QString());
+            QCOMPARE(shown->property("earlierNote").toString(), QString());
+        } else {
+            QCOMPARE(shown->property("earlierHash").toString(), firstHash);
+            QCOMPARE(shown->property("earlierStanding").toString(), standing);
+            QCOMPARE(shown->property("earlierNote").toString(),
+                     tr(standing == u"taken"_s ? u"bridge_transfer_earlier_taken"_s : u"bridge_transfer_earlier_not_taken"_s,
+                        {firstHash, TimeUtil::largestUnit(90)}));
+        }
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+        const QJsonObject reply = lastReply().object();
+        QVERIFY(reply.value(u"flag"_s).toBool());
+        QCOMPARE(reply.value(u"code"_s).toInt(), 0);
+        const QString secondHash = reply.value(u"txHash"_s).toString();
+        QVERIFY(secondHash != firstHash);
+        const auto secondKept = PageFixture::keptRecord(secondHash);
+        QVERIFY(secondKept);
+        QCOMPARE(secondKept->height, standing == u"notTaken"_s ? firstKept->height : firstKept->height + 1);
+        if (standing == u"notTaken"_s) {
+            // The first arriving now is refused: its height is taken.
+            auto late = Apis::rebroadcastMailTx(1, firstKept->mail);
+            QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
+            QVERIFY(!late.result().ok());
+        }
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(paid)->toString(), 10000);
+        QTRY_VERIFY(!f.busy.isBusy());
     }
 
     // A token the page pays in, on its instance: too few of it is refused

@@ -32,6 +32,7 @@
 #include "browser/browser_start.h"
 #include "core/decimal.h"
 #include "flows/connected_origins.h"
+#include "net/http_util.h"
 #include "page_console.h"
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
@@ -48,6 +49,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrlQuery>
@@ -416,6 +418,49 @@ private slots:
         QCOMPARE(Decimal::parse(QString::fromStdString(tx.value("amountText", ""))).value_or(Decimal()).toString(),
                  u"1.5"_s);
         QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), StepMs);
+    }
+
+    // The chain takes a transfer whose answer is lost; the page, told
+    // "status unknown", asks again as a plain retry does. The second dialog
+    // names the first, taken and on its way, above the details; the user
+    // who confirms all the same pays again.
+    void aRetriedTransferNamesTheFirst()
+    {
+        const QString shop = m_app.addWallet({.name = u"Shop"_s, .select = false}).walletAddress;
+        const QString alice = literal(m_alice.walletAddress);
+        m_app.chain.fault(u"/broadcast/mail/tx/v2"_s, u"lostAnswer"_s, {{"times", 1}, {"delayMs", 1500}});
+        HttpUtil::setTimeout(std::chrono::milliseconds(500));
+        auto timeout = qScopeGuard([] { HttpUtil::setTimeout(std::chrono::seconds(30)); });
+        call(u"transfer(%1, '0.7', 'order 8', %2)"_s.arg(literal(shop), alice));
+        QQuickItem *shown = dialog(PageBridge::kTransferDialog);
+        QVERIFY(shown);
+        const auto *none = shown->findChild<QQuickItem *>(u"earlier"_s);
+        QVERIFY(!none || !none->isVisible());
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QJsonObject unknown = replyOn(u"_callSendBridge"_s);
+        QCOMPARE(unknown.value(u"code"_s).toInt(), 1);
+        const QString first = unknown.value(u"txHash"_s).toString();
+        QVERIFY(!first.isEmpty());
+        HttpUtil::setTimeout(std::chrono::seconds(30));
+        QVERIFY(QTest::qWaitFor([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs));
+
+        call(u"transfer(%1, '0.7', 'order 8', %2)"_s.arg(literal(shop), alice));
+        shown = dialog(PageBridge::kTransferDialog);
+        QVERIFY(shown);
+        QCOMPARE(shown->property("earlierHash").toString(), first);
+        QCOMPARE(shown->property("earlierStanding").toString(), u"taken"_s);
+        auto *earlier = shown->findChild<QQuickItem *>(u"earlier"_s);
+        QVERIFY(earlier && earlier->isVisible() && earlier->height() > 0);
+        QVERIFY(earlier->property("text").toString().contains(first));
+        m_gallery.photograph(u"bridge_transfer_again"_s, shown);
+        m_app.passwordEntries << CoreFixture::kPassword;
+        press(shown, "rightButton");
+        const QJsonObject again = replyOn(u"_callSendBridge"_s);
+        QCOMPARE(again.value(u"code"_s).toInt(-1), 0);
+        QVERIFY(again.value(u"txHash"_s).toString() != first);
+        m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(shop) == *Decimal::parse(u"1.4"_s), StepMs);
     }
 
     // A frame of another origin in the connected page writes connect and

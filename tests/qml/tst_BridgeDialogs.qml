@@ -66,6 +66,27 @@ TestCase {
         dialog.close(false)
     }
 
+    // The same transfer kept from before is named above the details, or
+    // nothing is there at all.
+    function test_earlierTransferNamed_data() {
+        return [{tag: "kept", note: "The same transfer was sent before: 0xabc, 2 minutes ago.", shown: true},
+                {tag: "none", note: "", shown: false}]
+    }
+
+    function test_earlierTransferNamed(data) {
+        const properties = transfer("c", "TOVC")
+        properties.earlierHash = data.shown ? "0xabc" : ""
+        properties.earlierStanding = data.shown ? "taken" : ""
+        properties.earlierNote = data.note
+        const dialog = open(properties)
+        const earlier = findChild(dialog, "earlier")
+        compare(earlier.visible, data.shown)
+        compare(earlier.text, data.note)
+        if (data.shown)
+            verify(earlier.height > 0 && earlier.width > 0)
+        dialog.close(false)
+    }
+
     function test_payerCopiesOnTap() {
         const dialog = open(transfer("c", "TOVC"))
         mouseClick(findChild(dialog, "payer"))

@@ -1,0 +1,87 @@
+#include "bridge/kept_page_transfer.h"
+
+#include "flows/connected_origins.h"
+#include "core/async.h"
+#include "net/json_record.h"
+#include "store/db_util.h"
+#include "transfer/mail_resend.h"
+#include "transfer/repeat_guard.h"
+#include "transfer/settled_records.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Found = std::optional<KeptPageTransfer>;
+using Record = WalletTransRecordEntity;
+using Standing = KeptPageTransfer::Standing;
+
+// Newest first: the first of them still open that the node has not settled.
+QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, QList<Record> records)
+{
+    if (records.isEmpty())
+        return QtFuture::makeReadyFuture(Found());
+    const Record listed = records.takeFirst();
+    // Another one's settlement on the way may have set this one aside.
+    const auto now = store->findTransRecordById(listed.id);
+    if (!now || !now->has_value() || (*now)->fate != Record::Open || !(*now)->hasMail())
+        return firstUnsettled(context, store, std::move(records));
+    const Record record = **now;
+    const auto next = [context, store, records] { return firstUnsettled(context, store, records); };
+    const auto named = [record](Standing standing) {
+        return QtFuture::makeReadyFuture(Found(KeptPageTransfer{record, standing}));
+    };
+    return Async::on(context, MailResend::standing(context, *store, record))
+        .then([context, store, record, next, named](const MailResend::Reach &reach) {
+            switch (reach.standing) {
+            case MailResend::Standing::NotTaken:
+                return named(Standing::NotTaken);
+            case MailResend::Standing::Unknown:
+                return named(Standing::Unknown);
+            case MailResend::Standing::OtherChain:
+                return next();   // set aside: this chain will never take it
+            case MailResend::Standing::Taken:
+                break;
+            }
+            // Taken: on its way until the node shows it settled.
+            return Async::on(context, MailResend::nodeDetail(context, record))
+                .then([store, next, named](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
+                    if (!detail.ok() || !detail.value())
+                        return named(Standing::Taken);
+                    const WalletTxDetailEntity &settled = *detail.value();
+                    SettledRecords::seen(*store, GetTxListContent::fromFields({.status = settled.status,
+                                                                               .eventStatus = settled.eventStatus,
+                                                                               .hash = settled.hash,
+                                                                               .blockHeight = settled.blockHeight}));
+                    return next();
+                })
+                .unwrap()
+                .future();
+        })
+        .unwrap()
+        .future();
+}
+
+}
+
+QString KeptPageTransfer::subjectOf(const QUrl &origin, const QString &payee, qint64 token, const BigInteger &units)
+{
+    return RepeatGuard::textOf(Json{{"origin", BridgeOrigin::key(origin).toStdString()},
+                                    {"to", payee.toStdString()},
+                                    {"token", token},
+                                    {"units", units.toString().toStdString()}});
+}
+
+QFuture<Found> KeptPageTransfer::find(QObject *context, DBUtil &store, qint64 instance, const QString &payer,
+                                      const QString &subject)
+{
+    const auto kept = store.findLiveTransRecords(kTansType, instance, subject, payer);
+    if (!kept) {
+        // Nothing to name: the dialog is the ordinary one, as before anything was kept.
+        qWarning().noquote() << "the kept transfers of a page were not read:" << kept.error().detail;
+        return QtFuture::makeReadyFuture(Found());
+    }
+    return firstUnsettled(context, &store, *kept);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/big_integer.h"
+#include "store/entities/wallet_trans_record_entity.h"
+
+#include <QFuture>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class DBUtil;
+class QObject;
+
+// A page's transfer this device kept and has not seen settle, which the
+// page asks for again (the same origin, payer, payee, token and amount: a
+// page told "status unknown" asks again as a plain retry does), and what
+// the chain says of it, looked up before the new dialog opens. The dialog
+// names it; a mail not taken gives the new one its height, so the chain
+// takes one of the two at most.
+struct KeptPageTransfer
+{
+    // The kind a page's transfer is kept as.
+    static constexpr qint64 kTansType = 5;
+
+    enum class Standing {
+        NotTaken,   // the account's counter is below its height
+        Taken,      // at or past it, and the node has not settled it: on its way
+        Unknown,    // the node could not be asked
+    };
+
+    WalletTransRecordEntity record;
+    Standing standing = Standing::Unknown;
+
+    // What a page's transfer is kept under: one purchase as the page names it.
+    static QString subjectOf(const QUrl &origin, const QString &payee, qint64 token, const BigInteger &units);
+
+    // The newest such transfer of the payer on the instance that has not
+    // settled, with its standing; none when there is none. A kept transfer
+    // the node shows settled is noted so on the way and passed by. The
+    // continuations run for the context.
+    static QFuture<std::optional<KeptPageTransfer>> find(QObject *context, DBUtil &store, qint64 instance,
+                                                         const QString &payer, const QString &subject);
+};
