@@ -49,7 +49,10 @@ FormScaffold {
         id: paymentState
         objectName: "stateRow"
         width: parent.width
-        step: page.controller
+        paid: page.controller.isPaid
+        pending: page.controller.onItsWay
+        waitsToBeSent: page.controller.waitsToBeSent
+        waitingWallet: page.controller.waitingWallet
     }
     TovFlatButton {
         objectName: "nextButton"

@@ -5,12 +5,15 @@ import Corvid.Kit
 // (named by the wallet that signed it when that is another one). Empty, and
 // hidden, while nothing was paid.
 FullNodeStatusLine {
-    required property QtObject step   // the step's controller
+    property bool paid
+    property bool pending
+    property bool waitsToBeSent
+    property string waitingWallet
 
-    value: step.isPaid ? Tr.t("has_paid")
-         : step.onItsWay ? Tr.t("full_node_on_its_way")
-         : !step.waitsToBeSent ? ""
-         : step.waitingWallet === "" ? Tr.t("full_node_waits_to_be_sent")
-         : Tr.t("full_node_waits_to_be_sent_from_wallet", [step.waitingWallet, step.waitingWallet])
+    value: paid ? Tr.t("has_paid")
+         : pending ? Tr.t("full_node_on_its_way")
+         : !waitsToBeSent ? ""
+         : waitingWallet === "" ? Tr.t("full_node_waits_to_be_sent")
+         : Tr.t("full_node_waits_to_be_sent_from_wallet", [waitingWallet, waitingWallet])
     visible: value !== ""
 }
