@@ -17,7 +17,7 @@ Column {
     // Added to the taller side of each line.
     property real linePadding: Ui.h(8)
     // Every line as readers hear it, label and value, one after the other.
-    readonly property string heard: details.rows.map(row => Tr.t("titled_text", [Tr.t(row.label), row.value])).join(", ")
+    readonly property string heard: details.rows.map(row => Tr.t("titled_text", [Tr.t(row.label), String(row.value).replace(/\n/g, " ")])).join(", ")
 
     Repeater {
         model: details.rows

@@ -7,7 +7,9 @@ import Corvid.Services
 // ring `text` says what is waited for. Readers find it by that text (or a
 // plain "please wait") and hear it as busy as it comes and as what it
 // waits for changes, and hear that it is over once it is gone for good,
-// not while a dialog of the work it covers is on top (`waiting`).
+// not while a dialog of the work it covers is on top (`waiting`). What is
+// told is what holds once the changes settle: a burst of steps within a
+// moment (a wait that ends at once, a dialog coming over it) is not said.
 Item {
     id: spinner
 
@@ -22,9 +24,15 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: heardText
 
-    onVisibleChanged: tell()
-    onHeardTextChanged: tell()
-    onWaitingChanged: tell()
+    onVisibleChanged: settling.restart()
+    onHeardTextChanged: settling.restart()
+    onWaitingChanged: settling.restart()
+
+    Timer {
+        id: settling
+        interval: 250
+        onTriggered: spinner.tell()
+    }
 
     function tell() {
         if (visible && (heardText !== told || !shownWhenTold)) {

@@ -8,7 +8,8 @@ import Corvid.Kit
 // except while a loading view covers the window: then a press says why it
 // does nothing.
 // One that stands for a state (a ticked row among others, a tab, an on/off
-// star) is checkable, and readers hear whether it is checked.
+// star) is checkable, and readers hear whether it is checked; among radio
+// rows the arrows move the choice.
 //   PressableItem { name: Tr.t("close"); onActivated: dialog.close() }
 //   PressableItem { checkable: true; checked: chosen; Accessible.role: Accessible.RadioButton; ... }
 Item {
@@ -46,6 +47,30 @@ Item {
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
     Keys.onSpacePressed: activate()
+    // A choice among others (a radio row): Up and Down move the choice.
+    Keys.onUpPressed: event => event.accepted = moveChoice(false)
+    Keys.onDownPressed: event => event.accepted = moveChoice(true)
+
+    // The next (or previous) radio of the same group in the Tab order
+    // takes the keyboard and is chosen; false when there is none.
+    function moveChoice(forward) {
+        if (!control.checkable || control.Accessible.role !== Accessible.RadioButton)
+            return false
+        const group = control.parent ? control.parent.parent : null
+        let next = control
+        for (let steps = 0; steps < 8; ++steps) {
+            next = next.nextItemInFocusChain(forward)
+            if (!next || next === control)
+                return false
+            if (next.checkable === true && next.Accessible.role === Accessible.RadioButton
+                    && next.parent && (next.parent === control.parent || next.parent.parent === group)) {
+                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                next.activate()
+                return true
+            }
+        }
+        return false
+    }
 
     FocusRing {
         id: ring

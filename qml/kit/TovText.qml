@@ -16,5 +16,6 @@ Text {
     font.pixelSize: Ui.sp(size)
     font.weight: textStyle ? textStyle.weight : Font.Normal
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    // Lines broken for the eye read as one.
+    Accessible.name: text.replace(/\n/g, " ")
 }

@@ -4,10 +4,12 @@ void BusyState::acquire(const QString &textKey)
 {
     const QString shown = this->textKey();
     m_keys.append(textKey);
-    if (++m_holders == 1)
-        emit busyChanged(true);
+    const bool first = ++m_holders == 1;
+    // The text first: the overlay never shows with an earlier one.
     if (this->textKey() != shown)
         emit textKeyChanged();
+    if (first)
+        emit busyChanged(true);
 }
 
 void BusyState::release(const QString &textKey)

@@ -67,6 +67,9 @@ public:
     // choice's rows write it; it keeps the last choice's value.
     bool isFromGuide() const { return m_isFromGuide; }
     void setIsFromGuide(bool fromGuide) { m_isFromGuide = fromGuide; }
+    // A payment of the wallet went out (or may have): whatever page it was
+    // made from, the screens showing its balances read them again.
+    void tellBalancesMoved(const QString &walletAddress) { emit balancesMoved(walletAddress); }
 
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
@@ -81,6 +84,7 @@ signals:
     void networkChanged();
     void balancesHiddenChanged();
     void currencyChanged();
+    void balancesMoved(const QString &walletAddress);
 
 private:
     CreateWalletEntity m_wallet;

@@ -12,6 +12,7 @@
 #include "net/apis.h"
 #include "net/models/broadcast_mail_tx_body.h"
 #include "screens/screen_context.h"
+#include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
 #include "transfer/mail_resend.h"
@@ -526,7 +527,17 @@ private:
         if (outcome.kind == Outcome::Failed)
             qWarning().noquote() << "transaction failed:" << outcome.detail;
         arrive();
+        tellBalancesMoved(outcome.kind);
         return outcome;
+    }
+
+    // A mail went out, went again or was found taken: the sender's balances
+    // are not what the screens last read.
+    void tellBalancesMoved(Outcome::Kind kind) const
+    {
+        const bool moved = kind == Outcome::Accepted || kind == Outcome::StatusUnknown || kind == Outcome::Repeated;
+        if (moved && m_screen && m_screen->services().session)
+            m_screen->services().session->tellBalancesMoved(m_intent.sender);
     }
 
     // The screen closed before anything was sent: the trip ends there.

@@ -409,6 +409,67 @@ class TstAccessiblePages : public QObject
         return false;
     }
 
+    // Step 4 of the wallet's own application 101 over the home, the
+    // service's record showing its second payment (paidTovc units) or not;
+    // the record and the instances go back as they were when it goes.
+    class StepFour
+    {
+    public:
+        explicit StepFour(TstAccessiblePages &test) : m_test(test) {}
+        ~StepFour()
+        {
+            m_test.m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array()}}}});
+            if (m_kept)
+                QVERIFY(DBUtil::instance().replaceInstanceList(*m_kept));
+        }
+        bool record(qint64 paidTovc) const
+        {
+            const std::string me = Session::instance()->wallet().walletAddress.toStdString();
+            const Json application = {
+                    {"id", 101}, {"beneficiaryAddress", me}, {"ownerAddress", me},
+                    {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"}, {"paidMuvo", 3000000000},
+                    {"paidToken", 3000000000}, {"requiredTovc", 10000000000}, {"requiredMixedToken", 10000000000},
+                    {"paidTovc", paidTovc}, {"paidMixedToken", paidTovc}, {"enabled", false}};
+            return !m_test.m_app.chain
+                            .admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array({application})}}}})
+                            .is_null();
+        }
+        // The page, once the step has read the record.
+        QQuickItem *open(qint64 paidTovc)
+        {
+            const auto kept = DBUtil::instance().findAllInstanceList();
+            if (!record(paidTovc) || !kept)
+                return nullptr;
+            m_kept = *kept;
+            // The instances the step pays on.
+            QList<InstanceListEntity> instances;
+            for (const auto &[id, symbol] : {std::pair{1, u"TOVC"_s}, {2, u"MUVO"_s}, {4, u"FNC"_s}}) {
+                InstanceListEntity instance;
+                instance.instanceId = id;
+                instance.tokenId = id;
+                instance.symbol = instance.name = instance.appName = symbol;
+                instances << instance;
+            }
+            if (!DBUtil::instance().replaceInstanceList(instances) || !m_test.navigator()->replaceAll(u"/mainHome"_s)
+                || !StageStill::wait())
+                return nullptr;
+            m_test.listeningReader();   // hears the page come
+            const QString me = Session::instance()->wallet().walletAddress;
+            if (!m_test.navigator()->push(u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs())
+                || !StageStill::wait())
+                return nullptr;
+            QQuickItem *page = m_test.top();
+            QObject *step = page->property("controller").value<QObject *>();
+            const bool read = QTest::qWaitFor([&] { return at(page, u"referrerBox"_s) || step->property("isPaid").toBool(); },
+                                              10000);
+            return read ? page : nullptr;
+        }
+
+    private:
+        TstAccessiblePages &m_test;
+        std::optional<QList<InstanceListEntity>> m_kept;
+    };
+
 private slots:
     void init()
     {
@@ -908,6 +969,18 @@ private slots:
         at(page, chosen.first())->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_VERIFY(tabs ? stateOf(at(page, chosen.first())).selected : stateOf(at(page, chosen.first())).checked);
+        if (!tabs) {
+            // Up and Down move the choice to the row beside, and back.
+            const qsizetype first = rows.indexOf(chosen.first());
+            const bool down = first + 1 < rows.size();
+            const QString beside = rows.at(down ? first + 1 : first - 1);
+            QTest::keyClick(m_view.get(), down ? Qt::Key_Down : Qt::Key_Up);
+            QTRY_VERIFY2(stateOf(at(page, beside)).checked, qPrintable(beside));
+            QTRY_COMPARE(focused(), at(page, beside));
+            QTest::keyClick(m_view.get(), down ? Qt::Key_Up : Qt::Key_Down);
+            QTRY_VERIFY2(stateOf(at(page, chosen.first())).checked, qPrintable(chosen.first()));
+            QTRY_COMPARE(focused(), at(page, chosen.first()));
+        }
 
         // A reader's action on a row (toggle on a radio, press on a tab)
         // chooses it as Space does: one row stays checked, the chosen one.
@@ -927,6 +1000,45 @@ private slots:
             QVERIFY2(actions && actions->actionNames().contains(action), qPrintable(target));
             actions->doAction(action);
             QTRY_COMPARE(checkedRows(), QStringList{target});
+        }
+    }
+
+    // A control's visible label is its name, and a line under it its
+    // description: neither is met again as a text of its own in the tree.
+    void labelsAreNotRepeated_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("described");   // a control whose description is its line; "": none
+        QTest::addColumn<QStringList>("descriptions");   // one of which it reads
+        QTest::newRow("wallet password") << u"/passwordCreate"_s << QString() << QStringList();
+        QTest::newRow("network rows") << u"/network"_s << u"networkCard0/switchArea"_s
+                                      << QStringList{translated(u"main_network_des"_s), translated(u"kel_network_des"_s)};
+    }
+    void labelsAreNotRepeated()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, described);
+        QFETCH(QStringList, descriptions);
+        QQuickItem *page = openPage(route);
+        QVERIFY(page);
+        QStringList controls;   // names and descriptions of the controls
+        QStringList texts;      // the texts on their own
+        const AccessibleTree tree(m_view.get());
+        for (QAccessibleInterface *iface : tree.reachable()) {
+            if (!inside(qobject_cast<QQuickItem *>(iface->object()), page) || !AccessibleTree::named(iface))
+                continue;
+            if (iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Heading)
+                texts << iface->text(QAccessible::Name);
+            else if (AccessibleTree::isInteractive(iface->role()))
+                controls << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+        }
+        for (const QString &text : std::as_const(texts))
+            QVERIFY2(!controls.contains(text), qPrintable(text + u" is heard twice; texts: "_s + texts.join(u" | "_s)));
+        if (!described.isEmpty()) {
+            QQuickItem *control = at(page, described);
+            QVERIFY(control);
+            const QString read = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+            QVERIFY2(descriptions.contains(read), qPrintable(read));
         }
     }
 
@@ -1804,6 +1916,11 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(send->property("isNextEnabled").toBool(), 10000);
         const QString fee = send->property("feeText").toString();
+        // The fee is broken into two lines for the eye, read as one.
+        QQuickItem *feeText = at(page, u"feeText"_s);
+        QVERIFY(feeText);
+        const QString feeRead = QAccessible::queryAccessibleInterface(feeText)->text(QAccessible::Name);
+        QVERIFY2(feeRead.contains(fee) && !feeRead.contains(u'\n'), qPrintable(feeRead));
         const QString pageName = windowName();
         QVERIFY(!pageName.isEmpty());
         const auto reader = listeningReader();
@@ -1821,6 +1938,7 @@ private slots:
         const QString described = QAccessible::queryAccessibleInterface(sheet)->text(QAccessible::Description);
         for (const QString &part : {u"1.5"_s, receiver, Session::instance()->wallet().walletAddress, fee})
             QVERIFY2(described.contains(part), qPrintable(part + u" is not in the sheet's description: "_s + described));
+        QVERIFY2(!described.contains(u'\n'), qPrintable(described));
 
         if (lost)
             m_app.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 3000}, {"times", 1}});
@@ -1830,14 +1948,26 @@ private slots:
         QQuickItem *field = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((field = at(top(), u"passwordInput/input"_s)) != nullptr, 10000);
         QTRY_COMPARE(focused(), field);
+        // Nothing is busy before a password is given: no wait is told yet.
+        const QString busy = translated(u"busy_heard"_s, {QString()});
+        const QString over = translated(u"busy_over_heard"_s, {QString()});
+        const auto busyLines = [&] {
+            QStringList lines;
+            for (const QString &said : std::as_const(reader->heard))
+                if (said.startsWith(busy) || said.startsWith(over))
+                    lines << said;
+            return lines;
+        };
+        QTest::qWait(500);   // what the dialog's coming would have set off is said by now
+        QVERIFY2(busyLines().isEmpty(), log().constData());
         type(CoreFixture::kPassword);
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!at(top(), u"passwordInput"_s), 10000);   // the dialog has gone
 
         const QString sending = translated(u"busy_broadcasting"_s);
-        QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(translated(u"busy_heard"_s, {sending})), log().constData(),
-                                  10000);
-        if (lost) {   // the node keeps the mail a while
+        if (lost) {   // the node keeps the mail a while: the wait is told, and a press meanwhile
+            QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(translated(u"busy_heard"_s, {sending})),
+                                      log().constData(), 10000);
             QVERIFY(press(page, u"nextButton"_s));
             QTRY_VERIFY2(reader->heard.contains(translated(u"busy_press_refused"_s, {sending})), log().constData());
         }
@@ -1848,8 +1978,21 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 30000);
         QCOMPARE(navigator()->current(), u"/successSend"_s);
-        QVERIFY2(reader->heard.contains(translated(u"busy_over_heard"_s, {sending})), log().constData());
+        if (lost)
+            QTRY_VERIFY2(reader->heard.contains(translated(u"busy_over_heard"_s, {sending})), log().constData());
         QVERIFY2(!reader->heard.contains(pageName), log().constData());
+        // Each wait told once, in turn, and an end told only of the wait told
+        // last: never a row of steps that were over as they were said.
+        QTest::qWait(500);
+        const QStringList lines = busyLines();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines.count(lines.at(i)) == 1, log().constData());
+            if (lines.at(i).startsWith(over))
+                QVERIFY2(i > 0 && lines.at(i - 1).mid(busy.size()) == lines.at(i).mid(over.size()), log().constData());
+            else if (i > 0)
+                QVERIFY2(lines.at(i - 1).startsWith(busy), log().constData());
+        }
+        QVERIFY2(lines.size() <= (lost ? 3 : 2), log().constData());
 
         settle();
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
@@ -1861,7 +2004,7 @@ private slots:
 
     // A change in place is heard: the next slide of the welcome pages and
     // of the advice on the words (its security advice included), reached
-    // with the button that keeps the focus.
+    // with the button that keeps the focus. The window is named by it.
     void slideIsHeard_data()
     {
         QTest::addColumn<QString>("route");
@@ -1896,6 +2039,8 @@ private slots:
             QVERIFY(control);
             QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(control)));
             QTRY_VERIFY2(reader->heard.contains(slide), qPrintable(u"heard: "_s + reader->heard.join(u" | "_s)));
+            QCOMPARE(windowName(), slide);   // the window follows the slide
+            QCOMPARE(m_view->title(), slide);
         }
         QCOMPARE(navigator()->current(), route);
     }
@@ -2022,55 +2167,58 @@ private slots:
     }
 
     // Step 4 turning "Paid" hides the referrer's check box that held the
-    // keyboard: the keyboard moves on to a control still shown.
+    // keyboard and its field: the keyboard moves on to a control still shown.
     void paidStepKeepsTheFocus()
     {
-        const QString me = Session::instance()->wallet().walletAddress;
-        const auto record = [&](qint64 paidTovc) {
-            const Json application = {
-                    {"id", 101}, {"beneficiaryAddress", me.toStdString()}, {"ownerAddress", me.toStdString()},
-                    {"applyType", "MUVO_TOVC"}, {"deviceProjectName", "TOVC"}, {"paidMuvo", 3000000000},
-                    {"paidToken", 3000000000}, {"requiredTovc", 10000000000}, {"requiredMixedToken", 10000000000},
-                    {"paidTovc", paidTovc}, {"paidMixedToken", paidTovc}, {"enabled", false}};
-            return !m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array({application})}}}})
-                            .is_null();
-        };
-        QVERIFY(record(0));
-        const auto drop = qScopeGuard([&] {
-            m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array()}}}});
-        });
-        // The instances the step pays on.
-        const auto kept = DBUtil::instance().findAllInstanceList();
-        QVERIFY(kept);
-        QList<InstanceListEntity> instances;
-        for (const auto &[id, symbol] : {std::pair{1, u"TOVC"_s}, {2, u"MUVO"_s}, {4, u"FNC"_s}}) {
-            InstanceListEntity instance;
-            instance.instanceId = id;
-            instance.tokenId = id;
-            instance.symbol = instance.name = instance.appName = symbol;
-            instances << instance;
-        }
-        QVERIFY(DBUtil::instance().replaceInstanceList(instances));
-        const auto putBack = qScopeGuard([&] {
-            QList<InstanceListEntity> back = *kept;
-            QVERIFY(DBUtil::instance().replaceInstanceList(back));
-        });
-        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
-        settle();
-        QVERIFY(navigator()->push(u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs()));
-        settle();
-        QQuickItem *page = top();
+        StepFour four(*this);
+        QQuickItem *page = four.open(0);
+        QVERIFY(page);
         QObject *step = page->property("controller").value<QObject *>();
-        QQuickItem *box = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((box = at(page, u"referrerBox"_s)) != nullptr, 10000);
+        QQuickItem *box = at(page, u"referrerBox"_s);
+        QVERIFY(box);
         box->forceActiveFocus(Qt::TabFocusReason);
         QCOMPARE(focused(), box);
-        QVERIFY(record(10000000000));
+        QVERIFY(four.record(10000000000));
         QVERIFY(QMetaObject::invokeMethod(step, "initData"));
         QTRY_VERIFY_WITH_TIMEOUT(step->property("isPaid").toBool(), 10000);
         QTRY_VERIFY(!box->isVisible());
         QTRY_VERIFY2(focused() && inside(focused(), page) && isStop(focused()),
                      qPrintable(AccessibleTree::describe(focused())));
+        // Nor is there a referrer to type once paid.
+        QVERIFY2(!AccessibleTree::describe(focused()).contains(u"/referrerField/"_s),
+                 qPrintable(AccessibleTree::describe(focused())));
+        QVERIFY(!at(page, u"referrerField"_s));   // not shown
+    }
+
+    // A step's state line is part of what a reader hears as the step comes,
+    // and a change of it is told: step 4 found paid, or turning paid.
+    void stepStateIsHeard_data()
+    {
+        QTest::addColumn<bool>("paidFirst");
+        QTest::newRow("paid on arrival") << true;
+        QTest::newRow("turns paid") << false;
+    }
+    void stepStateIsHeard()
+    {
+        QFETCH(bool, paidFirst);
+        StepFour four(*this);
+        QQuickItem *page = four.open(paidFirst ? 10000000000 : 0);
+        QVERIFY(page);
+        CachingReader *reader = m_reader.get();
+        QVERIFY2(reader, "no reader on the bus");
+        const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
+        const QString paid = translated(u"status"_s) + translated(u"has_paid"_s);
+        const QString name = translated(u"full_node_step_page"_s, {u"4"_s, translated(u"pay_tovc"_s, {u"TOVC"_s})});
+        if (paidFirst) {
+            QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(translated(u"titled_text"_s, {name, paid})),
+                                      log().constData(), 10000);
+            return;
+        }
+        QTRY_VERIFY2(reader->heard.contains(name), log().constData());
+        QVERIFY2(!reader->heard.contains(paid), log().constData());
+        QVERIFY(four.record(10000000000));
+        QVERIFY(QMetaObject::invokeMethod(page->property("controller").value<QObject *>(), "initData"));
+        QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(paid), log().constData(), 10000);
     }
 
     // The window is named by the route on top, a dialog too (also over a

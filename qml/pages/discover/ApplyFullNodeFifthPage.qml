@@ -12,6 +12,8 @@ FormScaffold {
 
     title: Tr.t("apply_full_node")
     readerName: banner.pageName
+    // Heard on arrival with the name, and again as it changes.
+    outcome: stateLine.heard
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
@@ -22,6 +24,7 @@ FormScaffold {
         description: Tr.t("apply_full_node_step_five_desc")
     }
     FullNodeStatusLine {
+        id: stateLine
         objectName: "stateRow"
         width: parent.width
         value: Tr.t(page.controller.stateKey, [page.controller.waitingWallet, page.controller.waitingWallet])

@@ -13,6 +13,8 @@ FormScaffold {
 
     title: Tr.t("apply_full_node")
     readerName: banner.pageName
+    // Heard on arrival with the name, and again as it changes.
+    outcome: paymentState.heard
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
@@ -43,24 +45,14 @@ FormScaffold {
             showLine: false
         }
     }
-    FullNodeStatusLine {
-        objectName: "paidRow"
+    FullNodePaymentState {
+        id: paymentState
+        objectName: "stateRow"
         width: parent.width
-        visible: page.controller.isPaid
-        value: Tr.t("has_paid")
-    }
-    FullNodeStatusLine {
-        objectName: "onItsWayRow"
-        width: parent.width
-        visible: page.controller.onItsWay && !page.controller.isPaid
-        value: Tr.t("full_node_on_its_way")
-    }
-    FullNodeStatusLine {
-        objectName: "waitsToBeSentRow"
-        width: parent.width
-        visible: page.controller.waitsToBeSent && !page.controller.isPaid
-        value: page.controller.waitingWallet === "" ? Tr.t("full_node_waits_to_be_sent")
-                                                    : Tr.t("full_node_waits_to_be_sent_from_wallet", [page.controller.waitingWallet, page.controller.waitingWallet])
+        paid: page.controller.isPaid
+        pending: page.controller.onItsWay
+        waitsToBeSent: page.controller.waitsToBeSent
+        waitingWallet: page.controller.waitingWallet
     }
     TovFlatButton {
         objectName: "nextButton"

@@ -13,6 +13,8 @@ FormScaffold {
 
     title: Tr.t("apply_full_node")
     readerName: banner.pageName
+    // Heard on arrival with the name, and again as it changes.
+    outcome: stateLine.heard
     flickable.spacing: Ui.h(14)
 
     FullNodeBanner {
@@ -23,6 +25,7 @@ FormScaffold {
         description: Tr.t("apply_full_node_step_three_desc")
     }
     FullNodeStatusLine {
+        id: stateLine
         objectName: "statusRow"
         width: parent.width
         value: Tr.t(page.controller.statusKey)

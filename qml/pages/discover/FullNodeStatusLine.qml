@@ -5,6 +5,8 @@ import Corvid.Kit
 TovText {
     property string label: Tr.t("status")
     property string value
+    // What a reader is told of the line: nothing while it has no value.
+    readonly property string heard: value === "" ? "" : text
 
     text: label + value
     size: 14

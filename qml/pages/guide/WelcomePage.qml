@@ -15,6 +15,12 @@ TovScaffold {
     readonly property WelcomeController controller: Controllers.find("WelcomeController") as WelcomeController
 
     navigationButtonType: TovScaffold.None
+    // The slide that stands names the page and the window: the button that
+    // turns it keeps the focus, and readers are told the new one.
+    readerName: {
+        const shown = (page.controller ? page.controller.currentPage : 0) + 1
+        return Tr.t("titled_text", [Tr.t("welcome_title" + shown), Tr.t("welcome_subtitle" + shown)])
+    }
     backgroundColor: TovColors.key("c_FFFFFF_151A26")
 
     // Wide windows close the gaps so the pictures stay in view.
@@ -31,13 +37,6 @@ TovScaffold {
         function onAnimateToPage(index) {
             slide.to = index * pager.width
             slide.restart()
-        }
-        // The button that turns the slide keeps the focus: readers are
-        // told the slide that now stands.
-        function onCurrentPageChanged() {
-            const shown = page.controller.currentPage + 1
-            Announcer.say(Tr.t("titled_text", [Tr.t("welcome_title" + shown), Tr.t("welcome_subtitle" + shown)]),
-                          page)
         }
     }
 

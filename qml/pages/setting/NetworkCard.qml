@@ -29,6 +29,8 @@ Rectangle {
         objectName: "switchArea"
         Accessible.name: card.titleKey !== "" ? Tr.t(card.titleKey) : card.nameText
         Accessible.role: Accessible.RadioButton
+        // The line under the name, heard with the choice rather than apart.
+        Accessible.description: card.descriptionKey !== "" ? Tr.t(card.descriptionKey) : ""
         checkable: true
         checked: card.isActive
         anchors.fill: parent
@@ -53,6 +55,7 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             text: card.titleKey !== "" ? Tr.t(card.titleKey) : card.nameText
+            Accessible.ignored: true   // the choice's name
             size: 15
             font.weight: Font.Medium
         }
@@ -61,6 +64,7 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             text: visible ? Tr.t(card.descriptionKey) : ""
+            Accessible.ignored: true   // the choice's description
             size: 11
             color: TovColors.hint
         }

@@ -12,9 +12,10 @@ FormScaffold {
     readonly property PasswordCreateController controller:
         Controllers.find("PasswordCreateController") as PasswordCreateController
 
-    FormHeading { text: Tr.t("input_wallet_password") }
+    // The page's name, and the field's: said by them, not again by itself.
+    readerName: Tr.t("input_wallet_password")
+    FormHeading { text: Tr.t("input_wallet_password"); Accessible.ignored: true }
 
-    // Said by the heading just above, and by the field itself.
     FormLabel { text: Tr.t("input_wallet_password"); Accessible.ignored: true }
     TovTextField {
         id: password
@@ -30,7 +31,8 @@ FormScaffold {
         text: Tr.t("password_consists")
     }
 
-    FormLabel { text: Tr.t("please_reset_password_tips") }
+    // The field's name.
+    FormLabel { text: Tr.t("please_reset_password_tips"); Accessible.ignored: true }
     TovTextField {
         id: repeat
         objectName: "repeatField"

@@ -19,16 +19,17 @@ TovScaffold {
         page.tellSlide()
     }
 
-    // The button that turns the advice keeps the focus: readers are told
-    // each slide that comes to stand, the security advice included.
+    // The button that turns the advice keeps the focus: the slide that
+    // comes to stand names the page and the window, and readers are told
+    // each one, the security advice included.
     property int toldSlide: 0
     function tellSlide() {
         const shown = Math.round(page.position)
-        if (Math.abs(page.position - shown) > 0.001 || shown === page.toldSlide || shown >= page.advice.length)
+        if (Math.abs(page.position - shown) > 0.001 || shown >= page.advice.length)
             return
         page.toldSlide = shown
-        Announcer.say(Tr.t("titled_text", [Tr.t(page.advice[shown].title), Tr.t(page.advice[shown].content)]), page)
     }
+    readerName: Tr.t("titled_text", [Tr.t(page.advice[page.toldSlide].title), Tr.t(page.advice[page.toldSlide].content)])
 
     readonly property var advice: [
         {picture: "images/backup_mnemonic_center.svg", title: "mnemonic_word_tips_one_title",

@@ -43,6 +43,7 @@ TovScaffold {
                 case SuccessSendController.Checking: return Tr.t("status_unknown") + "\n" + Tr.t("status_unknown_checking")
                 case SuccessSendController.Unknown: return Tr.t("status_unknown")
                 case SuccessSendController.NotFound: return Tr.t("status_unknown_not_found")
+                case SuccessSendController.SendingAgain: return Tr.t("status_sending_again")
                 default: return Tr.t("broadcast_success_tips")
                 }
             }

@@ -72,6 +72,24 @@ void WalletHomeController::onInit()
             if (m_balances.isKnown())
                 applyBalances(m_balances);
         });
+        // A payment from any page: read now, and again when the home is back
+        // on top (the chain may settle it meanwhile).
+        connect(session, &Session::balancesMoved, this, [this](const QString &address) {
+            if (address != m_wallet.walletAddress)
+                return;
+            m_reloadOnReturn = true;
+            refreshDataAction();
+        });
+    }
+    if (Navigator *navigator = services().navigator) {
+        // The home's route is on top when the stack is as deep as it was then.
+        m_ownDepth = navigator->stack().size();
+        connect(navigator, &Navigator::stackChanged, this, [this, navigator] {
+            if (!m_reloadOnReturn || navigator->stack().size() != m_ownDepth)
+                return;
+            m_reloadOnReturn = false;
+            refreshDataAction();
+        });
     }
     initCurrentWalletInfo();
 }

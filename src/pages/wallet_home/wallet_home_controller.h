@@ -134,4 +134,8 @@ private:
     bool m_balancesKnown = true;
     double m_headerOpacity = 0.0;
     int m_tabIndex = 0;
+    // How deep the stack is when the home's route is on top, and whether a
+    // payment since asks for a reload once it is on top again.
+    qsizetype m_ownDepth = 0;
+    bool m_reloadOnReturn = false;
 };

@@ -53,7 +53,7 @@ void SuccessSendController::setStatus(Status status)
 
 void SuccessSendController::lookUp()
 {
-    if (m_status == Checking)
+    if (m_status == Checking || m_status == SendingAgain)
         return;
     setStatus(Checking);
     // A transfer whose answer was lost may still be on its way to the chain.
@@ -120,7 +120,7 @@ void SuccessSendController::resendAction()
         services().navigator->back(OutcomeTable::kResend);   // kept before mails were: the form signs anew
         return;
     }
-    setStatus(Checking);
+    setStatus(SendingAgain);
     Async::on(this, MailResend::resend(this, *services().store, **record))
         .then([this](MailResend::Result sent) {
             switch (sent) {

@@ -21,7 +21,8 @@ class SuccessSendController : public PageController
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
 
 public:
-    enum Status { Sent, Checking, Unknown, NotFound };
+    // SendingAgain: the kept mail is on its way to the node again.
+    enum Status { Sent, Checking, Unknown, NotFound, SendingAgain };
     Q_ENUM(Status)
 
     QString mainLabelKey() const;

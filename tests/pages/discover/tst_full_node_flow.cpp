@@ -25,6 +25,7 @@
 #include "store/store_fixture.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_step_args.h"
+#include "pages/wallet_home/wallet_home_controller.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/outcome_table.h"
 #include "transfer/pending_polling.h"
@@ -1979,6 +1980,40 @@ private slots:
         QTRY_COMPARE(third->checkCount(), 2);
         QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
         QVERIFY(w.indexRows(kThirdPoll).isEmpty());
+    }
+
+    // A payment made from a step opened over the wallet home: back on the
+    // home, its rows show what the chain holds once the payment settled,
+    // with no tab pressed.
+    void homeShowsTheChainsBalancesAfterAStep()
+    {
+        const auto muvoOf = [](const WalletHomeController *home) {
+            for (const WalletListItem &item : home->assets())
+                if (item.symbol == u"MUVO"_s)
+                    return item.tokenBalance;
+            return u"(no row)"_s;
+        };
+        QVERIFY(w.navigator().pushPage(new QObject));   // the page the home is a tab of
+        auto *home = w.f.open<WalletHomeController>();
+        QVERIFY(home);
+        QTRY_VERIFY(home->isLoaded() && muvoOf(home) != u"(no row)"_s);
+        bool number = false;
+        const double before = muvoOf(home).toDouble(&number);
+        QVERIFY(number);
+
+        QVERIFY(w.navigator().open(u"/applyFullNodeSecond"_s,
+                                   FullNodeStepArgs{101, u"MUVO_TOVC"_s, w.alice.walletAddress}.toArgs()));
+        auto *second = w.top<ApplyFullNodeSecondController>();
+        QVERIFY(second);
+        QTRY_VERIFY(second->canGoNext());
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        QVERIFY(w.settle());
+        w.navigator().back();
+        w.navigator().back();
+        QCOMPARE(w.navigator().stack().size(), qsizetype(1));
+        QTRY_COMPARE(muvoOf(home), QString::number(before - 3, 'f', 4));
     }
 
     // Leaving step 3 mid-poll: no lookup is made after the page closed.

@@ -800,7 +800,9 @@ private slots:
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
 
         page->resendAction();
-        QTRY_VERIFY(page->status() != int(SuccessSendController::Checking));
+        // Said for what it is while it goes, not as the lost answer's look-up.
+        QCOMPARE(page->status(), int(SuccessSendController::SendingAgain));
+        QTRY_VERIFY(page->status() != int(SuccessSendController::SendingAgain));
         HttpUtil::setTimeout(30s);
         QCOMPARE(page->status(), int(SuccessSendController::Unknown));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
@@ -862,7 +864,7 @@ private slots:
         w.f.chain.clearRequests();
 
         page->resendAction();
-        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::Checking));
+        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::SendingAgain));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(page->status(), int(SuccessSendController::Sent));
         QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text("transaction_held_by_node")),
@@ -1010,7 +1012,7 @@ private slots:
         w.f.useNetwork(u"Testnet"_s);
         w.f.chain.clearRequests();
         page->resendAction();
-        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::Checking));
+        QTRY_VERIFY(!page || page->status() != int(SuccessSendController::SendingAgain));
         w.f.useNetwork(network);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(page->status(), int(SuccessSendController::Unknown));
