@@ -1176,6 +1176,9 @@ private slots:
         transfer.insert(u"instanceName"_s, marks(u"T"_s, 8).repeated(7) + u"T"_s);
         transfer.remove(u"callBack"_s);
         QTest::newRow("note of 1,024 characters, 8 accents a letter") << u"callSendBridge"_s << transfer << true;
+        // Seven code points in eleven UTF-16 units: one character within the rule.
+        transfer.insert(u"txContext"_s, u"For the \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s);
+        QTest::newRow("note with a family of four") << u"callSendBridge"_s << transfer << true;
         const QString open = u"browserOpenBridge"_s;
         const QString web = u"https://a.example/"_s;
         QTest::newRow("link of 2,048 characters") << open << Map{{u"url"_s, web + QString(2048 - web.size(), u'x')}}
