@@ -2,7 +2,7 @@
 // connect and transfer dialogs made with the page's texts and laid out to
 // their first frame, all of it on the UI thread, which waits for nothing
 // else meanwhile. Measured with the largest texts the bridge still lets
-// through (PageBridge: names and a note at their longest, each character
+// through (PageText: names and a note at their longest, each character
 // at its most marks, or the widest letters), beside the same dialog for an
 // ordinary request (the floor), so x_floor is how many ordinary requests'
 // waits the largest one costs; "ms" is its mean wait (goal: within one
@@ -20,8 +20,8 @@
 
 #include "app/global_data_sp.h"
 #include "app/translator.h"
-#include "bridge/page_bridge.h"
 #include "floor_ratio.h"
+#include "flows/page_text.h"
 #include "kit/services/dialogs.h"
 #include "pages/ecology/web_view_controller.h"
 #include "shell/app_shell.h"
@@ -59,7 +59,7 @@ QString filled(Texts texts, int length)
 {
     if (texts == Texts::WideLetters)
         return QString(length, u'W');
-    const QString character = u"a"_s + QString(PageBridge::kMarksPerCharacter, QChar(0x0301));
+    const QString character = u"a"_s + QString(PageText::kMarksPerCharacter, QChar(0x0301));
     QString text;
     while (text.size() + character.size() <= length)
         text += character;
@@ -69,7 +69,7 @@ QString filled(Texts texts, int length)
 QVariantMap properties(const QString &dialog, Texts texts)
 {
     const bool ordinary = texts == Texts::Ordinary;
-    const QString name = ordinary ? u"Bridge DApp"_s : filled(texts, PageBridge::kNameLength);
+    const QString name = ordinary ? u"Bridge DApp"_s : filled(texts, PageText::kNameLength);
     if (dialog == u"BridgeConnectDialog")
         return {{u"origin"_s, u"https://dapp.example:443"_s}, {u"website"_s, name}, {u"walletName"_s, u"Alice"_s},
                 {u"walletAddress"_s, u"N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr"_s}};
@@ -82,7 +82,7 @@ QVariantMap properties(const QString &dialog, Texts texts)
             {u"instanceId"_s, 1},
             {u"feeText"_s, u"0.001 TOVC"_s},
             {u"fiatFeeText"_s, u"$ 0.1"_s},
-            {u"txContext"_s, ordinary ? u"order 7"_s : filled(texts, PageBridge::kNoteLength)}};
+            {u"txContext"_s, ordinary ? u"order 7"_s : filled(texts, PageText::kNoteLength)}};
 }
 
 bool awaitFrame()

@@ -816,6 +816,7 @@ private slots:
                                                       << QString(QChar(0x1100)) + u"!"_s;
         QTest::newRow("an Arabic letter under superscript alefs") << u"\u0628"_s + QString(4095, QChar(0x0670))
                                                                   << u"\u0628"_s;
+        QTest::newRow("a Thai letter under tone marks") << u"\u0E01"_s + QString(4095, QChar(0x0E49)) << u"\u0E01"_s;
         // Seven code points in eleven UTF-16 units: one character, whole.
         QTest::newRow("a family of four") << u"Home "_s + family << u"Home "_s + family;
         QTest::newRow("128 units") << QString(128, u'W') << QString(128, u'W');
