@@ -18,7 +18,6 @@
 #include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "flows/connected_origins.h"
-#include "flows/name_skeleton.h"
 #include "net/apis.h"
 #include "screens/navigator.h"
 #include "screens/screen_context.h"
@@ -274,28 +273,10 @@ PageBridge::TurnHold PageBridge::takeTurn(const QUrl &origin)
     });
 }
 
-bool PageBridge::isShowable(PageText kind, const QString &text)
-{
-    // The length first: a long text costs no look at its characters.
-    const int most = kind == PageText::Name ? kNameLength : kind == PageText::Note ? kNoteLength : kLinkLength;
-    if (text.size() > most)
-        return false;
-    // A name stands on one line beside the wallet's own words: nothing in
-    // it may hide or turn text around, as in a wallet's name.
-    if (kind == PageText::Name && !PageWallets::isShowableName(text))
-        return false;
-    return NameSkeleton::longestCharacter(text) <= 1 + kMarksPerCharacter;
-}
-
-bool PageBridge::isShowableLink(const QUrl &link)
-{
-    return isShowable(PageText::Link, link.toString(QUrl::FullyEncoded));
-}
-
-bool PageBridge::textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText, QString>> texts)
+bool PageBridge::textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText::Kind, QString>> texts)
 {
     for (const auto &[kind, text] : texts) {
-        if (!isShowable(kind, text)) {
+        if (!PageText::isShowable(kind, text)) {
             // Told once an origin and visit, never with the text itself: a
             // page may send such texts again and again.
             const QString key = BridgeOrigin::key(origin);
@@ -799,7 +780,7 @@ void PageBridge::makeWallet(bool restore, const Record &entity, const QUrl &orig
         refuseName(u"bridge_wallet_name_too_long"_s, {NewWallet::kMaxNameLength});
         return;
     }
-    if (!isShowable(PageText::Name, name)) {
+    if (!PageText::isShowable(PageText::Name, name)) {
         refuseName(u"bridge_wallet_name_refused"_s, {});
         return;
     }
@@ -906,7 +887,7 @@ void PageBridge::openLink(Request request, const WalletConnectEntity &entity, co
     // a time, none while the visit's refusals hold. The host counts a no to
     // its prompt as a refusal.
     const auto prompted = [this, origin](const QUrl &link, bool cancelReplyWhenDeclined) {
-        if (!textsShowable(origin, {{PageText::Link, link.toString(QUrl::FullyEncoded)}}))
+        if (!textsShowable(origin, {{PageText::Link, PageText::linkText(link)}}))
             return;
         const TurnHold turn = takeTurn(origin);
         if (!turn)

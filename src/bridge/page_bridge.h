@@ -4,6 +4,7 @@
 #include "bridge/bridge_protocol.h"
 #include "bridge/kept_page_transfer.h"
 #include "bridge/wallet_connect_entity.h"
+#include "flows/page_text.h"
 #include "screens/page_services.h"
 
 #include <QFuture>
@@ -43,14 +44,10 @@ class TypedAmount;
 // dialog, a permission or link prompt of the browser's, a sheet or menu of
 // the wallet's own over the page: mayAskUser), and beyond
 // kRequestsPerSecond request lines a second the rest are dropped unread.
-// What a page gives to be shown (in a dialog, a prompt or a toast) is held
-// before anything opens, with the cancel reply and a toast: its names (of
-// its site, a token, an instance) to kNameLength UTF-16 units with nothing
-// hidden in them, as a wallet's name; a transfer's note to kNoteLength; a
-// link to open outside to kLinkLength once written out; and no character
-// of any of them to more than kMarksPerCharacter code points after its
-// base. A longer text, or one character piled with marks, would hold the
-// UI thread for seconds while it is laid out. Once the user says no
+// What a page gives to be shown (in a dialog, a prompt or a toast: its
+// names, a transfer's note, a link to open outside) is held to the rule for
+// whatever a page puts on screen (PageText) before anything opens, with the
+// cancel reply and a toast. Once the user says no
 // (cancels a dialog or the password, declines a prompt of the browser's),
 // or a dialog goes because its page left, requests that would ask again get
 // the cancel reply for kRefusalPauseMs, so the user's next press lands
@@ -76,20 +73,6 @@ public:
     static constexpr int kRefusalsPerVisit = 3;
     // How long after a refusal nothing is put to the user.
     static constexpr int kRefusalPauseMs = 1000;
-    // The most a page's text to be shown may hold, in UTF-16 units: a name
-    // (its site's, a token's, an instance's), a transfer's note, a link to
-    // open outside (percent-encoded, as the prompt shows it).
-    static constexpr int kNameLength = 64;
-    static constexpr int kNoteLength = 1024;
-    static constexpr int kLinkLength = 2048;
-    // Code points one character of such a text may hold after its base
-    // (marks, joiners, modifiers).
-    static constexpr int kMarksPerCharacter = 8;
-    enum class PageText { Name, Note, Link };
-    // Whether a page's text of the kind may be shown.
-    static bool isShowable(PageText kind, const QString &text);
-    static bool isShowableLink(const QUrl &link);
-
     // Makes a dialog's object from its route name and properties; the shell
     // sets one that builds the kit's QML dialogs. Without one the dialog is
     // a plain object holding its properties (tests answer it through the
@@ -148,7 +131,7 @@ private:
     TurnHold takeTurn(const QUrl &origin);
     // Whether the page's texts of the request may be shown; when not, the
     // request is refused (a toast, the cancel reply).
-    bool textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText, QString>> texts);
+    bool textsShowable(const QUrl &origin, std::initializer_list<std::pair<PageText::Kind, QString>> texts);
     // Whether the visit's refusals keep the user from being asked now.
     bool refusalsHold() const;
     // Whether something of a page's is before the user now.

@@ -137,11 +137,6 @@ bool forget(const QString &walletAddress)
     return SpUtil::instance().putString(kMadeByPrefix + walletAddress, QString());
 }
 
-bool isShowableName(const QString &name)
-{
-    return !NameSkeleton::hasHiddenCharacters(name);
-}
-
 QString freeName(const QString &wanted, const QStringList &taken)
 {
     QSet<QString> readings;

@@ -45,10 +45,6 @@ QString madeBy(const QString &walletAddress);
 bool remember(const QString &walletAddress, const QUrl &origin);
 // Forgets the wallet (it was deleted).
 bool forget(const QString &walletAddress);
-// Whether a page may name a wallet so: no character that shows nothing or
-// turns the text around, and no blank but the plain space
-// (NameSkeleton::hasHiddenCharacters).
-bool isShowableName(const QString &name);
 // The name a page's wallet is stored under: the one the page asked for, or
 // with " (2)", " (3)"… after it while another wallet's name reads the same
 // (case, spacing, marks, compatibility forms and look-alike letters of

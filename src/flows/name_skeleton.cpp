@@ -5,7 +5,6 @@
 #include <unicode/uspoof.h>
 
 #include <QLoggingCategory>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <iterator>
@@ -145,21 +144,6 @@ bool hasHiddenCharacters(const QString &name)
             return true;
     }
     return false;
-}
-
-int longestCharacter(const QString &text)
-{
-    int longest = 0;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = characters.toNextBoundary(); end >= 0; end = characters.toNextBoundary()) {
-        const QStringView character = QStringView(text).sliced(start, end - start);
-        // Code points, not UTF-16 units: a surrogate pair is one.
-        const auto lows = std::count_if(character.begin(), character.end(), [](QChar c) { return c.isLowSurrogate(); });
-        longest = std::max(longest, int(character.size() - lows));
-        start = end;
-    }
-    return longest;
 }
 
 }

@@ -29,9 +29,5 @@ Readings of(const QString &name);
 // after a letter of another, a mark first in the name), which no font joins
 // to what it follows.
 bool hasHiddenCharacters(const QString &name);
-// The most code points one character of the text holds (a grapheme
-// cluster: its base and the marks, joiners and modifiers that go with it);
-// 0 for an empty text.
-int longestCharacter(const QString &text);
 
 }

@@ -1167,6 +1167,12 @@ private slots:
         QTest::newRow("site name, 200,000 accents on a letter") << connect << site(marks(u"a"_s, 200000)) << false;
         // Not only marks: ten Hangul lead consonants read as one character.
         QTest::newRow("site name, ten joined Hangul consonants") << connect << site(QString(10, QChar(0x1100))) << false;
+        // Tone marks on one Thai letter are one character, however a font
+        // or a text engine may split them.
+        QTest::newRow("site name, 8 tone marks on a Thai letter") << connect
+                                                                  << site(u"\u0E01"_s + QString(8, QChar(0x0E49))) << true;
+        QTest::newRow("site name, 9 tone marks on a Thai letter") << connect
+                                                                  << site(u"\u0E01"_s + QString(9, QChar(0x0E49))) << false;
         QTest::newRow("site name, Hebrew with its points") << connect
                                                           << site(u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD"_s) << true;
         QTest::newRow("site name that turns the text around") << connect << site(u"\u202Epohs"_s) << false;
@@ -1177,6 +1183,9 @@ private slots:
         transfer.insert(u"instanceName"_s, marks(u"T"_s, 8).repeated(7) + u"T"_s);
         transfer.remove(u"callBack"_s);
         QTest::newRow("note of 1,024 characters, 8 accents a letter") << u"callSendBridge"_s << transfer << true;
+        // Seven code points in eleven UTF-16 units: one character within the rule.
+        transfer.insert(u"txContext"_s, u"For the \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s);
+        QTest::newRow("note with a family of four") << u"callSendBridge"_s << transfer << true;
         const QString open = u"browserOpenBridge"_s;
         const QString web = u"https://a.example/"_s;
         QTest::newRow("link of 2,048 characters") << open << Map{{u"url"_s, web + QString(2048 - web.size(), u'x')}}

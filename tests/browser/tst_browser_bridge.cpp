@@ -22,7 +22,10 @@
 // page floods the request event with stops in the page. Pages that ask and
 // hand the browser to each other leave the close button to the user's first
 // presses, nothing of a page's comes over the wallet's own sheet, and a
-// page's beforeunload keeps no one from going back. The bridge's dialogs are
+// page's beforeunload keeps no one from going back, nor do the history
+// entries a page adds of its own. A page's title of piled marks reaches the
+// bar held, and a page that keeps changing it leaves the UI thread about as
+// free as an idle page does. The bridge's dialogs are
 // the kit's, photographed with the page's real origin and checked.
 //
 // The page's console carries wallet data: its lines are read, never logged.
@@ -71,6 +74,9 @@ constexpr int StepMs = 15000;
 constexpr qint64 kCoin = 1000000000;
 const QString kProject = u"loopback-shop"_s;
 const QString kArgs = u"order-7"_s;
+// The longest the UI thread may go without a turn while a page's title is
+// shown: a few frames, far below the layout of one piled character.
+constexpr qint64 kTitleGapMs = 100;
 // What one site may keep: small enough for a page to pass at once.
 constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
 
@@ -129,6 +135,9 @@ class tst_BrowserBridge : public QObject
         if (!QTest::qWaitFor([this] { return m_console.contains(u"page:ready"_s); }, LoadMs))
             return nullptr;
         if (!QTest::qWaitFor([web] { return !web->loading(); }, LoadMs))
+            return nullptr;
+        // Scripts go to the page once its document has said it is there.
+        if (!QTest::qWaitFor([web] { return !web->currentOrigin().isEmpty(); }, LoadMs))
             return nullptr;
         return web;
     }
@@ -194,6 +203,43 @@ class tst_BrowserBridge : public QObject
         QVERIFY(view);
         QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
                           view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
+    }
+
+    // Calls the title page's own code (pages/titles.html).
+    void callTitles(const QString &script)
+    {
+        QVERIFY(m_web);
+        m_web->runScript(u"window.titlePage."_s + script, m_web->currentOrigin());
+    }
+
+    // A JavaScript string literal of any text, each UTF-16 unit escaped.
+    static QString scriptText(const QString &text)
+    {
+        QString literal = u"'"_s;
+        for (const QChar unit : text)
+            literal += u"\\u%1"_s.arg(unit.unicode(), 4, 16, QLatin1Char('0'));
+        return literal + u'\'';
+    }
+
+    // "/web_view" over "/support" on the site's `path?first`, clicked by the
+    // user, then on `path?second`, to which that page went by itself.
+    WebViewController *clickedThenOn(const LoopbackSite &site, const QString &path, const QString &first,
+                                     const QString &second)
+    {
+        QUrl opened = site.url(path);
+        opened.setQuery(first);
+        QUrl next = site.url(path);
+        next.setQuery(second);
+        WebViewController *web = openPage(site, opened, u"/support"_s);
+        if (!web)
+            return nullptr;
+        clickInThePage();
+        QTest::qWait(200);
+        web->runScript(u"location.href = "_s + literal(next.toString()), web->currentOrigin());
+        if (!QTest::qWaitFor([&] { return m_console.contains(u"page:shown:?"_s + second); }, LoadMs)
+            || !QTest::qWaitFor([web] { return !web->loading(); }, LoadMs))
+            return nullptr;
+        return web;
     }
 
     // The ledger's record of a transfer once the chain has settled it.
@@ -296,6 +342,7 @@ private slots:
             site->add(u"/relax.js"_s, pageFile("relax.js"), "text/javascript");
             site->add(u"/mail-frame.html"_s, pageFile("mail-frame.html"));
             site->add(u"/hoard.html"_s, pageFile("hoard.html"));
+            site->add(u"/titles.html"_s, pageFile("titles.html"));
             site->add(u"/storage.html"_s, "<!doctype html><script>console.log('stored:' + localStorage.getItem('visit'));"
                                           "localStorage.setItem('visit', 'kept');</script>");
         }
@@ -1038,20 +1085,11 @@ private slots:
     void aPageCannotHoldTheWayBack()
     {
         QFETCH(QString, way);
-        QUrl before = m_site.url(u"/bridge.html"_s);
-        before.setQuery(u"before"_s);
-        QUrl holding = m_site.url(u"/bridge.html"_s);
-        holding.setQuery(u"holding"_s);
-        WebViewController *web = openPage(m_site, before, u"/support"_s);
-        QVERIFY(web);
-        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         // The user clicks on each page: the engine skips, going back, a page
         // nobody touched, and a page asks to be let go only after a click.
-        clickInThePage();
-        QTest::qWait(200);
-        call(u"hop(%1)"_s.arg(literal(holding.toString())));
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"page:shown:?holding"_s); }, LoadMs));
-        QVERIFY(QTest::qWaitFor([web] { return !web->loading(); }, LoadMs));
+        WebViewController *web = clickedThenOn(m_site, u"/bridge.html"_s, u"before"_s, u"holding"_s);
+        QVERIFY(web);
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         call(u"holdOnLeaving()"_s);
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"unload:armed"_s); }, StepMs));
         clickInThePage();
@@ -1069,6 +1107,106 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return m_console.lines().count(u"page:shown:?before"_s) > shownBefore; }, StepMs),
                  qPrintable(u"still on the page that holds; it asked %1 times; on top %2"_s.arg(linesStarting(u"unload:asked"_s)).arg(m_app.navigator().current())));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+    }
+
+    // A page's title of one letter under 4,095 marks (the longest the engine
+    // passes on) is held before it is shown: the bar, the readers and the
+    // window get the letter alone, and the UI thread goes on as for a plain
+    // title (it was held 0.2 to 0.4 s while the whole title was laid out).
+    void aPiledTitleIsHeld_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("a letter under accents") << u"a"_s << u"\u0301"_s;
+        QTest::newRow("an Arabic letter under superscript alefs") << u"\u0628"_s << u"\u0670"_s;
+        QTest::newRow("a Thai letter under tone marks") << u"\u0E01"_s << u"\u0E49"_s;
+    }
+    void aPiledTitleIsHeld()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, mark);
+        WebViewController *web = openPage(m_third, m_third.url(u"/titles.html"_s));
+        QVERIFY(web);
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Titles"_s, StepMs);
+        StallMeter stalls;
+        callTitles(u"piled(%1, %2)"_s.arg(scriptText(letter), scriptText(mark)));
+        QVERIFY2(QTest::qWaitFor([web] { return web->title() != u"Titles"_s; }, StepMs), qPrintable(m_console.lines().join(u", ")));
+        // Until the bar has shown it, still, for a while.
+        const qint64 changed = stalls.elapsed();
+        while (stalls.elapsed() < changed + 700)
+            QTest::qWait(10);
+        qInfo().noquote() << u"piled title: longest UI gap %1 ms, the title now %2 units"_s.arg(stalls.longest())
+                                 .arg(web->title().size());
+        QVERIFY2(stalls.longest() < kTitleGapMs,
+                 qPrintable(u"the UI thread was held %1 ms; the title is %2 units"_s.arg(stalls.longest())
+                                .arg(web->title().size())));
+        QCOMPARE(web->title(), letter);
+        auto *bar = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webTitle"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->property("shownText").toString(), letter);
+    }
+
+    // A page sets its title every 16 ms for 3 s, each of one letter under
+    // 4,095 accents: the wallet shows a few a second, the last one last,
+    // and the UI thread stays about as free as with the page idle (it was
+    // free 2 to 3 % of the time while every title was laid out).
+    void aTitleFloodLeavesTheUiThreadFree()
+    {
+        WebViewController *web = openPage(m_third, m_third.url(u"/titles.html"_s));
+        QVERIFY(web);
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Titles"_s, StepMs);
+        StallMeter idle;
+        QTest::qWait(1000);
+        const double idleRate = idle.ticks() / double(idle.elapsed());
+
+        QSignalSpy titles(web, &WebViewController::titleChanged);
+        StallMeter flood;
+        callTitles(u"flood(3000)"_s);
+        while (flood.elapsed() < 3000)
+            QTest::qWait(10);
+        const double freeShare = flood.ticks() / double(flood.elapsed()) / idleRate;
+        const QString seen = u"in %1 ms of the flood the longest UI gap was %2 ms, the UI thread was free %3 of the "
+                             "time the page idle left it; %4 titles reached the bar"_s
+                                 .arg(flood.elapsed()).arg(flood.longest()).arg(freeShare, 0, 'f', 2).arg(titles.size());
+        qInfo().noquote() << u"title flood:"_s << seen;
+        QVERIFY2(flood.longest() < kTitleGapMs && freeShare > 0.5, qPrintable(seen));
+        // A few a second, and the last title set is the one left.
+        QVERIFY2(titles.size() <= 3 * 5 + 2, qPrintable(seen));
+        QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"flood:over:"_s) > 0; }, StepMs));
+        const QString over = u"flood:over:"_s;
+        const QStringList lines = m_console.lines();
+        const int set = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+                            return line.startsWith(over);
+                        })->mid(over.size()).toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(web->title(), set % 2 ? u"a"_s : u"b"_s, StepMs);
+    }
+
+    // After the user's click, a page adds 40 history entries of its own:
+    // the bar's back button still leaves it within two presses (going back
+    // to the page before, or closing the browser, as its close button does).
+    void aHistoryFloodLetsTheBackButtonLeave()
+    {
+        QVERIFY(clickedThenOn(m_third, u"/titles.html"_s, u"first"_s, u"pushOnClick=40"_s));
+        auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        clickInThePage();
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"pushed:40"_s); }, StepMs));
+
+        const qsizetype firstShown = m_console.lines().count(u"page:shown:?first"_s);
+        const auto left = [&] {
+            return m_app.navigator().current() != u"/web_view"_s
+                || m_console.lines().count(u"page:shown:?first"_s) > firstShown;
+        };
+        int presses = 0;
+        while (presses < 2 && !left()) {
+            const qsizetype popstates = linesStarting(u"popstate:"_s);
+            press(page, "webBackButton");
+            ++presses;
+            QVERIFY(QTest::qWaitFor([&] { return left() || linesStarting(u"popstate:"_s) > popstates; }, StepMs));
+        }
+        const QStringList lines = m_console.lines();
+        QVERIFY2(left(), qPrintable(u"after %1 presses still on the page that filled its history, at %2"_s
+                                        .arg(presses).arg(lines.isEmpty() ? QString() : lines.last())));
+        m_app.navigator().replaceAll(u"/support"_s);
     }
 
     // What a page stores (here its local storage) is there again when the

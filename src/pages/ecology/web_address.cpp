@@ -82,11 +82,6 @@ QString WebAddress::hostText(const QUrl &url)
     return host.size() <= kHostTextLength ? host : host.left(kHostTextLength - 1) + QChar(0x2026);
 }
 
-QString WebAddress::linkText(const QUrl &url)
-{
-    return url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded);
-}
-
 bool WebAddress::mayShow(const QUrl &url)
 {
     return DeployConfig::isAllowedBase(url);

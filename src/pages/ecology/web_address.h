@@ -41,9 +41,6 @@ public:
     // messages.
     static QString hostText(const QUrl &url);
     static constexpr qsizetype kHostTextLength = 64;
-    // A link as an outside-open prompt shows it: ASCII (punycode host,
-    // percent-encoded), without user name or password.
-    static QString linkText(const QUrl &url);
 
     // Whether the wallet shows the page itself: https, or plain http on a
     // loopback host with a local chain's configuration only (a page on

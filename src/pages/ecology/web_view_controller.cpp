@@ -10,6 +10,7 @@
 #include "core/async.h"
 #include "core/owner_only.h"
 #include "core/password_gate.h"
+#include "flows/page_text.h"
 #include "flows/wallet_switcher.h"
 #include "pages/ecology/site_storage.h"
 #include "pages/ecology/web_address.h"
@@ -49,6 +50,11 @@ qint64 &siteStorageLimitStorage()
 WebViewController::WebViewController(QObject *parent)
     : PageController(parent)
 {
+    // A title shown holds the next one back a while.
+    m_titleChanges.setSingleShot(true);
+    m_titleChanges.setTimerType(Qt::PreciseTimer);
+    m_titleChanges.setInterval(kTitleChangeMs);
+    connect(&m_titleChanges, &QTimer::timeout, this, &WebViewController::showTitle);
 }
 
 WebViewController::~WebViewController()
@@ -133,6 +139,7 @@ PageServices WebViewController::bridgeServices()
 void WebViewController::onClose()
 {
     m_storageChecks.stop();
+    m_titleChanges.stop();
     // The bridge's dialogs go with the page, and nothing it started answers.
     if (m_bridge)
         m_bridge->close();
@@ -220,7 +227,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
         return QtFuture::makeReadyFuture(false);
     }
     // The prompt quotes the link whole: a link too long to read is not put.
-    if (!PageBridge::isShowableLink(url)) {
+    if (!PageText::isShowableLink(url)) {
         services().notifier->toastKey(u"web_view_link_too_long"_s);
         return QtFuture::makeReadyFuture(false);
     }
@@ -235,7 +242,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
     const QString message = services().translator->translate(asker == Asker::Click
                                                                  ? u"web_view_open_outside_click_message"_s
                                                                  : u"web_view_open_outside_message"_s,
-                                                             {WebAddress::originText(origin), WebAddress::linkText(url)});
+                                                             {WebAddress::originText(origin), PageText::linkText(url)});
     return Async::on(this, ask(u"web_view_open_outside_title"_s, message, u"web_view_open"_s, origin))
         .then([this, url](bool accepted) {
             if (accepted)
@@ -315,9 +322,19 @@ void WebViewController::reportUrl(const QUrl &url, bool canGoBack)
 
 void WebViewController::reportTitle(const QString &title)
 {
-    if (m_title == title)
+    // Held as it comes, so what waits is small; the latest wins, and none
+    // queues behind another.
+    m_pageTitle = PageText::shownTitle(title);
+    if (!m_titleChanges.isActive())
+        showTitle();
+}
+
+void WebViewController::showTitle()
+{
+    if (m_title == m_pageTitle)
         return;
-    m_title = title;
+    m_title = m_pageTitle;
+    m_titleChanges.start();
     emit titleChanged();
 }
 
@@ -364,6 +381,7 @@ void WebViewController::reportDocument(const QString &document, const QString &o
     if (document != m_document)
         m_droppedLogged = 0;
     const QString before = barText();
+    ++m_documentsShown;
     m_document = document;
     m_documentOrigin = WebAddress::originOf(QUrl(origin));
     m_documentKeyed = originKeyed;
@@ -606,12 +624,16 @@ void WebViewController::saveHistorySearch(const QString &address)
 
 void WebViewController::backPage()
 {
-    if (m_canGoBack) {
-        m_walletLeaves = true;
-        emit backRequested();
-    } else {
+    // Once the user clicked it, a page may add entries of its own to its
+    // history, as many as it likes: a press after one that brought no new
+    // document leaves the browser, as close does.
+    if (!m_canGoBack || m_backPressedOn == m_documentsShown) {
         closePage();
+        return;
     }
+    m_backPressedOn = m_documentsShown;
+    m_walletLeaves = true;
+    emit backRequested();
 }
 
 void WebViewController::closePage()

@@ -88,6 +88,10 @@ public:
     // kStorageCheckMs while it is open.
     static constexpr qint64 kSiteStorageBytes = qint64(50) * 1024 * 1024;
     static constexpr int kStorageCheckMs = 1000;
+    // The page's title changes on screen at most once in this long: a page
+    // may set it every frame, and each title shown is laid out on the UI
+    // thread (bar, reader name, window title). The latest one wins.
+    static constexpr int kTitleChangeMs = 250;
     static qint64 siteStorageLimit();
     // Tests lower the limit; browsers opened later keep to it.
     static void setSiteStorageLimit(qint64 bytes);
@@ -96,6 +100,8 @@ public:
     static QString storageFolder();
 
     QUrl url() const { return m_url; }
+    // The page's title as shown: held to the rule for a page's texts
+    // (PageText::shownTitle), changed at most once in kTitleChangeMs.
     QString title() const { return m_title; }
     // Why the last load of the page failed, naming its host; "" while the
     // page loads or has loaded.
@@ -135,7 +141,7 @@ public:
     // after the user agrees to a prompt that names `origin` (a web address
     // the user's click asked for opens at once), any other scheme is refused
     // with a toast, as is one too long for the prompt to show whole
-    // (PageBridge::isShowableLink); at most kOutsideAsks asks a visit, none
+    // (PageText::isShowableLink); at most kOutsideAsks asks a visit, none
     // while no page is shown. True once the link is handed to the system.
     QFuture<bool> openLink(const QUrl &url, const QUrl &origin) override;
     // Sends the page to an address while `origin` is still current and the
@@ -176,7 +182,9 @@ public:
     // own way holds.
     Q_INVOKABLE bool leavingIsTheWallets() const { return m_walletLeaves; }
 
-    // The user's actions.
+    // The user's actions. Back goes back in the page's history; a press
+    // after one that brought no new document (the page's own entries, the
+    // same document) leaves the browser, as close does.
     Q_INVOKABLE void backPage();
     Q_INVOKABLE void closePage();
     Q_INVOKABLE void refresh();
@@ -249,6 +257,8 @@ private:
     bool mayAskOutside(const QUrl &origin);
     bool mayAskPermission(const QUrl &origin);
     void openOutside(const QUrl &url);
+    // Shows the page's latest title, if it is another.
+    void showTitle();
     // Closes the browser with whatever stands over its page.
     void leave();
     QString currentAddress() const;
@@ -262,7 +272,9 @@ private:
     QUrl m_url;
     QUrl m_currentUrl;
     bool m_canGoBack = false;
-    QString m_title;
+    QString m_title;       // shown
+    QString m_pageTitle;   // the page's latest, held
+    QTimer m_titleChanges;   // running for kTitleChangeMs after a title was shown
     QString m_loadFailure;
     double m_progress = 0.0;
     bool m_historySaved = false;
@@ -276,6 +288,8 @@ private:
     QHash<int, Prompt> m_prompts;   // open now
     // The main frame's document now, as it announced itself.
     QString m_document;
+    int m_documentsShown = 0;   // documents announced this visit
+    int m_backPressedOn = -1;   // m_documentsShown when back last went back in the page
     QUrl m_documentOrigin;
     bool m_documentKeyed = false;   // its agent cluster is its origin's alone
     bool m_navigating = false;   // a main-frame navigation not yet committed

@@ -1,11 +1,11 @@
 // The in-app browser's controller without a web view: the start address,
 // origins, the navigation filter and the link policy, scripts bound to the
 // origin they were meant for, which page requests count, the history row
-// of a visit, what the browser's profile keeps on disk and what is cleared
-// past the limit, back and close, the sheet's actions and the permission
-// prompt; the bar and the prompts name only the document on screen. The
-// view's reports are made by hand, as the browser library's view makes
-// them.
+// of a visit, the page's title as shown, what the browser's profile keeps
+// on disk and what is cleared past the limit, back and close, the sheet's
+// actions and the permission prompt; the bar and the prompts name only the
+// document on screen. The view's reports are made by hand, as the browser
+// library's view makes them.
 
 #include "app/deploy_config.h"
 #include "bridge/wallet_connect_entity.h"
@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -799,6 +800,74 @@ private slots:
         QCOMPARE(titles.size(), 1);
     }
 
+    // What the bar, the readers and the window show of a page's title: at
+    // most 128 UTF-16 units (a longer one cut at the end of a character,
+    // with "…"), and a character of more than eight code points after its
+    // base (marks, joiners, modifiers) cut to its base.
+    void titleIsHeld_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        const auto marks = [](const QString &on, int count) { return on + QString(count, QChar(0x0301)); };
+        const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s;
+        QTest::newRow("plain") << u"Market"_s << u"Market"_s;
+        QTest::newRow("eight accents on a letter") << marks(u"Shop a"_s, 8) << marks(u"Shop a"_s, 8);
+        QTest::newRow("nine accents on a letter") << marks(u"Shop a"_s, 9) << u"Shop a"_s;
+        QTest::newRow("a letter under 4,095 accents") << marks(u"a"_s, 4095) << u"a"_s;
+        QTest::newRow("piled in the middle") << marks(u"Sh"_s, 300) + u"op"_s << u"Shop"_s;
+        QTest::newRow("ten joined Hangul consonants") << QString(10, QChar(0x1100)) + u"!"_s
+                                                      << QString(QChar(0x1100)) + u"!"_s;
+        QTest::newRow("an Arabic letter under superscript alefs") << u"\u0628"_s + QString(4095, QChar(0x0670))
+                                                                  << u"\u0628"_s;
+        QTest::newRow("a Thai letter under tone marks") << u"\u0E01"_s + QString(4095, QChar(0x0E49)) << u"\u0E01"_s;
+        // Seven code points in eleven UTF-16 units: one character, whole.
+        QTest::newRow("a family of four") << u"Home "_s + family << u"Home "_s + family;
+        QTest::newRow("128 units") << QString(128, u'W') << QString(128, u'W');
+        QTest::newRow("129 units") << QString(129, u'W') << QString(127, u'W') + u"\u2026"_s;
+        QTest::newRow("4,096 units") << QString(4096, u'W') << QString(127, u'W') + u"\u2026"_s;
+        QTest::newRow("no character split at the bound") << QString(126, u'W') + u"\U0001F600xx"_s
+                                                         << QString(126, u'W') + u"\u2026"_s;
+        QTest::newRow("cut to their bases, then to the length") << marks(u"a"_s, 20).repeated(200)
+                                                                 << QString(127, u'a') + u"\u2026"_s;
+    }
+    void titleIsHeld()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        auto *browser = openAt(QUrl(u"https://a.example/"_s));
+        browser->reportTitle(title);
+        QCOMPARE(browser->title(), shown);
+        QCOMPARE(browser->property("title").toString(), shown);
+    }
+
+    // A page that keeps changing its title: its first change shows at once,
+    // then the latest at most once every quarter of a second; nothing queues.
+    void titleChangesAreCoalesced()
+    {
+        auto *browser = openAt(QUrl(u"https://a.example/"_s));
+        QSignalSpy titles(browser, &WebViewController::titleChanged);
+        for (int change = 1; change <= 50; ++change)
+            browser->reportTitle(u"Title %1"_s.arg(change));
+        QCOMPARE(browser->title(), u"Title 1"_s);
+        QTRY_COMPARE(browser->title(), u"Title 50"_s);
+        QTest::qWait(600);
+        QCOMPARE(titles.size(), 2);
+        // Quiet a while: the next change shows at once again.
+        browser->reportTitle(u"Later"_s);
+        QCOMPARE(browser->title(), u"Later"_s);
+
+        // A change every 16 ms for a second: a few of them show.
+        titles.clear();
+        QTimer flood;
+        int changes = 0;
+        connect(&flood, &QTimer::timeout, browser, [&] { browser->reportTitle(u"Flood %1"_s.arg(++changes)); });
+        flood.start(16);
+        QTRY_VERIFY(changes >= 60);
+        flood.stop();
+        QVERIFY2(titles.size() <= 6, qPrintable(u"%1 titles shown of %2"_s.arg(titles.size()).arg(changes)));
+        QTRY_COMPARE(browser->title(), u"Flood %1"_s.arg(changes));
+    }
+
     // A load that failed names its host until a load ends well.
     void loadFailureNamesTheHost()
     {
@@ -961,6 +1030,39 @@ private slots:
         else
             browser->backPage();
         QCOMPARE(back.size(), wentBackInPage ? 1 : 0);
+        QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
+    }
+
+    // The bar's back goes back in the page's history while that brings
+    // another document; a press after one that stayed on the document shown
+    // (entries a page added of its own, as many as it likes) leaves the
+    // browser, as close does.
+    void backLeavesAPageThatStays_data()
+    {
+        QTest::addColumn<bool>("anotherDocument");   // the first press brought one
+        QTest::addColumn<bool>("routeClosed");
+        QTest::newRow("the press before stayed on the document") << false << true;
+        QTest::newRow("the press before brought another document") << true << false;
+    }
+    void backLeavesAPageThatStays()
+    {
+        QFETCH(bool, anotherDocument);
+        QFETCH(bool, routeClosed);
+        WebViewController *browser = openOverHome();
+        QVERIFY(browser);
+        show(browser, QUrl(u"https://a.example/"_s));
+        browser->reportUrl(QUrl(u"https://a.example/?entry=40"_s), true);
+        QSignalSpy back(browser, &WebViewController::backRequested);
+        browser->backPage();
+        QCOMPARE(back.size(), 1);
+        if (anotherDocument) {
+            show(browser, QUrl(u"https://a.example/before"_s));
+            browser->reportUrl(QUrl(u"https://a.example/before"_s), true);
+        } else {
+            browser->reportUrl(QUrl(u"https://a.example/?entry=39"_s), true);
+        }
+        browser->backPage();
+        QCOMPARE(back.size(), routeClosed ? 1 : 2);
         QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
     }
 
