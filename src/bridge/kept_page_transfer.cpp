@@ -50,11 +50,7 @@ QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, QList<Record> rec
                 .then([store, next, named](const NetResult<std::optional<WalletTxDetailEntity>> &detail) {
                     if (!detail.ok() || !detail.value())
                         return named(Standing::Taken);
-                    const WalletTxDetailEntity &settled = *detail.value();
-                    SettledRecords::seen(*store, GetTxListContent::fromFields({.status = settled.status,
-                                                                               .eventStatus = settled.eventStatus,
-                                                                               .hash = settled.hash,
-                                                                               .blockHeight = settled.blockHeight}));
+                    SettledRecords::seen(*store, MailResend::rowOf(*detail.value()));
                     return next();
                 })
                 .unwrap()

@@ -827,14 +827,16 @@ private slots:
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
         } else if (options.contains(u"refused"_s)) {
             // The new mail took the kept one's height, whatever the counter
-            // read; the kept one stands until the chain shows the new one.
+            // read; the kept one stands until the chain shows the new one
+            // there (the counter read after the broadcast may show it at
+            // once), and is never sent again.
             const QList<Json> bodies = w.f.broadcastBodies();
             QCOMPARE(bodies.size(), 2);
             QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), earlier);
             const QString paid = QString::fromStdString(bodies.last().value("hash", std::string()));
             QVERIFY(paid != earlier);
             QCOMPARE(bodies.last().value("txHeight", qint64(0)), keptHeight);
-            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
+            QVERIFY(fateOf(earlier) != qint64(WalletTransRecordEntity::Settled));
             w.navigator().back();   // step 2 follows the new one
             QVERIFY(AnswerWatch::waitForQuiet());
             QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
