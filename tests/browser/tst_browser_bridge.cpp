@@ -1271,8 +1271,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
         QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
                  qPrintable(m_console.lines().join(u", ")));
-        if (limitWhileStoring != kStorageLimit)
-            QVERIFY(visit(looking));
+        if (limitWhileStoring != kStorageLimit) {
+            // The wallet measures the disk as the view is made: the browser
+            // may close before the page is up, so nothing waits for it.
+            m_app.navigator().replaceAll(u"/support"_s);
+            QVERIFY(m_app.navigator().push(u"/web_view"_s, {{u"url"_s, looking.toString()}}));
+        }
         if (over) {
             QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
                      qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
