@@ -1027,10 +1027,13 @@ private slots:
         // Once a second the user looks, and presses the close button when
         // the browser's page is there to press on (not under a dialog, nor
         // moving).
+        // A busy machine stretches the dialogs' moves: the looks are not
+        // counted, the presses are.
         QStringList seen;
+        int presses = 0;
         QElapsedTimer clock;
         clock.start();
-        while (seen.size() < 3 && m_app.navigator().stack() != QStringList{u"/support"_s}) {
+        while (presses < 3 && seen.size() < 10 && m_app.navigator().stack() != QStringList{u"/support"_s}) {
             QTest::qWait(1000);
             seen << m_app.navigator().current();
             auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
@@ -1042,6 +1045,7 @@ private slots:
             QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
                               close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
             seen.last() += u" (pressed)"_s;
+            ++presses;
             QTest::qWait(50);
         }
         QVERIFY2(m_app.navigator().stack() == QStringList{u"/support"_s},

@@ -1144,10 +1144,12 @@ private slots:
         QVERIFY(browser);
         QSignalSpy clears(browser, SIGNAL(siteDataClearRequested(QStringList)));
         QVERIFY(clears.isValid());
-        browser->onWebViewCreated();
-        show(browser, QUrl(u"https://a.example/"_s));
+        // Covered before the first measurement, which the view's making
+        // starts, can answer.
         if (covered)
             QVERIFY(f.navigator().push(u"/support"_s));
+        browser->onWebViewCreated();
+        show(browser, QUrl(u"https://a.example/"_s));
         const QStringList stack = cleared.isEmpty() ? QStringList{u"/mainHome"_s, u"/web_view"_s}
                                                     : QStringList{u"/mainHome"_s};
         if (cleared.isEmpty())
