@@ -163,13 +163,13 @@ public:
 
 private:
     const char *methodName() const { return m_method == Method::Get ? "GET" : "POST"; }
+    bool isPost() const { return m_method == Method::Post; }
 
     void giveUp(const QString &why)
     {
         m_timeOut = why;
         m_reply->abort();
     }
-    bool isPost() const { return m_method == Method::Post; }
 
     void finish()
     {

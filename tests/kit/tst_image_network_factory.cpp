@@ -103,18 +103,18 @@ private slots:
             site.addStream(u"/icon.png"_s, PictureHeaders + "Content-Length: " + QByteArray::number(bound) + "\r\n",
                            bound);
         else if (answer == u"other origin")
-            site.addAnswer(u"/icon.png"_s, [&other](QTcpSocket *socket) {
+            site.addAnswer(u"/icon.png"_s, [&other](QTcpSocket *socket, const QByteArray &) {
                 socket->write(redirectTo(other.url(u"/reboot.png"_s).toEncoded()));
                 socket->disconnectFromHost();
             });
         else if (answer == u"own origin")
-            site.addAnswer(u"/icon.png"_s, [](QTcpSocket *socket) {
+            site.addAnswer(u"/icon.png"_s, [](QTcpSocket *socket, const QByteArray &) {
                 socket->write(redirectTo("/real.png"));
                 socket->disconnectFromHost();
             });
         else if (answer == u"hops")
             for (const QString &path : {u"/icon.png"_s, u"/hop"_s})
-                site.addAnswer(path, [](QTcpSocket *socket) {
+                site.addAnswer(path, [](QTcpSocket *socket, const QByteArray &) {
                     socket->write(redirectTo("/hop"));
                     socket->disconnectFromHost();
                 });

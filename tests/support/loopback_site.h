@@ -49,39 +49,44 @@ public:
     {
         m_pages.insert(path, {{}, {}, delayMs, true, {}});
     }
-    // An address answered by `answer`, which writes to the connection and
-    // closes it when it is done.
-    using Answer = std::function<void(QTcpSocket *)>;
+    // An address answered by `answer`, given the request's head, which
+    // writes to the connection and closes it when it is done.
+    using Answer = std::function<void(QTcpSocket *, const QByteArray &request)>;
     void addAnswer(const QString &path, Answer answer) { m_answers.insert(path, std::move(answer)); }
-    // An address answered "200 OK" with `headers` (each line ending "\r\n"),
-    // then `bytes` bytes of body: as fast as the peer takes them, or one
-    // byte every `dripMs`.
+    // An address answered by stream() with these.
     void addStream(const QString &path, const QByteArray &headers, qint64 bytes, int dripMs = 0)
     {
-        addAnswer(path, [this, headers, bytes, dripMs](QTcpSocket *socket) {
-            socket->write("HTTP/1.1 200 OK\r\n" + headers + "Connection: close\r\n\r\n");
-            auto left = std::make_shared<qint64>(bytes);
-            const auto more = [this, socket, left, dripMs] {
-                if (*left == 0) {
-                    socket->disconnectFromHost();
-                    return;
-                }
-                if (socket->bytesToWrite() > Piece)
-                    return;
-                const qint64 piece = std::min<qint64>(*left, dripMs > 0 ? 1 : Piece);
-                socket->write(QByteArray(piece, 'x'));
-                *left -= piece;
-                m_streamed += piece;
-            };
-            if (dripMs == 0) {
-                connect(socket, &QTcpSocket::bytesWritten, socket, more);
-                more();
+        addAnswer(path, [this, headers, bytes, dripMs](QTcpSocket *socket, const QByteArray &) {
+            stream(socket, headers, bytes, dripMs);
+        });
+    }
+    // Answers "200 OK" with `headers` (each line ending "\r\n"), then
+    // `bytes` bytes of body: as fast as the peer takes them, or one byte
+    // every `dripMs`.
+    void stream(QTcpSocket *socket, const QByteArray &headers, qint64 bytes, int dripMs = 0)
+    {
+        socket->write("HTTP/1.1 200 OK\r\n" + headers + "Connection: close\r\n\r\n");
+        auto left = std::make_shared<qint64>(bytes);
+        const auto more = [this, socket, left, dripMs] {
+            if (*left == 0) {
+                socket->disconnectFromHost();
                 return;
             }
-            auto *drip = new QTimer(socket);
-            connect(drip, &QTimer::timeout, socket, more);
-            drip->start(dripMs);
-        });
+            if (socket->bytesToWrite() > Piece)
+                return;
+            const qint64 piece = std::min<qint64>(*left, dripMs > 0 ? 1 : Piece);
+            socket->write(QByteArray(piece, 'x'));
+            *left -= piece;
+            m_streamed += piece;
+        };
+        if (dripMs == 0) {
+            connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+            return;
+        }
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, more);
+        drip->start(dripMs);
     }
     QUrl url(const QString &path = QStringLiteral("/")) const
     {
@@ -110,7 +115,7 @@ protected:
             const QString path = line.size() > 1 ? QUrl(QString::fromLatin1(line.at(1))).path() : QString();
             m_paths << path;
             if (const auto answer = m_answers.constFind(path); answer != m_answers.cend()) {
-                (*answer)(socket);
+                (*answer)(socket, request);
                 return;
             }
             const auto page = m_pages.constFind(path);
