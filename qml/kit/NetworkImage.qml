@@ -1,10 +1,15 @@
 import QtQuick
 
 // A network image of a fixed size. While loading it shows `loading` (or a
-// progress ring), once loaded the picture, after the last failed attempt
-// `error` (or nothing, at 0 x 0). Up to `attempts` tries, `retryDelay` ms
-// apart; a failure is not remembered, so the next view of the address loads
-// it afresh. Successful downloads come from the engine's disk cache.
+// progress ring), once loaded the picture, after a failure `error` (or
+// nothing, at 0 x 0). One attempt: the engine's loader ends a picture that
+// is too large, too slow or sent elsewhere (ImageNetworkFactory), and
+// asking again would only pay for it again; a failure is not remembered, so
+// the next view of the address loads it afresh. A small file may hold a
+// huge picture: it is decoded no larger than the view, measured once the
+// view is laid out, and asked for only then (a size that moves while the
+// page is laid out, or a window being resized, would ask for it again).
+// Successful downloads come from the engine's disk cache.
 Item {
     id: view
 
@@ -12,13 +17,20 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     property Component loading: null
     property Component error: null
-    property int attempts: 3
-    property int retryDelay: 100
 
-    // Loading while attempts are left, Ready, or Error after the last one.
-    readonly property int status: image.status === Image.Error && tries < attempts
-                                  ? Image.Loading : image.status
-    property int tries: 1
+    readonly property int status: image.status
+    property bool sized: false
+
+    function takeSize() {
+        if (sized || width <= 0 || height <= 0)
+            return
+        sized = true
+        image.sourceSize = Qt.size(Math.ceil(width), Math.ceil(height))
+        image.source = Qt.binding(() => view.source)
+    }
+    onWidthChanged: takeSize()
+    onHeightChanged: takeSize()
+    Component.onCompleted: takeSize()
 
     Image {
         id: image
@@ -29,28 +41,7 @@ Item {
         smooth: false
         asynchronous: true
         cache: false
-        source: view.source
         visible: status === Image.Ready
-        onStatusChanged: {
-            if (status === Image.Error && view.tries < view.attempts)
-                retry.restart()
-        }
-    }
-
-    Timer {
-        id: retry
-        interval: view.retryDelay
-        onTriggered: {
-            view.tries += 1
-            image.source = ""
-            image.source = view.source
-        }
-    }
-
-    onSourceChanged: {
-        retry.stop()
-        tries = 1
-        image.source = source
     }
 
     Loader {

@@ -27,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::chrono::milliseconds g_timeout = 30s;
+std::chrono::milliseconds g_totalTimeout = 120s;
 
 // Each request stands alone: no cookies are kept between requests.
 class NoCookieJar : public QNetworkCookieJar
@@ -44,8 +45,8 @@ QString bodyForLog(const QByteArray &body)
     return QString::fromUtf8(body);
 }
 
-// One request from start to completion: sends it, watches the idle time-out
-// and the redirects, writes the log lines and reads the envelope.
+// One request from start to completion: sends it, watches the time-outs and
+// the redirects, writes the log lines and reads the envelope.
 class HttpExchange : public QObject
 {
 public:
@@ -125,10 +126,17 @@ public:
         m_idle.setSingleShot(true);
         m_idle.setInterval(HttpUtil::timeout());
         connect(&m_idle, &QTimer::timeout, this, [this] {
-            m_timedOut = true;
-            m_reply->abort();
+            giveUp(QStringLiteral("timed out after %1 ms without progress").arg(m_idle.interval()));
         });
         m_idle.start();
+        // Every byte restarts the idle time-out, so an answer that drips
+        // never lets it run out: the call as a whole is bounded too.
+        m_total.setSingleShot(true);
+        m_total.setInterval(HttpUtil::totalTimeout());
+        connect(&m_total, &QTimer::timeout, this, [this] {
+            giveUp(QStringLiteral("timed out after %1 ms in all").arg(m_total.interval()));
+        });
+        m_total.start();
         connect(m_reply, &QNetworkReply::requestSent, this, [this] {
             m_requestSent = true;
             m_idle.start();
@@ -157,9 +165,16 @@ private:
     const char *methodName() const { return m_method == Method::Get ? "GET" : "POST"; }
     bool isPost() const { return m_method == Method::Post; }
 
+    void giveUp(const QString &why)
+    {
+        m_timeOut = why;
+        m_reply->abort();
+    }
+
     void finish()
     {
         m_idle.stop();
+        m_total.stop();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (m_tooLarge || m_reply->bytesAvailable() > m_maxAnswerBytes) {
             failTransport(QStringLiteral("answer larger than %1 bytes").arg(m_maxAnswerBytes), status, {});
@@ -172,9 +187,8 @@ private:
                           status, {});
             return;
         }
-        if (m_timedOut) {
-            failTransport(QStringLiteral("timed out after %1 ms without progress").arg(HttpUtil::timeout().count()),
-                          status, body);
+        if (!m_timeOut.isEmpty()) {
+            failTransport(m_timeOut, status, body);
             return;
         }
         if (m_reply->error() != QNetworkReply::NoError) {
@@ -244,7 +258,8 @@ private:
 
         if (m_showErrorToast)
             Notifier::post(StringRes::service_connection_error());
-        const bool answerLost = m_requestSent && status <= 0;
+        // A time-out cuts the answer short, also after its head came.
+        const bool answerLost = m_requestSent && (status <= 0 || !m_timeOut.isEmpty());
         complete(NetError{NetError::Kind::Transport, HttpUtil::transportFailureText(m_url, safeMessage),
                           answerLost, {}, m_showErrorToast});
     }
@@ -293,7 +308,8 @@ private:
     QString m_lang;
     QNetworkReply *m_reply = nullptr;
     QTimer m_idle;
-    bool m_timedOut = false;
+    QTimer m_total;
+    QString m_timeOut;   // why the client stopped waiting, when it did
     bool m_tooLarge = false;
     qint64 m_maxAnswerBytes = HttpUtil::kMaxAnswerBytes;
     bool m_requestSent = false;
@@ -329,6 +345,16 @@ std::chrono::milliseconds HttpUtil::timeout()
 void HttpUtil::setTimeout(std::chrono::milliseconds timeout)
 {
     g_timeout = timeout;
+}
+
+std::chrono::milliseconds HttpUtil::totalTimeout()
+{
+    return g_totalTimeout;
+}
+
+void HttpUtil::setTotalTimeout(std::chrono::milliseconds timeout)
+{
+    g_totalTimeout = timeout;
 }
 
 QString HttpUtil::transportFailureText(const QString &url, const QString &clientMessage)

@@ -41,8 +41,10 @@ struct PostOptions
 
 // The one HTTP client of the process. Every request carries the "lang"
 // header, times out after 30 s without progress (sending included: a stalled
-// upload is as stuck as a stalled answer), and completes with the
-// envelope's data or a NetError (see NetError::Kind). The callback runs on
+// upload is as stuck as a stalled answer) and after two minutes in all
+// (an answer that drips never stalls), and completes with the envelope's
+// data or a NetError (see NetError::Kind). A time-out after the request
+// went out is an answer lost: the server may have acted on it. The callback runs on
 // the calling thread; with a context it is dropped once the context is gone.
 //
 // https is required, with certificate checks on; plain http is accepted for
@@ -75,6 +77,10 @@ public:
     static std::chrono::milliseconds timeout();
     // Tests shorten the 30-second time-out.
     static void setTimeout(std::chrono::milliseconds timeout);
+    // The bound of a whole call, from its start to the answer's last byte.
+    static std::chrono::milliseconds totalTimeout();
+    // Tests shorten the two-minute bound.
+    static void setTotalTimeout(std::chrono::milliseconds timeout);
 
     // "接口：" + url + "  信息：" + the client's message ("null" when it has none).
     static QString transportFailureText(const QString &url, const QString &clientMessage);

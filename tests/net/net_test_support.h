@@ -35,13 +35,14 @@ inline void captureNetLog(QtMsgType, const QMessageLogContext &context, const QS
 }
 
 // Before each service test: no faults, no recorded requests or log lines,
-// the normal time-out.
+// the normal time-outs.
 inline void resetServiceTest(const DevnetProcess &devnet)
 {
     devnet.clearFaults();
     devnet.clearRequests();
     g_netLog.clear();
     HttpUtil::setTimeout(std::chrono::seconds(30));
+    HttpUtil::setTotalTimeout(std::chrono::minutes(2));
 }
 
 // Runs one asynchronous call and waits for its callback.

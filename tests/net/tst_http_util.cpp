@@ -6,6 +6,7 @@
 #include "net/http_util.h"
 #include "net/lang_header.h"
 #include "net_test_support.h"
+#include "support/loopback_site.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 struct Call
@@ -207,6 +209,25 @@ private slots:
         QCOMPARE(result->error().kind, NetError::Kind::Transport);
         QCOMPARE(result->error().message,
                  QStringLiteral("接口：%1  信息：timed out after 1000 ms without progress").arg(getUrl()));
+        QVERIFY(result->error().answerLost);
+        QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
+    }
+
+    // An answer that drips a byte at a time never lets the idle time-out
+    // run out: the call's total bound ends it, as an answer lost.
+    void aDrippingAnswerEndsByTheTotalBound()
+    {
+        HttpUtil::setTimeout(1000ms);
+        HttpUtil::setTotalTimeout(2000ms);
+        LoopbackSite site;
+        site.addStream(u"/answer"_s, "Content-Type: application/json\r\nContent-Length: 10000\r\n", 10000, 300);
+        const QString url = site.url(u"/answer"_s).toString();
+        ToastRecorder toasts;
+        const auto result = call({.showErrorToast = true}, url);
+        QVERIFY2(result, "the client waited for the dripping answer");
+        QVERIFY(!result->ok());
+        QCOMPARE(result->error().kind, NetError::Kind::Transport);
+        QCOMPARE(result->error().message, HttpUtil::transportFailureText(url, u"timed out after 2000 ms in all"_s));
         QVERIFY(result->error().answerLost);
         QCOMPARE(toasts.texts(), QStringList{"Data request failed"});
     }

@@ -3,8 +3,8 @@ import QtTest
 import Corvid.Kit
 
 // A network image that cannot be loaded shows its loading ring, is tried
-// three times, 100 ms apart, then shows its error view (or nothing); a file
-// image takes its size from its state.
+// once, then shows its error view (or nothing); a file image takes its size
+// from its state.
 TestCase {
     id: test
     name: "NetworkImage"
@@ -21,23 +21,21 @@ TestCase {
         Rectangle { objectName: "errorView"; width: 10; height: 10 }
     }
 
-    function test_failedImageRetriesThenShowsError_data() {
+    function test_failedImageShowsError_data() {
         return [
             {tag: "with an error view", error: errorView, errorShown: true},
             {tag: "without one", error: null, errorShown: false},
         ]
     }
 
-    function test_failedImageRetriesThenShowsError(data) {
-        for (let attempt = 0; attempt < 3; ++attempt)
-            ignoreWarning(/Cannot open: file:\/\/\/nonexistent\/logo.png/)
+    function test_failedImageShowsError(data) {
+        ignoreWarning(/Cannot open: file:\/\/\/nonexistent\/logo.png/)
         const view = createTemporaryObject(imageComponent, test,
                                            {source: "file:///nonexistent/logo.png", error: data.error})
         compare(view.status, Image.Loading)
-        // The ring shows while the attempts last.
+        // The ring shows while it loads.
         tryVerify(() => findChild(view, "loadingRing") !== null, 1000, "the loading ring")
         tryCompare(view, "status", Image.Error, 2000)
-        compare(view.tries, 3)
         compare(findChild(view, "errorView") !== null, data.errorShown)
     }
 
@@ -73,6 +71,5 @@ TestCase {
         const view = createTemporaryObject(imageComponent, test,
                                            {source: "file://" + testDataDir + "/dot.png"})
         tryCompare(view, "status", Image.Ready, 2000)
-        compare(view.tries, 1)
     }
 }

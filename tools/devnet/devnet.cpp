@@ -485,10 +485,24 @@ void Devnet::answer(const Service &service, const std::string &endpoint, const h
         case Fault::Kind::Message: envelope["message"] = fault->message; break;
         // Served already: a client that stops waiting first never learns it.
         case Fault::Kind::LostAnswer: sleepUnlessStopping(fault->delay); break;
+        case Fault::Kind::Drip: drip(response, envelope, fault->delay); return;
         default: break;
         }
     }
     sendJson(response, 200, envelope);
+}
+
+void Devnet::drip(httplib::Response &response, const Json &envelope, std::chrono::milliseconds pace)
+{
+    // The head goes at once with the whole length, so the client waits for
+    // a body that keeps coming, a byte at a time, until it hangs up.
+    auto body = std::make_shared<std::string>(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
+    response.status = 200;
+    response.set_content_provider(body->size(), kJson,
+                                  [this, body, pace](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+                                      sleepUnlessStopping(pace);
+                                      return !m_stopping && sink.write(body->data() + offset, 1);
+                                  });
 }
 
 std::optional<Devnet::Answer> Devnet::fixtureAnswer(const std::string &endpoint,

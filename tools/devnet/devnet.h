@@ -96,6 +96,8 @@ private:
     void page(Service &service, const std::string &path, const std::string &title, PageBody body);
     void answer(const Service &service, const std::string &endpoint, const httplib::Request &request,
                 httplib::Response &response, const Produce &produce);
+    // Answers `envelope` one byte every `pace`.
+    void drip(httplib::Response &response, const Json &envelope, std::chrono::milliseconds pace);
     void record(const std::string &base, const httplib::Request &request);
     void sleepUnlessStopping(std::chrono::milliseconds duration);
 

@@ -16,6 +16,7 @@ const std::map<std::string, Fault::Kind> &kindsByName()
         {"lostAnswer", Fault::Kind::LostAnswer},   {"decimalComma", Fault::Kind::DecimalComma},
         {"blankBody", Fault::Kind::BlankBody},     {"notFoundAsNull", Fault::Kind::NotFoundAsNull},
         {"unserved", Fault::Kind::Unserved},       {"otherHash", Fault::Kind::OtherHash},
+        {"drip", Fault::Kind::Drip},
     };
     return kinds;
 }

@@ -30,6 +30,7 @@ struct Fault
         Message,          // the normal answer with `message` as its message
         Delay,            // the normal answer after `delay`
         LostAnswer,       // the request is served at once (a broadcast taken), its answer sent after `delay`
+        Drip,             // the request is served at once, its answer sent one byte every `delay`
         Unserved,         // the request is never served (a mail lost on its way): HTTP 500 after `delay`
         DeepNesting,      // flag true with data nested 100000 lists deep
         DecimalComma,     // every text of the data holding a decimal point written with a comma ("10,5")

@@ -145,6 +145,7 @@ private slots:
         w.f.passwordPrompts = 0;
         m_announced.clear();
         HttpUtil::setTimeout(30s);
+        HttpUtil::setTotalTimeout(2min);
     }
 
     void outcomes_data()
@@ -182,6 +183,10 @@ private slots:
                             << 1 << true;
             row("lost answer") << "lostAnswer" << right << qint64(0) << "/successSend" << true << S{} << S{} << 1
                                 << 0 << 1 << true;
+            // Taken, then answered a byte at a time: the call's total bound
+            // ends the wait as for a lost answer.
+            row("dripping answer") << "drip" << right << qint64(0) << "/successSend" << true << S{} << S{} << 1
+                                    << 0 << 1 << true;
             row("wrong password") << "" << wrong << qint64(0) << "" << false << S{} << S{wrongDialog} << 0 << 0 << 0
                                    << false;
             row("cancelled") << "" << std::optional<QString>() << qint64(0) << "" << false << S{} << S{} << 0 << 0
@@ -216,6 +221,9 @@ private slots:
         if (fault == u"lostAnswer"_s) {
             HttpUtil::setTimeout(500ms);
             w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 1500}, {"times", 1}});
+        } else if (fault == u"drip"_s) {
+            HttpUtil::setTotalTimeout(1500ms);
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 300}, {"times", 1}});
         } else if (!fault.isEmpty()) {
             w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault);
         }
@@ -260,6 +268,7 @@ private slots:
         QCOMPARE(m_announced.size(), notices);
         QCOMPARE(broadcasts(), broadcastCount);
         HttpUtil::setTimeout(30s);
+        HttpUtil::setTotalTimeout(2min);
 
         QString hash;
         if (!route.isEmpty()) {
