@@ -235,6 +235,15 @@ Item {
             property bool veiled: false
             // The picture is taken: the page itself can go.
             property bool pictured: false
+            // On top, still and shown, nothing else moving: the page is told
+            // (a dialog a web page caused takes presses only after a while
+            // of it).
+            readonly property bool standing: arrived && !veiled && stage.moving === 0
+            onStandingChanged: tellStanding()
+            function tellStanding() {
+                if (page && typeof page.standing === "boolean")
+                    page.standing = standing
+            }
             width: stage.width
             height: stage.height
             z: routeId
@@ -248,6 +257,7 @@ Item {
 
             Component.onCompleted: {
                 page.parent = content
+                tellStanding()
                 if (dialog) {
                     page.anchors.fill = content
                 } else {
