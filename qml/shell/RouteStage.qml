@@ -107,11 +107,9 @@ Item {
             // Under a dialog that closed, the work it asked for may go on
             // under the overlay (a password given): then the overlay is what
             // readers hear, and the page is not told again before the
-            // outcome.
-            Qt.callLater(() => { // qmllint disable type
-                if (slots[slot.routeId] === slot && topSlot() === slot)
-                    nameWindow(frameOf(slot.page), !LoadingOverlay.showing)
-            })
+            // outcome. The closing is over by now, so the overlay is up if
+            // the work started it.
+            nameWindow(frameOf(slot.page), !LoadingOverlay.showing)
         } else {
             nameWindow(frameOf(slot.page), true)
         }
