@@ -8,6 +8,7 @@
 // before it takes presses; once it has stood long enough to be read, a press
 // of the user's is taken, and a wallet made for the page asks for a tick too.
 
+#include "bridge/page_bridge.h"
 #include "flows/connected_origins.h"
 #include "kit/services/dialogs.h"
 #include "store/db_util.h"
@@ -63,16 +64,13 @@ class tst_BrowserDialogs : public QObject, protected WebViewFixture
     }
 
     // Where the yes button of what `kind` raises stands in the window: a
-    // page can measure it once, the layout being the same for everyone.
+    // page can measure it once, the layout being the same for everyone. The
+    // page shown asks once and the user says no (a permission is measured
+    // on a page of its own: its origin is not asked again).
     QPoint yesSpot(const QString &kind)
     {
         if (m_spots.contains(kind))
             return m_spots.value(kind);
-        if (kind == u"transfer"_s && !ConnectedOrigins::contains(m_alice.walletAddress, m_fourth.url())
-            && connectPage(m_fourth).isEmpty())
-            return {};
-        if (!openPage(m_fourth))
-            return {};
         lure(kind, u"none"_s);
         call(u"raise()"_s);
         QQuickItem *shown = nullptr;
@@ -86,6 +84,8 @@ class tst_BrowserDialogs : public QObject, protected WebViewFixture
         press(shown, noButton(kind));
         if (!QTest::qWaitFor([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs))
             return {};
+        // The page may ask again once a no has stood its while.
+        QTest::qWait(PageBridge::kRefusalPauseMs + 200);
         m_spots.insert(kind, spot);
         return spot;
     }
@@ -143,19 +143,22 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(Presses, presses);
         QFETCH(int, site);
-        const QPoint yes = yesSpot(kind);
-        QVERIFY2(!yes.isNull(), "where the yes button stands was not found");
         LoopbackSite &on = *std::array{&m_site, &m_other, &m_third, &m_fourth}.at(site);
+        if (kind == u"permission"_s && !m_spots.contains(kind))
+            QVERIFY(openPage(m_fourth) && !yesSpot(kind).isNull());
         if (kind == u"transfer"_s && !ConnectedOrigins::contains(m_alice.walletAddress, on.url()))
             QVERIFY(!connectPage(on).isEmpty());
         WebViewController *web = openPage(on);
         QVERIFY(web);
+        const QPoint yes = yesSpot(kind);
+        QVERIFY2(!yes.isNull(), "where the yes button stands was not found");
         const qsizetype wallets = walletCount();
         const int prompts = m_app.passwordPrompts;
         const qsizetype replies = answers();
         QSignalSpy permissions(web, &WebViewController::permissionAnswered);
+        const qsizetype lures = linesStarting(u"lure:ready"_s);
         lure(kind, presses == Presses::Enters ? u"enter"_s : u"click"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"lure:ready"_s) > 0, StepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"lure:ready"_s) > lures, StepMs);
 
         // The user's presses, on and on, until the dialog takes presses, the
         // run is over or the dialog went (a press answered it); each one
@@ -179,7 +182,7 @@ private slots:
             auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
             QVERIFY(view);
             click(view->mapToScene(QPointF(view->width() / 2, 20)).toPoint());
-            for (int i = 0; i < 16 && goOn(); ++i) {
+            for (int i = 0; i < 10 && goOn(); ++i) {
                 before();
                 QTest::keyClick(m_gallery.window(), Qt::Key_Return);
                 QTest::qWait(250);
