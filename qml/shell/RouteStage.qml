@@ -205,6 +205,13 @@ Item {
             nameWindow(frameOf(top.page), !slot.dialog)
     }
 
+    // A page that waits for it (a dialog a web page caused) is told
+    // whether it stands on top, still and shown.
+    function tellStanding(page, standing) {
+        if (page && typeof page.standing === "boolean")
+            page.standing = standing
+    }
+
     function backgroundOf(page) {
         return page && page.backgroundColor !== undefined ? page.backgroundColor : "transparent"
     }
@@ -264,11 +271,7 @@ Item {
             // (a dialog a web page caused takes presses only after a while
             // of it).
             readonly property bool standing: arrived && !veiled && stage.moving === 0
-            onStandingChanged: tellStanding()
-            function tellStanding() {
-                if (page && typeof page.standing === "boolean")
-                    page.standing = standing
-            }
+            onStandingChanged: stage.tellStanding(page, standing)
             width: stage.width
             height: stage.height
             z: routeId
@@ -283,7 +286,7 @@ Item {
             Component.onCompleted: {
                 page.visible = true
                 page.parent = content
-                tellStanding()
+                stage.tellStanding(page, standing)
                 if (dialog) {
                     page.anchors.fill = content
                 } else {
