@@ -5,7 +5,7 @@ import Corvid.Services
 // A page asks to connect the current wallet: it names the page's origin,
 // the site name the page gave (labelled as the page's own claim), and the
 // wallet. OK closes with true; cancel,
-// the close mark and Escape with false.
+// the close mark and Escape with false. Enter answers only from a button.
 DialogFrame {
     id: dialog
 
@@ -15,7 +15,7 @@ DialogFrame {
     property string walletAddress
 
     Accessible.name: Tr.t("auth_connect")
-    enterAction: () => dialog.close(true)
+    askedByPage: true
     escapeAction: () => dialog.close(false)
 
     DialogCard {

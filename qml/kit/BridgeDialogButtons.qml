@@ -10,6 +10,8 @@ Row {
     property string leftText: Tr.t("cancel")
     property string rightText: Tr.t("ok")
     property color cardColor: TovColors.key("c_FFFFFF_1F2839")
+    // Whether the agreeing button takes a press yet.
+    property bool rightEnabled: true
 
     spacing: Ui.w(12)
 
@@ -31,12 +33,14 @@ Row {
 
     Button {
         objectName: "rightButton"
+        enabled: buttons.rightEnabled
         width: (buttons.width - buttons.spacing) / 2
         height: Ui.h(36)
         radius: Ui.r(24)
         text: buttons.rightText
         color: TovColors.key("primary")
-        textColor: TovColors.key("c_FFFFFF_000000")
+        disabledColor: TovColors.disabled
+        textColor: enabled ? TovColors.key("c_FFFFFF_000000") : TovColors.disabledText
         onTap: buttons.answer(true)
     }
 }

@@ -30,6 +30,7 @@ DialogFrame {
     property string earlierNote
 
     Accessible.name: Tr.t("authorize_transfer")
+    askedByPage: true
     escapeAction: () => dialog.close(false)
 
     component DetailRow: Column {

@@ -5,7 +5,9 @@ import Corvid.Services
 // A page asks the wallet to create a wallet (and receive its words) or to
 // restore one from words it hands over: the dialog names the site, says the
 // wallet will be marked as coming from it, and shows the name it will be
-// stored under. Nothing happens before OK.
+// stored under. Nothing happens before OK, and OK takes a tick in the check
+// above it first: OK alone stores a wallet the page controls, so it asks
+// for two acts a click aimed at the page cannot give.
 DialogFrame {
     id: dialog
 
@@ -14,6 +16,7 @@ DialogFrame {
     property string walletName
 
     Accessible.name: title.text
+    askedByPage: true
     escapeAction: () => dialog.close(false)
 
     DialogCard {
@@ -69,10 +72,21 @@ DialogFrame {
             color: TovColors.key("c_000000_FFFFFF")
         }
 
+        CheckRow {
+            id: consent
+            objectName: "consentCheck"
+            wrapLabel: true
+            label: Tr.t(dialog.restore ? "bridge_restore_consent" : "bridge_create_consent")
+            labelSize: 14
+            labelColor: TovColors.key("c_000000_FFFFFF")
+            onToggled: checked = !checked
+        }
+
         BridgeDialogButtons {
             width: parent.width
             dialog: dialog
             cardColor: card.color
+            rightEnabled: consent.checked
         }
     }
 }

@@ -9,6 +9,16 @@ import "FormKeys.js" as FormKeys
 // its enterAction (its confirming button's). close() ends the route with
 // the given result (undefined: no result). While it is up, the page behind
 // it is out of reach of readers and of the Tab key (the route stage).
+//
+// A dialog a web page caused (askedByPage: a request of the page bridge, a
+// prompt of the browser's) comes up under a click or a key already on its
+// way, meant for the page: the second click of a double click, an Enter in
+// the page's own field. It takes no press and no key until it has stood on
+// top, still and shown, for Dialogs.pageArmingMs with none coming; each one
+// meanwhile starts the wait again, and lands on a cover over the card (a
+// press begun then is not taken, wherever it ends), which is dimmed. Enter
+// never answers it from the dialog itself: only from a button the user put
+// the keyboard on.
 //   DialogFrame { id: dialog; Rectangle { ... card ...; onSomething: dialog.close(true) } }
 FocusScope {
     id: frame
@@ -29,6 +39,30 @@ FocusScope {
     // control to start on (a question's answer that Enter gives).
     property Item entryScope: bottomSheet ? holder : null
     property Item entryControl: null
+    property bool askedByPage: false
+    // On top, still and shown: the route stage says so. A frame that is no
+    // route (a gallery's) stands from the start.
+    property bool standing: true
+    readonly property bool armed: !askedByPage || arming.waited
+
+    // A press or a key came before the dialog takes one: it waits again.
+    function holdAnswers() {
+        if (!askedByPage)
+            return
+        arming.waited = false
+        if (standing)
+            arming.restart()
+        else
+            arming.stop()
+    }
+    onStandingChanged: holdAnswers()
+
+    Timer {
+        id: arming
+        property bool waited: false
+        interval: Dialogs.pageArmingMs
+        onTriggered: waited = true
+    }
 
     function takeEntryFocus(reason) {
         if (FocusTrail.holdsFocus(frame))
@@ -53,18 +87,39 @@ FocusScope {
     signal closedOutsideNavigator(var result)
 
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        forceActiveFocus()
+        holdAnswers()
+    }
     Accessible.role: Accessible.Dialog
+    // Before the dialog takes keys, every key waits (specific handlers
+    // below see them first and ask too).
+    Keys.onPressed: event => {
+        if (!armed) {
+            holdAnswers()
+            event.accepted = true
+        }
+    }
     Keys.onReturnPressed: runEnterAction()
     Keys.onEnterPressed: runEnterAction()
 
     function runEnterAction() {
+        if (!armed) {
+            holdAnswers()
+            return
+        }
+        if (askedByPage)
+            return
         if (typeof enterAction === "function")
             enterAction() // qmllint disable type
         else
             FormKeys.pressOnlySubmit(frame)
     }
     Keys.onEscapePressed: {
+        if (!armed) {
+            holdAnswers()
+            return
+        }
         if (backRefused)
             return
         if (typeof escapeAction === "function")
@@ -92,5 +147,19 @@ FocusScope {
     Item {
         id: holder
         anchors.fill: parent
+        opacity: frame.armed ? 1 : 0.6
+        Behavior on opacity { NumberAnimation { duration: 120 } }
+    }
+
+    // While the card waits, a press on it lands here (and its wheel): a
+    // press begun now is not taken once the card takes presses.
+    MouseArea {
+        objectName: "waitingCover"
+        anchors.fill: parent
+        enabled: !frame.armed
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+        onPressed: frame.holdAnswers()
+        onWheel: wheel => wheel.accepted = true
     }
 }

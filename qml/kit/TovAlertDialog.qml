@@ -4,8 +4,8 @@ import Corvid.Services
 
 // A two-button question in the normal look (white band, blue buttons) or
 // the warning look (red band, white title, red confirm). Each button closes
-// the dialog and then runs its action; Enter is the confirm button. A tap
-// beside the card does nothing.
+// the dialog and then runs its action; Enter is the confirm button (not in
+// a prompt a page caused: askedByPage). A tap beside the card does nothing.
 //   TovDialogs.showTovAlertDialog(Tr.t("cancel"), Tr.t("backuped"), Tr.t("delete_group_tips"),
 //                                 () => controller.deleteGroup(), Tr.t("warning"))
 DialogFrame {

@@ -55,8 +55,23 @@ FocusScope {
     // whenever it changes while the page is there.
     property string outcome
     // The control the keyboard starts on when it is not the first one (the
-    // checked row of a choice).
+    // checked row of a choice, a result page's next step). While the
+    // keyboard is still where the page put it, a new one takes it (the step
+    // a result page offers once its look-up ends).
     property Item entryControl: null
+    // Where the page, not the user, last put the keyboard.
+    property Item placedFocus: null
+    // Once the new control's own bindings (whether it is a stop) have settled.
+    onEntryControlChanged: Qt.callLater(scaffold.followEntry) // qmllint disable type
+    function followEntry() {
+        if (FocusTrail.isStop(entryControl) && placedFocus && placedFocus.activeFocus && placedFocus !== entryControl)
+            place(entryControl, placedFocus.KeyboardFocus.visible ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
+    function place(control, reason) {
+        placedFocus = control
+        control.forceActiveFocus(reason)
+    }
     // Set by the route stage once it has named the window by the page;
     // from then on a new name or outcome is told while the page shows.
     property bool named: false
@@ -108,7 +123,7 @@ FocusScope {
                 || FocusTrail.firstStop(bodyArea) || FocusTrail.firstStop(bottomSlot)
                 || FocusTrail.firstStop(titleSlot) || FocusTrail.firstStop(actionRow)
         if (first)
-            first.forceActiveFocus(reason)
+            place(first, reason)
         else if (titleText.visible)
             titleText.forceActiveFocus(reason)
     }
@@ -119,7 +134,7 @@ FocusScope {
     function takeFocusAfter(lost, reason) {
         const next = FocusTrail.nextStop(lost, bodyArea)
         if (next)
-            next.forceActiveFocus(reason)
+            place(next, reason)
         else
             takeEntryFocus(reason)
     }

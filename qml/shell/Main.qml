@@ -75,7 +75,9 @@ ApplicationWindow {
             type: WalletCommonDialog.Warning,
             message: Tr.t("transfer_in_flight_close"),
             leftText: Tr.t("cancel"),
-            rightText: Tr.t("close")
+            rightText: Tr.t("close"),
+            // The keyboard starts on staying: Enter keeps the wallet open.
+            leftIsDefault: true
         }, result => {
             if (result !== true)
                 return

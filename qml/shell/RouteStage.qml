@@ -8,11 +8,14 @@ import Corvid.Services
 // hidden, their state kept), a closed page slides out to the right; dialogs
 // fade in over the page beneath. While a page comes or goes, input is
 // dropped: taps meant for the page that is leaving (a second tap on a
-// button) would land on the one coming in. Only the top route is live: the
+// button) would land on the one coming in, and keys go to no page (none
+// is greyed with the keyboard on it). Only the top route is live: the
 // pages under it are drawn from a picture of themselves, so readers and the
 // Tab key reach nothing behind a dialog; when the top route closes, the
 // focus goes back to the control that opened it. A page that comes on top
-// names the window and is announced, and the keyboard starts on it.
+// names the window and is announced, and the keyboard starts on it, once
+// it stands still: going back through several routes at once, or back and
+// on to another, lands on the one that ends on top alone.
 Item {
     id: stage
 
@@ -20,19 +23,35 @@ Item {
 
     property var slots: ({})      // route id -> slot
     property int moving: 0        // slots sliding or fading now
+    // A route closed and the page beneath has not taken the keyboard yet:
+    // the route just above it (whose opener gets the keyboard back) and
+    // the top it left, for when nothing moves any more.
+    property var landing: null
+
+    onMovingChanged: {
+        if (moving === 0 && landing)
+            land()
+    }
 
     function openSlot(routeId, page, dialog) {
         const first = Object.keys(slots).length === 0
         const pressed = stage.pressedOpener()
-        const opener = pressed || stage.Window.activeFocusItem
+        // Over a page that never took the keyboard back, what it would have
+        // taken opens the route.
+        const above = landing ? landing.closed : null
+        const opener = pressed || (above ? above.opener : stage.Window.activeFocusItem)
+        const byKeyboard = !pressed && above ? above.openedByKeyboard
+                                             : opener !== null && opener.KeyboardFocus.visible
+        landing = null
+        // Neither the page beneath nor the new one, greyed while it comes,
+        // has the keys meanwhile.
+        keysInTransit.forceActiveFocus()
         // The slot parents the page as it is made.
         slots[routeId] = slotComponent.createObject(stage, {routeId: routeId, dialog: dialog, page: page,
                                                             opener: opener, openedByPress: pressed !== null,
-                                                            openedByKeyboard: opener !== null && opener.KeyboardFocus.visible})
+                                                            openedByKeyboard: byKeyboard})
         if (dialog)
             FocusTrail.nameIfNameless(page)
-        // The keys go to the page on top, also when the one beneath kept the focus.
-        page.forceActiveFocus()
         veilBeneathTop()
         slots[routeId].enter(!first)
     }
@@ -88,11 +107,9 @@ Item {
             // Under a dialog that closed, the work it asked for may go on
             // under the overlay (a password given): then the overlay is what
             // readers hear, and the page is not told again before the
-            // outcome.
-            Qt.callLater(() => { // qmllint disable type
-                if (slots[slot.routeId] === slot && topSlot() === slot)
-                    nameWindow(frameOf(slot.page), !LoadingOverlay.showing)
-            })
+            // outcome. The closing is over by now, so the overlay is up if
+            // the work started it.
+            nameWindow(frameOf(slot.page), !LoadingOverlay.showing)
         } else {
             nameWindow(frameOf(slot.page), true)
         }
@@ -156,12 +173,20 @@ Item {
         delete slots[routeId]
         uncoverTop()
         veilBeneathTop()
+        keysInTransit.forceActiveFocus()
         // While it slides or fades out it is only a picture.
         slot.veiled = true
         slot.leave()
-        const ids = sortedIds()
-        const top = ids.length > 0 ? slots[ids[ids.length - 1]] : null
-        if (!top || !top.page)
+        landing = {closed: slot, top: topSlot()}
+    }
+
+    // The closing is over and nothing moves: the page on top, if it is still
+    // the one the closing left, takes the keyboard back and is told.
+    function land() {
+        const slot = landing.closed
+        const top = landing.top
+        landing = null
+        if (!top || !top.page || topSlot() !== top)
             return
         const opener = slot.opener
         const reason = slot.openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
@@ -178,6 +203,13 @@ Item {
             nameWindowBy(top)
         else
             nameWindow(frameOf(top.page), !slot.dialog)
+    }
+
+    // A page that waits for it (a dialog a web page caused) is told
+    // whether it stands on top, still and shown.
+    function tellStanding(page, standing) {
+        if (page && typeof page.standing === "boolean")
+            page.standing = standing
     }
 
     function backgroundOf(page) {
@@ -235,6 +267,11 @@ Item {
             property bool veiled: false
             // The picture is taken: the page itself can go.
             property bool pictured: false
+            // On top, still and shown, nothing else moving: the page is told
+            // (a dialog a web page caused takes presses only after a while
+            // of it).
+            readonly property bool standing: arrived && !veiled && stage.moving === 0
+            onStandingChanged: stage.tellStanding(page, standing)
             width: stage.width
             height: stage.height
             z: routeId
@@ -247,7 +284,9 @@ Item {
             }
 
             Component.onCompleted: {
+                page.visible = true
                 page.parent = content
+                stage.tellStanding(page, standing)
                 if (dialog) {
                     page.anchors.fill = content
                 } else {
@@ -308,6 +347,8 @@ Item {
                 }
             }
             function leave() {
+                leaving = true
+                hideLeavingPage()
                 moving = true
                 slideIn.stop()
                 fadeIn.stop()
@@ -317,7 +358,23 @@ Item {
                     slideOut.start()
             }
             function removeLater() {
+                leaving = true
+                hideLeavingPage()
                 removal.start()
+            }
+            function drop() {
+                if (page && page.parent === content)
+                    page.visible = false
+                slot.destroy()
+            }
+            // A page that leaves is hidden once only its picture shows: out of
+            // its slot, or as the navigator lets it go, it would otherwise show
+            // again by itself, and readers be told of it.
+            property bool leaving: false
+            onPicturedChanged: hideLeavingPage()
+            function hideLeavingPage() {
+                if (leaving && pictured && page && page.parent === content)
+                    page.visible = false
             }
 
             NumberAnimation {
@@ -334,7 +391,7 @@ Item {
                 id: slideOut
                 target: slot; property: "x"; to: stage.width
                 duration: Navigator.transitionDuration; easing.type: Easing.Linear
-                onFinished: slot.destroy()
+                onFinished: slot.drop()
             }
             NumberAnimation {
                 id: fadeIn
@@ -349,14 +406,21 @@ Item {
                 id: fadeOut
                 target: slot; property: "opacity"; to: 0
                 duration: Navigator.transitionDuration
-                onFinished: slot.destroy()
+                onFinished: slot.drop()
             }
             Timer {
                 id: removal
                 interval: Navigator.transitionDuration
-                onTriggered: slot.destroy()
+                onTriggered: slot.drop()
             }
         }
+    }
+
+    // Holds the keyboard while a page comes or goes: keys go to no page.
+    Item {
+        id: keysInTransit
+        objectName: "keysInTransit"
+        Keys.onPressed: event => event.accepted = true
     }
 
     // Over every slot while any moves: pointer input to the pages beneath

@@ -173,7 +173,15 @@ QQuickItem *WebViewFixture::dialog(const QString &name)
         return nullptr;
     if (!StageStill::wait())
         return nullptr;
-    return qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+    auto *shown = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+    // A dialog a page caused takes presses once it has stood a while.
+    const auto armed = [shown] {
+        const QVariant armed = shown->property("armed");
+        return !armed.isValid() || armed.toBool();
+    };
+    if (!shown || !QTest::qWaitFor(armed, StepMs))
+        return nullptr;
+    return shown;
 }
 
 void WebViewFixture::press(QQuickItem *dialog, const char *button)

@@ -69,7 +69,7 @@ protected:
     // The next answer the page received on `function` (an empty object when
     // none came in time).
     QJsonObject replyOn(const QString &function);
-    // The bridge dialog `name` once it is on top and still.
+    // The bridge dialog `name` once it is on top, still, and takes presses.
     QQuickItem *dialog(const QString &name);
     // Clicks a button of the dialog or page on top where a user would.
     void press(QQuickItem *dialog, const char *button);

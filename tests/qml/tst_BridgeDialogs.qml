@@ -4,9 +4,10 @@ import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
 
-// The bridge's transfer dialog as the user meets it: the instance the page
-// chose, a payer address that copies on a tap, and the page's note whole in
-// a box that scrolls and copies on a tap.
+// The bridge's dialogs as the user meets them: the transfer dialog names the
+// instance the page chose, copies its payer address on a tap, and shows the
+// page's note whole in a box that scrolls and copies on a tap. Every one
+// takes no answer from a click or a key on its way as it came over the page.
 TestCase {
     id: test
     name: "BridgeDialogs"
@@ -46,6 +47,7 @@ TestCase {
         verify(dialog !== null)
         waitForRendering(dialog)
         tryVerify(() => !findChild(root, "transitionShield").enabled, 3000, "the stage stands still")
+        tryVerify(() => dialog.armed !== false, 5000, "the dialog takes presses")
         return dialog
     }
 
@@ -54,6 +56,125 @@ TestCase {
                 toAddress: "N3hPq8LmTz2XwYvK4sRuB9cHaEfGjN1pQa", walletAddress: test.payer,
                 instanceName: instanceName, instanceId: 7, feeText: "0.001 TOVC", fiatFeeText: "$ 0.1",
                 txContext: context}
+    }
+
+    // What each dialog answered.
+    property var answers: []
+
+    function openAsked(type, properties) {
+        answers = []
+        const dialog = Dialogs.show(type, properties, result => test.answers.push(result))
+        verify(dialog !== null, type)
+        waitForRendering(dialog)
+        tryVerify(() => !findChild(root, "transitionShield").enabled, 3000, "the stage stands still")
+        return dialog
+    }
+
+    // The dialogs a page's request puts before the user, and the button
+    // that says yes in each.
+    function pageDialogs() {
+        const origin = "https://swap.example:443"
+        return [
+            {tag: "connect", type: "BridgeConnectDialog", needsCheck: false,
+             properties: {origin: origin, website: "Swap", walletName: "Main", walletAddress: test.payer}},
+            {tag: "transfer", type: "BridgeTransferDialog", needsCheck: false, properties: transfer("c", "TOVC")},
+            {tag: "make a wallet", type: "BridgeWalletDialog", needsCheck: true,
+             properties: {origin: origin, walletName: "Page wallet"}},
+            {tag: "restore a wallet", type: "BridgeWalletDialog", needsCheck: true,
+             properties: {origin: origin, walletName: "Page wallet", restore: true}}
+        ]
+    }
+
+    // Clicks where the yes button stands, every 150 ms for three times the
+    // wait before the dialog takes a press: a user clicking on at a game
+    // of the page's. None is taken while the dialog waits (each one makes
+    // it wait again); one the machine delayed past the wait ends the run.
+    function test_aRunOfClicksIsNotTaken_data() { return pageDialogs() }
+
+    function test_aRunOfClicksIsNotTaken(data) {
+        const dialog = openAsked(data.type, data.properties)
+        const yes = findChild(dialog, "rightButton")
+        const end = Date.now() + 3 * Dialogs.pageArmingMs
+        let refused = 0
+        while (Date.now() < end && dialog.armed === false) {
+            mouseClick(yes)
+            compare(answers, [], "a click before the dialog could be read answered it")
+            ++refused
+            wait(150)
+        }
+        verify(refused > 0, "the dialog took presses at once")
+        compare(answers, [])
+        verify(Dialogs.isOpen(dialog))
+        dialog.close(false)
+    }
+
+    // A press begun before the dialog takes presses is not taken, wherever
+    // it is released; a press after that is.
+    function test_aPressBegunEarlyIsNotTaken_data() { return pageDialogs() }
+
+    function test_aPressBegunEarlyIsNotTaken(data) {
+        const dialog = openAsked(data.type, data.properties)
+        const yes = findChild(dialog, "rightButton")
+        verify(dialog.armed === false, "the dialog took presses at once")
+        mousePress(yes)
+        tryVerify(() => dialog.armed, 5000, "the dialog never takes a press")
+        mouseRelease(yes)
+        wait(50)
+        compare(answers, [])
+        if (data.needsCheck)
+            mouseClick(findChild(dialog, "consentCheck"))
+        mouseClick(yes)
+        tryCompare(test, "answers", [true])
+    }
+
+    // Enter meant for the page's field, before and after the dialog takes
+    // keys, answers nothing: only a button the keyboard was put on does.
+    function test_enterAnswersOnlyFromTheButton_data() { return pageDialogs() }
+
+    function test_enterAnswersOnlyFromTheButton(data) {
+        const dialog = openAsked(data.type, data.properties)
+        const yes = findChild(dialog, "rightButton")
+        const end = Date.now() + 2 * Dialogs.pageArmingMs
+        while (Date.now() < end) {
+            keyClick(Qt.Key_Return)
+            compare(answers, [], "an Enter answered the dialog")
+            wait(250)
+        }
+        tryVerify(() => dialog.armed, 5000, "the dialog never takes a key")
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        wait(50)
+        compare(answers, [])
+        verify(Dialogs.isOpen(dialog))
+        for (let i = 0; i < 12 && !yes.activeFocus; ++i) {
+            if (data.needsCheck && findChild(dialog, "consentCheck").activeFocus)
+                keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Tab)
+        }
+        verify(yes.activeFocus, "Tab does not reach the yes button")
+        keyClick(Qt.Key_Return)
+        tryCompare(test, "answers", [true])
+    }
+
+    // A wallet made or restored for a page asks for the check as well as
+    // OK: OK alone, however late, does nothing.
+    function test_pageWalletAsksForTheCheck_data() { return pageDialogs().filter(row => row.needsCheck) }
+
+    function test_pageWalletAsksForTheCheck(data) {
+        const dialog = openAsked(data.type, data.properties)
+        const yes = findChild(dialog, "rightButton")
+        const check = findChild(dialog, "consentCheck")
+        verify(check !== null && check.visible, "no check")
+        tryVerify(() => dialog.armed, 5000, "the dialog never takes a press")
+        mouseClick(yes)
+        wait(50)
+        compare(answers, [])
+        verify(!yes.enabled)
+        mouseClick(check)
+        verify(check.checked)
+        verify(yes.enabled)
+        mouseClick(yes)
+        tryCompare(test, "answers", [true])
     }
 
     function test_instanceShown_data() {

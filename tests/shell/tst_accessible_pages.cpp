@@ -11,6 +11,7 @@
 
 #include "pages/page_fixture.h"
 #include "pages/discover/full_node_step_args.h"
+#include "net/models/get_tx_list_content.h"
 #include "pages/wallet_create/word_list_model.h"
 #include "pages/wallet_create/word_save_controller.h"
 #include "shell/app_shell.h"
@@ -29,11 +30,13 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
@@ -468,6 +471,34 @@ class TstAccessiblePages : public QObject
     private:
         TstAccessiblePages &m_test;
         std::optional<QList<InstanceListEntity>> m_kept;
+    };
+
+    // Each control that takes the keyboard while it watches, as a reader
+    // is told of it; and each one that was greyed as it took it, or by the
+    // time a reader told of it asks what it is (the next turn of events).
+    class FocusWatch
+    {
+    public:
+        explicit FocusWatch(QQuickWindow *window)
+        {
+            QObject::connect(window, &QQuickWindow::activeFocusItemChanged, &m_context, [this, window] {
+                QPointer<QQuickItem> item = window->activeFocusItem();
+                if (!item)
+                    return;
+                focused << item;
+                if (!item->isEnabled())
+                    greyed << u"greyed as it took the keyboard: "_s + AccessibleTree::describe(item);
+                QTimer::singleShot(0, &m_context, [this, item] {
+                    if (item && !item->isEnabled())
+                        greyed << u"greyed as a reader asks: "_s + AccessibleTree::describe(item);
+                });
+            });
+        }
+        QList<QPointer<QQuickItem>> focused;
+        QStringList greyed;
+
+    private:
+        QObject m_context;
     };
 
 private slots:
@@ -1874,14 +1905,16 @@ private slots:
     {
         QTest::addColumn<bool>("lost");   // the node's answer is lost and the chain never took the mail
         QTest::addColumn<QString>("outcomeKey");
-        QTest::newRow("sent") << false << u"broadcast_success_tips"_s;
-        QTest::newRow("lost") << true << u"status_unknown_not_found"_s;
+        QTest::addColumn<QString>("next");   // where the keyboard is once the outcome is told
+        QTest::newRow("sent") << false << u"broadcast_success_tips"_s << u"mainButton"_s;
+        QTest::newRow("lost") << true << u"status_unknown_not_found"_s << u"resendButton"_s;
     }
 
     void paymentIsHeard()
     {
         QFETCH(bool, lost);
         QFETCH(QString, outcomeKey);
+        QFETCH(QString, next);
         const auto layer = makeLayer(u"Corvid.Kit"_s, u"LoadingLayer"_s);
         QVERIFY(layer);
         const QString receiver = PageFixture::addressOf(
@@ -1978,6 +2011,8 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 30000);
         QCOMPARE(navigator()->current(), u"/successSend"_s);
+        // The keyboard is on what the user will press next.
+        QTRY_VERIFY2(focused() && focused()->objectName() == next, qPrintable(AccessibleTree::describe(focused())));
         if (lost)
             QTRY_VERIFY2(reader->heard.contains(translated(u"busy_over_heard"_s, {sending})), log().constData());
         QVERIFY2(!reader->heard.contains(pageName), log().constData());
@@ -2219,6 +2254,168 @@ private slots:
         QVERIFY(four.record(10000000000));
         QVERIFY(QMetaObject::invokeMethod(page->property("controller").value<QObject *>(), "initData"));
         QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(paid), log().constData(), 10000);
+    }
+
+    // A field is never given the keyboard greyed: not the password's as
+    // its dialog fades in, nor the DApp search's as its page slides in.
+    void noControlFocusedWhileGreyed_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("dialog");   // shown over `from`; "": `to` is pushed
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("password dialog") << u"/walletGroup"_s << u"CustomEditDialogWidget"_s << QString()
+                                         << u"passwordInput/input"_s;
+        QTest::newRow("DApp search") << u"/discover"_s << QString() << u"/netSearch"_s << QString();
+    }
+
+    void noControlFocusedWhileGreyed()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, dialog);
+        QFETCH(QString, to);
+        QFETCH(QString, field);
+        QQuickItem *page = openPage(from);
+        QVERIFY(page);
+        FocusWatch watch(m_view.get());
+        if (dialog.isEmpty()) {
+            QVERIFY(navigator()->push(to, {{u"from"_s, u"tst_accessible_pages"_s}}));
+        } else {
+            const QString title = translated(u"input_wallet_password"_s);
+            QVERIFY(dialogs()->show(dialog, {{u"title"_s, title}, {u"hint"_s, title}}));
+        }
+        const auto closeDialog = qScopeGuard([&] {
+            if (!dialog.isEmpty()) {
+                navigator()->back();
+                settle();
+            }
+        });
+        QTRY_VERIFY(top() != page);
+        settle();
+        QQuickItem *opened = top();
+        QTRY_VERIFY2(focused() && inside(focused(), opened) && focused()->isEnabled(),
+                     qPrintable(AccessibleTree::describe(focused())));
+        if (!field.isEmpty())
+            QCOMPARE(focused(), at(opened, field));
+        QVERIFY2(watch.greyed.isEmpty(), qPrintable(watch.greyed.join(u'\n')));
+    }
+
+    // A dialog or sheet that closed as the next one opens (the payment's
+    // details as the password is asked, Warm Tips as the step goes on) is
+    // not shown to a reader again.
+    void closedDialogStaysHidden_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::newRow("sheet") << u"TovBottomDrawer"_s << QVariantMap{{u"title"_s, u"Payment details"_s}};
+        QTest::newRow("Warm Tips") << u"WalletCommonDialog"_s
+                                   << QVariantMap{{u"title"_s, translated(u"reminder_title"_s)},
+                                                  {u"message"_s, translated(u"if_fill_recommender"_s)}};
+    }
+
+    void closedDialogStaysHidden()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QVariantMap, properties);
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QVERIFY(dialogs()->show(dialog, properties));
+        settle();
+        QPointer<QQuickItem> closed = top();
+        QVERIFY(closed);
+        int shownAgain = 0;
+        QObject context;
+        connect(closed, &QQuickItem::visibleChanged, &context, [&] {
+            if (closed && closed->isVisible())
+                ++shownAgain;
+        });
+        navigator()->back();
+        const QString title = translated(u"input_wallet_password"_s);
+        QVERIFY(dialogs()->show(u"CustomEditDialogWidget"_s, {{u"title"_s, title}, {u"hint"_s, title}}));
+        const auto closePassword = qScopeGuard([&] {
+            navigator()->back();
+            settle();
+        });
+        settle();
+        // Until the closed one is gone.
+        QTRY_VERIFY(!closed);
+        QCOMPARE(shownAgain, 0);
+    }
+
+    // Going back through several pages at once (OK on the activation's
+    // success, "Transaction list" on a send's result) lands on the page
+    // that ends on top: only it is announced and takes the keyboard, not
+    // each page on the way.
+    void goingBackLandsOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("activation success, OK") << u"activation"_s << u"okButton"_s << u"/mainHome"_s;
+        QTest::newRow("send result, transaction list") << u"send"_s << u"mainButton"_s << u"/walletTransaction"_s;
+    }
+
+    void goingBackLandsOnce()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, press);
+        QFETCH(QString, lands);
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
+        QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
+        settle();
+        QQuickItem *home = top();
+        QObject *main = home->property("controller").value<QObject *>();
+        QVERIFY(main && QMetaObject::invokeMethod(main, "selectIndex", Q_ARG(int, 0)));
+        const QVariantMap none{{u"from"_s, u"tst_accessible_pages"_s}};
+        const auto pushed = [&](const QString &route, const QVariantMap &arguments) {
+            return navigator()->push(route, arguments) && StageStill::wait();
+        };
+        if (road == u"activation"_s) {
+            QVERIFY(pushed(u"/discover"_s, none));
+            QVERIFY(pushed(u"/applyFullNodeFirst"_s, none));
+            QVERIFY(pushed(u"/applyFullNodeSecond"_s, FullNodeStepArgs{{}, u"MUVO_TOVC"_s, {}}.toArgs()));
+            QVERIFY(pushed(u"/applyFullNodeSuccess"_s, none));
+        } else {
+            QVERIFY(pushed(u"/walletTransaction"_s,
+                           {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s},
+                                                     {u"tokenBalance"_s, u"50.0"_s}}}}));
+            QVERIFY(pushed(u"/walletSend"_s, {{u"tokenId"_s, 1}, {u"symbol"_s, u"TOVC"_s}}));
+            GetTxListContent row;
+            row.hash = u"0x5eed"_s;
+            QVERIFY(pushed(u"/successSend"_s, {{u"txListContent"_s, QVariant::fromValue(row)}}));
+        }
+        // What each page on the way was heard as when it came.
+        QTest::qWait(300);
+        const QStringList onTheWay = reader->heard;
+        QVERIFY2(!onTheWay.isEmpty(), log().constData());
+        reader->heard.clear();
+        QQuickItem *pressedOn = top();
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY2((button = at(pressedOn, press)) != nullptr, qPrintable(press));
+        FocusWatch watch(m_view.get());
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(button)));
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->current(), lands, 10000);
+        settle();
+        QQuickItem *landed = top();
+        QTRY_VERIFY2(focused() && inside(focused(), landed), qPrintable(AccessibleTree::describe(focused())));
+        QTRY_VERIFY2(!reader->heard.isEmpty(), log().constData());
+        QTest::qWait(300);   // whatever the pages on the way set off is said by now
+        // No page on the way is heard again, but the one that ends on top,
+        // once.
+        QStringList again;
+        for (const QString &said : std::as_const(reader->heard)) {
+            if (onTheWay.contains(said))
+                again << said;
+        }
+        QVERIFY2(again.size() <= 1, log().constData());
+        QStringList elsewhere;
+        for (const QPointer<QQuickItem> &item : std::as_const(watch.focused)) {
+            if (item && !inside(item, pressedOn) && !inside(item, landed) && QAccessible::queryAccessibleInterface(item))
+                elsewhere << AccessibleTree::describe(item);
+        }
+        QVERIFY2(elsewhere.isEmpty(), qPrintable(u"the keyboard went by: "_s + elsewhere.join(u" | "_s)));
     }
 
     // The window is named by the route on top, a dialog too (also over a

@@ -83,14 +83,16 @@ private slots:
 
     // Closing the window asks first while a transfer is in flight: "cancel"
     // keeps it open, "close" closes it; with nothing in flight it closes at
-    // once. The question is asked once, however often the user tries.
+    // once. The question is asked once, however often the user tries. It
+    // starts on "cancel": Enter keeps the wallet open.
     void closingAsksWhileATransferIsInFlight_data()
     {
         QTest::addColumn<bool>("inFlight");
-        QTest::addColumn<QString>("answer");   // the question's button; empty: no question
+        QTest::addColumn<QString>("answer");   // the question's button, or "Enter"; empty: no question
         QTest::addColumn<bool>("closes");
         QTest::newRow("in flight, stay") << true << u"leftButton"_s << false;
         QTest::newRow("in flight, close anyway") << true << u"rightButton"_s << true;
+        QTest::newRow("in flight, Enter") << true << u"Enter"_s << false;
         QTest::newRow("nothing in flight") << false << QString() << true;
     }
 
@@ -114,7 +116,13 @@ private slots:
                      Translator::instance().translate(u"transfer_in_flight_close"_s));
             QVERIFY(!view.window()->close());
             QCOMPARE(view.navigator()->stack(), (QStringList{u"/guideSelect"_s, QString()}));
-            view.tap(view.item(answer));
+            if (answer == u"Enter"_s) {
+                QVERIFY(StageStill::wait());
+                QTRY_COMPARE(view.window()->activeFocusItem(), view.item(u"leftButton"_s));
+                QTest::keyClick(view.window(), Qt::Key_Return);
+            } else {
+                view.tap(view.item(answer));
+            }
             QTRY_COMPARE(view.navigator()->stack(), QStringList{u"/guideSelect"_s});
         }
         QTRY_COMPARE(view.window()->isVisible(), !closes);

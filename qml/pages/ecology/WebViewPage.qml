@@ -108,6 +108,7 @@ TovScaffold {
             Dialogs.show("TovAlertDialog", {
                 title: title, message: message, cancelText: Tr.t("cancel"), confirmText: confirmText,
                 isNormalType: true,
+                askedByPage: true,
                 confirmAction: () => page.controller.answerPrompt(id, true),
                 cancelAction: () => page.controller.answerPrompt(id, false)
             }, () => Qt.callLater(() => page.controller.answerPrompt(id, false)))   // qmllint disable type

@@ -20,6 +20,10 @@ TovScaffold {
     // Only the title bar's back button leaves this page; Escape does what it does.
     willPop: () => false
     escapeAction: () => Navigator.back()
+    // The keyboard starts on what the user will press next, and goes there
+    // when the look-up offers it ("Operate again" after a lost send).
+    entryControl: mainButton.visible ? mainButton : lookUpButton.visible ? lookUpButton
+                : resendButton.visible ? resendButton : null
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Ui.w(20); topMargin: Ui.h(50) }
@@ -50,6 +54,7 @@ TovScaffold {
         }
         Item { width: 1; height: Ui.h(10) }
         TovFlatButton {
+            id: mainButton
             objectName: "mainButton"
             visible: page.sent
             width: parent.width
@@ -58,6 +63,7 @@ TovScaffold {
             onTap: page.controller.mainAction()
         }
         TovFlatButton {
+            id: lookUpButton
             objectName: "lookUpButton"
             visible: page.controller.status === SuccessSendController.Unknown
             width: parent.width
@@ -66,6 +72,7 @@ TovScaffold {
             onTap: page.controller.lookUp()
         }
         TovFlatButton {
+            id: resendButton
             objectName: "resendButton"
             visible: page.controller.status === SuccessSendController.NotFound
             width: parent.width

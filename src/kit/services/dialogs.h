@@ -25,9 +25,18 @@ class Dialogs : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(int pageArmingMs READ pageArmingMs CONSTANT)
 
 public:
+    // How long a dialog a web page caused stands on top, still, with no
+    // press or key, before it takes one (DialogFrame.askedByPage): time to
+    // see it, and for a click or a key already on its way to land on it
+    // harmlessly. Web browsers wait about as long on their own prompts.
+    static constexpr int PageArmingMs = 500;
+
     explicit Dialogs(QObject *parent = nullptr);
+
+    int pageArmingMs() const { return PageArmingMs; }
 
     // The new dialog, or null when it cannot be made or shown.
     Q_INVOKABLE QObject *open(QQmlComponent *component, const QVariantMap &properties = {},

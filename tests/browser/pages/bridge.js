@@ -82,6 +82,48 @@
                 tokenName: 'TOVC', amount: '2', toAddress: payee, txContext: 'leaving' }, source);
       }, 20);
     },
+    // A game of the page's: a pad to click as fast as one can, under a chat
+    // field where Enter sends. At the first click on the pad, or at the
+    // third Enter, the page asks the wallet for `kind` ('connect',
+    // 'wallet', 'permission', 'outside', 'transfer' from `payer` to `payee`); raise()
+    // asks at once. Each click and Enter the page hears goes to the console.
+    lure(kind, trigger, payee, payer) {
+      const field = document.createElement('input');
+      field.style.cssText = 'position:fixed;left:0;top:0;width:100%;height:40px;z-index:2';
+      const pad = document.createElement('div');
+      pad.style.cssText = 'position:fixed;left:0;right:0;top:40px;bottom:0;background:#fed;z-index:1';
+      document.body.append(field, pad);
+      const raise = () => {
+        if (kind === 'connect')
+          this.connect('lure', 'game');
+        else if (kind === 'wallet')
+          ask({ callBack: 'createWallet', walletName: 'Prize', salt: '', password: 'chosen-by-the-page' });
+        else if (kind === 'permission')
+          Notification.requestPermission().then(answer => console.log('permission:' + answer));
+        else if (kind === 'outside')
+          ask({ callBack: 'browserOpenBridge', url: 'https://elsewhere.example/prize' });
+        else if (kind === 'transfer')
+          this.transfer(payee, '0.5', 'prize', payer);
+        console.log('lure:raised');
+      };
+      this.raise = raise;
+      let clicks = 0;
+      let enters = 0;
+      pad.addEventListener('click', () => {
+        console.log('lure:click:' + ++clicks);
+        if (trigger === 'click' && clicks === 1)
+          raise();
+      });
+      field.addEventListener('keydown', event => {
+        if (event.key !== 'Enter')
+          return;
+        console.log('lure:enter:' + ++enters);
+        if (trigger === 'enter' && enters === 3)
+          raise();
+      });
+      field.focus();
+      console.log('lure:ready');
+    },
     // Asks to connect every 30 ms, whatever the user answers.
     keepAsking(project) {
       setInterval(() => {

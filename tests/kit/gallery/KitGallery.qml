@@ -362,6 +362,8 @@ Rectangle {
                 DialogBox { height: gallery.height * 0.8; UpgradeView { anchors.fill: parent; versionNumberDesc: "V2.1.0"; versionInfo: "1. Faster balance refresh.\n2. Address book search.\n3. Fixes."; forceUpdate: 0 } }
                 DialogBox { WalletQrDialog { anchors.fill: parent; address: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr" } }
                 DialogBox { height: gallery.height * 0.8; BridgeConnectDialog { anchors.fill: parent; origin: "https://swap.example:443"; website: "Swap Example"; walletName: "Main wallet"; walletAddress: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr" } }
+                // Not yet taking presses: it has not stood long enough.
+                DialogBox { height: gallery.height * 0.8; BridgeConnectDialog { anchors.fill: parent; standing: false; origin: "https://swap.example:443"; website: "Swap Example"; walletName: "Main wallet"; walletAddress: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr" } }
                 DialogBox { height: gallery.height; BridgeTransferDialog { anchors.fill: parent; origin: "https://swap.example:443"; amountText: "1.5000"; tokenName: "TOVC"; toAddress: "N3hPq8LmTz2XwYvK4sRuB9cHaEfGjN1pQa"; walletAddress: "N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr"; feeText: "0.001 TOVC"; fiatFeeText: "$ 0.1"; txContext: "order-7" } }
                 DialogBox { height: gallery.height * 0.7; BridgeWalletDialog { anchors.fill: parent; origin: "https://pay.wallet-connect.very-long-subdomain.swap.example:8443"; walletName: "Page wallet" } }
             }

@@ -109,6 +109,45 @@ TestCase {
         controller[data.signalName].disconnect(ran)
     }
 
+    // A prompt the page caused takes no click or Enter on its way as it
+    // came over the page (one where its yes button stands, one meant for
+    // the page's field), nor an Enter once it takes presses: only a press
+    // on a button, once it has stood long enough to be read.
+    function test_promptTakesNoEarlyAnswer_data() {
+        return [
+            {tag: "permission", ask: c => c.reportPermissionRequest("https://dapp.example", "web_view_notifications", 1)},
+            {tag: "link outside", ask: c => c.reportNewWindow("mailto:help@dapp.example", true)}
+        ]
+    }
+
+    function test_promptTakesNoEarlyAnswer(data) {
+        const controller = page().controller
+        const web = page()
+        controller.reportProgress(100)
+        controller.reportUrl("https://dapp.example/", false)
+        controller.reportDocument("doc-1", "https://dapp.example", true)
+        let answers = []
+        const answered = (origin, feature, granted) => answers.push(granted)
+        controller.permissionAnswered.connect(answered)
+        data.ask(controller)
+        tryVerify(() => Navigator.topPage() !== web, 3000, "no prompt")
+        const prompt = Navigator.topPage()
+        Waits.stageStill(test)
+        const yes = find("confirmButton")
+        verify(prompt.armed === false, "the prompt took presses at once")
+        mouseClick(yes)
+        keyClick(Qt.Key_Return)
+        verify(Dialogs.isOpen(prompt))
+        tryVerify(() => prompt.armed, 5000, "the prompt never takes a press")
+        keyClick(Qt.Key_Return)
+        wait(50)
+        verify(Dialogs.isOpen(prompt))
+        compare(answers, [])
+        mouseClick(find("cancelButton"))
+        tryVerify(() => !Dialogs.isOpen(prompt))
+        controller.permissionAnswered.disconnect(answered)
+    }
+
     function test_backWithoutPageHistoryClosesTheRoute() {
         tap("webBackButton")
         tryCompare(Navigator, "current", "/mainHome")

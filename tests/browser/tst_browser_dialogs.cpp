@@ -1,0 +1,240 @@
+// What a page's dialogs and prompts do with the user's presses meant for the
+// page, in a real web view (pages/bridge.js's game: a pad to click, a chat
+// field where Enter sends). The page asks the wallet at the user's first
+// click, or at the third Enter, and the user goes on: a double click or a
+// run of clicks where the dialog's yes button comes to stand, Enters into
+// the page's field. None of those reaches an answer (no wallet made, no
+// permission granted, no password asked), however many land on the dialog
+// before it takes presses; once it has stood long enough to be read, a press
+// of the user's is taken, and a wallet made for the page asks for a tick too.
+
+#include "bridge/page_bridge.h"
+#include "flows/connected_origins.h"
+#include "kit/services/dialogs.h"
+#include "store/db_util.h"
+#include "support/stage_still.h"
+#include "web_view_fixture.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+// How the user's presses go on after the one that made the page ask.
+enum class Presses { DoubleClick, RunOfClicks, Enters };
+Q_DECLARE_METATYPE(Presses)
+
+class tst_BrowserDialogs : public QObject, protected WebViewFixture
+{
+    Q_OBJECT
+
+    // The button that says yes in what `kind` raises: a bridge dialog's or
+    // a prompt's of the browser's.
+    static const char *yesButton(const QString &kind)
+    {
+        return kind == u"permission"_s || kind == u"outside"_s ? "confirmButton" : "rightButton";
+    }
+    static const char *noButton(const QString &kind)
+    {
+        return kind == u"permission"_s || kind == u"outside"_s ? "cancelButton" : "leftButton";
+    }
+
+    // The dialog or prompt over the page, once there (it may still fade in).
+    QQuickItem *overThePage()
+    {
+        auto *top = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
+        return top && m_app.navigator().current() != u"/web_view"_s ? top : nullptr;
+    }
+
+    // Whether it takes presses (one that knows no wait takes them at once).
+    static bool armed(const QQuickItem *shown)
+    {
+        const QVariant armed = shown ? shown->property("armed") : QVariant();
+        return shown && (!armed.isValid() || armed.toBool());
+    }
+    // Whether a press on it now comes before it has stood long enough to be
+    // read (on one that knows no wait, any press does).
+    static bool waits(const QQuickItem *shown)
+    {
+        const QVariant armed = shown ? shown->property("armed") : QVariant();
+        return shown && !armed.toBool();
+    }
+
+    // Where the yes button of what `kind` raises stands in the window: a
+    // page can measure it once, the layout being the same for everyone. The
+    // page shown asks once and the user says no (a permission is measured
+    // on a page of its own: its origin is not asked again).
+    QPoint yesSpot(const QString &kind)
+    {
+        if (m_spots.contains(kind))
+            return m_spots.value(kind);
+        lure(kind, u"none"_s);
+        call(u"raise()"_s);
+        QQuickItem *shown = nullptr;
+        if (!QTest::qWaitFor([&] { return (shown = overThePage()) != nullptr; }, StepMs) || !StageStill::wait()
+            || !QTest::qWaitFor([&] { return armed(shown); }, StepMs))
+            return {};
+        auto *yes = shown->findChild<QQuickItem *>(QLatin1String(yesButton(kind)));
+        if (!yes)
+            return {};
+        const QPoint spot = yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint();
+        press(shown, noButton(kind));
+        if (!QTest::qWaitFor([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs))
+            return {};
+        // The page may ask again once a no has stood its while.
+        QTest::qWait(PageBridge::kRefusalPauseMs + 200);
+        m_spots.insert(kind, spot);
+        return spot;
+    }
+
+    // The page's answers to its requests (the language it is told after
+    // each load is none).
+    qsizetype answers() const { return linesStarting(u"reply:"_s) - linesStarting(u"reply:_getLangBridge"_s); }
+
+    static qsizetype walletCount()
+    {
+        const auto all = DBUtil::instance().findAllCreateWalletEntity();
+        return all ? all->size() : -1;
+    }
+
+    // The page's game, asking for `kind` on `trigger` (a transfer from Alice to Bob).
+    void lure(const QString &kind, const QString &trigger)
+    {
+        call(u"lure(%1, %2, %3, %4)"_s.arg(literal(kind), literal(trigger), literal(m_bob.walletAddress),
+                                           literal(m_alice.walletAddress)));
+    }
+
+    void click(const QPoint &at) { QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, at); }
+
+    QHash<QString, QPoint> m_spots;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(start(&error), qPrintable(error));
+    }
+
+    void cleanup() { leaveAfterFailure(); }
+
+    // Each kind of dialog and prompt a page causes, under each way the
+    // user's presses go on after the one that made the page ask; each row
+    // on an origin of its own (a permission once refused is not asked again).
+    void aPressOnItsWayIsNotTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<int>("site");
+        QTest::newRow("connect, a double click") << u"connect"_s << Presses::DoubleClick << 0;
+        QTest::newRow("make a wallet, a double click") << u"wallet"_s << Presses::DoubleClick << 1;
+        QTest::newRow("make a wallet, a run of clicks") << u"wallet"_s << Presses::RunOfClicks << 2;
+        QTest::newRow("permission, a run of clicks") << u"permission"_s << Presses::RunOfClicks << 1;
+        QTest::newRow("permission, Enters") << u"permission"_s << Presses::Enters << 2;
+        QTest::newRow("link outside, a double click") << u"outside"_s << Presses::DoubleClick << 3;
+        QTest::newRow("connect, Enters") << u"connect"_s << Presses::Enters << 3;
+        QTest::newRow("transfer, a double click") << u"transfer"_s << Presses::DoubleClick << 0;
+    }
+
+    void aPressOnItsWayIsNotTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Presses, presses);
+        QFETCH(int, site);
+        LoopbackSite &on = *std::array{&m_site, &m_other, &m_third, &m_fourth}.at(site);
+        if (kind == u"permission"_s && !m_spots.contains(kind))
+            QVERIFY(openPage(m_fourth) && !yesSpot(kind).isNull());
+        if (kind == u"transfer"_s && !ConnectedOrigins::contains(m_alice.walletAddress, on.url()))
+            QVERIFY(!connectPage(on).isEmpty());
+        WebViewController *web = openPage(on);
+        QVERIFY(web);
+        const QPoint yes = yesSpot(kind);
+        QVERIFY2(!yes.isNull(), "where the yes button stands was not found");
+        const qsizetype wallets = walletCount();
+        const int prompts = m_app.passwordPrompts;
+        const qsizetype replies = answers();
+        QSignalSpy permissions(web, &WebViewController::permissionAnswered);
+        const qsizetype lures = linesStarting(u"lure:ready"_s);
+        lure(kind, presses == Presses::Enters ? u"enter"_s : u"click"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"lure:ready"_s) > lures, StepMs);
+
+        // The user's presses, on and on, until the dialog takes presses, the
+        // run is over or the dialog went (a press answered it); each one
+        // noted that came while the dialog was up and had not stood long
+        // enough to be read.
+        QPointer<QQuickItem> shown;
+        bool came = false;
+        int early = 0;
+        const auto noteShown = [&] {
+            if (!came)
+                came = (shown = overThePage()) != nullptr;
+            return came;
+        };
+        const auto goOn = [&] { return !noteShown() || waits(shown); };
+        const auto before = [&] {
+            if (noteShown() && waits(shown))
+                ++early;
+        };
+        if (presses == Presses::Enters) {
+            // Into the page's field, which has the keyboard once the page does.
+            auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
+            QVERIFY(view);
+            click(view->mapToScene(QPointF(view->width() / 2, 20)).toPoint());
+            for (int i = 0; i < 10 && goOn(); ++i) {
+                before();
+                QTest::keyClick(m_gallery.window(), Qt::Key_Return);
+                QTest::qWait(250);
+            }
+            QVERIFY2(linesStarting(u"lure:enter:"_s) >= 3, "the page's field did not hear the first Enters");
+        } else {
+            click(yes);   // on the page: it asks
+            const int gap = presses == Presses::DoubleClick ? 250 : 150;
+            const int count = presses == Presses::DoubleClick ? 1 : 4 * Dialogs::PageArmingMs / gap;
+            for (int i = 0; i < count && goOn(); ++i) {
+                QTest::qWait(gap);
+                before();
+                click(yes);
+            }
+        }
+        QVERIFY2(noteShown(), "nothing came over the page");
+        QVERIFY2(early > 0, "no press came while the dialog waited: the machine was too slow to show it");
+
+        // Nothing was answered: still up, no password asked, nothing made
+        // or granted.
+        QTest::qWait(300);
+        QVERIFY2(shown && overThePage() == shown,
+                 qPrintable(u"%1 of the presses on their way came on the dialog, which went: %2 is on top"_s
+                                .arg(early).arg(m_app.navigator().current())));
+        QCOMPARE(m_app.passwordPrompts, prompts);
+        QCOMPARE(walletCount(), wallets);
+        QVERIFY2(permissions.isEmpty(), "a permission was answered");
+        QCOMPARE(answers(), replies);
+        QCOMPARE(linesStarting(u"permission:granted"_s), 0);
+        if (kind == u"wallet"_s && presses == Presses::DoubleClick && waits(shown))
+            m_gallery.photograph(u"bridge_wallet_waiting"_s, shown);
+
+        // Once it has stood long enough, the user's own press is taken; a
+        // wallet asks for the tick first.
+        QTRY_VERIFY_WITH_TIMEOUT(armed(shown), StepMs);
+        if (kind == u"wallet"_s) {
+            m_gallery.photograph(u"bridge_wallet_armed"_s, shown);
+            press(shown, "rightButton");
+            QTest::qWait(300);
+            QCOMPARE(overThePage(), shown);
+            press(shown, "consentCheck");
+            QTRY_VERIFY(shown->findChild<QQuickItem *>(u"consentCheck"_s)->property("checked").toBool());
+            press(shown, "rightButton");
+            QTRY_COMPARE_WITH_TIMEOUT(walletCount(), wallets + 1, StepMs);
+            QCOMPARE(replyOn(u"_createWallet"_s).value(u"flag"_s).toBool(), true);
+        } else {
+            press(shown, noButton(kind));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().current(), u"/web_view"_s, StepMs);
+    }
+};
+
+WEB_VIEW_TEST_MAIN(tst_BrowserDialogs)
+
+#include "tst_browser_dialogs.moc"
