@@ -61,6 +61,17 @@ function(corvid_add_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")
+  corvid_test_cost(${name})
+endfunction()
+
+# corvid_test_cost(<test>)
+# ctest starts the costliest tests first, by the times of the build tree's
+# earlier runs; a tree with none (a clean clone, as CI has) goes by the COST
+# property, which tests/test_costs.cmake gives the long programs.
+function(corvid_test_cost name)
+  if(DEFINED CORVID_TEST_COST_${name})
+    set_tests_properties(${name} PROPERTIES COST ${CORVID_TEST_COST_${name}})
+  endif()
 endfunction()
 
 # corvid_test_renders_windows(<test>...)
@@ -321,6 +332,7 @@ function(corvid_gallery name)
     add_test(NAME ${test}_dark COMMAND ${display} $<TARGET_FILE:${test}>)
     set_tests_properties(${test}_dark PROPERTIES TIMEOUT 300
       ENVIRONMENT "QT_QPA_PLATFORM=xcb${ARG_ENV};CORVID_GALLERY_THEME=dark")
+    corvid_test_cost(${test}_dark)
     corvid_test_renders_windows(${test}_dark)
   endif()
 endfunction()

@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;

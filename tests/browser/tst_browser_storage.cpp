@@ -35,6 +35,8 @@ class tst_BrowserStorage : public QObject, protected WebViewFixture
         page.setQuery(query);
         return page;
     }
+    // Whether the browser has closed, back on the page under it.
+    bool closed() { return m_app.navigator().stack() == QStringList{u"/support"_s}; }
     static QString framing(const QUrl &frame) { return u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())); }
 
 private slots:
@@ -114,8 +116,14 @@ private slots:
         QVERIFY(visit(storing));
         WebViewController::setSiteStorageLimit(kStorageLimit);
         QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
-        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
-                 qPrintable(m_console.lines().join(u", ")));
+        // What is being written counts: past the limit in force, the browser
+        // may close before the page has said it is done, so only a page that
+        // is to keep what it stores is waited for.
+        const bool closesWhileStoring = over && limitWhileStoring == kStorageLimit;
+        if (!closesWhileStoring) {
+            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
+                     qPrintable(m_console.lines().join(u", ")));
+        }
         if (limitWhileStoring != kStorageLimit) {
             // The wallet measures the disk as the view is made: the browser
             // may close before the page is up, so nothing waits for it.
@@ -123,8 +131,10 @@ private slots:
             QVERIFY(m_app.navigator().push(u"/web_view"_s, {{u"url"_s, looking.toString()}}));
         }
         if (over) {
-            QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
-                     qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+            QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+                     qPrintable(u"the browser stayed open: %1; the page said %2"_s
+                                    .arg(m_app.navigator().stack().join(u" > "), m_console.lines().join(u", "))));
+            QCOMPARE(linesStarting(u"hoard:storing"_s), 1);
             QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         } else {
             QTest::qWait(3 * WebViewController::kStorageCheckMs);
@@ -174,10 +184,14 @@ private slots:
         m_app.notifier.toasts.clear();
 
         QVERIFY(visit(page));
-        QVERIFY2(QTest::qWaitFor([&] { return linesStarting(u"hoard:stored"_s) == storers; }, LoadMs),
-                 qPrintable(m_console.lines().join(u", ")));
-        QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
-                 qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+        // What is being written counts (a file of the origin's file system
+        // is on disk while the page writes it): the browser may close before
+        // a page has said it is done, so the test waits for the close, and
+        // then every page that stores had begun.
+        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+                 qPrintable(u"the browser stayed open: %1; the pages said %2"_s
+                                .arg(m_app.navigator().stack().join(u" > "), m_console.lines().join(u", "))));
+        QCOMPARE(linesStarting(u"hoard:storing"_s), storers);
         QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
 
         for (const QUrl &site : next) {
