@@ -7,10 +7,13 @@ import Corvid.Browser
 // for it, so a hidden view of the profile opens an empty document of each
 // origin in turn (nothing loaded, its base address the origin's), whose
 // script clears all the origin keeps (BrowserProfile.clearPage) and says so
-// on its console. It outlives the browser's page: the page that stored is
-// gone, its scripts and open databases with it, before its origin is
-// cleared; and a new page waits until nothing is left to clear (busy). The
-// view lives only while there is work.
+// on its console; the origin is done once the disk holds nothing of its
+// local storage either, which the engine writes a second later
+// (BrowserProfile.settle). It outlives the browser's page: the page that
+// stored is gone, its scripts and open databases with it, before its origin
+// is cleared; and a new page waits until nothing is left to clear (busy), so
+// the wallet's measure finds nothing of it. The view lives only while there
+// is work.
 QtObject {
     id: cleaner
 
@@ -49,12 +52,20 @@ QtObject {
         onTriggered: cleaner.done()
     }
 
+    readonly property Connections settled: Connections {
+        target: BrowserProfile // qmllint disable
+        function onSettled(origin: string) {
+            if (cleaner.busy && origin === cleaner.pending[0])
+                cleaner.done()
+        }
+    }
+
     readonly property Component viewKind: Component {
         WebEngineView {
             profile: BrowserProfile.profile // qmllint disable
             onJavaScriptConsoleMessage: (level, message) => {
                 if (message === BrowserProfile.clearedLine && cleaner.busy) // qmllint disable
-                    cleaner.done()
+                    BrowserProfile.settle(cleaner.pending[0]) // qmllint disable
             }
         }
     }

@@ -1,9 +1,13 @@
 #include "browser/browser_profile.h"
 
+#include "core/async.h"
+#include "pages/ecology/profile_usage.h"
 #include "pages/ecology/site_storage.h"
 #include "pages/ecology/web_view_controller.h"
 
 #include <QDir>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -29,3 +33,19 @@ BrowserProfile::BrowserProfile(QObject *parent)
 
 QString BrowserProfile::clearPage() const { return SiteStorage::clearPage(); }
 QString BrowserProfile::clearedLine() const { return SiteStorage::kCleared; }
+
+void BrowserProfile::settle(const QString &origin)
+{
+    settleBy(origin, QDeadlineTimer(kSettleMs));
+}
+
+void BrowserProfile::settleBy(const QString &origin, const QDeadlineTimer &deadline)
+{
+    Async::on(this, QtConcurrent::run(&ProfileUsage::localStorage, WebViewController::storageFolder()))
+        .then([this, origin, deadline](const QHash<QString, qint64> &kept) {
+            if (!kept.contains(origin) || deadline.hasExpired())
+                emit settled(origin);
+            else
+                QTimer::singleShot(kSettleCheckMs, this, [this, origin, deadline] { settleBy(origin, deadline); });
+        });
+}

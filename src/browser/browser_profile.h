@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
@@ -29,7 +30,19 @@ public:
     QQuickWebEngineProfile *profile() const { return m_profile; }
     QString clearPage() const;
     QString clearedLine() const;
+    // Says settled(origin) once the profile's disk holds nothing of the
+    // origin's local storage, or after kSettleMs: the engine writes a page's
+    // clear of it a second after it, and until then the wallet would find
+    // it still there. Read on a worker every kSettleCheckMs.
+    Q_INVOKABLE void settle(const QString &origin);
+    static constexpr int kSettleMs = 10000;
+    static constexpr int kSettleCheckMs = 200;
+
+signals:
+    void settled(const QString &origin);
 
 private:
+    void settleBy(const QString &origin, const QDeadlineTimer &deadline);
+
     QQuickWebEngineProfile *m_profile;   // a child
 };

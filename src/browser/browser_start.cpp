@@ -21,18 +21,18 @@ void appendFlags(const char *name, const QByteArray &flags)
     qputenv(name, value + flags);
 }
 
-// Adds to the engine's features, beside any the environment already names
-// (the engine reads one --enable-features).
-void enableFeature(const char *name, const QByteArray &feature)
+// Adds a feature to the engine's list `list` ("--enable-features=" or
+// "--disable-features="), beside any the environment already names there
+// (the engine reads one of each).
+void listFeature(const char *name, const QByteArray &list, const QByteArray &feature)
 {
-    static const QByteArray kSwitch = "--enable-features=";
     QByteArray value = qgetenv(name);
-    const qsizetype at = value.indexOf(kSwitch);
+    const qsizetype at = value.indexOf(list);
     if (at < 0) {
-        appendFlags(name, kSwitch + feature);
+        appendFlags(name, list + feature);
         return;
     }
-    value.insert(at + kSwitch.size(), feature + ',');
+    value.insert(at + list.size(), feature + ',');
     qputenv(name, value);
 }
 
@@ -49,7 +49,18 @@ void BrowserStart::prepare()
     // setter does nothing, in every frame: a frame of another port or
     // subdomain can never reach a page's document, however either of them
     // gets at the setter (a fresh about:blank child keeps the engine's own).
-    enableFeature("QTWEBENGINE_CHROMIUM_FLAGS", "OriginAgentClusterDefaultEnable");
+    listFeature("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-features=", "OriginAgentClusterDefaultEnable");
+    // What pages store stays within the wallet's limit for one site
+    // (WebViewController::siteStorageLimit), measured on the profile's disk.
+    // No WebSQL, which the engine deprecates: openDatabase throws. Its
+    // databases lie where the wallet can neither tell whose they are nor
+    // clear them by origin.
+    listFeature("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-features=", "kWebSQLAccess");
+    // Local and session storage reach the disk a second after a page
+    // writes, where the wallet measures them, instead of when the engine's
+    // rate allows: minutes later for a page that writes much, often only as
+    // the wallet quits.
+    appendFlags("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-aggressive-domstorage-flushing");
     // On Linux the engine keeps a page's content from screen readers unless
     // asked; the wallet's users read DApps too.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))

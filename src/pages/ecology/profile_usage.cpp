@@ -1,5 +1,8 @@
 #include "pages/ecology/profile_usage.h"
 
+#include "pages/ecology/byte_reader.h"
+#include "pages/ecology/level_db_folder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,39 +29,28 @@ QByteArray readSmall(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
 }
 
-// A varint of a protobuf message at `at`, moving past it; -1 when cut.
-qint64 varint(const QByteArray &data, qsizetype &at)
-{
-    qint64 value = 0;
-    for (int shift = 0; shift < 63 && at < data.size(); shift += 7) {
-        const quint8 byte = quint8(data.at(at++));
-        value |= qint64(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return value;
-    }
-    return -1;
-}
-
 // The origin a Cache Storage folder belongs to: the index's field 2 (after
 // the caches, whose names are the page's), and only when the folder bears
 // the name the engine gives that origin's folder.
 QString cacheOrigin(const QString &folder, const QString &name)
 {
     const QByteArray index = readSmall(folder + u"/index.txt"_s);
+    ByteReader in(index);
     QString origin;
-    for (qsizetype at = 0; at < index.size();) {
-        const qint64 tag = varint(index, at);
-        if (tag >= 0 && (tag & 7) == 0 && varint(index, at) >= 0)
+    while (in.ok() && !in.atEnd()) {
+        const quint64 tag = in.varint();
+        if ((tag & 7) == 0) {
+            (void)in.varint();
             continue;
-        if (tag < 0 || (tag & 7) != 2)
+        }
+        if ((tag & 7) != 2)
             return {};
-        const qint64 length = varint(index, at);
-        if (length < 0 || at + length > index.size())
-            return {};
+        const QByteArrayView piece = in.take(in.varint());
         if (tag >> 3 == 2)
-            origin = ProfileUsage::originOf(QString::fromLatin1(index.mid(at, length)));
-        at += length;
+            origin = ProfileUsage::originOf(QString::fromLatin1(piece));
     }
+    if (!in.ok())
+        return {};
     const QByteArray hash = QCryptographicHash::hash(ProfileUsage::identifierOf(origin).toLatin1(),
                                                      QCryptographicHash::Sha1).toHex();
     return !origin.isEmpty() && QString::fromLatin1(hash) == name ? origin : QString();
@@ -146,6 +138,24 @@ QString ProfileUsage::hostOf(const QString &origin)
     return QUrl(origin).host(QUrl::FullyEncoded).toLower();
 }
 
+QHash<QString, qint64> ProfileUsage::localStorage(const QString &folder)
+{
+    // An item's key is "_", the origin, a zero, then the item's own key.
+    QHash<QString, qint64> byOrigin;
+    if (folder.isEmpty())
+        return byOrigin;
+    const QHash<QByteArray, qint64> items = LevelDbFolder::sizes(QDir(folder).filePath(u"Local Storage/leveldb"_s));
+    for (auto item = items.cbegin(); item != items.cend(); ++item) {
+        const qsizetype end = item.key().indexOf('\0');
+        const QString origin = end > 0 && item.key().startsWith('_')
+            ? originOf(QString::fromLatin1(item.key().mid(1, end - 1)) + u'/')
+            : QString();
+        if (!origin.isEmpty())
+            byOrigin[origin] += item.key().size() + item.value();
+    }
+    return byOrigin;
+}
+
 ProfileUsage ProfileUsage::measure(const QString &folder)
 {
     ProfileUsage usage;
@@ -178,11 +188,18 @@ ProfileUsage ProfileUsage::measure(const QString &folder)
         } else if (parts.size() > 2 && parts.at(0) == u"File System"_s) {
             origin = fileSystems.value(parts.at(1));
         }
-        if (origin.isEmpty())
-            continue;
-        Host &host = usage.hosts[hostOf(origin)];
-        host.bytes += bytes;
-        host.origins.insert(origin);
+        if (!origin.isEmpty())
+            usage.charge(origin, bytes);
     }
+    const QHash<QString, qint64> items = localStorage(root.path());
+    for (auto origin = items.cbegin(); origin != items.cend(); ++origin)
+        usage.charge(origin.key(), origin.value());
     return usage;
+}
+
+void ProfileUsage::charge(const QString &origin, qint64 bytes)
+{
+    Host &host = hosts[hostOf(origin)];
+    host.bytes += bytes;
+    host.origins.insert(origin);
 }

@@ -14,9 +14,11 @@
 //     the folder's name is the hash of that origin's name)
 //   File System/<nnn>/ (the origin's file system, both kinds; the table
 //     File System/Origins names the origin of each folder)
-// Everything else a page can grow (local and session storage, cookies,
-// service workers' scripts, WebSQL) is in files shared by all origins: it
-// counts in the total only. The engine's own caches count nowhere.
+//   Local Storage/leveldb/ (one database for all origins, whose keys name
+//     them: an origin counts the keys and values it holds now)
+// Everything else a page can grow (session storage, cookies, service
+// workers' scripts) is in files shared by all origins: it counts in the
+// total only. The engine's own caches count nowhere.
 struct ProfileUsage
 {
     struct Host
@@ -40,4 +42,11 @@ struct ProfileUsage
     static QString identifierOf(const QString &origin);
     // The host of an origin ("https://example.com:8443" -> "example.com").
     static QString hostOf(const QString &origin);
+    // What each origin keeps in the local storage of the profile in
+    // `folder`, keys and values, as the engine has written it. Slow too.
+    static QHash<QString, qint64> localStorage(const QString &folder);
+
+private:
+    // Counts `bytes` for the host of `origin`, which it names.
+    void charge(const QString &origin, qint64 bytes);
 };

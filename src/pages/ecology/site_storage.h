@@ -15,7 +15,8 @@
 // clears what is past its limit from a view of the browser library's own
 // (SiteDataCleaner): the engine has no call to clear an origin, so that view
 // opens an empty document of each origin to clear (nothing loaded, its base
-// address the origin's) and runs clearPage's script there.
+// address the origin's), runs clearPage's script there and waits until the
+// engine has written the clear of its local storage to disk.
 class SiteStorage
 {
 public:
@@ -30,8 +31,9 @@ public:
                                qint64 limit);
     // The document the cleaner opens in an origin: its script clears
     // everything the origin keeps (caches, databases, its file systems,
-    // local and session storage, service workers), then writes kCleared on
-    // its console.
+    // local and session storage; service workers too, where the engine
+    // lets a document loaded so reach them, which Qt WebEngine 6.4's does
+    // not), then writes kCleared on its console.
     static QString clearPage();
     static constexpr QLatin1StringView kCleared{"corvid:site-data-cleared"};
 };

@@ -81,9 +81,10 @@ public:
     static constexpr int kPermissionAsks = 3;
     static constexpr int kPermissionAsksPerVisit = 6;
     // The most one host may keep in the browser's profile (caches,
-    // databases, file systems), and the most the profile may grow by in one
-    // visit (the page and its frames together), in bytes: past it, what the
-    // hosts concerned keep is cleared and the browser closes (SiteStorage).
+    // databases, file systems, local storage), whichever visits stored it,
+    // and the most the profile may grow by in one visit (the page and its
+    // frames together), in bytes: past it, what the hosts concerned keep is
+    // cleared and the browser closes (SiteStorage).
     // Measured on the profile's disk as the page starts, then every
     // kStorageCheckMs while it is open.
     static constexpr qint64 kSiteStorageBytes = qint64(50) * 1024 * 1024;

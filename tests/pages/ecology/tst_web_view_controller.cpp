@@ -10,6 +10,7 @@
 #include "app/deploy_config.h"
 #include "bridge/wallet_connect_entity.h"
 #include "fakes/recording_url_launcher.h"
+#include "level_db_files.h"
 #include "pages/ecology/web_address.h"
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
@@ -1076,10 +1077,14 @@ private slots:
     // cleared, when the page's is not), under whatever stands over it. What
     // no page fills (the engine's caches) or lies outside the profile (a
     // link) counts for nothing, and a cache index naming another site in a
-    // cache's name clears only its own.
+    // cache's name clears only its own. Local storage counts for the
+    // origins its keys name. A visit that adds more than the limit clears
+    // the hosts that grew and the page's, also when what grew names no
+    // site, and nobody else's.
     void siteStorageOnDisk_data()
     {
         QTest::addColumn<QVariantMap>("files");   // path in the profile -> bytes, or -> content
+        QTest::addColumn<QVariantMap>("grown");   // the same, written once the visit's start is measured
         QTest::addColumn<bool>("covered");   // a route over the browser's page
         QTest::addColumn<QStringList>("cleared");
         QTest::addColumn<QString>("named");
@@ -1087,35 +1092,51 @@ private slots:
         const qint64 limit = WebViewController::kSiteStorageBytes;
         const QString page = u"https://a.example"_s;
         const QVariantMap database{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}};
-        QTest::newRow("a host past the limit") << database << false << QStringList{page} << page;
-        QTest::newRow("under another route") << database << true << QStringList{page} << page;
+        QTest::newRow("a host past the limit") << database << QVariantMap() << false << QStringList{page} << page;
+        QTest::newRow("under another route") << database << QVariantMap() << true << QStringList{page} << page;
         QTest::newRow("within the limit")
-            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}} << false
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}} << QVariantMap() << false
             << QStringList() << QString();
         QTest::newRow("two ports of one host")
             << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.leveldb/000003.log"_s, limit / 2 + 1},
                            {u"IndexedDB/https_a.example_8443.indexeddb.blob/1/00/2"_s, limit / 2 + 1}}
-            << false << QStringList{page, u"https://a.example:8443"_s} << page;
+            << QVariantMap() << false << QStringList{page, u"https://a.example:8443"_s} << page;
         const QByteArray origins = QByteArray("\x01\x18ORIGIN:https_b.example_0\x03" "000", 30);
         QTest::newRow("a file system")
             << QVariantMap{{u"File System/Origins/000003.log"_s, origins},
                            {u"File System/000/t/00/00000001"_s, limit + 1}}
-            << false << QStringList{u"https://b.example"_s} << u"https://b.example"_s;
+            << QVariantMap() << false << QStringList{u"https://b.example"_s} << u"https://b.example"_s;
         const QString cache = u"Service Worker/CacheStorage/"_s
             + QString::fromLatin1(QCryptographicHash::hash("https_evil.example_0", QCryptographicHash::Sha1).toHex());
         // A cache named "https://victim.example/", then the origin.
         const QByteArray index = QByteArray("\x0a\x19\x0a\x17https://victim.example/\x12\x15https://evil.example/");
         QTest::newRow("a cache named after another site")
             << QVariantMap{{cache + u"/index.txt"_s, index}, {cache + u"/1/0_0"_s, limit + 1}}
-            << false << QStringList{u"https://evil.example"_s} << u"https://evil.example"_s;
-        QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << false
+            << QVariantMap() << false << QStringList{u"https://evil.example"_s} << u"https://evil.example"_s;
+        QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << QVariantMap() << false
                                                 << QStringList() << QString();
         QTest::newRow("a link out of the profile") << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, u"->"_s}}
-                                                   << false << QStringList() << QString();
+                                                   << QVariantMap() << false << QStringList() << QString();
+        const QByteArray items = LevelDbFiles::log({LevelDbFiles::batch(
+            1, {{QByteArray("_https://a.example\0item", 23), QByteArray(limit / 2, 'a')},
+                {QByteArray("_https://a.example:8443\0item", 28), QByteArray(limit / 2, 'a')},
+                {QByteArray("_https://c.example\0item", 23), QByteArray(1024, 'c')}})});
+        QTest::newRow("local storage of two ports of one host")
+            << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, items}} << QVariantMap() << false
+            << QStringList{page, u"https://a.example:8443"_s} << page;
+        QTest::newRow("a visit past the limit, another host under it")
+            << QVariantMap{{u"IndexedDB/https_b.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}}
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit / 2 + 1},
+                           {u"Session Storage/000003.log"_s, limit / 2 + 1}}
+            << false << QStringList{page} << page;
+        QTest::newRow("a visit past the limit in files that name no site")
+            << QVariantMap() << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, limit + 1}} << false
+            << QStringList{page} << page;
     }
     void siteStorageOnDisk()
     {
         QFETCH(QVariantMap, files);
+        QFETCH(QVariantMap, grown);
         QFETCH(bool, covered);
         QFETCH(QStringList, cleared);
         QFETCH(QString, named);
@@ -1123,22 +1144,27 @@ private slots:
         QVERIFY(profile.removeRecursively());
         profile = QDir(WebViewController::storageFolder());
         QTemporaryDir outside;
-        for (auto file = files.cbegin(); file != files.cend(); ++file) {
-            QVERIFY(profile.mkpath(QFileInfo(file.key()).path()));
-            const QString path = profile.filePath(file.key());
-            if (file->toString() == u"->"_s) {
-                QFile big(outside.filePath(u"big"_s));
-                QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(WebViewController::kSiteStorageBytes + 1));
-                QVERIFY(QFile::link(big.fileName(), path));
-                continue;
+        const auto write = [&](const QVariantMap &written) {
+            for (auto file = written.cbegin(); file != written.cend(); ++file) {
+                QVERIFY(profile.mkpath(QFileInfo(file.key()).path()));
+                const QString path = profile.filePath(file.key());
+                if (file->toString() == u"->"_s) {
+                    QFile big(outside.filePath(u"big"_s));
+                    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(WebViewController::kSiteStorageBytes + 1));
+                    QVERIFY(QFile::link(big.fileName(), path));
+                    continue;
+                }
+                QFile one(path);
+                QVERIFY(one.open(QIODevice::WriteOnly));
+                if (file->typeId() == QMetaType::QByteArray)
+                    QVERIFY(one.write(file->toByteArray()) > 0);
+                else
+                    QVERIFY(one.resize(file->toLongLong()));
             }
-            QFile written(path);
-            QVERIFY(written.open(QIODevice::WriteOnly));
-            if (file->typeId() == QMetaType::QByteArray)
-                QVERIFY(written.write(file->toByteArray()) > 0);
-            else
-                QVERIFY(written.resize(file->toLongLong()));
-        }
+        };
+        write(files);
+        if (QTest::currentTestFailed())
+            return;
 
         WebViewController *browser = openOverHome();
         QVERIFY(browser);
@@ -1150,6 +1176,14 @@ private slots:
             QVERIFY(f.navigator().push(u"/support"_s));
         browser->onWebViewCreated();
         show(browser, QUrl(u"https://a.example/"_s));
+        if (!grown.isEmpty()) {
+            // The first measurement, the visit's start, has answered.
+            QVERIFY(EventTurns::afterPool());
+            QCOMPARE(f.navigator().current(), u"/web_view"_s);
+            write(grown);
+            if (QTest::currentTestFailed())
+                return;
+        }
         const QStringList stack = cleared.isEmpty() ? QStringList{u"/mainHome"_s, u"/web_view"_s}
                                                     : QStringList{u"/mainHome"_s};
         if (cleared.isEmpty())

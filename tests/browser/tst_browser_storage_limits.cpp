@@ -1,0 +1,144 @@
+// No host keeps more than the wallet's limit (2 MiB here), whatever the store
+// and however many visits stored it, in a real web view (pages/keeps.html on
+// loopback): WebSQL is off, and a page's local storage counts for its host,
+// all its origins together, across visits. Visits each under the limit that
+// add up past it end with the browser closed and the toast saying the site's
+// data was cleared, and at the next visit every page of the host finds
+// nothing left.
+
+#include "pages/ecology/web_address.h"
+#include "web_view_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QUrlQuery>
+
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What one site may keep: small enough for two visits to pass it together.
+constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
+
+}
+
+class tst_BrowserStorageLimits : public QObject, protected WebViewFixture
+{
+    Q_OBJECT
+
+    // Each row on loopback addresses of its own (the engine counts a host's
+    // origins together): "41" and "41b" are two ports of one host.
+    std::map<QString, std::unique_ptr<LoopbackSite>> m_sites;
+
+    // `site`'s keeps.html doing what `query` asks.
+    QUrl keeps(const QString &site, const QString &query = {}) const
+    {
+        QUrl page = m_sites.at(site)->url(u"/keeps.html"_s);
+        page.setQuery(query);
+        return page;
+    }
+
+    // Whether the engine has written `mark` into the profile's local
+    // storage on disk: the start of a page's random text, stored as it is.
+    static bool onDisk(const QString &mark)
+    {
+        QDirIterator files(QDir(WebViewController::storageFolder()).filePath(u"Local Storage/leveldb"_s), QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(mark.toLatin1()))
+                return true;
+        }
+        return false;
+    }
+
+    bool closed() { return m_app.navigator().stack() == QStringList{u"/support"_s}; }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(start(&error), qPrintable(error));
+        for (const QString &site : {u"40"_s, u"41"_s, u"42"_s}) {
+            m_sites[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
+            QVERIFY2(m_sites[site]->isListening(), qPrintable(site));
+        }
+        m_sites[u"41b"_s] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0.41"_s));
+        QVERIFY(m_sites[u"41b"_s]->isListening());
+        for (auto &[name, site] : m_sites)
+            site->add(u"/keeps.html"_s, pageFile("keeps.html"));
+        WebViewController::setSiteStorageLimit(kStorageLimit);
+    }
+
+    void cleanup() { leaveAfterFailure(); }
+
+    // WebSQL, whose databases name no site the wallet could clear, is off:
+    // a page cannot open one.
+    void webSqlIsOff()
+    {
+        QVERIFY(visit(keeps(u"42"_s, u"sql=64"_s)));
+        QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sql:"_s) == 1; }, LoadMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        QVERIFY2(linesStarting(u"keeps:sql:refused:"_s) == 1, qPrintable(m_console.lines().join(u", ")));
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // Visits of one host, each storing 1.25 MiB of local storage, under the
+    // limit: the first is left once its text is on disk; the second passes
+    // the limit with it, the browser closes with the toast naming it, and
+    // the next visits of the host's pages find nothing. One origin twice
+    // (random text), and two ports of one host (the second's text one letter
+    // over and over, which the engine packs small on disk).
+    void visitsUnderTheLimitAddUp_data()
+    {
+        QTest::addColumn<QUrl>("first");   // its text starts with its "mark"
+        QTest::addColumn<QUrl>("second");
+        QTest::addColumn<QList<QUrl>>("next");   // visited next: nothing left
+        QTest::newRow("one origin, two visits")
+            << keeps(u"40"_s, u"ls=1280&key=first&mark=keeps-40-first"_s) << keeps(u"40"_s, u"ls=1280&key=second"_s)
+            << QList<QUrl>{keeps(u"40"_s)};
+        QTest::newRow("two ports of one host")
+            << keeps(u"41"_s, u"ls=1280&mark=keeps-41-first"_s) << keeps(u"41b"_s, u"ls=1280&fill=same"_s)
+            << QList<QUrl>{keeps(u"41"_s), keeps(u"41b"_s)};
+    }
+    void visitsUnderTheLimitAddUp()
+    {
+        QFETCH(QUrl, first);
+        QFETCH(QUrl, second);
+        QFETCH(QList<QUrl>, next);
+        const QString cleared = translated(u"web_view_storage_cleared"_s,
+                                           {WebAddress::originText(WebAddress::originOf(second))});
+        m_app.notifier.toasts.clear();
+
+        QVERIFY(visit(first));
+        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"keeps:stored"_s); }, LoadMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        const QString mark = QUrlQuery(first).queryItemValue(u"mark"_s);
+        QVERIFY2(QTest::qWaitFor([&] { return onDisk(mark); }, StepMs), qPrintable(mark));
+        QVERIFY2(m_app.notifier.toasts.isEmpty(), qPrintable(m_app.notifier.toasts.join(u", ")));
+
+        QVERIFY(visit(second));
+        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"keeps:stored"_s) || closed(); }, LoadMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, StepMs),
+                 qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+        QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+
+        for (const QUrl &page : next) {
+            QVERIFY(visit(page));
+            QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty() || closed(); }, LoadMs));
+            QVERIFY2(!closed(), qPrintable(page.toString() + u" was closed"_s));
+            QVERIFY2(m_console.lines().first() == u"keeps:had:0"_s,
+                     qPrintable(page.toString() + u" kept "_s + m_console.lines().first()));
+            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        }
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+};
+
+WEB_VIEW_TEST_MAIN(tst_BrowserStorageLimits)
+
+#include "tst_browser_storage_limits.moc"

@@ -1,0 +1,82 @@
+// What the wallet reads off a LevelDB folder of the browser's engine (local
+// storage keeps one): the latest record of each key, whether the log or a
+// table holds it, a batch in pieces across the log's blocks, table blocks
+// as they are or packed; what is cut short or is no LevelDB at all counts
+// for nothing and harms nothing.
+
+#include "level_db_files.h"
+#include "pages/ecology/level_db_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace LevelDbFiles;
+
+class tst_LevelDbFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheLatestOfEachKey_data()
+    {
+        QTest::addColumn<QVariantMap>("files");   // name -> contents
+        QTest::addColumn<QVariantMap>("kept");    // key -> the size of its value
+
+        const QByteArray big(40000, 'v');   // more than a block
+        QTest::newRow("a log: put, written over, deleted")
+            << QVariantMap{{u"000003.log"_s, log({batch(1, {{"a", "one"}, {"b", "two!!"}}),
+                                                  batch(3, {{"a", "seven!!"}, {"b", {}, true}})})}}
+            << QVariantMap{{u"a"_s, 7}};
+        const QByteArray bigger(70000, 'w');   // first, middle and last pieces
+        QTest::newRow("batches in pieces across the log's blocks")
+            << QVariantMap{{u"000003.log"_s, log({batch(1, {{"a", "one"}}), batch(2, {{"big", big}}),
+                                                  batch(3, {{"bigger", bigger}})})}}
+            << QVariantMap{{u"a"_s, 3}, {u"big"_s, big.size()}, {u"bigger"_s, bigger.size()}};
+        const QByteArray whole = log({batch(1, {{"a", "one"}}), batch(2, {{"b", "two"}})});
+        QTest::newRow("a log cut short") << QVariantMap{{u"000003.log"_s, whole.chopped(2)}}
+                                         << QVariantMap{{u"a"_s, 3}};
+        QTest::newRow("zeros after the records")
+            << QVariantMap{{u"000003.log"_s, whole + QByteArray(100, '\0')}}
+            << QVariantMap{{u"a"_s, 3}, {u"b"_s, 3}};
+        for (const bool packedBlocks : {false, true}) {
+            const QByteArray older = table({{1, {{"a", "one"}, {"b", big}}}, {3, {{"c", "three"}}}}, packedBlocks);
+            const QByteArray newer = table({{10, {{"b", "bb"}}}}, packedBlocks);
+            QTest::addRow("tables and a log, blocks %s", packedBlocks ? "packed" : "as they are")
+                << QVariantMap{{u"000005.ldb"_s, older}, {u"000007.ldb"_s, newer},
+                               {u"000008.log"_s, log({batch(5, {{"a", {}, true}, {"c", "3"}})})}}
+                << QVariantMap{{u"b"_s, 2}, {u"c"_s, 1}};
+        }
+        QTest::newRow("a table cut short")
+            << QVariantMap{{u"000005.sst"_s, table({{1, {{"a", "one"}}}}, true).chopped(1)}} << QVariantMap();
+        QByteArray badBlock = table({{1, {{"a", big}}}}, true);
+        badBlock[3] = char(0xfc);   // a literal longer than the block
+        QTest::newRow("a packed block that does not inflate") << QVariantMap{{u"000005.ldb"_s, badBlock}}
+                                                              << QVariantMap();
+        QByteArray noise(70000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QTest::newRow("no LevelDB at all")
+            << QVariantMap{{u"000003.log"_s, noise}, {u"000004.ldb"_s, noise}, {u"LOCK"_s, noise}} << QVariantMap();
+    }
+    void readsTheLatestOfEachKey()
+    {
+        QFETCH(QVariantMap, files);
+        QFETCH(QVariantMap, kept);
+        QTemporaryDir folder;
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            QFile written(QDir(folder.path()).filePath(file.key()));
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file->toByteArray()) == file->toByteArray().size());
+        }
+        QVariantMap read;
+        const QHash<QByteArray, qint64> live = LevelDbFolder::sizes(folder.path());
+        for (auto item = live.cbegin(); item != live.cend(); ++item)
+            read.insert(QString::fromLatin1(item.key()), item.value());
+        QCOMPARE(read, kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LevelDbFolder)
+#include "tst_level_db_folder.moc"
