@@ -1737,6 +1737,87 @@ private slots:
         QTRY_VERIFY(!f.busy.isBusy());
     }
 
+    // Asked again after a lost answer, the chain takes the first after the
+    // second dialog looked: its mail delivered late while the dialog is
+    // open, or taken already while the counter could not be read. The new
+    // mail was to take the first's height, so confirming sends nothing new:
+    // the page follows the first's hash and the payee is paid once.
+    void askedAgainTheFirstLandsWhileTheDialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("fault");       // on the first broadcast
+        QTest::addColumn<bool>("counterDown");    // the counter unreadable as the second dialog opens
+        QTest::addColumn<bool>("deliveredLate");  // the first reaches the node while the second dialog is open
+        QTest::addColumn<QString>("standing");    // what the second dialog says of the first
+        QTest::newRow("never taken, delivered late") << u"unserved"_s << false << true << u"notTaken"_s;
+        QTest::newRow("taken, the counter down") << u"lostAnswer"_s << true << false << u"unknown"_s;
+    }
+    void askedAgainTheFirstLandsWhileTheDialogIsOpen()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, counterDown);
+        QFETCH(bool, deliveredLate);
+        QFETCH(QString, standing);
+        QVERIFY(f.fund(alice.walletAddress, 5 * kCoin));
+        f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        connectDapp();
+        // A payee of the row's own: nothing kept by another test or row is its.
+        const CreateWalletEntity payee =
+                f.addWallet({.name = u"Late shop "_s + QString::fromLatin1(QTest::currentDataTag()), .select = false});
+        const QString before = tovcOf(payee.walletAddress);
+        Map purchase = transferKeys();
+        purchase.insert(u"amount"_s, u"0.7"_s);
+        purchase.insert(u"toAddress"_s, payee.walletAddress);
+
+        // The first: its answer lost.
+        f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
+        HttpUtil::setTimeout(500ms);
+        auto timeout = qScopeGuard([] { HttpUtil::setTimeout(30s); });
+        send(purchase);
+        QTRY_VERIFY(dialog(PageBridge::kTransferDialog));
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
+        const QString firstHash = lastReply().object().value(u"txHash"_s).toString();
+        const auto firstKept = PageFixture::keptRecord(firstHash);
+        QVERIFY(firstKept);
+        HttpUtil::setTimeout(30s);
+        QTRY_VERIFY(!f.busy.isBusy());
+
+        // The page asks again, a minute and a half later.
+        f.clock.time = f.clock.time.addSecs(90);
+        if (counterDown)
+            f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
+        send(purchase);
+        QObject *shown = nullptr;
+        QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
+        QCOMPARE(shown->property("earlierHash").toString(), firstHash);
+        QCOMPARE(shown->property("earlierStanding").toString(), standing);
+        f.chain.clearFaults();
+        if (deliveredLate) {
+            // Its mail reaches the node now, while the user reads the dialog.
+            auto late = Apis::rebroadcastMailTx(1, firstKept->mail);
+            QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
+            QVERIFY(late.result().ok());
+        }
+        f.chain.clearRequests();
+        f.notifier.toasts.clear();
+        f.passwordEntries << CoreFixture::kPassword;
+        answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+        // Nothing new went: the page follows the first, on its way.
+        const QJsonObject reply = lastReply().object();
+        QCOMPARE(reply.value(u"txHash"_s).toString(), firstHash);
+        QCOMPARE(reply.value(u"code"_s).toInt(), 1);
+        QCOMPARE(reply.value(u"message"_s).toString(), tr(u"status_unknown"_s));
+        QVERIFY(!reply.value(u"flag"_s).toBool());
+        QCOMPARE(f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+        QVERIFY(f.notifier.toasts.contains(tr(u"transaction_kept_height_taken"_s, {firstHash})));
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(u"0.7"_s)->toString(),
+                                  10000);
+        QTRY_VERIFY(!f.busy.isBusy());
+    }
+
     // A token the page pays in, on its instance: too few of it is refused
     // with its toast after the password and nothing is sent or answered;
     // enough of it reaches the payee once settled.
