@@ -1,0 +1,198 @@
+// What a page stores in a real web view (pages/hoard.html and a page of
+// local storage, on loopback) outlives the visit, up to the wallet's limit
+// for one host and one visit, measured on the profile's disk: past it (by
+// the page, its frames of any host, in any kind of storage, busy or not),
+// the sites' data is cleared and the browser closes.
+
+#include "pages/ecology/web_address.h"
+#include "web_view_fixture.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What one site may keep: small enough for a page to pass at once.
+constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
+
+}
+
+class tst_BrowserStorage : public QObject, protected WebViewFixture
+{
+    Q_OBJECT
+
+    // Sites of the storage rows, each on a loopback address of its own (the
+    // engine counts a host's origins together), "14" and "14b" on one.
+    std::map<QString, std::unique_ptr<LoopbackSite>> m_stores;
+
+    // A storage row's page: `site`'s hoard.html storing what `query` asks.
+    QUrl hoard(const QString &site, const QString &query = {}) const
+    {
+        QUrl page = m_stores.at(site)->url(u"/hoard.html"_s);
+        page.setQuery(query);
+        return page;
+    }
+    static QString framing(const QUrl &frame) { return u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(start(&error), qPrintable(error));
+        for (const QString &site : {u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s}) {
+            m_stores[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
+            QVERIFY2(m_stores[site]->isListening(), qPrintable(site));
+        }
+        m_stores[u"14b"_s] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0.14"_s));
+        for (auto &[name, site] : m_stores)
+            site->add(u"/hoard.html"_s, pageFile("hoard.html"));
+        WebViewController::setSiteStorageLimit(kStorageLimit);
+    }
+
+    void cleanup() { leaveAfterFailure(); }
+
+    // What a page stores (here its local storage) is there again when the
+    // browser page is closed and opened anew.
+    void pageStorageOutlivesTheVisit()
+    {
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"stored:null"_s);
+
+        QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
+        QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"stored:kept"_s);
+
+        // Kept on disk in the wallet's folder, not only for this run.
+        QObject *view = m_app.navigator().topPage()->findChild<QObject *>(u"webEngineView"_s);
+        QVERIFY(view);
+        auto *profile = view->property("profile").value<QObject *>();
+        QVERIFY(profile);
+        QVERIFY(!profile->property("offTheRecord").toBool());
+        QVERIFY(!WebViewController::storageFolder().isEmpty());
+        QCOMPARE(profile->property("persistentStoragePath").toString(), WebViewController::storageFolder());
+    }
+
+    // A page stores past the wallet's limit for one origin (a small one
+    // here) in its Cache Storage or its IndexedDB: the browser closes with a
+    // toast saying the site's data was cleared, and at its next visit the
+    // page finds nothing of it. So it goes for a site that stored past the
+    // limit before it was lowered, when it is next opened. A page that stays
+    // under the limit keeps what it stored.
+    void siteStorageIsCapped_data()
+    {
+        QTest::addColumn<QString>("stores");   // the page's query: KiB in each kind
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<qint64>("limitWhileStoring");
+        QTest::addColumn<int>("site");   // an origin of the row's own
+        QTest::newRow("Cache Storage past the limit") << u"cache=3072"_s << true << kStorageLimit << 0;
+        QTest::newRow("IndexedDB past the limit") << u"idb=3072"_s << true << kStorageLimit << 1;
+        QTest::newRow("past a limit lowered since") << u"cache=1536&idb=1536"_s << true
+                                                    << WebViewController::kSiteStorageBytes << 2;
+        QTest::newRow("both under the limit") << u"cache=512&idb=512"_s << false << kStorageLimit << 3;
+    }
+    void siteStorageIsCapped()
+    {
+        QFETCH(QString, stores);
+        QFETCH(bool, over);
+        QFETCH(qint64, limitWhileStoring);
+        QFETCH(int, site);
+        const LoopbackSite &host = *std::array{&m_fourth, &m_third, &m_site, &m_other}.at(site);
+        const QUrl looking = host.url(u"/hoard.html"_s);
+        QUrl storing = looking;
+        storing.setQuery(stores);
+        const QString origin = WebAddress::originText(WebAddress::originOf(host.url()));
+        const QString cleared = translated(u"web_view_storage_cleared"_s, {origin});
+        m_app.notifier.toasts.clear();
+
+        WebViewController::setSiteStorageLimit(limitWhileStoring);
+        QVERIFY(visit(storing));
+        WebViewController::setSiteStorageLimit(kStorageLimit);
+        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
+        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        if (limitWhileStoring != kStorageLimit) {
+            // The wallet measures the disk as the view is made: the browser
+            // may close before the page is up, so nothing waits for it.
+            m_app.navigator().replaceAll(u"/support"_s);
+            QVERIFY(m_app.navigator().push(u"/web_view"_s, {{u"url"_s, looking.toString()}}));
+        }
+        if (over) {
+            QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
+                     qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        } else {
+            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
+            QVERIFY(!m_app.notifier.toasts.contains(cleared));
+        }
+
+        // The next visit only looks.
+        QVERIFY(visit(looking));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), over ? u"hoard:had:0:0:0"_s : u"hoard:had:524288:524288:0"_s);
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // The limit holds for what the page's frames store (whatever their
+    // hosts: the profile may grow by no more than the limit in one visit),
+    // for a page that keeps its main thread busy once it has stored, for the
+    // origin's file system, and for the other origins of the page's host,
+    // which the engine counts with it. The browser closes with the toast
+    // naming the page, and at the next visit every site concerned has
+    // nothing left and stays open.
+    void siteStorageIsCappedOnDisk_data()
+    {
+        QTest::addColumn<QUrl>("page");
+        QTest::addColumn<int>("storers");   // pages (frames or the page) that store
+        QTest::addColumn<QList<QUrl>>("next");   // visited next: nothing left, and open
+        QTest::newRow("a frame of another host")
+            << hoard(u"10"_s, framing(hoard(u"11"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"11"_s), hoard(u"10"_s)};
+        QTest::newRow("frames of two hosts, each under the limit")
+            << hoard(u"15"_s, framing(hoard(u"16"_s, u"cache=1536&"_s + framing(hoard(u"17"_s, u"idb=1536"_s)))))
+            << 2 << QList<QUrl>{hoard(u"16"_s), hoard(u"17"_s), hoard(u"15"_s)};
+        QTest::newRow("a page that stays busy") << hoard(u"12"_s, u"cache=3072&busy=60000"_s) << 1
+                                                << QList<QUrl>{hoard(u"12"_s)};
+        QTest::newRow("the origin's file system") << hoard(u"13"_s, u"fs=3072"_s) << 1
+                                                  << QList<QUrl>{hoard(u"13"_s)};
+        QTest::newRow("another port of the page's host")
+            << hoard(u"14"_s, framing(hoard(u"14b"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"14"_s), hoard(u"14b"_s)};
+    }
+    void siteStorageIsCappedOnDisk()
+    {
+        QFETCH(QUrl, page);
+        QFETCH(int, storers);
+        QFETCH(QList<QUrl>, next);
+        const QString cleared = translated(u"web_view_storage_cleared"_s, {WebAddress::originText(WebAddress::originOf(page))});
+        m_app.notifier.toasts.clear();
+
+        QVERIFY(visit(page));
+        QVERIFY2(QTest::qWaitFor([&] { return linesStarting(u"hoard:stored"_s) == storers; }, LoadMs),
+                 qPrintable(m_console.lines().join(u", ")));
+        QVERIFY2(QTest::qWaitFor([this] { return m_app.navigator().stack() == QStringList{u"/support"_s}; }, StepMs),
+                 qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
+        QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+
+        for (const QUrl &site : next) {
+            QVERIFY(visit(site));
+            QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+            QVERIFY2(m_console.lines().first() == u"hoard:had:0:0:0"_s,
+                     qPrintable(site.toString() + u" kept "_s + m_console.lines().first()));
+            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            QVERIFY2(m_app.navigator().current() == u"/web_view"_s, qPrintable(site.toString() + u" was closed"_s));
+            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        }
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+};
+
+WEB_VIEW_TEST_MAIN(tst_BrowserStorage)
+
+#include "tst_browser_storage.moc"
