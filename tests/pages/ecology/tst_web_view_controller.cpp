@@ -825,6 +825,7 @@ private slots:
         QTest::newRow("128 units") << QString(128, u'W') << QString(128, u'W');
         QTest::newRow("129 units") << QString(129, u'W') << QString(127, u'W') + u"\u2026"_s;
         QTest::newRow("4,096 units") << QString(4096, u'W') << QString(127, u'W') + u"\u2026"_s;
+        QTest::newRow("a face above U+FFFF under nine accents") << marks(u"\U0001F600"_s, 9) << u"\U0001F600"_s;
         QTest::newRow("no character split at the bound") << QString(126, u'W') + u"\U0001F600xx"_s
                                                          << QString(126, u'W') + u"\u2026"_s;
         QTest::newRow("cut to their bases, then to the length") << marks(u"a"_s, 20).repeated(200)
