@@ -41,18 +41,30 @@ private slots:
 
     // The user copies the wallet's address, then clicks in the page: the
     // page's copy takes the clipboard, and a toast names the page's host.
+    // The wallet's own copy, the page still shown, is not told; the page's
+    // next copy is.
     void aPageThatCopiesOnAClickIsTold()
     {
         WebViewController *web = openPage(m_site, m_site.url(u"/copying.html"_s));
         QVERIFY(web);
-        CommonUtils::copy(m_alice.walletAddress);
+        const QString told = translated(u"web_view_clipboard_changed"_s, {m_site.url(u"/"_s).host()});
         m_app.notifier.toasts.clear();
+        CommonUtils::copy(m_alice.walletAddress);
+        QCOMPARE(m_app.notifier.toasts, QStringList{});
 
         clickInThePage();
-        QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"clip:exec:"_s) > 0; }, StepMs));
+        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 1, StepMs);
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
-        const QString told = translated(u"web_view_clipboard_changed"_s, {m_site.url(u"/"_s).host()});
         QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList{told}, StepMs);
+
+        web->copyUrl();   // the wallet's own copy: the page's link
+        QVERIFY(QGuiApplication::clipboard()->text() != kPageAddress);
+        QCOMPARE(m_app.notifier.toasts, QStringList{told});
+
+        clickInThePage();
+        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 2, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, (QStringList{told, told}), StepMs);
     }
 };
 

@@ -136,6 +136,7 @@ private slots:
             QVERIFY(stored && stored->size() == 1 && !stored->constFirst().addressProven());
         }
         QCOMPARE(f.passwordPrompts, 1);
+        QTRY_VERIFY(!f.busy.isBusy());
         QVERIFY(DBUtil::instance().deleteWalletById(wallet.id));
         useWallet(kAddress, 3);
     }
