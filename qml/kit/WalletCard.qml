@@ -8,8 +8,10 @@ import Corvid.Services
 // The card of one wallet: title and balance on top, the fiat value under
 // them, the shortened address and a QR button at the bottom. Tapping the
 // title copies it as shown; tapping the address copies the full address;
-// the QR button shows the address as a QR code. In the wallet switcher
-// (isFromMine false) the current wallet's card glows once.
+// the QR button shows the address as a QR code. An empty address (an
+// imported wallet's, until its unlock proves it) is neither shown nor
+// offered. In the wallet switcher (isFromMine false) the current wallet's
+// card glows once.
 //   WalletCard { width: parent.width; isFromMine: false; currentWalletId: controller.currentWalletId
 //                walletName: ...; walletId: ...; amount: ...; price: ...; walletAddress: ... }
 Item {
@@ -26,6 +28,7 @@ Item {
     property string price
     property string walletAddress
     property string prefix
+    readonly property bool addressShown: walletAddress.length > 0
 
     readonly property bool modeGiven: isFromMine === true || isFromMine === false
     readonly property bool glowing: isFromMine === false && walletId !== undefined
@@ -125,15 +128,18 @@ Item {
                         objectName: "addressTap"
                         width: addressText.implicitWidth
                         height: addressText.implicitHeight
+                        enabled: card.addressShown
                         onTap: CommonUtils.copy(card.walletAddress, Tr.t("copy_to_clipboard"))
                         // Every card has one: readers hear whose it is.
-                        Accessible.name: Tr.t("copy_address") + ", " + card.walletName
+                        Accessible.name: card.addressShown ? Tr.t("copy_address") + ", " + card.walletName
+                                                           : Tr.t("unlock_to_show_address")
                         Accessible.description: card.walletAddress
 
                         TovText {
                             id: addressText
                             objectName: "address"
-                            text: TextTools.trimFromMiddle(card.walletAddress)
+                            text: card.addressShown ? TextTools.trimFromMiddle(card.walletAddress)
+                                                    : Tr.t("unlock_to_show_address")
                             size: 15
                             color: Qt.rgba(1, 1, 1, 0.8)
                         }
@@ -141,6 +147,7 @@ Item {
 
                     Tapped {
                         objectName: "qrTap"
+                        visible: card.addressShown
                         anchors.verticalCenter: parent.verticalCenter
                         width: Ui.w(16)
                         height: Ui.w(16)

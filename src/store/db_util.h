@@ -89,6 +89,10 @@ public:
     // row as stored then, or nothing when no wallet has the id.
     StoreResult<std::optional<CreateWalletEntity>> markBackedUpAndSelect(qint64 id);
     StoreResult<void> updateWalletNameById(qint64 id, const QString &name);
+    // Keeps what an unlock derived from the wallet's secret: the public key
+    // (encrypted) and the DApp and miner addresses it gives.
+    StoreResult<void> updateWalletKeysById(qint64 id, const QString &publicKey, const QString &appAddress,
+                                           const QString &minerAddress);
     // Stores the flag and the pair; an absent half is stored as "".
     bool updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd);
     // Stores a new wallet in the group named groupName (made as the default

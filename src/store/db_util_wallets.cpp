@@ -159,6 +159,16 @@ StoreResult<void> DBUtil::updateWalletNameById(qint64 id, const QString &name)
     return updateById<Wallet>(id, [&](Wallet &wallet) { wallet.name = name; });
 }
 
+StoreResult<void> DBUtil::updateWalletKeysById(qint64 id, const QString &publicKey, const QString &appAddress,
+                                               const QString &minerAddress)
+{
+    return updateById<Wallet>(id, [&](Wallet &wallet) {
+        wallet.publicKey = publicKey;
+        wallet.appAddress = appAddress;
+        wallet.minerAddress = minerAddress;
+    });
+}
+
 bool DBUtil::updateWalletNoPwdById(const BiometricEntity &pair, qint64 id, bool isNoPwd)
 {
     return updateById<Wallet>(id, [&](Wallet &wallet) {

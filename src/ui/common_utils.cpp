@@ -116,11 +116,31 @@ qint64 CommonUtils::getDateNow()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// The digest of the wallet's last copy: what was copied may be a key the
+// user backs up, never kept here in the clear.
+static QByteArray &walletsCopy()
+{
+    static QByteArray digest;
+    return digest;
+}
+
+static QByteArray digestOf(const QString &text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
 void CommonUtils::copy(const QString &text, const std::optional<QString> &toastMsg)
 {
+    // Noted first: the clipboard may tell its change within setText.
+    walletsCopy() = digestOf(text);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
     ToastUtil::showToast(toastMsg.value_or(StringRes::copy_to_clipboard()));
+}
+
+bool CommonUtils::isWalletsCopy(const QString &text)
+{
+    return digestOf(text) == walletsCopy();
 }
 
 QString CommonUtils::walletReceiveUrl(const QString &walletAddress, qint64 instanceId)

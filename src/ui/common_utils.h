@@ -36,6 +36,8 @@ public:
     // Puts the text on the clipboard and toasts toastMsg, or "Copy to
     // clipboard" when no message is given.
     static void copy(const QString &text, const std::optional<QString> &toastMsg = std::nullopt);
+    // Whether text is what the wallet's last copy put on the clipboard.
+    static bool isWalletsCopy(const QString &text);
 
     // The receive and invitation links of a wallet on an instance, on the
     // configured share-link host.

@@ -1,6 +1,7 @@
 #include "wallets/wallet_merge.h"
 
 #include "app/global_define.h"
+#include "core/wallet.h"
 #include "store/db_util.h"
 #include "store/import_json_entity.h"
 #include "wallets/new_wallet.h"
@@ -26,27 +27,36 @@ Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames
     entity->toMerge([&](const QString &name) { return defaultNames.contains(name) ? defaultName : name; },
                     [&](const QString &name) { return defaultNames.contains(name); }, now, merge.groups,
                     merge.wallets);
+    QStringList notAddresses;
+    for (const CreateWalletEntity &wallet : std::as_const(merge.wallets)) {
+        if (Wallet::checkAddress(wallet.walletAddress) != Wallet::AddressProblem::None)
+            notAddresses << wallet.name;
+    }
+    if (!notAddresses.isEmpty())
+        return {.merge = std::nullopt, .error = u"an entry holds no wallet address"_s, .notAddresses = notAddresses};
     return {std::move(merge), {}, false};
 }
 
-Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
+Async::Chain<Result> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
 {
-    return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) {
+    return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) -> Result {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
+            if (!decoded.notAddresses.isEmpty())
+                return {Outcome::NotAddresses, decoded.notAddresses};
             if (decoded.damaged)
-                return Outcome::Damaged;
-            return decoded.invalid ? Outcome::Invalid : Outcome::Failed;
+                return {Outcome::Damaged};
+            return {decoded.invalid ? Outcome::Invalid : Outcome::Failed};
         }
         if (decoded.empty)
-            return Outcome::Nothing;
+            return {Outcome::Nothing};
         const auto merged = store->mergeWalletsAndGroups(
             *decoded.merge, decoded.backup ? DBUtil::MergeNotice::None : DBUtil::MergeNotice::WalletsAdded);
         if (!merged) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be stored:" << merged.error().detail;
-            return Outcome::Failed;
+            return {Outcome::Failed};
         }
-        return Outcome::Imported;
+        return {Outcome::Imported};
     });
 }
 

@@ -26,20 +26,29 @@ struct Decoded
     bool damaged = false;                       // opened, but not a readable document
     bool backup = false;                        // a data back-up: its merge announces nothing
     bool invalid = false;                       // read, but not a JSON export (not JSON, or not its format)
+    QStringList notAddresses = {};              // the names of wallet entries without a wallet address
 };
 
 // A JSON wallet export: default group names become the current language's
-// default name; an empty list decodes to an empty merge.
+// default name; an empty list decodes to an empty merge. A file with a
+// wallet entry whose address is not a wallet address is refused whole, the
+// entries named: the address is what the wallet would show and hand out.
 Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames, const QString &defaultName,
                          const QString &now);
 
-enum class Outcome { Nothing, Imported, Failed, Damaged, Invalid };
+enum class Outcome { Nothing, Imported, Failed, Damaged, Invalid, NotAddresses };
+
+struct Result
+{
+    Outcome outcome = Outcome::Nothing;
+    QStringList notAddresses = {};   // NotAddresses: the entries' names, in the file's order
+};
 
 // Runs decode on a worker, then merges on the UI thread while the context
 // lives (a closed screen merges nothing). Nothing when there was nothing to
-// merge; Damaged or Invalid when the decoding says so, else Failed (logged)
-// when reading or the store failed.
-Async::Chain<Outcome> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
+// merge; Damaged, Invalid or NotAddresses when the decoding says so, else
+// Failed (logged) when reading or the store failed.
+Async::Chain<Result> run(QObject *context, DBUtil *store, std::function<Decoded()> decode);
 
 // A JSON export text from the user (a field or a file's bytes): the
 // decoding with the current default group names and time.

@@ -73,6 +73,10 @@ struct StoredWallet
     QString name = QStringLiteral("Wallet");
     QString words = {};             // empty: fresh words
     QString address = {};           // set: no keys, this address (watch-only when walletType is 0)
+    // Made from words, stored as a JSON import stores it: no public key, its
+    // address unproven; under `claimed` when set (its file's claim).
+    bool imported = false;
+    QString claimed = {};
     qint64 walletType = 1;
     QString group = QStringLiteral("Default");
     bool select = true;             // the only selected wallet, and the session's
@@ -315,6 +319,12 @@ public:
             if (!record)
                 qFatal("no wallet of the words");
             wallet = NewWallet::fromRecord(*record, spec.name, CoreFixture::kPassword, QString(), true, false);
+            if (spec.imported) {
+                wallet.publicKey.clear();
+                wallet.appAddress.clear();
+                if (!spec.claimed.isEmpty())
+                    wallet.walletAddress = spec.claimed;
+            }
         } else {
             wallet = NewWallet::watchOnly(spec.address, spec.name, spec.select);
             wallet.walletType = spec.walletType;

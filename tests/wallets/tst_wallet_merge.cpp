@@ -1,11 +1,34 @@
 #include "wallets/wallet_merge.h"
 
+#include "core/aes_util.h"
+#include "core/core_error.h"
+#include "store/import_json_entity.h"
 #include "store/store_fixture.h"
+#include "support/core_fixture.h"
 #include "support/held_workers.h"
+#include "wallets/address_proof.h"
+#include "wallets/new_wallet.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A wallet address, checksum and all.
+const QString kAddress = u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s;
+const QString kOtherWords = u"legal winner thank year wave sausage worth useful legal winner thank yellow"_s;
+
+// A wallet made here from words, as its export entry carries it.
+CreateWalletEntity madeFrom(const QString &words, const QString &name)
+{
+    const auto record = Wallet::WalletRecord::parse(Wallet::generateWithWords(words, QString()));
+    if (!record)
+        qFatal("no wallet record");
+    return NewWallet::fromRecord(*record, name, CoreFixture::kPassword, QString(), true, false);
+}
+
+}
 
 // The import's road below the screens: a JSON export decoded into what to
 // merge, and the merge in one transaction.
@@ -25,28 +48,46 @@ class tst_WalletMerge : public QObject
                 .arg(groupName, address);
     }
 
-    static WalletMerge::Outcome runOn(DBUtil &store, const QByteArray &text)
+    static WalletMerge::Result runOn(DBUtil &store, const QByteArray &text)
     {
         QObject context;
         auto decode = WalletMerge::jsonDecoder([text](QString *) { return text; });
-        const QFuture<WalletMerge::Outcome> outcome = WalletMerge::run(&context, &store, decode).future();
-        if (!QTest::qWaitFor([&] { return outcome.isFinished(); }, 10000))
+        const QFuture<WalletMerge::Result> result = WalletMerge::run(&context, &store, decode).future();
+        if (!QTest::qWaitFor([&] { return result.isFinished(); }, 10000))
             qFatal("the merge did not end");
-        return outcome.result();
+        return result.result();
+    }
+
+    // The wallet's first unlock: "" when it proved the address, else why not.
+    static QString proveOn(DBUtil &store, const CreateWalletEntity &wallet, const QString &password)
+    {
+        QObject context;
+        const QFuture<CreateWalletEntity> proven = AddressProof::prove(&context, &store, wallet, password).future();
+        if (!QTest::qWaitFor([&] { return proven.isFinished(); }, 30000))
+            qFatal("the proof did not end");
+        try {
+            proven.result();
+            return QString();
+        } catch (const CoreError &error) {
+            return error.message();
+        }
     }
 
 private slots:
+    void initTestCase() { QVERIFY(CoreFixture::prepare()); }
+
     void decodeJsonExport_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("decoded");
         QTest::addColumn<bool>("empty");
         QTest::addColumn<QStringList>("groups");
-        QTest::newRow("a wallet") << oneWallet(u"Mine"_s, u"N1"_s) << true << false << QStringList{u"Mine"_s};
+        QTest::newRow("a wallet") << oneWallet(u"Mine"_s, kAddress) << true << false << QStringList{u"Mine"_s};
         QTest::newRow("a default name in another language")
-                << oneWallet(u"默认"_s, u"N1"_s) << true << false << QStringList{u"Standard"_s};
+                << oneWallet(u"默认"_s, kAddress) << true << false << QStringList{u"Standard"_s};
         QTest::newRow("empty list") << u"[]"_s << true << true << QStringList{};
         QTest::newRow("not JSON") << u"[{"_s << false << false << QStringList{};
+        QTest::newRow("not an address") << oneWallet(u"Mine"_s, u"N1"_s) << false << false << QStringList{};
     }
 
     void decodeJsonExport()
@@ -73,7 +114,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("wallets");
-        QTest::newRow("imported") << oneWallet(u"Mine"_s, u"N1"_s).toUtf8() << int(WalletMerge::Outcome::Imported) << 1;
+        QTest::newRow("imported") << oneWallet(u"Mine"_s, kAddress).toUtf8() << int(WalletMerge::Outcome::Imported) << 1;
         QTest::newRow("nothing to merge") << QByteArray("[]") << int(WalletMerge::Outcome::Nothing) << 0;
         QTest::newRow("not JSON") << QByteArray("[{") << int(WalletMerge::Outcome::Invalid) << 0;
         QTest::newRow("JSON, not an export") << QByteArray(R"([{"groupName":7}])") << int(WalletMerge::Outcome::Invalid)
@@ -86,8 +127,76 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(int, wallets);
         TempStore store;
-        QCOMPARE(int(runOn(store.db, text)), outcome);
+        QCOMPARE(int(runOn(store.db, text).outcome), outcome);
         QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), wallets);
+    }
+
+    // An entry's address is only what its file claims: one that is no
+    // wallet address refuses the file, naming the entry; any other is
+    // stored but never shown until the wallet's first unlock derives it
+    // from the secret beside it, and a secret that gives another address
+    // leaves it unshown. A watched wallet has no secret: its address shows.
+    void claimedAddress_data()
+    {
+        QTest::addColumn<QString>("claimed");     // "own", "other" or the text itself
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("shownOnUnlock");
+        QTest::newRow("own address") << u"own"_s << false << true << true;
+        QTest::newRow("another wallet's address") << u"other"_s << false << true << false;
+        QTest::newRow("not an address") << u"anything at all"_s << false << false << false;
+        QTest::newRow("empty") << QString() << false << false << false;
+        QTest::newRow("watched, an address") << u"other"_s << true << true << true;
+        QTest::newRow("watched, not an address") << u"N1"_s << true << false << false;
+    }
+
+    void claimedAddress()
+    {
+        QFETCH(QString, claimed);
+        QFETCH(bool, watched);
+        QFETCH(bool, stored);
+        QFETCH(bool, shownOnUnlock);
+        const CreateWalletEntity own = madeFrom(CoreFixture::kMnemonic, u"Team"_s);
+        const CreateWalletEntity other = madeFrom(kOtherWords, u"Other"_s);
+        WalletDatum datum = WalletDatum::fromWallet(watched ? NewWallet::watchOnly(other.walletAddress, u"Team"_s, false)
+                                                            : own);
+        datum.address = claimed == u"own"_s ? own.walletAddress : claimed == u"other"_s ? other.walletAddress : claimed;
+        ImportJsonWallet group;
+        group.groupName = u"Team"_s;
+        group.walletData = {datum};
+        TempStore store;
+
+        const WalletMerge::Result result = runOn(store.db, ImportJsonEntity::exportText({group}).toUtf8());
+        const QList<CreateWalletEntity> wallets = STORED(store.db.findAllCreateWalletEntity());
+        QCOMPARE(wallets.size(), stored ? 1 : 0);
+        if (!stored) {
+            QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::NotAddresses));
+            QCOMPARE(result.notAddresses, QStringList{u"Team"_s});
+            return;
+        }
+        QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::Imported));
+        const CreateWalletEntity imported = wallets.constFirst();
+        QCOMPARE(imported.walletAddress, *datum.address);
+        QCOMPARE(imported.mnemonic, watched ? QString() : own.mnemonic);   // the secret as exported
+        QCOMPARE(imported.shownAddress(), watched ? imported.walletAddress : QString());
+        QCOMPARE(imported.shownMinerAddress(), watched ? imported.minerAddress : QString());
+        if (watched)
+            return;
+
+        const QString refusal = proveOn(store.db, imported, CoreFixture::kPassword);
+        const CreateWalletEntity after = STORED(store.db.getCreateWalletById(imported.id)).constFirst();
+        QCOMPARE(refusal.isEmpty(), shownOnUnlock);
+        QCOMPARE(after.addressProven(), shownOnUnlock);
+        QCOMPARE(after.shownAddress(), shownOnUnlock ? own.walletAddress : QString());
+        QCOMPARE(after.shownMinerAddress(), shownOnUnlock ? own.minerAddress : QString());
+        QCOMPARE(after.appAddress, shownOnUnlock ? own.appAddress : QString());
+        QCOMPARE(after.mnemonic, own.mnemonic);
+        if (!shownOnUnlock)
+            return;
+        // The public key is kept as a wallet made here keeps it.
+        const QByteArray key = AESUtil::toMd5(CoreFixture::kPassword);
+        QCOMPARE(AESUtil::aesCbcDecrypt(after.publicKey, key), AESUtil::aesCbcDecrypt(own.publicKey, key));
+        QCOMPARE(proveOn(store.db, after, u"Wrong2024pass"_s), u"The password does not open this wallet."_s);
     }
 
     // A context that goes while the worker decodes merges nothing.
@@ -96,8 +205,8 @@ private slots:
         TempStore store;
         HeldWorkers held;
         auto *context = new QObject;
-        const QByteArray text = oneWallet(u"Mine"_s, u"N1"_s).toUtf8();
-        const QFuture<WalletMerge::Outcome> outcome =
+        const QByteArray text = oneWallet(u"Mine"_s, kAddress).toUtf8();
+        const QFuture<WalletMerge::Result> outcome =
                 WalletMerge::run(context, &store.db, WalletMerge::jsonDecoder([text](QString *) { return text; }))
                         .future();
         delete context;

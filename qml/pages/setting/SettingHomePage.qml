@@ -85,19 +85,24 @@ Rectangle {
                     }
                 }
                 Tapped {
+                    id: addressButton
                     objectName: "addressButton"
-                    onTap: page.controller.copyAddress()
+                    // An imported wallet's address shows once its unlock proved it.
+                    readonly property bool shown: page.controller ? page.controller.addressShown : true
+                    onTap: shown ? page.controller.copyAddress() : page.controller.unlockAddress()
 
                     Row {
                         spacing: Ui.w(6)
                         OverFlowText {
                             objectName: "walletAddress"
-                            width: Math.min(implicitWidth, Ui.w(155))
-                            text: page.controller ? page.controller.currentWalletAddress : ""
+                            width: Math.min(implicitWidth, addressButton.shown ? Ui.w(155) : page.width * 0.7)
+                            text: addressButton.shown ? (page.controller ? page.controller.currentWalletAddress : "")
+                                                      : Tr.t("unlock_to_show_address")
                             size: 14
                             color: TovColors.white
                         }
                         SvgImage {
+                            visible: addressButton.shown
                             anchors.verticalCenter: parent.verticalCenter
                             width: Ui.w(14)
                             height: Ui.w(14)

@@ -167,15 +167,19 @@ Rectangle {
                         anchors { left: parent.left; leftMargin: Ui.w(20); top: nameRow.bottom; topMargin: Ui.h(8) }
                         width: addressText.implicitWidth + Ui.w(22)
                         height: Ui.h(20)
-                        onTap: page.controller.copyAddress()
+                        // An imported wallet's address shows once its unlock proved it.
+                        readonly property bool shown: page.controller ? page.controller.addressShown : true
+                        onTap: shown ? page.controller.copyAddress() : page.controller.unlockAddress()
                         TovText {
                             id: addressText
                             anchors.verticalCenter: parent.verticalCenter
-                            text: page.controller ? page.controller.shortAddress : ""
+                            text: addressRow.shown ? (page.controller ? page.controller.shortAddress : "")
+                                                   : Tr.t("unlock_to_show_address")
                             size: 13
                             color: TovColors.key("c_D9FFFFFF_D9FFFFFF")
                         }
                         SvgImage {
+                            visible: addressRow.shown
                             anchors { left: addressText.right; leftMargin: Ui.w(6); verticalCenter: parent.verticalCenter }
                             width: Ui.w(14)
                             height: Ui.w(14)

@@ -130,7 +130,7 @@ Item {
                         required property var walletId
                         required property string nameText
                         required property int walletType
-                        required property string walletAddress
+                        required property string shownAddress
                         required property string amountText
                         required property string priceText
                         objectName: "walletCard" + card.index
@@ -153,7 +153,7 @@ Item {
                             walletType: card.walletType
                             amount: card.amountText
                             price: card.priceText
-                            walletAddress: card.walletAddress
+                            walletAddress: card.shownAddress
                         }
                     }
                 }

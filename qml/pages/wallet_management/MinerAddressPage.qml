@@ -2,7 +2,8 @@ import QtQuick
 import Corvid.Kit
 import Corvid.WalletManagement
 
-// "/minerAddress": the selected wallet's miner address as a QR code and text.
+// "/minerAddress": the selected wallet's miner address as a QR code and text
+// (an imported wallet's once its unlock proved its addresses).
 TovScaffold {
     id: page
 
@@ -40,14 +41,16 @@ TovScaffold {
             x: Ui.w(40)
             width: parent.width - 2 * Ui.w(40)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAnywhere
+            wrapMode: page.controller && !page.controller.addressShown ? Text.Wrap : Text.WrapAnywhere
             maximumLineCount: 2
             elide: Text.ElideRight
             size: 15
-            text: page.controller ? page.controller.minerAddress : ""
+            text: !page.controller ? "" : page.controller.addressShown ? page.controller.minerAddress
+                                                                        : Tr.t("address_unproven")
         }
         TovFlatButton {
             objectName: "copyButton"
+            visible: page.controller ? page.controller.addressShown : false
             x: Ui.w(30)
             width: parent.width - 2 * Ui.w(30)
             height: Ui.h(45)

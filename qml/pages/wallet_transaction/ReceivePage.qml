@@ -6,7 +6,8 @@ import Corvid.WalletTransaction
 
 // "/walletReceive": the QR code of the receive link (the current wallet
 // and instance), the address to copy, an amount to note and the poster
-// that can be saved as a picture on the Desktop.
+// that can be saved as a picture on the Desktop. An imported wallet's
+// address shows once its unlock has proven it.
 TovScaffold {
     id: page
 
@@ -122,7 +123,19 @@ TovScaffold {
                         QrCodeView {
                             objectName: "receiveQr"
                             anchors.fill: parent
+                            visible: page.controller.addressShown
                             text: page.controller.receiveLink
+                        }
+                        TovText {
+                            objectName: "addressUnproven"
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Ui.w(16)
+                            visible: !page.controller.addressShown
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: Tr.t("address_unproven")
+                            size: 14
+                            color: TovColors.secondaryText
                         }
                     }
                 }
@@ -130,6 +143,7 @@ TovScaffold {
                 Column {
                     width: parent.width
                     spacing: Ui.h(6)
+                    visible: page.controller.addressShown
                     TovText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -151,13 +165,23 @@ TovScaffold {
                     objectName: "copyButton"
                     width: parent.width
                     height: Ui.h(44)
+                    visible: page.controller.addressShown
                     text: Tr.t("copy")
                     onTap: page.controller.copyAddress()
+                }
+                TovFlatButton {
+                    objectName: "unlockButton"
+                    width: parent.width
+                    height: Ui.h(44)
+                    visible: !page.controller.addressShown
+                    text: Tr.t("unlock_to_show_address")
+                    onTap: page.controller.unlockAddress()
                 }
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Ui.w(40)
+                    visible: page.controller.addressShown
 
                     IconTextButton {
                         objectName: "shareButton"

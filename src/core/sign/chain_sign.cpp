@@ -7,8 +7,6 @@
 #include "core/sign/mail.h"
 #include "core/wallet.h"
 
-#include <sodium.h>
-
 namespace ChainSign {
 
 namespace {
@@ -16,8 +14,6 @@ namespace {
 constexpr qint64 kDefaultReferrerInstance = 1;
 constexpr qint64 kTxVersion = 2;
 constexpr qint64 kGasType = 1;
-constexpr int kSignatureBytes = crypto_sign_BYTES;
-constexpr int kPublicKeyBytes = crypto_sign_PUBLICKEYBYTES;
 
 QString walletAddressOf(const QByteArray &rawPublicKey)
 {
@@ -130,33 +126,6 @@ QString signHexString(const QString &text, const Key &key)
     if (!pair)
         throw CoreError(QStringLiteral("The private key is not an Ed25519 PKCS#8 key"));
     return signatureHex(text, *pair);
-}
-
-bool verifyTx(const Tx_d &received)
-{
-    // The sender hashed and signed before the output was set: so must we.
-    Tx_d tx = received;
-    tx.output.reset();
-
-    if (tx.hash != tx.encodeHashString())
-        return false;
-    if (tx.senderSign.size() != 2 + 2 * (kSignatureBytes + kPublicKeyBytes)
-        || !tx.senderSign.startsWith(QLatin1String("0x")))
-        return false;
-    const QByteArray signAndKey = QByteArray::fromHex(tx.senderSign.mid(2).toLatin1());
-    if (signAndKey.size() != kSignatureBytes + kPublicKeyBytes)
-        return false;
-    const QByteArray publicKey = signAndKey.mid(kSignatureBytes);
-    if (walletAddressOf(publicKey) != tx.from)
-        return false;
-
-    BytesUtil::ensureSodium();
-    const QByteArray digest = BytesUtil::black2b256(tx.toSenderSignString().toUtf8());
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signAndKey.constData()),
-                                       reinterpret_cast<const unsigned char *>(digest.constData()),
-                                       size_t(digest.size()),
-                                       reinterpret_cast<const unsigned char *>(publicKey.constData()))
-           == 0;
 }
 
 }

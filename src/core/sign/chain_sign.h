@@ -62,9 +62,4 @@ std::optional<QByteArray> sign(const QString &text, const Key &key);
 // so no transaction ever carries a missing signature.
 QString signHexString(const QString &text, const Key &key);
 
-// A verifier's check of a received transaction: its hash is the hash of its
-// hash text, its senderSign is a valid signature of its sign text, and the
-// signing public key is the key of its sender address.
-bool verifyTx(const Tx_d &tx);
-
 }

@@ -16,6 +16,7 @@
 #include "pages/ecology/web_address.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
+#include "ui/clipboard_watch.h"
 #include "ui/common_utils.h"
 #include "ui/url_launcher.h"
 
@@ -122,6 +123,15 @@ void WebViewController::onInit()
     m_storageLimit = siteStorageLimit();
     m_storageChecks.setInterval(kStorageCheckMs);
     connect(&m_storageChecks, &QTimer::timeout, this, &WebViewController::measureStorage);
+
+    // A page may copy on a click of the user's: an address the user copied
+    // from the wallet is then no longer on the clipboard, which the user is
+    // told, naming the page.
+    m_clipboardWatch = new ClipboardWatch(this);
+    connect(m_clipboardWatch, &ClipboardWatch::changedElsewhere, this, [this] {
+        services().notifier->toast(services().translator->translate(
+            u"web_view_clipboard_changed"_s, {WebAddress::hostText(QUrl(currentAddress()))}));
+    });
 }
 
 PageServices WebViewController::bridgeServices()
@@ -140,6 +150,8 @@ void WebViewController::onClose()
 {
     m_storageChecks.stop();
     m_titleChanges.stop();
+    delete m_clipboardWatch;
+    m_clipboardWatch = nullptr;
     // The bridge's dialogs go with the page, and nothing it started answers.
     if (m_bridge)
         m_bridge->close();

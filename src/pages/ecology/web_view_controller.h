@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ClipboardWatch;
 class PageBridge;
 class PasswordGate;
 
@@ -310,4 +311,5 @@ private:
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
+    ClipboardWatch *m_clipboardWatch = nullptr;   // a child, while the route is open
 };

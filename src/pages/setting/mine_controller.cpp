@@ -2,6 +2,7 @@
 
 #include "app/notice_util.h"
 #include "app/string_res.h"
+#include "flows/address_unlock.h"
 #include "flows/wallet_switcher.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
@@ -30,7 +31,9 @@ void MineController::queryWalletInfo()
     const CreateWalletEntity &wallet = selected->constFirst();
     m_currentWalletName = wallet.walletType == 0 ? wallet.name + u" ["_s + StringRes::watch_wallet() + u"]"_s
                                                  : wallet.name;
-    m_currentWalletAddress = wallet.walletAddress;
+    m_currentWalletId = wallet.id;
+    m_currentWalletAddress = wallet.shownAddress();
+    m_addressShown = wallet.addressProven();
     emit walletInfoChanged();
 }
 
@@ -41,7 +44,14 @@ void MineController::copyName() const
 
 void MineController::copyAddress() const
 {
-    CommonUtils::copy(m_currentWalletAddress);
+    if (addressShown())
+        CommonUtils::copy(m_currentWalletAddress);
+}
+
+void MineController::unlockAddress()
+{
+    if (!addressShown())
+        AddressUnlock::unlock(*this, m_currentWalletId);
 }
 
 void MineController::open(const QString &route, const QVariantMap &arguments)

@@ -17,13 +17,16 @@ class MineController : public PageController
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString currentWalletName READ currentWalletName NOTIFY walletInfoChanged)
     Q_PROPERTY(QString currentWalletAddress READ currentWalletAddress NOTIFY walletInfoChanged)
+    Q_PROPERTY(bool addressShown READ addressShown NOTIFY walletInfoChanged)
 
 public:
     explicit MineController(QObject *parent = nullptr);
 
     // The name; a watch-only wallet's with " [Watch]" in the language in effect.
     QString currentWalletName() const { return m_currentWalletName; }
+    // "" while an imported wallet's address is unproven.
     QString currentWalletAddress() const { return m_currentWalletAddress; }
+    bool addressShown() const { return m_addressShown; }
 
     // Reads the selected wallet again; nothing changes when there is none
     // or the store cannot be read.
@@ -31,6 +34,8 @@ public:
 
     Q_INVOKABLE void copyName() const;
     Q_INVOKABLE void copyAddress() const;
+    // The unlock that proves an imported wallet's address (AddressUnlock).
+    Q_INVOKABLE void unlockAddress();
 
     Q_INVOKABLE void openMessages();
     // The wallet list in management mode, from its first group.
@@ -50,6 +55,8 @@ protected:
 private:
     void open(const QString &route, const QVariantMap &arguments = {});
 
+    qint64 m_currentWalletId = 0;
+    bool m_addressShown = true;
     QString m_currentWalletName;
     QString m_currentWalletAddress;
 };

@@ -11,6 +11,7 @@ struct WalletCardRow
     qint64 id = 0;
     QString name;            // with " [watch wallet]" for a watch-only wallet
     QString walletAddress;
+    QString shownAddress;    // "" while an imported wallet's address is unproven
     qint64 walletType = 1;
     QString groupName;
     double totalAsset = 0.0;
@@ -23,7 +24,8 @@ struct WalletCardRow
     {
         using E = WalletCardRow;
         return std::make_tuple(field("walletId", &E::id), field("nameText", &E::name),
-                               field("walletAddress", &E::walletAddress), field("walletType", &E::walletType),
+                               field("walletAddress", &E::walletAddress), field("shownAddress", &E::shownAddress),
+                               field("walletType", &E::walletType),
                                field("amountText", &E::amountText), field("priceText", &E::priceText));
     }
 };

@@ -8,6 +8,7 @@
 #include "app/string_res.h"
 #include "core/async.h"
 #include "core/wallet_pwd_util.h"
+#include "flows/address_unlock.h"
 #include "flows/cross_instance.h"
 #include "flows/transfer_list_args.h"
 #include "flows/wallet_switcher.h"
@@ -80,6 +81,13 @@ void WalletHomeController::onInit()
             m_reloadOnReturn = true;
             refreshDataAction();
         });
+        // The wallet's address proven on any page: shown here too.
+        connect(session, &Session::walletChanged, this, [this, session] {
+            if (session->walletId() == m_wallet.id && !m_wallet.addressProven() && session->wallet().addressProven()) {
+                m_wallet = session->wallet();
+                emit walletChanged();
+            }
+        });
     }
     if (Navigator *navigator = services().navigator) {
         // The home's route is on top when the stack is as deep as it was then.
@@ -108,7 +116,7 @@ QString WalletHomeController::walletName() const
 
 QString WalletHomeController::shortAddress() const
 {
-    return StringExtension::trimFromMiddle(m_wallet.walletAddress);
+    return StringExtension::trimFromMiddle(m_wallet.shownAddress());
 }
 
 QString WalletHomeController::totalText() const
@@ -272,7 +280,14 @@ void WalletHomeController::copyName() const
 
 void WalletHomeController::copyAddress() const
 {
-    CommonUtils::copy(m_wallet.walletAddress);
+    if (addressShown())
+        CommonUtils::copy(m_wallet.walletAddress);
+}
+
+void WalletHomeController::unlockAddress()
+{
+    if (!addressShown())
+        AddressUnlock::unlock(*this, m_wallet.id);
 }
 
 void WalletHomeController::openWalletSelect()

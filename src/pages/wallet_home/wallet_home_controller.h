@@ -28,6 +28,7 @@ class WalletHomeController : public PageController
     Q_PROPERTY(QString walletName READ walletName NOTIFY walletChanged)
     Q_PROPERTY(QString walletAddress READ walletAddress NOTIFY walletChanged)
     Q_PROPERTY(QString shortAddress READ shortAddress NOTIFY walletChanged)
+    Q_PROPERTY(bool addressShown READ addressShown NOTIFY walletChanged)
     Q_PROPERTY(QString currentSymbol READ currentSymbol NOTIFY currentSymbolChanged)
     Q_PROPERTY(QObject *assetList READ assetList CONSTANT)
     Q_PROPERTY(int assetCount READ assetCount NOTIFY assetCountChanged)
@@ -46,7 +47,9 @@ public:
     // The name, with " [watch wallet]" for a watch-only wallet.
     QString walletName() const;
     QString walletAddress() const { return m_wallet.walletAddress; }
+    // The address cut in the middle; "" while an imported wallet's is unproven.
     QString shortAddress() const;
+    bool addressShown() const { return m_wallet.addressProven(); }
     const CreateWalletEntity &currentWallet() const { return m_wallet; }
     QString currentSymbol() const { return m_currentSymbol; }
     // The token rows (AssetRow roles).
@@ -77,6 +80,8 @@ public:
 
     Q_INVOKABLE void copyName() const;
     Q_INVOKABLE void copyAddress() const;
+    // The unlock that proves an imported wallet's address (AddressUnlock).
+    Q_INVOKABLE void unlockAddress();
     Q_INVOKABLE void openWalletSelect();
     Q_INVOKABLE void openNodeSearch();
     Q_INVOKABLE void openCoinSearch();

@@ -133,6 +133,7 @@ WalletCardRow WalletSelectController::cardOf(const CreateWalletEntity &wallet)
     if (const QString site = PageWallets::madeBy(wallet.walletAddress); !site.isEmpty())
         card.name += u" ["_s + Translator::instance().translate(u"page_wallet_site"_s, {site}) + u"]"_s;
     card.walletAddress = wallet.walletAddress;
+    card.shownAddress = wallet.shownAddress();
     card.walletType = wallet.walletType;
     card.groupName = wallet.groupName;
     card.totalAsset = wallet.totalAsset;

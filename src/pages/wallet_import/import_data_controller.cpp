@@ -89,8 +89,8 @@ void ImportDataController::nextAction()
     const QString path = pickedFile();
     const QString keyText = WalletPwdUtil::generateAESKey(key);
     WalletMerge::run(this, services().store, [path, keyText] { return decodeBackup(path, keyText); })
-        .then([this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](const WalletMerge::Result &result) {
             m_importing = false;
-            ImportOutcome::announce(services(), outcome);
+            ImportOutcome::announce(services(), result);
         });
 }

@@ -30,8 +30,8 @@ void ImportJsonController::nextAction()
     m_importing = true;
     const BusyHold busy = holdBusy();
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder([text](QString *) { return text; }))
-        .then([this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](const WalletMerge::Result &result) {
             m_importing = false;
-            ImportOutcome::announce(services(), outcome);
+            ImportOutcome::announce(services(), result);
         });
 }

@@ -19,8 +19,8 @@ void ImportJsonFileController::nextAction()
     const QString path = pickedFile();
     auto read = [path](QString *error) { return BackupFiles::readAtMost(path, MaxJsonFileBytes, error); };
     WalletMerge::run(this, services().store, WalletMerge::jsonDecoder(read))
-        .then([this, busy](WalletMerge::Outcome outcome) {
+        .then([this, busy](const WalletMerge::Result &result) {
             m_importing = false;
-            ImportOutcome::announce(services(), outcome);
+            ImportOutcome::announce(services(), result);
         });
 }

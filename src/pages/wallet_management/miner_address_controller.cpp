@@ -10,12 +10,14 @@ void MinerAddressController::onInit()
         return;   // made without services (the route checks)
     const auto found = services().store->getCreateWalletById(GlobalDefine::selectedWalletId());
     if (found && found->size() == 1) {
-        m_minerAddress = found->first().minerAddress;
+        m_minerAddress = found->first().shownMinerAddress();
+        m_addressShown = found->first().addressProven();
         emit walletChanged();
     }
 }
 
 void MinerAddressController::copyAction()
 {
-    CommonUtils::copy(m_minerAddress);
+    if (m_addressShown)
+        CommonUtils::copy(m_minerAddress);
 }

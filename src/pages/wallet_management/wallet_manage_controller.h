@@ -46,7 +46,8 @@ public:
     qint64 walletId() const { return m_wallet.id; }
     QVariant walletIdValue() const { return double(m_wallet.id); }
     QString walletName() const { return m_wallet.name; }
-    QString walletAddress() const { return m_wallet.walletAddress; }
+    // "" while an imported wallet's address is unproven.
+    QString walletAddress() const { return m_wallet.shownAddress(); }
     int walletType() const { return int(m_wallet.walletType); }
     bool watchOnly() const { return m_wallet.walletType == 0; }
     bool isByKey() const { return m_wallet.isByKey; }

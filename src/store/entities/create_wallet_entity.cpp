@@ -53,3 +53,8 @@ WalletSecrets CreateWalletEntity::secrets() const
     result.walletAddress = walletAddress;
     return result;
 }
+
+bool CreateWalletEntity::addressProven() const
+{
+    return !secrets().hasKey() || !publicKey.isEmpty();
+}

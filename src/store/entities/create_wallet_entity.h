@@ -41,4 +41,12 @@ struct CreateWalletEntity
     // What the password checks read, always with the wallet's address, so a
     // damaged record can never yield another wallet's key.
     WalletSecrets secrets() const;
+    // A wallet holding a secret but no public key came from a JSON export:
+    // its addresses are only what the file claimed until an unlock derives
+    // them from the secret and keeps the public key. A watched wallet has
+    // nothing to derive: its address is the one the user chose to watch.
+    bool addressProven() const;
+    // The addresses to show and hand out: "" while they are unproven.
+    QString shownAddress() const { return addressProven() ? walletAddress : QString(); }
+    QString shownMinerAddress() const { return addressProven() ? minerAddress : QString(); }
 };

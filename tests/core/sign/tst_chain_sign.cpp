@@ -111,7 +111,6 @@ private slots:
         const Mail mail = Mail::fromJson(JsonCodecEx::decode(mailJson));
         QCOMPARE(mail.toHash(), mail.hash);
         Tx_d tx = bodyOf(mailJson);
-        QVERIFY(ChainSign::verifyTx(tx));
         // Hash and sign texts show the output as it was at hashing time: not yet set.
         QVERIFY(tx.output);
         tx.output.reset();
@@ -166,40 +165,6 @@ private slots:
         const Tx_d b = bodyOf(transfer(kKeyHex, kFrom, at(1700000000000), QStringLiteral("b")));
         QVERIFY(a.hash != b.hash);
         QVERIFY(a.senderSign != b.senderSign);
-    }
-
-    // The output is set after hashing: changing it in a mail breaks nothing
-    // that is signed, while any signed field does.
-    void outputIsNotSigned()
-    {
-        Tx_d tx = bodyOf(buildGolden(QStringLiteral("transfer")));
-        tx.output->amount = 5;
-        tx.output->targetTx = QStringLiteral("0xabc");
-        QVERIFY(ChainSign::verifyTx(tx));
-        tx.txHeight += 1;
-        QVERIFY(!ChainSign::verifyTx(tx));
-    }
-
-    void verifyRefusesForgeries_data()
-    {
-        QTest::addColumn<int>("change");
-        QTest::newRow("hash of another text") << 0;
-        QTest::newRow("signature bit flipped") << 1;
-        QTest::newRow("sender of another key") << 2;
-        QTest::newRow("signature cut short") << 3;
-    }
-
-    void verifyRefusesForgeries()
-    {
-        QFETCH(int, change);
-        Tx_d tx = bodyOf(buildGolden(QStringLiteral("transfer")));
-        switch (change) {
-        case 0: tx.hash = Mail::newMail(QStringLiteral("{}")).hash; break;
-        case 1: tx.senderSign[10] = tx.senderSign[10] == u'0' ? u'1' : u'0'; break;
-        case 2: tx.from = kTo; break;
-        case 3: tx.senderSign.chop(2); break;
-        }
-        QVERIFY(!ChainSign::verifyTx(tx));
     }
 
     // A key that is not the sender's, or not a key at all, never signs and

@@ -19,6 +19,7 @@
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "support/loopback_site.h"
+#include "ui/common_utils.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -826,6 +827,7 @@ private slots:
         QTest::newRow("128 units") << QString(128, u'W') << QString(128, u'W');
         QTest::newRow("129 units") << QString(129, u'W') << QString(127, u'W') + u"\u2026"_s;
         QTest::newRow("4,096 units") << QString(4096, u'W') << QString(127, u'W') + u"\u2026"_s;
+        QTest::newRow("a face above U+FFFF under nine accents") << marks(u"\U0001F600"_s, 9) << u"\U0001F600"_s;
         QTest::newRow("no character split at the bound") << QString(126, u'W') + u"\U0001F600xx"_s
                                                          << QString(126, u'W') + u"\u2026"_s;
         QTest::newRow("cut to their bases, then to the length") << marks(u"a"_s, 20).repeated(200)
@@ -1215,6 +1217,36 @@ private slots:
         detail->openExplorer();
         QTRY_COMPARE(f.navigator().current(), u"/web_view"_s);
         QCOMPARE(f.controller<WebViewController>()->url(), QUrl(detail->explorerLink()));
+    }
+
+    // A page may copy on a click of the user's, putting its own text where
+    // the user had copied the wallet's address: every change of the
+    // clipboard the wallet did not make itself while the browser is open is
+    // told, naming the page's host; the wallet's own copies are not, nor is
+    // anything once the browser has closed.
+    void clipboardChangedByThePageIsTold()
+    {
+        WebViewController *browser = openOverHome();
+        QVERIFY(browser);
+        show(browser, QUrl(u"https://shop.example/pay"_s));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const QString told = Translator::instance().translate(u"web_view_clipboard_changed"_s, {u"shop.example"_s});
+
+        CommonUtils::copy(u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s);   // the wallet's own address
+        browser->copyUrl();
+        QCOMPARE(f.notifier.toasts, QStringList{});
+
+        clipboard->setText(u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s);   // the page's copy
+        QTRY_COMPARE(f.notifier.toasts, QStringList{told});
+        clipboard->setText(u"again"_s);
+        QTRY_COMPARE(f.notifier.toasts, (QStringList{told, told}));
+
+        browser->closePage();
+        QTRY_COMPARE(f.navigator().current(), u"/mainHome"_s);
+        PageFixture::settle();   // the browser's page slid away and closed
+        clipboard->setText(u"after the browser"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.notifier.toasts.size(), 2);
     }
 
     void sheetActions()

@@ -59,6 +59,26 @@ private slots:
         QCOMPARE(mine->currentWalletAddress(), address);
     }
 
+    // A wallet from a JSON export shows and copies no address until its
+    // unlock has derived it from the wallet's secret; then the header shows it.
+    void importedWalletShowsItsAddressOnUnlock()
+    {
+        const CreateWalletEntity wallet =
+                f.addWallet({.name = u"Imported"_s, .words = CoreFixture::kMnemonic, .imported = true});
+        auto *mine = f.openRoute<MineController>(u"/settingHome"_s);
+        QVERIFY(mine);
+        QVERIFY(!mine->addressShown());
+        QCOMPARE(mine->currentWalletAddress(), QString());
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        mine->copyAddress();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+
+        f.passwordEntries << CoreFixture::kPassword;
+        mine->unlockAddress();
+        QTRY_VERIFY(mine->addressShown());
+        QCOMPARE(mine->currentWalletAddress(), wallet.walletAddress);
+    }
+
     // A wallet picked elsewhere, or a language switch, is announced by
     // queryWalletName; the header follows without reopening.
     void headerFollowsTheNotice()

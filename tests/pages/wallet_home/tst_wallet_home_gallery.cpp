@@ -21,7 +21,8 @@ class tst_WalletHomeGallery : public QObject
     Navigator &navigator() { return m_app.navigator(); }
 
     // Three instances, five wallets in two groups (the second selected, one
-    // watch-only), each holding coins; the selected one MUVO too.
+    // watch-only, the third imported from a file and not unlocked yet), each
+    // holding coins; the selected one MUVO too.
     void store()
     {
         QList<InstanceListEntity> instances;
@@ -40,14 +41,28 @@ class tst_WalletHomeGallery : public QObject
         for (int n = 1; n <= 5; ++n) {
             const bool watching = n == 5;
             const QString name = watching ? u"Watching"_s : u"Wallet %1"_s.arg(n);
+            const QString address = u"N"_s + QString::number(n).rightJustified(33, u'4');
+            const QString group = n < 4 ? u"Savings"_s : u"Trading"_s;
+            const qint64 units = qint64(n) * 1234567890;
+            if (n == 3) {
+                // As the JSON import stores it: a secret and the file's address.
+                CreateWalletEntity imported = NewWallet::watchOnly(address, u"Imported"_s, false);
+                imported.walletType = 1;
+                imported.mnemonic = u"the secret as exported"_s;
+                QVERIFY(*DBUtil::instance().addWalletInGroup(imported, group, false, u"1700000000000"_s));
+                m_imported = imported.id;
+                m_app.fund(address, units);
+                continue;
+            }
             const CreateWalletEntity wallet = m_app.addWallet(
-                    {.name = name, .address = u"N"_s + QString::number(n).rightJustified(33, u'4'),
-                     .walletType = watching ? 0 : 1, .group = n < 4 ? u"Savings"_s : u"Trading"_s,
-                     .select = n == 2, .units = qint64(n) * 1234567890});
+                    {.name = name, .address = address, .walletType = watching ? 0 : 1, .group = group,
+                     .select = n == 2, .units = units});
             if (n == 2)
                 m_app.fund(wallet.walletAddress, 420000000000, 1, 2);
         }
     }
+
+    qint64 m_imported = 0;
 
     // Back from the screen on top to the home, then the route over it.
     void openOverHome(const QString &route, const QVariantMap &arguments = {})
@@ -111,6 +126,18 @@ private slots:
                  Gallery::settle();
                  QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
              }},
+            // The imported wallet chosen: its address is not shown until its unlock.
+            {.name = u"wallet_home_imported"_s, .route = u"/mainHome"_s, .arrange = [this] {
+                 QVERIFY(DBUtil::instance().selectWalletById(m_imported));
+                 auto *home = m_app.controller<WalletHomeController>();
+                 QVERIFY(home);
+                 home->initCurrentWalletInfo();
+                 QTRY_COMPARE(home->currentWallet().id, m_imported);
+                 QVERIFY(!home->addressShown());
+                 QCOMPARE(home->shortAddress(), QString());
+             }},
+            // And the settings' header.
+            {.name = u"setting_home_imported"_s, .route = u"/settingHome"_s, .over = u"/mainHome"_s},
         });
     }
 

@@ -12,7 +12,8 @@ namespace {
 // An import text holding one wallet the store does not have.
 const QString kImportText =
     uR"([{"groupName":"Default","id":1,"walletCount":1,"walletData":[)"
-    uR"({"IsByKey":0,"address":"Nlate","name":"w Nlate","originalData":"cipher-Nlate","walletType":0}]}])"_s;
+    uR"({"IsByKey":0,"address":"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH","name":"w late","originalData":"cipher-late",)"
+    uR"("walletType":0}]}])"_s;
 
 }
 

@@ -84,6 +84,17 @@ private slots:
                      QVERIFY(ConnectedOrigins::add(m_savings, QUrl(QLatin1String(origin))));
                  m_app.controller<WalletManageController>()->initCurrentWalletInfo();
              }},
+            // The wallet as a JSON import stores it (a secret, no public key):
+            // its addresses are not shown until its unlock.
+            {.name = u"miner_address_unproven"_s, .arrange = [this, home] {
+                 CreateWalletEntity wallet = DBUtil::instance().getCreateWalletByAddress(m_savings)->constFirst();
+                 wallet.publicKey.clear();
+                 QVERIFY(DBUtil::instance().putOneCreateWalletEntity(wallet).ok());
+                 QVERIFY(m_app.navigator().replaceAll(home));
+                 QVERIFY(m_app.navigator().push(u"/minerAddress"_s));
+                 Gallery::settle();
+             }},
+            {.name = u"wallet_manage_unproven"_s, .route = u"/walletManage"_s, .over = home},
         });
     }
 

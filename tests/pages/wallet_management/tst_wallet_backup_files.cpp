@@ -6,6 +6,7 @@
 #include "manage_world.h"
 
 #include "core/aes_util.h"
+#include "core/wallet.h"
 #include "core/wallet_pwd_util.h"
 #include "pages/wallet_import/import_data_controller.h"
 #include "pages/wallet_import/import_json_controller.h"
@@ -60,10 +61,12 @@ class tst_WalletBackupFiles : public QObject
         STORED(w.store().putOneWalletGroupEntity(main));
         STORED(w.store().putOneWalletGroupEntity(watch));
         STORED(w.store().putOneWalletGroupEntity(empty));
-        QList<CreateWalletEntity> wallets{row(u"Savings"_s, u"Naaa"_s, main, u"1700000000100"_s),
-                                          row(u"By key"_s, u"Nbbb"_s, main, u"1700000000200"_s),
-                                          row(u"Watch"_s, u"Nccc"_s, watch, u"1700000000300"_s),
-                                          row(u"Orphan"_s, u"Nddd"_s, main, u"1700000000400"_s)};
+        // Wallet addresses, checksums and all: an import takes no other.
+        QList<CreateWalletEntity> wallets{
+                row(u"Savings"_s, u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s, main, u"1700000000100"_s),
+                row(u"By key"_s, u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s, main, u"1700000000200"_s),
+                row(u"Watch"_s, u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, watch, u"1700000000300"_s),
+                row(u"Orphan"_s, u"NPQNHKDfriWbz7XnH6JW8pyHE6enNfLJnq"_s, main, u"1700000000400"_s)};
         wallets[0].keySalt = u"salt-cipher"_s;
         wallets[0].isSelect = true;
         wallets[0].isMainWallet = true;
@@ -117,11 +120,24 @@ class tst_WalletBackupFiles : public QObject
         return uR"([{"groupName":"%1","id":1,"walletCount":9,"walletData":[%2]}])"_s.arg(groupName, walletData);
     }
 
-    // One wallet entry; extra members go at the end (none repeats a member).
-    static QString datum(const QString &address, const QString &extra = {}, int isByKey = 0, int walletType = 0)
+    // A wallet address of its own for each label.
+    static QString addressOf(const QString &label) { return Wallet::generateWalletAddress(label.toUtf8()); }
+
+    // One wallet entry, at the address of its label; extra members go at the
+    // end (none repeats a member).
+    static QString datum(const QString &label, const QString &extra = {}, int isByKey = 0, int walletType = 0)
     {
         return uR"({"IsByKey":%3,"address":"%1","name":"w %1","originalData":"cipher-%1","walletType":%4%2})"_s
-            .arg(address, extra).arg(isByKey).arg(walletType);
+            .arg(addressOf(label), extra).arg(isByKey).arg(walletType);
+    }
+    // "address:type:byKey:group" of the label's wallet, sorted as the store's are read.
+    static QStringList walletsOf(const QStringList &rows)
+    {
+        QStringList wallets;
+        for (const QString &row : rows)
+            wallets << addressOf(row.section(u':', 0, 0)) + u':' + row.section(u':', 1);
+        wallets.sort();
+        return wallets;
     }
 
     static QString member(const QString &snapshot, const char *name)
@@ -233,22 +249,23 @@ private slots:
     void jsonImport_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("outcome");      // "imported", "nothing" or "refused" (not an export)
-        QTest::addColumn<QStringList>("wallets");  // address:type:byKey:group, newest first by address
+        QTest::addColumn<QString>("outcome");      // "imported", "nothing", "refused" (not an export) or the names
+                                                   // of entries without a wallet address
+        QTest::addColumn<QStringList>("wallets");  // address:type:byKey:group, sorted
         QTest::addColumn<QStringList>("groups");   // name:count:isDefault
 
         const QString byKey = datum(u"Nkey"_s, uR"(,"id":2)"_s, 1);
         const QString watch = datum(u"Nwatch"_s, uR"(,"id":1,"isSelect":true)"_s, 0, 1);
         QTest::newRow("flags and watch-only type")
             << groupsText(byKey + u","_s + watch) << "imported"
-            << QStringList{u"Nkey:1:1:Default"_s, u"Nwatch:0:0:Default"_s} << QStringList{u"Default:2:1"_s};
+            << walletsOf({u"Nkey:1:1:Default"_s, u"Nwatch:0:0:Default"_s}) << QStringList{u"Default:2:1"_s};
         QTest::newRow("an address twice in the file")
             << groupsText(datum(u"Na"_s) + u","_s + datum(u"Na"_s)) << "imported"
-            << QStringList{u"Na:1:0:Default"_s} << QStringList{u"Default:1:1"_s};
+            << walletsOf({u"Na:1:0:Default"_s}) << QStringList{u"Default:1:1"_s};
         QTest::newRow("default names in two languages")
             << uR"([{"groupName":"默认","walletData":[%1]},{"groupName":"Default","walletData":[%2]}])"_s.arg(
                    datum(u"Na"_s), datum(u"Nb"_s))
-            << "imported" << QStringList{u"Na:1:0:Default"_s, u"Nb:1:0:Default"_s} << QStringList{u"Default:2:1"_s};
+            << "imported" << walletsOf({u"Na:1:0:Default"_s, u"Nb:1:0:Default"_s}) << QStringList{u"Default:2:1"_s};
         QTest::newRow("empty list") << "[]" << "nothing" << QStringList{} << QStringList{};
         QTest::newRow("null") << "null" << "nothing" << QStringList{} << QStringList{};
         QTest::newRow("not JSON") << "[{" << "refused" << QStringList{} << QStringList{};
@@ -262,6 +279,9 @@ private slots:
         QTest::newRow("a good group, then a bad one")
             << uR"([{"groupName":"A","walletData":[%1]},{"groupName":"B","walletData":[7]}])"_s.arg(datum(u"Na"_s))
             << "refused" << QStringList{} << QStringList{};
+        QTest::newRow("an entry without a wallet address")
+            << groupsText(datum(u"Na"_s) + uR"(,{"IsByKey":0,"address":"Na","name":"Bob"},{"name":"Al"})"_s)
+            << "\u201CBob\u201D, \u201CAl\u201D" << QStringList{} << QStringList{};
         QTest::newRow("text spliced into the wrapper")
             << uR"([], "wallet": [{"groupName":"X"}])"_s << "refused" << QStringList{} << QStringList{};
     }
@@ -284,8 +304,11 @@ private slots:
                 importText(text);
             if (outcome != u"imported"_s) {
                 QCOMPARE(w.snapshot(), before);
-                QCOMPARE(w.f.notifier.toasts,
-                         outcome == u"refused"_s ? QStringList{w.toastText(u"import_not_valid_json"_s)} : QStringList{});
+                const QString told = outcome == u"refused"_s ? w.toastText(u"import_not_valid_json"_s)
+                                     : outcome == u"nothing"_s
+                                         ? QString()
+                                         : Translator::instance().translate(u"import_not_wallet_addresses"_s, {outcome});
+                QCOMPARE(w.f.notifier.toasts, told.isEmpty() ? QStringList{} : QStringList{told});
                 QVERIFY(w.navigator().current() != u"/successCreatePage"_s);
                 continue;
             }

@@ -1,6 +1,7 @@
 // The receive and the invitation screens' controllers: the symbol, the
 // links (current wallet and instance, as they are when the page opens),
-// the amount that changes no code, the pictures by locale and the arrows.
+// the amount that changes no code, an imported wallet's address shown only
+// once its unlock proved it, the pictures by locale and the arrows.
 
 #include "ui/common_utils.h"
 #include "app/translator.h"
@@ -87,6 +88,57 @@ private slots:
     {
         f.open<ReceiveController>()->copyAddress();
         QCOMPARE(QGuiApplication::clipboard()->text(), kAddress);
+    }
+
+    // A wallet from a JSON export holds one secret and the address its file
+    // claimed: the page shows no address, link or code and copies nothing
+    // until the wallet's unlock derives that address from the secret. One
+    // whose secret gives another address stays unshown, and the user is told.
+    void importedAddressShowsOnUnlock_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("its own address") << true;
+        QTest::newRow("another wallet's address") << false;
+    }
+
+    void importedAddressShowsOnUnlock()
+    {
+        QFETCH(bool, own);
+        const CreateWalletEntity wallet =
+                f.addWallet({.name = u"Imported"_s, .words = CoreFixture::kMnemonic, .imported = true,
+                             .claimed = own ? QString() : u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s});
+        f.failureDialogs.clear();
+        f.passwordPrompts = 0;
+
+        auto *receive = f.open<ReceiveController>();
+        QVERIFY(!receive->addressShown());
+        QCOMPARE(receive->walletAddress(), QString());
+        QCOMPARE(receive->receiveLink(), QString());
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        receive->copyAddress();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+
+        f.passwordEntries << CoreFixture::kPassword;
+        receive->unlockAddress();
+        if (own) {
+            QTRY_VERIFY(receive->addressShown());
+            QCOMPARE(receive->walletAddress(), wallet.walletAddress);
+            QCOMPARE(receive->receiveLink(), CommonUtils::walletReceiveUrl(wallet.walletAddress, 3));
+            QVERIFY(Session::instance()->wallet().addressProven());
+            receive->copyAddress();
+            QCOMPARE(QGuiApplication::clipboard()->text(), wallet.walletAddress);
+        } else {
+            QTRY_COMPARE(f.failureDialogs.size(), 1);
+            QCOMPARE(f.failureDialogs.first().message, u"wallet_address_not_its_own"_s);
+            QVERIFY(!receive->addressShown());
+            QCOMPARE(receive->receiveLink(), QString());
+            const auto stored = DBUtil::instance().getCreateWalletById(wallet.id);
+            QVERIFY(stored && stored->size() == 1 && !stored->constFirst().addressProven());
+        }
+        QCOMPARE(f.passwordPrompts, 1);
+        QTRY_VERIFY(!f.busy.isBusy());
+        QVERIFY(DBUtil::instance().deleteWalletById(wallet.id));
+        useWallet(kAddress, 3);
     }
 
     void pictures_data()

@@ -133,6 +133,26 @@ private slots:
         QCOMPARE(readQr(Gallery::child(topItem(), u"posterQr"_s)), std::optional<QString>(kAddress));
     }
 
+    // An imported wallet whose address no unlock has proven yet: no code,
+    // address, copy or share; the unlock in their place.
+    void receiveOfAnImportedWallet()
+    {
+        CreateWalletEntity wallet = Session::instance()->wallet();
+        const CreateWalletEntity shown = wallet;
+        wallet.mnemonic = u"the secret as exported"_s;
+        Session::instance()->setWallet(wallet);
+        shoot(u"receive_unproven"_s, u"/walletReceive"_s);
+        const auto shows = [this](const char *name) {
+            const QQuickItem *item = Gallery::child(topItem(), QString::fromLatin1(name));
+            return item && item->isVisible();
+        };
+        for (const char *name : {"receiveQr", "address", "copyButton", "shareButton"})
+            QVERIFY2(!shows(name), name);
+        for (const char *name : {"addressUnproven", "unlockButton"})
+            QVERIFY2(shows(name), name);
+        Session::instance()->setWallet(shown);
+    }
+
     void posterLandsOnTheDesktop()
     {
         QVERIFY(m_profile.isValid());

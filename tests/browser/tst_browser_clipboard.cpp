@@ -1,0 +1,73 @@
+// A page that copies on the user's click in a real web view: the engine lets
+// it replace what the user had copied from the wallet, and the wallet says
+// so, naming the page's host.
+
+#include "ui/common_utils.h"
+#include "web_view_fixture.h"
+
+#include <QClipboard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An address of the page's own, in a field it selects and copies at any
+// click (the older command, which engines still allow on a click).
+const QString kPageAddress = u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s;
+const QByteArray kCopyingPage =
+    "<!doctype html><title>Copying</title>"
+    "<input id='pay' value='NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu'>"
+    "<script>document.addEventListener('click', function () {"
+    "  document.getElementById('pay').select();"
+    "  console.log('clip:exec:' + document.execCommand('copy'));"
+    "});"
+    "console.log('page:ready');</script>";
+
+}
+
+class tst_BrowserClipboard : public QObject, protected WebViewFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(start(&error), qPrintable(error));
+        m_site.add(u"/copying.html"_s, kCopyingPage);
+    }
+
+    void cleanup() { leaveAfterFailure(); }
+
+    // The user copies the wallet's address, then clicks in the page: the
+    // page's copy takes the clipboard, and a toast names the page's host.
+    // The wallet's own copy, the page still shown, is not told; the page's
+    // next copy is.
+    void aPageThatCopiesOnAClickIsTold()
+    {
+        WebViewController *web = openPage(m_site, m_site.url(u"/copying.html"_s));
+        QVERIFY(web);
+        const QString told = translated(u"web_view_clipboard_changed"_s, {m_site.url(u"/"_s).host()});
+        m_app.notifier.toasts.clear();
+        CommonUtils::copy(m_alice.walletAddress);
+        QCOMPARE(m_app.notifier.toasts, QStringList{});
+
+        clickInThePage();
+        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 1, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList{told}, StepMs);
+
+        web->copyUrl();   // the wallet's own copy: the page's link
+        QVERIFY(QGuiApplication::clipboard()->text() != kPageAddress);
+        QCOMPARE(m_app.notifier.toasts, QStringList{told});
+
+        clickInThePage();
+        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 2, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, (QStringList{told, told}), StepMs);
+    }
+};
+
+WEB_VIEW_TEST_MAIN(tst_BrowserClipboard)
+
+#include "tst_browser_clipboard.moc"
