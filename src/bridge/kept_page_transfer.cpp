@@ -19,7 +19,7 @@ using Record = WalletTransRecordEntity;
 using Standing = KeptPageTransfer::Standing;
 
 // Newest first: the first of them still open that the node has not settled.
-QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, QList<Record> records)
+QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, const Clock *clock, QList<Record> records)
 {
     if (records.isEmpty())
         return QtFuture::makeReadyFuture(Found());
@@ -27,21 +27,23 @@ QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, QList<Record> rec
     // Another one's settlement on the way may have set this one aside.
     const auto now = store->findTransRecordById(listed.id);
     if (!now || !now->has_value() || (*now)->fate != Record::Open || !(*now)->hasMail())
-        return firstUnsettled(context, store, std::move(records));
+        return firstUnsettled(context, store, clock, std::move(records));
     const Record record = **now;
-    const auto next = [context, store, records] { return firstUnsettled(context, store, records); };
+    const auto next = [context, store, clock, records] { return firstUnsettled(context, store, clock, records); };
     const auto named = [record](Standing standing) {
         return QtFuture::makeReadyFuture(Found(KeptPageTransfer{record, standing}));
     };
-    return Async::on(context, MailResend::standing(context, *store, record))
+    return Async::on(context, MailResend::standing(context, *store, *clock, record))
         .then([context, store, record, next, named](const MailResend::Reach &reach) {
             switch (reach.standing) {
             case MailResend::Standing::NotTaken:
                 return named(Standing::NotTaken);
+            case MailResend::Standing::Behind:
+                return named(Standing::Behind);
             case MailResend::Standing::Unknown:
                 return named(Standing::Unknown);
-            case MailResend::Standing::OtherChain:
-                return next();   // set aside: this chain will never take it
+            case MailResend::Standing::Displaced:
+                return next();   // set aside: another kept mail took its height
             case MailResend::Standing::Taken:
                 break;
             }
@@ -70,8 +72,8 @@ QString KeptPageTransfer::subjectOf(const QUrl &origin, const QString &payee, qi
                                     {"units", units.toString().toStdString()}});
 }
 
-QFuture<Found> KeptPageTransfer::find(QObject *context, DBUtil &store, qint64 instance, const QString &payer,
-                                      const QString &subject)
+QFuture<Found> KeptPageTransfer::find(QObject *context, DBUtil &store, const Clock &clock, qint64 instance,
+                                      const QString &payer, const QString &subject)
 {
     const auto kept = store.findLiveTransRecords(kTansType, instance, subject, payer);
     if (!kept) {
@@ -79,5 +81,5 @@ QFuture<Found> KeptPageTransfer::find(QObject *context, DBUtil &store, qint64 in
         qWarning().noquote() << "the kept transfers of a page were not read:" << kept.error().detail;
         return QtFuture::makeReadyFuture(Found());
     }
-    return firstUnsettled(context, &store, *kept);
+    return firstUnsettled(context, &store, &clock, *kept);
 }

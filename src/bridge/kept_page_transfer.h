@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class Clock;
 class DBUtil;
 class QObject;
 
@@ -24,8 +25,9 @@ struct KeptPageTransfer
     static constexpr qint64 kTansType = 5;
 
     enum class Standing {
-        NotTaken,   // the account's counter is below its height
+        NotTaken,   // the account's counter is one below its height
         Taken,      // at or past it, and the node has not settled it: on its way
+        Behind,     // further below, and nobody shows it: the count may lag, or the chain be another
         Unknown,    // the node could not be asked
     };
 
@@ -37,8 +39,9 @@ struct KeptPageTransfer
 
     // The newest such transfer of the payer on the instance that has not
     // settled, with its standing; none when there is none. A kept transfer
-    // the node shows settled is noted so on the way and passed by. The
-    // continuations run for the context.
-    static QFuture<std::optional<KeptPageTransfer>> find(QObject *context, DBUtil &store, qint64 instance,
-                                                         const QString &payer, const QString &subject);
+    // the node shows settled is noted so on the way and passed by, as is one
+    // whose height another kept mail took. The continuations run for the
+    // context.
+    static QFuture<std::optional<KeptPageTransfer>> find(QObject *context, DBUtil &store, const Clock &clock,
+                                                         qint64 instance, const QString &payer, const QString &subject);
 };

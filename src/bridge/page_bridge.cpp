@@ -636,7 +636,8 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
             // The same purchase asked for again (a page told "status
             // unknown" retries): the dialog names the one kept, with what
             // the chain says of it.
-            return Async::on(screen, KeptPageTransfer::find(screen, *m_services.store, instance, payer, subject))
+            return Async::on(screen, KeptPageTransfer::find(screen, *m_services.store, *m_services.clock, instance,
+                                                            payer, subject))
                 .then([this, entity, amount, origin, busy = std::move(busy), turn,
                        subject](const std::optional<KeptPageTransfer> &kept) mutable {
                     busy.reset();
@@ -657,6 +658,8 @@ QVariantMap PageBridge::earlierTransferProperties(const std::optional<KeptPageTr
             return {u"taken"_s, u"bridge_transfer_earlier_taken"_s};
         case KeptPageTransfer::Standing::NotTaken:
             return {u"notTaken"_s, u"bridge_transfer_earlier_not_taken"_s};
+        case KeptPageTransfer::Standing::Behind:
+            return {u"behind"_s, u"bridge_transfer_earlier_behind"_s};
         case KeptPageTransfer::Standing::Unknown:
             break;
         }
@@ -687,9 +690,9 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
     // Unless the chain has taken the kept one, the new mail takes its
     // height: the chain takes one of the two at most. Taken, the user
     // confirms paying again knowing it.
-    std::optional<qint64> replacing;
+    std::optional<ScreenContext::Replacing> replacing;
     if (earlier.kept && earlier.kept->standing != KeptPageTransfer::Standing::Taken)
-        replacing = earlier.kept->record.id;
+        replacing = ScreenContext::Replacing{earlier.kept->record.id, earlier.kept->record.height};
     ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
         .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn, subject = earlier.subject,
@@ -746,12 +749,6 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                     case TransactionOutcome::Cancelled:
                         noteUserRefusal(origin);
                         replyCancel(origin);
-                        return;
-                    case TransactionOutcome::Repeated:
-                        // The kept one's height was taken meanwhile: nothing
-                        // new went, and the page follows the kept hash.
-                        OutcomePresenter::present(*screen, outcome, {});
-                        replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
                         return;
                     default:
                         break;

@@ -33,12 +33,19 @@ public:
     // The loading view the same way (work a page starts while it opens).
     BusyHold holdLoadingView() const;
 
-    // The kept record of a transaction whose result page sent the user back
-    // to send it anew (its mail will not land as it stands): the screen's
-    // next transaction takes that mail's height. The transaction road reads
-    // and clears it.
-    std::optional<qint64> replacing() const { return m_replacing; }
-    void setReplacing(std::optional<qint64> recordId) { m_replacing = recordId; }
+    // The kept record of a transaction the screen sends anew (its mail will
+    // not land as it stands), the height its verdict judged free for the
+    // new one, and whether the kept one counts no more once the new one has
+    // left (the user chose to pay again after it). The transaction road
+    // reads and clears it.
+    struct Replacing
+    {
+        qint64 recordId = 0;
+        qint64 height = 0;
+        bool setsAside = false;
+    };
+    std::optional<Replacing> replacing() const { return m_replacing; }
+    void setReplacing(std::optional<Replacing> replacing) { m_replacing = replacing; }
 
 signals:
     void closedChanged();
@@ -51,5 +58,5 @@ protected:
 private:
     PageServices m_services;
     bool m_closed = false;
-    std::optional<qint64> m_replacing;
+    std::optional<Replacing> m_replacing;
 };

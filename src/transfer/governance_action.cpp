@@ -94,7 +94,7 @@ QFuture<TransactionOutcome> GovernanceRoad::travel(ScreenContext &screen, const 
             }
             Async::on(context, OutcomePresenter::present(*context, outcome, spec))
                 .then([followUp](const QVariant &result) {
-                    if (followUp && result.toString() != OutcomeTable::kResend)
+                    if (followUp && !OutcomeTable::resendOf(result))
                         followUp();
                 });
             return outcome;

@@ -4,6 +4,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
+#include "transfer/mail_resend.h"
 #include "transfer/settled_records.h"
 
 namespace {
@@ -13,6 +14,32 @@ using Verdict = LostAnswerLookup::Verdict;
 QFuture<Verdict> ready(Verdict verdict)
 {
     return QtFuture::makeReadyFuture(verdict);
+}
+
+// The explorer kept answering that it has no such transaction: the kept
+// mail's counter says whether the chain took it. A record kept before mails
+// were has nothing to read: the explorer's word stands.
+QFuture<Verdict> byCounter(QObject *context, Clock *clock, const QString &hash)
+{
+    DBUtil &store = DBUtil::instance();
+    const auto record = store.findTransRecordByHash(hash);
+    if (!record || !record->has_value() || !(*record)->hasMail())
+        return ready(Verdict::NotFound);
+    return Async::on(context, MailResend::standing(context, store, *clock, **record))
+        .then([](const MailResend::Reach &reach) {
+            switch (reach.standing) {
+            case MailResend::Standing::Taken:
+                return Verdict::Known;
+            case MailResend::Standing::NotTaken:
+            case MailResend::Standing::Displaced:
+                return Verdict::NotFound;
+            case MailResend::Standing::Behind:
+            case MailResend::Standing::Unknown:
+                break;
+            }
+            return Verdict::Unknown;
+        })
+        .future();
 }
 
 QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int left)
@@ -27,7 +54,7 @@ QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int
             if (!found.ok() && found.error().kind != NetError::Kind::Refused)
                 return ready(Verdict::Unknown);
             if (left <= 1)
-                return ready(Verdict::NotFound);   // the explorer kept answering that it has no such transaction
+                return byCounter(context, clock, hash);
             return Async::on(context, clock->delay(LostAnswerLookup::kDelayMs, context))
                 .then([context, clock, hash, left] { return lookUp(context, clock, hash, left - 1); })
                 .unwrap()

@@ -6,21 +6,24 @@
 class Clock;
 class QObject;
 
-// Whether the chain took a transaction whose broadcast answer was lost. A
-// node or explorer a few seconds behind does not know a fresh hash yet, so
-// "not found" (a refusal, or an answer without a transaction) is believed
-// only after kLookUps look-ups, 2 s apart; any other failure stops at
-// Unknown. Either way what goes again is the mail kept for it, never a new
-// one, so a late landing is never paid twice.
+// Whether the chain took a transaction whose broadcast answer was lost. The
+// explorer is asked kLookUps times, 2 s apart; any failure but "not found"
+// (a refusal, or an answer without a transaction) stops at Unknown. An
+// explorer that still does not know the hash may only be slow: the account's
+// counter of its kept mail decides then. At or past the mail's height, with
+// no other kept mail shown there, the chain took it; only below its height
+// was it not sent (a count further below may lag: unknown), and an
+// unreadable counter leaves it unknown. Either way what goes again is the
+// mail kept for it, never a new one, so a late landing is never paid twice.
 struct LostAnswerLookup
 {
     static constexpr int kLookUps = 5;
     static constexpr int kDelayMs = 2000;
 
     enum class Verdict {
-        Known,      // the chain has it, settled or not
-        Unknown,    // the explorer could not be asked
-        NotFound,   // still unknown after every look-up: it was not sent
+        Known,      // the chain has it, settled or not, or its counter shows it taken
+        Unknown,    // the explorer or the counter could not be asked, or the count reads behind it
+        NotFound,   // the counter below its height (or its height another's): it was not sent
     };
 
     // Looks the hash up on that schedule; the delays come from the clock,

@@ -1,14 +1,19 @@
 #include "transfer/mail_resend.h"
 
+#include "app/clock.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
 #include "transfer/settled_records.h"
 
 #include <QDebug>
+#include <QHash>
+
+#include <algorithm>
 
 using Result = MailResend::Result;
 using Standing = MailResend::Standing;
+using Reach = MailResend::Reach;
 using Record = WalletTransRecordEntity;
 using Detail = NetResult<std::optional<WalletTxDetailEntity>>;
 
@@ -20,39 +25,33 @@ QFuture<T> ready(T value)
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
-using Reach = MailResend::Reach;
-
-// The mail can never land here: set aside.
-Standing setAside(DBUtil *store, const Record &record, const char *why)
+// When reads first found each kept mail (by hash) behind its counter, until
+// a read finds it otherwise. A count below a mail proves nothing at once: it
+// must stay so, read again, before anything follows from it. Not kept
+// across runs of the wallet: a new run reads again.
+QHash<QString, qint64> &behindSince()
 {
-    qInfo().noquote() << why << record.hash;
-    if (!store->setTransRecordFate(record.id, Record::Void))
-        qWarning().noquote() << "a kept mail that cannot land was not set aside:" << record.hash;
-    return Standing::OtherChain;
+    static QHash<QString, qint64> since;
+    return since;
 }
 
-// A mail seen taken whose counter is now below it: this chain's explorer or
-// node knowing the hash says the counter lags; nobody knowing it, another
-// chain (a network started afresh). Unasked, nothing is decided.
-QFuture<Standing> belowOnceTaken(QObject *context, DBUtil *store, const Record &record)
+// A read that is not behind ends what reads behind had found.
+Reach decided(const Record &record, Reach reach)
 {
-    return Async::on(context, Apis::findTxByHash(record.hash))
-        .then([context, store, record](const NetResult<std::optional<GetTxListContent>> &row) {
-            if (row.ok() && row.value())
-                return ready(Standing::Taken);
-            const bool explorerUnknown = row.ok() || row.error().kind == NetError::Kind::Refused;
-            return Async::on(context, MailResend::nodeDetail(context, record))
-                .then([store, record, explorerUnknown](const Detail &detail) {
-                    if (detail.ok() && detail.value())
-                        return Standing::Taken;
-                    if (!detail.ok() || !explorerUnknown)
-                        return Standing::Unknown;
-                    return setAside(store, record, "a kept mail once taken is unknown to this chain, set aside:");
-                })
-                .future();
-        })
-        .unwrap()
-        .future();
+    if (reach.standing != Standing::Behind && reach.standing != Standing::Unknown)
+        behindSince().remove(record.hash);
+    return reach;
+}
+
+Reach behind(const Record &record, qint64 count, const Clock &clock)
+{
+    const qint64 now = clock.now().toMSecsSinceEpoch();
+    auto since = behindSince().find(record.hash);
+    if (since == behindSince().end())
+        since = behindSince().insert(record.hash, now);
+    Reach reach{Standing::Behind, count};
+    reach.behindMs = std::max<qint64>(0, now - *since);
+    return reach;
 }
 
 // The first of the other kept mails at the height that the chain shows
@@ -67,8 +66,10 @@ QFuture<Reach> displacedBy(QObject *context, DBUtil *store, const Record &record
             if (!row)
                 return displacedBy(context, store, record, rivals, taken);
             SettledRecords::seen(*store, *row);
-            setAside(store, record, "a kept mail whose height another kept mail took, set aside:");
-            return ready(Reach{Standing::OtherChain, taken.count, rival.hash});
+            qInfo().noquote() << "a kept mail whose height another kept mail took, set aside:" << record.hash;
+            if (!store->setTransRecordFate(record.id, Record::Void))
+                qWarning().noquote() << "a kept mail that cannot land was not set aside:" << record.hash;
+            return ready(Reach{Standing::Displaced, taken.count, rival.hash});
         })
         .unwrap()
         .future();
@@ -97,37 +98,68 @@ QFuture<Reach> atItsHeight(QObject *context, DBUtil *store, const Record &record
         .future();
 }
 
-// Below the height by more than one: the chain takes the mail only after
-// every height between, and only the wallet's kept mails can take those.
-// One missing means the chain cannot take it as it stands (started afresh);
-// the lowest once taken says whether the counter lags or the chain is
-// another.
-QFuture<Reach> belowAGap(QObject *context, DBUtil *store, const Record &record, qint64 count)
+// Whether every height between the count and the record's is held by a
+// mail of sentFirst on its counter, never taken: those go again first, so
+// this one can land after them. Nothing else fills a height: a transfer or
+// another subject's mail is sent again by nobody before this one.
+bool filledBelow(const Record &record, qint64 count, const QList<Record> &sentFirst)
 {
-    std::optional<Record> lowest;
-    for (qint64 height = count + 1; height < record.height; ++height) {
-        Record at = record;
-        at.height = height;
-        at.hash.clear();
-        const auto kept = store->findTransRecordsSharingHeight(at);
-        if (!kept)
-            return ready(Reach{Standing::Unknown, count});
-        if (kept->isEmpty())
-            return ready(Reach{setAside(store, record, "a kept mail below a gap no kept mail fills, set aside:"), count});
-        if (height == count + 1)
-            lowest = kept->constFirst();
-    }
-    if (!lowest->wasTaken())
-        return ready(Reach{Standing::NotTaken, count});
-    return Async::on(context, belowOnceTaken(context, store, *lowest))
-        .then([store, record, count](Standing standing) {
-            if (standing == Standing::Taken)   // the counter lags
-                return Reach{Standing::NotTaken, count};
-            if (standing == Standing::OtherChain)
-                standing = setAside(store, record, "a kept mail above one of another chain, set aside:");
-            return Reach{standing, count};
+    for (qint64 height = count + 1; height < record.height; ++height)
+        if (std::none_of(sentFirst.cbegin(), sentFirst.cend(), [&record, height](const Record &other) {
+                return other.height == height && other.hash != record.hash && !other.wasTaken()
+                       && other.walletAddress == record.walletAddress
+                       && other.counterInstance == record.counterInstance
+                       && other.counterToken == record.counterToken;
+            }))
+            return false;
+    return true;
+}
+
+// The count below a height once taken, or below the height between: the
+// chain showing the hash says the count lags; nobody showing it, the chain
+// reads behind the mail, as one started afresh would and as a lagging node
+// does. Asked nothing sure (the explorer down and the node not showing it,
+// or the node down), nothing is decided.
+QFuture<Reach> belowIt(QObject *context, DBUtil *store, const Clock *clock, const Record &record, qint64 count)
+{
+    return Async::on(context, Apis::findTxByHash(record.hash))
+        .then([context, store, clock, record, count](const NetResult<std::optional<GetTxListContent>> &row) {
+            const auto shows = [store, count](const GetTxListContent &shown) {
+                SettledRecords::seen(*store, shown);
+                return Reach{Standing::Taken, count};
+            };
+            if (row.ok() && row.value())
+                return ready(shows(*row.value()));
+            const bool explorerAnswered = row.ok() || row.error().kind == NetError::Kind::Refused;
+            return Async::on(context, MailResend::nodeDetail(context, record))
+                .then([clock, record, count, explorerAnswered, shows](const Detail &detail) {
+                    if (detail.ok() && detail.value())
+                        return shows(MailResend::rowOf(*detail.value()));
+                    if (!detail.ok() || !explorerAnswered)
+                        return Reach{Standing::Unknown, count};
+                    return behind(record, count, *clock);
+                })
+                .future();
         })
+        .unwrap()
         .future();
+}
+
+Result byStanding(Standing standing)
+{
+    switch (standing) {
+    case Standing::Taken:
+        return Result::Taken;
+    case Standing::Displaced:
+        return Result::Displaced;
+    case Standing::Behind:
+        return Result::Behind;
+    case Standing::NotTaken:
+        return Result::Refused;
+    case Standing::Unknown:
+        break;
+    }
+    return Result::Unanswered;
 }
 
 }
@@ -183,74 +215,65 @@ QFuture<std::optional<GetTxListContent>> MailResend::shown(QObject *context, con
         .future();
 }
 
-QFuture<MailResend::Reach> MailResend::standing(QObject *context, DBUtil &store, const Record &record)
+QFuture<Reach> MailResend::standing(QObject *context, DBUtil &store, const Clock &clock, const Record &record,
+                                    const QList<Record> &sentFirst)
 {
     DBUtil *kept = &store;
+    const Clock *time = &clock;
     return Async::on(context, counter(record))
-        .then([context, kept, record](const NetResult<qint64> &count) {
+        .then([context, kept, time, record, sentFirst](const NetResult<qint64> &count) {
             if (!count.ok())
                 return ready(Reach{});
             const qint64 at = count.value();
             if (at >= record.height)
                 return atItsHeight(context, kept, record, at);
-            if (record.wasTaken())
-                return Async::on(context, belowOnceTaken(context, kept, record))
-                    .then([at](Standing standing) { return Reach{standing, at}; })
-                    .future();
-            if (at + 1 < record.height)
-                return belowAGap(context, kept, record, at);
-            return ready(Reach{Standing::NotTaken, at});
+            // One below a mail never taken: the next height is its own; lower,
+            // where mails sent again first fill the heights between.
+            // Otherwise the same as a count below a mail once taken.
+            if (!record.wasTaken() && filledBelow(record, at, sentFirst))
+                return ready(Reach{Standing::NotTaken, at});
+            return belowIt(context, kept, time, record, at);
         })
         .unwrap()
+        .then([record](const Reach &reach) { return decided(record, reach); })
         .future();
 }
 
-QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Record &record)
+QFuture<MailResend::Resent> MailResend::resend(QObject *context, DBUtil &store, const Clock &clock,
+                                               const Record &record, const QList<Record> &sentFirst)
 {
     DBUtil *kept = &store;
+    const Clock *time = &clock;
+    const auto resent = [](Result result, const Reach &reach = {}) { return Resent{result, reach}; };
+    const auto byReach = [resent](const Reach &reach) { return resent(byStanding(reach.standing), reach); };
     // Signed for another network: this one's node is not the one to judge it.
     if (!record.ofNetwork(Record::networkInUse())) {
         qInfo().noquote() << "kept mail of another network not sent:" << record.hash;
-        return ready(Result::Unanswered);
+        return ready(resent(Result::Unanswered));
     }
-    const auto byStanding = [](Standing standing) {
-        switch (standing) {
-        case Standing::Taken:
-            return Result::Taken;
-        case Standing::OtherChain:
-            return Result::OtherChain;
-        case Standing::NotTaken:
-            return Result::Refused;
-        case Standing::Unknown:
-            break;
-        }
-        return Result::Unanswered;
-    };
     // The chain took it once: it is the chain's, whatever the counter says now.
     if (record.wasTaken())
-        return Async::on(context, standing(context, store, record))
-            .then([byStanding](const Reach &reach) { return byStanding(reach.standing); })
-            .future();
+        return Async::on(context, standing(context, store, clock, record, sentFirst)).then(byReach).future();
     return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
-        .then([context, kept, record, byStanding](const NetResult<BroadcastMailTxEntity> &answer) {
+        .then([context, kept, time, record, sentFirst, resent, byReach](const NetResult<BroadcastMailTxEntity> &answer) {
             // The record's time stays the first sending's: the user is asked
             // about a mail on its way by how long ago it was first sent.
             if (answer.ok() && answer.value().isAccepted()) {
                 qInfo().noquote() << "kept mail sent again:" << record.hash;
-                return ready(Result::Sent);
+                return ready(resent(Result::Sent));
             }
             if (!answer.ok() && heldAlready(answer.error())) {
                 qInfo().noquote() << "kept mail held by the node already:" << record.hash;
-                return ready(Result::Held);
+                return ready(resent(Result::Held));
             }
             if (!answer.ok() && answer.error().kind != NetError::Kind::Refused
                 && answer.error().kind != NetError::Kind::Unreadable)
-                return ready(Result::Unanswered);
-            return Async::on(context, standing(context, *kept, record))
-                .then([record, byStanding](const Reach &reach) {
+                return ready(resent(Result::Unanswered));
+            return Async::on(context, standing(context, *kept, *time, record, sentFirst))
+                .then([record, byReach](const Reach &reach) {
                     if (reach.standing == Standing::NotTaken)
                         qInfo().noquote() << "kept mail refused and not taken:" << record.hash;
-                    return byStanding(reach.standing);
+                    return byReach(reach);
                 })
                 .future();
         })

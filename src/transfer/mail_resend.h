@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class Clock;
 class DBUtil;
 class QObject;
 
@@ -20,38 +21,56 @@ class QObject;
 // mail per height on each counter (see RepeatGuard).
 struct MailResend
 {
+    // Where a kept mail stands by its counter.
+    enum class Standing {
+        NotTaken,     // the count one below its height (or lower, sentFirst filling the heights between): it can land
+        Taken,        // at or past it, and no other kept mail shown there; or the chain shows it
+        // It can never land here, and the record is set Void: another kept
+        // mail of the counter is shown at its height (takenBy).
+        Displaced,
+        // The count below a height once seen taken, or below a height
+        // between that no mail of sentFirst fills (nothing else is sent
+        // again before it), and nobody shows the hash. What a chain
+        // started afresh shows, and what a node behind a load balancer
+        // shows too: a suspicion only, nothing is set aside.
+        Behind,
+        Unknown,      // the node (or, where it decides, the explorer) could not be asked
+    };
+    struct Reach
+    {
+        Standing standing = Standing::Unknown;
+        qint64 count = -1;      // the counter as read; -1 when it could not be
+        QString takenBy;        // Displaced: the kept mail shown at its height
+        qint64 behindMs = 0;    // Behind: how long reads have found it so (0 at the first)
+    };
+
     enum class Result {
         Sent,         // the node took it now
         Held,         // the node holds it already and has not counted it: on its way
         Taken,        // refused, but its height is taken: the chain holds it, as far as anyone can tell
         Refused,      // refused and not taken: it will not land as it stands; it stays kept,
                       // and a new mail for it takes its height
-        OtherChain,   // it can never land here (the record is set Void)
+        Displaced,    // another kept mail took its height (the record is set Void)
+        Behind,       // refused, and the count reads below it (see Standing::Behind)
         Unanswered,   // the node could not be asked, or its answer was lost
     };
-
-    // Where a kept mail stands by its counter.
-    enum class Standing {
-        NotTaken,     // below its height, every height between held by a kept mail of the wallet
-        Taken,        // at or past it, and no other kept mail shown there
-        // It can never land here, and the record is set Void: another kept
-        // mail is shown at its height (takenBy); or the counter is below a
-        // height once seen taken, or below a height between that no kept
-        // mail of the wallet holds, and nobody knows the hash: the chain
-        // was started afresh.
-        OtherChain,
-        Unknown,      // the node (or, where it decides, the explorer) could not be asked
-    };
-    struct Reach
+    struct Resent
     {
-        Standing standing = Standing::Unknown;
-        qint64 count = -1;   // the counter as read; -1 when it could not be
-        QString takenBy;     // OtherChain: the kept mail shown at its height, if that is why
+        Result result = Result::Unanswered;
+        Reach reach;   // the counter's standing, where it was read
     };
 
-    // The record's mail (hasMail()); the continuations run for the context.
-    static QFuture<Result> resend(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
-    static QFuture<Reach> standing(QObject *context, DBUtil &store, const WalletTransRecordEntity &record);
+    // The record's mail (hasMail()); the continuations run for the context,
+    // the clock times how long the count has read behind a mail. sentFirst:
+    // the kept mails the caller sends again before this one (a guard's look
+    // over a subject), the only ones that fill a height between the count
+    // and this mail's.
+    static QFuture<Resent> resend(QObject *context, DBUtil &store, const Clock &clock,
+                                  const WalletTransRecordEntity &record,
+                                  const QList<WalletTransRecordEntity> &sentFirst = {});
+    static QFuture<Reach> standing(QObject *context, DBUtil &store, const Clock &clock,
+                                   const WalletTransRecordEntity &record,
+                                   const QList<WalletTransRecordEntity> &sentFirst = {});
     // The counter the record's height was read on, as the node has it now
     // (no toast: the caller tells the user).
     static QFuture<NetResult<qint64>> counter(const WalletTransRecordEntity &record);

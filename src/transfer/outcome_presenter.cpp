@@ -28,19 +28,22 @@ QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const Transac
         return closed;
     // Sent anew: a record kept before mails were names nothing that can
     // still land. One with its mail stays, and the screen's next
-    // transaction takes its height; the one the chain shows there sets the
-    // other aside.
+    // transaction takes the height the result page judged free (its own,
+    // where the one the chain shows there sets the other aside).
     return Async::on(&screen, closed)
         .then([&screen, store = services.store, id = *outcome.recordId](const QVariant &result) {
-            if (result.toString() != OutcomeTable::kResend)
+            const std::optional<OutcomeTable::Resend> resend = OutcomeTable::resendOf(result);
+            if (!resend)
                 return result;
             const auto record = store->findTransRecordById(id);
             if (!record || !record->has_value())
                 return result;
-            if ((*record)->hasMail())
-                screen.setReplacing(id);
-            else if (!store->deleteTransRecordById(id))
-                qWarning("the record of a transaction that never left was not removed");
+            if (!(*record)->hasMail()) {
+                if (!store->deleteTransRecordById(id))
+                    qWarning("the record of a transaction that never left was not removed");
+            } else if (resend->height > 0) {
+                screen.setReplacing(ScreenContext::Replacing{id, resend->height, resend->setsAside});
+            }
             return result;
         })
         .future();

@@ -17,6 +17,19 @@ ResultSpec ResultSpec::governance(const QString &flag)
     return {{{u"fromWalletVotePage"_s, true}, {flag, true}}};
 }
 
+QVariant OutcomeTable::resend(const Resend &resend)
+{
+    return QVariantMap{{u"resendAt"_s, resend.height}, {u"setsAside"_s, resend.setsAside}};
+}
+
+std::optional<OutcomeTable::Resend> OutcomeTable::resendOf(const QVariant &result)
+{
+    const QVariantMap map = result.toMap();
+    if (!map.contains(u"resendAt"_s))
+        return std::nullopt;
+    return Resend{map.value(u"resendAt"_s).toLongLong(), map.value(u"setsAside"_s).toBool()};
+}
+
 FailureDialog OutcomeTable::broadcastFailed()
 {
     return {u"broadcast_transaction_failed"_s, {}, u"close"_s, u"operate_again"_s};

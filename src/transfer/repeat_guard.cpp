@@ -49,6 +49,7 @@ int weight(const Finding &finding)
     case Verdict::Settled:
         return 2;
     case Verdict::Unanswered:
+    case Verdict::ReadsBehind:
         return 3;
     case Verdict::OnItsWay:
     case Verdict::SentAgain:
@@ -90,8 +91,10 @@ bool namesSubject(const WalletTxDetailEntity &detail, const Json &subject)
 class MailJudge : public std::enable_shared_from_this<MailJudge>
 {
 public:
-    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QString sender)
-        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_sender(std::move(sender))
+    MailJudge(QObject *context, DBUtil &store, const Clock &clock, const RepeatGuard &guard, QString sender,
+              QList<Record> look)
+        : m_context(context), m_store(&store), m_clock(&clock), m_guard(guard), m_sender(std::move(sender)),
+          m_look(std::move(look))
     {
     }
 
@@ -128,34 +131,37 @@ private:
             return legacy(record);
         }
         auto self = shared_from_this();
-        return Async::on(m_context, MailResend::standing(m_context, *m_store, record))
+        return Async::on(m_context, MailResend::standing(m_context, *m_store, *m_clock, record, m_look))
             .then([self, record, askedAbout](const MailResend::Reach &reach) {
-                switch (reach.standing) {
-                case MailResend::Standing::Unknown:
-                    break;
-                case MailResend::Standing::OtherChain:
-                    return ready(self->told(record, reach.takenBy));
-                case MailResend::Standing::NotTaken:
-                    return self->notTaken(record, askedAbout);
-                case MailResend::Standing::Taken:
-                    // Its height is taken: the user's "pay again" after it
-                    // lets a new mail through at the counter's next height.
-                    if (askedAbout)
-                        return ready(self->setAside(record));
-                    if (self->ownSubjectElsewhere(record)) {
-                        // The chain may refuse the new one while this one
-                        // waits for its block: the user is then told which.
-                        self->m_waiting = record;
-                        return ready(Finding{});
-                    }
-                    if (record.fate == Record::Settled)
-                        return self->settled(record, true, record.settledHeight);
-                    return self->taken(record);
-                }
-                return ready(found(Verdict::Unanswered, record.hash));
+                return self->reached(record, reach, askedAbout, false);
             })
             .unwrap()
             .future();
+    }
+
+    // What a reading of the record's counter makes of it (0); refusedNow:
+    // the very mail was just sent again and refused.
+    QFuture<Result> reached(const Record &record, const MailResend::Reach &reach, bool askedAbout, bool refusedNow)
+    {
+        if (reach.standing == MailResend::Standing::Unknown)
+            return ready(found(Verdict::Unanswered, record.hash));
+        if (reach.standing == MailResend::Standing::Displaced)
+            return ready(told(record, reach.takenBy));
+        if (askedAbout)
+            return ready(payingAgain(record, reach));
+        if (ownSubjectElsewhere(record)) {
+            // A subject of its own, taken or not: the chain may refuse the
+            // new one while this one waits, and the user is then told which.
+            m_waiting = record;
+            return ready(Finding{});
+        }
+        if (reach.standing == MailResend::Standing::NotTaken)
+            return refusedNow ? ready(giveItsHeight(record)) : notTaken(record);
+        if (reach.standing == MailResend::Standing::Behind)
+            return ready(readsBehind(record, reach));
+        if (record.fate == Record::Settled)
+            return settled(record, true, record.settledHeight);
+        return taken(record);
     }
 
     // Whether a new mail could take the record's height: the same account's
@@ -174,26 +180,45 @@ private:
         return asksTheSame && !asksTheSame(record.mail) && !sharesCounter(record);
     }
 
-    // Not taken yet, and it can land. Where it asks what is asked now, it
-    // goes again as it was signed; else (or the user chose a new mail after
-    // it) the new choice takes its height. A mail on another counter is a
-    // subject of its own: left as it stands.
-    QFuture<Result> notTaken(const Record &record, bool askedAbout)
+    // The user, asked about this mail, chose to pay again. Not taken, the
+    // new mail takes its height; taken, it counts no more once the new one
+    // has left; read behind, so too, and the new one takes the count as the
+    // verdict read it, which the chain refuses while it holds this one.
+    Finding payingAgain(const Record &record, const MailResend::Reach &reach)
     {
-        if (askedAbout)
-            return ready(takeItsHeight(record));
-        if (ownSubjectElsewhere(record)) {
-            m_waiting = record;
-            return ready(Finding{});
-        }
+        if (reach.standing == MailResend::Standing::NotTaken)
+            return takeItsHeight(record);
+        if (reach.standing == MailResend::Standing::Behind && sharesCounter(record) && !m_signAt)
+            m_signAt = reach.count + 1;
+        m_setAsideOnceSent = record.hash;
+        return Finding{};
+    }
+
+    // Not taken yet, and it can land. Where it asks what is asked now, or
+    // the new choice took another kept mail's height already (two heights
+    // of one subject, kept before one height per subject was), it goes
+    // again as it was signed; else the new choice takes its height.
+    QFuture<Result> notTaken(const Record &record)
+    {
         const auto &asksTheSame = m_guard.asksTheSame;
-        if (!asksTheSame || asksTheSame(record.mail))
+        if (!asksTheSame || asksTheSame(record.mail) || (m_signAt && *m_signAt != record.height))
             return sendAgain(record);
-        // Two kept mails at two heights, neither taken (kept before one
-        // height per subject was): the other one goes again.
-        if (m_signAt && *m_signAt != record.height)
-            return sendAgain(record);
-        return ready(takeItsHeight(record));
+        return ready(giveItsHeight(record));
+    }
+
+    // The count reads below it and nobody shows it: refused while that may
+    // be a lag; once it has read so for the time a block takes to be made
+    // and listed, the user decides. The height a new mail would take on the
+    // same counter is the count as read: one the chain refuses while it
+    // holds this mail.
+    Finding readsBehind(const Record &record, const MailResend::Reach &reach)
+    {
+        Finding finding = found(Verdict::ReadsBehind, record.hash);
+        finding.behindMs = reach.behindMs;
+        finding.askFirst = reach.behindMs >= RepeatGuard::kBlockMadeAndListedMs;
+        if (sharesCounter(record))
+            finding.height = reach.count + 1;
+        return finding;
     }
 
     // The new mail takes the kept one's height, so that the chain takes one
@@ -213,35 +238,32 @@ private:
         return finding;
     }
 
-    // Not taken yet: the very mail the user authorised goes again.
+    // The same, unasked: a kept mail that gives its height for longer than
+    // the bound is put to the user, as one on its way would be.
+    Finding giveItsHeight(const Record &record)
+    {
+        const Finding finding = takeItsHeight(record);
+        return finding.verdict == Verdict::SignAtHeight ? aged(finding, record) : finding;
+    }
+
+    // Not taken yet: the very mail the user authorised goes again. Refused,
+    // the counter read after it decides.
     QFuture<Result> sendAgain(const Record &record)
     {
         auto self = shared_from_this();
-        return Async::on(m_context, MailResend::resend(m_context, *m_store, record))
-            .then([self, record](MailResend::Result sent) {
-                switch (sent) {
-                case MailResend::Result::Sent: {
-                    // Past the bound, a node that takes it and drops it again
-                    // is put to the user as a mail on its way would be.
-                    Finding finding = self->aged(found(Verdict::SentAgain, record.hash), record);
-                    finding.wallet = record.walletAddress;
-                    const auto &asksTheSame = self->m_guard.asksTheSame;
-                    finding.sameRequest = !asksTheSame || asksTheSame(record.mail);
-                    return ready(finding);
-                }
-                case MailResend::Result::Held:
+        return Async::on(m_context, MailResend::resend(m_context, *m_store, *m_clock, record, m_look))
+            .then([self, record](const MailResend::Resent &sent) {
+                if (sent.result == MailResend::Result::Held)
                     return ready(self->onItsWay(record));
-                case MailResend::Result::Taken:
-                    return self->taken(record);
-                case MailResend::Result::Refused:
-                    return ready(self->takeItsHeight(record));
-                case MailResend::Result::OtherChain:
-                    return ready(self->told(record, {}));
-                case MailResend::Result::Unanswered:
-                    break;
-                }
-                // Nobody can say whether it arrived: the counter tells at the next tap.
-                return ready(found(Verdict::Unanswered, record.hash));
+                if (sent.result != MailResend::Result::Sent)
+                    return self->reached(record, sent.reach, false, true);
+                // Past the bound, a node that takes it and drops it again is
+                // put to the user as a mail on its way would be.
+                Finding finding = self->aged(found(Verdict::SentAgain, record.hash), record);
+                finding.wallet = record.walletAddress;
+                const auto &asksTheSame = self->m_guard.asksTheSame;
+                finding.sameRequest = !asksTheSame || asksTheSame(record.mail);
+                return ready(finding);
             })
             .unwrap()
             .future();
@@ -429,8 +451,8 @@ private:
             .future();
     }
 
-    // It can never land: set aside already (MailResend), and the user is
-    // told, with the kept mail that took its height where one did.
+    // Another kept mail took its height: set aside already (MailResend),
+    // and the user is told which.
     Finding told(const Record &record, const QString &takenBy)
     {
         m_setAside.append({record.hash, takenBy});
@@ -448,6 +470,9 @@ private:
     Finding withNotes(Finding finding) const
     {
         finding.setAside = m_setAside;
+        finding.setAsideOnceSent = m_setAsideOnceSent;
+        if (finding.verdict == Verdict::Clear && m_signAt)
+            finding.height = *m_signAt;
         if (m_waiting) {
             finding.waitingHash = m_waiting->hash;
             finding.waitingToken = m_waiting->tokenName;
@@ -462,9 +487,13 @@ private:
     const Clock *m_clock;
     RepeatGuard m_guard;
     QString m_sender;
-    // The height a new choice would take.
+    // The records this look judges: each one not taken goes again in it, so
+    // they alone fill a height below another of them.
+    QList<Record> m_look;
+    // The height the verdict judged free for the new mail.
     std::optional<qint64> m_signAt;
     QList<Finding::SetAside> m_setAside;
+    QString m_setAsideOnceSent;
     std::optional<Record> m_waiting;
 };
 
@@ -498,5 +527,5 @@ QFuture<NetResult<Finding>> RepeatGuard::check(QObject *context, DBUtil &store, 
     }
     // The store gives the records of the network in use only (and those
     // kept before records named their network).
-    return std::make_shared<MailJudge>(context, store, clock, *this, sender)->judgeAll(earlier);
+    return std::make_shared<MailJudge>(context, store, clock, *this, sender, earlier)->judgeAll(earlier);
 }

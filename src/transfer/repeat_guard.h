@@ -28,59 +28,76 @@ class DBUtil;
 //    against the node's count of its counter and against every kept mail
 //    of the same wallet, counter and height, whatever its kind or subject
 //    (MailResend::standing):
-//    - the count below its height by one: not taken, and it can land. The
-//      very same mail goes again (same hash, same height: no second fee);
-//      a new mail for its subject on the same counter is signed at its
-//      height instead, where it asks something else or will not go as it
-//      stands, so the chain takes one of the two at most. Both records
-//      stand until the chain shows one of them there.
-//    - the count below it by more: it lands only after the heights
-//      between, and only the wallet's kept mails can take those. With one
-//      of them missing, or the lowest of them once taken and unknown to the
-//      chain, the chain was started afresh: it can never land, it is set
-//      aside (the user told), and a new mail takes the counter's next
-//      height. No mail is signed at a height the chain cannot take.
+//    - the count one below its height, never taken: not taken, and it can
+//      land. The very same mail goes again (same hash, same height: no
+//      second fee); a new mail for its subject on the same counter is
+//      signed at its height instead, where it asks something else or will
+//      not go as it stands, so the chain takes one of the two at most. Both
+//      records stand until the chain shows one of them there.
 //    - the count at or past it: its height is taken. Another kept mail of
 //      the counter shown there took it: this one can never land, it is set
 //      aside and the user told which took its place; the new mail takes the
 //      counter's next height. Else it took it, as far as anyone can tell:
 //      it is the chain's and never goes again, and it is noted taken only
 //      when no other kept mail stands at its height or the chain shows it.
-//    - once noted taken, a count below it with nobody knowing the hash is
-//      another chain (started afresh): set aside and told; the explorer or
-//      the node's detail knowing it says the count lags.
+//    - the count more than one below it, every height between held by a
+//      kept mail of its subject never taken: not taken either; those go
+//      again first, as the look judges them all (a page reading one kept
+//      mail alone has none that fill).
+//    - the count below a height once noted taken, or more than one below
+//      it with a height between that no kept mail of its subject holds (a
+//      transfer or another subject's mail fills nothing: nothing sends it
+//      again before this one): the explorer or the node's detail showing
+//      the hash says the count lags. Nobody showing it, the chain reads
+//      behind the mail (1).
 //    A new mail on another counter (a vote in another coin, another wallet)
 //    cannot share a height: it takes its own counter's next one, and a
 //    kept mail of its subject there is left as it stands, or, refused as it
 //    stands, set aside.
 // What every branch keeps besides:
-// 1. A kept mail is set aside only on evidence that it can never be taken
-//    (0), every reading of its settlement says failed, or the user, asked,
-//    chose to pay again after that very hash once its height was taken. A
-//    refusal because the node holds the mail already is no evidence: it is
-//    on its way. Time alone, nobody showing the hash, a broadcast answer
-//    that failed, did not read or never came, and a switch of network are
-//    no evidence.
-// 2. No mail leaves without its kept copy: a record that cannot be stored
+// 1. A reading is not evidence. The node's count, the node's detail and the
+//    explorer can each lag, and one that lags is the ordinary state of a
+//    fresh payment: the detail knows a hash only once it settled, the
+//    explorer lists it later still, and a node behind a load balancer
+//    answers a count lower than the chain's, or than it answered before.
+//    So a kept mail is set aside, and a new mail signed at another height,
+//    only on the chain's own word about that mail (its settlement failed on
+//    every reading; another kept mail of the counter shown at its height;
+//    the node refusing it as it stands where a new mail cannot take its
+//    height) or on the user's answer to the question. A chain started
+//    afresh is at most a suspicion: a count read behind a kept mail must be
+//    read again and stay so for kBlockMadeAndListedMs before anything
+//    follows from it. Until then the tap asks nothing and signs nothing,
+//    and the user is told the chain reads behind that mail; after it the
+//    user is asked. Time alone, nobody showing the hash, a refusal because
+//    the node holds the mail already, a broadcast answer that failed, did
+//    not read or never came, and a switch of network are no evidence.
+// 2. A verdict and the mail it allows agree: a new mail is signed at the
+//    height the verdict judged free (Finding::height), never at a height
+//    read afterwards; where the verdict judged none, at the counter's next.
+// 3. No mail leaves without its kept copy: a record that cannot be stored
 //    stops the mail, and the user is told.
-// 3. Nothing holds for ever without the user: a mail on its way, taken,
-//    maybe taken or sent again, longer than kPendingAskAfterMs is put to the
-//    user with its hash and age; the bound counts from the first send,
-//    never from a sending again, and a first send later than the wallet's
-//    clock counts as unknown (from the first look). A settlement is aged by
-//    its block, else the node's, else the chain's height when the wallet
-//    first saw it settled. The question is put only where both mails can
-//    still land.
-// 4. "Paid" only where the status and the event both went through, or the
+// 4. Nothing holds for ever without the user: a mail on its way, taken,
+//    maybe taken, sent again or giving its height to a new one, longer than
+//    kPendingAskAfterMs is put to the user with its hash and age; the bound
+//    counts from the first send, never from a sending again, and a first
+//    send later than the wallet's clock counts as unknown (from the first
+//    look). A settlement is aged by its block, else the node's, else the
+//    chain's height when the wallet first saw it settled. The question's
+//    last sentence says what paying again does in its case, and its
+//    default answer is Cancel. The mail the user chose to pay again after
+//    is set aside once the new one has left.
+// 5. A mail set aside that the chain later shows is the subject's payment
+//    again (SettledRecords::seen): no later tap pays for it a second time.
+// 6. "Paid" only where the status and the event both went through, or the
 //    service's record shows it. The node's detail of a hash is a settlement
 //    as the explorer's row is: its codes and height are readings.
-// 5. A kept mail belongs to its network (the network's row, which a rename
+// 7. A kept mail belongs to its network (the network's row, which a rename
 //    keeps): judged and sent again only there (check() chooses the records
 //    judged).
-// 6. The question's default answer is Cancel.
-// 7. On a governance kind the same request sends the kept mail again; a
+// 8. On a governance kind the same request sends the kept mail again; a
 //    new choice takes its height (0).
-// 8. A kept mail of another wallet of the device is sent again only with
+// 9. A kept mail of another wallet of the device is sent again only with
 //    that wallet named, never as the user's own.
 // A new mail is signed only when no earlier one can still land, at the
 // height of the one that still may (0), or when the user, asked, chooses to
@@ -94,6 +111,11 @@ struct RepeatGuard
     // Blocks within which a settled payment shows on the service's record
     // (about ten minutes at six seconds a block).
     static constexpr qint64 kRecordShowsWithinBlocks = 100;
+    // How long a count read below a kept mail must stay so, read again,
+    // before anything follows from it: the time the chain takes to make a
+    // block and the explorer to list it, with room for a node behind a
+    // load balancer to catch up.
+    static constexpr qint64 kBlockMadeAndListedMs = 30 * 1000;
 
     // What an earlier mail of the subject that settled does to a new one.
     enum class SettledRule {
@@ -134,6 +156,7 @@ struct RepeatGuard
         SignAtHeight, // not taken yet, and something else is asked now: signed at its height
         Settled,      // settled, and not failed on any reading of its status
         Unanswered,   // the node could not be asked (nor the explorer, where it was needed): refused until it answers
+        ReadsBehind,  // the count reads below it and nobody shows it: refused, asked once it has held so
     };
     struct Finding
     {
@@ -141,27 +164,33 @@ struct RepeatGuard
         QString hash;                 // of the mail that decided
         bool through = false;         // Settled: its status and event both went through
         qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown (counts as recent)
-        qint64 sentMsAgo = 0;         // OnItsWay: since the mail was first sent
+        qint64 sentMsAgo = 0;         // OnItsWay, SentAgain, SignAtHeight: since the mail was first sent
+        qint64 behindMs = 0;          // ReadsBehind: how long the count has read so
         // The user decides: settled long ago (AsksWhenOld, or any rule when it
-        // never plainly went through), or on its way
-        // longer than kPendingAskAfterMs.
+        // never plainly went through), on its way or giving its height longer
+        // than kPendingAskAfterMs, or read behind for kBlockMadeAndListedMs.
         bool askFirst = false;
-        // SignAtHeight: the height the new mail takes. The mails it is to
-        // replace stand until the chain shows one of them there.
+        // SignAtHeight, Clear: the height the verdict judged free, which the
+        // new mail takes (0: none judged, the counter's next). The mails a
+        // new one at a kept height is to replace stand until the chain shows
+        // one of them there.
         qint64 height = 0;
+        // The kept mail the user chose to pay again after: set aside once
+        // the new mail has left.
+        QString setAsideOnceSent;
         // The wallet whose kept mail decided (SentAgain names it when it is
         // not the sender's).
         QString wallet;
         // SentAgain: the mail asks what is asked now; false where an older
         // choice of the subject went in its place (nothing new was signed).
         bool sameRequest = false;
-        // Kept mails set aside on the way because they can never land: the
-        // user is told of each, and of the kept mail shown at its height
-        // where that is why.
+        // Kept mails set aside on the way because another kept mail took
+        // their height, as the chain shows: the user is told of each, and
+        // which took its place.
         struct SetAside
         {
             QString hash;
-            QString takenBy;   // empty: the chain was started afresh
+            QString takenBy;   // the kept mail the chain shows at its height
         };
         QList<SetAside> setAside;
         // A kept mail on another counter that may still land (a vote in

@@ -17,9 +17,21 @@ void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
     if (!row.hash || row.hash->isEmpty())
         return;
     const auto found = store.findTransRecordByHash(*row.hash);
-    if (!found || !found->has_value() || (*found)->fate == Record::Void)
+    if (!found || !found->has_value())
         return;
-    const Record &record = **found;
+    Record record = **found;
+    if (record.fate == Record::Void) {
+        // Set aside, and shown all the same: the chain holds it, so it is
+        // its subject's payment again and no later tap pays a second time.
+        if (row.surelyFailed())
+            return;
+        qInfo().noquote() << "a mail set aside is shown on the chain, it counts again:" << record.hash;
+        if (!store.setTransRecordFate(record.id, Record::Open)) {
+            qWarning().noquote() << "a mail the chain shows was not taken up again:" << record.hash;
+            return;
+        }
+        record.fate = Record::Open;
+    }
     noteTaken(store, record);
     setAsideRivals(store, record);
     if (row.isPending() || record.fate == Record::Settled)

@@ -8,7 +8,8 @@ class DBUtil;
 // What the wallet makes of a kept record once the chain shows its mail, on
 // whichever page sees it: the other kept mails at its height can never
 // land (one height is taken once) and are set aside; a settlement that went
-// through closes the record, one that failed on every reading sets it aside.
+// through closes the record, one that failed on every reading sets it aside;
+// a record set aside that the chain shows all the same counts again.
 struct SettledRecords
 {
     // The explorer's (or the node's) row of a transaction; nothing for a

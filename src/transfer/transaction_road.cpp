@@ -15,7 +15,6 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/key_unlock.h"
-#include "transfer/mail_resend.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -108,20 +107,24 @@ private:
                 self->tell(found.setAside);
                 self->m_waitingHash = found.waitingHash;
                 self->m_waitingToken = found.waitingToken;
-                // Each look decides afresh (a question answered looks again).
-                self->m_kept = found.verdict == RepeatGuard::Verdict::SignAtHeight ? self->keptRecord(found.hash)
-                                                                                   : std::nullopt;
-                if (found.verdict == RepeatGuard::Verdict::Clear
-                    || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
-                    self->waitFor(u"busy_unlocking"_s);
-                    return self->unlock();
-                }
+                // Each look decides afresh (a question answered looks again):
+                // the new mail takes the height this verdict judged free, if
+                // it judged one, and nothing an earlier look or the screen held.
+                self->m_height = found.height > 0 ? std::optional<qint64>(found.height) : std::nullopt;
+                self->m_setAsideOnceSent = found.setAsideOnceSent;
                 // Nobody could say: refused this once, never for good.
                 if (found.verdict == RepeatGuard::Verdict::Unanswered)
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
                 if (found.askFirst)
                     return self->askFirst(found);
+                if (found.verdict == RepeatGuard::Verdict::Clear
+                    || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
+                    self->waitFor(u"busy_unlocking"_s);
+                    return self->unlock();
+                }
+                if (found.verdict == RepeatGuard::Verdict::ReadsBehind)
+                    return QtFuture::makeReadyFuture(self->end(self->readsBehind(found.hash)));
                 return QtFuture::makeReadyFuture(self->end(self->repeated(found)));
             })
             .unwrap()
@@ -188,6 +191,17 @@ private:
         return repeated;
     }
 
+    // The count reads below the earlier mail: this tap asks and signs
+    // nothing, and the user tries again shortly.
+    static Outcome readsBehind(const QString &hash)
+    {
+        Outcome refused = ended(Outcome::Refused);
+        refused.hash = hash;
+        refused.toastKey = u"transaction_chain_reads_behind"_s;
+        refused.toastArgs = {hash};
+        return refused;
+    }
+
     QString walletName(const QString &address) const
     {
         const auto wallets = m_screen->services().store->getCreateWalletByAddress(address);
@@ -201,27 +215,25 @@ private:
             TransactionRoad::tellSetAside(m_screen->services(), one.hash, one.takenBy);
     }
 
-    std::optional<WalletTransRecordEntity> keptRecord(const QString &hash) const
-    {
-        const auto record = m_screen->services().store->findTransRecordByHash(hash);
-        return record && record->has_value() ? **record : std::optional<WalletTransRecordEntity>();
-    }
-
-    // The form sends anew a transfer whose kept mail will not land as it
-    // stands: the new mail takes its height where it reads the same counter.
+    // The screen sends anew a transaction whose kept mail will not land as
+    // it stands: the new mail takes the height the screen's verdict judged
+    // free where it reads the same counter, and a kept mail the user chose
+    // to pay again after counts no more once the new one has left.
     void takeReplacedHeight()
     {
-        const std::optional<qint64> replacing = m_screen->replacing();
+        const std::optional<ScreenContext::Replacing> replacing = m_screen->replacing();
         if (!replacing)
             return;
-        const auto record = m_screen->services().store->findTransRecordById(*replacing);
+        const auto record = m_screen->services().store->findTransRecordById(replacing->recordId);
         if (!record || !record->has_value())
             return;
         const WalletTransRecordEntity &kept = **record;
         if (kept.fate != WalletTransRecordEntity::Open || !kept.hasMail() || kept.walletAddress != m_intent.sender
             || kept.counterInstance != counterInstance() || kept.counterToken != m_intent.heightToken)
             return;
-        m_kept = kept;
+        m_height = replacing->height;
+        if (replacing->setsAside)
+            m_setAsideOnceSent = kept.hash;
     }
 
     qint64 counterInstance() const { return m_intent.heightInstance.value_or(m_intent.instance); }
@@ -310,8 +322,8 @@ private:
 
     QFuture<Outcome> fetchHeight()
     {
-        if (m_kept)
-            return keptHeight();
+        if (m_height)
+            return broadcast(*m_height);
         auto self = shared_from_this();
         return on(Apis::getInstanceTxHeight(counterInstance(), m_intent.sender, m_intent.heightToken))
             .then([self](NetResult<qint64> height) {
@@ -320,41 +332,6 @@ private:
                 if (!height.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("height", height.error())));
                 return self->broadcast(height.value() + 1);
-            })
-            .unwrap()
-            .future();
-    }
-
-    // In place of a kept mail not taken: its height, so that the chain takes
-    // one of the two at most. Taken meanwhile (the kept mail landed, or
-    // another took its place), nothing new goes; where the chain can no
-    // longer take it (started afresh), the new mail takes the next height.
-    QFuture<Outcome> keptHeight()
-    {
-        auto self = shared_from_this();
-        const WalletTransRecordEntity kept = *m_kept;
-        return on(MailResend::standing(m_screen, *m_screen->services().store, kept))
-            .then([self, kept](const MailResend::Reach &reach) {
-                if (!self->going())
-                    return self->halt();
-                switch (reach.standing) {
-                case MailResend::Standing::NotTaken:
-                    return self->broadcast(kept.height);
-                case MailResend::Standing::OtherChain:
-                    TransactionRoad::tellSetAside(self->m_screen->services(), kept.hash, reach.takenBy);
-                    return self->broadcast(reach.count + 1);
-                case MailResend::Standing::Taken: {
-                    Outcome taken = ended(Outcome::Repeated);
-                    taken.hash = kept.hash;
-                    taken.toastKey = u"transaction_kept_height_taken"_s;
-                    taken.toastArgs = {kept.hash};
-                    return QtFuture::makeReadyFuture(self->end(taken));
-                }
-                case MailResend::Standing::Unknown:
-                    break;
-                }
-                return QtFuture::makeReadyFuture(
-                        self->end(failed(u"height: not read"_s, u"earlier_transaction_unchecked"_s)));
             })
             .unwrap()
             .future();
@@ -495,6 +472,17 @@ private:
         return true;
     }
 
+    void setAsideReplaced() const
+    {
+        if (m_setAsideOnceSent.isEmpty())
+            return;
+        DBUtil *store = m_screen->services().store;
+        const auto record = store->findTransRecordByHash(m_setAsideOnceSent);
+        if (record && record->has_value()
+            && !store->setTransRecordFate((*record)->id, WalletTransRecordEntity::Void))
+            qWarning().noquote() << "a mail paid again after was not set aside:" << m_setAsideOnceSent;
+    }
+
     // The node did not take the transaction: it has nothing to record.
     void dropRecord()
     {
@@ -515,11 +503,14 @@ private:
     Outcome end(Outcome outcome)
     {
         SecureWipe::wipe(m_key);
-        // A new mail went out at the replaced mail's height, or that height
-        // was taken meanwhile: the replacing is done. A refusal, a wrong
+        // A new mail went out in the replaced mail's place, or an earlier one
+        // was found on its way: the replacing is done, and the mail the user
+        // chose to pay again after counts no more. A refusal, a wrong
         // password or a failure before the broadcast leave it to the next try.
-        if (m_screen && (outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown
-                         || outcome.kind == Outcome::Repeated))
+        const bool left = outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown;
+        if (left && m_screen)
+            setAsideReplaced();
+        if (m_screen && (left || outcome.kind == Outcome::Repeated))
             m_screen->setReplacing(std::nullopt);
         outcome.pendingStyle = m_intent.pending;
         outcome.balances = m_rows;
@@ -564,8 +555,10 @@ private:
     bool m_travelling = true;    // until the outcome
     bool m_authorised = false;   // from the gate's opening to the outcome
     std::optional<qint64> m_recordId;
-    // Set: the kept mail whose height the new mail takes, not taken.
-    std::optional<WalletTransRecordEntity> m_kept;
+    // Set: the height a verdict judged free, which the new mail takes.
+    std::optional<qint64> m_height;
+    // The kept mail set aside once the new one has left (the user's answer).
+    QString m_setAsideOnceSent;
     // A kept mail on another counter that may still land (from the guard).
     QString m_waitingHash;
     QString m_waitingToken;
@@ -580,22 +573,33 @@ private:
 
 void TransactionRoad::tellSetAside(const PageServices &services, const QString &hash, const QString &takenBy)
 {
-    services.notifier->toast(takenBy.isEmpty()
-                                     ? services.translator->translate(u"transaction_of_another_chain"_s, {hash})
-                                     : services.translator->translate(u"transaction_height_taken_by"_s, {hash, takenBy}));
+    services.notifier->toast(services.translator->translate(u"transaction_height_taken_by"_s, {hash, takenBy}));
 }
 
 FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)
 {
     FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
     dialog.warning = true;   // a question: a reflex Enter answers Cancel, never pays twice
-    if (found.verdict == RepeatGuard::Verdict::Settled) {
+    // Each says what paying again does in its case.
+    switch (found.verdict) {
+    case RepeatGuard::Verdict::Settled:
         dialog.message = u"repeat_question_settled"_s;
         dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
-    } else {
+        return dialog;
+    case RepeatGuard::Verdict::ReadsBehind:
+        // On the same counter the new mail takes the count as read, which
+        // the chain refuses while it holds the earlier one.
+        dialog.message = found.height > 0 ? u"repeat_question_reads_behind"_s : u"repeat_question_reads_behind_elsewhere"_s;
+        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.behindMs / 1000)};
+        return dialog;
+    case RepeatGuard::Verdict::SignAtHeight:
+        dialog.message = u"repeat_question_in_its_place"_s;
+        break;
+    default:
         dialog.message = u"repeat_question_on_its_way"_s;
-        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
+        break;
     }
+    dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
     return dialog;
 }
 

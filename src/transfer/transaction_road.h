@@ -35,9 +35,10 @@ public:
     // has no outcome yet: its broadcast may be out.
     static bool hasAuthorisedInFlight();
     // The question put to the user about an earlier mail of the subject
-    // (settled long ago, or on its way for long), naming its hash and age.
+    // (settled long ago, on its way or giving its height for long, or read
+    // behind by the count), naming its hash and age.
     static FailureDialog repeatQuestion(const RepeatGuard::Finding &found);
     // Tells the user a kept mail was set aside because it can never land:
-    // the chain was started afresh, or the kept mail takenBy took its height.
+    // the kept mail takenBy took its height, as the chain shows.
     static void tellSetAside(const PageServices &services, const QString &hash, const QString &takenBy);
 };

@@ -1647,8 +1647,10 @@ private slots:
     // dialog names it, with what the chain says of it: not taken, the new
     // mail takes its height, so the chain takes one of the two at most (even
     // should the first arrive late); taken, confirming pays again, as the
-    // user chose knowing it. Another amount or payee is another purchase:
-    // the ordinary dialog, the next height.
+    // user chose knowing it; read two behind by the counter, it is named as
+    // one the chain reads behind, and the new mail takes its height, which
+    // the chain refuses while it holds the first. Another amount or payee
+    // is another purchase: the ordinary dialog, the next height.
     void askedAgainAfterALostAnswer_data()
     {
         QTest::addColumn<QString>("fault");      // on the first broadcast
@@ -1657,6 +1659,7 @@ private slots:
         QTest::addColumn<QString>("paid");       // the first payee's gain once the chain settled
         QTest::newRow("taken, paid again by choice") << u"lostAnswer"_s << QString() << u"taken"_s << u"1.4"_s;
         QTest::newRow("never taken") << u"unserved"_s << QString() << u"notTaken"_s << u"0.7"_s;
+        QTest::newRow("taken, the counter read two behind it") << u"lostAnswer"_s << u"behind"_s << u"behind"_s << u"0.7"_s;
         QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << QString() << u"1.5"_s;
         QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << QString() << u"0.7"_s;
     }
@@ -1683,6 +1686,21 @@ private slots:
         if (again == u"payee"_s)
             second.insert(u"toAddress"_s, otherPayee.walletAddress);
 
+        const Json aliceCounter{{"instance", 1}, {"address", alice.walletAddress.toStdString()}, {"token", 1}};
+        const auto lagOff = qScopeGuard([&] {
+            Json off = aliceCounter;
+            off["behind"] = 0;
+            f.chain.admin(u"/admin/counter-lag"_s, off);
+            f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
+        });
+        if (again == u"behind"_s) {
+            // Another device's transfer first, a count to read below; nobody
+            // shows the first transfer for its first look-ups.
+            Json by = aliceCounter;
+            by["by"] = 1;
+            QVERIFY(!f.chain.admin(u"/admin/counter"_s, by).is_null());
+            QVERIFY(!f.chain.admin(u"/admin/lag"_s, {{"lookups", 20}}).is_null());
+        }
         // The first: its answer lost (taken, or never served).
         f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
         HttpUtil::setTimeout(500ms);
@@ -1703,6 +1721,11 @@ private slots:
 
         // The page asks again, a minute and a half later.
         f.clock.time = f.clock.time.addSecs(90);
+        if (again == u"behind"_s) {
+            Json lag = aliceCounter;
+            lag.update({{"behind", 2}, {"reads", -1}});
+            QVERIFY(!f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
+        }
         send(second);
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
         if (standing.isEmpty()) {
@@ -1712,11 +1735,23 @@ private slots:
             QCOMPARE(shown->property("earlierHash").toString(), firstHash);
             QCOMPARE(shown->property("earlierStanding").toString(), standing);
             QCOMPARE(shown->property("earlierNote").toString(),
-                     tr(standing == u"taken"_s ? u"bridge_transfer_earlier_taken"_s : u"bridge_transfer_earlier_not_taken"_s,
+                     tr(u"bridge_transfer_earlier_"_s + (standing == u"notTaken"_s ? u"not_taken"_s : standing),
                         {firstHash, TimeUtil::largestUnit(90)}));
         }
         f.passwordEntries << CoreFixture::kPassword;
+        f.chain.clearRequests();
         answer(true);
+        if (standing == u"behind"_s) {
+            // Signed at the first one's height, which the chain holds: refused,
+            // and nothing more is paid.
+            QTRY_VERIFY_WITH_TIMEOUT(f.passwordPrompts == 2 && !f.busy.isBusy(), 20000);
+            const QList<Json> bodies = f.broadcastBodies();
+            QCOMPARE(bodies.size(), 1);
+            QCOMPARE(bodies.first().value("txHeight", qint64(0)), firstKept->height);
+            f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+            QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(paid)->toString(), 10000);
+            return;
+        }
         QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
         const QJsonObject reply = lastReply().object();
         QVERIFY(reply.value(u"flag"_s).toBool());

@@ -40,6 +40,14 @@ public:
         return int(std::count_if(m_delays.begin(), m_delays.end(), [](const Delay &d) { return !d.context.isNull(); }));
     }
 
+    // Delays still waiting that run for that context: what one object has
+    // set, whatever else waits beside it.
+    int waitingFor(const QObject *context) const
+    {
+        return int(std::count_if(m_delays.begin(), m_delays.end(),
+                                 [context](const Delay &d) { return d.context && d.context.data() == context; }));
+    }
+
     QDateTime time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
     int microseconds = 0;   // within time's millisecond, 0 to 999
 

@@ -107,7 +107,7 @@ QString FullNodePayment::noteIfTaken(PageController &screen, const QString &hash
     // took it, whichever page the user goes on to.
     const auto record = screen.services().store->findTransRecordByHash(hash);
     if (record && record->has_value() && (*record)->hasMail())
-        MailResend::standing(&screen, *screen.services().store, **record);
+        MailResend::standing(&screen, *screen.services().store, *screen.services().clock, **record);
     return hash;
 }
 
@@ -212,7 +212,7 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *record))
+    return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *screen.services().clock, *record))
         .then([record, services = &screen.services()](const MailResend::Reach &reach) {
             KeptMail kept;
             kept.hash = record->hash;
@@ -224,10 +224,11 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
             case MailResend::Standing::NotTaken:
                 kept.reach = KeptMail::NotTaken;
                 break;
-            case MailResend::Standing::OtherChain:
+            case MailResend::Standing::Displaced:
                 TransactionRoad::tellSetAside(*services, record->hash, reach.takenBy);
                 kept = KeptMail{};   // set aside: nothing of it can land here
                 break;
+            case MailResend::Standing::Behind:   // the count may lag: the tap tells
             case MailResend::Standing::Unknown:
                 kept.reach = KeptMail::Unknown;
                 break;

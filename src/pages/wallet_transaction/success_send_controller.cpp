@@ -2,6 +2,8 @@
 
 #include "app/notice_util.h"
 #include "app/notifier.h"
+#include "app/translator.h"
+#include "core/password_gate.h"
 #include "transfer/transaction_road.h"
 #include "core/async.h"
 #include "screens/navigator.h"
@@ -9,6 +11,7 @@
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/mail_resend.h"
 #include "transfer/outcome_table.h"
+#include "transfer/repeat_guard.h"
 #include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -117,13 +120,15 @@ void SuccessSendController::resendAction()
     // land after all, the chain takes it once.
     const auto record = services().store->findTransRecordByHash(hash());
     if (!record || !record->has_value() || !(*record)->hasMail()) {
-        services().navigator->back(OutcomeTable::kResend);   // kept before mails were: the form signs anew
+        // Kept before mails were: the form signs anew.
+        services().navigator->back(OutcomeTable::resend({}));
         return;
     }
     setStatus(SendingAgain);
-    Async::on(this, MailResend::resend(this, *services().store, **record))
-        .then([this](MailResend::Result sent) {
-            switch (sent) {
+    const WalletTransRecordEntity kept = **record;
+    Async::on(this, MailResend::resend(this, *services().store, *services().clock, kept))
+        .then([this, kept](const MailResend::Resent &sent) {
+            switch (sent.result) {
             case MailResend::Result::Sent:
                 services().notifier->toastKey(u"transaction_sent_again"_s);
                 setStatus(Sent);
@@ -139,17 +144,44 @@ void SuccessSendController::resendAction()
             case MailResend::Result::Unanswered:
                 setStatus(Unknown);
                 break;
-            case MailResend::Result::OtherChain:
-                // Signed on a chain started afresh since: nothing of it can land.
-                TransactionRoad::tellSetAside(services(), hash(), {});
-                services().navigator->back(OutcomeTable::kResend);
+            case MailResend::Result::Displaced:
+                // Another transaction of the wallet took its place: the form
+                // signs anew at the counter's next height.
+                TransactionRoad::tellSetAside(services(), hash(), sent.reach.takenBy);
+                services().navigator->back(OutcomeTable::resend({}));
+                break;
+            case MailResend::Result::Behind:
+                readsBehind(kept, sent.reach);
                 break;
             case MailResend::Result::Refused:
                 // It will not land as it stands: the form sends a new one,
                 // at its height, and the record stays until the chain shows
                 // one of the two there.
-                services().navigator->back(OutcomeTable::kResend);
+                services().navigator->back(OutcomeTable::resend({kept.height}));
                 break;
             }
+        });
+}
+
+void SuccessSendController::readsBehind(const WalletTransRecordEntity &kept, const MailResend::Reach &reach)
+{
+    RepeatGuard::Finding found;
+    found.verdict = RepeatGuard::Verdict::ReadsBehind;
+    found.hash = kept.hash;
+    found.behindMs = reach.behindMs;
+    found.height = reach.count + 1;   // the form reads the same counter
+    if (found.behindMs < RepeatGuard::kBlockMadeAndListedMs) {
+        // It may be a node that has not counted it yet: nothing follows.
+        services().notifier->toast(services().translator->translate(u"transaction_chain_reads_behind"_s, {kept.hash}));
+        setStatus(NotFound);
+        return;
+    }
+    // Read so for as long as a block takes: the user decides. A new one is
+    // signed where the chain reads, which it refuses while it holds this one.
+    Async::on(this, services().passwords->showFailure(TransactionRoad::repeatQuestion(found)))
+        .then([this, found](bool payAgain) {
+            setStatus(NotFound);
+            if (payAgain)
+                services().navigator->back(OutcomeTable::resend({found.height, true}));
         });
 }

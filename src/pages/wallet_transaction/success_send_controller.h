@@ -2,6 +2,7 @@
 
 #include "net/models/get_tx_list_content.h"
 #include "screens/page_controller.h"
+#include "transfer/mail_resend.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -41,7 +42,10 @@ public:
     // Not found on the chain: the kept mail is sent again (a node that holds
     // it already has it on its way); one the chain refuses as it stands (or
     // none kept) goes back to the form, its fields kept, and the transfer
-    // signed there takes the kept mail's height.
+    // signed there takes the kept mail's height, or the counter's next where
+    // another transaction of the wallet took its place. Where the count
+    // reads below it, nothing follows until it has read so for the time a
+    // block takes; then the user decides.
     Q_INVOKABLE void resendAction();
 
 signals:
@@ -52,6 +56,7 @@ protected:
 
 private:
     void setStatus(Status status);
+    void readsBehind(const WalletTransRecordEntity &kept, const MailResend::Reach &reach);
 
     bool m_fromWalletMainPage = false;
     bool m_fromWalletCrossPage = false;

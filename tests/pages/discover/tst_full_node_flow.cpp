@@ -24,6 +24,7 @@
 #include "support/answer_watch.h"
 #include "store/store_fixture.h"
 #include "pages/discover/full_node_kinds.h"
+#include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_step_args.h"
 #include "pages/wallet_home/wallet_home_controller.h"
 #include "transfer/lost_answer_lookup.h"
@@ -107,6 +108,33 @@ class tst_FullNodeFlow : public QObject
         return w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s) != nullptr;
     }
 
+    // A tap while the count reads behind the kept mail hash, which nobody
+    // shows: the step says so, and asks, signs and sets aside nothing. Once
+    // the count has read so for the time a block takes to be made and
+    // listed, the next tap puts it to the user, who pays again.
+    template<typename Step>
+    bool tapWhileTheChainReadsBehind(Step *step, const QString &hash)
+    {
+        const int prompts = w.f.passwordPrompts;
+        const qsizetype dialogs = w.f.failureDialogs.size();
+        const int sent = w.f.chain.asked(u"/broadcast/mail/tx/v2"_s);
+        const QString readsBehind = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {hash});
+        step->nextAction();
+        if (!QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(readsBehind) && !w.f.busy.isBusy(); }, 10000)
+            || !AnswerWatch::waitForQuiet()) {
+            qWarning().noquote() << "toasts:" << w.f.notifier.toasts.join(u" | "_s);
+            return false;
+        }
+        if (w.f.passwordPrompts != prompts || w.f.failureDialogs.size() != dialogs
+            || w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) != sent || fateOf(hash) == qint64(WalletTransRecordEntity::Void))
+            return false;
+        w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
+        w.f.retryAnswers << true;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        step->nextAction();
+        return true;
+    }
+
     // Pays a step (2 or 4) with the node's answer lost and the mail never
     // taken: the step looks the hash up five times and says it was not sent.
     template<typename Step>
@@ -158,14 +186,15 @@ class tst_FullNodeFlow : public QObject
     }
 
     // Activates on an open step 5 (pending on the explorer, then settled)
-    // and reaches the success page.
+    // and reaches the success page. The page's next look-up is set once the
+    // first found the activation pending, whatever the pages below follow.
     bool activate(ApplyFullNodeFifthController *fifth)
     {
         if (!fifth)
             return false;
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
-        if (!QTest::qWaitFor([&] { return w.f.clock.waiting() == 1; }, 10000) || !w.settle())
+        if (!QTest::qWaitFor([&] { return w.f.clock.waitingFor(fifth) == 1; }, 10000) || !w.settle())
             return false;
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         return w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s) != nullptr;
@@ -455,7 +484,10 @@ private slots:
     // kept record's time text unreadable, "yes" answers the question "pay
     // again", "otherWallet" has another wallet of the device tap, "refused"
     // has the node refuse the next broadcast (not as a mail it holds),
-    // "lagging" has the counter read one below the chain's from then on,
+    // "lagging" has the counter read one below the chain's from then on
+    // ("once": at the tap's first read only), "retap" taps once more after
+    // a tap that met the count read behind, "longBehind" does so once the count
+    // has read behind for the time a block takes to be made and listed,
     // "slow" makes the balances answer after the node's pool let the first
     // mail go. Whatever the row, the tap broadcasts only what it sent again
     // ("resends": it sends the kept mail again whatever the toast says) or
@@ -481,8 +513,12 @@ private slots:
             << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
         QTest::newRow("never reached the node, sent again refused: a new mail at its height")
             << u"notTaken refused resends"_s << 2 << 1 << QString() << 0;
-        QTest::newRow("never reached the node, sent again refused, the counter read lagging: at its height")
-            << u"notTaken refused lagging resends"_s << 2 << 1 << QString() << 0;
+        QTest::newRow("never reached the node, sent again refused, past the hour: asked to send one in its place, "
+                      "cancelled")
+            << u"notTaken refused resends +61"_s << 1 << 0 << QString() << 1;
+        QTest::newRow("never reached the node, the counter read two below it over a transfer nobody sends again: "
+                      "the chain reads behind it, nothing signed")
+            << u"notTaken lagging"_s << 1 << 0 << u"transaction_chain_reads_behind"_s << 0;
         QTest::newRow("another wallet's mail that never reached the node: sent again in its name")
             << u"notTaken otherWallet"_s << 1 << 1 << u"transaction_sent_again_from_wallet"_s << 0;
         QTest::newRow("another wallet's mail that never reached the node, sent again refused: set aside, "
@@ -492,12 +528,24 @@ private slots:
             << u"displaced"_s << 3 << 2 << QString() << 0;
         QTest::newRow("held in the node's pool, another beneficiary's payment took its height: set aside and told")
             << u"displaced held"_s << 3 << 2 << QString() << 0;
+        QTest::newRow("never reached the node, another kept payment of the wallet took its height, the counter "
+                      "read one behind at the tap: sent again, set aside and told which took its place")
+            << u"rivalTook once resends"_s << 2 << 2 << QString() << 0;
         QTest::newRow("on its way past ten minutes, the explorer not finding it")
             << u"pending hidden +11"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way past ten minutes, explorer and node behind the counter")
             << u"lag +11"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way, the counter read below it and the explorer down: not looked up, never set aside")
             << u"pending down lagging"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
+        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at the tap: "
+                      "the chain reads behind it, nothing signed")
+            << u"lag lagging once"_s << 1 << 1 << u"transaction_chain_reads_behind"_s << 0;
+        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at a tap, "
+                      "then true: on its way")
+            << u"lag lagging once retap"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind for longer than "
+                      "a block takes: asked, cancelled")
+            << u"lag lagging longBehind"_s << 1 << 1 << QString() << 1;
         QTest::newRow("on its way past the hour: asked, cancelled") << u"pending hidden +61"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, past the hour since it was first sent: asked, cancelled")
             << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
@@ -554,7 +602,8 @@ private slots:
         const bool settles = kind.startsWith(u"event:"_s) || kind.startsWith(u"status:"_s) || kind == u"noHeight"_s
                              || kind == u"longAgo"_s;
         const Json aliceCounter{{"instance", 4}, {"address", w.alice.walletAddress.toStdString()}, {"token", 40}};
-        if (options.contains(u"lagging"_s))   // a count to read below
+        // A count to read below; a first payment's height above every token's next.
+        if (options.contains(u"lagging"_s) || kind == u"rivalTook"_s)
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
                                                            {"token", 40}, {"by", 1}}).is_null());
         if (kind == u"renamed"_s)
@@ -573,11 +622,11 @@ private slots:
         const qint64 before = w.counter(4, 40);   // FNC is current: the first payment counts on its token
         auto *second = openSecond();
         QVERIFY(second);
-        if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s
+        if (kind == u"notTaken"_s || kind == u"takenByAnother"_s || kind == u"resentLate"_s || kind == u"rivalTook"_s
             || (kind == u"displaced"_s && !held)) {
             QVERIFY(payLost(second));
         } else {
-            if (setup == u"lag"_s || kind == u"rivalOfAnotherWallet"_s)
+            if (kind == u"lag"_s || kind == u"rivalOfAnotherWallet"_s)
                 QVERIFY(w.lag(20));
             w.f.passwordEntries << CoreFixture::kPassword;
             second->nextAction();
@@ -711,6 +760,24 @@ private slots:
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", bob.walletAddress.toStdString()},
                                                            {"token", 40}, {"by", rival.height}}).is_null());
         }
+        if (kind == u"rivalTook"_s) {
+            // A kept payment of the wallet for a friend's application, on the
+            // same counter, took the kept mail's height; the chain shows it.
+            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
+            QVERIFY(kept && kept->has_value());
+            WalletTransRecordEntity rival = **kept;
+            rival.id = kAutoIncrementId;
+            rival.subject = RepeatGuard::textOf(FullNodePayment::forBeneficiary(w.bobAddress, u"TOVC"_s));
+            rival.hash = u"0x7a4e"_s + QString(60, u'6');
+            rival.mail = u"{}"_s;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(rival).ok());
+            displacedBy = rival.hash;
+            const Json row{{"hash", rival.hash.toStdString()}, {"status", 1}, {"eventStatus", 1}, {"instance", 4},
+                           {"token", 40}, {"blockHeight", 1}, {"fromAddress", w.alice.walletAddress.toStdString()}};
+            QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({row})}}).is_null());
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
+                                                           {"token", 40}, {"by", 1}}).is_null());
+        }
         if (kind == u"settledBesidePending"_s) {
             // A newer mail of the subject, settled a block ago.
             auto kept = DBUtil::instance().findTransRecordByHash(earlier);
@@ -770,18 +837,36 @@ private slots:
             w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"delay"_s, {{"delayMs", 3500}, {"times", 1}});
         if (options.contains(u"refused"_s))
             w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"message", "the node is busy"}, {"times", 1}});
-        if (options.contains(u"lagging"_s)) {
+        if (options.contains(u"lagging"_s) || options.contains(u"once"_s)) {
+            // The tap's first read of the counter is one behind; every read, unless "once".
             Json lag = aliceCounter;
-            lag.update({{"behind", 1}, {"reads", -1}});
+            lag.update({{"behind", 1}, {"reads", options.contains(u"once"_s) ? 1 : -1}});
             QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
         }
         w.f.chain.clearRequests();   // the chain keeps its last few hundred requests only
+        const QString readsBehindIt = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {earlier});
+        if (options.contains(u"retap"_s) || options.contains(u"longBehind"_s)) {
+            // The count read below a payment the chain took, which nobody
+            // shows yet: the tap asks nothing, signs nothing and says so.
+            second->nextAction();
+            QTRY_VERIFY2(w.f.notifier.toasts.contains(readsBehindIt), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.f.passwordPrompts, promptsBefore);
+            QCOMPARE(w.f.failureDialogs.size(), 0);
+            QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
+            if (options.contains(u"longBehind"_s))
+                w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
+            w.f.notifier.toasts.clear();
+        }
 
         second->nextAction();
-        // Another wallet's mail is named as that wallet's.
+        // Another wallet's mail is named as that wallet's; the chain reading behind, the earlier payment.
         const QVariantList toastArgs = toastKey == u"transaction_sent_again_from_wallet"_s
                                                ? QVariantList{u"Alice"_s, u"Alice"_s}
-                                               : QVariantList{};
+                                       : toastKey == u"transaction_chain_reads_behind"_s ? QVariantList{earlier}
+                                                                                         : QVariantList{};
         if (toastKey.isEmpty() && (questions == 0 || options.contains(u"yes"_s))) {
             QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                      qPrintable(w.f.notifier.toasts.join(u" | "_s)));
@@ -803,10 +888,25 @@ private slots:
         if (questions > 0) {
             // It names the mail, and how long ago it was first sent or settled.
             const FailureDialog asked = w.f.failureDialogs.first();
-            QCOMPARE(asked.message, settles ? u"repeat_question_settled"_s : u"repeat_question_on_its_way"_s);
+            const bool held = options.contains(u"longBehind"_s);
+            QCOMPARE(asked.message, settles ? u"repeat_question_settled"_s
+                                    : held  ? u"repeat_question_reads_behind"_s
+                                    : options.contains(u"refused"_s) ? u"repeat_question_in_its_place"_s
+                                                                     : u"repeat_question_on_its_way"_s);
             QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
-            if (!settles)
+            if (held)
+                QCOMPARE(asked.messageArgs.value(1).toString(), TimeUtil::largestUnit(RepeatGuard::kBlockMadeAndListedMs / 1000));
+            else if (!settles)
                 QCOMPARE(asked.messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        }
+        if (kind == u"lag"_s && options.contains(u"lagging"_s))
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));   // the chain holds it
+        if (kind == u"rivalTook"_s) {
+            // Sent again and refused, its height found taken by the friend's
+            // payment the chain shows there: set aside, and told which.
+            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {earlier, displacedBy});
+            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
         }
         if (kind.startsWith(u"event:"_s)) {
             // Paid only where it went through; otherwise the record, which lacks it, tells.
@@ -825,7 +925,7 @@ private slots:
             QCOMPARE(QString::fromStdString(bodies.last().value("from", std::string())), Session::instance()->walletAddress());
             QVERIFY(bodies.last().value("txHeight", qint64(0)) > keptHeight);
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
-        } else if (options.contains(u"refused"_s)) {
+        } else if (options.contains(u"refused"_s) && questions == 0) {
             // The new mail took the kept one's height, whatever the counter
             // read; the kept one stands until the chain shows the new one
             // there (the counter read after the broadcast may show it at
@@ -853,36 +953,42 @@ private slots:
     }
 
     // The chain started afresh (the counter back at 0) under a kept step-2
-    // mail the earlier chain never took, more than one height up: the new
-    // chain cannot take it as it stands. The step sets it aside and says so
-    // when it opens; the tap asks one password and pays at the new chain's
-    // next height. Where a kept mail of the wallet stood at the height
-    // between, taken by the earlier chain, that one is unknown here too.
+    // mail the earlier chain never took, more than one height up. A count
+    // that far below is what a chain started afresh shows, and what a node
+    // behind a load balancer shows too: the step sets nothing aside when it
+    // opens, and a tap asks nothing and signs nothing, saying the chain
+    // reads behind the payment. Once the count has read so for the time a
+    // block takes to be made and listed, the tap puts it to the user; paying
+    // again asks one password and pays at the new chain's next height. The
+    // height between was taken by another device, by the wallet's own
+    // payment for another application (noted taken), or by the wallet's
+    // own transfer, which no road sends again: none of them fills it.
     void restartedChainBelowAGap_data()
     {
-        QTest::addColumn<bool>("takenBetween");
-        QTest::newRow("the height between taken by another device") << false;
-        QTest::newRow("the height between taken by the wallet's own mail") << true;
+        QTest::addColumn<QString>("between");
+        QTest::newRow("the height between taken by another device") << u"another device"_s;
+        QTest::newRow("the height between taken by the wallet's own payment") << u"own payment"_s;
+        QTest::newRow("the height between taken by the wallet's own transfer, never noted taken") << u"own transfer"_s;
     }
     void restartedChainBelowAGap()
     {
-        QFETCH(bool, takenBetween);
+        QFETCH(QString, between);
         const QString a = w.alice.walletAddress;
         const auto keptRecord = [](const QString &hash) {
             const auto kept = DBUtil::instance().findTransRecordByHash(hash);
             return kept && kept->has_value() ? **kept : WalletTransRecordEntity();
         };
         QVERIFY(w.restartChain({a}));   // the counter at 0: the heights below are known
-        QString between;
-        if (takenBetween) {
+        QString below;
+        if (between == u"own payment"_s) {
             QVERIFY(paySecond(101, w.bobAddress));   // for a friend: another subject on the counter
-            between = w.newestHash(6);
+            below = w.newestHash(6);
             QVERIFY(w.settle());
             QVERIFY(AnswerWatch::waitForQuiet());
             QVERIFY(openSecond(101, w.bobAddress));   // the friend's step 2 sees it taken
             QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_VERIFY(keptRecord(between).wasTaken());
-            QCOMPARE(keptRecord(between).height, qint64(1));
+            QTRY_VERIFY(keptRecord(below).wasTaken());
+            QCOMPARE(keptRecord(below).height, qint64(1));
         } else {
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", a.toStdString()},
                                                           {"token", 40}, {"by", 1}}).is_null());
@@ -891,8 +997,20 @@ private slots:
         QVERIFY(second);
         QVERIFY(payLost(second));
         const QString kept = w.newestHash(6);
-        QVERIFY(kept != between);
+        QVERIFY(kept != below);
         QCOMPARE(keptRecord(kept).height, qint64(2));
+        if (between == u"own transfer"_s) {
+            // The transfer that took height 1, as the send road keeps one;
+            // the send page was left, so nothing ever noted it taken.
+            WalletTransRecordEntity transfer = keptRecord(kept);
+            transfer.id = kAutoIncrementId;
+            transfer.tansType = 1;
+            transfer.subject.clear();
+            transfer.hash = u"0x7a45fe2"_s + QString(57, u'4');
+            transfer.height = 1;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(transfer).ok());
+            below = transfer.hash;
+        }
 
         QVERIFY(w.restartChain({a}));
         QCOMPARE(w.counter(4, 40), qint64(0));
@@ -902,24 +1020,27 @@ private slots:
         second = openSecond();
         QVERIFY(second);
         QVERIFY(AnswerWatch::waitForQuiet());
-        const QString told = Translator::instance().translate(u"transaction_of_another_chain"_s, {kept});
-        QTRY_VERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
-        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Void));
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
         QVERIFY(!second->waitsToBeSent());
-        QVERIFY(!second->onItsWay());
 
-        w.f.passwordEntries << CoreFixture::kPassword;
-        second->nextAction();
+        QCOMPARE(w.f.failureDialogs.size(), 0);
+        QVERIFY(tapWhileTheChainReadsBehind(second, kept));
         QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                  qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), kept);
         QCOMPARE(w.f.passwordPrompts, 1);
         const QList<Json> bodies = w.f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
         QTRY_COMPARE_WITH_TIMEOUT(w.counter(4, 40), qint64(1), 10000);
-        if (takenBetween)
-            QCOMPARE(fateOf(between), qint64(WalletTransRecordEntity::Void));
+        // Paid again on the user's word: the kept mail counts no more.
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Void));
+        if (between == u"own payment"_s)   // the chain shows the new payment at its height
+            QTRY_COMPARE(fateOf(below), qint64(WalletTransRecordEntity::Void));
         w.f.passwordPrompts = 0;
+        w.f.failureDialogs.clear();
     }
 
     // A kept mail whose height another device took, which nobody shows, is
@@ -1466,30 +1587,38 @@ private slots:
     // took it, an answer that does not read or names no hash, one that
     // came while the network was switched away and back. The kept mail is
     // followed, the step moves on once the chain shows it, and the next tap
-    // signs nothing: one mail, one password in all.
+    // signs nothing: one mail, one password in all. Where the explorer and
+    // the node's detail are slower than the look-ups, the counter past the
+    // mail's height says the chain took it: never "not sent".
     void lostAnswerStaysInTheFlow_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("explorerSaysNull");   // "no such transaction" as data null
-        QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s << false;
-        QTest::newRow("the node takes the mail 3 s later") << u"delay"_s << false;
-        QTest::newRow("the node takes the mail 3 s later, the explorer answering null") << u"delay"_s << true;
-        QTest::newRow("taken, then HTTP 500") << u"http500"_s << false;
-        QTest::newRow("taken, then a body that is not JSON") << u"notJson"_s << false;
-        QTest::newRow("taken, then an empty body") << u"emptyBody"_s << false;
-        QTest::newRow("taken, answered without its hash") << u"missingHash"_s << false;
-        QTest::newRow("taken, answered with data null") << u"nullData"_s << false;
-        QTest::newRow("taken, answered with values of the wrong kind") << u"wrongKinds"_s << false;
-        QTest::newRow("taken, answered without a flag") << u"noFlag"_s << false;
-        QTest::newRow("taken, answered with a flag that is not boolean") << u"flagNotBoolean"_s << false;
-        QTest::newRow("taken, the network switched while its answer was on its way") << u"switch"_s << false;
+        QTest::addColumn<int>("lookUpsBehind");       // the explorer and the node's detail miss it so many times
+        QTest::newRow("the chain took it, the answer was lost") << u"lostAnswer"_s << false << 0;
+        QTest::newRow("the chain took it, the answer was lost, the explorer slower than the look-ups")
+            << u"lostAnswer"_s << false << 2 * LostAnswerLookup::kLookUps;
+        QTest::newRow("the node takes the mail 3 s later") << u"delay"_s << false << 0;
+        QTest::newRow("the node takes the mail 3 s later, the explorer answering null") << u"delay"_s << true << 0;
+        QTest::newRow("taken, then HTTP 500") << u"http500"_s << false << 0;
+        QTest::newRow("taken, then a body that is not JSON") << u"notJson"_s << false << 0;
+        QTest::newRow("taken, then an empty body") << u"emptyBody"_s << false << 0;
+        QTest::newRow("taken, answered without its hash") << u"missingHash"_s << false << 0;
+        QTest::newRow("taken, answered with data null") << u"nullData"_s << false << 0;
+        QTest::newRow("taken, answered with values of the wrong kind") << u"wrongKinds"_s << false << 0;
+        QTest::newRow("taken, answered without a flag") << u"noFlag"_s << false << 0;
+        QTest::newRow("taken, answered with a flag that is not boolean") << u"flagNotBoolean"_s << false << 0;
+        QTest::newRow("taken, the network switched while its answer was on its way") << u"switch"_s << false << 0;
     }
     void lostAnswerStaysInTheFlow()
     {
         QFETCH(QString, fault);
         QFETCH(bool, explorerSaysNull);
+        QFETCH(int, lookUpsBehind);
         if (explorerSaysNull)
             w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
+        if (lookUpsBehind > 0)
+            QVERIFY(w.lag(lookUpsBehind));
         const bool takenAtOnce = fault != u"delay"_s;
         const bool switches = fault == u"switch"_s;
         const qint64 before = w.counter(4, 40);
@@ -1512,8 +1641,19 @@ private slots:
         QVERIFY2(!w.newestHash(6).isEmpty(), "the kept mail was set aside");
         if (!switches)
             QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"status_unknown"_s)));
+        const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
+        for (int i = 0; lookUpsBehind > 0 && i < LostAnswerLookup::kLookUps; ++i) {
+            // Each look-up misses it; the next is set once it has answered.
+            QTRY_VERIFY(w.f.clock.waitingFor(second) > 0 || w.navigator().current() != u"/applyFullNodeSecond"_s
+                        || w.f.notifier.toasts.contains(notSent));
+            if (w.navigator().current() != u"/applyFullNodeSecond"_s || w.f.notifier.toasts.contains(notSent))
+                break;
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
         if (takenAtOnce) {
-            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+            QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+            QVERIFY(!w.f.notifier.toasts.contains(notSent));
             // The next tap follows the kept mail.
             w.navigator().back();
             QVERIFY(AnswerWatch::waitForQuiet());
@@ -1527,7 +1667,6 @@ private slots:
             // The chain does not know it yet: nothing says "not sent" before
             // the look-ups the result page would make, and a tap meanwhile is
             // refused before any password.
-            const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
             QTRY_VERIFY(w.f.clock.waiting() == 1 || w.f.notifier.toasts.contains(notSent));
             QVERIFY2(!w.f.notifier.toasts.contains(notSent), "\"not sent\" after the first look-up");
             QTRY_VERIFY(!w.f.busy.isBusy());
@@ -1635,7 +1774,8 @@ private slots:
         fourth->nextAction();
         QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
+        // The step's follow-up has set its next look-up, whatever else waits.
+        QTRY_VERIFY(w.f.clock.waitingFor(fourth->findChild<PendingPolling *>()) > 0);
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fourth->isPaid());
@@ -1658,9 +1798,7 @@ private slots:
         w.f.passwordPrompts = 0;
         w.f.notifier.toasts.clear();
         w.f.chain.clearRequests();
-        const auto toldSetAside = [&](const QString &hash) {
-            return w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_of_another_chain"_s, {hash}));
-        };
+        const auto toldOf = [&](const QString &hash) { return w.f.notifier.toasts.join(u' ').contains(hash); };
 
         auto *fourthOfA = openFourth(a);
         QVERIFY(fourthOfA);
@@ -1685,23 +1823,31 @@ private slots:
             return from;
         };
         QCOMPARE(senders(), (QStringList{a, a}));
-        QVERIFY2(!toldSetAside(bobPaid) && !toldSetAside(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QVERIFY2(!toldOf(bobPaid) && !toldOf(bobActivated), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QVERIFY(fateOf(bobPaid) != qint64(WalletTransRecordEntity::Void));
         QVERIFY(fateOf(bobActivated) != qint64(WalletTransRecordEntity::Void));
         const Json record = w.record(a);
         QVERIFY(record.value("paidTovc", Json(0)) == Json(10 * kCoin));
         QCOMPARE(record.value("enabled", false), true);
 
-        // B's application under the number its mails name on the new chain:
-        // B's step 4 sets B's payment of the earlier chain aside, tells so,
-        // and pays with B's password.
+        // B's application under the number its mails name on the new chain.
+        // B's counter reads below B's payment of the earlier chain, which
+        // nobody shows: B's step 4 says the chain reads behind it and signs
+        // nothing; once it has read so for the time a block takes, B is
+        // asked, and paying again sets it aside and pays with B's password.
         QVERIFY(w.setApplications(Json::array({w.application(b, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
         FullNodeWorld::useWallet(bob);
         w.f.passwordPrompts = 0;
         w.f.chain.clearRequests();
-        QVERIFY2(payFourth(openFourth(b)), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        auto *fourthOfB = openFourth(b);
+        QVERIFY(fourthOfB);
+        fourthOfB->changeSaltBoxSelected();   // no referrer
+        QVERIFY(tapWhileTheChainReadsBehind(fourthOfB, bobPaid));
+        QVERIFY2(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.passwordPrompts, 1);
-        QVERIFY2(toldSetAside(bobPaid), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
         QCOMPARE(senders(), QStringList{b});
         QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
         FullNodeWorld::useWallet(w.alice);
@@ -1823,8 +1969,9 @@ private slots:
 
     // A payment the wallet sees taken is noted so wherever it sees it: the
     // counter read after its broadcast, step 3's and step 4's reads of the
-    // record showing the first payment, step 4's showing the second. On a
-    // chain started afresh such a mail is then set aside, never sent again.
+    // record showing the first payment, step 4's showing the second. A
+    // count later read below such a mail reads behind it: it is never sent
+    // again.
     void takenPaymentIsNotedWhereverSeen_data()
     {
         QTest::addColumn<QString>("seenBy");
@@ -1877,8 +2024,11 @@ private slots:
     }
 
     // Step 2 paid and shown on the record at step 3, the chain started
-    // afresh: step 2 never calls that mail unsent nor sends it again; the
-    // new chain's payment is signed after the password.
+    // afresh: step 2 never calls that mail unsent nor sends it again. The
+    // count reads below it, as a node behind a balancer's would: the tap
+    // says so and signs nothing; once it has read so for the time a block
+    // takes, the user is asked, and the new chain's payment is signed after
+    // the password.
     void firstPaymentOfAnEarlierChainIsNotSentAgain()
     {
         const QString me = w.alice.walletAddress;
@@ -1897,10 +2047,10 @@ private slots:
         QVERIFY(second);
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!second->waitsToBeSent());
-        w.f.passwordEntries << CoreFixture::kPassword;
-        second->nextAction();
+        QVERIFY(tapWhileTheChainReadsBehind(second, earlier));
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
         QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.f.failureDialogs.size(), 1);
         const QList<Json> bodies = w.f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
         QVERIFY(QString::fromStdString(bodies.first().value("hash", std::string())) != earlier);
@@ -2179,28 +2329,50 @@ private slots:
 
     // Step 4: the explorer and the node do not show a fresh second payment
     // for its first look-ups. The step stays, and a tap meanwhile finds the
-    // counter past the mail's height: on its way, never paid twice.
+    // counter past the mail's height: on its way, never paid twice. Where
+    // that tap's read of the counter is one behind (the payment was noted
+    // taken when it left), the chain reads behind it: nothing is asked or
+    // signed, and the user is told so.
+    void secondPaymentWhileTheExplorerLags_data()
+    {
+        QTest::addColumn<int>("lookUpsBehind");
+        QTest::addColumn<int>("readBehind");   // the tap's first read of the counter so far behind
+        QTest::addColumn<QString>("toastKey");
+        QTest::newRow("the counter read true") << 3 << 0 << u"transaction_on_its_way"_s;
+        QTest::newRow("the counter read one behind at the tap") << 20 << 1 << u"transaction_chain_reads_behind"_s;
+    }
     void secondPaymentWhileTheExplorerLags()
     {
+        QFETCH(int, lookUpsBehind);
+        QFETCH(int, readBehind);
+        QFETCH(QString, toastKey);
         const QString me = w.alice.walletAddress;
         QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
         const qint64 heights = w.counter(4, 1);
         auto *fourth = openFourth(me);
         QVERIFY(fourth);
         fourth->changeSaltBoxSelected();   // no referrer
-        QVERIFY(w.lag(3));
+        QVERIFY(w.lag(lookUpsBehind));
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         fourth->nextAction();
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
         QCOMPARE(fourth->property("onItsWay"), QVariant(true));
+        const QString paid = w.newestHash(12);
+        QCOMPARE(takenSeenOf(paid), qint64(1));
+        if (readBehind > 0)
+            QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 1},
+                                                               {"behind", readBehind}, {"reads", 1}}).is_null());
 
         fourth->nextAction();
-        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
+        const QVariantList args = readBehind > 0 ? QVariantList{paid} : QVariantList{};
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey, args)),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(fateOf(paid), qint64(WalletTransRecordEntity::Open));
         QVERIFY(w.settle());
         QCOMPARE(w.counter(4, 1), heights + 1);
         QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));

@@ -313,6 +313,9 @@ private slots:
             << u"nullData"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("on its way, explorer and node behind the counter")
             << u"lag"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at the tap: "
+                      "the chain reads behind it, nothing signed")
+            << u"lagNoted"_s << 1 << 1 << u"transaction_chain_reads_behind"_s << 0;
         QTest::newRow("on its way, the explorer unreachable")
             << u"explorerDown"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("the explorer unreachable for over an hour: asked, not paid again")
@@ -338,7 +341,7 @@ private slots:
         const qint64 before = counter();
         auto *form = openForm();
         QVERIFY(form);
-        if (setup == u"lag"_s)
+        if (setup.startsWith(u"lag"_s))
             m_app.f.chain.admin(u"/admin/lag"_s, {{"lookups", 20}});
         if (setup == u"notTaken"_s || setup == u"takenByAnother"_s) {
             // The first mail is lost on its way: the node never takes it.
@@ -349,9 +352,21 @@ private slots:
         form->submitAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/successSend"_s, 20000);
         HttpUtil::setTimeout(30s);
+        const QString first = m_app.top<SuccessSendController>()->hash();
         m_app.top<SuccessSendController>()->continueAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
+        if (setup == u"lagNoted"_s) {
+            // A tap while the counter reads true: on its way, and noted taken.
+            form->submitAction();
+            QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(m_app.f.notifier.toasts.value(0), Translator::instance().translate(u"transaction_on_its_way"_s));
+            // The next tap's first read of the counter is one behind.
+            QVERIFY(!m_app.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", SuperNodeCandidacy::kInstance},
+                                                                   {"address", m_app.wallet.walletAddress.toStdString()},
+                                                                   {"token", 1}, {"behind", 1}, {"reads", 1}}).is_null());
+        }
         if (setup == u"nullData"_s)
             m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"nullData"_s);
         if (setup.startsWith(u"explorerDown"_s))
@@ -385,7 +400,8 @@ private slots:
         // A mail sent again names the pledge and the candidate it was for.
         const QVariantList args = toastKey == u"candidacy_sent_again"_s
                                           ? QVariantList{u"10000"_s, m_app.wallet.walletAddress}
-                                          : QVariantList();
+                                  : toastKey == u"transaction_chain_reads_behind"_s ? QVariantList{first}
+                                                                                    : QVariantList();
         // With the explorer down, the watch that follows the mail says so too.
         if (!toastKey.isEmpty())
             QCOMPARE(m_app.f.notifier.toasts.value(0), Translator::instance().translate(toastKey, args));

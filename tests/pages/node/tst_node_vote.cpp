@@ -18,6 +18,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "state/session.h"
 #include "support/answer_watch.h"
+#include "transfer/lost_answer_lookup.h"
 #include "transfer/repeat_guard.h"
 
 #include <QElapsedTimer>
@@ -643,7 +644,8 @@ private slots:
         QTest::newRow("another amount") << 0 << u"5"_s << false << 0;
         QTest::newRow("another candidate") << 1 << u"7"_s << false << 0;
         QTest::newRow("the same candidate and amount") << 0 << u"7"_s << true << 0;
-        QTest::newRow("another candidate, the counter read behind") << 1 << u"5"_s << false << 1;
+        QTest::newRow("another candidate, the counter read two below the kept vote over a transfer nobody sends again")
+            << 1 << u"5"_s << false << 1;
     }
 
     void choiceAfterALostVote()
@@ -665,9 +667,15 @@ private slots:
         QVERIFY(lostVote);
         QCOMPARE(keptVotes().size(), 1);
         const WalletTransRecordEntity lost = *lostVote;
+        voting->updateNodeAddress(candidate);
+        const QString chosen = voting->selectedCandidate();
+        voting->setAmount(amount);
         if (readBehind) {
             // The read lags below a height between, which a kept mail of the
-            // wallet (a transfer) stands at: the chain can still take the vote.
+            // wallet (a transfer) stands at. Nothing sends that one again, so
+            // it fills nothing: the count reads as a chain started afresh
+            // would, and as a node behind a balancer does. Nothing is asked
+            // or signed, and the user is told the chain reads behind the vote.
             WalletTransRecordEntity below = lost;
             below.id = kAutoIncrementId;
             below.tansType = 1;
@@ -676,11 +684,16 @@ private slots:
             below.height = lost.height - 1;
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(below).ok());
             QVERIFY(m_app.lagCounter(u"TOVC"_s, readBehind));
+            QVERIFY(submitAndSettle(voting));
+            QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_chain_reads_behind", {lost.hash})});
+            QCOMPARE(m_app.f.passwordPrompts, 1);
+            QVERIFY(m_app.f.broadcastBodies().isEmpty());
+            QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
+            // The reads true again: the new choice takes the kept height.
+            QVERIFY(m_app.lagCounter(u"TOVC"_s, 0));
+            m_app.f.notifier.toasts.clear();
+            m_app.f.chain.clearRequests();
         }
-
-        voting->updateNodeAddress(candidate);
-        const QString chosen = voting->selectedCandidate();
-        voting->setAmount(amount);
         QVERIFY(submitAndSettle(voting));
         QCOMPARE(m_app.f.passwordPrompts, sameRequest ? 1 : 2);
         const QStringList told{NodeVoteFixture::text("vote_sent_again", {u"7"_s, u"TOVC"_s, first})};
@@ -917,6 +930,62 @@ private slots:
         QCOMPARE(recordHashes(keptVotes()), recordHashes(kept));
         for (const WalletTransRecordEntity &record : keptVotes())
             QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
+    }
+
+    // A lost vote the result page found not sent; "send again" is refused
+    // as it stands, so the form's next vote would take its height. Another
+    // device takes that height meanwhile, and an hour later the vote is put
+    // to the user, who pays again: the look that lets the new vote through
+    // judged no height free, so it takes the counter's next one, never the
+    // height the result page held for it.
+    void paidAgainAfterASendAgainTakesTheNextHeight()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
+        QVERIFY(m_app.allowVoting());
+        auto *voting = form();
+        QVERIFY(voting);
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"7"_s);
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        HttpUtil::setTimeout(500ms);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
+        HttpUtil::setTimeout(30s);
+        auto *result = m_app.f.top<SuccessSendController>();
+        QVERIFY(result);
+        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {   // the page's next look-up is set, 2 s on
+            QTRY_VERIFY(m_app.f.clock.waitingFor(result) > 0);
+            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        QCOMPARE(keptVotes().size(), 1);
+        const WalletTransRecordEntity kept = keptVotes().first();
+
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"message", "the node is busy"}, {"times", 1}});
+        result->resendAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(m_app.moveCounter(u"TOVC"_s, 1));
+        m_app.f.clock.advance(61 * 60 * 1000);
+        m_app.f.chain.clearFaults();
+        m_app.f.chain.clearRequests();
+        m_app.f.notifier.toasts.clear();
+        m_app.f.failureDialogs.clear();
+        m_app.f.retryAnswers = {true};
+
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        voting->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
+        QCOMPARE(m_app.f.failureDialogs.size(), 1);
+        QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+        QCOMPARE(m_app.f.passwordPrompts, 2);
+        const QList<Json> bodies = m_app.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept.height + 1);
+        m_app.advance(1);
+        QCOMPARE(chainVotes().size(), 1);
+        m_app.f.failureDialogs.clear();
     }
 
     // Two lost votes at two heights, neither taken, as a build before one

@@ -19,10 +19,12 @@
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
+#include "transfer/repeat_guard.h"
 #include "transfer/send_amount_rules.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -647,17 +649,23 @@ private slots:
     // The node took the transfer and its answer tells nothing sure: the
     // result page says the status is unknown and looks the hash up, which
     // the chain knows; the record stays, and nothing invites a second send.
+    // Where the explorer is slower than the look-ups, the account's counter
+    // past the transfer's height says the chain took it.
     void takenTransferWithAnUnsureAnswerIsFollowed_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("answer without hash") << u"missingHash"_s;
-        QTest::newRow("HTTP 500") << u"http500"_s;
-        QTest::newRow("not JSON") << u"notJson"_s;
-        QTest::newRow("no flag") << u"noFlag"_s;
+        QTest::addColumn<int>("lookUpsBehind");   // the explorer and the node's detail miss it so many times
+        QTest::newRow("answer without hash") << u"missingHash"_s << 0;
+        QTest::newRow("HTTP 500") << u"http500"_s << 0;
+        QTest::newRow("not JSON") << u"notJson"_s << 0;
+        QTest::newRow("no flag") << u"noFlag"_s << 0;
+        QTest::newRow("answer lost, the explorer slower than the look-ups")
+            << u"lostAnswer"_s << 2 * LostAnswerLookup::kLookUps;
     }
     void takenTransferWithAnUnsureAnswerIsFollowed()
     {
         QFETCH(QString, fault);
+        QFETCH(int, lookUpsBehind);
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.15"_s);
@@ -665,16 +673,34 @@ private slots:
         const qint64 taken = chainTransfers();
         w.f.failureDialogs.clear();
         w.f.notifier.toasts.clear();
-        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"taken", true}});
+        const auto lagOff = qScopeGuard([this] { w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}}); });
+        if (lookUpsBehind > 0)
+            QVERIFY(!w.f.chain.admin(u"/admin/lag"_s, {{"lookups", lookUpsBehind}}).is_null());
+        const bool lost = fault == u"lostAnswer"_s;
+        if (lost)
+            HttpUtil::setTimeout(500ms);
+        Json extra{{"times", 1}, {"taken", true}};
+        if (lost)
+            extra["delayMs"] = 1500;   // after the client stopped waiting
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, extra);
         submit(send);
-        QCOMPARE(chainTransfers(), taken + 1);
+        HttpUtil::setTimeout(30s);
+        QTRY_COMPARE(chainTransfers(), taken + 1);
         QCOMPARE(w.records(), before + 1);
         QVERIFY(w.f.failureDialogs.isEmpty());
         QVERIFY2(!w.f.notifier.toasts.contains(SendRoadFixture::text("failure")), qPrintable(w.f.notifier.toasts.join(u", "_s)));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         auto *result = w.top<SuccessSendController>();
         QVERIFY(result);
-        QTRY_COMPARE(result->status(), int(SuccessSendController::Sent));
+        for (int i = 1; i < LostAnswerLookup::kLookUps && lookUpsBehind > 0; ++i) {
+            // The next look-up is set once one has missed it.
+            QTRY_VERIFY(w.f.clock.waitingFor(result) > 0 || result->status() != int(SuccessSendController::Checking));
+            if (result->status() != int(SuccessSendController::Checking))
+                break;
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        QTRY_VERIFY(result->status() != int(SuccessSendController::Checking));
+        QCOMPARE(result->status(), int(SuccessSendController::Sent));
         QCOMPARE(w.f.passwordPrompts, 1);
     }
 
@@ -889,18 +915,23 @@ private slots:
     }
 
     // "Send again" refused and the kept mail's height not taken (its
-    // counter below it, read lagging in one row): back to the form with its
-    // fields, the kept record stays; the form's next transfer is signed at
-    // the kept height (not the counter read + 1), so the chain can take one
-    // of the two at most. Once the list sees the new one settled, the kept
-    // one is set aside.
+    // counter one below it): back to the form with its fields, the kept
+    // record stays; the form's next transfer is signed at the kept height
+    // the page judged free, with no read of the counter afterwards (one
+    // that lags, in one row, changes nothing), so the chain can take one of
+    // the two at most. Once the list sees the new one settled, the kept one
+    // is set aside. Where another transfer of the wallet took the kept
+    // height meanwhile (the chain shows it there), the user is told which,
+    // and the form's transfer takes the next height.
     void refusedSendAgainSignsAtTheKeptHeight_data()
     {
-        QTest::addColumn<QString>("fault");   // on the re-send
+        QTest::addColumn<QString>("fault");   // on the re-send; "displaced": none, its height taken
         QTest::addColumn<int>("behind");      // the counter's reads lag so far behind
         QTest::addColumn<bool>("switched");   // another wallet chosen on the form before it sends
         QTest::newRow("refused") << u"refuse"_s << 0 << false;
-        QTest::newRow("refused, the counter read one behind") << u"refuse"_s << 1 << false;
+        QTest::newRow("its height taken by another transfer of the wallet: told which")
+            << u"displaced"_s << 0 << false;
+        QTest::newRow("refused, the counter read one behind when the form sends") << u"refuse"_s << 1 << false;
         QTest::newRow("empty answer: the counter is read") << u"emptyBody"_s << 0 << false;
         QTest::newRow("refused, another wallet chosen on the form: its own next height") << u"refuse"_s << 0 << true;
     }
@@ -918,14 +949,42 @@ private slots:
         const QString keptHash = page->hash();
         const auto kept = PageFixture::keptRecord(keptHash);
         QVERIFY(kept && kept->hasMail());
-        QVERIFY(lagTheCounter(behind));
-        w.f.chain.fault(kBroadcast, fault, {{"times", 1}});
+        const bool displaced = fault == u"displaced"_s;
+        QString takenBy;
+        if (displaced) {
+            // Another transfer of the wallet, kept as the send road keeps
+            // one, took the kept height; the chain shows it there.
+            WalletTransRecordEntity other = *kept;
+            other.id = kAutoIncrementId;
+            other.hash = u"0x0the7"_s + QString(58, u'5');
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(other).ok());
+            takenBy = other.hash;
+            const Json row{{"hash", takenBy.toStdString()}, {"status", 1}, {"eventStatus", 1}, {"instance", 1},
+                           {"token", 1}, {"blockHeight", 1}, {"fromAddress", w.alice.walletAddress.toStdString()}};
+            QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({row})}}).is_null());
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
+                                                          {"token", 1}, {"by", 1}}).is_null());
+        } else {
+            w.f.chain.fault(kBroadcast, fault, {{"times", 1}});
+        }
 
         page->resendAction();
         QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
         QCOMPARE(w.top<SendController>(), send);
         QCOMPARE(send->amountText(), u"0.65"_s);
         QCOMPARE(send->addressText(), w.bobAddress);
+        if (displaced) {
+            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {keptHash, takenBy});
+            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+            QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+            submit(send);
+            const QList<Json> bodies = w.f.broadcastBodies();
+            QCOMPARE(bodies.size(), 1);
+            QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height + 1);
+            QCOMPARE(w.navigator.current(), u"/successSend"_s);
+            QCOMPARE(w.f.passwordPrompts, 2);
+            return;
+        }
         QCOMPARE(w.records(), before + 1);
         QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
         if (switched) {
@@ -950,12 +1009,13 @@ private slots:
             return;
         }
 
+        QVERIFY(lagTheCounter(behind));
         submit(send);
         QVERIFY(lagTheCounter(0));
         const QList<Json> bodies = w.f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height);
-        QCOMPARE(w.paths().count(u"account.getTxHeight"_s), 1);   // read, and below it
+        QCOMPARE(w.paths().count(u"account.getTxHeight"_s), 0);   // the page's verdict gave the height
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         auto *result = w.top<SuccessSendController>();
         QVERIFY(result);
@@ -1021,26 +1081,45 @@ private slots:
 
     // The chain started afresh under the same name while a lost transfer's
     // result page was open, its kept mail more than one height above the
-    // new counter: never taken (the chain cannot take it as it stands), or
-    // once seen taken (a list saw it on the earlier chain). "Send again"
-    // never puts it on the new chain at its height: it is set aside, the
-    // user told, and the form's next transfer takes the new chain's next
-    // height with one more password.
+    // new counter: never taken, once seen taken (a list saw it on the
+    // earlier chain), or above the wallet's own earlier transfer, which
+    // nothing sends again and nothing noted taken. A count that far below
+    // is what a chain started afresh shows, and what a node behind a load
+    // balancer shows too: "send again" says the chain reads behind the
+    // transfer and stays. Once the count has read so for the time a block
+    // takes to be made and listed, the user is asked; sending a new one
+    // goes back to the form, whose transfer takes the new chain's next
+    // height with one more password, and the kept one counts no more.
     void sendAgainOnAChainStartedAfresh_data()
     {
-        QTest::addColumn<bool>("seenTaken");
-        QTest::newRow("never taken, below a gap") << false;
-        QTest::newRow("once seen taken") << true;
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("never taken, below a gap") << u"another device"_s;
+        QTest::newRow("once seen taken") << u"seen taken"_s;
+        QTest::newRow("never taken, above the wallet's own transfer nobody sends again") << u"own transfer"_s;
     }
     void sendAgainOnAChainStartedAfresh()
     {
-        QFETCH(bool, seenTaken);
+        QFETCH(QString, earlier);
+        const bool seenTaken = earlier == u"seen taken"_s;
         const std::string alice = w.alice.walletAddress.toStdString();
-        // An earlier transfer of another device: the kept mail's height is 2 at least.
-        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", alice}, {"token", 1}, {"by", 1}})
-                         .is_null());
         SendController *send = openSend();
         QVERIFY(send);
+        if (earlier == u"own transfer"_s) {
+            // Taken, and the user went on sending: no list ever followed it.
+            fill(send, u"0.7"_s);
+            submit(send);
+            auto *first = w.top<SuccessSendController>();
+            QVERIFY(first && w.navigator.current() == u"/successSend"_s);
+            const auto firstKept = PageFixture::keptRecord(first->hash());
+            QVERIFY(firstKept && firstKept->takenSeen == 0);
+            first->continueAction();
+            QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
+            QVERIFY(AnswerWatch::waitForQuiet());
+        } else {
+            // An earlier transfer of another device: the kept mail's height is 2 at least.
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", alice}, {"token", 1}, {"by", 1}})
+                             .is_null());
+        }
         fill(send, u"0.75"_s);
         const qint64 taken = chainTransfers();
         if (seenTaken)   // the node takes it late, after the page found nothing
@@ -1062,23 +1141,37 @@ private slots:
         QVERIFY2(w.f.chain.restart(&error), qPrintable(error));
         QVERIFY(w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin));
         w.f.notifier.toasts.clear();
+        w.f.failureDialogs.clear();
         w.f.chain.clearRequests();
         page->resendAction();
-        QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
-        QCOMPARE(w.top<SendController>(), send);
-        QVERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_of_another_chain"_s, {keptHash})),
-                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        const QString readsBehind = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {keptHash});
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(readsBehind), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+        QCOMPARE(w.f.failureDialogs.size(), 0);
         // Never taken, it went once as it was signed, and the new chain refused it.
         QCOMPARE(w.paths().count(kBroadcast), seenTaken ? 0 : 1);
 
+        w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
+        w.f.retryAnswers << true;
+        page->resendAction();
+        QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
+        QCOMPARE(w.top<SendController>(), send);
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), keptHash);
+
         QVERIFY(AnswerWatch::waitForQuiet());
+        w.f.chain.clearRequests();
         submit(send);
         const QList<Json> bodies = w.f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
-        QCOMPARE(w.f.passwordPrompts, 2);
+        QCOMPARE(w.f.passwordPrompts, earlier == u"own transfer"_s ? 3 : 2);
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        w.f.failureDialogs.clear();
     }
 };
 
