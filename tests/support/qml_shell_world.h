@@ -5,7 +5,8 @@
 // answers), settings and a store in a temporary folder, and on each file's
 // engine the route table as `testRoutes` and `testControllerTypes`, the
 // test's data folder (<its folder>/data) as `testDataDir`, the shell's
-// AppController as `testAppController` and `testConnectedOrigins`. The
+// AppController as `testAppController`, `testConnectedOrigins` and
+// `testSendRecords`. The
 // shell (with the pages its navigator still holds) goes with the file's
 // window, before the engine drops its singletons, which those pages'
 // bindings read.
@@ -19,6 +20,7 @@
 #include "store/db_util.h"
 #include "transfer/transaction_road.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -40,6 +42,27 @@ public:
         return ConnectedOrigins::add(walletAddress, QUrl(origin));
     }
     Q_INVOKABLE QStringList of(const QString &walletAddress) const { return ConnectedOrigins::of(walletAddress); }
+};
+
+// A transfer's record kept as a send keeps it (the pages cannot send here).
+class TestSendRecords : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    // An open record of a TOVC transfer of the wallet, sent now under the hash.
+    Q_INVOKABLE bool keep(const QString &walletAddress, const QString &hash)
+    {
+        WalletTransRecordEntity record;
+        record.walletAddress = walletAddress;
+        record.tokenId = 1;
+        record.tokenName = QStringLiteral("TOVC");
+        record.instanceName = QStringLiteral("TOVC");
+        record.hash = hash;
+        record.txTime = QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        return static_cast<bool>(DBUtil::instance().putOneTransRecordEntity(record));
+    }
 };
 
 // The road's pay-again question about an earlier payment, shown as the
@@ -114,6 +137,7 @@ public:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("testAppController"), shell->appController());
         context->setContextProperty(QStringLiteral("testConnectedOrigins"), new TestConnectedOrigins(engine));
+        context->setContextProperty(QStringLiteral("testSendRecords"), new TestSendRecords(engine));
         context->setContextProperty(QStringLiteral("testRepeatQuestion"),
                                     new TestRepeatQuestion(shell->services().passwords, engine));
         context->setContextProperty(QStringLiteral("testDataDir"), QStringLiteral(QUICK_TEST_SOURCE_DIR "/data"));

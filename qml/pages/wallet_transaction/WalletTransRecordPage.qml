@@ -3,7 +3,8 @@ import QtQuick
 import Corvid.Kit
 import Corvid.WalletTransaction
 
-// "/walletTransRecord": what this device sent for the wallet and token.
+// "/walletTransRecord": what this device sent for the wallet and token, and
+// where each transfer stands; one that may still change can be looked up.
 TovScaffold {
     id: page
 
@@ -37,6 +38,8 @@ TovScaffold {
             required property string kindText
             required property string hashText
             required property string timeText
+            required property string stateKey
+            required property bool lookUpOffered
 
             width: list.width
             height: rows.implicitHeight + Ui.h(16)
@@ -82,12 +85,44 @@ TovScaffold {
                             }
                         }
                         Rectangle {
-                            visible: line.index < 6
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                             height: 1
                             color: TovColors.line
                         }
                     }
+                }
+                Item {
+                    width: rows.width
+                    height: Math.max(Ui.h(36), stateText.implicitHeight + Ui.h(12))
+                    TovText {
+                        id: stateLabel
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        width: Ui.w(110)
+                        text: Tr.t("send_status")
+                        size: 13
+                        color: TovColors.secondaryText
+                        elide: Text.ElideRight
+                    }
+                    TovText {
+                        id: stateText
+                        objectName: "stateText"
+                        anchors { left: stateLabel.right; leftMargin: Ui.w(8); right: parent.right; verticalCenter: parent.verticalCenter }
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.Wrap
+                        text: Tr.t(card.stateKey)
+                        size: 13
+                        Accessible.name: stateLabel.text + " " + text
+                    }
+                }
+                TovFlatButton {
+                    objectName: "lookUpButton"
+                    visible: card.lookUpOffered
+                    width: rows.width
+                    height: Ui.h(36)
+                    type: TovFlatButton.Border
+                    fontSize: 14
+                    text: Tr.t("status_unknown_check_again")
+                    onTap: page.controller.lookUp(card.index)
                 }
             }
         }

@@ -10,6 +10,7 @@
 
 #include "pages/wallet_transaction/send_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "support/answer_watch.h"
 #include "support/gallery.h"
@@ -264,8 +265,26 @@ private slots:
                                            QVERIFY(!child(top(), "linkRow")->isEnabled());
                                        }});
         m_app.chain.clearFaults();
+        // Beside the send on its way, one the chain never took: each card
+        // says where it stands once looked up.
+        WalletTransRecordEntity lost;
+        lost.walletAddress = m_alice.walletAddress;
+        lost.tokenId = 1;
+        lost.tokenName = u"TOVC"_s;
+        lost.instanceName = u"TOVC"_s;
+        lost.hash = u"0x10570000000000000000000000000000000000000000000000000000000000cd"_s;
+        lost.txTime = QDateTime::currentDateTime().toString(u"MM/dd/yyyy HH:mm:ss"_s);
+        QVERIFY(DBUtil::instance().putOneTransRecordEntity(lost));
         m_gallery.shoot(*navigator(), {.name = u"transaction_records"_s, .route = u"/walletTransRecord"_s,
-                                       .arguments = {{u"walletAddress"_s, m_alice.walletAddress}, {u"tokenId"_s, 1}}});
+                                       .arguments = {{u"walletAddress"_s, m_alice.walletAddress}, {u"tokenId"_s, 1}},
+                                       .arrange = [this] {
+                                           const auto &list = controller<WalletTransRecordController>()->recordList();
+                                           QCOMPARE(list.count(), 2);
+                                           QTRY_VERIFY_WITH_TIMEOUT(
+                                                   list.shown(0, "stateKey") == u"send_record_not_sent"_s
+                                                           && list.shown(1, "stateKey") == u"send_record_on_its_way"_s,
+                                                   20000);
+                                       }});
     }
 };
 

@@ -11,6 +11,7 @@
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
 #include "state/wallet_list_item.h"
 #include "support/qml_ownership.h"
+#include "transfer/lost_answer_lookup.h"
 
 #include <QFile>
 
@@ -39,11 +40,73 @@ class tst_TransactionPages : public QObject
 
     GetTxListContent listed(const Json &json) { return GetTxListContent::fromJson(json); }
 
+    QStringList keptHashes() const
+    {
+        QStringList hashes;
+        const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(w.alice.walletAddress, 1);
+        for (const WalletTransRecordEntity &record : kept ? *kept : QList<WalletTransRecordEntity>())
+            hashes << record.hash;
+        return hashes;
+    }
+
+    // Sends `amount` to Bob with the broadcast meeting `fault`, up to the
+    // moment its answer is out (the chain has taken the mail, where
+    // `taken`): the hash of the transfer kept for it.
+    QString sendUntilTheAnswerIsOut(const QString &amount, const QString &fault, bool taken)
+    {
+        auto *send = w.openSend();
+        if (!send)
+            return {};
+        send->setAddress(w.bobAddress);
+        send->setAmount(amount);
+        const QStringList before = keptHashes();
+        const qint64 transfers = w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
+        w.f.chain.clearRequests();
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"delayMs", 3000}, {"times", 1}});
+        w.f.passwordEntries = {CoreFixture::kPassword};
+        send->submitAction();
+        if (!QTest::qWaitFor([&] { return w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) == 1; }, 10000))
+            return {};
+        if (taken && !QTest::qWaitFor([&] {
+                return w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1)) == transfers + 1;
+            }, 10000))
+            return {};
+        const QStringList after = keptHashes();
+        for (const QString &hash : after)
+            if (!before.contains(hash))
+                return hash;
+        return {};
+    }
+
+    // The send records page of the address as the navigator opens it,
+    // alone (a controller open() made goes first).
+    WalletTransRecordController *openRecords(const QString &address)
+    {
+        w.f.closeOpened();
+        return w.openAlone<WalletTransRecordController>(u"/walletTransRecord"_s,
+                                                        {{u"walletAddress"_s, address}, {u"tokenId"_s, 1}});
+    }
+
+    // Lets the records' look-ups run on the fake clock until the row stops checking.
+    bool lookedUp(const RecordListModelBase &list, int row)
+    {
+        const auto checking = [&] { return list.shown(row, "stateKey").toString() == u"status_unknown_checking"_s; };
+        for (int step = 0; step < 100; ++step) {
+            if (!QTest::qWaitFor([&] { return !checking() || w.f.clock.waiting() > 0; }, 10000))
+                return false;
+            if (!checking())
+                return true;
+            w.f.clock.advance(LostAnswerLookup::kDelayMs);
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(w.start(&error), qPrintable(error));
+        w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
         const std::string me = w.alice.walletAddress.toStdString();
         Json transfers = Json::array();
         // 23 transfers received, so "all" has three pages.
@@ -248,6 +311,99 @@ private slots:
         QCOMPARE(list.shown(1, "kindText").toString(), RecordKinds::nameOf(1));
         QCOMPARE(list.shown(0, "hashText").toString(), u"0x01/02/2025 09:00:00"_s);
         QCOMPARE(list.shown(0, "addressText").toString(), me);
+    }
+
+    // What has ended stands as the record says, and one kept for another
+    // network is not asked of this one: none is looked up.
+    void endedRecordsAreNotLookedUp()
+    {
+        const QString me = u"Ndddddddddddddddddddddddddddddddddd"_s;
+        const auto put = [&](const QString &hash, qint64 fate, const QString &network) {
+            WalletTransRecordEntity record;
+            record.walletAddress = me;
+            record.tokenId = 1;
+            record.hash = hash;
+            record.txTime = u"06/01/2025 09:00:00"_s;
+            record.fate = fate;
+            record.network = network;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(record));
+        };
+        put(u"0xsettled"_s, WalletTransRecordEntity::Settled, {});
+        put(u"0xvoid"_s, WalletTransRecordEntity::Void, {});
+        put(u"0xelsewhere"_s, WalletTransRecordEntity::Open, u"a network not in use"_s);
+        w.f.chain.clearRequests();
+        auto *records = openRecords(me);
+        QVERIFY(records);
+        const auto &list = records->recordList();
+        QCOMPARE(list.count(), 3);
+        QHash<QString, QString> states;
+        for (int row = 0; row < list.count(); ++row) {
+            states.insert(list.at(row).hash, list.shown(row, "stateKey").toString());
+            QVERIFY(!list.shown(row, "lookUpOffered").toBool());
+            records->lookUp(row);
+        }
+        QCOMPARE(states.value(u"0xsettled"_s), u"send_record_settled"_s);
+        QCOMPARE(states.value(u"0xvoid"_s), u"send_record_not_through"_s);
+        QCOMPARE(states.value(u"0xelsewhere"_s), u"send_record_other_network"_s);
+        w.settle();
+        QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 0);
+    }
+
+    // The wallet was closed during a send and opened again: the kept
+    // transfer's card says where it stands once the chain is asked, and
+    // asks again when the user looks it up.
+    void keptTransferAfterACloseMidSend_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("fault");      // on the broadcast
+        QTest::addColumn<bool>("taken");         // the chain took the mail
+        QTest::addColumn<int>("settleAt");       // the explorer's look-up of the hash that settles it
+        QTest::addColumn<bool>("explorerDown");  // for the first look-up
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("afterLookUp");   // empty: no look-up offered
+        QTest::newRow("not taken") << u"0.11"_s << u"unserved"_s << false << 0 << false << u"send_record_not_sent"_s
+                                   << u"send_record_not_sent"_s;
+        QTest::newRow("taken") << u"0.12"_s << u"lostAnswer"_s << true << 2 << false << u"send_record_on_its_way"_s
+                               << u"send_record_settled"_s;
+        QTest::newRow("settled") << u"0.13"_s << u"lostAnswer"_s << true << 1 << false << u"send_record_settled"_s << QString();
+        QTest::newRow("the chain not read") << u"0.14"_s << u"unserved"_s << false << 0 << true << u"send_record_unknown"_s
+                                            << u"send_record_not_sent"_s;
+    }
+    void keptTransferAfterACloseMidSend()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, fault);
+        QFETCH(bool, taken);
+        QFETCH(int, settleAt);
+        QFETCH(bool, explorerDown);
+        QFETCH(QString, state);
+        QFETCH(QString, afterLookUp);
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", settleAt}});
+        const QString hash = sendUntilTheAnswerIsOut(amount, fault, taken);
+        QVERIFY(!hash.isEmpty());
+        if (explorerDown)
+            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
+
+        // The send closes with the wallet; the records are read afresh.
+        auto *records = openRecords(w.alice.walletAddress);
+        QVERIFY(records);
+        const auto &list = records->recordList();
+        int row = 0;
+        while (row < list.count() && list.at(row).hash != hash)
+            ++row;
+        QVERIFY(row < list.count());
+        QVERIFY(lookedUp(list, row));
+        QCOMPARE(list.shown(row, "stateKey").toString(), state);
+        QCOMPARE(list.shown(row, "lookUpOffered").toBool(), !afterLookUp.isEmpty());
+        w.f.chain.clearFaults();
+        if (!afterLookUp.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(records, "lookUp", Q_ARG(int, row)));
+            QCOMPARE(list.shown(row, "stateKey").toString(), u"status_unknown_checking"_s);
+            QVERIFY(!list.shown(row, "lookUpOffered").toBool());
+            QVERIFY(lookedUp(list, row));
+            QCOMPARE(list.shown(row, "stateKey").toString(), afterLookUp);
+        }
+        w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
     }
 };
 
