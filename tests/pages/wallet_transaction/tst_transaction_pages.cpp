@@ -9,11 +9,13 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "state/global_lists.h"
 #include "state/wallet_list_item.h"
+#include "support/answer_watch.h"
 #include "support/qml_ownership.h"
 
 #include <QFile>
-
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *kOther = "Nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+const QString kBalancePath = u"/api/v1/getUsedTokenBalanceDetail"_s;
 
 // Transfers of the token "ODD" (id 7) received by the wallet, by the
 // amount text the explorer lists: hash suffix and text.
@@ -216,6 +219,41 @@ private slots:
         auto *detail = w.f.open<WalletTransactionDetailController>(
             {{u"model"_s, QVariant::fromValue(list->rows(0).at(at))}});
         QTEST(detail->amountLine(), "detailLine");
+    }
+
+    // A header value nobody knew, or a balance the explorer writes in a
+    // form the wallet cannot read (a decimal comma), is unknown, and so is
+    // its fiat value: never a true zero.
+    void headerBalanceUnreadable()
+    {
+        const auto restore = qScopeGuard([&] {
+            w.f.chain.clearFaults();
+            GlobalLists::setAllInstancePriceList({});
+        });
+        QVERIFY(w.f.fund(w.alice.walletAddress, 7 * SendRoadFixture::kCoin + SendRoadFixture::kCoin / 4));
+        InstancePriceDatum tovc;
+        tovc.coinName = u"TOVC"_s;
+        tovc.coinPrice = 2.0;
+        GlobalLists::setAllInstancePriceList({tovc});
+        auto *list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"3.0"_s}}}});
+        AnswerWatch answers;
+        emit w.f.services.session->currencyChanged();   // the header is read again
+        QVERIFY(answers.waitFor(kBalancePath));
+        QCOMPARE(list->balanceText(), u"7.2500"_s);
+        QCOMPARE(list->fiatText(), u"14.50"_s);
+
+        w.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        emit w.f.services.session->currencyChanged();
+        QVERIFY(answers.waitFor(kBalancePath, 2));
+        QCOMPARE(list->balanceText(), u"--"_s);
+        QCOMPARE(list->fiatText(), u"--"_s);
+
+        // Opened from a home row whose value the home did not know.
+        list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"3.0"_s},
+                                      {u"priceKnown"_s, false}}}});
+        QCOMPARE(list->fiatText(), u"--"_s);
     }
 
     // The header shows the token's picture: a home row names it by its data
