@@ -76,7 +76,7 @@ private slots:
                  Gallery::settle();
                  QCOMPARE(navigator()->current(), u"/walletSend"_s);
                  auto *send = controller<SendController>();
-                 QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
+                 QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"--"_s);
                  m_sendPage = top();
                  QVERIFY(!child(m_sendPage, "nextButton")->isEnabled());
                  // No amount: no fiat helper ("≈" before nothing).
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(DBUtil::instance().putOneWalletAddressEntity(entry));
         m_gallery.shoot(*navigator(), {.name = u"send_field_errors"_s, .route = u"/walletSend"_s, .arrange = [this] {
             auto *send = controller<SendController>();
-            QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
+            QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"--"_s);
             QQuickItem *page = top();
             QQuickItem *address = child(child(page, "addressField"), "input");
             m_gallery.tap(child(page, "addressBookButton"));
