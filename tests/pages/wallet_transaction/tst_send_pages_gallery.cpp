@@ -185,6 +185,23 @@ private slots:
         QVERIFY(DBUtil::instance().deleteWalletAddressById(entry.id));
     }
 
+    // A balance the explorer failed to give: "--", the form says so and
+    // offers to read it again in place of "send all".
+    void balanceUnread()
+    {
+        m_app.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"http500"_s);
+        m_gallery.shoot(*navigator(), {.name = u"send_balance_unread"_s, .route = u"/walletSend"_s, .arrange = [this] {
+            auto *send = controller<SendController>();
+            QTRY_VERIFY(send->balanceUnread());
+            Gallery::settle();
+            QCOMPARE(child(top(), "available")->property("text").toString(),
+                     Translator::instance().translate(u"available"_s) + u" -- TOVC"_s);
+            QVERIFY(child(top(), "balanceUnread")->isVisible());
+            QVERIFY(child(top(), "readAgainButton")->isVisible());
+        }});
+        m_app.chain.clearFaults();
+    }
+
     // A watch wallet is told at once that it cannot sign, on both forms.
     void watchWallet_data()
     {
