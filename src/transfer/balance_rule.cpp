@@ -1,6 +1,6 @@
 #include "transfer/balance_rule.h"
 
-#include "transfer/send_amount_rules.h"
+#include "transfer/chain_amount.h"
 
 #include <algorithm>
 
@@ -56,16 +56,16 @@ std::optional<BalanceRule::Refusal> BalanceRule::refusal(const Rows &rows, const
         if (check.withFee && !fee)
             continue;
         if (!check.anyOf.isEmpty()) {
-            const auto listed = [&rows](const BalanceRow &row) {
-                return std::any_of(rows.begin(), rows.end(), [&row](const auto &fresh) { return row.matches(fresh); });
-            };
+            const auto listed = [&rows](const BalanceRow &row) { return lists(rows, row); };
             if (std::none_of(check.anyOf.begin(), check.anyOf.end(), listed))
                 return check.refusal;
             continue;
         }
-        const Decimal balance = balanceOf(rows, check.row);
+        const auto balance = balanceOf(rows, check.row);
+        if (!balance)
+            return Refusal{kUnreadable, {}};
         const Decimal sum = check.withFee ? check.sum + *fee : check.sum;
-        if (check.above ? balance <= sum : balance < sum)
+        if (check.above ? *balance <= sum : *balance < sum)
             return check.refusal;
     }
     return std::nullopt;
@@ -76,11 +76,23 @@ bool BalanceRule::needsFee() const
     return std::any_of(m_checks.begin(), m_checks.end(), [](const Check &check) { return check.withFee; });
 }
 
-Decimal BalanceRule::balanceOf(const Rows &rows, const BalanceRow &row)
+std::optional<Decimal> BalanceRule::balanceOf(const Rows &rows, const BalanceRow &row)
 {
-    Decimal balance(0);
+    std::optional<Decimal> balance = Decimal(0);
     for (const auto &candidate : rows)
         if (row.matches(candidate))
-            balance = SendAmountRules::balanceOf(candidate.tokenBalance.value_or(QStringLiteral("0")));
+            balance = ChainAmount::read(candidate.tokenBalance);
     return balance;
+}
+
+std::optional<QString> BalanceRule::balanceText(const Rows &rows, const BalanceRow &row)
+{
+    if (!lists(rows, row))
+        return std::nullopt;
+    return ChainAmount::assetText(balanceOf(rows, row));
+}
+
+bool BalanceRule::lists(const Rows &rows, const BalanceRow &row)
+{
+    return std::any_of(rows.begin(), rows.end(), [&row](const auto &fresh) { return row.matches(fresh); });
 }

@@ -10,7 +10,8 @@
 #include <optional>
 
 // Which fresh balance row a check reads: the last row whose token id and
-// name match the ones given (an absent balance counts 0; no row, 0).
+// name match the ones given (an absent balance counts 0; no row, 0; a text
+// that is no amount the chain holds, unknown).
 struct BalanceRow
 {
     std::optional<QString> tokenId;
@@ -24,7 +25,8 @@ struct BalanceRow
 // What the fresh balances must cover before a transaction is signed. Each
 // check has the key of the toast that refuses it; they run in the order
 // they were added, and the first that fails refuses the transaction. A
-// balance "covers" a sum when it is at least that sum.
+// balance "covers" a sum when it is at least that sum; an unknown balance
+// covers nothing and is refused as unread, never as too small.
 class BalanceRule
 {
 public:
@@ -40,6 +42,8 @@ public:
 
     // The refusal when the balances came without a row (or not at all).
     static inline const QString kNoBalances = QStringLiteral("tovc_not_enough_web");
+    // The refusal when a checked balance could not be read.
+    static inline const QString kUnreadable = QStringLiteral("balance_unreadable");
 
     // The row's balance must be above 0.
     BalanceRule &mustHold(const BalanceRow &row, const Refusal &refusal);
@@ -55,10 +59,16 @@ public:
     std::optional<Refusal> refusal(const Rows &rows, const std::optional<Decimal> &fee = std::nullopt) const;
     bool needsFee() const;
 
-    // The balance a row selector reads from the rows.
-    static Decimal balanceOf(const Rows &rows, const BalanceRow &row);
+    // The balance a row selector reads from the rows; nothing when it is
+    // no amount.
+    static std::optional<Decimal> balanceOf(const Rows &rows, const BalanceRow &row);
+    // That balance as a balance line shows it (four decimals; "--" for no
+    // amount), or nothing when no row matches.
+    static std::optional<QString> balanceText(const Rows &rows, const BalanceRow &row);
 
 private:
+    static bool lists(const Rows &rows, const BalanceRow &row);
+
     struct Check
     {
         BalanceRow row;

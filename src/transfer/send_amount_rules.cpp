@@ -1,13 +1,20 @@
 #include "transfer/send_amount_rules.h"
 
-SendAmountRules::SendAmountRules(bool native, Decimal balance, Decimal fee)
+#include "transfer/balance_rule.h"
+
+SendAmountRules::SendAmountRules(bool native, std::optional<Decimal> balance, Decimal fee)
     : m_native(native), m_balance(std::move(balance)), m_fee(std::move(fee))
 {
 }
 
+TypedAmount SendAmountRules::judged(const TypedAmount &amount) const
+{
+    return m_balance ? amount.within(spendable()) : amount;
+}
+
 std::optional<QString> SendAmountRules::sendAll() const
 {
-    if (m_balance <= Decimal(0) || (m_native && !coversFee()))
+    if (!m_balance || *m_balance <= Decimal(0) || (m_native && fallsShortOfFee()))
         return std::nullopt;
     return spendable().most().toString();
 }
@@ -20,14 +27,11 @@ std::optional<QString> SendAmountRules::refusal(const TypedAmount &amount) const
         return amount.reasonKey();
     if (m_fee <= Decimal(0))
         return QStringLiteral("send_fee_unknown");
-    if (!amount.within(spendable()).isSendable())
+    if (!m_balance)
+        return BalanceRule::kUnreadable;
+    if (!judged(amount).isSendable())
         return QStringLiteral("tovc_not_enough");
     return std::nullopt;
-}
-
-Decimal SendAmountRules::balanceOf(const QString &text)
-{
-    return Decimal::parse(text.trimmed()).value_or(Decimal(0));
 }
 
 QString SendAmountRules::crossInstanceAll(const QString &tokenId, const Decimal &balance, const Decimal &fee)

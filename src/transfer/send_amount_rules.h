@@ -10,25 +10,25 @@
 // The amount rules of the send and cross-instance forms, in exact decimals:
 // what an amount may take, what "send all" writes, and what a send is
 // refused for. The fee is in whole coins of the native coin; for the native
-// coin it comes out of the balance.
+// coin it comes out of the balance. A balance nobody could read is unknown:
+// no amount is judged against it, and nothing is sent against it.
 class SendAmountRules
 {
 public:
-    SendAmountRules(bool native, Decimal balance, Decimal fee);
+    SendAmountRules(bool native, std::optional<Decimal> balance, Decimal fee);
 
-    // What an amount may take: the balance, less the fee for the native coin.
-    TypedAmount::Spendable spendable() const { return {m_balance, m_fee, m_native}; }
+    // The amount judged against what it may take: the balance, less the fee
+    // for the native coin. Against an unknown balance only its own problem.
+    TypedAmount judged(const TypedAmount &amount) const;
     // The amount "send all" writes, or nothing when there is nothing to send.
     std::optional<QString> sendAll() const;
     // The toast refusing a send of this amount, or nothing: the amount's
-    // own problem (an empty one too), a fee that never came, or
-    // "tovc_not_enough" for more than the balance.
+    // own problem (an empty one too), a fee that never came, a balance
+    // nobody could read, or "tovc_not_enough" for more than the balance.
     std::optional<QString> refusal(const TypedAmount &amount) const;
 
     // The send form's coin is the native one by its symbol.
     static bool isNativeSymbol(const QString &symbol) { return symbol == QLatin1String("TOVC"); }
-    // The balance text as the balance service writes it; 0 when unreadable.
-    static Decimal balanceOf(const QString &text);
     // What the cross-instance "send all" writes: the balance less the fee
     // for the native coin (token id "1"), the balance for another token,
     // cut to nine decimals and written with at least eight ("4.99000000");
@@ -36,10 +36,14 @@ public:
     static QString crossInstanceAll(const QString &tokenId, const Decimal &balance, const Decimal &fee);
 
     bool isNative() const { return m_native; }
-    bool coversFee() const { return m_balance >= m_fee; }
+    // The balance is known and below the fee.
+    bool fallsShortOfFee() const { return m_balance && *m_balance < m_fee; }
 
 private:
+    // What an amount may take, of a known balance.
+    TypedAmount::Spendable spendable() const { return {*m_balance, m_fee, m_native}; }
+
     bool m_native;
-    Decimal m_balance;
+    std::optional<Decimal> m_balance;
     Decimal m_fee;
 };

@@ -213,7 +213,7 @@ class tst_WireTable : public QObject
                     auto *form = f.openRoute<SendController>(u"/walletSend"_s,
                                                              {{u"symbol"_s, symbol}, {u"tokenId"_s, token}});
                     QVERIFY(form);
-                    QTRY_VERIFY_WITH_TIMEOUT(form->feeLoaded() && form->balanceText() != u"0.0"_s, 10000);
+                    QTRY_VERIFY_WITH_TIMEOUT(form->feeLoaded() && form->balanceText() != u"--"_s, 10000);
                     form->setAddress(kBob);
                     form->setAmount(u"1.25"_s);
                     form->setRemark(u"lunch"_s);

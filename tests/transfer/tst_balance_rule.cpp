@@ -75,6 +75,16 @@ private slots:
                                                     << "tovc_not_enough";
         QTest::newRow("absent balance counts 0") << "send token" << "1:TOVC:" << "1" << "0.001"
                                                  << "tovc_not_enough";
+        // A balance that reads as no amount the chain holds is refused as
+        // unread, never as too small.
+        QTest::newRow("decimal comma") << "send native" << "1:TOVC:1,5" << "1" << "0.001" << "balance_unreadable";
+        QTest::newRow("words, nothing but the fee to cover") << "send token" << "1:TOVC:one" << "1" << "0.001"
+                                                             << "balance_unreadable";
+        QTest::newRow("negative") << "send native" << "1:TOVC:-3" << "1" << "0.001" << "balance_unreadable";
+        QTest::newRow("the last matching row unreadable") << "send native" << "1:TOVC:9;1:TOVC:1,5" << "1"
+                                                          << "0.001" << "balance_unreadable";
+        QTest::newRow("another token's row unreadable") << "send native" << "2:MUVO:1,5;1:TOVC:5" << "1" << "0.001"
+                                                        << "";
 
         QTest::newRow("cross: token not held") << "cross token" << "1:TOVC:5" << "1" << "0.001"
                                                << "token_than_hint";

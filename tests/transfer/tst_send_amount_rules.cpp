@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 Decimal dec(const char *text) { return *Decimal::parse(QString::fromLatin1(text)); }
 }
@@ -49,7 +51,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, problem);
         const SendAmountRules rules(SendAmountRules::isNativeSymbol(symbol), dec(qPrintable(balance)), dec("0.01"));
-        QCOMPARE(TypedAmount::fromText(typed).within(rules.spendable()).reasonKey(), problem);
+        QCOMPARE(rules.judged(TypedAmount::fromText(typed)).reasonKey(), problem);
     }
 
     void sendAll_data()
@@ -104,6 +106,21 @@ private slots:
         QCOMPARE(rules.refusal(TypedAmount::fromText(amount)).value_or(QString()), refusal);
     }
 
+    // A balance nobody could read: no amount is judged against it, "send
+    // all" writes nothing, and a send is refused as unread.
+    void unknownBalance()
+    {
+        const SendAmountRules rules(true, std::nullopt, dec("0.01"));
+        QCOMPARE(rules.judged(TypedAmount::fromText(u"1000"_s)).reasonKey(), QString());
+        QCOMPARE(rules.judged(TypedAmount::fromText(u"0"_s)).reasonKey(), u"send_amount_invalid"_s);
+        QVERIFY(!rules.sendAll());
+        QVERIFY(!rules.fallsShortOfFee());
+        QCOMPARE(rules.refusal(TypedAmount::fromText(u"1"_s)).value_or(QString()), u"balance_unreadable"_s);
+        QCOMPARE(rules.refusal(TypedAmount::fromText(QString())).value_or(QString()), u"send_amount_invalid"_s);
+        const SendAmountRules noFee(true, std::nullopt, Decimal(0));
+        QCOMPARE(noFee.refusal(TypedAmount::fromText(u"1"_s)).value_or(QString()), u"send_fee_unknown"_s);
+    }
+
     // The cross-instance "send all": the fee comes off the native coin
     // only, and a balance the fee does not fit in gives nothing to send.
     void crossInstanceAll_data()
@@ -128,8 +145,7 @@ private slots:
         QFETCH(QString, balance);
         QFETCH(QString, fee);
         QFETCH(QString, written);
-        QCOMPARE(SendAmountRules::crossInstanceAll(tokenId, SendAmountRules::balanceOf(balance), SendAmountRules::balanceOf(fee)),
-                 written);
+        QCOMPARE(SendAmountRules::crossInstanceAll(tokenId, dec(qPrintable(balance)), dec(qPrintable(fee))), written);
     }
 };
 

@@ -159,20 +159,38 @@ TovScaffold {
                     color: TovColors.hint
                     elide: Text.ElideRight
                 }
+                // "send all" while the balance is known; "read again" once a
+                // read gave none.
                 Tapped {
                     id: sendAll
-                    objectName: "sendAllButton"
+                    objectName: page.controller.balanceUnread ? "readAgainButton" : "sendAllButton"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: sendAllText.implicitWidth + Ui.w(20)
                     height: Ui.h(26)
-                    onTap: page.controller.allBtnAction()
+                    onTap: page.controller.balanceUnread ? page.controller.readBalanceAction() : page.controller.allBtnAction()
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
                         color: TovColors.key("c_E3F0FD_101A25")
-                        TovText { id: sendAllText; anchors.centerIn: parent; text: Tr.t("send_all"); size: 12; color: TovColors.mainBlue }
+                        TovText {
+                            id: sendAllText
+                            anchors.centerIn: parent
+                            text: Tr.t(page.controller.balanceUnread ? "read_again" : "send_all")
+                            size: 12
+                            color: TovColors.mainBlue
+                        }
                     }
                 }
+            }
+            TovText {
+                objectName: "balanceUnread"
+                Accessible.role: Accessible.AlertMessage
+                visible: page.controller.balanceUnread
+                width: parent.width
+                text: visible ? Tr.t("balance_unreadable") : ""
+                color: TovColors.warning
+                size: 12
+                wrapMode: Text.Wrap
             }
 
             TovNormalTextField {

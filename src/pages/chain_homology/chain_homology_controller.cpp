@@ -1,6 +1,5 @@
 #include "pages/chain_homology/chain_homology_controller.h"
 
-#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
@@ -10,7 +9,6 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "ui/common_utils.h"
 
 #include <QDebug>
 
@@ -76,10 +74,7 @@ void ChainHomologyController::getUsedTokenBalance()
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;
-            const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
-            for (const auto &row : rows)
-                if (GovernanceAction::nativeRow().matches(row))
-                    showBalance(DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble()));
+            showBalanceOf(answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows());
             m_isBalanceLoaded = true;
             emit isBalanceLoadedChanged();
         });
@@ -140,17 +135,17 @@ void ChainHomologyController::chainHomologyAction()
     Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
         .then([this](const TransactionOutcome &outcome) {
             // The balance follows the fresh TOVC row the road read.
-            for (const auto &row : outcome.balances.value_or(BalanceRule::Rows()))
-                if (GovernanceAction::nativeRow().matches(row))
-                    showBalance(CommonUtils::formatNum(4, row.tokenBalance.value_or(u"0"_s).toDouble()));
+            showBalanceOf(outcome.balances.value_or(BalanceRule::Rows()));
         });
 }
 
-void ChainHomologyController::showBalance(const QString &balance)
+// The last TOVC row of an answer sets the balance line; none leaves it.
+void ChainHomologyController::showBalanceOf(const BalanceRule::Rows &rows)
 {
-    if (balance == m_balanceText)
+    const auto text = BalanceRule::balanceText(rows, GovernanceAction::nativeRow());
+    if (!text || *text == m_balanceText)
         return;
-    m_balanceText = balance;
+    m_balanceText = *text;
     emit balanceTextChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/page_controller.h"
+#include "transfer/balance_rule.h"
 #include "transfer/fee_quote.h"
 
 #include <QString>
@@ -64,7 +65,7 @@ protected:
 
 private:
     void chainHomologyAction();
-    void showBalance(const QString &balance);
+    void showBalanceOf(const BalanceRule::Rows &rows);
 
     QString m_balanceText = QStringLiteral("-");
     bool m_isBalanceLoaded = false;

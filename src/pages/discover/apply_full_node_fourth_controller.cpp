@@ -59,7 +59,7 @@ bool ApplyFullNodeFourthController::waitsToBeSent() const
 
 QString ApplyFullNodeFourthController::balanceText() const
 {
-    return m_symbolTwoBalance == 0 ? u"0"_s : DoubleExtension::toAsset(m_symbolTwoBalance);
+    return m_symbolTwoBalanceText;
 }
 
 QString ApplyFullNodeFourthController::requiredText() const
@@ -119,8 +119,8 @@ QFuture<void> ApplyFullNodeFourthController::reloadBalances()
     return Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, services().session->walletAddress()))
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
             const auto rows = balances.ok() ? balances.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
-            if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolTwo))
-                m_symbolTwoBalance = *coin;
+            if (const auto shown = FullNodePayment::balanceText(rows, m_requiredSymbolTwo))
+                m_symbolTwoBalanceText = *shown;
             emit balanceTextChanged();
         })
         .future();
@@ -231,8 +231,8 @@ void ApplyFullNodeFourthController::pay()
 
     Async::on(this, payment.travel(*this, *m_watch)).then([this](const FullNodePayment::Result &result) {
         if (result.balances) {
-            if (const auto coin = FullNodePayment::balanceOf(*result.balances, m_requiredSymbolTwo))
-                m_symbolTwoBalance = *coin;
+            if (const auto shown = FullNodePayment::balanceText(*result.balances, m_requiredSymbolTwo))
+                m_symbolTwoBalanceText = *shown;
             emit balanceTextChanged();
         }
         if (m_watch->earlierSettled(result)) {

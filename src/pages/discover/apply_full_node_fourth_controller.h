@@ -88,7 +88,7 @@ private:
     QString m_requiredSymbolOne;
     QString m_requiredSymbolTwo;
     InstanceListEntity m_symbolTwoInstance;
-    double m_symbolTwoBalance = 0;
+    QString m_symbolTwoBalanceText = QStringLiteral("0");   // as shown
     BigInteger m_requiredUnits;
     bool m_isPaid = false;
     FeeQuote *m_fee;

@@ -1,6 +1,5 @@
 #include "pages/discover/apply_full_node_second_controller.h"
 
-#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "app/number_text.h"
 #include "core/amount.h"
@@ -84,7 +83,7 @@ bool ApplyFullNodeSecondController::waitsToBeSent() const
 
 QString ApplyFullNodeSecondController::balanceText() const
 {
-    return m_symbolOneBalance == 0 ? u"0"_s : DoubleExtension::toAsset(m_symbolOneBalance);
+    return m_symbolOneBalanceText;
 }
 
 QString ApplyFullNodeSecondController::requiredText() const
@@ -176,8 +175,8 @@ QFuture<void> ApplyFullNodeSecondController::reloadBalances()
 
 void ApplyFullNodeSecondController::applyBalances(const QList<GetUsedTokenBalanceDetailEntity::Datum> &rows)
 {
-    if (const auto coin = FullNodePayment::balanceOf(rows, m_requiredSymbolOne))
-        m_symbolOneBalance = *coin;
+    if (const auto shown = FullNodePayment::balanceText(rows, m_requiredSymbolOne))
+        m_symbolOneBalanceText = *shown;
     emit balanceTextChanged();
 }
 

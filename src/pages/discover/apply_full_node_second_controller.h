@@ -81,7 +81,7 @@ private:
     FullNodeStepArgs m_args;
     QString m_requiredSymbolOne;
     InstanceListEntity m_symbolOneInstance;
-    double m_symbolOneBalance = 0;
+    QString m_symbolOneBalanceText = QStringLiteral("0");   // as shown
     BigInteger m_requiredUnits;
     bool m_isPaid = false;
     FeeQuote *m_fee;

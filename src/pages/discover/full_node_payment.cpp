@@ -119,12 +119,11 @@ BalanceRule FullNodePayment::feeRule()
     return rule;
 }
 
-std::optional<double> FullNodePayment::balanceOf(const BalanceRule::Rows &rows, const QString &coin)
+std::optional<QString> FullNodePayment::balanceText(const BalanceRule::Rows &rows, const QString &coin)
 {
     const BalanceRow row = BalanceRow::byName(coin);
-    if (std::none_of(rows.cbegin(), rows.cend(), [&row](const auto &candidate) { return row.matches(candidate); }))
-        return std::nullopt;
-    return BalanceRule::balanceOf(rows, row).toDouble();
+    const auto shown = BalanceRule::balanceText(rows, row);
+    return shown && BalanceRule::balanceOf(rows, row) == Decimal(0) ? std::optional(u"0"_s) : shown;
 }
 
 QString FullNodePayment::waitingWalletName(const PageController &screen, const FullNodePaymentWatch *watch)

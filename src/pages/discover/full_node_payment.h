@@ -66,8 +66,9 @@ struct FullNodePayment
 
     // TOVC must be above 0 and cover the fee: every payment's first checks.
     static BalanceRule feeRule();
-    // The balance of the last row of the coin, or nothing without one.
-    static std::optional<double> balanceOf(const BalanceRule::Rows &rows, const QString &coin);
+    // The balance of the last row of the coin as a step shows it ("0" for
+    // none, "--" for a text that is no amount), or nothing without a row.
+    static std::optional<QString> balanceText(const BalanceRule::Rows &rows, const QString &coin);
     // The kept record kind of the first payment (step 2).
     static constexpr qint64 kFirstPaymentType = 6;
     // The subject of a first payment (this beneficiary and project), and of

@@ -1,6 +1,5 @@
 #include "pages/lock_position/lock_position_controller.h"
 
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/async.h"
@@ -10,7 +9,6 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "transfer/governance_action.h"
-#include "ui/common_utils.h"
 
 #include <QRegularExpression>
 
@@ -116,20 +114,19 @@ void LockPositionController::getUsedTokenBalance()
             if (!ticket.isCurrent())
                 return;
             m_rows = answer.ok() && answer.value().isKnown() ? std::optional(*answer.value().data) : std::nullopt;
-            const BalanceRule::Rows rows = m_rows.value_or(BalanceRule::Rows());
-            for (const auto &row : rows)
-                if (nativeRow().matches(row))
-                    showBalance(DoubleExtension::toAsset(row.tokenBalance.value_or(u"0"_s).toDouble()));
+            showBalanceOf(m_rows.value_or(BalanceRule::Rows()));
             m_isBalanceLoaded = true;
             emit isBalanceLoadedChanged();
         });
 }
 
-void LockPositionController::showBalance(const QString &text)
+// The last TOVC row of an answer sets the balance line; none leaves it.
+void LockPositionController::showBalanceOf(const BalanceRule::Rows &rows)
 {
-    if (text == m_balanceText)
+    const auto text = BalanceRule::balanceText(rows, nativeRow());
+    if (!text || *text == m_balanceText)
         return;
-    m_balanceText = text;
+    m_balanceText = *text;
     emit balanceTextChanged();
 }
 
@@ -201,9 +198,7 @@ void LockPositionController::submitAction()
     Async::on(this, GovernanceRoad::travel(*this, action, services().session->wallet()))
         .then([this](const TransactionOutcome &outcome) {
             // The balance line follows the fresh TOVC row the road read.
-            for (const auto &row : outcome.balances.value_or(BalanceRule::Rows()))
-                if (nativeRow().matches(row))
-                    showBalance(CommonUtils::formatNum(4, row.tokenBalance.value_or(u"0"_s).toDouble()));
+            showBalanceOf(outcome.balances.value_or(BalanceRule::Rows()));
         });
 }
 

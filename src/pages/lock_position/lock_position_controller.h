@@ -109,7 +109,7 @@ protected:
 
 private:
     void openLockHistory();
-    void showBalance(const QString &text);
+    void showBalanceOf(const BalanceRule::Rows &rows);
 
     // The rows of the last balance answer; unset while none came.
     std::optional<BalanceRule::Rows> m_rows;

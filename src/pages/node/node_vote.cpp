@@ -83,12 +83,14 @@ QList<Candidate> offered(const QString &coin, QList<Candidate> candidates)
     return candidates;
 }
 
-std::optional<Refusal> checkVotes(const TypedAmount &votes, const Decimal &balance, qint64 maxVotes,
+std::optional<Refusal> checkVotes(const TypedAmount &votes, const std::optional<Decimal> &balance, qint64 maxVotes,
                                   const QString &coin)
 {
     if (!WalletPwdUtil::isPositiveInteger(votes.text()))
         return Refusal{u"votes_must_integer"_s};
-    switch (votes.within({.balance = balance}).problem()) {
+    if (!balance)
+        return Refusal{BalanceRule::kUnreadable};
+    switch (votes.within({.balance = *balance}).problem()) {
     case TypedAmount::Problem::None:
         break;
     case TypedAmount::Problem::NotAboveZero:

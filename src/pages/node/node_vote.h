@@ -55,9 +55,10 @@ QString label(const Candidate &candidate);
 // 22nd, as the chain ranks them (its first is the node that produces).
 QList<Candidate> offered(const QString &coin, QList<Candidate> candidates);
 
-// The checks of the typed votes, in order: a whole number, not 0, within
-// the balance shown, within the maximum. The first refusal, or nothing.
-std::optional<Refusal> checkVotes(const TypedAmount &votes, const Decimal &balance, qint64 maxVotes,
+// The checks of the typed votes, in order: a whole number, a balance that
+// could be read, not 0, within the balance shown, within the maximum. The
+// first refusal, or nothing.
+std::optional<Refusal> checkVotes(const TypedAmount &votes, const std::optional<Decimal> &balance, qint64 maxVotes,
                                   const QString &coin);
 
 // What the server's vote status refuses (an absent flag counts false): a

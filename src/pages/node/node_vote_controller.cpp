@@ -1,7 +1,6 @@
 #include "pages/node/node_vote_controller.h"
 
 #include "app/clock.h"
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "app/translator.h"
@@ -13,7 +12,7 @@
 #include "screens/navigator.h"
 #include "state/session.h"
 #include "store/db_util.h"
-#include "transfer/send_amount_rules.h"
+#include "transfer/chain_amount.h"
 #include "ui/common_utils.h"
 
 #include <QDebug>
@@ -75,7 +74,7 @@ std::optional<qint64> WalletEcologyNodeVoteController::voteTokenId() const
 
 QString WalletEcologyNodeVoteController::balanceText() const
 {
-    return DoubleExtension::toAsset(m_balance.toDouble()) + u' ' + m_coin;
+    return ChainAmount::assetText(m_balance) + u' ' + m_coin;
 }
 
 QString WalletEcologyNodeVoteController::capacityText() const
@@ -287,7 +286,7 @@ void WalletEcologyNodeVoteController::getInstanceBalance()
             const auto rows = answer.ok() ? answer.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             for (const auto &row : rows) {
                 if (instance && row.tokenId == QString::number(instance->tokenId) && row.tokenName == coin) {
-                    m_balance = SendAmountRules::balanceOf(row.tokenBalance.value_or(u"0"_s));
+                    m_balance = ChainAmount::read(row.tokenBalance);
                     break;
                 }
             }

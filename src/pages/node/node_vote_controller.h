@@ -59,7 +59,7 @@ public:
     QStringList candidateAddresses() const { return m_candidateAddresses; }
     QString selectedCandidate() const { return m_candidate; }
     bool isCandidatesLoaded() const { return m_isCandidatesLoaded; }
-    Decimal coinBalance() const { return m_balance; }
+    std::optional<Decimal> coinBalance() const { return m_balance; }
     QString balanceText() const;
     bool isBalanceLoaded() const { return m_isBalanceLoaded; }
     qint64 gasRaw() const { return m_fee->units(); }
@@ -148,7 +148,7 @@ private:
     QStringList m_candidateAddresses{QString()};
     QString m_candidate;
     bool m_isCandidatesLoaded = true;
-    Decimal m_balance{0};
+    std::optional<Decimal> m_balance = Decimal(0);   // nothing when unreadable
     bool m_isBalanceLoaded = false;
     FeeQuote *m_fee;
     qint64 m_maxVotes = 0;

@@ -1,6 +1,5 @@
 #include "pages/node/wallet_ecology_vote_applicant_controller.h"
 
-#include "app/double_extension.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
@@ -42,8 +41,7 @@ QString WalletEcologyVoteApplicantController::pledgeText() { return QString::num
 
 QString WalletEcologyVoteApplicantController::balanceText() const
 {
-    const auto balance = Decimal::parse(m_balance);
-    return DoubleExtension::toAsset(balance ? balance->toDouble() : 0.0) + u" TOVC"_s;
+    return m_balanceText + u" TOVC"_s;
 }
 
 void WalletEcologyVoteApplicantController::getInstanceBalance()
@@ -56,12 +54,9 @@ void WalletEcologyVoteApplicantController::getInstanceBalance()
                 return;
             m_rows = answer.ok() && answer.value().isKnown() ? std::optional(*answer.value().data) : std::nullopt;
             // Without a TOVC row the balance shown stays as it was.
-            const QString shown = balanceText();
-            for (const auto &row : m_rows.value_or(BalanceRule::Rows()))
-                if (GovernanceAction::nativeRow().matches(row))
-                    m_balance = row.tokenBalance.value_or(u"0"_s).trimmed();
-            if (balanceText() != shown)
-                emit balanceTextChanged();
+            if (const auto text = BalanceRule::balanceText(m_rows.value_or(BalanceRule::Rows()),
+                                                           GovernanceAction::nativeRow()))
+                assignAndNotify(m_balanceText, *text, &WalletEcologyVoteApplicantController::balanceTextChanged);
             assignAndNotify(m_isBalanceLoaded, true, &WalletEcologyVoteApplicantController::isBalanceLoadedChanged);
         });
 }

@@ -56,7 +56,7 @@ protected:
 private:
     void reload();
 
-    QString m_balance = QStringLiteral("0");   // decimal text, whole TOVC
+    QString m_balanceText = QStringLiteral("0.0000");   // as the balance line shows it
     // The rows of the last balance answer; unset while none came.
     std::optional<BalanceRule::Rows> m_rows;
     bool m_isBalanceLoaded = false;

@@ -2,7 +2,6 @@
 
 #include "flows/sent_transfer.h"
 
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/amount.h"
@@ -13,6 +12,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
@@ -167,19 +167,19 @@ void TokenDeployController::getUsedTokenBalance()
                 const QString name = row.tokenName.value_or(QString());
                 const auto instance = std::find_if(instances.cbegin(), instances.cend(),
                                                    [&name](const InstanceListEntity &i) { return i.symbol == name; });
-                const double balance = Decimal::parse(row.tokenBalance.value_or(u"0"_s).trimmed())
-                                           .value_or(Decimal(0)).toDouble();
+                const auto balance = ChainAmount::read(row.tokenBalance);
                 WalletListItem asset;
                 asset.instanceId = instance == instances.cend() ? 0 : instance->instanceId;
                 asset.tokenId = row.tokenId.value_or(QString());
                 asset.tokenImg = WalletListItem::tokenImgFor(name);
                 asset.symbol = name;
-                asset.tokenBalance = CommonUtils::formatNum(4, balance);
-                asset.price = fiatOf(name, balance);
+                asset.tokenBalance = ChainAmount::assetText(balance);
+                asset.price = balance ? fiatOf(name, balance->toDouble()) : 0.0;
+                asset.priceKnown = balance.has_value();
                 m_assetList << asset;
                 // The form shows the native coin's row only by both its id and its name.
                 if (row.tokenId == u"1"_s && name == u"TOVC"_s)
-                    assignAndNotify(m_tokenBalance, DoubleExtension::toAsset(balance),
+                    assignAndNotify(m_tokenBalance, ChainAmount::assetText(balance),
                                     &TokenDeployController::tokenBalanceChanged);
             }
             assignAndNotify(m_balanceLoaded, true, &TokenDeployController::isBalanceLoadedChanged);

@@ -19,6 +19,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "ui/common_utils.h"
 
 #include <QPointer>
@@ -121,7 +122,9 @@ QString WalletHomeController::shortAddress() const
 
 QString WalletHomeController::totalText() const
 {
-    const bool known = m_balancesKnown && (m_pricesKnown || m_assets.count() == 0);
+    const auto &rows = m_assets.records();
+    const bool known = m_balancesKnown
+                       && std::all_of(rows.cbegin(), rows.cend(), [](const WalletListItem &row) { return row.priceKnown; });
     if (!known)
         return CommonUtils::noValueText();
     return currencySymbol() + DoubleExtension::toPrice(m_totalValue);
@@ -226,10 +229,9 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
     QList<WalletListItem> rows;
     double total = 0.0;
     for (const GetUsedTokenBalanceDetailEntity::Datum &datum : *answer.data) {
-        bool number = false;
-        const double balance = datum.tokenBalance.value_or(u"0.0"_s).toDouble(&number);
-        if (!number)
-            return;   // the rows and the total keep their last values
+        // A balance that is no amount shows as unknown, and so do its value
+        // and the total; the other rows show what this answer gave them.
+        const auto balance = ChainAmount::read(datum.tokenBalance);
         const QString name = datum.tokenName.value_or(QString());
         WalletListItem item;
         const auto instance = std::find_if(instances.cbegin(), instances.cend(),
@@ -238,9 +240,9 @@ void WalletHomeController::applyBalances(const GetUsedTokenBalanceDetailEntity &
         item.tokenId = datum.tokenId.value_or(QString());
         item.symbol = name;
         item.tokenImg = WalletListItem::tokenImgFor(name);
-        item.tokenBalance = DoubleExtension::toAsset(balance);
-        item.priceKnown = m_pricesKnown;
-        item.price = m_pricesKnown ? getPrice(prices, name, balance) : 0.0;
+        item.tokenBalance = ChainAmount::assetText(balance);
+        item.priceKnown = m_pricesKnown && balance.has_value();
+        item.price = item.priceKnown ? getPrice(prices, name, balance->toDouble()) : 0.0;
         total += item.price;
         rows << item;
     }

@@ -2,7 +2,6 @@
 
 #include "flows/wallet_switcher.h"
 
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -16,6 +15,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "ui/common_utils.h"
 
 #include <algorithm>
@@ -239,24 +239,26 @@ void WalletSelectController::applyBalances(int tab, const GetUsedTokenBalanceDet
     for (int row = 0; row < model.count(); ++row) {
         WalletCardRow card = model.at(row);
         bool found = false;
+        std::optional<Decimal> asset;
         for (const GetUsedTokenBalanceDetailEntity::Datum &datum : *answer.data) {
             if (addressOf(datum.address) != card.walletAddress)
                 continue;
-            bool number = false;
-            const double asset = datum.tokenBalance.value_or(u"0.0"_s).toDouble(&number);
-            if (!number)
-                return;   // the cards before this one keep their new values
-            card.totalAsset = asset;
-            card.totalPrice = asset * price;
+            asset = ChainAmount::read(datum.tokenBalance);
             found = true;
         }
         if (!found)
             continue;
-        card.known = true;
-        card.amountText = DoubleExtension::toAsset(card.totalAsset);
-        card.priceText = DoubleExtension::toPrice(card.totalPrice);
-        m_groupWallets[tab][row].totalAsset = card.totalAsset;
-        m_groupWallets[tab][row].totalPrice = card.totalPrice;
+        // A balance that is no amount leaves the card unknown, never at the
+        // value an earlier answer gave.
+        card.known = asset.has_value();
+        card.amountText = ChainAmount::assetText(asset);
+        card.priceText = ChainAmount::fiatText(asset, price);
+        if (asset) {
+            card.totalAsset = asset->toDouble();
+            card.totalPrice = card.totalAsset * price;
+            m_groupWallets[tab][row].totalAsset = card.totalAsset;
+            m_groupWallets[tab][row].totalPrice = card.totalPrice;
+        }
         model.replace(row, card);
     }
 }

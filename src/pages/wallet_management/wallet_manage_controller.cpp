@@ -1,6 +1,5 @@
 #include "pages/wallet_management/wallet_manage_controller.h"
 
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/global_define.h"
 #include "app/notice_util.h"
@@ -19,6 +18,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "transfer/key_unlock.h"
 #include "wallets/wallet_backup.h"
 
@@ -93,12 +93,17 @@ void WalletManageController::fetchBalance()
             for (const auto &row : *answer.value().data) {
                 if (row.tokenName != u"TOVC"_s)
                     continue;
-                const double balance = row.tokenBalance.value_or(u"0.0"_s).toDouble();
-                m_balanceText = DoubleExtension::toAsset(balance);
+                const auto balance = ChainAmount::read(row.tokenBalance);
+                m_balanceText = ChainAmount::assetText(balance);
+                // The last TOVC price row values it; without one the value
+                // stays, unless the balance is unknown.
+                std::optional<double> perCoin;
                 for (const InstancePriceDatum &price : GlobalLists::allInstancePriceList()) {
                     if (price.coinName == u"TOVC"_s)
-                        m_fiatText = DoubleExtension::toPrice(balance * rate * price.coinPrice.value_or(0.0));
+                        perCoin = rate * price.coinPrice.value_or(0.0);
                 }
+                if (perCoin || !balance)
+                    m_fiatText = ChainAmount::fiatText(balance, perCoin.value_or(0.0));
             }
             emit balanceChanged();
         });

@@ -5,6 +5,7 @@
 #include "app/global_define.h"
 #include "app/notice_util.h"
 #include "app/notifier.h"
+#include "app/number_text.h"
 #include "app/translator.h"
 #include "core/async.h"
 #include "core/wallet.h"
@@ -14,12 +15,15 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
 #include "ui/common_utils.h"
 
 #include <QMetaProperty>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -117,10 +121,15 @@ void SendController::loadFeeAndBalance()
         m_wallet = selected->first();
     else
         m_wallet = services().session->wallet();
+    // Unknown until read for this wallet and instance.
+    m_balance.reset();
+    m_balanceUnread = false;
     checkNext();   // another wallet may not sign
     Async::on(this, m_fee->reload(services().session->instanceId())).then([this](bool feeCame) {
         if (!feeCame || m_fee->units() <= 0) {
-            // No fee, no send: "next" stays off and the balance is not asked.
+            // No fee, no send: "next" stays off and the balance is not
+            // asked; reading again asks both.
+            m_balanceUnread = true;
             checkNext();
             return;
         }
@@ -134,24 +143,31 @@ void SendController::loadBalance()
     const Ticket ticket = takeTicket(BalanceLane);
     Async::on(this, Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress))
         .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
-            if (!ticket.isCurrent() || !result.ok())
+            if (!ticket.isCurrent())
                 return;
-            for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>()))
-                if (row.tokenName == m_symbol) {
-                    applyBalance(row.tokenBalance.value_or(QString()));
-                    return;
-                }
+            // A failed read is no answer: the balance is unknown, as for a
+            // text that is no amount. An answer without the coin's row says
+            // the wallet holds none of it.
+            if (!result.ok() || !result.value().isKnown()) {
+                applyBalance(std::nullopt);
+                return;
+            }
+            const auto &rows = *result.value().data;
+            const auto row = std::find_if(rows.cbegin(), rows.cend(), [this](const auto &r) { return r.tokenName == m_symbol; });
+            applyBalance(row == rows.cend() ? std::optional(Decimal(0)) : ChainAmount::read(row->tokenBalance));
         });
 }
 
-void SendController::applyBalance(const QString &balance)
+void SendController::applyBalance(const std::optional<Decimal> &balance)
 {
-    // Read once per answer; a text that is no number is shown as unknown,
-    // and nothing can be sent against it.
-    const auto parsed = Decimal::parse(balance.trimmed());
-    m_balance = parsed.value_or(Decimal(0));
-    m_balanceText = parsed ? balance : u"--"_s;
+    m_balance = balance;
+    m_balanceUnread = !balance;
     checkAmount();
+}
+
+QString SendController::balanceText() const
+{
+    return m_balance ? m_balance->toString() : NumberText::noValueText();
 }
 
 SendAmountRules SendController::amountRules() const
@@ -188,12 +204,12 @@ void SendController::checkAmount()
 {
     const SendAmountRules rules = amountRules();
     const auto &value = m_amount->value().coins();
-    if (!rules.coversFee() || !value)
+    if (rules.fallsShortOfFee() || !value)
         m_amountFiat.clear();
     else
         m_amountFiat = DoubleExtension::toPrice(value->toDouble() * m_coinPrice
                                                 * GlobalDataSp::getCurrencySelect().currencyRate);
-    m_amountErrorKey = m_amount->value().within(rules.spendable()).reasonKey();
+    m_amountErrorKey = rules.judged(m_amount->value()).reasonKey();
     checkNext();
 }
 
@@ -227,8 +243,10 @@ void SendController::addressBookAction()
 void SendController::checkNext()
 {
     m_addressErrorKey = Wallet::addressFieldProblemKey(m_address);
-    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError() && !m_amount->isEmpty()
-                    && m_amountErrorKey.isEmpty() && feeLoaded();
+    // The rules refuse an empty amount, a fee that never came and a balance
+    // nobody could read, as "complete" would.
+    m_nextEnabled = canSign() && !addressText().isEmpty() && !isAddressError()
+                    && !amountRules().refusal(m_amount->value());
     publish();
 }
 
@@ -269,7 +287,7 @@ void SendController::submitAction()
             if (outcome.balances && balanceTicket.isCurrent()) {
                 for (const auto &row : *outcome.balances)
                     if (row.tokenName == m_symbol)
-                        applyBalance(row.tokenBalance.value_or(QString()));
+                        applyBalance(ChainAmount::read(row.tokenBalance));
             }
             return OutcomePresenter::present(*this, outcome, ResultSpec::send(m_fromWalletMainPage));
         })

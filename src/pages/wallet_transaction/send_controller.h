@@ -26,7 +26,11 @@ class SendController : public PageController
     Q_PROPERTY(QString amountText READ amountText NOTIFY amountTextChanged)
     Q_PROPERTY(QString remarkText READ remarkText NOTIFY remarkTextChanged)
     Q_PROPERTY(QString amountFiat READ amountFiat NOTIFY amountFiatChanged)
+    // The balance as the explorer wrote it; "--" while it is not known.
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    // The last read of the balance (or of the fee before it) gave no
+    // amount: the page says so and offers to read it again.
+    Q_PROPERTY(bool balanceUnread READ balanceUnread NOTIFY balanceUnreadChanged)
     Q_PROPERTY(QString feeText READ feeText NOTIFY feeTextChanged)
     Q_PROPERTY(bool feeLoaded READ feeLoaded NOTIFY feeLoadedChanged)
     Q_PROPERTY(QString feeFiatText READ feeFiatText NOTIFY feeFiatTextChanged)
@@ -63,7 +67,8 @@ public:
     QString amountText() const { return m_amount->text(); }
     QString remarkText() const { return m_remark; }
     QString amountFiat() const { return m_amountFiat; }
-    QString balanceText() const { return m_balanceText; }
+    QString balanceText() const;
+    bool balanceUnread() const { return m_balanceUnread; }
     QString feeText() const;
     bool feeLoaded() const { return m_fee->isLoaded() && m_fee->units() > 0; }
     QString feeFiatText() const;
@@ -89,6 +94,8 @@ public:
     Q_INVOKABLE void setAmount(const QString &text);
     Q_INVOKABLE void setRemark(const QString &text);
     Q_INVOKABLE void allBtnAction();
+    // Reads the fee and the balance again ("read again").
+    Q_INVOKABLE void readBalanceAction() { loadFeeAndBalance(); }
     // Opens the scanner; the text it reads fills the receiver.
     Q_INVOKABLE void scanAction();
     // Opens the address book; a picked address fills the receiver.
@@ -102,6 +109,7 @@ signals:
     void remarkTextChanged();
     void amountFiatChanged();
     void balanceTextChanged();
+    void balanceUnreadChanged();
     void feeTextChanged();
     void feeLoadedChanged();
     void feeFiatTextChanged();
@@ -127,7 +135,7 @@ protected:
 private:
     void loadFeeAndBalance();
     void loadBalance();
-    void applyBalance(const QString &balance);
+    void applyBalance(const std::optional<Decimal> &balance);
     void checkAmount();
     void checkNext();
     // Tells the page of every property whose value changed since it was
@@ -149,8 +157,8 @@ private:
     AmountInput *m_amount;
     QString m_remark;
     QString m_amountFiat = QStringLiteral("0.00");
-    QString m_balanceText = QStringLiteral("0.0");
-    Decimal m_balance;   // read once per answer; 0 when unreadable
+    std::optional<Decimal> m_balance;   // unknown until an answer gives an amount
+    bool m_balanceUnread = false;
     FeeQuote *m_fee;
     QVariantList m_shown;
     bool m_nextEnabled = false;

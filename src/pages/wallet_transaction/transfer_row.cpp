@@ -1,7 +1,7 @@
 #include "pages/wallet_transaction/transfer_row.h"
 
-#include "app/double_extension.h"
 #include "app/time_util.h"
+#include "transfer/chain_amount.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +28,9 @@ TransferRow TransferRow::of(const GetTxListContent &transfer, int tab, const QSt
         row.iconPath = u"images/wallet_ic_common_fail.svg"_s;
     else
         row.iconPath = outgoing ? u"images/icon_transaction_out.svg"_s : u"images/icon_transaction_in.svg"_s;
-    const double amount = transfer.amountText.value_or(u"0"_s).toDouble();
-    row.amountText = (outgoing ? u"-"_s : u"+"_s) + DoubleExtension::toAsset(amount);
+    // An amount the chain cannot hold is unknown, and unknown has no sign.
+    const auto amount = ChainAmount::read(transfer.amountText);
+    row.amountText = (amount ? (outgoing ? u"-"_s : u"+"_s) : QString()) + ChainAmount::assetText(amount);
     row.amountColorKey = u"red"_s;
     if (transfer.wentThrough()) {
         const bool sent = transfer.txDetailType == GetTxListContent::Sent;

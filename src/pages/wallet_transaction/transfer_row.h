@@ -12,7 +12,7 @@ struct TransferRow
     QString iconPath;
     QString hashText;
     QString timeText;
-    QString amountText;       // sign and 4-decimal amount; empty for a pending row
+    QString amountText;       // sign and 4-decimal amount; "--" unknown; empty for a pending row
     QString amountColorKey;   // "green" (in), "blue" (out), "red" (failed or pending)
     bool isPending = false;   // the badge instead of the amount
 

@@ -2,7 +2,6 @@
 
 #include "flows/sent_transfer.h"
 
-#include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
 #include "core/async.h"
@@ -10,6 +9,7 @@
 #include "state/global_lists.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
 #include "transfer/send_amount_rules.h"
 #include "transfer/transaction_road.h"
@@ -102,8 +102,9 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
             QList<TokenRow> tokens;
             for (const auto &row : rows) {
                 TokenRow token{row.tokenId.value_or(QString()), row.tokenName.value_or(QString()),
-                               Decimal::parse(row.tokenBalance.value_or(u"0"_s).trimmed())};
-                items << WalletCrossItemModel{token.name + u':' + balanceText(token.balance), false, token.id.toLongLong()};
+                               ChainAmount::read(row.tokenBalance)};
+                items << WalletCrossItemModel{token.name + u':' + ChainAmount::assetText(token.balance), false,
+                                              token.id.toLongLong()};
                 tokens << token;
             }
             if (side == Come) {
@@ -122,8 +123,9 @@ void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
                     asset.tokenId = token.id;
                     asset.symbol = token.name;
                     asset.tokenImg = WalletListItem::tokenImgFor(token.name);
-                    asset.tokenBalance = balanceText(token.balance);
-                    asset.price = priceOf(token.name, token.balance.value_or(Decimal(0)).toDouble());
+                    asset.tokenBalance = ChainAmount::assetText(token.balance);
+                    asset.price = token.balance ? priceOf(token.name, token.balance->toDouble()) : 0.0;
+                    asset.priceKnown = token.balance.has_value();
                     m_assetList << asset;
                 }
                 if (!items.isEmpty()) {
@@ -166,7 +168,7 @@ void WalletCrossCaseController::chooseComeToken(int index)
     const TokenRow &token = m_comeTokenRows.at(index);
     assignAndNotify(m_comeRight, m_comeTokens.at(index).label, &Self::tfCtrlComeRightChanged);
     assignAndNotify(m_comeTokenName, token.name, &Self::comeTokenNameChanged);
-    assignAndNotify(m_comeTokenBalance, token.balance.value_or(Decimal(0)), &Self::comeTokenBalanceChanged);
+    assignAndNotify(m_comeTokenBalance, token.balance, &Self::comeTokenBalanceChanged);
     assignAndNotify(m_comeTokenId, token.id, &Self::comeTokenIdChanged);
     assignAndNotify(m_tokenInstanceId, balanceInstanceId(), &Self::tokenInstanceIdChanged);
     m_comeTokens.setRecords(selected(m_comeTokens.records(), index));
@@ -253,13 +255,14 @@ void WalletCrossCaseController::updateSubmitBtnValid()
 {
     // The amount is judged against the chosen token's balance (less the
     // fee for the native coin); the road checks the fresh balances again.
+    // Nothing goes against a balance nobody could read.
     assignAndNotify(m_canSign, services().session->wallet().secrets().hasKey(), &Self::canSignChanged);
     assignAndNotify(m_amountErrorKey,
-                    m_comeRight.isEmpty() ? QString() : m_amount->value().within(amountRules().spendable()).reasonKey(),
+                    m_comeRight.isEmpty() ? QString() : amountRules().judged(m_amount->value()).reasonKey(),
                     &Self::amountErrorKeyChanged);
     assignAndNotify(m_submitBtnValid,
                     m_canSign && !m_comeLeft.isEmpty() && !m_comeRight.isEmpty() && !m_targetLeft.isEmpty()
-                            && !m_amount->isEmpty() && m_amountErrorKey.isEmpty(),
+                            && !m_amount->isEmpty() && m_amountErrorKey.isEmpty() && m_comeTokenBalance.has_value(),
                     &Self::submitBtnValidChanged);
 }
 
@@ -270,7 +273,7 @@ void WalletCrossCaseController::clearComeToken()
     assignAndNotify(m_comeRight, QString(), &Self::tfCtrlComeRightChanged);
     assignAndNotify(m_comeTokenName, QString(), &Self::comeTokenNameChanged);
     assignAndNotify(m_comeTokenId, QString(), &Self::comeTokenIdChanged);
-    assignAndNotify(m_comeTokenBalance, Decimal(0), &Self::comeTokenBalanceChanged);
+    assignAndNotify(m_comeTokenBalance, std::optional(Decimal(0)), &Self::comeTokenBalanceChanged);
     assignAndNotify(m_tokenInstanceId, QString(), &Self::tokenInstanceIdChanged);
 }
 
@@ -296,11 +299,6 @@ SendAmountRules WalletCrossCaseController::amountRules() const
     return SendAmountRules(m_comeTokenId == u"1"_s, m_comeTokenBalance, fee());
 }
 
-QString WalletCrossCaseController::balanceText(const std::optional<Decimal> &balance)
-{
-    return balance ? DoubleExtension::toAsset(balance->toDouble()) : u"--"_s;
-}
-
 Decimal WalletCrossCaseController::fee() const
 {
     return Decimal(BigInteger(m_gas), 9);
@@ -321,9 +319,8 @@ void WalletCrossCaseController::clickAllSendBtn()
 {
     if (m_comeRight.isEmpty())
         m_amount->clear();
-    else
-        m_amount->take(
-                SendAmountRules::crossInstanceAll(m_comeTokenId, m_comeTokenBalance, fee()));
+    else if (m_comeTokenBalance)
+        m_amount->take(SendAmountRules::crossInstanceAll(m_comeTokenId, *m_comeTokenBalance, fee()));
     updateSubmitBtnValid();
 }
 

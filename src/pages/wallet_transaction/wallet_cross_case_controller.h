@@ -83,7 +83,8 @@ public:
     QString comeTokenId() const { return m_comeTokenId; }
     QString comeTokenName() const { return m_comeTokenName; }
     QString tokenInstanceId() const { return m_tokenInstanceId; }
-    double comeTokenBalance() const { return m_comeTokenBalance.toDouble(); }
+    // NaN while the balance is unknown.
+    double comeTokenBalance() const { return m_comeTokenBalance ? m_comeTokenBalance->toDouble() : qQNaN(); }
     double gasFee() const { return fee().toDouble(); }
     QString gasFeeText() const;
     bool gasLoaded() const { return m_gasLoaded; }
@@ -158,8 +159,6 @@ private:
     QString balanceInstanceId() const;
     Decimal fee() const;
     SendAmountRules amountRules() const;
-    // A token's balance as its picker row and asset row show it; "--" when unreadable.
-    static QString balanceText(const std::optional<Decimal> &balance);
     TransactionIntent intent(const Decimal &amount) const;
     void toast(const QString &key);
     // Setters of the fields more than one property shows.
@@ -192,7 +191,7 @@ private:
     QString m_comeTokenId;
     QString m_comeTokenName;
     QString m_tokenInstanceId;
-    Decimal m_comeTokenBalance;
+    std::optional<Decimal> m_comeTokenBalance = Decimal(0);   // nothing when unreadable
     qint64 m_gas = 0;   // 10^-9 TOVC
     bool m_gasLoaded = false;
     bool m_submitBtnValid = false;

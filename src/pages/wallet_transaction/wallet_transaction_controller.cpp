@@ -5,12 +5,14 @@
 #include "app/double_extension.h"
 #include "app/global_data_sp.h"
 #include "app/notice_util.h"
+#include "app/number_text.h"
 #include "app/translator.h"
 #include "core/async.h"
 #include "net/apis.h"
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "transfer/chain_amount.h"
 #include "transfer/pending_polling.h"
 
 using namespace Qt::StringLiterals;
@@ -52,7 +54,7 @@ void WalletTransactionController::onInit()
     m_fromWalletCrossPage = args.fromWalletCrossPage;
     m_instanceId = args.listInstance;
     m_balanceText = args.model.tokenBalance;
-    m_fiatText = DoubleExtension::toPrice(args.model.price);
+    m_fiatText = args.model.priceKnown ? DoubleExtension::toPrice(args.model.price) : NumberText::noValueText();
     if (m_fromWalletMainPage && !m_fromWalletCrossPage) {
         m_symbol = u"TOVC"_s;
         m_tokenImg = u"images/tovc_icon.svg"_s;
@@ -224,12 +226,17 @@ void WalletTransactionController::loadHeaderBalance()
             for (const auto &row : result.value().data.value_or(QList<GetUsedTokenBalanceDetailEntity::Datum>())) {
                 if (row.tokenName != m_symbol)
                     continue;
-                const double balance = row.tokenBalance.value_or(u"0"_s).toDouble();
-                m_balanceText = DoubleExtension::toAsset(balance);
+                const auto balance = ChainAmount::read(row.tokenBalance);
+                m_balanceText = ChainAmount::assetText(balance);
+                // The last price row of the token values it; without one the
+                // value stays, unless the balance is unknown.
                 const double rate = GlobalDataSp::getCurrencySelect().currencyRate;
+                std::optional<double> perCoin;
                 for (const InstancePriceDatum &price : GlobalLists::allInstancePriceList())
                     if (price.coinName == row.tokenName)
-                        m_fiatText = DoubleExtension::toPrice(balance * rate * price.coinPrice.value_or(0));
+                        perCoin = rate * price.coinPrice.value_or(0);
+                if (perCoin || !balance)
+                    m_fiatText = ChainAmount::fiatText(balance, perCoin.value_or(0));
                 emit headerChanged();
                 return;
             }

@@ -7,6 +7,7 @@
 #include "net/urls.h"
 #include "screens/navigator.h"
 #include "state/session.h"
+#include "transfer/chain_amount.h"
 #include "transfer/typed_amount.h"
 #include "ui/common_utils.h"
 
@@ -77,8 +78,11 @@ QString WalletTransactionDetailController::amountLine() const
 {
     const bool fromMe = fromAddress() == services().session->walletAddress() && m_model.fromAddress;
     const QString sign = fromMe && m_tab != 2 ? u"-"_s : u"+"_s;
-    return sign + CommonUtils::formatNumDetail(m_model.amountText.value_or(QString())) + u' '
-           + m_model.tokenSymbol.value_or(QString());
+    // The text as listed, once it reads as an amount the chain can hold.
+    const QString amount = ChainAmount::read(m_model.amountText)
+                               ? sign + CommonUtils::formatNumDetail(m_model.amountText.value_or(QString()))
+                               : NumberText::noValueText();
+    return amount + u' ' + m_model.tokenSymbol.value_or(QString());
 }
 
 QString WalletTransactionDetailController::explorerLink() const

@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qint64 kCoin = FamilyFixture::kCoin;
+const QString kBalancePath = u"/api/v1/getUsedTokenBalanceDetail"_s;
 
 QVariant shown(FamilyTabState *tab, int row, const char *role) { return tab->rows().shown(row, role); }
 
@@ -128,6 +129,39 @@ private slots:
         QCOMPARE(shown(history->myConsensus(), 0, "joinTxText").toString(), m_app.records(14).first().hash);
         QCOMPARE(shown(history->myConsensus(), 0, "votesText").toString(), u"1000 DRAV"_s);
         QCOMPARE(shown(history->myConsensus(), 0, "showUnlock").toBool(), true);
+    }
+
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown on the join form, whether it came when the
+    // form opened or with the road's own read: never a true zero, and the
+    // join is refused for that reason, not for a balance too small.
+    void unreadableBalanceShowsUnknown_data()
+    {
+        QTest::addColumn<bool>("onOpening");
+        QTest::newRow("on opening") << true;
+        QTest::newRow("the road's read") << false;
+    }
+
+    void unreadableBalanceShowsUnknown()
+    {
+        QFETCH(bool, onOpening);
+        QVERIFY(m_app.arrange(1000 * kCoin));
+        QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, kCoin / 4, ConsensusFamily::kInstance));   // 10.25 TOVC
+        if (onOpening)
+            m_app.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        auto *join = openJoin();
+        QVERIFY(join);
+        if (onOpening) {
+            QCOMPARE(join->balanceText(), u"--"_s);
+            return;
+        }
+        QCOMPARE(join->balanceText(), u"10.2500"_s);
+        m_app.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        join->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{FamilyFixture::text("balance_unreadable")}, 20000);
+        QCOMPARE(join->balanceText(), u"--"_s);
+        QVERIFY(m_app.broadcastContexts().isEmpty());
     }
 
     // A leave needs 2000 DRAV of consensus votes, compared to the last base

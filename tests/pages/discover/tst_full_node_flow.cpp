@@ -1579,6 +1579,17 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown on the step, never a true zero.
+    void unreadableBalanceShowsUnknown()
+    {
+        QVERIFY(w.f.fund(w.alice.walletAddress, kCoin / 2, 4, 2));
+        w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        auto *second = openSecond();
+        QVERIFY(second);
+        QCOMPARE(second->balanceText(), u"--"_s);
+    }
+
     // A lost answer keeps the step: "status unknown" and the hash looked up.
     // A payment the chain holds moves the step on; one it does not know yet
     // keeps the step, and a tap once it has landed is refused, never paid twice.

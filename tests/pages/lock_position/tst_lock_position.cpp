@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kCoin = LockFixture::kCoin;
+const QString kBalancePath = u"/api/v1/getUsedTokenBalanceDetail"_s;
 
 }
 
@@ -77,6 +78,42 @@ private slots:
         QVERIFY(answers.waitFor(u"tx.getGas"_s));   // the failure is in
         QVERIFY(!form->isGasLoaded());
         QCOMPARE(form->gasPriceText(), u"0.0"_s);
+    }
+
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown on the form, whether it came when the form
+    // opened or with the road's own read: never a true zero, and a lock is
+    // refused for that reason, not for a balance too small.
+    void unreadableBalanceShowsUnknown_data()
+    {
+        QTest::addColumn<bool>("onOpening");
+        QTest::newRow("on opening") << true;
+        QTest::newRow("the road's read") << false;
+    }
+
+    void unreadableBalanceShowsUnknown()
+    {
+        QFETCH(bool, onOpening);
+        if (onOpening)
+            m_app.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        auto *form = openForm();
+        QVERIFY(form);
+        form->setAmount(u"12"_s);
+        const QStringList refused{LockFixture::text("balance_unreadable")};
+        if (onOpening) {
+            QCOMPARE(form->balanceText(), u"--"_s);
+            QVERIFY(!form->confirmAction());
+            QCOMPARE(m_app.f.notifier.toasts, refused);
+            return;
+        }
+        QCOMPARE(form->balanceText(), u"25.2500"_s);
+        QVERIFY(form->confirmAction());
+        m_app.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, refused, 20000);
+        QCOMPARE(form->balanceText(), u"--"_s);
+        QVERIFY(m_app.broadcastBodies().isEmpty());
     }
 
     // The field keeps what reads as an amount from its start and says under

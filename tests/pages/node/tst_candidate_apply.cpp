@@ -103,6 +103,24 @@ private slots:
         QCOMPARE(form->gasRaw(), m_gas);
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown on the form, never a true zero; the pledge
+    // is refused for that reason before the password is asked.
+    void unreadableBalanceShowsUnknown()
+    {
+        m_app.newWallet(kPledge + kCoin + kCoin / 4);
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        auto *form = openForm();
+        QVERIFY(form);
+        QCOMPARE(shownBalance(form), u"-- TOVC"_s);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        form->submitAction();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_app.f.notifier.toasts, QStringList{CandidateFixture::text("balance_unreadable")});
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+        QCOMPARE(m_app.broadcasts(), 0);
+    }
+
     // What the balance shown (or the fee) cannot cover is refused with its
     // toast before the password is asked for, and nothing reaches the chain;
     // pledge and fee exactly covered go on to the gate.

@@ -479,6 +479,27 @@ private slots:
         QVERIFY(m_app.f.broadcastBodies().isEmpty());
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown: the form says so, and a vote is refused
+    // for that reason before the server is asked, never as more than 0.
+    void unreadableBalanceShowsUnknown()
+    {
+        QVERIFY(m_app.fundVotes(u"TOVC"_s, 10));
+        const auto tovc = NodeVoteFixture::instanceOf(u"TOVC"_s);
+        QVERIFY(tovc && m_app.f.fund(m_app.wallet.walletAddress, kCoin / 2, NodeVote::kInstance, tovc->tokenId));
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        auto *voting = form();
+        QVERIFY(voting);
+        QCOMPARE(voting->balanceText(), u"-- TOVC"_s);
+        voting->updateNodeAddress(0);
+        voting->setAmount(u"1"_s);
+        m_app.f.chain.clearRequests();
+        voting->submitAction();
+        QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("balance_unreadable")});
+        QCOMPARE(m_app.requestsOf(u"vote.getSubmitVoteStatus"_s), 0);
+        QCOMPARE(m_app.f.passwordPrompts, 0);
+    }
+
     void aboveTheMaximum()
     {
         QVERIFY(m_app.fundVotes(u"SOVA"_s, 5000));
@@ -622,7 +643,7 @@ private slots:
         result->continueAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(voting->isBalanceLoaded(), 10000);
-        QCOMPARE(voting->coinBalance(), Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9));
+        QCOMPARE(voting->coinBalance(), std::optional(Decimal(BigInteger(coin == u"TOVC"_s ? tovcLeft : funded * kCoin - 7 * kCoin), 9)));
     }
 
     // A vote of 7 TOVC for the first candidate whose broadcast was lost on
@@ -1056,7 +1077,7 @@ private slots:
         result->continueAction();
         QTRY_VERIFY_WITH_TIMEOUT(m_app.f.navigator().current() != u"/successSend"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
-        QCOMPARE(voting->coinBalance(), Decimal(BigInteger(100 * kCoin), 9));
+        QCOMPARE(voting->coinBalance(), std::optional(Decimal(BigInteger(100 * kCoin), 9)));
 
         m_app.advance(1);
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -1069,7 +1090,7 @@ private slots:
         QTRY_COMPARE(m_app.f.navigator().current(), u"/voteHistory"_s);
         m_app.f.navigator().back();
         QTRY_COMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(voting->coinBalance(), Decimal(BigInteger(98 * kCoin - kGas), 9), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(voting->coinBalance(), std::optional(Decimal(BigInteger(98 * kCoin - kGas), 9)), 10000);
     }
 
     // The vote's result page: its other button reads "Back" and returns to

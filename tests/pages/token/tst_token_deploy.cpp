@@ -213,6 +213,24 @@ private slots:
         QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown on the form and in its asset list, never a
+    // true zero; the road refuses the deployment for that reason.
+    void unreadableBalanceShowsUnknown()
+    {
+        f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        auto *form = openForm(600 * kCoin + kCoin / 2);
+        QVERIFY(form);
+        QCOMPARE(form->tokenBalance(), u"--"_s);
+        QCOMPARE(form->assetList().first().tokenBalance, u"--"_s);
+        fill(form, freshName(), u"U%1"_s.arg(m_tokens));
+        f.passwordEntries << CoreFixture::kPassword;
+        form->submitAction();
+        QTRY_COMPARE_WITH_TIMEOUT(f.notifier.toasts, QStringList{text(u"balance_unreadable"_s)}, 20000);
+        QTRY_VERIFY(!f.busy.isBusy());
+        QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+    }
+
     // The whole road: the result page with the pending row, the record of
     // the current instance named "AC", and, once settled, the token in the
     // chain's list with all its supply on the owner.

@@ -237,34 +237,41 @@ private slots:
         QCOMPARE(home->currentSymbol(), switchInstance ? u"MUVO"_s : u"TOVC"_s);
     }
 
-    // A failed fetch leaves its values unknown: "--", never 0.
+    // A failed fetch leaves its values unknown: "--", never 0. So does a
+    // balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma): its row and the total, never the last values.
     void failedFetchShowsUnknown_data()
     {
         QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("rowFiat");
         QTest::addColumn<QString>("rowBalance");
         QTest::addColumn<bool>("balancesKnown");
 
-        QTest::newRow("prices") << u"/api/v1/getPrice"_s << u"--"_s << u"--"_s << u"8.0000"_s << true;
-        QTest::newRow("balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"--"_s << u"--"_s << u"--"_s << false;
+        QTest::newRow("prices") << u"/api/v1/getPrice"_s << u"http500"_s << u"--"_s << u"--"_s << u"8.5000"_s << true;
+        QTest::newRow("balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"http500"_s << u"--"_s << u"--"_s
+                                  << u"--"_s << false;
+        QTest::newRow("unreadable balance") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"decimalComma"_s << u"--"_s
+                                            << u"--"_s << u"--"_s << true;
     }
 
     void failedFetchShowsUnknown()
     {
         QFETCH(QString, endpoint);
+        QFETCH(QString, fault);
         QFETCH(QString, total);
         QFETCH(QString, rowFiat);
         QFETCH(QString, rowBalance);
         QFETCH(bool, balancesKnown);
 
         const CreateWalletEntity wallet = m_world.addWallet(++m_serial, u"Default"_s, true);
-        m_world.fund(wallet.walletAddress, 8 * kCoin);
+        m_world.fund(wallet.walletAddress, 8 * kCoin + kCoin / 2);
         auto *home = openHome();
         QVERIFY(home);
-        QCOMPARE(home->totalText(), u"$4.00"_s);
+        QCOMPARE(home->totalText(), u"$4.25"_s);
 
-        f.chain.fault(endpoint, u"http500"_s);
+        f.chain.fault(endpoint, fault);
         QSignalSpy finished(home, &WalletHomeController::refreshFinished);
         home->refreshDataAction();
         QVERIFY(finished.wait(10000));
@@ -277,7 +284,7 @@ private slots:
         f.chain.clearFaults();
         home->refreshDataAction();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(home->totalText(), u"$4.00"_s);
+        QCOMPARE(home->totalText(), u"$4.25"_s);
     }
 
     void instancePicker()

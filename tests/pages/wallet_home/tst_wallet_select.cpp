@@ -125,6 +125,34 @@ private slots:
         QCOMPARE(switcher->cardsOf(0).first().amountText, u"2.0000"_s);
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) leaves its card unknown, not at the value an earlier
+    // answer gave; the other cards of the answer show theirs.
+    void unreadableBalanceShowsUnknown()
+    {
+        m_world.addWallet(8, u"Alpha"_s, false);
+        m_world.fund(addressNo(8), 2 * kCoin);
+        m_world.addWallet(9, u"Alpha"_s, true);
+        m_world.fund(addressNo(9), kCoin + kCoin / 2);
+        GlobalLists::setAllInstancePriceList({{u"TOVC"_s, 1.0, {}, {}}});
+        Session::instance()->setWallet(DBUtil::instance().getCreateWalletSelected()->first());
+        auto *switcher = openSwitcher(false);
+        QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+        QCOMPARE(switcher->cardsOf(0).at(0).amountText, u"1.5000"_s);
+        QCOMPARE(switcher->cardsOf(0).at(1).amountText, u"2.0000"_s);
+
+        f.chain.fault(u"/api/v1/account/balances"_s, u"decimalComma"_s);
+        const auto restore = qScopeGuard([&] {
+            f.chain.clearFaults();
+            Session::instance()->chooseCurrency(CurrencySelectEntity::choice(0));
+        });
+        QVERIFY(Session::instance()->chooseCurrency(CurrencySelectEntity::choice(6)));   // asked again
+        QTRY_COMPARE_WITH_TIMEOUT(switcher->cardsOf(0).at(1).priceText, DoubleExtension::toPrice(2.0 * 136.05), 10000);
+        QCOMPARE(switcher->cardsOf(0).at(0).amountText, u"--"_s);
+        QCOMPARE(switcher->cardsOf(0).at(0).priceText, u"--"_s);
+        QCOMPARE(switcher->walletsOf(0)->cards().shown(0, "amountText").toString(), u"--"_s);
+    }
+
     // The settings menu: its texts in MenuAction order, in the language in
     // effect; an entry's index opens its screen.
     void settingsMenu()

@@ -14,11 +14,14 @@
 #include "pages/wallet_management/key_backup_controller.h"
 #include "pages/wallet_management/miner_address_controller.h"
 #include "pages/wallet_management/wallet_manage_controller.h"
+#include "state/global_lists.h"
+#include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "wallets/wallet_backup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +78,33 @@ private slots:
         PageFixture::settle();
         auto *again = openManage();
         QTRY_COMPARE_WITH_TIMEOUT(again->balanceText(), u"12.3456"_s, 10000);
+    }
+
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown, and so is its fiat value: never a true zero.
+    void unreadableBalanceShowsUnknown()
+    {
+        const auto restore = qScopeGuard([&] {
+            w.f.chain.clearFaults();
+            GlobalLists::setAllInstancePriceList({});
+        });
+        InstanceListEntity tovc;
+        tovc.instanceId = 1;
+        tovc.tokenId = 1;
+        tovc.symbol = u"TOVC"_s;
+        Config::setCurrentInstance(tovc);
+        InstancePriceDatum price;
+        price.coinName = u"TOVC"_s;
+        price.coinPrice = 2.0;
+        GlobalLists::setAllInstancePriceList({price});
+        const CreateWalletEntity wallet = w.addWallet(u"Savings"_s);
+        QVERIFY(w.f.fund(wallet.walletAddress, 12345678900));
+        w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        AnswerWatch answers;
+        auto *manage = openManage();
+        QVERIFY(answers.waitFor(u"/api/v1/getUsedTokenBalanceDetail"_s));
+        QCOMPARE(manage->balanceText(), u"--"_s);
+        QCOMPARE(manage->fiatText(), u"--"_s);
     }
 
     void rename_data()

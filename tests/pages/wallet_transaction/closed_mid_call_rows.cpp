@@ -13,7 +13,7 @@ CLOSED_MID_CALL_ROWS(wallet_transaction)
              .arguments = {{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, 1}},
              .screen = u"SendController"_s,
              .action = on<SendController>([](SendController *send, World &) {
-                 QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"0.0"_s, 10000);
+                 QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
                  send->setAddress(PageFixture::addressOf(MnemonicGenerator::getWords()));
                  send->setAmount(u"1"_s);
                  send->submitAction();

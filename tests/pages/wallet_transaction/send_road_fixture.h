@@ -82,7 +82,7 @@ public:
             return nullptr;
         transactions->sendAction();
         auto *send = top<SendController>();
-        if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != QStringLiteral("0.0"); },
+        if (send && !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != QStringLiteral("--"); },
                                      10000))
             return nullptr;
         return send;

@@ -276,6 +276,21 @@ private slots:
         QCOMPARE(cross->submitBtnValid(), error.isEmpty());
     }
 
+    // A balance the explorer writes in a form the wallet cannot read (a
+    // decimal comma) is unknown: no amount is refused against it, and
+    // submit stays off while it is.
+    void unreadableBalanceRefusesNoAmount()
+    {
+        QVERIFY(m_app.f.fund(m_app.wallet.walletAddress, kCoin() / 4, 1, 1));   // 10.25 TOVC
+        m_app.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s);
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"1"_s);
+        QVERIFY(cross);
+        QTRY_VERIFY_WITH_TIMEOUT(cross->gasLoaded(), 10000);
+        QCOMPARE(cross->tfCtrlComeRight(), u"TOVC:--"_s);
+        QCOMPARE(cross->amountErrorKey(), QString());
+        QVERIFY(!cross->submitBtnValid());
+    }
+
     // The to side never offers the from instance: choosing the chosen
     // target as the from instance drops the target, and the to picker
     // offers the instance left behind.

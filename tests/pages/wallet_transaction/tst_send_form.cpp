@@ -10,11 +10,18 @@
 #include "pages/wallet_transaction/wallet_cross_case_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "state/global_lists.h"
+#include "support/answer_watch.h"
 #include "transfer/key_unlock.h"
 
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBalancePath = u"/api/v1/getUsedTokenBalanceDetail"_s;
+
+}
 
 class tst_SendForm : public QObject
 {
@@ -41,7 +48,8 @@ private slots:
         QString error;
         QVERIFY2(w.start(&error), qPrintable(error));
         QVERIFY(PageFixture::storeInstances());   // the cross-instance form's from side
-        w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
+        // A balance with decimals, which the explorer's decimal comma changes.
+        w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin + SendRoadFixture::kCoin / 4);
         w.f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
     }
 
@@ -84,21 +92,45 @@ private slots:
         QVERIFY(send->isNextEnabled());
     }
 
-    // A balance text that is no number shows as unknown, never as a cut
-    // number, and nothing can be sent against it.
-    void unreadableBalanceShowsUnknown()
+    // A balance the form could not read, whether the explorer failed or
+    // wrote a text that is no number, shows as unknown: no amount is
+    // refused against it, and nothing can be sent until it is read.
+    void unreadBalanceShowsUnknown_data()
     {
-        SendController *send = w.openSend();
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("server error") << u"http500"_s;
+        QTest::newRow("refusal") << u"refuse"_s;
+        QTest::newRow("empty body") << u"emptyBody"_s;
+        QTest::newRow("no number") << u"decimalComma"_s;
+    }
+
+    void unreadBalanceShowsUnknown()
+    {
+        QFETCH(QString, fault);
+        const auto clear = qScopeGuard([&] { w.f.chain.clearFaults(); });
+        w.f.chain.fault(kBalancePath, fault, {{"message", "explorer busy"}});
+        AnswerWatch answers;
+        auto *send = w.openAlone<SendController>(u"/walletSend"_s, {{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, 1}});
         QVERIFY(send);
-        w.f.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"decimalComma"_s, {{"times", 1}});
+        QVERIFY(answers.waitFor(kBalancePath));
+        QVERIFY(send->feeLoaded());
+        QCOMPARE(send->balanceText(), u"--"_s);
+        QVERIFY(send->balanceUnread());
         send->setAddress(w.bobAddress);
         send->setAmount(u"1"_s);
-        QVERIFY(send->isNextEnabled());
-        emit w.f.services.session->walletChanged();   // reloads fee and balance
-        QTRY_COMPARE_WITH_TIMEOUT(send->balanceText(), u"--"_s, 10000);
-        QCOMPARE(send->amountErrorKey(), u"amount_above_balance_with_fee"_s);
+        QCOMPARE(send->amountErrorKey(), QString());
         QVERIFY(!send->isNextEnabled());
+        send->allBtnAction();   // nothing to fill from
+        QCOMPARE(send->amountText(), u"1"_s);
+
+        // Read again once the explorer answers: the balance, and "next".
         w.f.chain.clearFaults();
+        send->readBalanceAction();
+        QVERIFY(!send->balanceUnread());
+        QTRY_VERIFY_WITH_TIMEOUT(send->balanceText() != u"--"_s, 10000);
+        QVERIFY(Decimal::parse(send->balanceText()));
+        QVERIFY(!send->balanceUnread());
+        QVERIFY(send->isNextEnabled());
     }
 
     // A watch wallet holds no key: both forms say so at once, refuse to go

@@ -77,7 +77,7 @@ private slots:
                  Gallery::settle();
                  QCOMPARE(navigator()->current(), u"/walletSend"_s);
                  auto *send = controller<SendController>();
-                 QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
+                 QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"--"_s);
                  m_sendPage = top();
                  QVERIFY(!child(m_sendPage, "nextButton")->isEnabled());
                  // No amount: no fiat helper ("≈" before nothing).
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(DBUtil::instance().putOneWalletAddressEntity(entry));
         m_gallery.shoot(*navigator(), {.name = u"send_field_errors"_s, .route = u"/walletSend"_s, .arrange = [this] {
             auto *send = controller<SendController>();
-            QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"0.0"_s);
+            QTRY_VERIFY(send->feeLoaded() && send->balanceText() != u"--"_s);
             QQuickItem *page = top();
             QQuickItem *address = child(child(page, "addressField"), "input");
             m_gallery.tap(child(page, "addressBookButton"));
@@ -184,6 +184,23 @@ private slots:
         }});
         GlobalLists::setAllInstancePriceList({});
         QVERIFY(DBUtil::instance().deleteWalletAddressById(entry.id));
+    }
+
+    // A balance the explorer failed to give: "--", the form says so and
+    // offers to read it again in place of "send all".
+    void balanceUnread()
+    {
+        m_app.chain.fault(u"/api/v1/getUsedTokenBalanceDetail"_s, u"http500"_s);
+        m_gallery.shoot(*navigator(), {.name = u"send_balance_unread"_s, .route = u"/walletSend"_s, .arrange = [this] {
+            auto *send = controller<SendController>();
+            QTRY_VERIFY(send->balanceUnread());
+            Gallery::settle();
+            QCOMPARE(child(top(), "available")->property("text").toString(),
+                     Translator::instance().translate(u"available"_s) + u" -- TOVC"_s);
+            QVERIFY(child(top(), "balanceUnread")->isVisible());
+            QVERIFY(child(top(), "readAgainButton")->isVisible());
+        }});
+        m_app.chain.clearFaults();
     }
 
     // A watch wallet is told at once that it cannot sign, on both forms.

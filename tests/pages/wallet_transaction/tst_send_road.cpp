@@ -232,7 +232,7 @@ private slots:
         SendController *send = openSend();
         QVERIFY(send);
         QCOMPARE(send->feeText(), u"0.001"_s);
-        QCOMPARE(SendAmountRules::balanceOf(send->balanceText()), *Decimal::parse(kKnownBalance));
+        QCOMPARE(Decimal::parse(send->balanceText()), Decimal::parse(kKnownBalance));
         QCOMPARE(send->payingAddress(), w.alice.walletAddress);
         QVERIFY(!send->isNextEnabled());
     }
@@ -473,7 +473,7 @@ private slots:
         home->send();
         auto *send = w.top<SendController>();
         QVERIFY(send);
-        QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"0.0"_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
         fill(send, u"0.75"_s);
         submit(send);
         auto *result = w.top<SuccessSendController>();

@@ -9,12 +9,14 @@
 #include "pages/wallet_transaction/wallet_trans_record_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_detail_controller.h"
+#include "state/global_lists.h"
 #include "state/wallet_list_item.h"
+#include "support/answer_watch.h"
 #include "support/qml_ownership.h"
 #include "transfer/lost_answer_lookup.h"
 
 #include <QFile>
-
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *kOther = "Nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+const QString kBalancePath = u"/api/v1/getUsedTokenBalanceDetail"_s;
+
+// Transfers of the token "ODD" (id 7) received by the wallet, by the
+// amount text the explorer lists: hash suffix and text.
+const QList<std::pair<std::string, std::string>> kOddAmounts{
+    {"sound", "1.500000000"},       {"comma", "1,500000000"}, {"words", "one and a half"},
+    {"negative", "-3"},             {"huge", std::string(400, '9')}};
 
 Json row(const std::string &hash, const std::string &from, const std::string &to, Json eventStatus, Json cause)
 {
@@ -113,6 +122,13 @@ private slots:
         for (int i = 0; i < 23; ++i)
             transfers.push_back(row("0xpage" + std::to_string(i), kOther, me, 1, nullptr));
         transfers.push_back(row("0xsettled", me, kOther, 1, nullptr));
+        for (const auto &[name, amount] : kOddAmounts) {
+            Json odd = row("0xodd-" + name, kOther, me, 1, nullptr);
+            odd["token"] = 7;
+            odd["tokenSymbol"] = "ODD";
+            odd["amountText"] = amount;
+            transfers.push_back(odd);
+        }
         const Json context = Json({{"eventType", "TOKEN_TRANSFER"}}).dump();
         const Json details = Json::array(
             {{{"instance", 1}, {"hash", "0xsettled"}, {"from", me}, {"to", kOther}, {"value", 1500000000},
@@ -234,6 +250,73 @@ private slots:
         QVERIFY(!list->list(1)->hasMore());
         // The tabs' lists stay the controller's while QML shows them.
         QVERIFY(qmlLeavesReturnedObject(list, u"controller.list(0)"_s));
+    }
+
+    // A transfer amount the wallet cannot read, or one the chain cannot
+    // hold, is unknown on its row and on its detail page: never a true
+    // zero, never two signs.
+    void unreadableAmountsShowUnknown_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<QString>("rowText");
+        QTest::addColumn<QString>("detailLine");
+        QTest::newRow("sound") << "0xodd-sound" << "+1.5000" << "+1.5 ODD";
+        QTest::newRow("decimal comma") << "0xodd-comma" << "--" << "-- ODD";
+        QTest::newRow("words") << "0xodd-words" << "--" << "-- ODD";
+        QTest::newRow("negative") << "0xodd-negative" << "--" << "-- ODD";
+        QTest::newRow("400 digits") << "0xodd-huge" << "--" << "-- ODD";
+    }
+
+    void unreadableAmountsShowUnknown()
+    {
+        QFETCH(QString, hash);
+        auto *list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"ODD"_s}, {u"tokenId"_s, u"7"_s}, {u"tokenBalance"_s, u"1.0"_s}}}});
+        list->refreshData(0);
+        QTRY_COMPARE(list->rows(0).count(), int(kOddAmounts.size()));
+        int at = 0;
+        while (at < list->rows(0).count() && list->rows(0).at(at).hash != hash)
+            ++at;
+        QVERIFY(at < list->rows(0).count());
+        QTEST(list->rows(0).shown(at, "amountText").toString(), "rowText");
+        auto *detail = w.f.open<WalletTransactionDetailController>(
+            {{u"model"_s, QVariant::fromValue(list->rows(0).at(at))}});
+        QTEST(detail->amountLine(), "detailLine");
+    }
+
+    // A header value nobody knew, or a balance the explorer writes in a
+    // form the wallet cannot read (a decimal comma), is unknown, and so is
+    // its fiat value: never a true zero.
+    void headerBalanceUnreadable()
+    {
+        const auto restore = qScopeGuard([&] {
+            w.f.chain.clearFaults();
+            GlobalLists::setAllInstancePriceList({});
+        });
+        QVERIFY(w.f.fund(w.alice.walletAddress, 7 * SendRoadFixture::kCoin + SendRoadFixture::kCoin / 4));
+        InstancePriceDatum tovc;
+        tovc.coinName = u"TOVC"_s;
+        tovc.coinPrice = 2.0;
+        GlobalLists::setAllInstancePriceList({tovc});
+        auto *list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"3.0"_s}}}});
+        AnswerWatch answers;
+        emit w.f.services.session->currencyChanged();   // the header is read again
+        QVERIFY(answers.waitFor(kBalancePath));
+        QCOMPARE(list->balanceText(), u"7.2500"_s);
+        QCOMPARE(list->fiatText(), u"14.50"_s);
+
+        w.f.chain.fault(kBalancePath, u"decimalComma"_s);
+        emit w.f.services.session->currencyChanged();
+        QVERIFY(answers.waitFor(kBalancePath, 2));
+        QCOMPARE(list->balanceText(), u"--"_s);
+        QCOMPARE(list->fiatText(), u"--"_s);
+
+        // Opened from a home row whose value the home did not know.
+        list = w.f.open<WalletTransactionController>(
+            {{u"model"_s, QVariantMap{{u"symbol"_s, u"TOVC"_s}, {u"tokenId"_s, u"1"_s}, {u"tokenBalance"_s, u"3.0"_s},
+                                      {u"priceKnown"_s, false}}}});
+        QCOMPARE(list->fiatText(), u"--"_s);
     }
 
     // The header shows the token's picture: a home row names it by its data

@@ -57,7 +57,7 @@ class tst_TransactionRoad : public QObject
     {
         if (caller == u"send"_s) {
             auto *send = w.openAlone<SendController>(u"/walletSend"_s, {{u"tokenId"_s, 1}, {u"symbol"_s, u"TOVC"_s}});
-            if (!send || !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"0.0"_s; }, 10000))
+            if (!send || !QTest::qWaitFor([&] { return send->feeLoaded() && send->balanceText() != u"--"_s; }, 10000))
                 return nullptr;
             send->setAddress(w.bobAddress);
             send->setAmount(u"0.5"_s);

@@ -51,7 +51,7 @@ TestCase {
         verify(Navigator.replaceAll("/walletSend", {tokenId: 1, symbol: "TOVC"}))
         Waits.stageStill(test)
         const page = Navigator.topPage()
-        tryVerify(() => page.controller.feeLoaded && page.controller.balanceText !== "0.0", 10000)
+        tryVerify(() => page.controller.feeLoaded && page.controller.balanceText !== "--", 10000)
 
         const address = findChild(findChild(page, "addressField"), "input")
         const amount = findChild(page, "amountField")
