@@ -191,6 +191,15 @@ private:
         return repeated;
     }
 
+    Outcome placeTaken() const
+    {
+        Outcome taken = ended(Outcome::Repeated);
+        taken.hash = m_inPlaceOf;
+        taken.toastKey = u"transaction_kept_height_taken"_s;
+        taken.toastArgs = {m_inPlaceOf};
+        return taken;
+    }
+
     // The count reads below the earlier mail: this tap asks and signs
     // nothing, and the user tries again shortly.
     static Outcome readsBehind(const QString &hash)
@@ -232,6 +241,7 @@ private:
             || kept.counterInstance != counterInstance() || kept.counterToken != m_intent.heightToken)
             return;
         m_height = replacing->height;
+        m_inPlaceOf = kept.hash;
         if (replacing->setsAside)
             m_setAsideOnceSent = kept.hash;
     }
@@ -373,6 +383,11 @@ private:
         // Only the node's plain "no" says the mail was not taken.
         if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
             dropRecord();
+            // Signed in a kept mail's place: the chain holds something at
+            // that height, most likely that very mail landed meanwhile. It
+            // is followed as on its way; this tap paid nothing.
+            if (!m_inPlaceOf.isEmpty())
+                return end(placeTaken());
             // The client said "failure"; a kept mail on another counter that
             // may still land is the likely cause, and the user is told which.
             Outcome refused = failed(u"broadcast: "_s + answer.error().message, {});
@@ -559,6 +574,8 @@ private:
     std::optional<qint64> m_height;
     // The kept mail set aside once the new one has left (the user's answer).
     QString m_setAsideOnceSent;
+    // The kept mail whose height the new mail takes (the screen replaces it).
+    QString m_inPlaceOf;
     // A kept mail on another counter that may still land (from the guard).
     QString m_waitingHash;
     QString m_waitingToken;
