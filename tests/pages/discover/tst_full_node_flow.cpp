@@ -2134,14 +2134,21 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(fifth->property("stateKey").toString(), u"full_node_on_its_way"_s);
 
-        // The first one settles: the success page opens, with no second broadcast.
+        // The first one settles: the success page opens, with no second
+        // broadcast, the state line going straight to activated.
         QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
+        QStringList said;
+        QObject listener;
+        connect(fifth, &ApplyFullNodeFifthController::stateKeyChanged, &listener, [&] {
+            if (said.isEmpty() || said.constLast() != fifth->stateKey())
+                said << fifth->stateKey();
+        });
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
         QCOMPARE(w.recordKinds(), QList<qint64>{13});
         QCOMPARE(w.f.passwordPrompts, 1);
-        QCOMPARE(fifth->property("stateKey").toString(), u"already_activated"_s);
+        QCOMPARE(said, QStringList{u"already_activated"_s});
         w.f.passwordPrompts = 0;
     }
 
