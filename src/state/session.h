@@ -67,9 +67,13 @@ public:
     // choice's rows write it; it keeps the last choice's value.
     bool isFromGuide() const { return m_isFromGuide; }
     void setIsFromGuide(bool fromGuide) { m_isFromGuide = fromGuide; }
-    // A payment of the wallet went out (or may have): whatever page it was
-    // made from, the screens showing its balances read them again.
-    void tellBalancesMoved(const QString &walletAddress) { emit balancesMoved(walletAddress); }
+    // A payment of the wallet went out (or may have), by its hash: whatever
+    // page it was made from, the screens showing its balances read them
+    // again once the chain has settled it.
+    void tellBalancesMoved(const QString &walletAddress, const QString &hash)
+    {
+        emit balancesMoved(walletAddress, hash);
+    }
 
     qint64 walletId() const { return m_wallet.id; }
     QString walletName() const { return m_wallet.name; }
@@ -84,7 +88,7 @@ signals:
     void networkChanged();
     void balancesHiddenChanged();
     void currencyChanged();
-    void balancesMoved(const QString &walletAddress);
+    void balancesMoved(const QString &walletAddress, const QString &hash);
 
 private:
     CreateWalletEntity m_wallet;

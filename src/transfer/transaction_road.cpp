@@ -533,17 +533,18 @@ private:
         if (outcome.kind == Outcome::Failed)
             qWarning().noquote() << "transaction failed:" << outcome.detail;
         arrive();
-        tellBalancesMoved(outcome.kind);
+        tellBalancesMoved(outcome);
         return outcome;
     }
 
     // A mail went out, went again or was found taken: the sender's balances
-    // are not what the screens last read.
-    void tellBalancesMoved(Outcome::Kind kind) const
+    // are not what the screens last read, or will not be once it settles.
+    void tellBalancesMoved(const Outcome &outcome) const
     {
-        const bool moved = kind == Outcome::Accepted || kind == Outcome::StatusUnknown || kind == Outcome::Repeated;
+        const bool moved = outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown
+                           || outcome.kind == Outcome::Repeated;
         if (moved && m_screen && m_screen->services().session)
-            m_screen->services().session->tellBalancesMoved(m_intent.sender);
+            m_screen->services().session->tellBalancesMoved(m_intent.sender, outcome.hash);
     }
 
     // The screen closed before anything was sent: the trip ends there.

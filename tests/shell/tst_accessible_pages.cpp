@@ -23,6 +23,7 @@
 #include "ui/loading_overlay.h"
 #include "ui/toast_util.h"
 #include "app/translator.h"
+#include "net/http_util.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -42,6 +43,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 // A screen reader as it hears the wallet over the accessibility bus: it
 // asks to be told of objects shown (as a listener of notifications does),
@@ -400,6 +402,24 @@ class TstAccessiblePages : public QObject
         return m_reader.get();
     }
 
+    // Answers the wallet-password dialog as a reader does: the password in
+    // its field, then Confirm pressed.
+    bool answerPassword()
+    {
+        QQuickItem *field = nullptr;
+        if (!QTest::qWaitFor([&] { return (field = at(top(), u"passwordInput"_s)) != nullptr; }, 10000)
+            || !StageStill::wait())
+            return false;
+        QObject *dialog = top();
+        field->setProperty("text", CoreFixture::kPassword);
+        QQuickItem *confirm = at(top(), u"rightButton"_s);
+        QAccessibleInterface *button = confirm ? QAccessible::queryAccessibleInterface(confirm) : nullptr;
+        if (!button || !button->actionInterface())
+            return false;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return QTest::qWaitFor([&] { return top() != dialog; }, 10000);
+    }
+
     // The name the window has for readers.
     QString windowName() const { return QAccessible::queryAccessibleInterface(m_view.get())->text(QAccessible::Name); }
 
@@ -412,16 +432,21 @@ class TstAccessiblePages : public QObject
         return false;
     }
 
-    // Step 4 of the wallet's own application 101 over the home, the
-    // service's record showing its second payment (paidTovc units) or not;
-    // the record and the instances go back as they were when it goes.
-    class StepFour
+    // A late step (4 or 5) of the wallet's own application 101 over the
+    // home, the service's record showing its second payment (paidTovc
+    // units) or not, the chain holding the full-node instance; the record
+    // and the instances go back as they were when it goes.
+    class LateStep
     {
     public:
-        explicit StepFour(TstAccessiblePages &test) : m_test(test) {}
-        ~StepFour()
+        explicit LateStep(TstAccessiblePages &test) : m_test(test) {}
+        ~LateStep()
         {
-            m_test.m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array()}}}});
+            m_test.m_app.chain.admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array()}}},
+                                                           {"tokens", Json::array({{{"id", 1}, {"symbol", "TOVC"}},
+                                                                                   {{"id", 2}, {"symbol", "MUVO"}}})},
+                                                           {"instances", Json::array({instanceRow(1, "TOVC", "Core", 1000000),
+                                                                                      instanceRow(2, "MUVO", "Token", 2000000)})}});
             if (m_kept)
                 QVERIFY(DBUtil::instance().replaceInstanceList(*m_kept));
         }
@@ -437,11 +462,17 @@ class TstAccessiblePages : public QObject
                             .admin(u"/admin/fixture"_s, {{"fullNode", {{"records", Json::array({application})}}}})
                             .is_null();
         }
-        // The page, once the step has read the record.
-        QQuickItem *open(qint64 paidTovc)
+        // The step's page (4, or the activation's 5), once it has read the
+        // record and the fee.
+        QQuickItem *open(qint64 paidTovc, int step = 4)
         {
             const auto kept = DBUtil::instance().findAllInstanceList();
-            if (!record(paidTovc) || !kept)
+            const Json chain = {{"tokens", Json::array({{{"id", 1}, {"symbol", "TOVC"}}, {{"id", 2}, {"symbol", "MUVO"}},
+                                                        {{"id", 4}, {"symbol", "FNC"}}})},
+                                {"instances", Json::array({instanceRow(1, "TOVC", "Core", 1000000),
+                                                           instanceRow(2, "MUVO", "Token", 2000000),
+                                                           instanceRow(4, "FNC", "DApp", 2000000)})}};
+            if (!record(paidTovc) || !kept || m_test.m_app.chain.admin(u"/admin/fixture"_s, chain).is_null())
                 return nullptr;
             m_kept = *kept;
             // The instances the step pays on.
@@ -458,17 +489,27 @@ class TstAccessiblePages : public QObject
                 return nullptr;
             m_test.listeningReader();   // hears the page come
             const QString me = Session::instance()->wallet().walletAddress;
-            if (!m_test.navigator()->push(u"/applyFullNodeFour"_s, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs())
+            const QString route = step == 4 ? u"/applyFullNodeFour"_s : u"/applyFullNodeFifth"_s;
+            if (!m_test.navigator()->push(route, FullNodeStepArgs{101, u"MUVO_TOVC"_s, me}.toArgs())
                 || !StageStill::wait())
                 return nullptr;
             QQuickItem *page = m_test.top();
-            QObject *step = page->property("controller").value<QObject *>();
-            const bool read = QTest::qWaitFor([&] { return at(page, u"referrerBox"_s) || step->property("isPaid").toBool(); },
-                                              10000);
+            QObject *controller = page->property("controller").value<QObject *>();
+            const bool read = QTest::qWaitFor([&] {
+                return step == 4 ? at(page, u"referrerBox"_s) || controller->property("isPaid").toBool()
+                                 : controller->property("gasLoaded").toBool();
+            }, 10000);
             return read ? page : nullptr;
         }
 
     private:
+        // An instance of the chain on the token of its own number.
+        static Json instanceRow(qint64 id, const char *symbol, const char *type, qint64 gas)
+        {
+            return {{"id", id}, {"symbol", symbol}, {"appName", symbol}, {"instanceType", type}, {"tokenId", id},
+                    {"gas", gas}};
+        }
+
         TstAccessiblePages &m_test;
         std::optional<QList<InstanceListEntity>> m_kept;
     };
@@ -2205,7 +2246,7 @@ private slots:
     // keyboard and its field: the keyboard moves on to a control still shown.
     void paidStepKeepsTheFocus()
     {
-        StepFour four(*this);
+        LateStep four(*this);
         QQuickItem *page = four.open(0);
         QVERIFY(page);
         QObject *step = page->property("controller").value<QObject *>();
@@ -2226,34 +2267,74 @@ private slots:
     }
 
     // A step's state line is part of what a reader hears as the step comes,
-    // and a change of it is told: step 4 found paid, or turning paid.
+    // and each change of it is told once, with its value (never the bare
+    // label first): step 4 found paid, or turning paid; step 4 checking with
+    // the chain while the answer of its payment is looked up (not "on its
+    // way"); step 5 going from on its way straight to activated.
     void stepStateIsHeard_data()
     {
-        QTest::addColumn<bool>("paidFirst");
-        QTest::newRow("paid on arrival") << true;
-        QTest::newRow("turns paid") << false;
+        QTest::addColumn<int>("step");
+        QTest::addColumn<qint64>("paidTovc");
+        QTest::addColumn<QString>("arrival");   // the state heard with the page's name
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QStringList>("changes");   // the states heard after, in order
+        QTest::newRow("paid on arrival") << 4 << qint64(10000000000) << u"has_paid"_s << QString() << QStringList();
+        QTest::newRow("turns paid") << 4 << qint64(0) << QString() << u"record shows it paid"_s
+                                    << QStringList{u"has_paid"_s};
+        QTest::newRow("checking while an unanswered payment is looked up")
+                << 4 << qint64(0) << QString() << u"pay, the answer lost"_s << QStringList{u"full_node_checking"_s};
+        QTest::newRow("step 5 straight to Activated")
+                << 5 << qint64(10000000000) << u"waiting_activation"_s << u"activate"_s
+                << QStringList{u"full_node_on_its_way"_s, u"already_activated"_s};
     }
     void stepStateIsHeard()
     {
-        QFETCH(bool, paidFirst);
-        StepFour four(*this);
-        QQuickItem *page = four.open(paidFirst ? 10000000000 : 0);
+        QFETCH(int, step);
+        QFETCH(qint64, paidTovc);
+        QFETCH(QString, arrival);
+        QFETCH(QString, act);
+        QFETCH(QStringList, changes);
+        const auto restore = qScopeGuard([&] { HttpUtil::setTimeout(30s); });
+        LateStep late(*this);
+        QQuickItem *page = late.open(paidTovc, step);
         QVERIFY(page);
+        QObject *controller = page->property("controller").value<QObject *>();
         CachingReader *reader = m_reader.get();
         QVERIFY2(reader, "no reader on the bus");
         const auto log = [&] { return (u"heard: "_s + reader->heard.join(u" | "_s)).toUtf8(); };
-        const QString paid = translated(u"status"_s) + translated(u"has_paid"_s);
-        const QString name = translated(u"full_node_step_page"_s, {u"4"_s, translated(u"pay_tovc"_s, {u"TOVC"_s})});
-        if (paidFirst) {
-            QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(translated(u"titled_text"_s, {name, paid})),
-                                      log().constData(), 10000);
-            return;
+        const QString label = translated(u"status"_s);
+        const QString name = step == 4 ? translated(u"full_node_step_page"_s, {u"4"_s, translated(u"pay_tovc"_s, {u"TOVC"_s})})
+                                       : translated(u"full_node_step_page"_s, {u"5"_s, translated(u"activate_full_node_certificate"_s)});
+        const QString arrived = arrival.isEmpty() ? name : translated(u"titled_text"_s, {name, label + translated(arrival)});
+        QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(arrived), log().constData(), 10000);
+        QStringList expected;
+        for (const QString &key : std::as_const(changes))
+            expected << label + translated(key);
+        const auto statesHeard = [&] {
+            QStringList states;
+            for (const QString &text : std::as_const(reader->heard))
+                if (text.startsWith(label))
+                    states << text;
+            return states;
+        };
+
+        if (act == u"record shows it paid"_s) {
+            QVERIFY(late.record(10000000000));
+            QVERIFY(QMetaObject::invokeMethod(controller, "initData"));
+        } else if (act == u"pay, the answer lost"_s) {
+            QVERIFY(m_app.fund(Session::instance()->walletAddress(), 20000000000, 4, 1));   // TOVC on FNC
+            m_app.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+            HttpUtil::setTimeout(500ms);
+            QVERIFY(QMetaObject::invokeMethod(controller, "skipReferrer"));
+            QVERIFY(answerPassword());
+        } else if (act == u"activate"_s) {
+            QVERIFY(m_app.fund(Session::instance()->walletAddress(), 1000000000, 4, 1));   // the fee
+            QVERIFY(QMetaObject::invokeMethod(controller, "nextAction"));
+            QVERIFY(answerPassword());
+            QTRY_VERIFY2_WITH_TIMEOUT(statesHeard().contains(expected.first()), log().constData(), 10000);
+            m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});   // the chain settles it
         }
-        QTRY_VERIFY2(reader->heard.contains(name), log().constData());
-        QVERIFY2(!reader->heard.contains(paid), log().constData());
-        QVERIFY(four.record(10000000000));
-        QVERIFY(QMetaObject::invokeMethod(page->property("controller").value<QObject *>(), "initData"));
-        QTRY_VERIFY2_WITH_TIMEOUT(reader->heard.contains(paid), log().constData(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(statesHeard() == expected, log().constData(), 10000);
     }
 
     // A field is never given the keyboard greyed: not the password's as

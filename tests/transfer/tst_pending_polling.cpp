@@ -5,6 +5,7 @@
 #include "net_test_support.h"
 #include "support/answer_watch.h"
 #include "test_wallets.h"
+#include "transfer/payment_follower.h"
 #include "transfer/pending_polling.h"
 
 #include <QSignalSpy>
@@ -131,6 +132,38 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(lookups(), 1);
         QVERIFY(!polling.isWatching());
+    }
+
+    // A follower of several payments: each on a watch of its own (one
+    // followed again adds none), each end told once; stopped, it looks no
+    // more.
+    void followerTellsTheEndOfEachPayment()
+    {
+        const QString first = sendOne();
+        const QString second = sendOne();
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        m_devnet.admin(u"/admin/settlement"_s, {{"afterPolls", 2}});
+        m_devnet.clearRequests();
+        PaymentFollower follower(&m_clock);
+        QSignalSpy ended(&follower, &PaymentFollower::ended);
+        follower.follow(first);
+        follower.follow(second);
+        follower.follow(first);
+        QTRY_COMPARE(m_clock.waiting(), 2);   // both said pending
+        QCOMPARE(lookups(), 2);
+        QVERIFY(ended.isEmpty());
+        m_clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_COMPARE(ended.size(), 2);
+        QVERIFY(!follower.isFollowing());
+
+        follower.follow(u"0xunknown"_s);
+        QTRY_COMPARE(m_clock.waiting(), 1);
+        follower.stop();
+        m_clock.advance(PendingPolling::kPollDelayMs);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(lookups(), 5);
+        QCOMPARE(ended.size(), 2);
+        QVERIFY(!follower.isFollowing());
     }
 };
 

@@ -50,6 +50,7 @@ FormScaffold {
         objectName: "stateRow"
         width: parent.width
         paid: page.controller.isPaid
+        checking: page.controller.checking
         pending: page.controller.onItsWay
         waitsToBeSent: page.controller.waitsToBeSent
         waitingWallet: page.controller.waitingWallet

@@ -6,7 +6,9 @@ TovText {
     property string label: Tr.t("status")
     property string value
     // What a reader is told of the line: nothing while it has no value.
-    readonly property string heard: value === "" ? "" : text
+    // Made of the parts, not of `text`: that binding may not have caught up
+    // with a new value yet, and the bare label would be told first.
+    readonly property string heard: value === "" ? "" : label + value
 
     text: label + value
     size: 14

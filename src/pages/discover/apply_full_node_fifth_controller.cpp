@@ -55,6 +55,8 @@ QString ApplyFullNodeFifthController::stateKey() const
 {
     if (m_activated)
         return u"already_activated"_s;
+    if (m_watch && m_watch->isChecking())
+        return u"full_node_checking"_s;
     if (m_following || (m_watch && m_watch->onItsWay()))
         return u"full_node_on_its_way"_s;
     if (m_watch && m_watch->waitsToBeSent())
@@ -183,10 +185,12 @@ void ApplyFullNodeFifthController::followActivation(const QString &hash, BusyHol
                 });
                 return;
             }
-            setFollowing(false);
             // Its kept record closes as soon as the page sees it settled.
             SettledRecords::seen(*services().store, detail.value());
+            // What it came to is shown before it stops being on its way:
+            // activated, the state goes straight there.
             processed(detail.value());
+            setFollowing(false);
         });
 }
 

@@ -25,8 +25,9 @@ class ApplyFullNodeFifthController : public PageController
     QML_UNCREATABLE("Made by the controller registry")
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool gasLoaded READ gasLoaded NOTIFY gasLoadedChanged)
-    // What the state line says: waiting, on its way, waiting to be sent
-    // again (a kept activation the chain never took), or activated.
+    // What the state line says: waiting, checking with the chain (a lost
+    // answer looked up), on its way, waiting to be sent again (a kept
+    // activation the chain never took), or activated.
     Q_PROPERTY(QString stateKey READ stateKey NOTIFY stateKeyChanged)
     // The wallet the state line names, where another wallet's kept
     // activation waits to be sent again.

@@ -26,6 +26,7 @@ class ApplyFullNodeSecondController : public PageController
     Q_PROPERTY(QString gasText READ gasText NOTIFY gasTextChanged)
     Q_PROPERTY(bool isPaid READ isPaid NOTIFY isPaidChanged)
     Q_PROPERTY(bool onItsWay READ onItsWay NOTIFY onItsWayChanged)
+    Q_PROPERTY(bool checking READ checking NOTIFY onItsWayChanged)
     Q_PROPERTY(bool waitsToBeSent READ waitsToBeSent NOTIFY waitsToBeSentChanged)
     // Another wallet's kept payment waits: the line names it.
     Q_PROPERTY(QString waitingWallet READ waitingWallet NOTIFY waitsToBeSentChanged)
@@ -42,6 +43,8 @@ public:
     bool isPaid() const { return m_isPaid; }
     // A payment the record does not show yet is on its way to the chain.
     bool onItsWay() const;
+    // Of that, only its lost answer is being looked up on the chain.
+    bool checking() const { return m_watch && m_watch->isChecking(); }
     // A kept payment the chain never took: the button sends it again, with no second fee.
     bool waitsToBeSent() const;
     QString waitingWallet() const { return FullNodePayment::waitingWalletName(*this, m_watch); }

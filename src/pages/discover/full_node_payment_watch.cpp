@@ -10,10 +10,12 @@ FullNodePaymentWatch::FullNodePaymentWatch(Clock *clock, QObject *parent)
     : QObject(parent)
     , m_polling(new PendingPolling(clock, this))
 {
+    // What settled is told first: a step that learns from it what it is
+    // now (activated) never says the state it had before the payment.
     connect(m_polling, &PendingPolling::settled, this, [this](const GetTxListContent &record) {
         m_sent.clear();
-        emit onItsWayChanged();
         emit settled(record);
+        emit onItsWayChanged();
     });
     // Given up after a minute: the counter tells what to say from then on.
     connect(m_polling, &PendingPolling::gaveUp, this, [this] {
@@ -40,9 +42,10 @@ template<typename Change>
 void FullNodePaymentWatch::changing(Change change)
 {
     const bool was = onItsWay();
+    const bool checked = m_checking;
     const bool waited = waitsToBeSent();
     change();
-    if (onItsWay() != was)
+    if (onItsWay() != was || m_checking != checked)
         emit onItsWayChanged();
     if (waitsToBeSent() != waited)
         emit waitsToBeSentChanged();

@@ -26,7 +26,11 @@ class FullNodePaymentWatch : public QObject
 public:
     FullNodePaymentWatch(Clock *clock, QObject *parent);
 
+    // A payment is on its way, or its lost answer is being looked up.
     bool onItsWay() const;
+    // A lost answer's look-ups are under way: nobody knows yet whether the
+    // chain took the payment.
+    bool isChecking() const { return m_checking; }
     // A kept payment the chain never took: a tap sends it again.
     bool waitsToBeSent() const;
     // The address of the wallet that signed it (it pays when it goes again).
@@ -54,6 +58,7 @@ public:
     bool refusesTap(Notifier &notifier) const;
 
 signals:
+    // On its way, or checking, changed.
     void onItsWayChanged();
     void waitsToBeSentChanged();
     void settled(const GetTxListContent &record);

@@ -1,19 +1,18 @@
 #include "pages/node/settled_reload.h"
 
 #include "screens/navigator.h"
-#include "transfer/pending_polling.h"
+#include "transfer/payment_follower.h"
 #include "transfer/transaction_outcome.h"
 
 SettledReload::SettledReload(Clock *clock, Navigator *navigator, const QString &route, std::function<void()> reload,
                              QObject *parent)
     : QObject(parent)
-    , m_polling(new PendingPolling(clock, this))
+    , m_follower(new PaymentFollower(clock, this))
     , m_navigator(navigator)
     , m_route(route)
     , m_reload(std::move(reload))
 {
-    connect(m_polling, &PendingPolling::settled, this, [this] { m_reload(); });
-    connect(m_polling, &PendingPolling::gaveUp, this, [this] { m_reload(); });
+    connect(m_follower, &PaymentFollower::ended, this, [this] { m_reload(); });
     if (m_navigator)
         connect(m_navigator, &Navigator::stackChanged, this, &SettledReload::stackChanged);
 }
@@ -24,7 +23,7 @@ void SettledReload::follow(const TransactionOutcome &outcome)
                           || outcome.kind == TransactionOutcome::StatusUnknown
                           || (outcome.kind == TransactionOutcome::Repeated && !outcome.repeatSettled);
     if (onItsWay)
-        m_polling->start(outcome.hash);
+        m_follower->follow(outcome.hash);
 }
 
 void SettledReload::stackChanged()

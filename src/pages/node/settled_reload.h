@@ -7,7 +7,7 @@
 
 class Clock;
 class Navigator;
-class PendingPolling;
+class PaymentFollower;
 struct TransactionOutcome;
 
 // Reads a governance form's figures again whenever they may have moved:
@@ -32,7 +32,7 @@ public:
 private:
     void stackChanged();
 
-    PendingPolling *m_polling;
+    PaymentFollower *m_follower;
     Navigator *m_navigator;
     QString m_route;
     std::function<void()> m_reload;

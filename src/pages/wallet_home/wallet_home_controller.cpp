@@ -20,12 +20,14 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
+#include "transfer/payment_follower.h"
 #include "ui/common_utils.h"
 
 #include <QPointer>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -74,13 +76,15 @@ void WalletHomeController::onInit()
             if (m_balances.isKnown())
                 applyBalances(m_balances);
         });
-        // A payment from any page: read now, and again when the home is back
-        // on top (the chain may settle it meanwhile).
-        connect(session, &Session::balancesMoved, this, [this](const QString &address) {
+        // A payment from any page: followed until the chain settles it, and
+        // read then.
+        m_follower = new PaymentFollower(services().clock, this);
+        connect(m_follower, &PaymentFollower::ended, this, &WalletHomeController::refreshDataAction);
+        connect(session, &Session::balancesMoved, this, [this](const QString &address, const QString &hash) {
             if (address != m_wallet.walletAddress)
                 return;
-            m_reloadOnReturn = true;
-            refreshDataAction();
+            m_unfollowed << hash;
+            followOnTop();
         });
         // The wallet's address proven on any page: shown here too.
         connect(session, &Session::walletChanged, this, [this, session] {
@@ -93,14 +97,40 @@ void WalletHomeController::onInit()
     if (Navigator *navigator = services().navigator) {
         // The home's route is on top when the stack is as deep as it was then.
         m_ownDepth = navigator->stack().size();
-        connect(navigator, &Navigator::stackChanged, this, [this, navigator] {
-            if (!m_reloadOnReturn || navigator->stack().size() != m_ownDepth)
-                return;
-            m_reloadOnReturn = false;
-            refreshDataAction();
+        // Back on top, the home takes the payments up after what the change
+        // set off has run: on its way back it may open a page over itself
+        // at once (the transfer list after a send), and that page follows
+        // the payment.
+        connect(navigator, &Navigator::stackChanged, this, [this] {
+            if (isOnTop())
+                QMetaObject::invokeMethod(this, &WalletHomeController::followOnTop, Qt::QueuedConnection);
         });
     }
     initCurrentWalletInfo();
+}
+
+void WalletHomeController::onClose()
+{
+    m_unfollowed.clear();
+    if (m_follower)
+        m_follower->stop();
+}
+
+bool WalletHomeController::isOnTop() const
+{
+    const Navigator *navigator = services().navigator;
+    return !navigator || navigator->stack().size() == m_ownDepth;
+}
+
+void WalletHomeController::followOnTop()
+{
+    // While a page is over the home, that page may follow the payment
+    // itself (the transfer list its pending row): the chain is asked once
+    // at a time, and the home takes it up once the user is back.
+    if (m_unfollowed.isEmpty() || !isOnTop())
+        return;
+    for (const QString &hash : std::exchange(m_unfollowed, {}))
+        m_follower->follow(hash);
 }
 
 bool WalletHomeController::isSensitive() const

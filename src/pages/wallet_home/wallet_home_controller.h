@@ -8,7 +8,10 @@
 #include "state/wallet_list_item.h"
 #include "store/entities/create_wallet_entity.h"
 
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+class PaymentFollower;
 
 // The wallet tab of the main page: the current wallet, its total in the
 // chosen fiat currency and one row per token it holds in the current chain
@@ -19,6 +22,11 @@
 // overtaken (another wallet, another instance) are dropped, so one wallet's
 // balances never show under another. A price or balance fetch that failed
 // leaves its values unknown ("--"), never 0.
+//
+// A payment of the shown wallet, from whatever page, is followed from when
+// the home is on top again until the chain settles it (or a minute passes),
+// and the balances are read then: whenever the user comes back, the home
+// comes to show what the chain holds without the user acting.
 class WalletHomeController : public PageController
 {
     Q_OBJECT
@@ -118,6 +126,7 @@ signals:
 
 protected:
     void onInit() override;
+    void onClose() override;
 
 private:
     enum Lane { ReloadLane = 1 };
@@ -126,6 +135,8 @@ private:
     void clearRows();
     void setLoaded(bool loaded);
     void openThenReload(const QString &route, const QVariantMap &arguments = {});
+    bool isOnTop() const;
+    void followOnTop();
 
     CreateWalletEntity m_wallet;
     QString m_currentSymbol = QStringLiteral("TOVC");
@@ -139,8 +150,9 @@ private:
     bool m_balancesKnown = true;
     double m_headerOpacity = 0.0;
     int m_tabIndex = 0;
-    // How deep the stack is when the home's route is on top, and whether a
-    // payment since asks for a reload once it is on top again.
+    // How deep the stack is when the home's route is on top, and the
+    // payments made since that wait for it to be on top to be followed.
     qsizetype m_ownDepth = 0;
-    bool m_reloadOnReturn = false;
+    QStringList m_unfollowed;
+    PaymentFollower *m_follower = nullptr;   // the payments not settled yet
 };

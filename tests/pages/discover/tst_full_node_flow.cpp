@@ -2147,9 +2147,17 @@ private slots:
 
     // A payment made from a step opened over the wallet home: back on the
     // home, its rows show what the chain holds once the payment settled,
-    // with no tab pressed.
+    // with no tab pressed, whether the user comes back after the chain
+    // settled it or at once, before (the home follows it to the end).
+    void homeShowsTheChainsBalancesAfterAStep_data()
+    {
+        QTest::addColumn<bool>("settledFirst");
+        QTest::newRow("back once settled") << true;
+        QTest::newRow("back before the chain settles it") << false;
+    }
     void homeShowsTheChainsBalancesAfterAStep()
     {
+        QFETCH(bool, settledFirst);
         const auto muvoOf = [](const WalletHomeController *home) {
             for (const WalletListItem &item : home->assets())
                 if (item.symbol == u"MUVO"_s)
@@ -2160,8 +2168,9 @@ private slots:
         auto *home = w.f.open<WalletHomeController>();
         QVERIFY(home);
         QTRY_VERIFY(home->isLoaded() && muvoOf(home) != u"(no row)"_s);
+        const QString before = muvoOf(home);
         bool number = false;
-        const double before = muvoOf(home).toDouble(&number);
+        const double units = before.toDouble(&number);
         QVERIFY(number);
 
         QVERIFY(w.navigator().open(u"/applyFullNodeSecond"_s,
@@ -2172,11 +2181,24 @@ private slots:
         w.f.passwordEntries << CoreFixture::kPassword;
         second->nextAction();
         QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
-        QVERIFY(w.settle());
+        if (settledFirst)
+            QVERIFY(w.settle());
         w.navigator().back();
         w.navigator().back();
         QCOMPARE(w.navigator().stack().size(), qsizetype(1));
-        QTRY_COMPARE(muvoOf(home), QString::number(before - 3, 'f', 4));
+        if (!settledFirst) {
+            // The home looks at the payment again in 2 s; the chain has not settled it.
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            QCOMPARE(muvoOf(home), before);
+            QVERIFY(w.settle());
+            w.f.clock.advance(PendingPolling::kPollDelayMs);
+        }
+        QTRY_COMPARE(muvoOf(home), QString::number(units - 3, 'f', 4));
+        // Settled, it is followed no more (the steps' own look-ups end
+        // with their pages).
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_COMPARE(w.f.clock.waiting(), 0);
     }
 
     // Leaving step 3 mid-poll: no lookup is made after the page closed.
@@ -2273,14 +2295,21 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(fifth->property("stateKey").toString(), u"full_node_on_its_way"_s);
 
-        // The first one settles: the success page opens, with no second broadcast.
+        // The first one settles: the success page opens, with no second
+        // broadcast, the state line going straight to activated.
         QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
+        QStringList said;
+        QObject listener;
+        connect(fifth, &ApplyFullNodeFifthController::stateKeyChanged, &listener, [&] {
+            if (said.isEmpty() || said.constLast() != fifth->stateKey())
+                said << fifth->stateKey();
+        });
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
         QCOMPARE(w.recordKinds(), QList<qint64>{13});
         QCOMPARE(w.f.passwordPrompts, 1);
-        QCOMPARE(fifth->property("stateKey").toString(), u"already_activated"_s);
+        QCOMPARE(said, QStringList{u"already_activated"_s});
         w.f.passwordPrompts = 0;
     }
 

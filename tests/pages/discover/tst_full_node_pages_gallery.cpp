@@ -13,8 +13,10 @@
 #include "pages/discover/apply_full_node_third_controller.h"
 #include "pages/discover/full_node_payment.h"
 #include "pages/discover/full_node_step_args.h"
+#include "net/http_util.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr qint64 kCoin = FullNodeWorld::kCoin;
 enum class Record { None, FirstPaid, BothPaid, Active };
 
 // What happens on the page before it is photographed.
-enum class Action { None, PayAndComeBack, ActivateUnsettled };
+enum class Action { None, PayAndComeBack, ActivateUnsettled, PayAnswerLost };
 
 // What stands before the page opens.
 enum class Before {
@@ -61,6 +63,9 @@ const QList<FullNodeShot> &shots()
         {u"success"_s, u"/applyFullNodeSuccess"_s, Record::Active},
         // Paid, then back before the chain settled it: on its way.
         {u"step2_on_its_way"_s, u"/applyFullNodeSecond"_s, Record::None, 1, Action::PayAndComeBack},
+        // Paid, the node's answer lost: the chain is asked whether it took it.
+        {u"step4_checking"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::PayAnswerLost},
+        {u"step4_checking_ja"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 4, Action::PayAnswerLost},
         {u"step4_on_its_way"_s, u"/applyFullNodeFour"_s, Record::FirstPaid, 1, Action::PayAndComeBack},
         // The explorer said "pending" at each of the page's look-ups.
         {u"step5_on_its_way"_s, u"/applyFullNodeFifth"_s, Record::BothPaid, 1, Action::ActivateUnsettled},
@@ -135,6 +140,10 @@ private slots:
         };
         m_gallery.shoot(w.navigator(), gallery);
         w.f.chain.clearFaults();
+        if (shot.action == Action::PayAnswerLost) {
+            HttpUtil::setTimeout(30s);   // also where the shot failed early
+            setAsideKeptPayments();   // the lost one is no later shot's
+        }
         if (kept)
             QVERIFY(DBUtil::instance().setTransRecordFate(*kept, WalletTransRecordEntity::Void));
     }
@@ -181,6 +190,17 @@ private:
         return stored.ok() ? std::optional(stored.value()) : std::nullopt;
     }
 
+    // The second payments kept for application 101 count no more.
+    void setAsideKeptPayments() const
+    {
+        const auto lost = DBUtil::instance().findLiveTransRecords(
+            12, 4, RepeatGuard::textOf(FullNodePayment::forApplication(101, w.alice.walletAddress, u"TOVC"_s)),
+            w.alice.walletAddress);
+        QVERIFY(lost.ok());
+        for (const WalletTransRecordEntity &record : lost.value())
+            QVERIFY(DBUtil::instance().setTransRecordFate(record.id, WalletTransRecordEntity::Void));
+    }
+
     void waitUntilLoaded(const FullNodeShot &shot)
     {
         QObject *controller = w.navigator().topPage()->property("controller").value<QObject *>();
@@ -207,6 +227,11 @@ private:
         const QString route = w.navigator().current();
         QObject *controller = w.navigator().topPage()->property("controller").value<QObject *>();
         w.f.passwordEntries << CoreFixture::kPassword;
+        if (action == Action::PayAnswerLost) {
+            // The mail never reaches the node, and the wallet stops waiting first.
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+            HttpUtil::setTimeout(500ms);
+        }
         if (auto *second = qobject_cast<ApplyFullNodeSecondController *>(controller)) {
             second->nextAction();
         } else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller)) {
@@ -219,6 +244,9 @@ private:
             QTRY_VERIFY(w.navigator().current() != route);
             w.navigator().back();
             QTRY_VERIFY(controller->property("onItsWay").toBool());
+        } else if (action == Action::PayAnswerLost) {
+            QTRY_VERIFY(controller->property("checking").toBool());
+            HttpUtil::setTimeout(30s);
         } else {
             auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller);
             for (int lookup = 1; lookup <= ApplyFullNodeFifthController::kMaxLookups; ++lookup) {

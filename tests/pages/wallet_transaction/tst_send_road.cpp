@@ -140,6 +140,17 @@ class tst_SendRoad : public QObject
         EventTurns::deliver();
     }
 
+    // The send form opened from the wallet home, filled in and sent.
+    void sendFromTheHome(WalletHomeController *home, const QString &amount)
+    {
+        home->send();
+        auto *send = w.top<SendController>();
+        QVERIFY(send);
+        QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
+        fill(send, amount);
+        submit(send);
+    }
+
     // Transfers the chain has taken (pending or settled).
     // A transfer of `amount` whose answer is lost: the node takes the
     // request `lateMs` after it was sent, long after the wallet stopped
@@ -470,12 +481,9 @@ private slots:
         QVERIFY(home);
         QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && !home->assets().isEmpty(), 10000);
 
-        home->send();
-        auto *send = w.top<SendController>();
-        QVERIFY(send);
-        QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
-        fill(send, u"0.75"_s);
-        submit(send);
+        sendFromTheHome(home, u"0.75"_s);
+        if (QTest::currentTestFailed())
+            return;
         auto *result = w.top<SuccessSendController>();
         QVERIFY(result);
         const QString hash = result->hash();
@@ -491,6 +499,53 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(list->rows(0).at(0).amountText, std::optional<QString>(u"0.75"_s));
+    }
+
+    // Sent from the wallet home and back on it at once, as a user who read
+    // the result does: once the chain settles the transfer, the home shows
+    // the balance after it with nothing pressed; the home gone, nothing is
+    // followed any more. (While the list follows the pending row over the
+    // home, the home asks nothing: sendFromTheHomeOntoAnEmptyList.)
+    void homeFollowsASendToTheEnd()
+    {
+        QVERIFY(w.navigator.replaceAll(u"/mainHome"_s));
+        w.settle();
+        auto *home = w.f.registry.find<WalletHomeController>();
+        QVERIFY(home);
+        const auto tovc = [home] {
+            for (const WalletListItem &item : home->assets())
+                if (item.symbol == u"TOVC"_s)
+                    return item.tokenBalance;
+            return u"(no row)"_s;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && tovc() != u"(no row)"_s, 10000);
+        const QString before = tovc();
+
+        sendFromTheHome(home, u"1"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        w.navigator.back();
+        w.navigator.back();
+        QCOMPARE(w.navigator.current(), u"/mainHome"_s);
+
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the home looks at the transfer again in 2 s
+        QCOMPARE(tovc(), before);
+        w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_COMPARE(tovc(), QString::number(before.toDouble() - 1.001, 'f', 4));
+
+        // Another one, and the home closes before the chain settles it.
+        sendFromTheHome(home, u"1"_s);
+        if (QTest::currentTestFailed())
+            return;
+        w.navigator.back();
+        w.navigator.back();
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(openSend());   // in place of the main page
+        QCOMPARE(w.f.clock.waiting(), 0);
     }
 
     // The broadcast's answer carries a block height of 0: its pending row

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Corvid.Discover
 import Corvid.Kit
 import Corvid.Services
 import Corvid.Shell
@@ -7,7 +8,8 @@ import "../../../../qml/Waits.js" as Waits
 
 // The full-node application as a user walks it: a kind picked from the
 // menu, the first payment, the wait for it, the second payment without a
-// referrer, the activation and the success page.
+// referrer, the activation and the success page; what a step's state line
+// tells a reader.
 TestCase {
     id: test
     name: "FullNodePages"
@@ -18,6 +20,11 @@ TestCase {
     Component {
         id: stageComponent
         RouteStage { width: test.width; height: test.height }
+    }
+
+    Component {
+        id: stateComponent
+        FullNodePaymentState {}
     }
 
     function init() {
@@ -89,5 +96,23 @@ TestCase {
         page = pageAt("/applyFullNodeSuccess")
         mouseClick(findChild(page, "okButton"))
         tryCompare(Navigator, "current", "/applyFullNodeFirst", 10000)
+    }
+
+    // Each change is told once, with its value, never the bare label; a
+    // lost answer looked up is said to be checked, not on its way.
+    function test_stateLineToldWithItsValue() {
+        const line = createTemporaryObject(stateComponent, test)
+        const told = []
+        line.heardChanged.connect(() => told.push(line.heard))
+        compare(line.heard, "")
+        line.pending = true
+        line.checking = true
+        line.checking = false
+        line.pending = false
+        line.paid = true
+        const label = Tr.t("status")
+        compare(told, [label + Tr.t("full_node_on_its_way"), label + Tr.t("full_node_checking"),
+                       label + Tr.t("full_node_on_its_way"), "", label + Tr.t("has_paid")])
+        compare(line.text, label + Tr.t("has_paid"))
     }
 }
