@@ -1046,6 +1046,12 @@ private slots:
         QTest::newRow("wallet password") << u"/passwordCreate"_s << QString() << QStringList();
         QTest::newRow("network rows") << u"/network"_s << u"networkCard0/switchArea"_s
                                       << QStringList{translated(u"main_network_des"_s), translated(u"kel_network_des"_s)};
+        // A form's label above its field names the field.
+        QTest::newRow("create form") << u"/walletCreate"_s << QString() << QStringList();
+        QTest::newRow("restore form") << u"/walletImport"_s << QString() << QStringList();
+        QTest::newRow("send form") << u"/walletSend"_s << QString() << QStringList();
+        QTest::newRow("full-node step 1") << u"/applyFullNodeFirst"_s << QString() << QStringList();
+        QTest::newRow("vote form") << u"/nodeVoting"_s << QString() << QStringList();
     }
     void labelsAreNotRepeated()
     {
@@ -1064,6 +1070,14 @@ private slots:
                 texts << iface->text(QAccessible::Name);
             else if (AccessibleTree::isInteractive(iface->role()))
                 controls << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+            // Nor is a control's name said again by one it holds (a field
+            // showing a list's pick).
+            for (QAccessibleInterface *around = iface->parent(); around; around = around->parent()) {
+                if (AccessibleTree::isInteractive(around->role()))
+                    QVERIFY2(around->text(QAccessible::Name) != iface->text(QAccessible::Name),
+                             qPrintable(iface->text(QAccessible::Name) + u" is heard twice, in "_s
+                                        + AccessibleTree::describe(iface->object())));
+            }
         }
         for (const QString &text : std::as_const(texts))
             QVERIFY2(!controls.contains(text), qPrintable(text + u" is heard twice; texts: "_s + texts.join(u" | "_s)));
