@@ -2198,7 +2198,8 @@ private slots:
                      qPrintable(AccessibleTree::describe(focused())));
     }
 
-    // A reader's press on a bottom tab leaves the keyboard on that tab.
+    // A reader's press on a bottom tab leaves the keyboard on that tab, and
+    // the window is named after the tab shown.
     void bottomTabKeepsTheFocus()
     {
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
@@ -2212,6 +2213,10 @@ private slots:
         QTRY_COMPARE(controller->property("selectedIndex").toInt(), 3);
         settle();
         QTRY_COMPARE(focused(), tab);
+        QTRY_COMPARE(windowName(), translated(u"my_profile"_s));
+        QCOMPARE(m_view->title(), translated(u"my_profile"_s));
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(at(page, u"tabItem0"_s))));
+        QTRY_COMPARE(windowName(), translated(u"wallet"_s));
     }
 
     // Step 4 turning "Paid" hides the referrer's check box that held the
