@@ -17,6 +17,13 @@ ResultSpec ResultSpec::governance(const QString &flag)
     return {{{u"fromWalletVotePage"_s, true}, {flag, true}}};
 }
 
+ResultSpec ResultSpec::deployment()
+{
+    ResultSpec spec = send(true);
+    spec.flags.insert(u"isDeploy"_s, true);
+    return spec;
+}
+
 FailureDialog OutcomeTable::broadcastFailed()
 {
     return {u"broadcast_transaction_failed"_s, {}, u"close"_s, u"operate_again"_s};
