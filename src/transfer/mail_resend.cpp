@@ -231,7 +231,7 @@ QFuture<Result> MailResend::resend(QObject *context, DBUtil &store, const Record
         return Async::on(context, standing(context, store, record))
             .then([byStanding](const Reach &reach) { return byStanding(reach.standing); })
             .future();
-    return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
+    return Async::on(context, Apis::broadcastMailTx(record.broadcastInstance, record.mail))
         .then([context, kept, record, byStanding](const NetResult<BroadcastMailTxEntity> &answer) {
             // The record's time stays the first sending's: the user is asked
             // about a mail on its way by how long ago it was first sent.
