@@ -1,12 +1,10 @@
 pragma Singleton
 import QtQuick
-import Corvid.Kit
 
 // What readers hear of a change that moves no focus: a page come on top,
 // how a payment ended, work going on, the next slide. Each is a
 // notification of its own, shown for a moment in the window of `near`:
-// one item renamed would reach a reader that keeps the names it read. A
-// hash in it is heard by its start and end, as the screens show it.
+// one item renamed would reach a reader that keeps the names it read.
 //   Announcer.say(Tr.t("wallet_in_use", [name]), sheet)
 QtObject {
     readonly property Component notice: Component {
@@ -34,7 +32,7 @@ QtObject {
         const host = near && near.Window.window ? near.Window.window.contentItem : null
         if (!host)
             return
-        const said = notice.createObject(host, {text: TextTools.heard(text)})
+        const said = notice.createObject(host, {text: text})
         said.visible = true
         Qt.callLater(() => { if (said) said.visible = false }) // qmllint disable type
     }
