@@ -15,12 +15,12 @@ Column {
 
     width: parent ? parent.width : implicitWidth
 
-    TovText {
+    FormLabel {
         id: label
-        width: parent.width
-        wrapMode: Text.Wrap
+        topPadding: 0
         size: 14
         text: Tr.t("data_encryption_key")
+        control: field
     }
     TovBorderTextField {
         id: field

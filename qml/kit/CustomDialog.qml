@@ -23,6 +23,8 @@ DialogFrame {
     property var rightAction: null
     // Content in place of the message.
     property alias content: contentSlot.data
+    // The control of the content that the title names (see FormLabel).
+    property Item titledControl: null
 
     readonly property bool hasContent: contentSlot.children.length > 0
 
@@ -50,12 +52,12 @@ DialogFrame {
         bottomPadding: Ui.h(20)
         sidePadding: Ui.w(20)
 
-        TovText {
+        FormLabel {
             objectName: "title"
-            width: parent.width
+            topPadding: 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             text: dialog.title
+            control: dialog.titledControl
             size: 18
             font.weight: Font.DemiBold
             color: TovColors.key("c_000000_FFFFFF")

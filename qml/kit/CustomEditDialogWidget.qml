@@ -20,6 +20,7 @@ CustomDialog {
     readonly property int maxLength: 50
 
     escapeAction: leftAction
+    titledControl: input
     leftText: Tr.t("cancel")
     rightText: Tr.t("backuped")
 
@@ -59,6 +60,7 @@ CustomDialog {
             height: Ui.h(40)
             radius: Ui.r(6)
             hintText: dialog.hint
+            field.readerName: dialog.title
             hintFontSize: 15
             hintWeight: Font.Medium
             hintColor: TovColors.hint

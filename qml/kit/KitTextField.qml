@@ -48,6 +48,9 @@ Basic.TextField {
     Accessible.description: problem !== "" ? problem : note
     Accessible.passwordEdit: echoMode !== TextInput.Normal
     Accessible.focusable: true
+    // A read-only box without a name only pictures a value that the
+    // control around it tells (the pick of a menu): readers skip it.
+    Accessible.ignored: readOnly && readerName === ""
 
     // A user's edit, told once its text has passed the filter.
     signal edited(string text)

@@ -5,7 +5,7 @@ import Corvid.Services
 // One line that keeps the start and the end of its text and puts "..." in
 // the middle to fit its width (addresses, hashes, web addresses, titles).
 // Without a width of its own it is as wide as the whole text. Readers get
-// the whole text.
+// the whole text, a hash by its start and end.
 //   OverFlowText { width: parent.width; text: address; size: 15 }
 Item {
     id: root
@@ -19,7 +19,7 @@ Item {
     readonly property string shownText: label.text
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: TextTools.heard(text)
 
     implicitWidth: Math.ceil(full.advanceWidth) + 1
     implicitHeight: label.implicitHeight

@@ -42,7 +42,7 @@ Column {
         visible: block.checked
         spacing: block.spacing
 
-        FormLabel { text: Tr.t("set_salt_value"); topPadding: 0 }
+        FormLabel { text: Tr.t("set_salt_value"); topPadding: 0; control: salt }
         TovTextField {
             id: salt
             objectName: "saltField"
@@ -52,7 +52,7 @@ Column {
             inputFilter: InputFilter { allowed: block.allowed }
             onChanged: text => block.saltEdited(text)
         }
-        FormLabel { text: Tr.t("repeat_salt_value") }
+        FormLabel { text: Tr.t("repeat_salt_value"); control: saltRepeat }
         TovTextField {
             id: saltRepeat
             objectName: "saltRepeatField"

@@ -49,12 +49,12 @@ DialogFrame {
         bottomPadding: Ui.h(24)
         sidePadding: Ui.w(22)
 
-        TovText {
+        FormLabel {
             objectName: "title"
-            width: parent.width
+            topPadding: 0
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             text: dialog.title
+            control: input
             textStyle: TovTextStyle.m1
             size: 19
         }

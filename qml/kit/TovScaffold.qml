@@ -105,7 +105,10 @@ FocusScope {
         if (!scaffold.named || !scaffold.visible || !scaffold.Window.window)
             return
         scaffold.Window.window.title = pageName()
-        Announcer.say(pageName(), scaffold)
+        // A control that renamed the page (a tab) has said the name already.
+        const focused = scaffold.Window.activeFocusItem
+        if (!focused || focused.Accessible.name !== pageName())
+            Announcer.say(pageName(), scaffold)
     }
     onOutcomeChanged: {
         if (scaffold.named && scaffold.visible)

@@ -32,7 +32,7 @@ DialogFrame {
                                     : "images/wallet_ic_common_success.svg"
 
     Accessible.name: title
-    Accessible.description: message
+    Accessible.description: TextTools.heard(message)
     enterAction: () => singleButton || leftIsDefault ? run(leftAction, false) : run(rightAction, true)
     // The keyboard starts on the button Enter presses.
     entryControl: singleButton || leftIsDefault ? leftButton : rightButton

@@ -90,7 +90,7 @@ Item {
     }
 
     // What readers hear: a new notification for every toast, named before
-    // it shows, gone with the bubble. One item renamed would reach a reader
+    // it shows (a hash in it by its start and end), gone with the bubble. One item renamed would reach a reader
     // that keeps the names it read with the first toast's text.
     property Item announcement: null
 
@@ -111,7 +111,7 @@ Item {
 
     function announce(text) {
         host.dropAnnouncement()
-        host.announcement = announcementComponent.createObject(host, {text: text})
+        host.announcement = announcementComponent.createObject(host, {text: TextTools.heard(text)})
         host.announcement.visible = true
     }
 

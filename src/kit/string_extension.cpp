@@ -1,5 +1,7 @@
 #include "kit/string_extension.h"
 
+#include <QRegularExpression>
+
 #include <string>
 
 namespace {
@@ -28,4 +30,11 @@ QString StringExtension::breakAnywhere(const QString &text)
         spaced.push_back(ZeroWidthSpace);
     }
     return QString::fromStdU32String(spaced);
+}
+
+QString StringExtension::shortHashes(const QString &text)
+{
+    static const QRegularExpression hash(
+            QStringLiteral("(?<![0-9A-Za-z])0x([0-9a-fA-F]{4})[0-9a-fA-F]{56}([0-9a-fA-F]{4})(?![0-9A-Za-z])"));
+    return QString(text).replace(hash, QStringLiteral("0x\\1\u2026\\2"));
 }

@@ -13,4 +13,8 @@ public:
     // character, so a run without spaces (an address, a hash) wraps, and is
     // cut by an end ellipsis, at any character.
     static QString breakAnywhere(const QString &text);
+    // Every transaction hash in the text ("0x" and 64 hex digits) as its
+    // first and last four digits around "…": what readers hear of a hash
+    // the screen shows, rather than 66 characters spelt out.
+    static QString shortHashes(const QString &text);
 };

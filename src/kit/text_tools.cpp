@@ -25,6 +25,11 @@ QString TextTools::breakAnywhere(const QString &text) const
     return StringExtension::breakAnywhere(text);
 }
 
+QString TextTools::heard(const QString &text) const
+{
+    return StringExtension::shortHashes(text);
+}
+
 int TextTools::passwordLevel(const QString &text) const
 {
     return PasswordStrength::level(text);

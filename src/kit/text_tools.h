@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QString originText(const QString &origin, qreal maxWidth, const QFont &font) const;
     Q_INVOKABLE QString trimFromMiddle(const QString &text) const;
     Q_INVOKABLE QString breakAnywhere(const QString &text) const;
+    // What readers hear of a text: its hashes shortened (StringExtension::shortHashes).
+    Q_INVOKABLE QString heard(const QString &text) const;
 
     // Strength of a password by its length: 0 weak, 1 normal, 2 strong, with
     // the label's translation key and its picture.

@@ -1,7 +1,5 @@
 #include "net/apis.h"
 
-#include "app/notifier.h"
-#include "app/string_res.h"
 #include "net/apis_support.h"
 #include "net/http_util.h"
 #include "net/urls.h"
@@ -46,12 +44,10 @@ QFuture<NetResult<WalletInstanceListEntity>> Apis::getInstanceList()
                                            wrapped<WalletInstanceListEntity>);
 }
 
-namespace {
-
-QFuture<NetResult<BroadcastMailTxEntity>> broadcast(qint64 instance, const QString &mail, bool toastFailure)
+QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance, const QString &mail)
 {
     Reply<BroadcastMailTxEntity> reply;
-    const auto finish = [mail, toastFailure](NetResult<BroadcastMailTxEntity> result)
+    const auto finish = [mail](NetResult<BroadcastMailTxEntity> result)
             -> NetResult<BroadcastMailTxEntity> {
         if (result.ok())
             return result;
@@ -59,31 +55,15 @@ QFuture<NetResult<BroadcastMailTxEntity>> broadcast(qint64 instance, const QStri
         if (error.kind == NetError::Kind::Transport && error.answerLost) {
             error.kind = NetError::Kind::Unknown;
             error.txHash = Apis::txHashOfMail(mail);
-            return error;
         }
-        // Only the node's plain refusal is a failure to the user; after any
-        // other answer the mail may have been taken, and the caller follows it.
-        if (toastFailure && error.kind == NetError::Kind::Refused && error.flagFalse)
-            Notifier::post(StringRes::failure());
         return error;
     };
     const FormData form{{{QStringLiteral("mail"), mail}, {QStringLiteral("instance"), text(instance)}}};
-    // The client shows no toast of its own here (post's default); `finish` does.
+    // No toast of its own (post's default): the caller tells a refusal
+    // with the node's reason, and follows the mail after any other answer.
     HttpUtil::post(Urls::broadcastTransaction(), {.data = form}, nullptr,
                    reply.deliver("broadcastMailTx", record<BroadcastMailTxEntity>, finish));
     return reply.future();
-}
-
-}
-
-QFuture<NetResult<BroadcastMailTxEntity>> Apis::broadcastMailTx(qint64 instance, const QString &mail)
-{
-    return broadcast(instance, mail, true);
-}
-
-QFuture<NetResult<BroadcastMailTxEntity>> Apis::rebroadcastMailTx(qint64 instance, const QString &mail)
-{
-    return broadcast(instance, mail, false);
 }
 
 QFuture<NetResult<GetUsedTokenBalanceDetailEntity>> Apis::getUsedTokenBalanceDetail(qint64 instanceId,

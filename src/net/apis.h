@@ -50,16 +50,13 @@ public:
                                                                                    const QString &hash,
                                                                                    bool toastOnFailure = true);
     static QFuture<NetResult<WalletInstanceListEntity>> getInstanceList();
-    // Sends the signed mail as the multipart form {"mail", "instance"}. On
-    // failure it toasts "failure" (the caller's busy hold ends the overlay).
+    // Sends the signed mail as the multipart form {"mail", "instance"}, with
+    // no toast of its own: the node's plain refusal (flag false) carries its
+    // reason in the error's message for the caller to tell.
     // When the answer is lost after the mail was sent (time-out, dropped connection)
     // the error is NetError::Kind::Unknown with the transaction hash from the
-    // mail, so the screen can look the transaction up before a resend; no
-    // failure toast is shown then.
+    // mail, so the screen can look the transaction up before a resend.
     static QFuture<NetResult<BroadcastMailTxEntity>> broadcastMailTx(qint64 instance, const QString &mail);
-    // The same broadcast of a mail sent before, for a caller that reads the
-    // chain again before it tells the user anything: no toast of its own.
-    static QFuture<NetResult<BroadcastMailTxEntity>> rebroadcastMailTx(qint64 instance, const QString &mail);
 
     // Block explorer
     // Never fails: on any failure the record's data is absent, which means

@@ -254,7 +254,7 @@ QFuture<MailResend::Resent> MailResend::resend(QObject *context, DBUtil &store, 
     // The chain took it once: it is the chain's, whatever the counter says now.
     if (record.wasTaken())
         return Async::on(context, standing(context, store, clock, record, sentFirst)).then(byReach).future();
-    return Async::on(context, Apis::rebroadcastMailTx(record.broadcastInstance, record.mail))
+    return Async::on(context, Apis::broadcastMailTx(record.broadcastInstance, record.mail))
         .then([context, kept, time, record, sentFirst, resent, byReach](const NetResult<BroadcastMailTxEntity> &answer) {
             // The record's time stays the first sending's: the user is asked
             // about a mail on its way by how long ago it was first sent.

@@ -30,6 +30,13 @@ std::optional<OutcomeTable::Resend> OutcomeTable::resendOf(const QVariant &resul
     return Resend{map.value(u"resendAt"_s).toLongLong(), map.value(u"setsAside"_s).toBool()};
 }
 
+ResultSpec ResultSpec::deployment()
+{
+    ResultSpec spec = send(true);
+    spec.flags.insert(u"isDeploy"_s, true);
+    return spec;
+}
+
 FailureDialog OutcomeTable::broadcastFailed()
 {
     return {u"broadcast_transaction_failed"_s, {}, u"close"_s, u"operate_again"_s};

@@ -21,6 +21,8 @@ struct ResultSpec
     static ResultSpec crossInstance();
     // A governance action: "fromWalletVotePage" and its flag ("isVote", "isApply" or "isLock").
     static ResultSpec governance(const QString &flag);
+    // A token deployment: as a send from the wallet's page, "isDeploy".
+    static ResultSpec deployment();
 };
 
 // What the user sees of an outcome; an empty part shows nothing.

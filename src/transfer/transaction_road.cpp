@@ -388,9 +388,15 @@ private:
             // is followed as on its way; this tap paid nothing.
             if (!m_inPlaceOf.isEmpty())
                 return end(placeTaken());
-            // The client said "failure"; a kept mail on another counter that
-            // may still land is the likely cause, and the user is told which.
-            Outcome refused = failed(u"broadcast: "_s + answer.error().message, {});
+            // The user hears the node's own reason, and that nothing left;
+            // a kept mail on another counter that may still land is the
+            // likely cause, and then the user is told which.
+            const QString reason = answer.error().message.trimmed();
+            Outcome refused = failed(u"broadcast: "_s + reason, reason.isEmpty()
+                                                                ? u"node_refused_nothing_sent_no_reason"_s
+                                                                : u"node_refused_nothing_sent"_s);
+            if (!reason.isEmpty())
+                refused.toastArgs = {reason};
             if (!m_waitingHash.isEmpty()) {
                 refused.toastKey = u"transaction_waits_for_earlier"_s;
                 refused.toastArgs = {m_waitingHash, m_waitingToken};

@@ -1763,7 +1763,7 @@ private slots:
         QCOMPARE(secondKept->height, standing == u"notTaken"_s ? firstKept->height : firstKept->height + 1);
         if (standing == u"notTaken"_s) {
             // The first arriving now is refused: its height is taken.
-            auto late = Apis::rebroadcastMailTx(1, firstKept->mail);
+            auto late = Apis::broadcastMailTx(1, firstKept->mail);
             QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
             QVERIFY(!late.result().ok());
         }
@@ -1830,7 +1830,7 @@ private slots:
         f.chain.clearFaults();
         if (deliveredLate) {
             // Its mail reaches the node now, while the user reads the dialog.
-            auto late = Apis::rebroadcastMailTx(1, firstKept->mail);
+            auto late = Apis::broadcastMailTx(1, firstKept->mail);
             QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
             QVERIFY(late.result().ok());
         }

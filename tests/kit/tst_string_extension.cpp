@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // Middle trimming, break opportunities and password strength by length.
 class TestStringExtension : public QObject
 {
@@ -37,6 +39,30 @@ private slots:
         QCOMPARE(StringExtension::breakAnywhere(QString()), QString(zw));
         const QString emoji = QString::fromUtf8("😀");
         QCOMPARE(StringExtension::breakAnywhere(emoji), QString(zw) + emoji + zw);
+    }
+
+    // Readers hear a transaction hash by its start and end, as it shows.
+    void shortHashes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        const QString hash = QStringLiteral("0x74eb0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5475f");
+        QTest::newRow("alone") << hash << QStringLiteral("0x74eb\u2026475f");
+        QTest::newRow("in a sentence, twice")
+                << QStringLiteral("Earlier %1, then %1.").arg(hash.toUpper().replace(u"0X"_s, u"0x"_s))
+                << QStringLiteral("Earlier 0x74EB\u2026475F, then 0x74EB\u2026475F.");
+        QTest::newRow("no text") << QString() << QString();
+        QTest::newRow("an address stays whole") << QStringLiteral("N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr")
+                                                << QStringLiteral("N7dKq2LmPz9XwYvT4sRuB3cHaEfGjN8pQr");
+        QTest::newRow("shortened already") << QStringLiteral("0x74eb\u2026475f") << QStringLiteral("0x74eb\u2026475f");
+        QTest::newRow("a longer hex run is no hash") << hash + u"00"_s << hash + u"00"_s;
+    }
+
+    void shortHashes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        QCOMPARE(StringExtension::shortHashes(text), heard);
     }
 
     // The label never calls a password the rule refuses anything but weak.

@@ -235,9 +235,9 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<QStringList>("toasts");   // only a plain refusal is a failure to the user
-        const QStringList failed{"Request failed"};
-        QTest::newRow("refused mail") << "" << "mail: member \"mailType\" is missing or of the wrong kind" << failed;
+        QTest::addColumn<QStringList>("toasts");   // none: the caller tells a refusal with its reason
+        QTest::newRow("refused mail") << "" << "mail: member \"mailType\" is missing or of the wrong kind"
+                                      << QStringList();
         QTest::newRow("flag true, data null") << "nullData" << "type error: \"data\" must be object, got null"
                                               << QStringList();
         QTest::newRow("server error") << "http500" << "接口：" << QStringList();
@@ -286,17 +286,15 @@ private slots:
     }
 
     // A continuation tied to a screen is dropped with it; the call itself
-    // still ends (its failure toast shows).
+    // still ends.
     void contextGoneDropsTheContinuationOnly()
     {
         auto *screen = new QObject;
         bool called = false;
-        ToastRecorder toasts;
-        Async::on(screen, Apis::broadcastMailTx(1, kBadMail)).then([&called](NetResult<BroadcastMailTxEntity>) {
-            called = true;
-        });
+        const auto sent = Apis::broadcastMailTx(1, kBadMail);
+        Async::on(screen, sent).then([&called](NetResult<BroadcastMailTxEntity>) { called = true; });
         delete screen;
-        QTRY_COMPARE(toasts.texts(), QStringList{"Request failed"});
+        QTRY_VERIFY(sent.isFinished());
         QVERIFY(!called);
     }
 

@@ -895,6 +895,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notifications().isEmpty(), 10000);   // gone with the bubble
     }
 
+    // A transaction hash is heard by its start and its end, as the screens
+    // show it, not as 66 characters: in a toast (whose bubble shows it
+    // whole) and in a dialog's message.
+    void hashIsHeardShort_data()
+    {
+        QTest::addColumn<QString>("dialog");   // "": a toast
+        QTest::newRow("toast") << QString();
+        QTest::newRow("dialog") << u"WalletCommonDialog"_s;
+    }
+    void hashIsHeardShort()
+    {
+        QFETCH(QString, dialog);
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const QString hash = u"0x74eb0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5475f"_s;
+        const QString shown = translated(u"transaction_of_another_chain"_s, {hash});
+        const QString heard = translated(u"transaction_of_another_chain"_s, {u"0x74eb\u2026475f"_s});
+        if (!dialog.isEmpty()) {
+            QVERIFY(dialogs()->show(dialog, {{u"title"_s, u"Earlier transaction"_s}, {u"message"_s, shown}}));
+            settle();
+            const auto closeDialog = qScopeGuard([&] { navigator()->back(); settle(); });
+            QCOMPARE(QAccessible::queryAccessibleInterface(top())->text(QAccessible::Description), heard);
+            return;
+        }
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        ToastUtil::showToast(shown);
+        QTRY_VERIFY2(reader->heard.contains(heard), qPrintable(reader->heard.join(u" | "_s)));
+        QCOMPARE(toastView->findChild<QQuickItem *>(u"toastLabel"_s)->property("text").toString(), shown);
+    }
+
     // A toast leaves the page's top clear: its title and first row (the
     // full-node step banner, the network form's name); with the keyboard
     // low on the page it keeps off the focused control and the top both.
@@ -1085,6 +1118,12 @@ private slots:
         QTest::newRow("wallet password") << u"/passwordCreate"_s << QString() << QStringList();
         QTest::newRow("network rows") << u"/network"_s << u"networkCard0/switchArea"_s
                                       << QStringList{translated(u"main_network_des"_s), translated(u"kel_network_des"_s)};
+        // A form's label above its field names the field.
+        QTest::newRow("create form") << u"/walletCreate"_s << QString() << QStringList();
+        QTest::newRow("restore form") << u"/walletImport"_s << QString() << QStringList();
+        QTest::newRow("send form") << u"/walletSend"_s << QString() << QStringList();
+        QTest::newRow("full-node step 1") << u"/applyFullNodeFirst"_s << QString() << QStringList();
+        QTest::newRow("vote form") << u"/nodeVoting"_s << QString() << QStringList();
     }
     void labelsAreNotRepeated()
     {
@@ -1103,6 +1142,14 @@ private slots:
                 texts << iface->text(QAccessible::Name);
             else if (AccessibleTree::isInteractive(iface->role()))
                 controls << iface->text(QAccessible::Name) << iface->text(QAccessible::Description);
+            // Nor is a control's name said again by one it holds (a field
+            // showing a list's pick).
+            for (QAccessibleInterface *around = iface->parent(); around; around = around->parent()) {
+                if (AccessibleTree::isInteractive(around->role()))
+                    QVERIFY2(around->text(QAccessible::Name) != iface->text(QAccessible::Name),
+                             qPrintable(iface->text(QAccessible::Name) + u" is heard twice, in "_s
+                                        + AccessibleTree::describe(iface->object())));
+            }
         }
         for (const QString &text : std::as_const(texts))
             QVERIFY2(!controls.contains(text), qPrintable(text + u" is heard twice; texts: "_s + texts.join(u" | "_s)));
@@ -1887,7 +1934,8 @@ private slots:
                 names << iface->text(QAccessible::Name);
             return !names.isEmpty() && !names.first().isEmpty();
         }(), 10000);
-        QCOMPARE(names.first(), QString::fromStdString("-12.5000, 12/16/2026 16:24:09, " + hash));
+        // The hash as the row shows it: its start and its end.
+        QCOMPARE(names.first(), u"-12.5000, 12/16/2026 16:24:09, 0x7f3a\u2026d5e6"_s);
         const QStringList faults = AccessibleTree(m_view.get()).faultsIn(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -2226,7 +2274,8 @@ private slots:
                      qPrintable(AccessibleTree::describe(focused())));
     }
 
-    // A reader's press on a bottom tab leaves the keyboard on that tab.
+    // A reader's press on a bottom tab leaves the keyboard on that tab, and
+    // the window is named after the tab shown.
     void bottomTabKeepsTheFocus()
     {
         QVERIFY(navigator()->replaceAll(u"/mainHome"_s));
@@ -2240,6 +2289,10 @@ private slots:
         QTRY_COMPARE(controller->property("selectedIndex").toInt(), 3);
         settle();
         QTRY_COMPARE(focused(), tab);
+        QTRY_COMPARE(windowName(), translated(u"my_profile"_s));
+        QCOMPARE(m_view->title(), translated(u"my_profile"_s));
+        QVERIFY(pressOverTheBus(QAccessible::queryAccessibleInterface(at(page, u"tabItem0"_s))));
+        QTRY_COMPARE(windowName(), translated(u"wallet"_s));
     }
 
     // Step 4 turning "Paid" hides the referrer's check box that held the

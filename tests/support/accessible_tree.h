@@ -96,8 +96,8 @@ public:
     // role, an exposed control without a name, named by a raw key or with
     // blanks around its name, or with another enabled state than it has, a
     // text under a control repeating its name, a text read twice in a row,
-    // a bullet read aloud, an empty heading, a password field that gives
-    // its text away.
+    // a label said again by the control after it, a bullet read aloud, an
+    // empty heading, a password field that gives its text away.
     QStringList faultsIn(QQuickItem *root) const
     {
         QStringList faults;
@@ -165,7 +165,9 @@ public:
     }
 
     // Texts a reader meets twice in a row, one line after the other (a
-    // form's heading and the label under it that say the same).
+    // form's heading and the label under it that say the same), or a label
+    // met right before the control it names (a form's "Wallet name" over
+    // the field called "Wallet name"): the same words heard twice.
     QStringList textsReadTwice(const QQuickItem *root) const
     {
         QStringList faults;
@@ -173,11 +175,15 @@ public:
         for (QAccessibleInterface *iface : m_reachable) {
             if (!named(iface))
                 continue;
-            if (previous && previous->role() == QAccessible::StaticText && iface->role() == QAccessible::StaticText
-                && inside(iface, root)
-                && iface->text(QAccessible::Name).trimmed() == previous->text(QAccessible::Name).trimmed())
-                faults << QStringLiteral("\"%1\" read twice in a row: %2")
-                              .arg(iface->text(QAccessible::Name).trimmed(), describe(iface->object()));
+            const QString name = iface->text(QAccessible::Name).trimmed();
+            if (previous && previous->role() == QAccessible::StaticText && inside(iface, root)
+                && name == previous->text(QAccessible::Name).trimmed()) {
+                if (iface->role() == QAccessible::StaticText)
+                    faults << QStringLiteral("\"%1\" read twice in a row: %2").arg(name, describe(iface->object()));
+                else if (isInteractive(iface->role()))
+                    faults << QStringLiteral("\"%1\" said by its label and again by %2")
+                                  .arg(name, describe(iface->object()));
+            }
             previous = iface;
         }
         return faults;

@@ -32,8 +32,9 @@ FormScaffold {
             description: Tr.t("apply_full_node_step_one_desc")
             ticked: page.controller.isApplied
         }
-        FormLabel { text: Tr.t("wallet_address") }
+        FormLabel { text: Tr.t("wallet_address"); control: benefitField }
         TovTextField {
+            id: benefitField
             objectName: "benefitField"
             width: parent.width
             hintText: Tr.t("wallet_address")
@@ -43,10 +44,12 @@ FormScaffold {
             inputFilter: InputFilter { allowed: "[a-zA-Z0-9]" }
             onChanged: text => page.controller.editHandle(text)
         }
-        FormLabel { text: Tr.t("select_active_node") }
+        FormLabel { text: Tr.t("select_active_node"); control: kindMenu }
         WalletEcologyVotePopupmenu {
+            id: kindMenu
             objectName: "kindMenu"
             name: Tr.t("select_active_node")
+            pick: page.controller.kindLabel
             width: parent.width
             height: Ui.h(46)
             rowWidth: width
@@ -61,7 +64,6 @@ FormScaffold {
                 anchors.fill: parent
                 enabled: false
                 text: page.controller.kindLabel
-                field.readerName: Tr.t("select_active_node")
                 textInset: Ui.w(12)
                 // The arrow centred in the slot's height, 12 units in from the end.
                 suffix: [
@@ -78,8 +80,9 @@ FormScaffold {
                 ]
             }
         }
-        FormLabel { text: Tr.t("full_byte_index_number") }
+        FormLabel { text: Tr.t("full_byte_index_number"); control: indexBox }
         WalletSendTextField {
+            id: indexBox
             objectName: "indexBox"
             width: parent.width
             height: Ui.h(46)

@@ -79,8 +79,9 @@ TovScaffold {
         sideMargin: Ui.w(15)
         spacing: Ui.h(8)
 
-        FormLabel { text: Tr.t("application_category") }
+        FormLabel { text: Tr.t("application_category"); control: categoryDropdown }
         DropDownButtonWidget {
+            id: categoryDropdown
             objectName: "categoryDropdown"
             title: Tr.t("application_category")
             current: page.controller.categoryChosen ? page.controller.selectedCategoryName : ""

@@ -90,8 +90,9 @@ FormScaffold {
             wrapMode: Text.Wrap
         }
 
-        FormLabel { text: Tr.t("unlock_period") }
+        FormLabel { text: Tr.t("unlock_period"); control: periodMenu }
         DropdownButton2Widget {
+            id: periodMenu
             objectName: "periodMenu"
             width: parent.width
             title: Tr.t("unlock_period")
@@ -101,8 +102,9 @@ FormScaffold {
         }
         Rectangle { width: parent.width; height: 1; color: TovColors.line }
 
-        FormLabel { text: Tr.t("unlock_price") }
+        FormLabel { text: Tr.t("unlock_price"); control: priceMenu }
         DropdownButton2Widget {
+            id: priceMenu
             objectName: "priceMenu"
             width: parent.width
             title: Tr.t("unlock_price")

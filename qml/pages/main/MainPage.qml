@@ -24,6 +24,8 @@ TovScaffold {
     willPop: () => false
 
     readonly property int selectedIndex: controller ? controller.selectedIndex : 0
+    // Named by the tab shown, as the window is.
+    readerName: controller ? Tr.t(controller.selectedLabelKey) : ""
 
     Component.onCompleted: {
         page.keepSelectedPage()

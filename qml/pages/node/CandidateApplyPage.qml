@@ -69,8 +69,9 @@ TovScaffold {
                     }
                 }
 
-                FormLabel { text: Tr.t("pledge_amount") }
+                FormLabel { text: Tr.t("pledge_amount"); control: pledgeField }
                 WalletSendTextField {
+                    id: pledgeField
                     objectName: "pledgeField"
                     width: parent.width
                     enabled: false

@@ -73,8 +73,9 @@ FormScaffold {
                 }
             }
 
-            FormLabel { text: Tr.t("vote_instance"); topPadding: Ui.h(6) }
+            FormLabel { text: Tr.t("vote_instance"); topPadding: Ui.h(6); control: coinPicker }
             WalletEcologyVotePopupmenu {
+                id: coinPicker
                 objectName: "coinMenu"
                 name: Tr.t("vote_instance")
                 pick: page.controller.selectedCoin
@@ -93,7 +94,6 @@ FormScaffold {
                     anchors.fill: parent
                     enabled: false
                     text: page.controller.selectedCoin
-                    field.readerName: Tr.t("vote_instance")
                     textInset: Ui.w(12)
                     // The arrow centred in the slot's height, 12 units in from the end.
                     suffix: [ Item { width: Ui.w(34); height: parent.height; PickerArrow { anchors.centerIn: parent } } ]
@@ -178,7 +178,7 @@ FormScaffold {
                 }
             }
 
-            FormLabel { text: Tr.t("voting_quantity"); topPadding: Ui.h(6) }
+            FormLabel { text: Tr.t("voting_quantity"); topPadding: Ui.h(6); control: amountField }
             WalletSendTextField {
                 id: amountField
                 objectName: "amountField"

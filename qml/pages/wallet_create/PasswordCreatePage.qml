@@ -16,7 +16,7 @@ FormScaffold {
     readerName: Tr.t("input_wallet_password")
     FormHeading { text: Tr.t("input_wallet_password"); Accessible.ignored: true }
 
-    FormLabel { text: Tr.t("input_wallet_password"); Accessible.ignored: true }
+    FormLabel { text: Tr.t("input_wallet_password"); control: password }
     TovTextField {
         id: password
         objectName: "passwordField"
@@ -31,8 +31,7 @@ FormScaffold {
         text: Tr.t("password_consists")
     }
 
-    // The field's name.
-    FormLabel { text: Tr.t("please_reset_password_tips"); Accessible.ignored: true }
+    FormLabel { text: Tr.t("please_reset_password_tips"); control: repeat }
     TovTextField {
         id: repeat
         objectName: "repeatField"

@@ -11,8 +11,9 @@ FormScaffold {
 
     FormHeading { text: Tr.t("add_wallet") }
 
-    FormLabel { text: Tr.t("please_input_wallet_name") }
+    FormLabel { text: Tr.t("please_input_wallet_name"); control: nameField }
     TovTextField {
+        id: nameField
         objectName: "nameField"
         width: parent.width
         hintText: Tr.t("please_input_wallet_name")

@@ -26,13 +26,15 @@ TovScaffold {
     Item {
         anchors { fill: parent; margins: Ui.w(15) }
 
-        TovText {
+        FormLabel {
             id: label
-            width: parent.width
+            topPadding: 0
             size: 14
             text: Tr.t("json_data")
+            control: jsonField
         }
         TovMultiTextField {
+            id: jsonField
             objectName: "jsonField"
             readerName: Tr.t("json_data")
             anchors { top: label.bottom; topMargin: Ui.h(10) }

@@ -36,7 +36,7 @@ FormScaffold {
         onScan: page.controller.scanAction()
     }
 
-    FormLabel { text: Tr.t(page.byWords ? "mnemonicword" : "personal_key") }
+    FormLabel { text: Tr.t(page.byWords ? "mnemonicword" : "personal_key"); control: restoreText }
     TovMultiTextField {
         id: restoreText
         objectName: "restoreField"
@@ -55,8 +55,9 @@ FormScaffold {
         }
     }
 
-    FormLabel { text: Tr.t("please_input_wallet_name") }
+    FormLabel { text: Tr.t("please_input_wallet_name"); control: nameField }
     TovTextField {
+        id: nameField
         objectName: "nameField"
         width: parent.width
         hintText: Tr.t("please_input_wallet_name")

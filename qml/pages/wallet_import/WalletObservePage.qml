@@ -22,7 +22,7 @@ FormScaffold {
         }
     }
 
-    FormLabel { text: Tr.t("wallet_address") }
+    FormLabel { text: Tr.t("wallet_address"); control: addressField }
     TovMultiTextField {
         id: addressField
         objectName: "addressField"
@@ -40,8 +40,9 @@ FormScaffold {
         text: visible ? Tr.t(page.controller.addressErrorKey) : ""
     }
 
-    FormLabel { text: Tr.t("please_input_wallet_name") }
+    FormLabel { text: Tr.t("please_input_wallet_name"); control: nameField }
     TovTextField {
+        id: nameField
         objectName: "nameField"
         width: parent.width
         hintText: Tr.t("please_input_wallet_name")

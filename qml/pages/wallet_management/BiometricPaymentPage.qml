@@ -32,12 +32,15 @@ TovScaffold {
             height: Ui.h(56)
             radius: Ui.r(10)
             color: TovColors.key("c_FFFFFF_1F2839")
-            TovText {
+            FormLabel {
                 anchors { left: parent.left; leftMargin: Ui.w(15); verticalCenter: parent.verticalCenter }
                 width: parent.width - toggle.width - Ui.w(45)
+                topPadding: 0
+                wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 size: 17
                 text: Tr.t("fingerprint_recognition")
+                control: toggle
             }
             Tapped {
                 id: toggle

@@ -15,8 +15,8 @@ TovScaffold {
     title: Tr.t("cross_instance")
     onBack: Navigator.back()
 
-    component Label: TovText {
-        size: 15
+    component Label: FormLabel {
+        topPadding: 0
         font.weight: Font.DemiBold
         color: TovColors.text
     }
@@ -55,10 +55,11 @@ TovScaffold {
                 readonly property real instanceWidth: (width - Ui.w(10)) * 5 / 12
                 readonly property real tokenWidth: width - Ui.w(10) - instanceWidth
 
-                Label { text: Tr.t("from_instance") }
+                Label { text: Tr.t("from_instance"); control: comeLeftPicker }
                 Row {
                     spacing: Ui.w(10)
                     WalletCrossCasePopupmenu {
+                        id: comeLeftPicker
                         objectName: "comeLeftPicker"
                         name: Tr.t("from_instance")
                         width: column.instanceWidth
@@ -81,10 +82,11 @@ TovScaffold {
                 }
                 Divider {}
 
-                Label { text: Tr.t("to_instance") }
+                Label { text: Tr.t("to_instance"); control: targetLeftPicker }
                 Row {
                     spacing: Ui.w(10)
                     WalletCrossCasePopupmenu {
+                        id: targetLeftPicker
                         objectName: "targetLeftPicker"
                         name: Tr.t("to_instance")
                         width: column.instanceWidth
@@ -107,7 +109,7 @@ TovScaffold {
                 }
                 Divider {}
 
-                Label { text: Tr.t("cross_amount") }
+                Label { text: Tr.t("cross_amount"); control: amount }
                 WalletSendTextField {
                     id: amount
                     objectName: "amountField"

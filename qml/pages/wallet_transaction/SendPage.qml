@@ -103,7 +103,7 @@ TovScaffold {
                 wrapMode: Text.Wrap
             }
 
-            TovText { text: Tr.t("quantity"); textStyle: TovTextStyle.t1; size: 15 }
+            FormLabel { text: Tr.t("quantity"); textStyle: TovTextStyle.t1; topPadding: 0; control: amountField }
             Item {
                 width: parent.width
                 height: Ui.h(44)

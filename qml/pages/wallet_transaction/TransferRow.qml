@@ -18,7 +18,7 @@ Tapped {
 
     height: Ui.h(68)
     // What was moved and when come first; the long hash last.
-    name: (row.isPending ? Tr.t("pending") : row.amountText) + ", " + row.timeText + ", " + row.hashText
+    name: (row.isPending ? Tr.t("pending") : row.amountText) + ", " + row.timeText + ", " + TextTools.heard(row.hashText)
     onTap: controller.openDetail(tab, index)
 
     Item {

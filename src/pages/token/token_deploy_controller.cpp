@@ -247,7 +247,7 @@ void TokenDeployController::deploy()
         .then([this](const TransactionOutcome &outcome) {
             if (outcome.kind == TransactionOutcome::Accepted)
                 services().notifier->toastKey(u"deploy_success_tips"_s);
-            return OutcomePresenter::present(*this, outcome, ResultSpec::send(true));
+            return OutcomePresenter::present(*this, outcome, ResultSpec::deployment());
         })
         .unwrap();
 }

@@ -25,6 +25,7 @@ void SuccessSendController::onInit()
     m_isLock = args.value(u"isLock"_s).toBool();
     m_isVote = args.value(u"isVote"_s).toBool();
     m_isApply = args.value(u"isApply"_s).toBool();
+    m_isDeploy = args.value(u"isDeploy"_s).toBool();
     m_row = args.value(u"txListContent"_s).value<GetTxListContent>();
     if (args.value(u"statusUnknown"_s).toBool())
         lookUp();
@@ -43,7 +44,7 @@ QString SuccessSendController::mainLabelKey() const
 
 QString SuccessSendController::continueLabelKey() const
 {
-    return m_fromWalletVotePage ? u"back"_s : u"continue_sending"_s;
+    return m_fromWalletVotePage || m_isDeploy ? u"back"_s : u"continue_sending"_s;
 }
 
 void SuccessSendController::setStatus(Status status)

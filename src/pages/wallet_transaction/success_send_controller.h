@@ -27,8 +27,8 @@ public:
     Q_ENUM(Status)
 
     QString mainLabelKey() const;
-    // The other button: after a governance action it only goes back to
-    // the screen that acted, and says so.
+    // The other button: after a governance action or a token deployment
+    // it only goes back to the screen that acted, and says so.
     QString continueLabelKey() const;
     QString hash() const { return m_row.hash.value_or(QString()); }
     int status() const { return m_status; }
@@ -64,6 +64,7 @@ private:
     bool m_isLock = false;
     bool m_isVote = false;
     bool m_isApply = false;
+    bool m_isDeploy = false;
     GetTxListContent m_row;
     Status m_status = Sent;
 };

@@ -110,7 +110,7 @@ private slots:
         const QString broadcast = u"/broadcast/mail/tx/v2"_s;
         const QStringList right{CoreFixture::kPassword};
         QTest::newRow("accepted") << "" << "" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
-        QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "failure" << "/lockPosition"
+        QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "node_refused_nothing_sent" << "/lockPosition"
                                            << 0 << 0 << 1;
         // Taken, its answer naming no hash: followed on the result page, kept.
         QTest::newRow("empty hash") << broadcast << "missingHash" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
@@ -159,7 +159,9 @@ private slots:
         QCOMPARE(overlay.count(), 2 * overlays);
         if (overlays)
             QCOMPARE(overlay.last().first().toBool(), false);
-        const QStringList toasts = toastKey.isEmpty() ? QStringList() : QStringList{LockFixture::text(qPrintable(toastKey))};
+        // A refusal is told with the node's reason, the fault's message.
+        const QStringList toasts = toastKey.isEmpty() ? QStringList()
+                                   : QStringList{Translator::instance().translate(toastKey, {u"not today"_s})};
         QCOMPARE(m_app.f.notifier.toasts, toasts);
         QCOMPARE(m_app.records(7).size(), records);
         QCOMPARE(m_app.f.failureDialogs.size(), qsizetype(dialogs));

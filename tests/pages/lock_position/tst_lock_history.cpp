@@ -209,7 +209,7 @@ private slots:
     }
 
     // The node said yes, but the chain refuses before the height: the user
-    // sees "failure" and nothing is stored.
+    // hears the chain's reason, that nothing was sent, and nothing is stored.
     void chainRefusesBeforeTheHeight()
     {
         QVERIFY(lock(5));
@@ -224,7 +224,9 @@ private slots:
         const SharedNotifierScope clientToasts(&m_app.f.notifier);
         history->applyLock();
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
-        QTRY_COMPARE(m_app.f.notifier.toasts, QStringList{LockFixture::text("failure")});
+        QTRY_COMPARE(m_app.f.notifier.toasts.size(), 1);
+        const QString told = m_app.f.notifier.toasts.first();
+        QVERIFY2(told.contains(u"unlocks at height"_s) && told.contains(u"nothing was sent"_s), qPrintable(told));
         QCOMPARE(m_app.current(), u"/lockHistory"_s);
         QCOMPARE(m_app.records(11).size(), 0);
     }

@@ -262,6 +262,12 @@ private slots:
         QCOMPARE(row.amount.value_or(0), 500.0);
         QCOMPARE(row.status.value_or(0), qint64(-1));
         QCOMPARE(f.navigator().arguments().value(u"fromWalletMainPage"_s), QVariant(true));
+        // The result page offers what fits a deployment: its transfer list,
+        // and back to the form, which is no form for sending.
+        auto *result = f.top<SuccessSendController>();
+        QVERIFY(result);
+        QCOMPARE(result->mainLabelKey(), u"transaction_list"_s);
+        QCOMPARE(result->continueLabelKey(), u"back"_s);
 
         const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
         QVERIFY(records && records->size() == 1);

@@ -657,12 +657,20 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("toast");         // empty: none of ours
+        QTest::addColumn<QVariantList>("toastArgs");
         QTest::addColumn<bool>("failedDialog");
         QTest::addColumn<int>("broadcasts");
         QTest::newRow("no balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"refuse"_s
-                                     << u"tovc_not_enough_web"_s << false << 0;
-        QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << false << 0;
-        QTest::newRow("broadcast refused") << u"/broadcast/mail/tx/v2"_s << u"refuse"_s << QString() << false << 1;
+                                     << u"tovc_not_enough_web"_s << QVariantList() << false << 0;
+        QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << QVariantList()
+                                           << false << 0;
+        // The node's own reason is told, and that nothing was sent, alone.
+        QTest::newRow("broadcast refused") << kBroadcast << u"refuse:node busy, try later"_s
+                                           << u"node_refused_nothing_sent"_s
+                                           << QVariantList{u"node busy, try later"_s} << false << 1;
+        QTest::newRow("broadcast refused, no reason given") << kBroadcast << u"refuse:"_s
+                                                            << u"node_refused_nothing_sent_no_reason"_s
+                                                            << QVariantList() << false << 1;
     }
 
     void failures()
@@ -670,8 +678,10 @@ private slots:
         QFETCH(QString, endpoint);
         QFETCH(QString, fault);
         QFETCH(QString, toast);
+        QFETCH(QVariantList, toastArgs);
         QFETCH(bool, failedDialog);
         QFETCH(int, broadcasts);
+        const SharedNotifierScope clientToasts(&w.f.notifier);   // the service client's own count too
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.1"_s);
@@ -680,8 +690,11 @@ private slots:
         if (fault == u"drain"_s)
             w.f.chain.admin(u"/admin/fixture"_s, {{"balances", Json::array({{{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
                                                                              {"token", 1}, {"units", 500000}}})}});
+        else if (fault.startsWith(u"refuse:"_s))   // a refusal with the node's message
+            w.f.chain.fault(endpoint, u"refuse"_s, {{"message", fault.mid(7).toStdString()}});
         else
             w.f.chain.fault(endpoint, fault);
+        w.f.notifier.toasts.clear();
         submit(send);
         QCOMPARE(w.paths().count(u"/broadcast/mail/tx/v2"_s), broadcasts);
         QCOMPARE(w.records(), before);
@@ -691,9 +704,12 @@ private slots:
             QCOMPARE(w.f.failureDialogs.first(), (FailureDialog{u"broadcast_transaction_failed"_s, {}, u"close"_s,
                                                                 u"operate_again"_s}));
         QCOMPARE(w.navigator.current(), u"/walletSend"_s);
-        if (!toast.isEmpty())
-            QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text(toast.toLatin1().constData())),
-                     qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        if (!toast.isEmpty()) {
+            const QString told = Translator::instance().translate(toast, toastArgs);
+            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+            if (endpoint == kBroadcast)   // said once, not after a bare "Request failed"
+                QCOMPARE(w.f.notifier.toasts, QStringList{told});
+        }
         QVERIFY(!w.f.busy.isBusy());
         // The fields keep what was typed.
         QCOMPARE(send->amountText(), u"0.1"_s);

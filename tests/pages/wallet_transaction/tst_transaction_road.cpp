@@ -175,7 +175,7 @@ private slots:
                 : u"password_verification_failed/password_verification_failed_input/cancel/verification_again"_s;
             row("accepted") << "" << right << qint64(0) << "/successSend" << false << S{} << S{} << 1 << 1 << 1
                              << true;
-            row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"failure"} << S{} << 0
+            row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"node_refused_nothing_sent"} << S{} << 0
                                       << 0 << 1 << false;
             // Its record is kept: the transfer may well have left, as it did
             // here, whatever the answer says of it.
@@ -257,8 +257,9 @@ private slots:
         QCOMPARE(waitedFor, said);
 
         QStringList toastTexts;
+        // A refusal is told with the node's reason: the devnet's own, here.
         for (const QString &key : toasts)
-            toastTexts << Translator::instance().translate(key);
+            toastTexts << Translator::instance().translate(key, {u"refused by fault injection"_s});
         QCOMPARE(w.f.notifier.toasts, toastTexts);
         QStringList shown;
         for (const FailureDialog &dialog : std::as_const(w.f.failureDialogs))
