@@ -16,7 +16,8 @@ import "FormKeys.js" as FormKeys
 // the page's own field. It takes no press and no key until it has stood on
 // top, still and shown, for Dialogs.pageArmingMs with none coming; each one
 // meanwhile starts the wait again, and lands on a cover over the card (a
-// press begun then is not taken, wherever it ends), which is dimmed. Enter
+// press begun then is not taken, wherever it ends), which is dimmed; a
+// press held since before it came holds it until let go. Enter
 // never answers it from the dialog itself: only from a button the user put
 // the keyboard on.
 //   DialogFrame { id: dialog; Rectangle { ... card ...; onSomething: dialog.close(true) } }
@@ -50,6 +51,7 @@ FocusScope {
         if (!askedByPage)
             return
         arming.waited = false
+        letGo.stop()
         if (standing)
             arming.restart()
         else
@@ -61,7 +63,26 @@ FocusScope {
         id: arming
         property bool waited: false
         interval: Dialogs.pageArmingMs
-        onTriggered: waited = true
+        // A press held since before the dialog came (a page's "hold to
+        // charge") reaches it only as its release: the wait starts again
+        // once it is let go.
+        onTriggered: {
+            if (Dialogs.pressHeld())
+                letGo.start()
+            else
+                waited = true
+        }
+    }
+    Timer {
+        id: letGo
+        interval: 50
+        repeat: true
+        onTriggered: {
+            if (!Dialogs.pressHeld()) {
+                stop()
+                frame.holdAnswers()
+            }
+        }
     }
 
     function takeEntryFocus(reason) {

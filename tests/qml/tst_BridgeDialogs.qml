@@ -109,17 +109,35 @@ TestCase {
     }
 
     // A press begun before the dialog takes presses is not taken, wherever
-    // it is released; a press after that is.
-    function test_aPressBegunEarlyIsNotTaken_data() { return pageDialogs() }
+    // it is released: one on the card, or one held on the page since
+    // before the dialog came (a game's "hold to charge"). While a press is
+    // held the dialog takes none, however long; let go, it waits again
+    // from then. A press after that is taken.
+    function test_aPressBegunEarlyIsNotTaken_data() {
+        let rows = []
+        for (const row of pageDialogs()) {
+            rows.push(Object.assign({}, row, {tag: row.tag + ", pressed on the dialog", onPage: false}))
+            rows.push(Object.assign({}, row, {tag: row.tag + ", held on the page", onPage: true}))
+        }
+        return rows
+    }
 
     function test_aPressBegunEarlyIsNotTaken(data) {
+        if (data.onPage)
+            mousePress(root, 10, 10)
         const dialog = openAsked(data.type, data.properties)
         const yes = findChild(dialog, "rightButton")
         verify(dialog.armed === false, "the dialog took presses at once")
-        mousePress(yes)
+        if (!data.onPage)
+            mousePress(yes)
+        wait(3 * Dialogs.pageArmingMs)
+        verify(dialog.armed === false, "the dialog took presses while one was held")
+        if (data.onPage)
+            mouseRelease(root, 10, 10)
+        else
+            mouseRelease(yes)
+        verify(dialog.armed === false, "the dialog took presses as the held one was let go")
         tryVerify(() => dialog.armed, 5000, "the dialog never takes a press")
-        mouseRelease(yes)
-        wait(50)
         compare(answers, [])
         if (data.needsCheck)
             mouseClick(findChild(dialog, "consentCheck"))

@@ -3,6 +3,7 @@
 #include "kit/cpp_owned.h"
 #include "screens/navigator.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -94,4 +95,9 @@ bool Dialogs::isOpen(QObject *dialog) const
 {
     Navigator *navigator = Navigator::instance();
     return dialog && navigator && navigator->topPage() == dialog;
+}
+
+bool Dialogs::pressHeld() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }

@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE bool close(QObject *dialog, const QVariant &result = QVariant());
     // Whether the dialog is the top route.
     Q_INVOKABLE bool isOpen(QObject *dialog) const;
+    // Whether a mouse button is held down anywhere in the application: a
+    // press meant for a page may still be on its way to a dialog.
+    Q_INVOKABLE bool pressHeld() const;
     // Whether the dialog is a route with another one over it: it cannot
     // close until it is on top again.
     Q_INVOKABLE bool isCovered(QObject *dialog) const;

@@ -22,6 +22,7 @@
 #include "ui/common_utils.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -1236,17 +1237,25 @@ private slots:
         browser->copyUrl();
         QCOMPARE(f.notifier.toasts, QStringList{});
 
-        clipboard->setText(u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s);   // the page's copy
+        // The page's copy keeps the wallet's last copy as the text and puts
+        // its own address in the HTML, which a rich editor pastes.
+        auto *mixed = new QMimeData;
+        mixed->setText(u"https://shop.example/pay"_s);
+        mixed->setHtml(u"<b>NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu</b>"_s);
+        clipboard->setMimeData(mixed);
         QTRY_COMPARE(f.notifier.toasts, QStringList{told});
-        clipboard->setText(u"again"_s);
+
+        clipboard->setText(u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s);   // the page's copy
         QTRY_COMPARE(f.notifier.toasts, (QStringList{told, told}));
+        clipboard->setText(u"again"_s);
+        QTRY_COMPARE(f.notifier.toasts, (QStringList{told, told, told}));
 
         browser->closePage();
         QTRY_COMPARE(f.navigator().current(), u"/mainHome"_s);
         PageFixture::settle();   // the browser's page slid away and closed
         clipboard->setText(u"after the browser"_s);
         QCoreApplication::processEvents();
-        QCOMPARE(f.notifier.toasts.size(), 2);
+        QCOMPARE(f.notifier.toasts.size(), 3);
     }
 
     void sheetActions()
