@@ -750,6 +750,12 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                         noteUserRefusal(origin);
                         replyCancel(origin);
                         return;
+                    case TransactionOutcome::Repeated:
+                        // Its mail took the kept one's place and the chain
+                        // refused it: the page follows the kept hash.
+                        OutcomePresenter::present(*screen, outcome, {});
+                        replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
+                        return;
                     default:
                         break;
                     }

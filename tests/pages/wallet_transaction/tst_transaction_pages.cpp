@@ -303,8 +303,8 @@ private slots:
         AnswerWatch answers;
         emit w.f.services.session->currencyChanged();   // the header is read again
         QVERIFY(answers.waitFor(kBalancePath));
-        QCOMPARE(list->balanceText(), u"7.2500"_s);
-        QCOMPARE(list->fiatText(), u"14.50"_s);
+        QCOMPARE(list->balanceText(), u"17.2500"_s);   // on top of the case's first 10
+        QCOMPARE(list->fiatText(), u"34.50"_s);
 
         w.f.chain.fault(kBalancePath, u"decimalComma"_s);
         emit w.f.services.session->currencyChanged();
