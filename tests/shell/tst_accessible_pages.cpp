@@ -895,39 +895,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notifications().isEmpty(), 10000);   // gone with the bubble
     }
 
-    // A transaction hash is heard by its start and its end, as the screens
-    // show it, not as 66 characters: in a toast (whose bubble shows it
-    // whole) and in a dialog's message.
-    void hashIsHeardShort_data()
-    {
-        QTest::addColumn<QString>("dialog");   // "": a toast
-        QTest::newRow("toast") << QString();
-        QTest::newRow("dialog") << u"WalletCommonDialog"_s;
-    }
-    void hashIsHeardShort()
-    {
-        QFETCH(QString, dialog);
-        QQuickItem *page = openPage(u"/addWalletGroup"_s);
-        QVERIFY(page);
-        const QString hash = u"0x74eb0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5475f"_s;
-        const QString shown = translated(u"transaction_of_another_chain"_s, {hash});
-        const QString heard = translated(u"transaction_of_another_chain"_s, {u"0x74eb\u2026475f"_s});
-        if (!dialog.isEmpty()) {
-            QVERIFY(dialogs()->show(dialog, {{u"title"_s, u"Earlier transaction"_s}, {u"message"_s, shown}}));
-            settle();
-            const auto closeDialog = qScopeGuard([&] { navigator()->back(); settle(); });
-            QCOMPARE(QAccessible::queryAccessibleInterface(top())->text(QAccessible::Description), heard);
-            return;
-        }
-        const auto toastView = makeToastView();
-        QVERIFY(toastView);
-        const auto reader = listeningReader();
-        QVERIFY2(reader, "no reader on the bus");
-        ToastUtil::showToast(shown);
-        QTRY_VERIFY2(reader->heard.contains(heard), qPrintable(reader->heard.join(u" | "_s)));
-        QCOMPARE(toastView->findChild<QQuickItem *>(u"toastLabel"_s)->property("text").toString(), shown);
-    }
-
     // A toast leaves the page's top clear: its title and first row (the
     // full-node step banner, the network form's name); with the keyboard
     // low on the page it keeps off the focused control and the top both.
@@ -1317,6 +1284,40 @@ private slots:
             QTRY_COMPARE(reader.heard.size(), i + 2);
         }
         QCOMPARE(reader.heard.mid(1), texts);
+    }
+
+    // A transaction hash is heard by its start and its end, as the screens
+    // show it, not as 66 characters: in a toast (whose bubble shows it
+    // whole) and in a dialog's message. Its reader stays on the bus: the
+    // cases before it run with none listening.
+    void hashIsHeardShort_data()
+    {
+        QTest::addColumn<QString>("dialog");   // "": a toast
+        QTest::newRow("toast") << QString();
+        QTest::newRow("dialog") << u"WalletCommonDialog"_s;
+    }
+    void hashIsHeardShort()
+    {
+        QFETCH(QString, dialog);
+        QQuickItem *page = openPage(u"/addWalletGroup"_s);
+        QVERIFY(page);
+        const QString hash = u"0x74eb0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5475f"_s;
+        const QString shown = translated(u"transaction_chain_reads_behind"_s, {hash});
+        const QString heard = translated(u"transaction_chain_reads_behind"_s, {u"0x74eb\u2026475f"_s});
+        if (!dialog.isEmpty()) {
+            QVERIFY(dialogs()->show(dialog, {{u"title"_s, u"Earlier transaction"_s}, {u"message"_s, shown}}));
+            settle();
+            const auto closeDialog = qScopeGuard([&] { navigator()->back(); settle(); });
+            QCOMPARE(QAccessible::queryAccessibleInterface(top())->text(QAccessible::Description), heard);
+            return;
+        }
+        const auto toastView = makeToastView();
+        QVERIFY(toastView);
+        const auto reader = listeningReader();
+        QVERIFY2(reader, "no reader on the bus");
+        ToastUtil::showToast(shown);
+        QTRY_VERIFY2(reader->heard.contains(heard), qPrintable(reader->heard.join(u" | "_s)));
+        QCOMPARE(toastView->findChild<QQuickItem *>(u"toastLabel"_s)->property("text").toString(), shown);
     }
 
     // The first-run network dialog by keyboard and reader alone: it is
