@@ -998,17 +998,21 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<bool>("tabs");
+        // Where the row chosen loads a list of its own: the call that answers
+        // it, made to answer late.
+        QTest::addColumn<QString>("lateList");
         const auto numbered = [](const QString &prefix, int count, const QString &suffix = {}) {
             QStringList rows;
             for (int i = 0; i < count; ++i)
                 rows << prefix + QString::number(i) + suffix;
             return rows;
         };
-        QTest::newRow("language") << u"/language"_s << numbered(u"languageRow"_s, 6) << false;
-        QTest::newRow("currency") << u"/currency"_s << numbered(u"currencyRow"_s, 8) << false;
-        QTest::newRow("theme") << u"/theme"_s << QStringList{u"lightRow"_s, u"darkRow"_s} << false;
-        QTest::newRow("network") << u"/network"_s << numbered(u"networkCard"_s, 2, u"/switchArea"_s) << false;
-        QTest::newRow("catalogue tabs") << u"/walletEcologyPage"_s << numbered(u"topTab"_s, 3) << true;
+        QTest::newRow("language") << u"/language"_s << numbered(u"languageRow"_s, 6) << false << QString();
+        QTest::newRow("currency") << u"/currency"_s << numbered(u"currencyRow"_s, 8) << false << QString();
+        QTest::newRow("theme") << u"/theme"_s << QStringList{u"lightRow"_s, u"darkRow"_s} << false << QString();
+        QTest::newRow("network") << u"/network"_s << numbered(u"networkCard"_s, 2, u"/switchArea"_s) << false << QString();
+        QTest::newRow("catalogue tabs") << u"/walletEcologyPage"_s << numbered(u"topTab"_s, 3) << true
+                                        << u"/api/v1/dapp/getByExplore"_s;
     }
 
     void choicesTellTheirState()
@@ -1016,6 +1020,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QStringList, rows);
         QFETCH(bool, tabs);
+        QFETCH(QString, lateList);
         QQuickItem *page = openPage(route);
         QVERIFY(page);
         QStringList chosen;
@@ -1032,11 +1037,20 @@ private slots:
         const QString other = rows.at(rows.indexOf(chosen.first()) == 0 ? 1 : 0);
         QQuickItem *row = at(page, other);
         row->forceActiveFocus(Qt::TabFocusReason);
+        const auto clear = qScopeGuard([&] { m_app.chain.clearFaults(); });
+        if (!lateList.isEmpty())
+            m_app.chain.fault(lateList, u"delay"_s, {{"delayMs", 1500}, {"times", 1}});
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_VERIFY2(tabs ? stateOf(at(page, other)).selected : stateOf(at(page, other)).checked, qPrintable(other));
         QVERIFY(tabs ? !stateOf(at(page, chosen.first())).selected : !stateOf(at(page, chosen.first())).checked);
-        // The keyboard stays on the row it chose (a tab shows another list, with tabs of its own).
+        // The keyboard stays on the row it chose (a tab shows another list,
+        // with tabs of its own), also once that list answers.
         QTRY_COMPARE(focused(), at(page, other));
+        if (!lateList.isEmpty()) {
+            const auto *controller = page->property("controller").value<QObject *>();
+            QTRY_VERIFY(!controller->property("loading").toBool());
+            QCOMPARE(focused(), at(page, other));
+        }
         // Back as it was, for the pages after.
         at(page, chosen.first())->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);

@@ -50,11 +50,15 @@ Rectangle {
         ListView {
             id: hotList
             objectName: "hotTabList"
+            // The keyboard walks the list with Tab: no row is current (nor
+            // made so by a model set anew), so a list that answers late does
+            // not take the focus from the tab in its head.
+            currentIndex: -1
             anchors.fill: parent
             visible: page.tab === 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: page.controller && page.tab === 0 ? page.controller.moduleList : null
+            model: page.controller ? page.controller.moduleList : null
             header: EcologyHead { width: hotList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: Column {
                 width: hotList.width
@@ -70,11 +74,12 @@ Rectangle {
         ListView {
             id: exploreList
             objectName: "exploreTabList"
+            currentIndex: -1
             anchors.fill: parent
             visible: page.tab === 1
             clip: true
             boundsBehavior: Flickable.DragOverBounds
-            model: page.controller && page.tab === 1 ? page.controller.exploreRows : null
+            model: page.controller ? page.controller.exploreRows : null
             header: EcologyHead { width: exploreList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: EcologyLoadState { width: exploreList.width; controller: page.controller; rows: exploreList.count }
             // A pull past the top reloads the catalogue.
@@ -95,11 +100,12 @@ Rectangle {
         ListView {
             id: mineList
             objectName: "mineTabList"
+            currentIndex: -1
             anchors.fill: parent
             visible: page.tab === 2
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: page.controller && page.tab === 2 ? page.controller.favList : null
+            model: page.controller ? page.controller.favList : null
             header: EcologyHead { width: mineList.width; controller: page.controller; onTabChosenByKey: index => page.focusTopTab(index) }
             footer: EcologyLoadState { width: mineList.width; controller: page.controller; rows: mineList.count }
             delegate: DappEntryRow {
