@@ -8,8 +8,9 @@ class Clock;
 class PendingPolling;
 
 // Follows payments until the chain settles each, every one on a watch of
-// its own (the transfer list's: the explorer asked every 2 s, for a minute
-// at most), and says when one ends, settled, failed or given up on: the
+// its own: the transfer list's for the first minute (the explorer asked
+// every 2 s), then every 15 s, for an hour at most. It says when a minute
+// passes unsettled, and when a payment ends, settled or given up on: the
 // balances a screen shows may have moved then. Watches still under way
 // when this object goes do nothing more.
 class PaymentFollower : public QObject
@@ -17,6 +18,9 @@ class PaymentFollower : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int kSlowPollMs = 15000;
+    static constexpr qint64 kFollowForMs = 60 * 60 * 1000;
+
     explicit PaymentFollower(Clock *clock, QObject *parent = nullptr);
 
     // Follows the hash; an empty one, or one followed already, adds nothing.
@@ -26,12 +30,21 @@ public:
     bool isFollowing() const { return !m_watches.isEmpty(); }
 
 signals:
-    // A followed payment settled, or its watch gave up on it.
+    // A followed payment settled, another minute passed without, or the
+    // follower gave up on it.
     void ended();
 
 private:
+    struct Watch
+    {
+        PendingPolling *polling = nullptr;
+        qint64 since = 0;
+    };
+
+    void minutePassed(const QString &hash);
     void end(const QString &hash);
+    qint64 now() const;
 
     Clock *m_clock;
-    QHash<QString, PendingPolling *> m_watches;
+    QHash<QString, Watch> m_watches;
 };

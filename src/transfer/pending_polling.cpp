@@ -10,12 +10,13 @@ PendingPolling::PendingPolling(Clock *clock, QObject *parent) : QObject(parent),
 {
 }
 
-void PendingPolling::start(const QString &hash)
+void PendingPolling::start(const QString &hash, int delayMs)
 {
     stop();
     if (hash.isEmpty())
         return;
     m_hash = hash;
+    m_delayMs = delayMs;
     m_startedAt = now();
     poll(m_generation);
 }
@@ -51,7 +52,7 @@ void PendingPolling::poll(quint64 generation)
                 emit settled(record.value());
                 return Async::cancelled<void>();
             }
-            return m_clock->delay(kPollDelayMs, this);
+            return m_clock->delay(m_delayMs, this);
         })
         .unwrap()
         .then([this, generation] { poll(generation); });

@@ -21,10 +21,11 @@ public:
 
     explicit PendingPolling(Clock *clock, QObject *parent = nullptr);
 
-    // Starts watching the hash, with a full 60 s; watching an earlier one
-    // ends (one row is followed at a time: two half-shared counts would end
-    // the newer transfer's watch on the older one's clock).
-    void start(const QString &hash);
+    // Starts watching the hash, with a full 60 s, asking `delayMs` after each
+    // answer; watching an earlier one ends (one row is followed at a time:
+    // two half-shared counts would end the newer transfer's watch on the
+    // older one's clock).
+    void start(const QString &hash, int delayMs = kPollDelayMs);
     // Ends watching; lookups and delays still under way then do nothing.
     void stop();
     bool isWatching() const { return !m_hash.isEmpty(); }
@@ -42,5 +43,6 @@ private:
     Clock *m_clock;
     QString m_hash;
     qint64 m_startedAt = 0;
+    int m_delayMs = kPollDelayMs;
     quint64 m_generation = 0;
 };

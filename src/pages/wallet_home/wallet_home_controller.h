@@ -24,9 +24,10 @@ class PaymentFollower;
 // leaves its values unknown ("--"), never 0.
 //
 // A payment of the shown wallet, from whatever page, is followed from when
-// the home is on top again until the chain settles it (or a minute passes),
-// and the balances are read then: whenever the user comes back, the home
-// comes to show what the chain holds without the user acting.
+// the home is on top again until the chain settles it (or an hour passes),
+// and the balances are read then, and each minute before: whenever the user
+// comes back, the home comes to show what the chain holds without the user
+// acting.
 class WalletHomeController : public PageController
 {
     Q_OBJECT

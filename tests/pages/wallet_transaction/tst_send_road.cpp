@@ -18,6 +18,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "pages/wallet_transaction/wallet_transaction_controller.h"
 #include "transfer/lost_answer_lookup.h"
+#include "transfer/payment_follower.h"
 #include "transfer/pending_polling.h"
 #include "transfer/repeat_guard.h"
 #include "transfer/send_amount_rules.h"
@@ -149,6 +150,17 @@ class tst_SendRoad : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
         fill(send, amount);
         submit(send);
+    }
+
+    // One TOVC sent from the home, and back on the home with nothing asked.
+    bool paidOneFromTheHome(WalletHomeController *home)
+    {
+        sendFromTheHome(home, u"1"_s);
+        if (QTest::currentTestFailed() || w.navigator.current() != u"/successSend"_s)
+            return false;
+        w.navigator.back();
+        w.navigator.back();
+        return w.navigator.current() == u"/mainHome"_s && AnswerWatch::waitForQuiet();
     }
 
     // Transfers the chain has taken (pending or settled).
@@ -521,28 +533,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && tovc() != u"(no row)"_s, 10000);
         const QString before = tovc();
 
-        sendFromTheHome(home, u"1"_s);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(w.navigator.current(), u"/successSend"_s);
-        w.navigator.back();
-        w.navigator.back();
-        QCOMPARE(w.navigator.current(), u"/mainHome"_s);
-
-        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(paidOneFromTheHome(home));
         QTRY_COMPARE(w.f.clock.waiting(), 1);   // the home looks at the transfer again in 2 s
         QCOMPARE(tovc(), before);
         w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_COMPARE(tovc(), QString::number(before.toDouble() - 1.001, 'f', 4));
 
+        // A chain slower than the transfer list's minute: the home goes on
+        // following, at a slower pace, and shows the payment once settled.
+        const QString second = tovc();
+        QVERIFY(paidOneFromTheHome(home));
+        waitOutTheWatch();
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QCOMPARE(tovc(), second);
+        w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        w.f.clock.advance(PaymentFollower::kSlowPollMs);
+        QTRY_COMPARE(tovc(), QString::number(second.toDouble() - 1.001, 'f', 4));
+
         // Another one, and the home closes before the chain settles it.
-        sendFromTheHome(home, u"1"_s);
-        if (QTest::currentTestFailed())
-            return;
-        w.navigator.back();
-        w.navigator.back();
-        QVERIFY(AnswerWatch::waitForQuiet());
+        QVERIFY(paidOneFromTheHome(home));
         QTRY_COMPARE(w.f.clock.waiting(), 1);
         QVERIFY(openSend());   // in place of the main page
         QCOMPARE(w.f.clock.waiting(), 0);
