@@ -371,6 +371,7 @@ private:
                     end(failed(u"broadcast: the record was not stored"_s, u"transaction_not_kept"_s)));
         m_mailHash = Apis::txHashOfMail(mail);
         m_signedAtMs = signedAt.toMSecsSinceEpoch();
+        m_signedHeight = height;
         waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
@@ -380,21 +381,24 @@ private:
 
     Outcome answered(const NetResult<BroadcastMailTxEntity> &answer)
     {
-        // Only the node's plain "no" says the mail was not taken.
+        // The node's plain "no" is one reading, not the chain's word: a node
+        // behind a load balancer may refuse a mail the chain took all the
+        // same. The record stays, so whatever looks at it next (the guard,
+        // the records, a lost-answer look-up) follows it by its counter.
         if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
-            dropRecord();
             // Signed in a kept mail's place: the chain holds something at
             // that height, most likely that very mail landed meanwhile. It
             // is followed as on its way; this tap paid nothing.
             if (!m_inPlaceOf.isEmpty())
                 return end(placeTaken());
-            // The user hears the node's own reason, and that nothing left;
-            // a kept mail on another counter that may still land is the
-            // likely cause, and then the user is told which.
+            keepRefusedPlace();
+            // The user hears the node's own reason, and that the wallet
+            // keeps the mail; a kept mail on another counter that may still
+            // land is the likely cause, and then the user is told which.
             const QString reason = answer.error().message.trimmed();
             Outcome refused = failed(u"broadcast: "_s + reason, reason.isEmpty()
-                                                                ? u"node_refused_nothing_sent_no_reason"_s
-                                                                : u"node_refused_nothing_sent"_s);
+                                                                ? u"node_refused_kept_no_reason"_s
+                                                                : u"node_refused_kept"_s);
             if (!reason.isEmpty())
                 refused.toastArgs = {reason};
             if (!m_waitingHash.isEmpty()) {
@@ -504,12 +508,14 @@ private:
             qWarning().noquote() << "a mail paid again after was not set aside:" << m_setAsideOnceSent;
     }
 
-    // The node did not take the transaction: it has nothing to record.
-    void dropRecord()
+    // Where no guard judges the kept mails of the kind, the screen's next
+    // mail takes the refused one's height: the chain takes one of the two
+    // at most, and should it hold the refused one, it refuses the new one
+    // and nothing is paid twice (placeTaken).
+    void keepRefusedPlace() const
     {
-        if (m_recordId && m_screen && !m_screen->services().store->deleteTransRecordById(*m_recordId))
-            qWarning().noquote() << "send record of a refused transaction not removed";
-        m_recordId.reset();
+        if (!m_intent.repeat && m_recordId && m_screen)
+            m_screen->setReplacing(ScreenContext::Replacing{*m_recordId, m_signedHeight});
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
@@ -588,6 +594,7 @@ private:
     QString m_waitingToken;
     QString m_mailHash;          // of the mail broadcast
     qint64 m_signedAtMs = 0;
+    qint64 m_signedHeight = 0;   // of the mail broadcast
     QString m_key;
     std::optional<Rows> m_rows;
     qint64 m_gas = 0;

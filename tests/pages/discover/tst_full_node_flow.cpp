@@ -430,11 +430,20 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
-    // Back at step 4 from step 5 before the second payment settled: the
-    // step shows it on its way, a tap is refused before any password, and
-    // once it settles the step shows it paid.
+    // Back at step 4 from step 5 before the second payment settled, or
+    // still on it after the node refused a payment the chain took all the
+    // same: the step shows it on its way, a tap is refused before any
+    // password, and once it settles the step shows it paid.
+    void secondPaymentIsMadeOnce_data()
+    {
+        QTest::addColumn<bool>("refusedTaken");
+        QTest::newRow("taken and answered") << false;
+        QTest::newRow("taken, the node answering a refusal") << true;
+    }
     void secondPaymentIsMadeOnce()
     {
+        QFETCH(bool, refusedTaken);
+        QStringList refusalToasts;
         const QString me = w.alice.walletAddress;
         QVERIFY(w.setFullNode({{"records", Json::array({{{"id", 101}, {"beneficiaryAddress", me.toStdString()},
                                                          {"ownerAddress", me.toStdString()},
@@ -446,20 +455,36 @@ private slots:
         const double fee = fourth->gasText().section(u' ', 0, 0).toDouble();
         const QString paidFrom = QString::number(fourth->balanceText().toDouble() - 10 - fee, 'f', 4);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
-        fourth->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
-
-        w.navigator().back();
+        if (refusedTaken) {
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"times", 1}, {"taken", true}, {"message", "busy"}});
+            fourth->nextAction();
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
+            refusalToasts = w.f.notifier.toasts;
+            w.f.notifier.toasts.clear();
+        } else {
+            fourth->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s));
+            w.navigator().back();
+        }
         QCOMPARE(w.top<ApplyFullNodeFourthController>(), fourth);
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fourth->isPaid());
         fourth->nextAction();
-        QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)));
+        const QString onItsWay = Translator::instance().translate(u"transaction_on_its_way"_s);
+        QTRY_VERIFY(w.f.notifier.toasts.contains(onItsWay) || w.f.passwordPrompts > 1);
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 1);
+        QVERIFY(w.f.notifier.toasts.contains(onItsWay));
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
         QCOMPARE(fourth->property("onItsWay"), QVariant(true));
+        if (refusedTaken) {
+            // The node's "no" was told as its word, never as nothing sent.
+            const QString refused = Translator::instance().translate(u"node_refused_kept"_s, {u"busy"_s});
+            QVERIFY2(refusalToasts.contains(refused), qPrintable(refusalToasts.join(u" | "_s)));
+        }
 
         QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
         QVERIFY(w.settle());

@@ -110,8 +110,9 @@ private slots:
         const QString broadcast = u"/broadcast/mail/tx/v2"_s;
         const QStringList right{CoreFixture::kPassword};
         QTest::newRow("accepted") << "" << "" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
-        QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "node_refused_nothing_sent" << "/lockPosition"
-                                           << 0 << 0 << 1;
+        // Kept: a refusal is the node's word, and the chain may hold the mail all the same.
+        QTest::newRow("refused broadcast") << broadcast << "refuse" << right << 0 << "node_refused_kept" << "/lockPosition"
+                                           << 1 << 0 << 1;
         // Taken, its answer naming no hash: followed on the result page, kept.
         QTest::newRow("empty hash") << broadcast << "missingHash" << right << 0 << "" << "/successSend" << 1 << 0 << 1;
         QTest::newRow("wrong, verify again, right") << "" << "" << QStringList{kWrong, CoreFixture::kPassword} << 1

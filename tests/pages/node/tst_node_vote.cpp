@@ -803,14 +803,15 @@ private slots:
         const QString sent = QString::fromStdString(bodies.first().value("hash", std::string()));
         const QList<WalletTransRecordEntity> dravVotes =
                 DBUtil::instance().findTransRecordByWalletAndToken(m_app.wallet.walletAddress, drav->tokenId).value();
+        // Kept even where the node refused it: its refusal is its word, and
+        // the vote goes again as signed at the next tap.
+        QCOMPARE(recordHashes(dravVotes), QStringList{sent});
         if (earlierTaken) {
             QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_waits_for_earlier", {lost->hash, u"TOVC"_s})});
             QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
-            QVERIFY(dravVotes.isEmpty());
         } else {
             QCOMPARE(toasts(), QStringList());
             QCOMPARE(m_app.f.navigator().current(), u"/successSend"_s);
-            QCOMPARE(recordHashes(dravVotes), QStringList{sent});
         }
 
         // The block: the chain holds one vote, the DRAV one or the TOVC

@@ -670,17 +670,23 @@ private slots:
         QTest::addColumn<QVariantList>("toastArgs");
         QTest::addColumn<bool>("failedDialog");
         QTest::addColumn<int>("broadcasts");
+        QTest::addColumn<bool>("taken");   // the chain took the refused transfer all the same
         QTest::newRow("no balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"refuse"_s
-                                     << u"tovc_not_enough_web"_s << QVariantList() << false << 0;
+                                     << u"tovc_not_enough_web"_s << QVariantList() << false << 0 << false;
         QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << QVariantList()
-                                           << false << 0;
-        // The node's own reason is told, and that nothing was sent, alone.
+                                           << false << 0 << false;
+        // The node's own reason is told, alone, and that the wallet keeps
+        // the transfer: a refusal is the node's word, not the chain's.
         QTest::newRow("broadcast refused") << kBroadcast << u"refuse:node busy, try later"_s
-                                           << u"node_refused_nothing_sent"_s
-                                           << QVariantList{u"node busy, try later"_s} << false << 1;
+                                           << u"node_refused_kept"_s
+                                           << QVariantList{u"node busy, try later"_s} << false << 1 << false;
         QTest::newRow("broadcast refused, no reason given") << kBroadcast << u"refuse:"_s
-                                                            << u"node_refused_nothing_sent_no_reason"_s
-                                                            << QVariantList() << false << 1;
+                                                            << u"node_refused_kept_no_reason"_s
+                                                            << QVariantList() << false << 1 << false;
+        QTest::newRow("broadcast refused, taken all the same") << kBroadcast << u"refuse:node busy, try later"_s
+                                                               << u"node_refused_kept"_s
+                                                               << QVariantList{u"node busy, try later"_s} << false << 1
+                                                               << true;
     }
 
     void failures()
@@ -691,23 +697,27 @@ private slots:
         QFETCH(QVariantList, toastArgs);
         QFETCH(bool, failedDialog);
         QFETCH(int, broadcasts);
+        QFETCH(bool, taken);
         const SharedNotifierScope clientToasts(&w.f.notifier);   // the service client's own count too
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.1"_s);
         const qsizetype before = w.records();
+        const qint64 held = chainTransfers();
         w.f.failureDialogs.clear();
         if (fault == u"drain"_s)
             w.f.chain.admin(u"/admin/fixture"_s, {{"balances", Json::array({{{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
                                                                              {"token", 1}, {"units", 500000}}})}});
         else if (fault.startsWith(u"refuse:"_s))   // a refusal with the node's message
-            w.f.chain.fault(endpoint, u"refuse"_s, {{"message", fault.mid(7).toStdString()}});
+            w.f.chain.fault(endpoint, u"refuse"_s, {{"message", fault.mid(7).toStdString()}, {"times", 1}, {"taken", taken}});
         else
             w.f.chain.fault(endpoint, fault);
         w.f.notifier.toasts.clear();
         submit(send);
         QCOMPARE(w.paths().count(u"/broadcast/mail/tx/v2"_s), broadcasts);
-        QCOMPARE(w.records(), before);
+        const QString refusedHash = sentMailHash();
+        if (endpoint != kBroadcast)
+            QCOMPARE(w.records(), before);
         QCOMPARE(notices, 0);
         QCOMPARE(w.f.failureDialogs.size(), failedDialog ? 1 : 0);
         if (failedDialog)
@@ -725,6 +735,29 @@ private slots:
         QCOMPARE(send->amountText(), u"0.1"_s);
         if (fault == u"drain"_s)
             w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
+        if (endpoint != kBroadcast)
+            return;
+        // The same form sent again takes the refused transfer's place: the
+        // chain holds one transfer, whichever of the two the node took.
+        w.f.notifier.toasts.clear();
+        submit(send);
+        QCOMPARE(chainTransfers() - held, 1);
+        QCOMPARE(w.f.passwordPrompts, 2);
+        if (!taken) {
+            QCOMPARE(w.navigator.current(), u"/successSend"_s);
+            QCOMPARE(w.records(), before + 2);
+            return;
+        }
+        QCOMPARE(w.navigator.current(), u"/walletSend"_s);
+        const QString told = Translator::instance().translate(u"transaction_kept_height_taken"_s, {refusedHash});
+        QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        // The record the refusal kept tells the transfer landed once the
+        // chain shows it (the records' look-up: on its way).
+        w.settle();
+        QCOMPARE(PageFixture::recordFate(refusedHash), qint64(WalletTransRecordEntity::Open));
+        const QFuture<LostAnswerLookup::Verdict> look = LostAnswerLookup::run(this, w.f.clock, refusedHash);
+        QTRY_VERIFY(look.isFinished());
+        QCOMPARE(look.result(), LostAnswerLookup::Verdict::Known);
     }
 
     // The node took the transfer and its answer tells nothing sure: the

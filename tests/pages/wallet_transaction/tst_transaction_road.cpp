@@ -175,7 +175,9 @@ private slots:
                 : u"password_verification_failed/password_verification_failed_input/cancel/verification_again"_s;
             row("accepted") << "" << right << qint64(0) << "/successSend" << false << S{} << S{} << 1 << 1 << 1
                              << true;
-            row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"node_refused_nothing_sent"} << S{} << 0
+            // Kept too: a refusal is the node's word, and the chain may
+            // hold the mail all the same.
+            row("refused broadcast") << "refuse" << right << qint64(0) << "" << false << S{"node_refused_kept"} << S{} << 1
                                       << 0 << 1 << false;
             // Its record is kept: the transfer may well have left, as it did
             // here, whatever the answer says of it.
