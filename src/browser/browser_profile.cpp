@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtWebEngineCore/qwebengineurlrequestinfo.h>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,8 @@ BrowserProfile::BrowserProfile(QObject *parent)
     : QObject(parent)
     , m_profile(new QQuickWebEngineProfile(this))
 {
+    // A child made after the profile, so it goes after it.
+    m_profile->setUrlRequestInterceptor(new NoServiceWorkers(this));
     const QString folder = WebViewController::storageFolder();
     if (folder.isEmpty()) {
         qWarning("Browser: no folder for the pages' storage; it is kept until the wallet closes");
@@ -22,6 +25,7 @@ BrowserProfile::BrowserProfile(QObject *parent)
         // Where and how first, going on disk last: each change to a profile
         // on disk restarts the engine's network side, which a first page
         // starting meanwhile may wait on for ever.
+        dropServiceWorkers(folder);
         m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
         m_profile->setPersistentStoragePath(folder);
         m_profile->setCachePath(QDir(folder).filePath(u"cache"_s));
@@ -29,6 +33,23 @@ BrowserProfile::BrowserProfile(QObject *parent)
         m_profile->setOffTheRecord(false);
     }
     m_profile->setHttpCacheType(QQuickWebEngineProfile::NoCache);
+}
+
+void BrowserProfile::dropServiceWorkers(const QString &folder)
+{
+    // Cache Storage, beside them, is the pages' own and counted.
+    const QDir workers(QDir(folder).filePath(u"Service Worker"_s));
+    for (const QString &part : {u"Database"_s, u"ScriptCache"_s}) {
+        QDir left(workers.filePath(part));
+        if (left.exists() && !left.removeRecursively())
+            qWarning("Browser: what service workers left in the profile could not be removed");
+    }
+}
+
+void NoServiceWorkers::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeServiceWorker)
+        info.block(true);
 }
 
 QString BrowserProfile::clearPage() const { return SiteStorage::clearPage(); }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QtWebEngineCore/qwebengineurlrequestinterceptor.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 // The browser's one profile: what pages store (cookies, local storage,
@@ -10,7 +11,8 @@
 // WebViewController::storageFolder() names beside the wallet's database, up
 // to WebViewController::kSiteStorageBytes per host and per visit
 // (SiteStorage; SiteDataCleaner clears what is past it).
-// There is no HTTP cache: every load goes to the network. One per QML
+// There is no HTTP cache: every load goes to the network. Service workers
+// are off (NoServiceWorkers). One per QML
 // engine, made when the first web view asks for it; without a folder the
 // profile keeps nothing once it goes.
 class BrowserProfile : public QObject
@@ -38,6 +40,11 @@ public:
     static constexpr int kSettleMs = 10000;
     static constexpr int kSettleCheckMs = 200;
 
+    // Removes the registrations and scripts of service workers an earlier
+    // version let pages leave in the profile folder `folder`, before the
+    // engine opens it: they would run again, out of the wallet's count.
+    static void dropServiceWorkers(const QString &folder);
+
 signals:
     void settled(const QString &origin);
 
@@ -45,4 +52,18 @@ private:
     void settleBy(const QString &origin, const QDeadlineTimer &deadline);
 
     QQuickWebEngineProfile *m_profile;   // a child
+};
+
+// Refuses every service worker's script, in every frame of every origin, so
+// no page can register one: a worker may go on storing after its page and
+// the browser have gone, and its scripts lie in files that name no site. The
+// wallet's pages need none (the page's navigator.serviceWorker.register
+// rejects and the page goes on).
+class NoServiceWorkers : public QWebEngineUrlRequestInterceptor
+{
+    Q_OBJECT
+
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 };

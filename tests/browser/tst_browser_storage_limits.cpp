@@ -1,17 +1,20 @@
 // No host keeps more than the wallet's limit (2 MiB here), whatever the store
 // and however many visits stored it, in a real web view (pages/keeps.html on
-// loopback): WebSQL is off, and a page's local storage counts for its host,
+// loopback): WebSQL and service workers are off (what an earlier version let
+// workers leave goes as the browser opens), and a page's local storage counts for its host,
 // all its origins together, across visits. Visits each under the limit that
 // add up past it end with the browser closed and the toast saying the site's
 // data was cleared, and at the next visit every page of the host finds
 // nothing left.
 
+#include "pages/ecology/profile_usage.h"
 #include "pages/ecology/web_address.h"
 #include "web_view_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QUrlQuery>
 
 #include <map>
@@ -57,20 +60,42 @@ class tst_BrowserStorageLimits : public QObject, protected WebViewFixture
 
     bool closed() { return m_app.navigator().stack() == QStringList{u"/support"_s}; }
 
+    // What an earlier version's service workers left in the profile, planted
+    // before the browser first opens: their registrations and scripts.
+    static QStringList workerLeftovers()
+    {
+        const QDir workers(QDir(WebViewController::storageFolder()).filePath(u"Service Worker"_s));
+        return {workers.filePath(u"Database/left-by-an-earlier-version"_s),
+                workers.filePath(u"ScriptCache/left-by-an-earlier-version"_s)};
+    }
+
 private slots:
     void initTestCase()
     {
         QString error;
         QVERIFY2(start(&error), qPrintable(error));
-        for (const QString &site : {u"40"_s, u"41"_s, u"42"_s}) {
+        for (const QString &site : {u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s, u"46"_s}) {
             m_sites[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
             QVERIFY2(m_sites[site]->isListening(), qPrintable(site));
         }
         m_sites[u"41b"_s] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0.41"_s));
         QVERIFY(m_sites[u"41b"_s]->isListening());
-        for (auto &[name, site] : m_sites)
+        // A worker's script of 400 KiB that packs small nowhere.
+        QByteArray big = "// ";
+        for (int at = 0; at < 400 * 1024; ++at)
+            big += char(0x21 + QRandomGenerator::global()->bounded(94));
+        big += "\nself.addEventListener('install', () => self.skipWaiting());\n";
+        for (auto &[name, site] : m_sites) {
             site->add(u"/keeps.html"_s, pageFile("keeps.html"));
+            site->add(u"/keeps-worker.js"_s, pageFile("keeps-worker.js"), "text/javascript");
+            site->add(u"/keeps-big.js"_s, big, "text/javascript");
+        }
         WebViewController::setSiteStorageLimit(kStorageLimit);
+        for (const QString &leftover : workerLeftovers()) {
+            QVERIFY(QDir().mkpath(QFileInfo(leftover).path()));
+            QFile file(leftover);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(64 * 1024, 'w')) == 64 * 1024);
+        }
     }
 
     void cleanup() { leaveAfterFailure(); }
@@ -84,6 +109,54 @@ private slots:
                  qPrintable(m_console.lines().join(u", ")));
         QVERIFY2(linesStarting(u"keeps:sql:refused:"_s) == 1, qPrintable(m_console.lines().join(u", ")));
         m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // Service workers, which may go on storing after the browser has closed
+    // and whose scripts lie in files that name no site, are off in every
+    // frame: a page's registration is refused and the page goes on; at the
+    // next visit nothing of theirs is kept, and nothing an earlier version
+    // let workers leave (planted above) is left once the browser has opened.
+    // A worker told to fill Cache Storage after the page is gone; scripts of
+    // 1.2 MiB a visit registered over visits of one host; a frame of another
+    // host registering that worker.
+    void serviceWorkersAreOff_data()
+    {
+        QTest::addColumn<QList<QUrl>>("visits");   // each registers in one frame
+        QTest::addColumn<QList<QUrl>>("next");     // visited next: nothing kept
+        QTest::newRow("a worker filling Cache Storage after the browser closes")
+            << QList<QUrl>{keeps(u"43"_s, u"sw=fill"_s)} << QList<QUrl>{keeps(u"43"_s, u"sw=look"_s)};
+        QList<QUrl> visits;
+        for (int version = 0; version < 4; ++version)
+            visits << keeps(u"44"_s, u"sw=scripts&v=%1"_s.arg(version));
+        QTest::newRow("worker scripts over visits of one host") << visits << QList<QUrl>{keeps(u"44"_s, u"sw=look"_s)};
+        const QString frame = QString::fromLatin1(QUrl::toPercentEncoding(keeps(u"46"_s, u"sw=fill"_s).toString()));
+        QTest::newRow("a frame of another host") << QList<QUrl>{keeps(u"45"_s, u"frame="_s + frame)}
+                                                 << QList<QUrl>{keeps(u"46"_s, u"sw=look"_s), keeps(u"45"_s, u"sw=look"_s)};
+    }
+    void serviceWorkersAreOff()
+    {
+        QFETCH(QList<QUrl>, visits);
+        QFETCH(QList<QUrl>, next);
+        for (const QUrl &page : visits) {
+            QVERIFY(visit(page));
+            QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sw:"_s) > 0; }, LoadMs),
+                     qPrintable(m_console.lines().join(u", ")));
+            QVERIFY2(linesStarting(u"keeps:sw:refused:"_s) == 1, qPrintable(m_console.lines().join(u", ")));
+            m_app.navigator().replaceAll(u"/support"_s);
+        }
+        for (const QUrl &page : next) {
+            QVERIFY(visit(page));
+            QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sw:kept:"_s) > 0; }, LoadMs),
+                     qPrintable(m_console.lines().join(u", ")));
+            QVERIFY2(m_console.contains(u"keeps:sw:kept:0:0"_s), qPrintable(page.toString() + u": "_s
+                                                                           + m_console.lines().join(u", ")));
+            m_app.navigator().replaceAll(u"/support"_s);
+        }
+        for (const QString &leftover : workerLeftovers())
+            QVERIFY2(!QFileInfo::exists(leftover), qPrintable(leftover));
+        const ProfileUsage usage = ProfileUsage::measure(WebViewController::storageFolder());
+        for (const QUrl &page : visits + next)
+            QVERIFY(usage.hosts.value(page.host()).bytes <= kStorageLimit);
     }
 
     // Visits of one host, each storing 1.25 MiB of local storage, under the

@@ -16,9 +16,9 @@
 //     File System/Origins names the origin of each folder)
 //   Local Storage/leveldb/ (one database for all origins, whose keys name
 //     them: an origin counts the keys and values it holds now)
-// Everything else a page can grow (session storage, cookies, service
-// workers' scripts) is in files shared by all origins: it counts in the
-// total only. The engine's own caches count nowhere.
+// Everything else a page can grow (session storage, cookies) is in files
+// shared by all origins: it counts in the total only. The engine's own
+// caches count nowhere; service workers are off (BrowserProfile).
 struct ProfileUsage
 {
     struct Host

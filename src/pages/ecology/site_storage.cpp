@@ -64,8 +64,6 @@ QString SiteStorage::clearPage()
       const deletion = indexedDB.deleteDatabase(db.name);
       deletion.onsuccess = deletion.onerror = done;
     }))))));
-  if (navigator.serviceWorker)
-    work.push(settled(navigator.serviceWorker.getRegistrations().then(all => Promise.all(all.map(one => one.unregister())))));
   if (navigator.storage && navigator.storage.getDirectory)
     work.push(settled(navigator.storage.getDirectory().then(emptyFolder)));
   await Promise.all(work.map(settled));

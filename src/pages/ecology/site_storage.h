@@ -31,9 +31,8 @@ public:
                                qint64 limit);
     // The document the cleaner opens in an origin: its script clears
     // everything the origin keeps (caches, databases, its file systems,
-    // local and session storage; service workers too, where the engine
-    // lets a document loaded so reach them, which Qt WebEngine 6.4's does
-    // not), then writes kCleared on its console.
+    // local and session storage; service workers are off), then writes
+    // kCleared on its console.
     static QString clearPage();
     static constexpr QLatin1StringView kCleared{"corvid:site-data-cleared"};
 };
