@@ -35,6 +35,8 @@ QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, const Clock *cloc
     };
     return Async::on(context, MailResend::standing(context, *store, *clock, record))
         .then([context, store, record, next, named](const MailResend::Reach &reach) {
+            if (reach.below() && !reach.staysBelow())
+                return named(Standing::ReadsBehind);
             switch (reach.standing) {
             case MailResend::Standing::NotTaken:
                 return named(Standing::NotTaken);

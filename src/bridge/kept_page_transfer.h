@@ -25,10 +25,13 @@ struct KeptPageTransfer
     static constexpr qint64 kTansType = 5;
 
     enum class Standing {
-        NotTaken,   // the account's counter is one below its height
-        Taken,      // at or past it, and the node has not settled it: on its way
-        Behind,     // further below, and nobody shows it: the count may lag, or the chain be another
-        Unknown,    // the node could not be asked
+        NotTaken,      // the account's counter stays one below its height
+        Taken,         // at or past it, and the node has not settled it: on its way
+        Behind,        // stays further below, and nobody shows it: the count may lag, or the chain be another
+        Unknown,       // the node could not be asked
+        // Below it, read so only a short while: maybe a node that has not
+        // counted it yet. Nothing is said of it nor signed on it.
+        ReadsBehind,
     };
 
     WalletTransRecordEntity record;

@@ -641,6 +641,16 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
                 .then([this, entity, amount, origin, busy = std::move(busy), turn,
                        subject](const std::optional<KeptPageTransfer> &kept) mutable {
                     busy.reset();
+                    if (kept && kept->standing == KeptPageTransfer::Standing::ReadsBehind) {
+                        // The chain may not have counted the kept one yet: as
+                        // the road does, nothing is asked nor signed until the
+                        // count stays so, and the page follows the kept hash.
+                        turn->done();
+                        const QVariantList hash{kept->record.hash};
+                        toastKey(u"transaction_chain_reads_behind"_s, hash);
+                        replyTransfer(origin, false, tr(u"transaction_chain_reads_behind"_s, hash), hash.first().toString(), 1);
+                        return;
+                    }
                     confirmTransfer(entity, amount, m_fee->units(), origin, turn, {subject, kept});
                 })
                 .future();
@@ -661,6 +671,7 @@ QVariantMap PageBridge::earlierTransferProperties(const std::optional<KeptPageTr
         case KeptPageTransfer::Standing::Behind:
             return {u"behind"_s, u"bridge_transfer_earlier_behind"_s};
         case KeptPageTransfer::Standing::Unknown:
+        case KeptPageTransfer::Standing::ReadsBehind:
             break;
         }
         return {u"unknown"_s, u"bridge_transfer_earlier_unknown"_s};

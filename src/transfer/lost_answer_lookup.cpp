@@ -16,9 +16,29 @@ QFuture<Verdict> ready(Verdict verdict)
     return QtFuture::makeReadyFuture(verdict);
 }
 
+QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int left);
+
+Verdict verdictOf(MailResend::Standing standing)
+{
+    switch (standing) {
+    case MailResend::Standing::Taken:
+        return Verdict::Known;
+    case MailResend::Standing::NotTaken:
+    case MailResend::Standing::Displaced:
+        return Verdict::NotFound;
+    case MailResend::Standing::Behind:
+    case MailResend::Standing::Unknown:
+        break;
+    }
+    return Verdict::Unknown;
+}
+
 // The explorer kept answering that it has no such transaction: the kept
-// mail's counter says whether the chain took it. A record kept before mails
-// were has nothing to read: the explorer's word stands.
+// mail's counter says whether the chain took it. A count below its height
+// may be a node that has not counted it yet: the hash is looked up again
+// until the count has stayed below long enough to mean something, and a
+// read at or past the height meanwhile follows it. A record kept before
+// mails were has nothing to read: the explorer's word stands.
 QFuture<Verdict> byCounter(QObject *context, Clock *clock, const QString &hash)
 {
     DBUtil &store = DBUtil::instance();
@@ -26,19 +46,15 @@ QFuture<Verdict> byCounter(QObject *context, Clock *clock, const QString &hash)
     if (!record || !record->has_value() || !(*record)->hasMail())
         return ready(Verdict::NotFound);
     return Async::on(context, MailResend::standing(context, store, *clock, **record))
-        .then([](const MailResend::Reach &reach) {
-            switch (reach.standing) {
-            case MailResend::Standing::Taken:
-                return Verdict::Known;
-            case MailResend::Standing::NotTaken:
-            case MailResend::Standing::Displaced:
-                return Verdict::NotFound;
-            case MailResend::Standing::Behind:
-            case MailResend::Standing::Unknown:
-                break;
-            }
-            return Verdict::Unknown;
+        .then([context, clock, hash](const MailResend::Reach &reach) {
+            if (!reach.below() || reach.staysBelow())
+                return ready(verdictOf(reach.standing));
+            return Async::on(context, clock->delay(LostAnswerLookup::kDelayMs, context))
+                .then([context, clock, hash] { return lookUp(context, clock, hash, 1); })
+                .unwrap()
+                .future();
         })
+        .unwrap()
         .future();
 }
 

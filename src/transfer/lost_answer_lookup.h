@@ -11,10 +11,12 @@ class QObject;
 // (a refusal, or an answer without a transaction) stops at Unknown. An
 // explorer that still does not know the hash may only be slow: the account's
 // counter of its kept mail decides then. At or past the mail's height, with
-// no other kept mail shown there, the chain took it; only below its height
-// was it not sent (a count further below may lag: unknown), and an
-// unreadable counter leaves it unknown. Either way what goes again is the
-// mail kept for it, never a new one, so a late landing is never paid twice.
+// no other kept mail shown there, the chain took it. A count below its
+// height is a suspicion only: the look-up goes on, 2 s apart, until the
+// count has stayed below for RepeatGuard::kBlockMadeAndListedMs; only then
+// was it not sent (a count further below may lag: unknown). An unreadable
+// counter leaves it unknown. Either way what goes again is the mail kept
+// for it, never a new one, so a late landing is never paid twice.
 struct LostAnswerLookup
 {
     static constexpr int kLookUps = 5;
@@ -22,8 +24,8 @@ struct LostAnswerLookup
 
     enum class Verdict {
         Known,      // the chain has it, settled or not, or its counter shows it taken
-        Unknown,    // the explorer or the counter could not be asked, or the count reads behind it
-        NotFound,   // the counter below its height (or its height another's): it was not sent
+        Unknown,    // the explorer or the counter could not be asked, or the count stays further behind it
+        NotFound,   // the counter stayed one below its height (or its height is another's): it was not sent
     };
 
     // Looks the hash up on that schedule; the delays come from the clock,

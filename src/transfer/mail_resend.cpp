@@ -4,6 +4,7 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
+#include "transfer/repeat_guard.h"
 #include "transfer/settled_records.h"
 
 #include <QDebug>
@@ -25,32 +26,39 @@ QFuture<T> ready(T value)
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
-// When reads first found each kept mail (by hash) behind its counter, until
-// a read finds it otherwise. A count below a mail proves nothing at once: it
-// must stay so, read again, before anything follows from it. Not kept
-// across runs of the wallet: a new run reads again.
-QHash<QString, qint64> &behindSince()
+// When reads first found each kept mail's counter (by hash) below its
+// height as it stands now (one below, or further), until a read finds it
+// otherwise. A count below a mail proves nothing at once: it must stay so,
+// read again, before anything follows from it. Not kept across runs of the
+// wallet: a new run reads again.
+struct BelowSince
 {
-    static QHash<QString, qint64> since;
+    Standing standing;
+    qint64 since;
+};
+QHash<QString, BelowSince> &behindSince()
+{
+    static QHash<QString, BelowSince> since;
     return since;
 }
 
-// A read that is not behind ends what reads behind had found.
+// A read at or past the height ends what reads below had found; one that
+// could not be made ends nothing.
 Reach decided(const Record &record, Reach reach)
 {
-    if (reach.standing != Standing::Behind && reach.standing != Standing::Unknown)
+    if (!reach.below() && reach.standing != Standing::Unknown)
         behindSince().remove(record.hash);
     return reach;
 }
 
-Reach behind(const Record &record, qint64 count, const Clock &clock)
+Reach below(Standing standing, const Record &record, qint64 count, const Clock &clock)
 {
     const qint64 now = clock.now().toMSecsSinceEpoch();
     auto since = behindSince().find(record.hash);
-    if (since == behindSince().end())
-        since = behindSince().insert(record.hash, now);
-    Reach reach{Standing::Behind, count};
-    reach.behindMs = std::max<qint64>(0, now - *since);
+    if (since == behindSince().end() || since->standing != standing)
+        since = behindSince().insert(record.hash, {standing, now});
+    Reach reach{standing, count};
+    reach.behindMs = std::max<qint64>(0, now - since->since);
     return reach;
 }
 
@@ -137,7 +145,7 @@ QFuture<Reach> belowIt(QObject *context, DBUtil *store, const Clock *clock, cons
                         return shows(MailResend::rowOf(*detail.value()));
                     if (!detail.ok() || !explorerAnswered)
                         return Reach{Standing::Unknown, count};
-                    return behind(record, count, *clock);
+                    return below(Standing::Behind, record, count, *clock);
                 })
                 .future();
         })
@@ -162,6 +170,11 @@ Result byStanding(Standing standing)
     return Result::Unanswered;
 }
 
+}
+
+bool MailResend::Reach::staysBelow() const
+{
+    return below() && behindMs >= RepeatGuard::kBlockMadeAndListedMs;
 }
 
 QFuture<NetResult<qint64>> MailResend::counter(const Record &record)
@@ -231,7 +244,7 @@ QFuture<Reach> MailResend::standing(QObject *context, DBUtil &store, const Clock
             // where mails sent again first fill the heights between.
             // Otherwise the same as a count below a mail once taken.
             if (!record.wasTaken() && filledBelow(record, at, sentFirst))
-                return ready(Reach{Standing::NotTaken, at});
+                return ready(below(Standing::NotTaken, record, at, *time));
             return belowIt(context, kept, time, record, at);
         })
         .unwrap()

@@ -23,7 +23,10 @@ struct MailResend
 {
     // Where a kept mail stands by its counter.
     enum class Standing {
-        NotTaken,     // the count one below its height (or lower, sentFirst filling the heights between): it can land
+        // The count one below its height (or lower, sentFirst filling the
+        // heights between): it can land. Said to the user only once it
+        // stays so (Reach::staysBelow).
+        NotTaken,
         Taken,        // at or past it, and no other kept mail shown there; or the chain shows it
         // It can never land here, and the record is set Void: another kept
         // mail of the counter is shown at its height (takenBy).
@@ -41,7 +44,13 @@ struct MailResend
         Standing standing = Standing::Unknown;
         qint64 count = -1;      // the counter as read; -1 when it could not be
         QString takenBy;        // Displaced: the kept mail shown at its height
-        qint64 behindMs = 0;    // Behind: how long reads have found it so (0 at the first)
+        qint64 behindMs = 0;    // NotTaken, Behind: how long reads have found the count below it (0 at the first)
+
+        bool below() const { return standing == Standing::NotTaken || standing == Standing::Behind; }
+        // A count below a mail is a suspicion only (a node that has not
+        // counted it yet reads so too): read again, it must stay below for
+        // RepeatGuard::kBlockMadeAndListedMs before anything follows from it.
+        bool staysBelow() const;
     };
 
     enum class Result {

@@ -215,7 +215,7 @@ private:
     {
         Finding finding = found(Verdict::ReadsBehind, record.hash);
         finding.behindMs = reach.behindMs;
-        finding.askFirst = reach.behindMs >= RepeatGuard::kBlockMadeAndListedMs;
+        finding.askFirst = reach.staysBelow();
         if (sharesCounter(record))
             finding.height = reach.count + 1;
         return finding;

@@ -20,6 +20,7 @@
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
 #include "support/held_workers.h"
+#include "transfer/repeat_guard.h"
 #include "wallets/new_wallet.h"
 
 #include <nlohmann/json.hpp>
@@ -1649,24 +1650,38 @@ private slots:
     // should the first arrive late); taken, confirming pays again, as the
     // user chose knowing it; read two behind by the counter, it is named as
     // one the chain reads behind, and the new mail takes its height, which
-    // the chain refuses while it holds the first. Another amount or payee
-    // is another purchase: the ordinary dialog, the next height.
+    // the chain refuses while it holds the first. A count read below the
+    // first is a suspicion only: until it has stayed so for a block's time
+    // the page is answered that the chain reads behind, with the first's
+    // hash, and nothing is asked nor signed. Another amount or payee is
+    // another purchase: the ordinary dialog, the next height.
     void askedAgainAfterALostAnswer_data()
     {
         QTest::addColumn<QString>("fault");      // on the first broadcast
         QTest::addColumn<QString>("again");      // what the second request changes
+        QTest::addColumn<int>("behind");         // the counter's reads of the first, so much less, as the page asks again
+        QTest::addColumn<int>("reads");          // for so many reads (-1: every one)
+        QTest::addColumn<bool>("waits");         // answered "reads behind" first; the dialog once asked a block later
         QTest::addColumn<QString>("standing");   // what the second dialog says of the first; empty: nothing
         QTest::addColumn<QString>("paid");       // the first payee's gain once the chain settled
-        QTest::newRow("taken, paid again by choice") << u"lostAnswer"_s << QString() << u"taken"_s << u"1.4"_s;
-        QTest::newRow("never taken") << u"unserved"_s << QString() << u"notTaken"_s << u"0.7"_s;
-        QTest::newRow("taken, the counter read two behind it") << u"lostAnswer"_s << u"behind"_s << u"behind"_s << u"0.7"_s;
-        QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << QString() << u"1.5"_s;
-        QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << QString() << u"0.7"_s;
+        QTest::newRow("taken, paid again by choice") << u"lostAnswer"_s << QString() << 0 << 0 << false << u"taken"_s << u"1.4"_s;
+        QTest::newRow("never taken") << u"unserved"_s << QString() << 0 << 0 << true << u"notTaken"_s << u"0.7"_s;
+        QTest::newRow("taken, the counter read two behind it")
+            << u"lostAnswer"_s << QString() << 2 << -1 << true << u"behind"_s << u"0.7"_s;
+        QTest::newRow("taken, the counter read one behind it once")
+            << u"lostAnswer"_s << QString() << 1 << 1 << true << u"taken"_s << u"1.4"_s;
+        QTest::newRow("taken, the counter read one behind it throughout")
+            << u"lostAnswer"_s << QString() << 1 << -1 << true << u"notTaken"_s << u"0.7"_s;
+        QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << 0 << 0 << false << QString() << u"1.5"_s;
+        QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << 0 << 0 << false << QString() << u"0.7"_s;
     }
     void askedAgainAfterALostAnswer()
     {
         QFETCH(QString, fault);
         QFETCH(QString, again);
+        QFETCH(int, behind);
+        QFETCH(int, reads);
+        QFETCH(bool, waits);
         QFETCH(QString, standing);
         QFETCH(QString, paid);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
@@ -1693,7 +1708,7 @@ private slots:
             f.chain.admin(u"/admin/counter-lag"_s, off);
             f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
         });
-        if (again == u"behind"_s) {
+        if (behind > 0) {
             // Another device's transfer first, a count to read below; nobody
             // shows the first transfer for its first look-ups.
             Json by = aliceCounter;
@@ -1721,11 +1736,31 @@ private slots:
 
         // The page asks again, a minute and a half later.
         f.clock.time = f.clock.time.addSecs(90);
-        if (again == u"behind"_s) {
+        qint64 sentSecsAgo = 90;
+        if (behind > 0) {
             Json lag = aliceCounter;
-            lag.update({{"behind", 2}, {"reads", -1}});
+            lag.update({{"behind", behind}, {"reads", reads}});
             QVERIFY(!f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
         }
+        if (waits) {
+            // Read below the first only now: the page follows the first.
+            f.chain.clearRequests();
+            const int prompts = f.passwordPrompts;
+            send(second);
+            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+            QVERIFY(!dialog(PageBridge::kTransferDialog));
+            const QJsonObject reply = lastReply().object();
+            QCOMPARE(reply.value(u"txHash"_s).toString(), firstHash);
+            QCOMPARE(reply.value(u"code"_s).toInt(), 1);
+            QCOMPARE(reply.value(u"message"_s).toString(), tr(u"transaction_chain_reads_behind"_s, {firstHash}));
+            QCOMPARE(f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+            QCOMPARE(f.passwordPrompts, prompts);
+            QTRY_VERIFY(!f.busy.isBusy());
+            // It asks again once the count has had a block's time.
+            f.clock.time = f.clock.time.addMSecs(RepeatGuard::kBlockMadeAndListedMs);
+            sentSecsAgo += RepeatGuard::kBlockMadeAndListedMs / 1000;
+        }
+        const qsizetype answered = host.scripts.size();
         send(second);
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
         if (standing.isEmpty()) {
@@ -1736,12 +1771,12 @@ private slots:
             QCOMPARE(shown->property("earlierStanding").toString(), standing);
             QCOMPARE(shown->property("earlierNote").toString(),
                      tr(u"bridge_transfer_earlier_"_s + (standing == u"notTaken"_s ? u"not_taken"_s : standing),
-                        {firstHash, TimeUtil::largestUnit(90)}));
+                        {firstHash, TimeUtil::largestUnit(sentSecsAgo)}));
         }
         f.passwordEntries << CoreFixture::kPassword;
         f.chain.clearRequests();
         answer(true);
-        if (standing == u"behind"_s) {
+        if (fault == u"lostAnswer"_s && (standing == u"behind"_s || standing == u"notTaken"_s)) {
             // Signed at the first one's height, which the chain holds: refused,
             // and nothing more is paid.
             QTRY_VERIFY_WITH_TIMEOUT(f.passwordPrompts == 2 && !f.busy.isBusy(), 20000);
@@ -1752,7 +1787,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(paid)->toString(), 10000);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), answered + 1, 20000);
         const QJsonObject reply = lastReply().object();
         QVERIFY(reply.value(u"flag"_s).toBool());
         QCOMPARE(reply.value(u"code"_s).toInt(), 0);
@@ -1822,6 +1857,16 @@ private slots:
         f.clock.time = f.clock.time.addSecs(90);
         if (counterDown)
             f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
+        if (standing == u"notTaken"_s) {
+            // The count first read below it: the page follows the first
+            // until it has stayed so for a block's time.
+            send(purchase);
+            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+            QCOMPARE(lastReply().object().value(u"txHash"_s).toString(), firstHash);
+            QTRY_VERIFY(!f.busy.isBusy());
+            f.clock.time = f.clock.time.addMSecs(RepeatGuard::kBlockMadeAndListedMs);
+        }
+        const qsizetype answered = host.scripts.size();
         send(purchase);
         QObject *shown = nullptr;
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
@@ -1838,7 +1883,7 @@ private slots:
         f.notifier.toasts.clear();
         f.passwordEntries << CoreFixture::kPassword;
         answer(true);
-        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), answered + 1, 20000);
         // The new mail, at the first's height, is refused: the page follows
         // the first, on its way, and nothing else leaves.
         const QJsonObject reply = lastReply().object();

@@ -171,7 +171,7 @@ void SuccessSendController::readsBehind(const WalletTransRecordEntity &kept, con
     found.hash = kept.hash;
     found.behindMs = reach.behindMs;
     found.height = reach.count + 1;   // the form reads the same counter
-    if (found.behindMs < RepeatGuard::kBlockMadeAndListedMs) {
+    if (!reach.staysBelow()) {
         // It may be a node that has not counted it yet: nothing follows.
         services().notifier->toast(services().translator->translate(u"transaction_chain_reads_behind"_s, {kept.hash}));
         setStatus(NotFound);

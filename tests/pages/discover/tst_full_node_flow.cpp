@@ -22,6 +22,7 @@
 #include "pages/discover/apply_full_node_success_controller.h"
 #include "pages/discover/apply_full_node_third_controller.h"
 #include "support/answer_watch.h"
+#include "support/look_ups.h"
 #include "store/store_fixture.h"
 #include "pages/discover/full_node_kinds.h"
 #include "pages/discover/full_node_payment.h"
@@ -145,11 +146,8 @@ class tst_FullNodeFlow : public QObject
         w.f.passwordEntries << CoreFixture::kPassword;
         step->nextAction();
         const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
-        for (int i = 0; i < 10 && !w.f.notifier.toasts.contains(notSent); ++i) {
-            if (!QTest::qWaitFor([&] { return w.f.clock.waiting() > 0 || w.f.notifier.toasts.contains(notSent); }, 10000))
-                return false;
-            w.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        if (!lookUpsRunOut(w.f.clock, [&] { return w.f.notifier.toasts.contains(notSent); }))
+            return false;
         HttpUtil::setTimeout(30s);
         return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notSent) && !w.f.busy.isBusy(); }, 10000);
     }

@@ -11,6 +11,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
+#include "support/look_ups.h"
 #include "transfer/governance_action.h"
 #include "transfer/lost_answer_lookup.h"
 
@@ -196,10 +197,8 @@ private slots:
         auto *result = m_app.top<SuccessSendController>();
         QVERIFY(result);
         QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
-        for (int i = 1; i < 5; ++i) {   // the result page's next look-up is set, 2 s on
-            QTRY_COMPARE(m_app.f.clock.waiting(), 1);
-            m_app.f.clock.advance(2000);
-        }
+        // The result page's look-ups, then its reads of the counter below the mail.
+        QVERIFY(lookUpsRunOut(m_app.f.clock, [result] { return result->status() != int(SuccessSendController::Checking); }, result));
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
         result->resendAction();
         QTRY_COMPARE(result->status(), int(SuccessSendController::Sent));

@@ -18,6 +18,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "state/session.h"
 #include "support/answer_watch.h"
+#include "support/look_ups.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/repeat_guard.h"
 
@@ -124,11 +125,9 @@ class tst_NodeVote : public QObject
         auto *result = shown ? m_app.f.top<SuccessSendController>() : nullptr;
         if (!result)
             return std::nullopt;
-        for (int i = 1; i < 5; ++i) {   // the result page's next look-up is set, beside one other delay, 2 s on
-            if (!QTest::qWaitFor([&] { return m_app.f.clock.waiting() == 2; }, 10000))
-                return std::nullopt;
-            m_app.f.clock.advance(2000);
-        }
+        // The result page's look-ups, then its reads of the counter below the vote.
+        if (!lookUpsRunOut(m_app.f.clock, [result] { return result->status() != SuccessSendController::Checking; }, result))
+            return std::nullopt;
         if (!QTest::qWaitFor([&] { return result->status() == SuccessSendController::NotFound; }, 5000))
             return std::nullopt;
         std::optional<WalletTransRecordEntity> lost;
@@ -976,10 +975,7 @@ private slots:
         HttpUtil::setTimeout(30s);
         auto *result = m_app.f.top<SuccessSendController>();
         QVERIFY(result);
-        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {   // the page's next look-up is set, 2 s on
-            QTRY_VERIFY(m_app.f.clock.waitingFor(result) > 0);
-            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        QVERIFY(lookUpsRunOut(m_app.f.clock, [&] { return result->status() != int(SuccessSendController::Checking); }, result));
         QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
         QCOMPARE(keptVotes().size(), 1);
         const WalletTransRecordEntity kept = keptVotes().first();

@@ -10,6 +10,7 @@
 #include "pages/page_fixture.h"
 #include "pages/token/token_deploy_controller.h"
 #include "pages/wallet_transaction/success_send_controller.h"
+#include "support/look_ups.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
@@ -356,10 +357,7 @@ private slots:
         HttpUtil::setTimeout(30s);
         QPointer<SuccessSendController> page = f.top<SuccessSendController>();
         QVERIFY(page);
-        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            QTRY_COMPARE(f.clock.waiting(), 1);
-            f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        QVERIFY(lookUpsRunOut(f.clock, [&] { return page->status() != int(SuccessSendController::Checking); }, page));
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         QCOMPARE(page->hash(), keptHash);
         const auto kept = PageFixture::keptRecord(keptHash);

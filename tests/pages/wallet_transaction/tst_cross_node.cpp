@@ -12,6 +12,7 @@
 #include "pages/wallet_transaction/success_send_controller.h"
 #include "support/answer_watch.h"
 #include "support/event_turns.h"
+#include "support/look_ups.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
 
@@ -546,10 +547,7 @@ private slots:
         HttpUtil::setTimeout(30s);
         QPointer<SuccessSendController> page = top<SuccessSendController>();
         QVERIFY(page);
-        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            QTRY_COMPARE(m_app.f.clock.waiting(), 1);
-            m_app.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        QVERIFY(lookUpsRunOut(m_app.f.clock, [&] { return page->status() != int(SuccessSendController::Checking); }, page));
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         const QString keptHash = page->hash();
         const auto kept = PageFixture::keptRecord(keptHash);

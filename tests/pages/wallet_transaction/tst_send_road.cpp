@@ -8,6 +8,7 @@
 
 #include "app/translator.h"
 #include "support/answer_watch.h"
+#include "support/look_ups.h"
 #include "support/event_turns.h"
 
 #include "app/global_data_sp.h"
@@ -198,11 +199,8 @@ class tst_SendRoad : public QObject
         auto *page = w.top<SuccessSendController>();
         if (w.navigator.current() != u"/successSend"_s || !page)
             return nullptr;
-        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            if (!QTest::qWaitFor([this] { return w.f.clock.waiting() == 1; }, 10000))
-                return nullptr;
-            w.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        if (!lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page))
+            return nullptr;
         const bool notFound
                 = QTest::qWaitFor([page] { return page->status() == int(SuccessSendController::NotFound); }, 10000);
         return notFound ? page : nullptr;
@@ -218,15 +216,15 @@ class tst_SendRoad : public QObject
         return hash;
     }
 
-    // Alice's TOVC counter on instance 1 read `behind` less than it is
-    // (0: the truth again).
-    bool lagTheCounter(int behind) const
+    // Alice's TOVC counter on instance 1 read `behind` less than it is, for
+    // so many reads (-1: every read; behind 0: the truth again).
+    bool lagTheCounter(int behind, int reads = -1) const
     {
         const Json lag = w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 1},
                                                                   {"address", w.alice.walletAddress.toStdString()},
                                                                   {"token", 1},
                                                                   {"behind", behind},
-                                                                  {"reads", behind > 0 ? -1 : 0}});
+                                                                  {"reads", behind > 0 ? reads : 0}});
         return !lag.is_null();
     }
 
@@ -764,22 +762,41 @@ private slots:
     // result page says the status is unknown and looks the hash up, which
     // the chain knows; the record stays, and nothing invites a second send.
     // Where the explorer is slower than the look-ups, the account's counter
-    // past the transfer's height says the chain took it.
+    // past the transfer's height says the chain took it. A count read below
+    // it may be a node that has not counted it yet: the page goes on
+    // checking, never says "not sent" on it, and follows the transfer once
+    // a read reaches its height; an unreadable counter leaves it unknown.
     void takenTransferWithAnUnsureAnswerIsFollowed_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("lookUpsBehind");   // the explorer and the node's detail miss it so many times
-        QTest::newRow("answer without hash") << u"missingHash"_s << 0;
-        QTest::newRow("HTTP 500") << u"http500"_s << 0;
-        QTest::newRow("not JSON") << u"notJson"_s << 0;
-        QTest::newRow("no flag") << u"noFlag"_s << 0;
+        QTest::addColumn<int>("counterBehind");   // once it left, the counter reads so much less; -1: unreadable
+        QTest::addColumn<int>("counterReads");    // for so many reads
+        QTest::addColumn<int>("status");          // what the page ends on
+        const int sent = SuccessSendController::Sent;
+        const int lookUps = 2 * LostAnswerLookup::kLookUps;
+        QTest::newRow("answer without hash") << u"missingHash"_s << 0 << 0 << 0 << sent;
+        QTest::newRow("HTTP 500") << u"http500"_s << 0 << 0 << 0 << sent;
+        QTest::newRow("not JSON") << u"notJson"_s << 0 << 0 << 0 << sent;
+        QTest::newRow("no flag") << u"noFlag"_s << 0 << 0 << 0 << sent;
         QTest::newRow("answer lost, the explorer slower than the look-ups")
-            << u"lostAnswer"_s << 2 * LostAnswerLookup::kLookUps;
+            << u"lostAnswer"_s << lookUps << 0 << 0 << sent;
+        QTest::newRow("answer lost, the explorer slower, the counter one behind at one read")
+            << u"lostAnswer"_s << lookUps << 1 << 1 << sent;
+        QTest::newRow("answer lost, the explorer slower, the counter one behind for three reads")
+            << u"lostAnswer"_s << lookUps << 1 << 3 << sent;
+        QTest::newRow("answer lost, the explorer slower, the counter two behind at one read")
+            << u"lostAnswer"_s << lookUps << 2 << 1 << sent;
+        QTest::newRow("answer lost, the explorer slower, the counter unreadable")
+            << u"lostAnswer"_s << lookUps << -1 << 0 << int(SuccessSendController::Unknown);
     }
     void takenTransferWithAnUnsureAnswerIsFollowed()
     {
         QFETCH(QString, fault);
         QFETCH(int, lookUpsBehind);
+        QFETCH(int, counterBehind);
+        QFETCH(int, counterReads);
+        QFETCH(int, status);
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.15"_s);
@@ -787,7 +804,10 @@ private slots:
         const qint64 taken = chainTransfers();
         w.f.failureDialogs.clear();
         w.f.notifier.toasts.clear();
-        const auto lagOff = qScopeGuard([this] { w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}}); });
+        const auto lagOff = qScopeGuard([this] {
+            w.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
+            lagTheCounter(0);
+        });
         if (lookUpsBehind > 0)
             QVERIFY(!w.f.chain.admin(u"/admin/lag"_s, {{"lookups", lookUpsBehind}}).is_null());
         const bool lost = fault == u"lostAnswer"_s;
@@ -799,6 +819,11 @@ private slots:
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, extra);
         submit(send);
         HttpUtil::setTimeout(30s);
+        // The form read the counter true; only the page's reads lag.
+        if (counterBehind > 0)
+            QVERIFY(lagTheCounter(counterBehind, counterReads));
+        if (counterBehind < 0)
+            w.f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
         QTRY_COMPARE(chainTransfers(), taken + 1);
         QCOMPARE(w.records(), before + 1);
         QVERIFY(w.f.failureDialogs.isEmpty());
@@ -806,15 +831,12 @@ private slots:
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         auto *result = w.top<SuccessSendController>();
         QVERIFY(result);
-        for (int i = 1; i < LostAnswerLookup::kLookUps && lookUpsBehind > 0; ++i) {
-            // The next look-up is set once one has missed it.
-            QTRY_VERIFY(w.f.clock.waitingFor(result) > 0 || result->status() != int(SuccessSendController::Checking));
-            if (result->status() != int(SuccessSendController::Checking))
-                break;
-            w.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        // The look-ups, then the counter's reads again for as long as they
+        // may lag.
+        if (lookUpsBehind > 0)
+            QVERIFY(lookUpsRunOut(w.f.clock, [result] { return result->status() != int(SuccessSendController::Checking); }, result));
         QTRY_VERIFY(result->status() != int(SuccessSendController::Checking));
-        QCOMPARE(result->status(), int(SuccessSendController::Sent));
+        QCOMPARE(result->status(), status);
         QCOMPARE(w.f.passwordPrompts, 1);
     }
 
@@ -859,9 +881,11 @@ private slots:
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
+        // Late enough for the counter's reads below it to run out first.
+        constexpr int kLateMs = 6000;
         QElapsedTimer sent;
         sent.start();
-        auto *page = sentWithTheAnswerLost(u"0.4"_s, 2500);
+        auto *page = sentWithTheAnswerLost(u"0.4"_s, kLateMs);
         QVERIFY(page);
         for (int lookUp = 1; lookUp < 5; ++lookUp) {
             QTRY_COMPARE(w.f.clock.waiting(), 1);
@@ -870,8 +894,13 @@ private slots:
             QCOMPARE(w.f.clock.waiting(), 1);
             w.f.clock.advance(1);
         }
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        // The counter one below it is read again, 2 s apart, until it has
+        // stayed so for a block's time: only then "not sent".
+        QTRY_COMPARE(w.f.clock.waiting(), 1);
         QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 5);
+        QCOMPARE(page->status(), int(SuccessSendController::Checking));
+        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         if (firstArrivesBefore)
             QTRY_COMPARE(chainTransfers(), taken + 1);
 
@@ -883,7 +912,7 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.records(), before + 1);
         // The first request reaches the node after all: the same mail, refused.
-        QTest::qWait(int(std::max<qint64>(0, 3000 - sent.elapsed())));
+        QTest::qWait(int(std::max<qint64>(0, kLateMs + 500 - sent.elapsed())));
         w.settle();
         QCOMPARE(chainTransfers(), taken + 1);
         w.f.chain.clearFaults();
@@ -932,10 +961,7 @@ private slots:
         auto *page = w.top<SuccessSendController>();
         QVERIFY(page);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
-        for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            QTRY_COMPARE(w.f.clock.waiting(), 1);
-            w.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
+        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
 
