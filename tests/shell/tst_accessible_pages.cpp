@@ -2113,7 +2113,9 @@ private slots:
             return std::any_of(reader->heard.cbegin(), reader->heard.cend(),
                                [&](const QString &said) { return said.endsWith(outcome); });
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 30000);
+        // A lost mail is "not sent" only once the counter stayed below it
+        // for the time the chain takes to make and list a block.
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 75000);
         QCOMPARE(navigator()->current(), u"/successSend"_s);
         // The keyboard is on what the user will press next.
         QTRY_VERIFY2(focused() && focused()->objectName() == next, qPrintable(AccessibleTree::describe(focused())));

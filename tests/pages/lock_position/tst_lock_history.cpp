@@ -209,7 +209,8 @@ private slots:
     }
 
     // The node said yes, but the chain refuses before the height: the user
-    // hears the chain's reason, that nothing was sent, and nothing is stored.
+    // hears the node's reason and that the wallet keeps the mail, whose
+    // record stays for the next tap to judge.
     void chainRefusesBeforeTheHeight()
     {
         QVERIFY(lock(5));
@@ -226,9 +227,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
         QTRY_COMPARE(m_app.f.notifier.toasts.size(), 1);
         const QString told = m_app.f.notifier.toasts.first();
-        QVERIFY2(told.contains(u"unlocks at height"_s) && told.contains(u"nothing was sent"_s), qPrintable(told));
+        // The node's word is not the chain's: the wallet keeps the mail and says so.
+        QVERIFY2(told.contains(u"unlocks at height"_s) && told.contains(u"the wallet keeps it"_s), qPrintable(told));
         QCOMPARE(m_app.current(), u"/lockHistory"_s);
-        QCOMPARE(m_app.records(11).size(), 0);
+        QCOMPARE(m_app.records(11).size(), 1);
     }
 
     // The own tab never shows addresses; the all-locks tab shows them and
