@@ -414,6 +414,7 @@ private slots:
         put(u"0xsettled"_s, WalletTransRecordEntity::Settled, {});
         put(u"0xvoid"_s, WalletTransRecordEntity::Void, {});
         put(u"0xelsewhere"_s, WalletTransRecordEntity::Open, u"a network not in use"_s);
+        QVERIFY(AnswerWatch::waitForQuiet());   // the cases before may still be looking theirs up
         w.f.chain.clearRequests();
         auto *records = openRecords(me);
         QVERIFY(records);
