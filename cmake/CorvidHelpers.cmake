@@ -3,60 +3,6 @@ function(corvid_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# Precompiled headers: the standard and Qt Core headers nearly every
-# translation unit includes are compiled once per set and shared by all
-# targets (REUSE_FROM). Kept small on purpose: GCC instantiates a precompiled
-# header's pending templates again in every unit, so Qt's heavy module headers
-# (Quick, QML engine, Network, JSON) cost a unit that does not include them
-# more than they save one that does. Two sets: precompiled_core.h for the
-# libraries below the UI, and precompiled_ui.h (with the QML registration
-# macros) for the UI, the screens, the tests and the benchmarks, once more with
-# QT_FORCE_ASSERTS for the screen areas (Qt's headers read it). Only GCC: it
-# falls back to the plain headers where a macro differs, while clang (the
-# fuzzing tree) refuses the whole unit.
-function(corvid_define_precompiled_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
-  endif()
-  corvid_precompiled_set(corvid_pch_core precompiled_core.h)
-  corvid_precompiled_set(corvid_pch_ui precompiled_ui.h)
-  corvid_precompiled_set(corvid_pch_ui_asserts precompiled_ui.h QT_FORCE_ASSERTS)
-endfunction()
-
-# corvid_precompiled_set(<target> <header> [<definition>...]): a target that
-# only precompiles <header> (under cmake/). GCC takes a precompiled header
-# only where every macro it was made with is defined alike, so it is made
-# with Qt Core's settings alone, which every user has (each Qt module's
-# QT_<MODULE>_LIB would shut out the targets that do not link it); the
-# module headers are found below Qt's include root.
-function(corvid_precompiled_set target header)
-  set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header of ${header}.\n")
-  add_library(${target} OBJECT ${source})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${target} PRIVATE Qt6::Core)
-  target_compile_definitions(${target} PRIVATE ${ARGN})
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
-  corvid_warnings(${target})
-endfunction()
-
-# corvid_precompiled_headers(<target> [UI] [FORCE_ASSERTS])
-# <target> uses the shared precompiled headers: the lower layers' set, or
-# with UI the UI's (FORCE_ASSERTS: for a target compiled with QT_FORCE_ASSERTS).
-function(corvid_precompiled_headers target)
-  cmake_parse_arguments(ARG "UI;FORCE_ASSERTS" "" "" ${ARGN})
-  if(ARG_FORCE_ASSERTS)
-    set(set corvid_pch_ui_asserts)
-  elseif(ARG_UI)
-    set(set corvid_pch_ui)
-  else()
-    set(set corvid_pch_core)
-  endif()
-  if(TARGET ${set})
-    target_precompile_headers(${target} REUSE_FROM ${set})
-  endif()
-endfunction()
-
 # corvid_refuse_includes(<dir> MATCHING <regex> [EXCEPT <regex>] WHY <text> [FILES <glob>...])
 # Stops the configuration when a .cpp/.h (or the FILES globs) below <dir> has
 # a line that matches MATCHING and not EXCEPT: a layer that reaches up.
@@ -87,7 +33,6 @@ function(corvid_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   corvid_warnings(${name})
-  corvid_precompiled_headers(${name})
 endfunction()
 
 # corvid_add_test(<name> SOURCES ... [LIBS ...] [ENV ...] [TIMEOUT s] [WRAPPER cmd ...])
@@ -108,7 +53,6 @@ function(corvid_add_test name)
     CORVID_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CORVID_RUNTIME_DIR="${CORVID_RUNTIME_DIR}")
   corvid_warnings(${name})
-  corvid_precompiled_headers(${name} UI)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   if(NOT ARG_TIMEOUT)
@@ -182,16 +126,16 @@ function(corvid_subsystem name)
 endfunction()
 
 # corvid_qml_module(<target> URI <uri> QML_DIR <dir> [SOURCE_DIR <dir>]
-#                   [EXCLUDE <regex>...] [LIBS ...] [STANDALONE] [FORCE_ASSERTS])
+#                   [EXCLUDE <regex>...] [LIBS ...] [STANDALONE])
 # One static QML module: the C++ of SOURCE_DIR (every .cpp/.h below it) and the
 # .qml/.js files of QML_DIR (top level: those are the module's types; a file
 # with "pragma Singleton" is a singleton) together.
 # The module's plugin is recorded so that the executable and the QML tests
 # import every module with one generated header (corvid_qml_plugins.h); a
 # STANDALONE module is left out of that list (only what links it imports it)
-# and is linted all the same. FORCE_ASSERTS keeps Qt's assertions on in its C++.
+# and is linted all the same.
 function(corvid_qml_module target)
-  cmake_parse_arguments(ARG "STANDALONE;FORCE_ASSERTS" "URI;QML_DIR;SOURCE_DIR" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "URI;QML_DIR;SOURCE_DIR" "LIBS;EXCLUDE" ${ARGN})
   set(cpp_sources)
   if(ARG_SOURCE_DIR)
     file(GLOB_RECURSE cpp_sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.cpp ${ARG_SOURCE_DIR}/*.h)
@@ -227,12 +171,6 @@ function(corvid_qml_module target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${ARG_LIBS})
   corvid_warnings(${target})
-  set(pch_set UI)
-  if(ARG_FORCE_ASSERTS)
-    target_compile_definitions(${target} PRIVATE QT_FORCE_ASSERTS)
-    set(pch_set FORCE_ASSERTS)
-  endif()
-  corvid_precompiled_headers(${target} ${pch_set})
   corvid_autogen_follows_glob(${target} "${cpp_sources}")
   set_target_properties(${target} PROPERTIES CORVID_QML_FILES "${qml_files}" CORVID_QML_DIR ${ARG_QML_DIR})
   if(ARG_STANDALONE)
@@ -261,11 +199,11 @@ function(corvid_page_area area)
     URI Corvid.${camel}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/src/pages/${area}
     QML_DIR ${PROJECT_SOURCE_DIR}/qml/pages/${area}
-    LIBS corvid_kit corvid_state corvid_ui corvid_screens corvid_flows corvid_app corvid_core ${ARG_LIBS}
-    # Qt's assertions stay on in the controllers, release builds too: Qt 6.4
-    # checks there that a continuation's context still exists, which a screen
-    # closed during its service call breaks, and each area's tests close one so.
-    FORCE_ASSERTS)
+    LIBS corvid_kit corvid_state corvid_ui corvid_screens corvid_flows corvid_app corvid_core ${ARG_LIBS})
+  # Qt's assertions stay on in the controllers, release builds too: Qt 6.4
+  # checks there that a continuation's context still exists, which a screen
+  # closed during its service call breaks, and each area's tests close one so.
+  target_compile_definitions(corvid_page_${area} PRIVATE QT_FORCE_ASSERTS)
 endfunction()
 
 # corvid_qml_imports(<name>)
