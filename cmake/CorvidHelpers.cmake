@@ -52,6 +52,9 @@ function(corvid_add_test name)
   target_compile_definitions(${name} PRIVATE
     CORVID_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     CORVID_RUNTIME_DIR="${CORVID_RUNTIME_DIR}")
+  # A test's own code only drives the libraries it tests, which are built
+  # optimised: unoptimised, it compiles in about half the time.
+  target_compile_options(${name} PRIVATE -O0)
   corvid_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
