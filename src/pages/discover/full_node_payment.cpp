@@ -1,5 +1,6 @@
 #include "pages/discover/full_node_payment.h"
 
+#include "app/clock.h"
 #include "app/notifier.h"
 #include "core/async.h"
 #include "net/apis.h"
@@ -205,13 +206,36 @@ void FullNodePayment::noteFirstPaid(const PageController &screen, const QString 
     notePaid(screen, kFirstPaymentType, forBeneficiary(beneficiary, FullNodeKinds::projectOf(kindCode)));
 }
 
+namespace {
+
+// A count below the kept mail may be a node that has not counted it yet:
+// it is read again until it has stayed below long enough to mean something,
+// and a read at or past the height meanwhile decides.
+QFuture<MailResend::Reach> sureStanding(PageController *screen, const WalletTransRecordEntity &record)
+{
+    Clock *clock = screen->services().clock;
+    return Async::on(screen, MailResend::standing(screen, *screen->services().store, *clock, record))
+        .then([screen, clock, record](const MailResend::Reach &reach) {
+            if (!reach.below() || reach.staysBelow())
+                return QtFuture::makeReadyFuture(reach);
+            return Async::on(screen, clock->delay(LostAnswerLookup::kDelayMs, screen))
+                .then([screen, record] { return sureStanding(screen, record); })
+                .unwrap()
+                .future();
+        })
+        .unwrap()
+        .future();
+}
+
+}
+
 QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,
                                                              const Json &subject)
 {
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    return Async::on(&screen, MailResend::standing(&screen, *screen.services().store, *screen.services().clock, *record))
+    return Async::on(&screen, sureStanding(&screen, *record))
         .then([record, services = &screen.services()](const MailResend::Reach &reach) {
             KeptMail kept;
             kept.hash = record->hash;

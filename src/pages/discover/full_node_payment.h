@@ -95,7 +95,7 @@ struct FullNodePayment
         enum Reach {
             None,       // no payment kept that may still land
             Taken,      // the counter is at or past its height: on its way (or settled)
-            NotTaken,   // below it: the chain never took it, a tap sends it again
+            NotTaken,   // below it, and still so when read again: the chain never took it, a tap sends it again
             Unknown,    // the counter could not be read, or reads behind it with nobody showing it
         };
         Reach reach = None;

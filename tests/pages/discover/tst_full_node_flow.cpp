@@ -2628,6 +2628,47 @@ private slots:
         QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
     }
 
+    // The wallet ends while the answer to a payment the chain took is lost
+    // and nobody shows it yet: step 2 opened afresh reads the counter one
+    // behind once. That one read does not make the payment "waiting to be
+    // sent": the counter is read again and the step follows the payment.
+    void keptMailReadOneBehindOnceIsFollowed()
+    {
+        const QString me = w.alice.walletAddress;
+        const qint64 heights = w.counter(4, 40);
+        QVERIFY(w.lag(1000));   // the explorer and the node's detail do not show it
+        auto *second = openSecond();
+        QVERIFY(second);
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"lostAnswer"_s, {{"delayMs", 1500}, {"times", 1}, {"taken", true}});
+        HttpUtil::setTimeout(500ms);
+        w.f.passwordEntries << CoreFixture::kPassword;
+        second->nextAction();
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        HttpUtil::setTimeout(30s);
+        const QString kept = w.newestHash(6);
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(w.counter(4, 40), heights + 1);
+        // A new process, before the look-ups decided anything.
+        QPointer<ApplyFullNodeSecondController> gone = second;
+        QVERIFY(w.navigator().replaceAll(u"/applyFullNodeFirst"_s));
+        PageFixture::settle();
+        QTRY_VERIFY(gone.isNull());
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+        QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 40},
+                                                          {"behind", 1}, {"reads", 1}})
+                         .is_null());
+
+        auto *fresh = openSecond();
+        QVERIFY(fresh);
+        QSignalSpy unsent(fresh, SIGNAL(waitsToBeSentChanged()));
+        QVERIFY(lookUpsRunOut(w.f.clock, [fresh] { return fresh->property("onItsWay").toBool(); }, fresh));
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(unsent.size(), 0);
+        QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
+        QCOMPARE(w.counter(4, 40), heights + 1);
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+    }
+
     // The wallet ends while a second payment's answer is lost and the mail
     // never taken: step 4 opened afresh says it waits to be sent again, not
     // on its way; its tap sends the kept mail as signed (the referrer it

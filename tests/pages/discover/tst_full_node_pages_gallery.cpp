@@ -5,6 +5,7 @@
 
 #include "full_node_world.h"
 #include "support/gallery.h"
+#include "support/look_ups.h"
 
 #include "pages/discover/apply_full_node_fifth_controller.h"
 #include "pages/discover/apply_full_node_first_controller.h"
@@ -210,9 +211,12 @@ private:
             QTRY_VERIFY(second->canGoNext() && (shot.record == Record::None || second->isPaid()));
         else if (auto *third = qobject_cast<ApplyFullNodeThirdController *>(controller))
             QTRY_VERIFY(third->checkCount() > 0 && (shot.record == Record::None || third->checkStatus() == 1));
-        else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller))
-            QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s
-                        && (shot.before == Before::Nothing || shot.before == Before::LookupRefused || fourth->waitsToBeSent()));
+        else if (auto *fourth = qobject_cast<ApplyFullNodeFourthController *>(controller)) {
+            // A kept payment waits to be sent once the counter has stayed below it.
+            if (shot.before != Before::Nothing && shot.before != Before::LookupRefused)
+                QVERIFY(lookUpsRunOut(w.f.clock, [fourth] { return fourth->waitsToBeSent(); }, fourth));
+            QTRY_VERIFY(fourth->requiredUnits() > BigInteger(0) && fourth->gasText() != u"0.0 TOVC"_s);
+        }
         else if (auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller))
             QTRY_VERIFY(fifth->gasLoaded()
                         && (shot.record != Record::Active || fifth->stateKey() == u"already_activated"_s));

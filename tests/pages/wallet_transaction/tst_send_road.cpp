@@ -73,7 +73,7 @@ class tst_SendRoad : public QObject
         QVERIFY(list->isPolling());
         // The view hears of the settled row as a changed row, not a new list.
         QSignalSpy changed(&list->rows(0), &QAbstractItemModel::dataChanged);
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(nextLookSet(list));
         w.f.clock.advance(2000);
         QTRY_COMPARE_WITH_TIMEOUT(list->rows(0).at(0).status, std::optional<qint64>(1), 10000);
         QCOMPARE(changed.size(), 1);
@@ -88,12 +88,25 @@ class tst_SendRoad : public QObject
         QCOMPARE(kept->takenSeen, qint64(1));
     }
 
-    // Lets the pending row's watch run its 60 s on the fake clock, one
-    // lookup every 2 s.
-    void waitOutTheWatch()
+    // A watch of the page (the list's pending row, the home's payment) has
+    // its next look set on the fake clock, whatever else waits beside it.
+    bool nextLookSet(const QObject *page) const
+    {
+        return QTest::qWaitFor(
+                [this, page] {
+                    const auto watches = page->findChildren<PendingPolling *>();
+                    return std::any_of(watches.cbegin(), watches.cend(),
+                                       [this](const PendingPolling *watch) { return w.f.clock.waitingFor(watch) > 0; });
+                },
+                10000);
+    }
+
+    // Lets the page's watch run its 60 s on the fake clock, one lookup
+    // every 2 s.
+    void waitOutTheWatch(const QObject *page)
     {
         for (int second = 0; second < 60; second += 2) {
-            QVERIFY(QTest::qWaitFor([this] { return w.f.clock.waiting() == 1; }, 10000));
+            QVERIFY(nextLookSet(page));
             w.f.clock.advance(PendingPolling::kPollDelayMs);
         }
     }
@@ -185,6 +198,14 @@ class tst_SendRoad : public QObject
     qint64 chainTransfers() const
     {
         return w.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
+    }
+
+    // The chain's count of transfers as its next request finds it: a node's
+    // pool lets a held mail go only when it is asked something.
+    qint64 transfersAfterARequest() const
+    {
+        DevnetProcess::call(w.f.chain.base("scan") + u"/api/v1/getLastBlockHeight"_s, nullptr);
+        return chainTransfers();
     }
 
     // Sends the filled form with the broadcast meeting `fault` under a short
@@ -532,7 +553,7 @@ private slots:
         const QString before = tovc();
 
         QVERIFY(paidOneFromTheHome(home));
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the home looks at the transfer again in 2 s
+        QVERIFY(nextLookSet(home));   // the home looks at the transfer again in 2 s
         QCOMPARE(tovc(), before);
         w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
         w.f.clock.advance(PendingPolling::kPollDelayMs);
@@ -542,8 +563,8 @@ private slots:
         // following, at a slower pace, and shows the payment once settled.
         const QString second = tovc();
         QVERIFY(paidOneFromTheHome(home));
-        waitOutTheWatch();
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        waitOutTheWatch(home);
+        QVERIFY(nextLookSet(home));
         QCOMPARE(tovc(), second);
         w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
         w.f.clock.advance(PaymentFollower::kSlowPollMs);
@@ -551,7 +572,7 @@ private slots:
 
         // Another one, and the home closes before the chain settles it.
         QVERIFY(paidOneFromTheHome(home));
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(nextLookSet(home));
         QVERIFY(openSend());   // in place of the main page
         QCOMPARE(w.f.clock.waiting(), 0);
     }
@@ -574,7 +595,7 @@ private slots:
         QCOMPARE(list->rows(0).at(0).blockHeight, std::optional<qint64>(0));
         // A failed lookup does not end the watch either.
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s, {{"times", 3}});
-        waitOutTheWatch();
+        waitOutTheWatch(list);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(!list->isPolling());
@@ -596,7 +617,7 @@ private slots:
         QFETCH(int, rowsLeft);
         WalletTransactionController *list = openWithPendingRow(blockHeight);
         QVERIFY(list);
-        waitOutTheWatch();
+        waitOutTheWatch(list);
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(!list->isPolling());
@@ -609,7 +630,7 @@ private slots:
         w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array()}});
         WalletTransactionController *list = openWithPendingRow(std::nullopt);
         QVERIFY(list);
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(nextLookSet(list));
         list->refreshData(0);
         QTRY_VERIFY(list->list(0)->isLoaded());
         QCOMPARE(list->rows(0).count(), 0);
@@ -850,11 +871,11 @@ private slots:
         QVERIFY(result);
         // The chain takes it only once the delayed request is through: the
         // first lookups miss it, a later one finds it.
-        QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) == 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(chainTransfers() > taken, 10000);
         for (int i = 0; i < LostAnswerLookup::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
             w.f.clock.advance(LostAnswerLookup::kDelayMs);
-            QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waiting() == 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) == 1, 10000);
         }
         QCOMPARE(result->status(), int(SuccessSendController::Sent));
         // Kept from the signing on: the answer never told whether it left.
@@ -888,15 +909,15 @@ private slots:
         auto *page = sentWithTheAnswerLost(u"0.4"_s, kLateMs);
         QVERIFY(page);
         for (int lookUp = 1; lookUp < 5; ++lookUp) {
-            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
             w.f.clock.advance(1999);
             QCOMPARE(page->status(), int(SuccessSendController::Checking));
-            QCOMPARE(w.f.clock.waiting(), 1);
+            QCOMPARE(w.f.clock.waitingFor(page), 1);
             w.f.clock.advance(1);
         }
         // The counter one below it is read again, 2 s apart, until it has
         // stayed so for a block's time: only then "not sent".
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
         QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 5);
         QCOMPARE(page->status(), int(SuccessSendController::Checking));
         QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
@@ -936,7 +957,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QTRY_COMPARE(page->status(), int(SuccessSendController::Unknown));
-        QCOMPARE(w.f.clock.waiting(), 0);
+        QCOMPARE(w.f.clock.waitingFor(page), 0);
         w.f.chain.clearRequests();
         page->resendAction();
         w.settle();
@@ -989,7 +1010,7 @@ private slots:
              {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xnothing"_s}))}});
         QVERIFY(page);
         for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
             QCOMPARE(page->status(), int(SuccessSendController::Checking));
             w.f.clock.advance(LostAnswerLookup::kDelayMs);
         }
@@ -1019,9 +1040,10 @@ private slots:
         fill(send, u"0.55"_s);
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
-        QElapsedTimer held;
-        held.start();
         QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", kHeldMs}, {"times", 1}}).is_null());
+        // The counter answers slowly before the broadcast: the pool's time
+        // starts when the mail reaches the node, not when the test began.
+        w.f.chain.fault(u"account.getTxHeight"_s, u"delay"_s, {{"delayMs", 400}, {"times", 1}});
         QPointer<SuccessSendController> page
                 = sentAndNotFound(send, fault, {{"times", 1}, {"taken", true}, {"delayMs", 1500}});
         QVERIFY(page);
@@ -1040,10 +1062,8 @@ private slots:
         QCOMPARE(w.records(), before + 1);
         QCOMPARE(PageFixture::recordFate(page->hash()), qint64(WalletTransRecordEntity::Open));
 
-        // The pool lets it go at the next request after its time.
-        QTest::qWait(int(std::max<qint64>(0, kHeldMs + 200 - held.elapsed())));
-        DevnetProcess::call(w.f.chain.base("scan") + u"/api/v1/getLastBlockHeight"_s, nullptr);
-        QTRY_COMPARE(chainTransfers(), taken + 1);
+        // The pool lets it go at the first request after its time.
+        QTRY_COMPARE_WITH_TIMEOUT(transfersAfterARequest(), taken + 1, kHeldMs + 10000);
         // The user goes back to the list: nothing else leaves.
         page->mainAction();
         w.settle();
