@@ -35,7 +35,7 @@ QFuture<Found> firstUnsettled(QObject *context, DBUtil *store, const Clock *cloc
     };
     return Async::on(context, MailResend::standing(context, *store, *clock, record))
         .then([context, store, record, next, named](const MailResend::Reach &reach) {
-            if (reach.below() && !reach.staysBelow())
+            if (reach.mayLag())
                 return named(Standing::ReadsBehind);
             switch (reach.standing) {
             case MailResend::Standing::NotTaken:

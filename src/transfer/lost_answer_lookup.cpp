@@ -47,7 +47,7 @@ QFuture<Verdict> byCounter(QObject *context, Clock *clock, const QString &hash)
         return ready(Verdict::NotFound);
     return Async::on(context, MailResend::standing(context, store, *clock, **record))
         .then([context, clock, hash](const MailResend::Reach &reach) {
-            if (!reach.below() || reach.staysBelow())
+            if (!reach.mayLag())
                 return ready(verdictOf(reach.standing));
             return Async::on(context, clock->delay(LostAnswerLookup::kDelayMs, context))
                 .then([context, clock, hash] { return lookUp(context, clock, hash, 1); })

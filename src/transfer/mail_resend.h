@@ -51,6 +51,9 @@ struct MailResend
         // counted it yet reads so too): read again, it must stay below for
         // RepeatGuard::kBlockMadeAndListedMs before anything follows from it.
         bool staysBelow() const;
+        // Below it, but not yet for long: read again before anything is
+        // said or done about it.
+        bool mayLag() const { return below() && !staysBelow(); }
     };
 
     enum class Result {

@@ -216,7 +216,7 @@ QFuture<MailResend::Reach> sureStanding(PageController *screen, const WalletTran
     Clock *clock = screen->services().clock;
     return Async::on(screen, MailResend::standing(screen, *screen->services().store, *clock, record))
         .then([screen, clock, record](const MailResend::Reach &reach) {
-            if (!reach.below() || reach.staysBelow())
+            if (!reach.mayLag())
                 return QtFuture::makeReadyFuture(reach);
             return Async::on(screen, clock->delay(LostAnswerLookup::kDelayMs, screen))
                 .then([screen, record] { return sureStanding(screen, record); })
