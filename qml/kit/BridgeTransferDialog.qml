@@ -23,10 +23,9 @@ DialogFrame {
     property string feeText
     property string fiatFeeText
     property string txContext
-    // The same purchase kept from before: its hash, "taken", "notTaken" or
-    // "unknown", and the wallet's words on it; empty when there is none.
+    // The same purchase kept from before: its hash and the wallet's words
+    // on it; empty when there is none.
     property string earlierHash
-    property string earlierStanding
     property string earlierNote
 
     Accessible.name: Tr.t("authorize_transfer")

@@ -624,63 +624,32 @@ void PageBridge::transfer(const Record &entity, const QUrl &origin)
     ScreenContext *screen = m_screen.get();
     ScreenContext::BusyHold busy = screen->holdBusy();
     const qint64 instance = *entity->instanceId;
-    const QString subject = KeptPageTransfer::subjectOf(origin, text(entity->toAddress), entity->tokenId.value_or(0),
-                                                        TypedAmount::unitsOf(*amount.coins()));
+    const Json subject = KeptPageTransfer::subjectOf(origin, text(entity->toAddress), entity->tokenId.value_or(0),
+                                                     TypedAmount::unitsOf(*amount.coins()));
     Async::on(screen, m_fee->reload(instance))
-        .then([this, screen, entity, amount, origin, busy, turn, instance, payer, subject](bool feeCame) mutable {
+        .then([this, entity, amount, origin, busy, turn, instance, payer, subject](bool feeCame) mutable {
+            busy.reset();
             if (!feeCame) {
-                busy.reset();
                 turn->done();
-                return QtFuture::makeReadyFuture();   // the service client has told the user
+                return;   // the service client has told the user
             }
             // The same purchase asked for again (a page told "status
-            // unknown" retries): the dialog names the one kept, with what
-            // the chain says of it.
-            return Async::on(screen, KeptPageTransfer::find(screen, *m_services.store, *m_services.clock, instance,
-                                                            payer, subject))
-                .then([this, entity, amount, origin, busy = std::move(busy), turn,
-                       subject](const std::optional<KeptPageTransfer> &kept) mutable {
-                    busy.reset();
-                    if (kept && kept->standing == KeptPageTransfer::Standing::ReadsBehind) {
-                        // The chain may not have counted the kept one yet: as
-                        // the road does, nothing is asked nor signed until the
-                        // count stays so, and the page follows the kept hash.
-                        turn->done();
-                        const QVariantList hash{kept->record.hash};
-                        toastKey(u"transaction_chain_reads_behind"_s, hash);
-                        replyTransfer(origin, false, tr(u"transaction_chain_reads_behind"_s, hash), hash.first().toString(), 1);
-                        return;
-                    }
-                    confirmTransfer(entity, amount, m_fee->units(), origin, turn, {subject, kept});
-                })
-                .future();
-        })
-        .unwrap();
+            // unknown" retries): the dialog names the one kept, and the
+            // road sends it again rather than paying twice.
+            const auto kept = KeptPageTransfer::find(*m_services.store, instance, payer, subject);
+            confirmTransfer(entity, amount, m_fee->units(), origin, turn, {subject, kept});
+        });
 }
 
-QVariantMap PageBridge::earlierTransferProperties(const std::optional<KeptPageTransfer> &kept) const
+QVariantMap PageBridge::earlierTransferProperties(const std::optional<WalletTransRecordEntity> &kept) const
 {
     if (!kept)
         return {};
-    const auto [standing, key] = [&kept]() -> std::pair<QString, QString> {
-        switch (kept->standing) {
-        case KeptPageTransfer::Standing::Taken:
-            return {u"taken"_s, u"bridge_transfer_earlier_taken"_s};
-        case KeptPageTransfer::Standing::NotTaken:
-            return {u"notTaken"_s, u"bridge_transfer_earlier_not_taken"_s};
-        case KeptPageTransfer::Standing::Behind:
-            return {u"behind"_s, u"bridge_transfer_earlier_behind"_s};
-        case KeptPageTransfer::Standing::Unknown:
-        case KeptPageTransfer::Standing::ReadsBehind:
-            break;
-        }
-        return {u"unknown"_s, u"bridge_transfer_earlier_unknown"_s};
-    }();
-    const qint64 sentMsAgo = m_services.clock->now().toMSecsSinceEpoch() - kept->record.sentAtMs;
-    const QString hash = kept->record.hash;
+    const qint64 sentMsAgo = m_services.clock->now().toMSecsSinceEpoch() - kept->sentAtMs;
+    const QString hash = kept->hash;
     return {{u"earlierHash"_s, hash},
-            {u"earlierStanding"_s, standing},
-            {u"earlierNote"_s, tr(key, {hash, TimeUtil::largestUnit(std::max<qint64>(1, sentMsAgo / 1000))})}};
+            {u"earlierNote"_s, tr(u"bridge_transfer_earlier_kept"_s,
+                                  {hash, TimeUtil::largestUnit(std::max<qint64>(1, sentMsAgo / 1000))})}};
 }
 
 void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,
@@ -698,16 +667,9 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
         {u"fiatFeeText"_s, m_fee->fiatText()},
         {u"txContext"_s, text(entity->txContext)}};
     properties.insert(earlierTransferProperties(earlier.kept));
-    // Unless the chain has taken the kept one, the new mail takes its
-    // height: the chain takes one of the two at most. Taken, the user
-    // confirms paying again knowing it.
-    std::optional<ScreenContext::Replacing> replacing;
-    if (earlier.kept && earlier.kept->standing != KeptPageTransfer::Standing::Taken)
-        replacing = ScreenContext::Replacing{earlier.kept->record.id, earlier.kept->record.height};
     ScreenContext *screen = m_screen.get();
     Async::on(screen, openDialog(kTransferDialog, properties, origin))
-        .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn, subject = earlier.subject,
-               replacing](bool ok) {
+        .then([this, screen, entity, amount = *typed.coins(), gas, origin, turn, subject = earlier.subject](bool ok) {
             if (!ok) {
                 turn->done();
                 noteUserRefusal(origin);
@@ -743,8 +705,14 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                                                            .tokenId = intent.token,
                                                            .subject = subject};
             intent.pending = TransactionIntent::PendingStyle::None;
-            // Read as the road starts: nothing of it is left for another transfer.
-            screen->setReplacing(replacing);
+            // One purchase of the payer is paid once: a kept one that stands
+            // goes again as it was signed, or the user is asked.
+            RepeatGuard guard;
+            guard.tansType = KeptPageTransfer::kTansType;
+            guard.instanceId = intent.instance;
+            guard.subject = subject;
+            guard.senderOnly = true;
+            intent.repeat = guard;
             return Async::on(screen, TransactionRoad::travel(*screen, std::move(intent)))
                 .then([this, screen, origin, turn](const TransactionOutcome &outcome) {
                     turn->done();
@@ -762,8 +730,8 @@ void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed,
                         replyCancel(origin);
                         return;
                     case TransactionOutcome::Repeated:
-                        // Its mail took the kept one's place and the chain
-                        // refused it: the page follows the kept hash.
+                        // The kept one went again, is on its way, or holds
+                        // the new one's place: the page follows the kept hash.
                         OutcomePresenter::present(*screen, outcome, {});
                         replyTransfer(origin, false, tr(u"status_unknown"_s), outcome.hash, 1);
                         return;

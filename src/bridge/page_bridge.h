@@ -146,14 +146,14 @@ private:
     // The same purchase kept from before, if any, and what it is kept under.
     struct Earlier
     {
-        QString subject;
-        std::optional<KeptPageTransfer> kept;
+        Json subject;
+        std::optional<WalletTransRecordEntity> kept;
     };
     // The dialog shows the amount read once, exactly; that amount is signed.
     void confirmTransfer(const Record &entity, const TypedAmount &amount, qint64 gas, const QUrl &origin,
                          const TurnHold &turn, const Earlier &earlier);
-    // What the dialog says of a kept transfer: its hash, its age, and whether the chain took it.
-    QVariantMap earlierTransferProperties(const std::optional<KeptPageTransfer> &kept) const;
+    // What the dialog says of a kept transfer: its hash and its age.
+    QVariantMap earlierTransferProperties(const std::optional<WalletTransRecordEntity> &kept) const;
     void makeWallet(bool restore, const Record &entity, const QUrl &origin);
     void storeWallet(bool restore, const QString &derived, const QString &words, const WalletConnectEntity &entity,
                      const QUrl &origin);

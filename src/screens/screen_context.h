@@ -33,20 +33,6 @@ public:
     // The loading view the same way (work a page starts while it opens).
     BusyHold holdLoadingView() const;
 
-    // The kept record of a transaction the screen sends anew (its mail will
-    // not land as it stands), the height its verdict judged free for the
-    // new one, and whether the kept one counts no more once the new one has
-    // left (the user chose to pay again after it). The transaction road
-    // reads and clears it.
-    struct Replacing
-    {
-        qint64 recordId = 0;
-        qint64 height = 0;
-        bool setsAside = false;
-    };
-    std::optional<Replacing> replacing() const { return m_replacing; }
-    void setReplacing(std::optional<Replacing> replacing) { m_replacing = replacing; }
-
 signals:
     void closedChanged();
 
@@ -58,5 +44,4 @@ protected:
 private:
     PageServices m_services;
     bool m_closed = false;
-    std::optional<Replacing> m_replacing;
 };

@@ -184,8 +184,6 @@ public:
     // When a record's mail was first sent (milliseconds), for one kept
     // without it.
     StoreResult<void> setTransRecordSentAt(qint64 id, qint64 sentAtMs);
-    // The wallet saw the counter at or past the record's height.
-    StoreResult<void> setTransRecordTakenSeen(qint64 id);
     // When the wallet first saw the record settled, by the chain's height.
     StoreResult<void> setTransRecordSettledHeight(qint64 id, qint64 settledHeight);
     // What the record's payment is for, as the subject's text.

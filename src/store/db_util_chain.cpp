@@ -227,11 +227,6 @@ StoreResult<void> DBUtil::setTransRecordSentAt(qint64 id, qint64 sentAtMs)
     return updateById<TransRecord>(id, [&](TransRecord &row) { row.sentAtMs = sentAtMs; });
 }
 
-StoreResult<void> DBUtil::setTransRecordTakenSeen(qint64 id)
-{
-    return updateById<TransRecord>(id, [](TransRecord &row) { row.takenSeen = 1; });
-}
-
 StoreResult<void> DBUtil::setTransRecordSettledHeight(qint64 id, qint64 settledHeight)
 {
     return updateById<TransRecord>(id, [&](TransRecord &row) { row.settledHeight = settledHeight; });

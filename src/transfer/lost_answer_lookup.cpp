@@ -4,55 +4,71 @@
 #include "core/async.h"
 #include "net/apis.h"
 #include "store/db_util.h"
-#include "transfer/mail_resend.h"
+#include "transfer/chain_readings.h"
 #include "transfer/settled_records.h"
+
+#include <memory>
 
 namespace {
 
 using Verdict = LostAnswerLookup::Verdict;
+using Record = WalletTransRecordEntity;
 
 QFuture<Verdict> ready(Verdict verdict)
 {
     return QtFuture::makeReadyFuture(verdict);
 }
 
-QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int left);
-
-Verdict verdictOf(MailResend::Standing standing)
+// Where the chain reads, for a kept mail nobody shows.
+Verdict byCount(const Record &record, const std::optional<qint64> &count)
 {
-    switch (standing) {
-    case MailResend::Standing::Taken:
-        return Verdict::Known;
-    case MailResend::Standing::NotTaken:
-    case MailResend::Standing::Displaced:
-        return Verdict::NotFound;
-    case MailResend::Standing::Behind:
-    case MailResend::Standing::Unknown:
-        break;
-    }
-    return Verdict::Unknown;
+    if (!count)
+        return Verdict::Unknown;
+    if (*count >= record.height)
+        return Verdict::Counted;
+    return *count == record.height - 1 ? Verdict::NotTaken : Verdict::Behind;
 }
 
-// The explorer kept answering that it has no such transaction: the kept
-// mail's counter says whether the chain took it. A count below its height
-// may be a node that has not counted it yet: the hash is looked up again
-// until the count has stayed below long enough to mean something, and a
-// read at or past the height meanwhile follows it. A record kept before
-// mails were has nothing to read: the explorer's word stands.
-QFuture<Verdict> byCounter(QObject *context, Clock *clock, const QString &hash)
+QFuture<Verdict> rivals(QObject *context, std::shared_ptr<NodeReadings> readings, const Record &record,
+                        QList<Record> others)
+{
+    if (others.isEmpty())
+        return Async::on(context, readings->count(record))
+            .then([readings, record](const std::optional<qint64> &count) { return byCount(record, count); })
+            .future();
+    const Record rival = others.takeFirst();
+    return Async::on(context, readings->shown(rival))
+        .then([context, readings, record, others](const ChainReadings::Shown &shown) {
+            if (!shown.row)
+                return rivals(context, readings, record, others);
+            SettledRecords::seen(DBUtil::instance(), *shown.row);   // sets this one aside
+            return ready(Verdict::Ended);
+        })
+        .unwrap()
+        .future();
+}
+
+// The explorer kept answering that it has no such transaction: the rest of
+// the chain's word, then its count. A record kept before mails were has
+// nothing more to read: the explorer's word stands.
+QFuture<Verdict> byChain(QObject *context, const QString &hash)
 {
     DBUtil &store = DBUtil::instance();
-    const auto record = store.findTransRecordByHash(hash);
-    if (!record || !record->has_value() || !(*record)->hasMail())
-        return ready(Verdict::NotFound);
-    return Async::on(context, MailResend::standing(context, store, *clock, **record))
-        .then([context, clock, hash](const MailResend::Reach &reach) {
-            if (!reach.mayLag())
-                return ready(verdictOf(reach.standing));
-            return Async::on(context, clock->delay(LostAnswerLookup::kDelayMs, context))
-                .then([context, clock, hash] { return lookUp(context, clock, hash, 1); })
-                .unwrap()
-                .future();
+    const auto found = store.findTransRecordByHash(hash);
+    if (!found || !found->has_value() || !(*found)->hasMail())
+        return ready(Verdict::Ended);
+    const Record record = **found;
+    if (record.fate != Record::Open)
+        return ready(record.fate == Record::Void ? Verdict::Ended : Verdict::Known);
+    auto readings = std::make_shared<NodeReadings>(context);
+    return Async::on(context, readings->shown(record))
+        .then([context, readings, record](const ChainReadings::Shown &shown) {
+            if (shown.row) {
+                SettledRecords::seen(DBUtil::instance(), *shown.row);
+                return ready(Verdict::Known);
+            }
+            const auto others = DBUtil::instance().findTransRecordsSharingHeight(record);
+            return rivals(context, readings, record, others ? *others : QList<Record>());
         })
         .unwrap()
         .future();
@@ -70,7 +86,7 @@ QFuture<Verdict> lookUp(QObject *context, Clock *clock, const QString &hash, int
             if (!found.ok() && found.error().kind != NetError::Kind::Refused)
                 return ready(Verdict::Unknown);
             if (left <= 1)
-                return byCounter(context, clock, hash);
+                return byChain(context, hash);
             return Async::on(context, clock->delay(LostAnswerLookup::kDelayMs, context))
                 .then([context, clock, hash, left] { return lookUp(context, clock, hash, left - 1); })
                 .unwrap()

@@ -6,26 +6,25 @@
 class Clock;
 class QObject;
 
-// Whether the chain took a transaction whose broadcast answer was lost. The
-// explorer is asked kLookUps times, 2 s apart; any failure but "not found"
-// (a refusal, or an answer without a transaction) stops at Unknown. An
-// explorer that still does not know the hash may only be slow: the account's
-// counter of its kept mail decides then. At or past the mail's height, with
-// no other kept mail shown there, the chain took it. A count below its
-// height is a suspicion only: the look-up goes on, 2 s apart, until the
-// count has stayed below for RepeatGuard::kBlockMadeAndListedMs; only then
-// was it not sent (a count further below may lag: unknown). An unreadable
-// counter leaves it unknown. Either way what goes again is the mail kept
-// for it, never a new one, so a late landing is never paid twice.
+// What the chain says of a transaction whose broadcast answer was lost.
+// The explorer is asked kLookUps times, 2 s apart; then the node's detail,
+// and the other kept mails at its height; then the account's counter, read
+// only to say where the chain reads. Only the chain's word about the mail
+// says it was not sent (it failed, or another kept mail holds its place):
+// a count says where the chain reads, never that it was not sent. What goes
+// again is the mail kept for it, never a new one.
 struct LostAnswerLookup
 {
     static constexpr int kLookUps = 5;
     static constexpr int kDelayMs = 2000;
 
     enum class Verdict {
-        Known,      // the chain has it, settled or not, or its counter shows it taken
-        Unknown,    // the explorer or the counter could not be asked, or the count stays further behind it
-        NotFound,   // the counter stayed one below its height (or its height is another's): it was not sent
+        Known,      // the chain shows it, settled or on its way
+        Counted,    // not listed, but the count has passed its height: most likely on its way
+        NotTaken,   // not listed, the count one below it: not taken yet
+        Behind,     // not listed, the count further below: the chain reads behind it
+        Unknown,    // the explorer, the node or the counter could not be read
+        Ended,      // failed, or another kept mail shown at its height: it was not sent
     };
 
     // Looks the hash up on that schedule; the delays come from the clock,

@@ -27,23 +27,15 @@ QFuture<QVariant> OutcomePresenter::present(ScreenContext &screen, const Transac
     if (outcome.kind != TransactionOutcome::StatusUnknown || !outcome.recordId)
         return closed;
     // Sent anew: a record kept before mails were names nothing that can
-    // still land. One with its mail stays, and the screen's next
-    // transaction takes the height the result page judged free (its own,
-    // where the one the chain shows there sets the other aside).
+    // still land; one with its mail stays, and the subject's guard judges
+    // it at the screen's next tap.
     return Async::on(&screen, closed)
-        .then([&screen, store = services.store, id = *outcome.recordId](const QVariant &result) {
-            const std::optional<OutcomeTable::Resend> resend = OutcomeTable::resendOf(result);
-            if (!resend)
+        .then([store = services.store, id = *outcome.recordId](const QVariant &result) {
+            if (!OutcomeTable::isResend(result))
                 return result;
             const auto record = store->findTransRecordById(id);
-            if (!record || !record->has_value())
-                return result;
-            if (!(*record)->hasMail()) {
-                if (!store->deleteTransRecordById(id))
-                    qWarning("the record of a transaction that never left was not removed");
-            } else if (resend->height > 0) {
-                screen.setReplacing(ScreenContext::Replacing{id, resend->height, resend->setsAside});
-            }
+            if (record && record->has_value() && !(*record)->hasMail() && !store->deleteTransRecordById(id))
+                qWarning("the record of a transaction that never left was not removed");
             return result;
         })
         .future();

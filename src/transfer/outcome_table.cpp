@@ -17,17 +17,14 @@ ResultSpec ResultSpec::governance(const QString &flag)
     return {{{u"fromWalletVotePage"_s, true}, {flag, true}}};
 }
 
-QVariant OutcomeTable::resend(const Resend &resend)
+QVariant OutcomeTable::resend()
 {
-    return QVariantMap{{u"resendAt"_s, resend.height}, {u"setsAside"_s, resend.setsAside}};
+    return QVariantMap{{u"resend"_s, true}};
 }
 
-std::optional<OutcomeTable::Resend> OutcomeTable::resendOf(const QVariant &result)
+bool OutcomeTable::isResend(const QVariant &result)
 {
-    const QVariantMap map = result.toMap();
-    if (!map.contains(u"resendAt"_s))
-        return std::nullopt;
-    return Resend{map.value(u"resendAt"_s).toLongLong(), map.value(u"setsAside"_s).toBool()};
+    return result.toMap().value(u"resend"_s).toBool();
 }
 
 ResultSpec ResultSpec::deployment()

@@ -46,17 +46,11 @@ class OutcomeTable
 {
 public:
     static inline const QString kResultRoute = QStringLiteral("/successSend");
-    // What the result page closes with when the chain does not know the
-    // transaction and the user chose to send it anew: the height the verdict
-    // judged free for the new one (0: the counter's next), and whether the
-    // kept one counts no more once the new one has left.
-    struct Resend
-    {
-        qint64 height = 0;
-        bool setsAside = false;
-    };
-    static QVariant resend(const Resend &resend);
-    static std::optional<Resend> resendOf(const QVariant &result);
+    // What the result page closes with when the chain's word ended the
+    // transaction (it can never land) and the user chose to send it anew:
+    // the form keeps its fields for the next tap.
+    static QVariant resend();
+    static bool isResend(const QVariant &result);
 
     static OutcomeView viewOf(const TransactionOutcome &outcome, const ResultSpec &spec);
     static FailureDialog broadcastFailed();

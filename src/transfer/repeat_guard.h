@@ -5,205 +5,143 @@
 
 #include <QFuture>
 #include <QList>
-#include <QObject>
-#include <QString>
 #include <QStringList>
+#include <QString>
 
 #include <functional>
+#include <optional>
 
+class ChainReadings;
 class Clock;
 class DBUtil;
+class QObject;
 
-// A transaction the chain should take once for its subject: a full-node
-// payment for an application, a candidacy, a vote, a membership.
+// Pay once. Every road that signs keeps its mail in the store, under a
+// subject (what one payment is for), before the mail leaves. The rule:
 //
-// What the wallet knows for certain is the mail it signed: the road keeps
-// it, with its height and the counter the height was read on (the wallet's
-// account on one instance, in one token). The explorer, which lags the
-// node, only tells how far a taken mail has got.
-//
-// The rule everything follows from:
-// 0. One mail per height on each counter. The chain takes the heights of a
-//    counter one after the other, each once. So a kept mail is judged
-//    against the node's count of its counter and against every kept mail
-//    of the same wallet, counter and height, whatever its kind or subject
-//    (MailResend::standing):
-//    - the count one below its height, never taken: not taken, and it can
-//      land. The very same mail goes again (same hash, same height: no
-//      second fee); a new mail for its subject on the same counter is
-//      signed at its height instead, where it asks something else or will
-//      not go as it stands, so the chain takes one of the two at most. Both
-//      records stand until the chain shows one of them there.
-//    - the count at or past it: its height is taken. Another kept mail of
-//      the counter shown there took it: this one can never land, it is set
-//      aside and the user told which took its place; the new mail takes the
-//      counter's next height. Else it took it, as far as anyone can tell:
-//      it is the chain's and never goes again, and it is noted taken only
-//      when no other kept mail stands at its height or the chain shows it.
-//    - the count more than one below it, every height between held by a
-//      kept mail of its subject never taken: not taken either; those go
-//      again first, as the look judges them all (a page reading one kept
-//      mail alone has none that fill).
-//    - the count below a height once noted taken, or more than one below
-//      it with a height between that no kept mail of its subject holds (a
-//      transfer or another subject's mail fills nothing: nothing sends it
-//      again before this one): the explorer or the node's detail showing
-//      the hash says the count lags. Nobody showing it, the chain reads
-//      behind the mail (1).
-//    A new mail on another counter (a vote in another coin, another wallet)
-//    cannot share a height: it takes its own counter's next one, and a
-//    kept mail of its subject there is left as it stands, or, refused as it
-//    stands, set aside.
-// What every branch keeps besides:
-// 1. A reading is not evidence. The node's count, the node's detail and the
-//    explorer can each lag, and one that lags is the ordinary state of a
-//    fresh payment: the detail knows a hash only once it settled, the
-//    explorer lists it later still, and a node behind a load balancer
-//    answers a count lower than the chain's, or than it answered before.
-//    So a kept mail is set aside, and a new mail signed at another height,
-//    only on the chain's own word about that mail (its settlement failed on
-//    every reading; another kept mail of the counter shown at its height;
-//    the node refusing it as it stands where a new mail cannot take its
-//    height) or on the user's answer to the question. A chain started
-//    afresh is at most a suspicion: a count read behind a kept mail must be
-//    read again and stay so for kBlockMadeAndListedMs before anything
-//    follows from it. Until then the tap asks nothing and signs nothing,
-//    and the user is told the chain reads behind that mail; after it the
-//    user is asked. Time alone, nobody showing the hash, a refusal because
-//    the node holds the mail already, a broadcast answer that failed, did
-//    not read or never came, and a switch of network are no evidence.
-// 2. A verdict and the mail it allows agree: a new mail is signed at the
-//    height the verdict judged free (Finding::height), never at a height
-//    read afterwards; where the verdict judged none, at the counter's next.
-// 3. No mail leaves without its kept copy: a record that cannot be stored
-//    stops the mail, and the user is told.
-// 4. Nothing holds for ever without the user: a mail on its way, taken,
-//    maybe taken, sent again or giving its height to a new one, longer than
-//    kPendingAskAfterMs is put to the user with its hash and age; the bound
-//    counts from the first send, never from a sending again, and a first
-//    send later than the wallet's clock counts as unknown (from the first
-//    look). A settlement is aged by its block, else the node's, else the
-//    chain's height when the wallet first saw it settled. The question's
-//    last sentence says what paying again does in its case, and its
-//    default answer is Cancel. The mail the user chose to pay again after
-//    is set aside once the new one has left.
-// 5. A mail set aside that the chain later shows is the subject's payment
-//    again (SettledRecords::seen): no later tap pays for it a second time.
-// 6. "Paid" only where the status and the event both went through, or the
-//    service's record shows it. The node's detail of a hash is a settlement
-//    as the explorer's row is: its codes and height are readings.
-// 7. A kept mail belongs to its network (the network's row, which a rename
-//    keeps): judged and sent again only there (check() chooses the records
-//    judged).
-// 8. On a governance kind the same request sends the kept mail again; a
-//    new choice takes its height (0).
-// 9. A kept mail of another wallet of the device is sent again only with
-//    that wallet named, never as the user's own.
-// A new mail is signed only when no earlier one can still land, at the
-// height of the one that still may (0), or when the user, asked, chooses to
-// pay again; nothing refuses for good. Records kept before mails were have
-// no mail to judge: the explorer's word decides them.
+// 1. A kept mail stands until the chain's word about that very mail: the
+//    explorer or the node's detail shows it settled (paid, or failed), or
+//    shows another kept mail of the same wallet and counter at its height.
+//    Nothing else ends it: no count, no refusal, no lost answer, no time.
+// 2. The newest standing mail of the subject decides a tap. A kept mail of
+//    the same wallet that asks something else on another counter (a vote in
+//    another coin) is a subject of its own, and only named if the chain
+//    refuses the new one.
+// 3. While it stands, a tap sends that very mail again (same hash, whichever
+//    wallet signed it: no second fee), or, where the same wallet now asks
+//    something else on the same counter, signs the new request at the kept
+//    mail's height. Either way the chain takes one of the two at most.
+// 4. Everything else is put to the user, naming the earlier mail (hash,
+//    wallet, age), Cancel first, saying what is true: the node refused it
+//    again and the count reads one below it (a new one in its place: only
+//    one can land), further below it, past it with nobody showing it there,
+//    or it is another wallet's or counter's (a new one at the counter's
+//    next: should the earlier land, you pay twice); it has been on its way
+//    for an hour; a settled payment the service's record still lacks after
+//    kRecordShowsWithinBlocks.
+// 5. The answer is applied as asked: the new mail is signed at the height
+//    the question named, or at the counter's next where it said you may pay
+//    twice. A look after the answer may only stop it: the earlier mail now
+//    shown, or its place now taken on its counter.
+// A count is read only to say where the chain reads and to pick a height;
+// it ends nothing. Settled payments count only where the kind's rule says.
 struct RepeatGuard
 {
-    // A mail on its way this long after it was first sent is put to the
-    // user (pay again anyway?) instead of refusing for ever.
     static constexpr qint64 kPendingAskAfterMs = 60 * 60 * 1000;
     // Blocks within which a settled payment shows on the service's record
     // (about ten minutes at six seconds a block).
     static constexpr qint64 kRecordShowsWithinBlocks = 100;
-    // How long a count read below a kept mail must stay so, read again,
-    // before anything follows from it: the time the chain takes to make a
-    // block and the explorer to list it, with room for a node behind a
-    // load balancer to catch up.
-    static constexpr qint64 kBlockMadeAndListedMs = 30 * 1000;
 
-    // What an earlier mail of the subject that settled does to a new one.
+    // What an earlier payment of the subject that settled does to a new one.
     enum class SettledRule {
-        Clear,        // nothing: the screen's own status checks decide (governance)
-        Refuses,      // it is the payment: done once it went through, whatever its age (else AsksWhenOld)
+        Clear,        // nothing: a new one is another payment
+        Refuses,      // it is the payment: done, whatever its age
         AsksWhenOld,  // refused while the service's record may lag; after that the user is asked
     };
 
     qint64 tansType = 0;
     qint64 instanceId = 0;   // the local record's instance
-    // What one payment of the kind is for, as the members that name it (of
-    // its context data, or of the service's record it pays for); empty: the
-    // kind alone, for the paying wallet only.
+    // The members that name one payment; empty: the kind alone.
     Json subject = Json::object();
+    // Whether only the sender's own records count (always so for an empty
+    // subject); otherwise a payment of the subject from any wallet does.
+    bool senderOnly = false;
     SettledRule settled = SettledRule::Clear;
-    // An earlier mail the user was asked about and chose to pay again after:
-    // taken, it counts no more; not taken, the new mail takes its height.
-    QString payingAgainAfter = {};
-    // Whether a kept mail not taken yet asks what the user asks now (the
-    // mail as kept). Unset: it always does (the subject names the payment).
-    // Where it does not, the new choice is signed at that mail's height
-    // instead of sending the old one again: one height is taken once, so at
-    // most one of the two can land.
+    // Whether a kept mail asks what the user asks now. Unset: it always
+    // does (the subject names the request).
     std::function<bool(const QString &mail)> asksTheSame = {};
     // Read before the user is asked about a settlement long ago: whether
-    // the service's record still lacks what it paid for (false: it shows
-    // it, and nothing is paid again). Unset: asked at once.
+    // the service's record still lacks it (false: nothing is paid again).
     std::function<QFuture<bool>()> recordLacksIt = {};
-    // The counter the new mail reads (instance, token), the sender's: only
-    // a kept mail of the same counter can give it its height.
+    // The counter the new mail reads (instance, token), the sender's.
     qint64 counterInstance = 0;
     qint64 counterToken = 0;
 
+    enum class Question {
+        None,
+        InItsPlace,   // refused again, its place open: a new one at its height
+        ReadsBelow,   // refused again, the count further below: a new one where the chain reads
+        PayTwice,     // refused again on another counter: a new one at the counter's next
+        PlaceTaken,   // refused again, its place counted and nobody showing it there: a new one at the counter's next
+        LongOnItsWay, // on its way, or its place taken unseen, for an hour
+        SettledLongAgo,
+    };
+    // The user's yes to a question, kept for the look that follows it.
+    struct Answer
+    {
+        QString hash;
+        qint64 height = 0;        // where the new mail is signed; 0: the counter's next
+        bool placeOpen = false;   // asked while the count was below the kept mail
+        bool shown = false;       // asked while the chain showed the kept mail on its way
+        // Earlier payments the user said yes about in the same tap: each
+        // yes counts for the payment it named alone.
+        QStringList before;
+    };
+    std::optional<Answer> answered;
+
     enum class Verdict {
-        Clear,        // no earlier mail can still land: a new one may be signed
-        OnItsWay,     // taken and not settled, or maybe taken: followed, not paid again
-        SentAgain,    // not taken yet, so sent again as it was signed
-        SignAtHeight, // not taken yet, and something else is asked now: signed at its height
-        Settled,      // settled, and not failed on any reading of its status
-        Unanswered,   // the node could not be asked (nor the explorer, where it was needed): refused until it answers
-        ReadsBehind,  // the count reads below it and nobody shows it: refused, asked once it has held so
+        Clear,        // a new mail is signed, at `height` (0: the counter's next)
+        SignAtHeight, // a new request, at the kept mail's height (`height`)
+        SentAgain,    // the kept mail went again
+        OnItsWay,     // the kept mail is held, shown on its way, or holds its place
+        Settled,      // settled, and the kind's rule refuses a new one
+        Unanswered,   // nobody could say: refused this once
+        Ask,          // the user decides (`question`)
     };
     struct Finding
     {
         Verdict verdict = Verdict::Clear;
-        QString hash;                 // of the mail that decided
-        bool through = false;         // Settled: its status and event both went through
-        qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown (counts as recent)
-        qint64 sentMsAgo = 0;         // OnItsWay, SentAgain, SignAtHeight: since the mail was first sent
-        qint64 behindMs = 0;          // ReadsBehind: how long the count has read so
-        // The user decides: settled long ago (AsksWhenOld, or any rule when it
-        // never plainly went through), on its way or giving its height longer
-        // than kPendingAskAfterMs, or read behind for kBlockMadeAndListedMs.
-        bool askFirst = false;
-        // SignAtHeight, Clear: the height the verdict judged free, which the
-        // new mail takes (0: none judged, the counter's next). The mails a
-        // new one at a kept height is to replace stand until the chain shows
-        // one of them there.
+        QString hash;            // the kept mail that decided
+        QString wallet;          // the wallet that signed it
         qint64 height = 0;
-        // The kept mail the user chose to pay again after: set aside once
-        // the new mail has left.
-        QString setAsideOnceSent;
-        // The wallet whose kept mail decided (SentAgain names it when it is
-        // not the sender's).
-        QString wallet;
-        // SentAgain: the mail asks what is asked now; false where an older
-        // choice of the subject went in its place (nothing new was signed).
-        bool sameRequest = false;
-        // Kept mails set aside on the way because another kept mail took
-        // their height, as the chain shows: the user is told of each, and
-        // which took its place.
+        qint64 sentMsAgo = 0;    // since it was first sent
+        bool sameRequest = false;     // SentAgain: it asks what the user asks now
+        bool through = false;         // Settled: its status and event both went through
+        qint64 settledBlocksAgo = -1; // Settled: how long ago; -1 unknown
+        Question question = Question::None;
+        bool placeOpen = false;   // Ask
+        bool shown = false;       // Ask
+        // Kept mails the chain showed another at the height of: set aside,
+        // and the user is told which took each one's place.
         struct SetAside
         {
             QString hash;
-            QString takenBy;   // the kept mail the chain shows at its height
+            QString takenBy;
         };
         QList<SetAside> setAside;
-        // A kept mail on another counter that may still land (a vote in
-        // another coin): the chain may refuse the new one while it waits.
+        // A kept mail of another counter that may still land: named if the
+        // chain refuses the new one.
         QString waitingHash;
         QString waitingToken;
+
+        Answer answer() const { return {hash, height, placeOpen, shown}; }
     };
 
-    // A subject's text as records keep it.
     static QString textOf(const Json &subject);
-    // The verdict on one more mail of the kind from the sender; fails only
-    // when the local records cannot be read. Sends an earlier mail again
-    // where the node has not taken it. The continuations run for the context.
-    QFuture<NetResult<Finding>> check(QObject *context, DBUtil &store, const Clock &clock,
-                                      const QString &sender) const;
+    // The verdict on one more mail of the subject from the sender; fails
+    // only when the local records cannot be read. A kept mail that stands
+    // is sent again on the way.
+    // The readings outlive the look; the continuations run for the context.
+    QFuture<NetResult<Finding>> check(QObject *context, DBUtil &store, ChainReadings &readings,
+                                      const Clock &clock, const QString &sender) const;
 };

@@ -6,12 +6,6 @@
 
 using Record = WalletTransRecordEntity;
 
-void SettledRecords::noteTaken(DBUtil &store, const Record &record)
-{
-    if (record.hasMail() && !record.wasTaken() && !store.setTransRecordTakenSeen(record.id))
-        qWarning().noquote() << "a taken mail was not noted so:" << record.hash;
-}
-
 void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
 {
     if (!row.hash || row.hash->isEmpty())
@@ -32,7 +26,6 @@ void SettledRecords::seen(DBUtil &store, const GetTxListContent &row)
         }
         record.fate = Record::Open;
     }
-    noteTaken(store, record);
     setAsideRivals(store, record);
     if (row.isPending() || record.fate == Record::Settled)
         return;

@@ -17,10 +17,6 @@ struct SettledRecords
     static void seen(DBUtil &store, const GetTxListContent &row);
     // The record's mail settled and went through, in that block (0: not known).
     static void close(DBUtil &store, const WalletTransRecordEntity &record, qint64 settledHeight);
-    // The chain took the record's mail (its counter passed it, a page saw it,
-    // the service shows its subject paid): it never goes again, and a chain
-    // that forgets it later is another chain.
-    static void noteTaken(DBUtil &store, const WalletTransRecordEntity &record);
     // The record's mail is shown at its height: the others there are set aside.
     static void setAsideRivals(DBUtil &store, const WalletTransRecordEntity &record);
 };

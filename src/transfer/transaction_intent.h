@@ -6,10 +6,12 @@
 #include "core/sign/chain_sign.h"
 #include "core/wallet_secrets.h"
 #include "transfer/balance_rule.h"
+#include "net/json_record.h"
 #include "transfer/repeat_guard.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // What a screen that signs hands the transaction road: what to sign, whose
@@ -33,8 +35,9 @@ struct TransactionIntent
         qint64 instanceId = 0;
         QString tokenName;
         qint64 tokenId = 0;
-        // What it pays for, where no guard's subject says it.
-        QString subject = {};
+        // What one payment is for, where no guard names it; empty: what the
+        // user asks (subject()).
+        Json subject = Json::object();
     };
 
     static constexpr QLatin1StringView kCrossOutReceiver{"TRANSFER_CROSS_OUT"};
@@ -67,4 +70,19 @@ struct TransactionIntent
     // Set on a full pending row besides what the broadcast gives.
     std::optional<qint64> rowCrossToInstance;
     std::optional<qint64> rowInstance;
+
+    // What one payment of the intent is for, where no guard names it: the
+    // record's subject, else what the user asks (the sender, instance,
+    // token, receiver, value and what the transaction says, its remark
+    // aside), so a form opened anew finds the mail an earlier one kept.
+    Json subject() const;
+    // Whether a kept mail asks what the intent asks: the same sender,
+    // instance, token, receiver, value and context. A mail that does not
+    // read matches nothing.
+    std::function<bool(const QString &mail)> asksTheSame() const;
+
+private:
+    // The context the road signs, none where it cannot be made.
+    std::optional<QString> signedContext() const;
+    BigInteger units() const;
 };

@@ -14,6 +14,7 @@
 #include "screens/screen_context.h"
 #include "state/session.h"
 #include "store/db_util.h"
+#include "transfer/chain_readings.h"
 #include "transfer/key_unlock.h"
 
 #include <QDebug>
@@ -56,7 +57,8 @@ Outcome failedCall(const char *step, const NetError &error)
 class Trip : public std::enable_shared_from_this<Trip>
 {
 public:
-    Trip(ScreenContext &screen, TransactionIntent intent) : m_screen(&screen), m_intent(std::move(intent))
+    Trip(ScreenContext &screen, TransactionIntent intent)
+        : m_screen(&screen), m_intent(std::move(intent)), m_readings(&screen)
     {
         underWay().append(this);
     }
@@ -80,24 +82,41 @@ public:
     {
         // The screen stays covered from the tap to the outcome; the gate's
         // own dialogs show over it and it is back when they go.
-        m_busy = m_screen->holdBusy(m_intent.repeat ? u"busy_checking_earlier"_s : u"busy_unlocking"_s);
-        takeReplacedHeight();
-        if (!m_intent.repeat)
+        m_guard = guardOf(m_intent);
+        m_busy = m_screen->holdBusy(m_guard ? u"busy_checking_earlier"_s : u"busy_unlocking"_s);
+        if (!m_guard)
             return unlock();
-        m_intent.repeat->counterInstance = counterInstance();
-        m_intent.repeat->counterToken = m_intent.heightToken;
+        m_guard->counterInstance = counterInstance();
+        m_guard->counterToken = m_intent.heightToken;
         return checkRepeat();
     }
 
 private:
+    // Every mail kept has a subject: the screen's own guard, or what the
+    // user asks (sender, instance, token, receiver, value, what it says).
+    static std::optional<RepeatGuard> guardOf(const TransactionIntent &intent)
+    {
+        if (intent.repeat)
+            return intent.repeat;
+        if (!intent.record)
+            return std::nullopt;
+        RepeatGuard guard;
+        guard.tansType = intent.record->tansType;
+        guard.instanceId = intent.record->instanceId;
+        guard.subject = intent.subject();
+        guard.senderOnly = true;
+        guard.asksTheSame = intent.asksTheSame();
+        return guard;
+    }
+
     // One of a kind per subject: an earlier mail that may still land is
-    // followed, sent again as it was signed, or put to the user, before
+    // sent again, given the new request's place, or put to the user, before
     // anyone is asked for a password.
     QFuture<Outcome> checkRepeat()
     {
         auto self = shared_from_this();
         const PageServices &services = m_screen->services();
-        return on(m_intent.repeat->check(m_screen, *services.store, *services.clock, m_intent.sender))
+        return on(m_guard->check(m_screen, *services.store, m_readings, *services.clock, m_intent.sender))
             .then([self](const NetResult<RepeatGuard::Finding> &finding) {
                 if (!self->going())
                     return self->halt();
@@ -107,62 +126,48 @@ private:
                 self->tell(found.setAside);
                 self->m_waitingHash = found.waitingHash;
                 self->m_waitingToken = found.waitingToken;
-                // Each look decides afresh (a question answered looks again):
-                // the new mail takes the height this verdict judged free, if
-                // it judged one, and nothing an earlier look or the screen held.
-                self->m_height = found.height > 0 ? std::optional<qint64>(found.height) : std::nullopt;
-                self->m_setAsideOnceSent = found.setAsideOnceSent;
-                // Nobody could say: refused this once, never for good.
-                if (found.verdict == RepeatGuard::Verdict::Unanswered)
+                switch (found.verdict) {
+                case RepeatGuard::Verdict::Unanswered:
+                    // Nobody could say: refused this once, never for good.
                     return QtFuture::makeReadyFuture(self->end(
                             failed(u"earlier transaction: not looked up"_s, u"earlier_transaction_unchecked"_s)));
-                if (found.askFirst)
-                    return self->askFirst(found);
-                if (found.verdict == RepeatGuard::Verdict::Clear
-                    || found.verdict == RepeatGuard::Verdict::SignAtHeight) {
+                case RepeatGuard::Verdict::Ask:
+                    return self->ask(found);
+                case RepeatGuard::Verdict::SignAtHeight:
+                case RepeatGuard::Verdict::Clear:
+                    // At the height the guard named, else the counter's next;
+                    // a mail in a kept one's place follows it if refused there.
+                    if (found.height > 0) {
+                        self->m_height = found.height;
+                        self->m_inPlaceOf = found.verdict == RepeatGuard::Verdict::SignAtHeight
+                                                    ? found.hash
+                                                    : self->m_guard->answered.value_or(RepeatGuard::Answer{}).hash;
+                    }
                     self->waitFor(u"busy_unlocking"_s);
                     return self->unlock();
-                }
-                if (found.verdict == RepeatGuard::Verdict::ReadsBehind)
-                    return QtFuture::makeReadyFuture(self->end(self->readsBehind(found.hash)));
-                return QtFuture::makeReadyFuture(self->end(self->repeated(found)));
-            })
-            .unwrap()
-            .future();
-    }
-
-    // Settled long ago, or on its way for long (the guard's askFirst):
-    // the user decides, Cancel first. A settlement the service's record
-    // shows after all is done.
-    QFuture<Outcome> askFirst(const RepeatGuard::Finding &found)
-    {
-        auto self = shared_from_this();
-        const auto &lacks = m_intent.repeat->recordLacksIt;
-        if (found.verdict != RepeatGuard::Verdict::Settled || !lacks)
-            return ask(found);
-        return on(lacks())
-            .then([self, found](bool stillLacks) {
-                if (!self->going())
-                    return self->halt();
-                if (!stillLacks)
+                default:
                     return QtFuture::makeReadyFuture(self->end(self->repeated(found)));
-                return self->ask(found);
+                }
             })
             .unwrap()
             .future();
     }
 
+    // The user decides, Cancel first; a yes is applied as the question said.
     QFuture<Outcome> ask(const RepeatGuard::Finding &found)
     {
         auto self = shared_from_this();
-        return on(m_screen->services().passwords->showFailure(TransactionRoad::repeatQuestion(found)))
-            .then([self, hash = found.hash](bool payAgain) {
+        const FailureDialog question = TransactionRoad::repeatQuestion(found, walletName(found.wallet));
+        return on(m_screen->services().passwords->showFailure(question))
+            .then([self, answer = found.answer()](bool payAgain) {
                 if (!self->going())
                     return self->halt();
                 if (!payAgain)
                     return QtFuture::makeReadyFuture(self->end(ended(Outcome::Cancelled)));
-                // That one counts no more; the others of the subject still do.
-                self->m_intent.repeat->payingAgainAfter = hash;
+                RepeatGuard::Answer yes = answer;
+                if (const auto &earlier = self->m_guard->answered)
+                    yes.before = earlier->before + QStringList{earlier->hash};
+                self->m_guard->answered = yes;
                 return self->checkRepeat();
             })
             .unwrap()
@@ -180,7 +185,7 @@ private:
         if (repeated.repeatSettled) {
             // "Paid" only for a settlement that went through.
             repeated.toastKey = found.through ? u"transaction_already_settled"_s : u"transaction_settled_not_through"_s;
-        } else if (repeated.repeatSentAgain && !found.wallet.isEmpty() && found.wallet != m_intent.sender) {
+        } else if (repeated.repeatSentAgain && found.wallet != m_intent.sender) {
             // Another wallet of the device signed it: it pays, and is named.
             repeated.toastKey = u"transaction_sent_again_from_wallet"_s;
             const QString name = walletName(found.wallet);
@@ -191,6 +196,9 @@ private:
         return repeated;
     }
 
+    // The mail signed in a kept one's place was refused and the count has
+    // passed that place: one of the two holds it, and the page follows the
+    // earlier one; this tap paid nothing.
     Outcome placeTaken() const
     {
         Outcome taken = ended(Outcome::Repeated);
@@ -198,17 +206,6 @@ private:
         taken.toastKey = u"transaction_kept_height_taken"_s;
         taken.toastArgs = {m_inPlaceOf};
         return taken;
-    }
-
-    // The count reads below the earlier mail: this tap asks and signs
-    // nothing, and the user tries again shortly.
-    static Outcome readsBehind(const QString &hash)
-    {
-        Outcome refused = ended(Outcome::Refused);
-        refused.hash = hash;
-        refused.toastKey = u"transaction_chain_reads_behind"_s;
-        refused.toastArgs = {hash};
-        return refused;
     }
 
     QString walletName(const QString &address) const
@@ -222,28 +219,6 @@ private:
     {
         for (const RepeatGuard::Finding::SetAside &one : setAside)
             TransactionRoad::tellSetAside(m_screen->services(), one.hash, one.takenBy);
-    }
-
-    // The screen sends anew a transaction whose kept mail will not land as
-    // it stands: the new mail takes the height the screen's verdict judged
-    // free where it reads the same counter, and a kept mail the user chose
-    // to pay again after counts no more once the new one has left.
-    void takeReplacedHeight()
-    {
-        const std::optional<ScreenContext::Replacing> replacing = m_screen->replacing();
-        if (!replacing)
-            return;
-        const auto record = m_screen->services().store->findTransRecordById(replacing->recordId);
-        if (!record || !record->has_value())
-            return;
-        const WalletTransRecordEntity &kept = **record;
-        if (kept.fate != WalletTransRecordEntity::Open || !kept.hasMail() || kept.walletAddress != m_intent.sender
-            || kept.counterInstance != counterInstance() || kept.counterToken != m_intent.heightToken)
-            return;
-        m_height = replacing->height;
-        m_inPlaceOf = kept.hash;
-        if (replacing->setsAside)
-            m_setAsideOnceSent = kept.hash;
     }
 
     qint64 counterInstance() const { return m_intent.heightInstance.value_or(m_intent.instance); }
@@ -376,37 +351,50 @@ private:
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
             .then([self](NetResult<BroadcastMailTxEntity> answer) { return self->answered(answer); })
+            .unwrap()
             .future();
     }
 
-    Outcome answered(const NetResult<BroadcastMailTxEntity> &answer)
+    QFuture<Outcome> answered(const NetResult<BroadcastMailTxEntity> &answer)
     {
         // The node's plain "no" is one reading, not the chain's word: a node
         // behind a load balancer may refuse a mail the chain took all the
-        // same. The record stays, so whatever looks at it next (the guard,
-        // the records, a lost-answer look-up) follows it by its counter.
+        // same. The record stays and is followed like any payment.
         if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
-            // Signed in a kept mail's place: the chain holds something at
-            // that height, most likely that very mail landed meanwhile. It
-            // is followed as on its way; this tap paid nothing.
-            if (!m_inPlaceOf.isEmpty())
-                return end(placeTaken());
-            keepRefusedPlace();
-            // The user hears the node's own reason, and that the wallet
-            // keeps the mail; a kept mail on another counter that may still
-            // land is the likely cause, and then the user is told which.
-            const QString reason = answer.error().message.trimmed();
-            Outcome refused = failed(u"broadcast: "_s + reason, reason.isEmpty()
-                                                                ? u"node_refused_kept_no_reason"_s
-                                                                : u"node_refused_kept"_s);
-            if (!reason.isEmpty())
-                refused.toastArgs = {reason};
-            if (!m_waitingHash.isEmpty()) {
-                refused.toastKey = u"transaction_waits_for_earlier"_s;
-                refused.toastArgs = {m_waitingHash, m_waitingToken};
-            }
-            return end(refused);
+            const Outcome refused = refusal(answer.error().message.trimmed());
+            if (m_inPlaceOf.isEmpty())
+                return QtFuture::makeReadyFuture(end(refused));
+            // Signed in a kept mail's place: a count at or past it says the
+            // place is held, most likely by that mail.
+            auto self = shared_from_this();
+            return on(Apis::getInstanceTxHeight(counterInstance(), m_intent.sender, m_intent.heightToken, false))
+                .then([self, refused](const NetResult<qint64> &count) {
+                    const bool held = count.ok() && count.value() >= self->m_signedHeight;
+                    return self->end(held ? self->placeTaken() : refused);
+                })
+                .future();
         }
+        return QtFuture::makeReadyFuture(end(taken(answer)));
+    }
+
+    // The user hears the node's own reason, and that the wallet keeps the
+    // mail; a kept mail on another counter that may still land is the likely
+    // cause, and then the user is told which.
+    Outcome refusal(const QString &reason) const
+    {
+        Outcome refused = failed(u"broadcast: "_s + reason,
+                                 reason.isEmpty() ? u"node_refused_kept_no_reason"_s : u"node_refused_kept"_s);
+        if (!reason.isEmpty())
+            refused.toastArgs = {reason};
+        if (!m_waitingHash.isEmpty()) {
+            refused.toastKey = u"transaction_waits_for_earlier"_s;
+            refused.toastArgs = {m_waitingHash, m_waitingToken};
+        }
+        return refused;
+    }
+
+    Outcome taken(const NetResult<BroadcastMailTxEntity> &answer)
+    {
         // Anything else may follow a mail the node took: lost, an error of a
         // gateway after it, an answer that does not read or names no hash.
         // The record stays and the hash is followed; the next tap lets the
@@ -483,7 +471,7 @@ private:
         record.height = height;
         record.counterInstance = m_intent.heightInstance.value_or(m_intent.instance);
         record.counterToken = m_intent.heightToken;
-        record.subject = m_intent.repeat ? RepeatGuard::textOf(m_intent.repeat->subject) : m_intent.record->subject;
+        record.subject = m_guard ? RepeatGuard::textOf(m_guard->subject) : QString();
         record.sentAtMs = signedAt.toMSecsSinceEpoch();
         const WalletTransRecordEntity::Network network = WalletTransRecordEntity::networkInUse();
         record.network = network.name;
@@ -495,27 +483,6 @@ private:
         }
         m_recordId = *stored;
         return true;
-    }
-
-    void setAsideReplaced() const
-    {
-        if (m_setAsideOnceSent.isEmpty())
-            return;
-        DBUtil *store = m_screen->services().store;
-        const auto record = store->findTransRecordByHash(m_setAsideOnceSent);
-        if (record && record->has_value()
-            && !store->setTransRecordFate((*record)->id, WalletTransRecordEntity::Void))
-            qWarning().noquote() << "a mail paid again after was not set aside:" << m_setAsideOnceSent;
-    }
-
-    // Where no guard judges the kept mails of the kind, the screen's next
-    // mail takes the refused one's height: the chain takes one of the two
-    // at most, and should it hold the refused one, it refuses the new one
-    // and nothing is paid twice (placeTaken).
-    void keepRefusedPlace() const
-    {
-        if (!m_intent.repeat && m_recordId && m_screen)
-            m_screen->setReplacing(ScreenContext::Replacing{*m_recordId, m_signedHeight});
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)
@@ -530,15 +497,6 @@ private:
     Outcome end(Outcome outcome)
     {
         SecureWipe::wipe(m_key);
-        // A new mail went out in the replaced mail's place, or an earlier one
-        // was found on its way: the replacing is done, and the mail the user
-        // chose to pay again after counts no more. A refusal, a wrong
-        // password or a failure before the broadcast leave it to the next try.
-        const bool left = outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown;
-        if (left && m_screen)
-            setAsideReplaced();
-        if (m_screen && (left || outcome.kind == Outcome::Repeated))
-            m_screen->setReplacing(std::nullopt);
         outcome.pendingStyle = m_intent.pending;
         outcome.balances = m_rows;
         outcome.recordId = m_recordId;
@@ -549,14 +507,14 @@ private:
         return outcome;
     }
 
-    // A mail went out, went again or was found taken: the sender's balances
-    // are not what the screens last read, or will not be once it settles.
+    // A mail left (taken, refused, or its answer lost: each kept and able to
+    // land), went again or was found on its way: the sender's balances are
+    // not what the screens last read, or will not be once it settles.
     void tellBalancesMoved(const Outcome &outcome) const
     {
-        const bool moved = outcome.kind == Outcome::Accepted || outcome.kind == Outcome::StatusUnknown
-                           || outcome.kind == Outcome::Repeated;
-        if (moved && m_screen && m_screen->services().session)
-            m_screen->services().session->tellBalancesMoved(m_intent.sender, outcome.hash);
+        const QString hash = outcome.kind == Outcome::Repeated ? outcome.hash : m_mailHash;
+        if (!hash.isEmpty() && m_screen && m_screen->services().session)
+            m_screen->services().session->tellBalancesMoved(m_intent.sender, hash);
     }
 
     // The screen closed before anything was sent: the trip ends there.
@@ -585,9 +543,10 @@ private:
     std::optional<qint64> m_recordId;
     // Set: the height a verdict judged free, which the new mail takes.
     std::optional<qint64> m_height;
-    // The kept mail set aside once the new one has left (the user's answer).
-    QString m_setAsideOnceSent;
-    // The kept mail whose height the new mail takes (the screen replaces it).
+    // The subject's guard: every intent that keeps a record has one.
+    std::optional<RepeatGuard> m_guard;
+    NodeReadings m_readings;
+    // The kept mail whose place the new mail takes.
     QString m_inPlaceOf;
     // A kept mail on another counter that may still land (from the guard).
     QString m_waitingHash;
@@ -607,30 +566,35 @@ void TransactionRoad::tellSetAside(const PageServices &services, const QString &
     services.notifier->toast(services.translator->translate(u"transaction_height_taken_by"_s, {hash, takenBy}));
 }
 
-FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found)
+FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found, const QString &walletName)
 {
     FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
     dialog.warning = true;   // a question: a reflex Enter answers Cancel, never pays twice
-    // Each says what paying again does in its case.
-    switch (found.verdict) {
-    case RepeatGuard::Verdict::Settled:
-        dialog.message = u"repeat_question_settled"_s;
-        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.settledBlocksAgo * TimeUtil::kSecondsPerBlock)};
-        return dialog;
-    case RepeatGuard::Verdict::ReadsBehind:
-        // On the same counter the new mail takes the count as read, which
-        // the chain refuses while it holds the earlier one.
-        dialog.message = found.height > 0 ? u"repeat_question_reads_behind"_s : u"repeat_question_reads_behind_elsewhere"_s;
-        dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.behindMs / 1000)};
-        return dialog;
-    case RepeatGuard::Verdict::SignAtHeight:
+    // Each names the earlier mail and says what paying again does in its case.
+    qint64 ageSeconds = found.sentMsAgo / 1000;
+    switch (found.question) {
+    case RepeatGuard::Question::InItsPlace:
         dialog.message = u"repeat_question_in_its_place"_s;
         break;
-    default:
+    case RepeatGuard::Question::ReadsBelow:
+        dialog.message = u"repeat_question_reads_below"_s;
+        break;
+    case RepeatGuard::Question::PayTwice:
+        dialog.message = u"repeat_question_pay_twice"_s;
+        break;
+    case RepeatGuard::Question::PlaceTaken:
+        dialog.message = u"repeat_question_place_taken"_s;
+        break;
+    case RepeatGuard::Question::SettledLongAgo:
+        dialog.message = u"repeat_question_settled"_s;
+        ageSeconds = found.settledBlocksAgo * TimeUtil::kSecondsPerBlock;
+        break;
+    case RepeatGuard::Question::LongOnItsWay:
+    case RepeatGuard::Question::None:
         dialog.message = u"repeat_question_on_its_way"_s;
         break;
     }
-    dialog.messageArgs = {found.hash, TimeUtil::largestUnit(found.sentMsAgo / 1000)};
+    dialog.messageArgs = {found.hash, walletName, TimeUtil::largestUnit(std::max<qint64>(0, ageSeconds))};
     return dialog;
 }
 

@@ -34,10 +34,9 @@ public:
     // Whether a transaction the user authorised (past the password gate)
     // has no outcome yet: its broadcast may be out.
     static bool hasAuthorisedInFlight();
-    // The question put to the user about an earlier mail of the subject
-    // (settled long ago, on its way or giving its height for long, or read
-    // behind by the count), naming its hash and age.
-    static FailureDialog repeatQuestion(const RepeatGuard::Finding &found);
+    // The question put to the user about an earlier mail of the subject,
+    // naming its hash, the wallet that signed it and its age.
+    static FailureDialog repeatQuestion(const RepeatGuard::Finding &found, const QString &walletName);
     // Tells the user a kept mail was set aside because it can never land:
     // the kept mail takenBy took its height, as the chain shows.
     static void tellSetAside(const PageServices &services, const QString &hash, const QString &takenBy);

@@ -1613,7 +1613,12 @@ private slots:
             HttpUtil::setTimeout(500ms);
         f.chain.clearRequests();
         f.notifier.toasts.clear();
-        send(transferKeys());
+        // Each lost one a purchase of its own: the same one asked again
+        // would follow the earlier one kept.
+        Map keys = transferKeys();
+        if (lost)
+            keys.insert(u"amount"_s, fault == u"lostAnswer"_s ? u"0.31"_s : u"0.32"_s);
+        send(keys);
         QTRY_VERIFY(dialog(PageBridge::kTransferDialog));
         f.passwordEntries << password;
         answer(ok);
@@ -1644,45 +1649,35 @@ private slots:
     }
 
     // A page told "status unknown" asks again for the same transfer, as a
-    // plain retry does. While the first is kept and not settled the second
-    // dialog names it, with what the chain says of it: not taken, the new
-    // mail takes its height, so the chain takes one of the two at most (even
-    // should the first arrive late); taken, confirming pays again, as the
-    // user chose knowing it; read two behind by the counter, it is named as
-    // one the chain reads behind, and the new mail takes its height, which
-    // the chain refuses while it holds the first. A count read below the
-    // first is a suspicion only: until it has stayed so for a block's time
-    // the page is answered that the chain reads behind, with the first's
-    // hash, and nothing is asked nor signed. Another amount or payee is
-    // another purchase: the ordinary dialog, the next height.
+    // plain retry does. While the first is kept and the chain has not shown
+    // it settled, the second dialog names it, and confirming sends that very
+    // mail again (or finds it on its way): no password, no second fee, and
+    // the page follows the first hash, however the counter reads. Another
+    // amount or payee is another purchase: the ordinary dialog, paid anew.
     void askedAgainAfterALostAnswer_data()
     {
-        QTest::addColumn<QString>("fault");      // on the first broadcast
-        QTest::addColumn<QString>("again");      // what the second request changes
-        QTest::addColumn<int>("behind");         // the counter's reads of the first, so much less, as the page asks again
-        QTest::addColumn<int>("reads");          // for so many reads (-1: every one)
-        QTest::addColumn<bool>("waits");         // answered "reads behind" first; the dialog once asked a block later
-        QTest::addColumn<QString>("standing");   // what the second dialog says of the first; empty: nothing
-        QTest::addColumn<QString>("paid");       // the first payee's gain once the chain settled
-        QTest::newRow("taken, paid again by choice") << u"lostAnswer"_s << QString() << 0 << 0 << false << u"taken"_s << u"1.4"_s;
-        QTest::newRow("never taken") << u"unserved"_s << QString() << 0 << 0 << true << u"notTaken"_s << u"0.7"_s;
+        QTest::addColumn<QString>("fault");   // on the first broadcast
+        QTest::addColumn<QString>("again");   // what the second request changes
+        QTest::addColumn<int>("behind");      // the counter's reads, so much less than the chain's, as the page asks again
+        QTest::addColumn<QString>("toast");   // what the user is told of the first; empty: another purchase
+        QTest::addColumn<QString>("paid");    // the first payee's gain once the chain settled
+        QTest::newRow("taken") << u"lostAnswer"_s << QString() << 0 << u"transaction_on_its_way"_s << u"0.7"_s;
+        QTest::newRow("never taken") << u"unserved"_s << QString() << 0 << u"transaction_sent_again"_s << u"0.7"_s;
+        QTest::newRow("taken, the counter read one behind it")
+            << u"lostAnswer"_s << QString() << 1 << u"transaction_on_its_way"_s << u"0.7"_s;
         QTest::newRow("taken, the counter read two behind it")
-            << u"lostAnswer"_s << QString() << 2 << -1 << true << u"behind"_s << u"0.7"_s;
-        QTest::newRow("taken, the counter read one behind it once")
-            << u"lostAnswer"_s << QString() << 1 << 1 << true << u"taken"_s << u"1.4"_s;
-        QTest::newRow("taken, the counter read one behind it throughout")
-            << u"lostAnswer"_s << QString() << 1 << -1 << true << u"notTaken"_s << u"0.7"_s;
-        QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << 0 << 0 << false << QString() << u"1.5"_s;
-        QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << 0 << 0 << false << QString() << u"0.7"_s;
+            << u"lostAnswer"_s << QString() << 2 << u"transaction_on_its_way"_s << u"0.7"_s;
+        QTest::newRow("never taken, the counter read two behind")
+            << u"unserved"_s << QString() << 2 << u"transaction_sent_again"_s << u"0.7"_s;
+        QTest::newRow("another amount") << u"lostAnswer"_s << u"amount"_s << 0 << QString() << u"1.5"_s;
+        QTest::newRow("another payee") << u"lostAnswer"_s << u"payee"_s << 0 << QString() << u"0.7"_s;
     }
     void askedAgainAfterALostAnswer()
     {
         QFETCH(QString, fault);
         QFETCH(QString, again);
         QFETCH(int, behind);
-        QFETCH(int, reads);
-        QFETCH(bool, waits);
-        QFETCH(QString, standing);
+        QFETCH(QString, toast);
         QFETCH(QString, paid);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QVERIFY(f.fund(alice.walletAddress, 5 * kCoin));
@@ -1706,18 +1701,10 @@ private slots:
             Json off = aliceCounter;
             off["behind"] = 0;
             f.chain.admin(u"/admin/counter-lag"_s, off);
-            f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}, {"reveal", true}});
         });
-        if (behind > 0) {
-            // Another device's transfer first, a count to read below; nobody
-            // shows the first transfer for its first look-ups.
-            Json by = aliceCounter;
-            by["by"] = 1;
-            QVERIFY(!f.chain.admin(u"/admin/counter"_s, by).is_null());
-            QVERIFY(!f.chain.admin(u"/admin/lag"_s, {{"lookups", 20}}).is_null());
-        }
         // The first: its answer lost (taken, or never served).
         f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
+        f.chain.clearRequests();
         HttpUtil::setTimeout(500ms);
         auto timeout = qScopeGuard([] { HttpUtil::setTimeout(30s); });
         send(first);
@@ -1729,117 +1716,87 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
         QCOMPARE(lastReply().object().value(u"code"_s).toInt(), 1);
         const QString firstHash = lastReply().object().value(u"txHash"_s).toString();
-        const auto firstKept = PageFixture::keptRecord(firstHash);
-        QVERIFY(firstKept);
+        QVERIFY(PageFixture::keptRecord(firstHash));
+        const Json firstBody = f.broadcastBodies().value(0);
         HttpUtil::setTimeout(30s);
         QTRY_VERIFY(!f.busy.isBusy());
 
         // The page asks again, a minute and a half later.
         f.clock.time = f.clock.time.addSecs(90);
-        qint64 sentSecsAgo = 90;
         if (behind > 0) {
             Json lag = aliceCounter;
-            lag.update({{"behind", behind}, {"reads", reads}});
+            lag.update({{"behind", behind}, {"reads", -1}});
             QVERIFY(!f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
         }
-        if (waits) {
-            // Read below the first only now: the page follows the first.
-            f.chain.clearRequests();
-            const int prompts = f.passwordPrompts;
-            send(second);
-            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
-            QVERIFY(!dialog(PageBridge::kTransferDialog));
-            const QJsonObject reply = lastReply().object();
-            QCOMPARE(reply.value(u"txHash"_s).toString(), firstHash);
-            QCOMPARE(reply.value(u"code"_s).toInt(), 1);
-            QCOMPARE(reply.value(u"message"_s).toString(), tr(u"transaction_chain_reads_behind"_s, {firstHash}));
-            QCOMPARE(f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
-            QCOMPARE(f.passwordPrompts, prompts);
-            QTRY_VERIFY(!f.busy.isBusy());
-            // It asks again once the count has had a block's time.
-            f.clock.time = f.clock.time.addMSecs(RepeatGuard::kBlockMadeAndListedMs);
-            sentSecsAgo += RepeatGuard::kBlockMadeAndListedMs / 1000;
-        }
         const qsizetype answered = host.scripts.size();
+        const int prompts = f.passwordPrompts;
         send(second);
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
-        if (standing.isEmpty()) {
+        if (toast.isEmpty()) {
             QCOMPARE(shown->property("earlierHash").toString(), QString());
             QCOMPARE(shown->property("earlierNote").toString(), QString());
+            f.passwordEntries << CoreFixture::kPassword;
         } else {
             QCOMPARE(shown->property("earlierHash").toString(), firstHash);
-            QCOMPARE(shown->property("earlierStanding").toString(), standing);
             QCOMPARE(shown->property("earlierNote").toString(),
-                     tr(u"bridge_transfer_earlier_"_s + (standing == u"notTaken"_s ? u"not_taken"_s : standing),
-                        {firstHash, TimeUtil::largestUnit(sentSecsAgo)}));
+                     tr(u"bridge_transfer_earlier_kept"_s, {firstHash, TimeUtil::largestUnit(90)}));
         }
-        f.passwordEntries << CoreFixture::kPassword;
         f.chain.clearRequests();
+        f.notifier.toasts.clear();
         answer(true);
-        if (fault == u"lostAnswer"_s && (standing == u"behind"_s || standing == u"notTaken"_s)) {
-            // Signed at the first one's height, which the chain holds: refused,
-            // and nothing more is paid.
-            QTRY_VERIFY_WITH_TIMEOUT(f.passwordPrompts == 2 && !f.busy.isBusy(), 20000);
-            const QList<Json> bodies = f.broadcastBodies();
-            QCOMPARE(bodies.size(), 1);
-            QCOMPARE(bodies.first().value("txHeight", qint64(0)), firstKept->height);
-            f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
-            QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(paid)->toString(), 10000);
-            return;
-        }
         QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), answered + 1, 20000);
         const QJsonObject reply = lastReply().object();
-        QVERIFY(reply.value(u"flag"_s).toBool());
-        QCOMPARE(reply.value(u"code"_s).toInt(), 0);
-        const QString secondHash = reply.value(u"txHash"_s).toString();
-        QVERIFY(secondHash != firstHash);
-        const auto secondKept = PageFixture::keptRecord(secondHash);
-        QVERIFY(secondKept);
-        QCOMPARE(secondKept->height, standing == u"notTaken"_s ? firstKept->height : firstKept->height + 1);
-        if (standing == u"notTaken"_s) {
-            // The first arriving now is refused: its height is taken.
-            auto late = Apis::broadcastMailTx(1, firstKept->mail);
-            QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
-            QVERIFY(!late.result().ok());
+        if (toast.isEmpty()) {
+            QVERIFY(reply.value(u"flag"_s).toBool());
+            QVERIFY(reply.value(u"txHash"_s).toString() != firstHash);
+            QCOMPARE(f.passwordPrompts, prompts + 1);
+        } else {
+            // The very mail again, or found on its way: nothing new is signed.
+            QCOMPARE(reply.value(u"txHash"_s).toString(), firstHash);
+            QCOMPARE(reply.value(u"code"_s).toInt(), 1);
+            QCOMPARE(f.passwordPrompts, prompts);
+            QVERIFY(f.notifier.toasts.contains(tr(toast)));
+            for (const Json &body : f.broadcastBodies())
+                QCOMPARE(QString::fromStdString(body.dump()), QString::fromStdString(firstBody.dump()));
         }
         f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
         QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(paid)->toString(), 10000);
         QTRY_VERIFY(!f.busy.isBusy());
     }
 
-    // Asked again after a lost answer, the chain takes the first after the
-    // second dialog looked: its mail delivered late while the dialog is
-    // open, or taken already while the counter could not be read. The new
-    // mail takes the first's height, so the chain refuses it: the page
-    // follows the first's hash and the payee is paid once.
-    void askedAgainTheFirstLandsWhileTheDialogIsOpen_data()
+    // A page's purchase kept above where a chain started afresh reads: the
+    // node refuses it, and the user is asked, naming it and saying that
+    // paying again may pay twice should it land. A yes is signed where the
+    // chain reads, once; Cancel signs nothing.
+    void aPurchaseKeptAboveAFreshChain_data()
     {
-        QTest::addColumn<QString>("fault");       // on the first broadcast
-        QTest::addColumn<bool>("counterDown");    // the counter unreadable as the second dialog opens
-        QTest::addColumn<bool>("deliveredLate");  // the first reaches the node while the second dialog is open
-        QTest::addColumn<QString>("standing");    // what the second dialog says of the first
-        QTest::newRow("never taken, delivered late") << u"unserved"_s << false << true << u"notTaken"_s;
-        QTest::newRow("taken, the counter down") << u"lostAnswer"_s << true << false << u"unknown"_s;
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("paid again, as the user chose") << true;
+        QTest::newRow("cancelled") << false;
     }
-    void askedAgainTheFirstLandsWhileTheDialogIsOpen()
+    void aPurchaseKeptAboveAFreshChain()
     {
-        QFETCH(QString, fault);
-        QFETCH(bool, counterDown);
-        QFETCH(bool, deliveredLate);
-        QFETCH(QString, standing);
-        QVERIFY(f.fund(alice.walletAddress, 5 * kCoin));
+        QFETCH(bool, yes);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
         f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        const CreateWalletEntity payee = f.addWallet({.name = u"Fresh shop "_s + tag, .select = false});
+        const Json aliceCounter{{"instance", 1}, {"address", alice.walletAddress.toStdString()}, {"token", 1}};
+        QVERIFY(f.fund(alice.walletAddress, 5 * kCoin));
+        // Many transfers before: the purchase is kept at 41, above any other
+        // kept mail of Alice's in this run.
+        const auto counterAt = [&](qint64 height) {
+            Json at = aliceCounter;
+            at["height"] = height;
+            return f.chain.admin(u"/admin/fixture"_s, {{"txHeights", Json::array({at})}})
+                    .value("error", std::string())
+                    .empty();
+        };
+        QVERIFY(counterAt(40));
         connectDapp();
-        // A payee of the row's own: nothing kept by another test or row is its.
-        const CreateWalletEntity payee =
-                f.addWallet({.name = u"Late shop "_s + QString::fromLatin1(QTest::currentDataTag()), .select = false});
-        const QString before = tovcOf(payee.walletAddress);
         Map purchase = transferKeys();
         purchase.insert(u"amount"_s, u"0.7"_s);
         purchase.insert(u"toAddress"_s, payee.walletAddress);
-
-        // The first: its answer lost.
-        f.chain.fault(u"/broadcast/mail/tx/v2"_s, fault, {{"times", 1}, {"delayMs", 1500}});
+        f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"times", 1}, {"delayMs", 1500}});
         HttpUtil::setTimeout(500ms);
         auto timeout = qScopeGuard([] { HttpUtil::setTimeout(30s); });
         send(purchase);
@@ -1848,55 +1805,39 @@ private slots:
         answer(true);
         QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 1, 20000);
         const QString firstHash = lastReply().object().value(u"txHash"_s).toString();
-        const auto firstKept = PageFixture::keptRecord(firstHash);
-        QVERIFY(firstKept);
+        const auto kept = PageFixture::keptRecord(firstHash);
+        QVERIFY(kept);
+        QCOMPARE(kept->height, qint64(41));
         HttpUtil::setTimeout(30s);
         QTRY_VERIFY(!f.busy.isBusy());
 
-        // The page asks again, a minute and a half later.
+        // The chain starts afresh: it reads nothing of Alice's.
+        QVERIFY(counterAt(0));
         f.clock.time = f.clock.time.addSecs(90);
-        if (counterDown)
-            f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
-        if (standing == u"notTaken"_s) {
-            // The count first read below it: the page follows the first
-            // until it has stayed so for a block's time.
-            send(purchase);
-            QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
-            QCOMPARE(lastReply().object().value(u"txHash"_s).toString(), firstHash);
-            QTRY_VERIFY(!f.busy.isBusy());
-            f.clock.time = f.clock.time.addMSecs(RepeatGuard::kBlockMadeAndListedMs);
-        }
-        const qsizetype answered = host.scripts.size();
+        f.failureDialogs.clear();
+        f.retryAnswers << yes;
+        if (yes)
+            f.passwordEntries << CoreFixture::kPassword;
+        f.chain.clearRequests();
         send(purchase);
         QObject *shown = nullptr;
         QTRY_VERIFY((shown = dialog(PageBridge::kTransferDialog)));
         QCOMPARE(shown->property("earlierHash").toString(), firstHash);
-        QCOMPARE(shown->property("earlierStanding").toString(), standing);
-        f.chain.clearFaults();
-        if (deliveredLate) {
-            // Its mail reaches the node now, while the user reads the dialog.
-            auto late = Apis::broadcastMailTx(1, firstKept->mail);
-            QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 20000);
-            QVERIFY(late.result().ok());
-        }
-        f.chain.clearRequests();
-        f.notifier.toasts.clear();
-        f.passwordEntries << CoreFixture::kPassword;
         answer(true);
-        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), answered + 1, 20000);
-        // The new mail, at the first's height, is refused: the page follows
-        // the first, on its way, and nothing else leaves.
-        const QJsonObject reply = lastReply().object();
-        QCOMPARE(reply.value(u"txHash"_s).toString(), firstHash);
-        QCOMPARE(reply.value(u"code"_s).toInt(), 1);
-        QCOMPARE(reply.value(u"message"_s).toString(), tr(u"status_unknown"_s));
-        QVERIFY(!reply.value(u"flag"_s).toBool());
-        QVERIFY(f.chain.asked(u"/broadcast/mail/tx/v2"_s) <= 1);
-        QVERIFY(f.notifier.toasts.contains(tr(u"transaction_kept_height_taken"_s, {firstHash})));
-        f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
-        QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, before).toString(), Decimal::parse(u"0.7"_s)->toString(),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.scripts.size(), 2, 20000);
         QTRY_VERIFY(!f.busy.isBusy());
+        QCOMPARE(f.failureDialogs.size(), 1);
+        const FailureDialog asked = f.failureDialogs.first();
+        QCOMPARE(asked.message, u"repeat_question_reads_below"_s);
+        QCOMPARE(asked.messageArgs.first().toString(), firstHash);
+        QCOMPARE(asked.leftButton, u"cancel"_s);
+        const QList<Json> bodies = f.broadcastBodies();
+        QCOMPARE(bodies.size(), yes ? 2 : 1);   // the kept mail, refused; then the one allowed
+        if (yes)
+            QCOMPARE(bodies.last().value("txHeight", qint64(0)), qint64(1));
+        f.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(gainOf(payee.walletAddress, u"0"_s).toString(),
+                                  Decimal::parse(yes ? u"0.7"_s : u"0"_s)->toString(), 10000);
     }
 
     // A token the page pays in, on its instance: too few of it is refused

@@ -131,8 +131,8 @@ private slots:
 
     // The chain takes a transfer whose answer is lost; the page, told
     // "status unknown", asks again as a plain retry does. The second dialog
-    // names the first, taken and on its way, above the details; the user
-    // who confirms all the same pays again.
+    // names the first above the details; confirming finds it on its way and
+    // pays nothing again: the page follows the first hash.
     void aRetriedTransferNamesTheFirst()
     {
         const QString shop = m_app.addWallet({.name = u"Shop"_s, .select = false}).walletAddress;
@@ -158,18 +158,18 @@ private slots:
         shown = dialog(PageBridge::kTransferDialog);
         QVERIFY(shown);
         QCOMPARE(shown->property("earlierHash").toString(), first);
-        QCOMPARE(shown->property("earlierStanding").toString(), u"taken"_s);
         auto *earlier = shown->findChild<QQuickItem *>(u"earlier"_s);
         QVERIFY(earlier && earlier->isVisible() && earlier->height() > 0);
         QVERIFY(earlier->property("text").toString().contains(first));
         m_gallery.photograph(u"bridge_transfer_again"_s, shown);
-        m_app.passwordEntries << CoreFixture::kPassword;
+        const int prompts = m_app.passwordPrompts;
         press(shown, "rightButton");
         const QJsonObject again = replyOn(u"_callSendBridge"_s);
-        QCOMPARE(again.value(u"code"_s).toInt(-1), 0);
-        QVERIFY(again.value(u"txHash"_s).toString() != first);
+        QCOMPARE(again.value(u"code"_s).toInt(-1), 1);
+        QCOMPARE(again.value(u"txHash"_s).toString(), first);
+        QCOMPARE(m_app.passwordPrompts, prompts);
         m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
-        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(shop) == *Decimal::parse(u"1.4"_s), StepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(shop) == *Decimal::parse(u"0.7"_s), StepMs);
     }
 
     // The same requests from the same page on another port: refused by

@@ -215,7 +215,6 @@ TestCase {
     function test_earlierTransferNamed(data) {
         const properties = transfer("c", "TOVC")
         properties.earlierHash = data.shown ? "0xabc" : ""
-        properties.earlierStanding = data.shown ? "taken" : ""
         properties.earlierNote = data.note
         const dialog = open(properties)
         const earlier = findChild(dialog, "earlier")

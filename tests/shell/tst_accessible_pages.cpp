@@ -1316,8 +1316,8 @@ private slots:
         QQuickItem *page = openPage(u"/addWalletGroup"_s);
         QVERIFY(page);
         const QString hash = u"0x74eb0c51d24b6a8e19f0c3d7b2a64e5c8d1f2039ab47c6e5d8f1a2b3c4d5475f"_s;
-        const QString shown = translated(u"transaction_chain_reads_behind"_s, {hash});
-        const QString heard = translated(u"transaction_chain_reads_behind"_s, {u"0x74eb\u2026475f"_s});
+        const QString shown = translated(u"transaction_kept_height_taken"_s, {hash});
+        const QString heard = translated(u"transaction_kept_height_taken"_s, {u"0x74eb\u2026475f"_s});
         if (!dialog.isEmpty()) {
             QVERIFY(dialogs()->show(dialog, {{u"title"_s, u"Earlier transaction"_s}, {u"message"_s, shown}}));
             settle();
@@ -2011,7 +2011,7 @@ private slots:
         QTest::addColumn<QString>("outcomeKey");
         QTest::addColumn<QString>("next");   // where the keyboard is once the outcome is told
         QTest::newRow("sent") << false << u"broadcast_success_tips"_s << u"mainButton"_s;
-        QTest::newRow("lost") << true << u"status_unknown_not_found"_s << u"resendButton"_s;
+        QTest::newRow("lost") << true << u"status_not_taken_yet"_s << u"resendButton"_s;
     }
 
     void paymentIsHeard()
@@ -2113,8 +2113,7 @@ private slots:
             return std::any_of(reader->heard.cbegin(), reader->heard.cend(),
                                [&](const QString &said) { return said.endsWith(outcome); });
         };
-        // A lost mail is "not sent" only once the counter stayed below it
-        // for the time the chain takes to make and list a block.
+        // A lost mail the counter reads one below is "not taken yet", never "not sent".
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), log().constData(), 75000);
         QCOMPARE(navigator()->current(), u"/successSend"_s);
         // The keyboard is on what the user will press next.

@@ -82,11 +82,12 @@ public:
         m_answered = false;
         emit answeredChanged();
         RepeatGuard::Finding found;
-        found.verdict = settled ? RepeatGuard::Verdict::Settled : RepeatGuard::Verdict::OnItsWay;
+        found.verdict = RepeatGuard::Verdict::Ask;
+        found.question = settled ? RepeatGuard::Question::SettledLongAgo : RepeatGuard::Question::LongOnItsWay;
         found.hash = hash;
         found.settledBlocksAgo = 100;
         found.sentMsAgo = 61 * 60 * 1000;
-        m_passwords->showFailure(TransactionRoad::repeatQuestion(found)).then(this, [this](bool answer) {
+        m_passwords->showFailure(TransactionRoad::repeatQuestion(found, QStringLiteral("Main"))).then(this, [this](bool answer) {
             m_answer = answer;
             m_answered = true;
             emit answeredChanged();

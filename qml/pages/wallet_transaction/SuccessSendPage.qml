@@ -42,15 +42,9 @@ TovScaffold {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             size: 16
-            text: {
-                switch (page.controller.status) {
-                case SuccessSendController.Checking: return Tr.t("status_unknown") + "\n" + Tr.t("status_unknown_checking")
-                case SuccessSendController.Unknown: return Tr.t("status_unknown")
-                case SuccessSendController.NotFound: return Tr.t("status_unknown_not_found")
-                case SuccessSendController.SendingAgain: return Tr.t("status_sending_again")
-                default: return Tr.t("broadcast_success_tips")
-                }
-            }
+            text: page.controller.status === SuccessSendController.Checking
+                  ? Tr.t("status_unknown") + "\n" + Tr.t("status_unknown_checking")
+                  : Tr.t(page.controller.statusKey || "broadcast_success_tips")
         }
         Item { width: 1; height: Ui.h(10) }
         TovFlatButton {
@@ -66,6 +60,7 @@ TovScaffold {
             id: lookUpButton
             objectName: "lookUpButton"
             visible: page.controller.status === SuccessSendController.Unknown
+                     || page.controller.status === SuccessSendController.Counted
             width: parent.width
             height: Ui.h(45)
             text: Tr.t("status_unknown_check_again")
@@ -75,9 +70,10 @@ TovScaffold {
             id: resendButton
             objectName: "resendButton"
             visible: page.controller.status === SuccessSendController.NotFound
+                     || page.controller.status === SuccessSendController.NotTaken
             width: parent.width
             height: Ui.h(45)
-            text: Tr.t("operate_again")
+            text: Tr.t(page.controller.status === SuccessSendController.NotTaken ? "status_send_same_again" : "operate_again")
             onTap: page.controller.resendAction()
         }
         TovFlatButton {

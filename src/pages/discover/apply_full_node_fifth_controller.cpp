@@ -81,7 +81,6 @@ void ApplyFullNodeFifthController::loadRecord()
             m_args.indexId = *lookup.record->id;
         if (!lookup.record->enabled.value_or(false))
             return;
-        FullNodePayment::notePaid(*this, kTansType, subject());
         if (m_activated)
             return;
         m_activated = true;

@@ -95,15 +95,11 @@ void ApplyFullNodeFourthController::initData()
             // of a chain that has since started afresh).
             if (lookup.record->id)
                 m_args.indexId = *lookup.record->id;
-            if (FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0)
-                FullNodePayment::noteFirstPaid(*this, m_args.benefitAddress, m_args.nodeTypeSelect);
             m_isPaid = FullNodeKinds::secondPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
             m_requiredUnits = BigInteger(FullNodeKinds::secondRequired(*lookup.record, m_args.nodeTypeSelect));
             emit isPaidChanged();
             emit requiredTextChanged();
         }
-        if (m_isPaid)
-            FullNodePayment::notePaid(*this, kTansType, subject());
         m_watch->recordShows(m_isPaid);
         loadBalancesAndGas();
     });

@@ -141,8 +141,6 @@ void ApplyFullNodeSecondController::lookUpPayment()
             m_isPaid = FullNodeKinds::firstPaid(*lookup.record, m_args.nodeTypeSelect) > 0;
             emit isPaidChanged();
         }
-        if (m_isPaid)
-            FullNodePayment::notePaid(*this, kTansType, subject());
         m_watch->recordShows(m_isPaid);
     });
 }

@@ -95,7 +95,6 @@ void ApplyFullNodeThirdController::confirmed(const GetFullNodeFirstEntity &recor
 {
     stopPolling();
     setCheckStatus(Confirmed);
-    FullNodePayment::noteFirstPaid(*this, m_args.benefitAddress, m_args.nodeTypeSelect);
     if (!record.id)
         return;
     // The record's number is the application's: the steps after pay and

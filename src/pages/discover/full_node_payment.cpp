@@ -10,9 +10,9 @@
 #include "state/session.h"
 #include "store/db_util.h"
 #include "transfer/outcome_presenter.h"
-#include "transfer/settled_records.h"
 #include "transfer/lost_answer_lookup.h"
-#include "transfer/mail_resend.h"
+#include "transfer/chain_readings.h"
+#include "transfer/settled_records.h"
 #include "transfer/transaction_road.h"
 #include "transfer/typed_amount.h"
 
@@ -71,7 +71,7 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
             if (outcome.kind != TransactionOutcome::StatusUnknown) {
                 OutcomePresenter::present(*context, outcome, {});
                 if (outcome.kind == TransactionOutcome::Accepted)
-                    result.hash = noteIfTaken(*context, outcome.hash);
+                    result.hash = outcome.hash;
                 if (outcome.kind == TransactionOutcome::Repeated) {
                     result.alreadyPaid = outcome.repeatSettled;
                     result.paidThrough = outcome.repeatThrough;
@@ -89,27 +89,28 @@ QFuture<FullNodePayment::Result> FullNodePayment::travel(PageController &screen,
                 .then([context, watching, result, hash](LostAnswerLookup::Verdict verdict) mutable {
                     if (watching)
                         watching->setChecking(false);
-                    if (verdict == LostAnswerLookup::Verdict::Known)
-                        result.hash = noteIfTaken(*context, hash);   // the chain has it, settled or not
-                    else if (verdict == LostAnswerLookup::Verdict::NotFound)
+                    switch (verdict) {
+                    case LostAnswerLookup::Verdict::Known:
+                    case LostAnswerLookup::Verdict::Counted:
+                        result.hash = hash;   // the chain has it, or has counted past it
+                        break;
+                    case LostAnswerLookup::Verdict::NotTaken:
+                    case LostAnswerLookup::Verdict::Behind:
+                        // It stands: the button sends the very mail again.
+                        context->services().notifier->toastKey(u"status_not_taken_yet"_s);
+                        break;
+                    case LostAnswerLookup::Verdict::Ended:
                         context->services().notifier->toastKey(u"status_unknown_not_found"_s);
+                        break;
+                    case LostAnswerLookup::Verdict::Unknown:
+                        break;
+                    }
                     return result;
                 })
                 .future();
         })
         .unwrap()
         .future();
-}
-
-QString FullNodePayment::noteIfTaken(PageController &screen, const QString &hash)
-{
-    // The counter read after the chain took the mail says so for good: a
-    // chain started afresh later is then told apart from one that never
-    // took it, whichever page the user goes on to.
-    const auto record = screen.services().store->findTransRecordByHash(hash);
-    if (record && record->has_value() && (*record)->hasMail())
-        MailResend::standing(&screen, *screen.services().store, *screen.services().clock, **record);
-    return hash;
 }
 
 BalanceRule FullNodePayment::feeRule()
@@ -195,68 +196,45 @@ std::optional<WalletTransRecordEntity> FullNodePayment::openPayment(const PageCo
     return std::nullopt;
 }
 
-void FullNodePayment::notePaid(const PageController &screen, qint64 tansType, const Json &subject)
-{
-    for (const WalletTransRecordEntity &record : recordsOf(screen, tansType, subject))
-        SettledRecords::noteTaken(*screen.services().store, record);
-}
-
-void FullNodePayment::noteFirstPaid(const PageController &screen, const QString &beneficiary, const QString &kindCode)
-{
-    notePaid(screen, kFirstPaymentType, forBeneficiary(beneficiary, FullNodeKinds::projectOf(kindCode)));
-}
-
-namespace {
-
-// A count below the kept mail may be a node that has not counted it yet:
-// it is read again until it has stayed below long enough to mean something,
-// and a read at or past the height meanwhile decides.
-QFuture<MailResend::Reach> sureStanding(PageController *screen, const WalletTransRecordEntity &record)
-{
-    Clock *clock = screen->services().clock;
-    return Async::on(screen, MailResend::standing(screen, *screen->services().store, *clock, record))
-        .then([screen, clock, record](const MailResend::Reach &reach) {
-            if (!reach.mayLag())
-                return QtFuture::makeReadyFuture(reach);
-            return Async::on(screen, clock->delay(LostAnswerLookup::kDelayMs, screen))
-                .then([screen, record] { return sureStanding(screen, record); })
-                .unwrap()
-                .future();
-        })
-        .unwrap()
-        .future();
-}
-
-}
-
 QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &screen, qint64 tansType,
                                                              const Json &subject)
 {
     const auto record = openPayment(screen, tansType, subject);
     if (!record)
         return QtFuture::makeReadyFuture(KeptMail{});
-    return Async::on(&screen, sureStanding(&screen, *record))
-        .then([record, services = &screen.services()](const MailResend::Reach &reach) {
-            KeptMail kept;
-            kept.hash = record->hash;
-            kept.wallet = record->walletAddress;
-            switch (reach.standing) {
-            case MailResend::Standing::Taken:
-                kept.reach = KeptMail::Taken;
-                break;
-            case MailResend::Standing::NotTaken:
-                kept.reach = KeptMail::NotTaken;
-                break;
-            case MailResend::Standing::Displaced:
-                TransactionRoad::tellSetAside(*services, record->hash, reach.takenBy);
-                kept = KeptMail{};   // set aside: nothing of it can land here
-                break;
-            case MailResend::Standing::Behind:   // the count may lag: the tap tells
-            case MailResend::Standing::Unknown:
-                kept.reach = KeptMail::Unknown;
-                break;
-            }
-            return kept;
+    // Only the chain's word is said of it: shown, it is followed; another
+    // kept mail shown at its height, it is set aside; else it stands and
+    // the button sends it again. No count decides any of it.
+    PageController *context = &screen;
+    auto readings = std::make_shared<NodeReadings>(&screen);
+    return Async::on(&screen, readings->shown(*record))
+        .then([context, record, readings](const ChainReadings::Shown &shown) {
+            if (shown.row)
+                return QtFuture::makeReadyFuture(KeptMail{KeptMail::Shown, record->hash, record->walletAddress});
+            const auto rivals = context->services().store->findTransRecordsSharingHeight(*record);
+            return standsAgainst(context, readings, *record, rivals ? *rivals : QList<WalletTransRecordEntity>());
         })
+        .unwrap()
+        .future();
+}
+
+QFuture<FullNodePayment::KeptMail> FullNodePayment::standsAgainst(PageController *context,
+                                                                  std::shared_ptr<NodeReadings> readings,
+                                                                  const WalletTransRecordEntity &record,
+                                                                  QList<WalletTransRecordEntity> rivals)
+{
+    if (rivals.isEmpty())
+        return QtFuture::makeReadyFuture(KeptMail{KeptMail::Kept, record.hash, record.walletAddress});
+    const WalletTransRecordEntity rival = rivals.takeFirst();
+    return Async::on(context, readings->shown(rival))
+        .then([context, readings, record, rival, rivals](const ChainReadings::Shown &shown) {
+            if (!shown.row)
+                return standsAgainst(context, readings, record, rivals);
+            // The chain holds another of the wallet's mails at its height: it can never land.
+            SettledRecords::seen(*context->services().store, *shown.row);
+            TransactionRoad::tellSetAside(context->services(), record.hash, rival.hash);
+            return QtFuture::makeReadyFuture(KeptMail{});
+        })
+        .unwrap()
         .future();
 }

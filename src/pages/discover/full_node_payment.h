@@ -11,9 +11,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FullNodePaymentWatch;
+class NodeReadings;
 class PageController;
 
 // What the two payments and the activation of a full-node application share
@@ -82,21 +84,14 @@ struct FullNodePayment
     // chain has not yet shown settled or void (its kept mail), if any.
     static std::optional<WalletTransRecordEntity> openPayment(const PageController &screen, qint64 tansType,
                                                               const Json &subject);
-    // The service's record shows the subject paid: its kept mails are the
-    // chain's now (one of them, or another device's, took it), and never go
-    // again; a chain that forgets them later is another chain.
-    static void notePaid(const PageController &screen, qint64 tansType, const Json &subject);
-    // A read of the record shows the first payment: step 2's kept mails are the chain's.
-    static void noteFirstPaid(const PageController &screen, const QString &beneficiary, const QString &kindCode);
-    // Where that payment stands by the node's counter: a page that opens
-    // says so (on its way only for a mail the chain took).
+    // Where that payment stands by the chain's word: a page that opens says
+    // so (on its way only for a mail the chain shows).
     struct KeptMail
     {
         enum Reach {
-            None,       // no payment kept that may still land
-            Taken,      // the counter is at or past its height: on its way (or settled)
-            NotTaken,   // below it, and still so when read again: the chain never took it, a tap sends it again
-            Unknown,    // the counter could not be read, or reads behind it with nobody showing it
+            None,    // no payment kept that may still land
+            Shown,   // the chain shows it: followed until it settles
+            Kept,    // the chain does not show it: a tap sends it again as signed
         };
         Reach reach = None;
         QString hash;
@@ -111,11 +106,13 @@ struct FullNodePayment
     static qint64 currentInstanceToken(const PageController &screen);
 
 private:
+    // The kept mail stands unless the chain shows one of the rivals at its
+    // height (then it is set aside, and the user told which took its place).
+    static QFuture<KeptMail> standsAgainst(PageController *context, std::shared_ptr<NodeReadings> readings,
+                                           const WalletTransRecordEntity &record,
+                                           QList<WalletTransRecordEntity> rivals);
     // The live records of the kind kept for the subject, those of an
     // earlier build that can only be this application's included.
     static QList<WalletTransRecordEntity> recordsOf(const PageController &screen, qint64 tansType, const Json &subject);
     static void adoptEarlierRecords(const PageController &screen, qint64 tansType, const Json &subject);
-    // Notes the kept mail of a hash the chain took as taken once its
-    // counter shows it; gives the hash back.
-    static QString noteIfTaken(PageController &screen, const QString &hash);
 };

@@ -69,10 +69,10 @@ void FullNodePaymentWatch::keptMailIs(const FullNodePayment::KeptMail &kept)
     if (m_checking || m_polling->isWatching())
         return;   // something newer is followed meanwhile
     switch (kept.reach) {
-    case FullNodePayment::KeptMail::Taken:
+    case FullNodePayment::KeptMail::Shown:
         follow(kept.hash);
         break;
-    case FullNodePayment::KeptMail::NotTaken:
+    case FullNodePayment::KeptMail::Kept:
         changing([this, &kept] {
             m_holding = false;
             m_unsent = kept.hash;
@@ -85,8 +85,6 @@ void FullNodePaymentWatch::keptMailIs(const FullNodePayment::KeptMail &kept)
             m_unsent.clear();
         });
         break;
-    case FullNodePayment::KeptMail::Unknown:
-        break;   // nobody could say: the step keeps what it said
     }
 }
 

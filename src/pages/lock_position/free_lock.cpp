@@ -4,6 +4,7 @@
 #include "net/models/wallet_apply_lock_entity.h"
 #include "net/models/wallet_lock_position_entity.h"
 #include "transfer/display_context.h"
+#include "transfer/typed_amount.h"
 #include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,11 @@ GovernanceAction lock(const QString &address, const Decimal &amount, qint64 lock
     GovernanceAction action = freeLockAction(7, gas);
     action.amount = amount;
     action.context = ContextData::of(WalletLockPositionEntity{address, unlockPrice, lockDay});
+    // One lock of an amount is kept at a time: asked again for other days,
+    // the new one takes the kept one's place.
+    action.record->subject = {{"from", address.toStdString()},
+                              {"kind", 7},
+                              {"value", TypedAmount::unitsOf(amount).toString().toStdString()}};
     action.balances.mustCoverWithFee(GovernanceAction::nativeRow(), amount, {u"tovc_not_enough"_s});
     return action;
 }

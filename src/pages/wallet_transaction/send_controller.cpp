@@ -294,7 +294,7 @@ void SendController::submitAction()
         .unwrap()
         .then([this](const QVariant &result) {
             // A transfer the chain does not know comes back to be sent again.
-            if (!OutcomeTable::resendOf(result))
+            if (!OutcomeTable::isResend(result))
                 clearFields();
             // The transfer has left the balance, or will once settled: the
             // form shown again reads it afresh.

@@ -2,16 +2,12 @@
 
 #include "app/notice_util.h"
 #include "app/notifier.h"
-#include "app/translator.h"
-#include "core/password_gate.h"
-#include "transfer/transaction_road.h"
 #include "core/async.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
 #include "transfer/lost_answer_lookup.h"
-#include "transfer/mail_resend.h"
+#include "transfer/chain_readings.h"
 #include "transfer/outcome_table.h"
-#include "transfer/repeat_guard.h"
 #include "ui/common_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -47,11 +43,12 @@ QString SuccessSendController::continueLabelKey() const
     return m_fromWalletVotePage || m_isDeploy ? u"back"_s : u"continue_sending"_s;
 }
 
-void SuccessSendController::setStatus(Status status)
+void SuccessSendController::setStatus(Status status, const QString &key)
 {
-    if (m_status == status)
+    if (m_status == status && m_statusKey == key)
         return;
     m_status = status;
+    m_statusKey = key;
     emit statusChanged();
 }
 
@@ -59,22 +56,34 @@ void SuccessSendController::lookUp()
 {
     if (m_status == Checking || m_status == SendingAgain)
         return;
-    setStatus(Checking);
+    setStatus(Checking, u"status_unknown_checking"_s);
     // A transfer whose answer was lost may still be on its way to the chain.
     Async::on(this, LostAnswerLookup::run(this, *services().clock, hash()))
-        .then([this](LostAnswerLookup::Verdict verdict) {
-            switch (verdict) {
-            case LostAnswerLookup::Verdict::Known:
-                setStatus(Sent);
-                break;
-            case LostAnswerLookup::Verdict::Unknown:
-                setStatus(Unknown);   // still no answer: sending again could pay twice
-                break;
-            case LostAnswerLookup::Verdict::NotFound:
-                setStatus(NotFound);
-                break;
-            }
-        });
+        .then([this](LostAnswerLookup::Verdict verdict) { lookedUp(int(verdict)); });
+}
+
+void SuccessSendController::lookedUp(int verdict)
+{
+    switch (LostAnswerLookup::Verdict(verdict)) {
+    case LostAnswerLookup::Verdict::Known:
+        setStatus(Sent);
+        break;
+    case LostAnswerLookup::Verdict::Counted:
+        setStatus(Counted, u"status_counted_not_listed"_s);
+        break;
+    case LostAnswerLookup::Verdict::NotTaken:
+        setStatus(NotTaken, u"status_not_taken_yet"_s);
+        break;
+    case LostAnswerLookup::Verdict::Behind:
+        setStatus(NotTaken, u"status_chain_reads_behind"_s);
+        break;
+    case LostAnswerLookup::Verdict::Unknown:
+        setStatus(Unknown, u"status_unknown"_s);   // still no answer: sending anew could pay twice
+        break;
+    case LostAnswerLookup::Verdict::Ended:
+        setStatus(NotFound, u"status_unknown_not_found"_s);
+        break;
+    }
 }
 
 void SuccessSendController::mainAction()
@@ -115,74 +124,43 @@ void SuccessSendController::copyHash()
 
 void SuccessSendController::resendAction()
 {
-    if (m_status != NotFound)
+    if (m_status == NotFound) {
+        // It can never land: the form signs anew, its guard judging the tap.
+        services().navigator->back(OutcomeTable::resend());
+        return;
+    }
+    if (m_status != NotTaken)
         return;
     // The mail kept for it goes again as it was signed: should the first
     // land after all, the chain takes it once.
     const auto record = services().store->findTransRecordByHash(hash());
-    if (!record || !record->has_value() || !(*record)->hasMail()) {
-        // Kept before mails were: the form signs anew.
-        services().navigator->back(OutcomeTable::resend({}));
+    if (!record || !record->has_value() || !(*record)->hasMail())
+        return;
+    if (!(*record)->ofNetwork(WalletTransRecordEntity::networkInUse())) {
+        // Signed for another network: neither sent nor looked up here.
+        setStatus(Unknown, u"send_record_other_network"_s);
         return;
     }
-    setStatus(SendingAgain);
-    const WalletTransRecordEntity kept = **record;
-    Async::on(this, MailResend::resend(this, *services().store, *services().clock, kept))
-        .then([this, kept](const MailResend::Resent &sent) {
-            switch (sent.result) {
-            case MailResend::Result::Sent:
-                services().notifier->toastKey(u"transaction_sent_again"_s);
-                setStatus(Sent);
-                break;
-            case MailResend::Result::Held:
-                // The node holds it and has not counted it yet: on its way.
-                services().notifier->toastKey(u"transaction_held_by_node"_s);
-                setStatus(Sent);
-                break;
-            case MailResend::Result::Taken:
-                setStatus(Sent);
-                break;
-            case MailResend::Result::Unanswered:
-                setStatus(Unknown);
-                break;
-            case MailResend::Result::Displaced:
-                // Another transaction of the wallet took its place: the form
-                // signs anew at the counter's next height.
-                TransactionRoad::tellSetAside(services(), hash(), sent.reach.takenBy);
-                services().navigator->back(OutcomeTable::resend({}));
-                break;
-            case MailResend::Result::Behind:
-                readsBehind(kept, sent.reach);
-                break;
-            case MailResend::Result::Refused:
-                // It will not land as it stands: the form sends a new one,
-                // at its height, and the record stays until the chain shows
-                // one of the two there.
-                services().navigator->back(OutcomeTable::resend({kept.height}));
-                break;
-            }
-        });
-}
-
-void SuccessSendController::readsBehind(const WalletTransRecordEntity &kept, const MailResend::Reach &reach)
-{
-    RepeatGuard::Finding found;
-    found.verdict = RepeatGuard::Verdict::ReadsBehind;
-    found.hash = kept.hash;
-    found.behindMs = reach.behindMs;
-    found.height = reach.count + 1;   // the form reads the same counter
-    if (!reach.staysBelow()) {
-        // It may be a node that has not counted it yet: nothing follows.
-        services().notifier->toast(services().translator->translate(u"transaction_chain_reads_behind"_s, {kept.hash}));
-        setStatus(NotFound);
-        return;
-    }
-    // Read so for as long as a block takes: the user decides. A new one is
-    // signed where the chain reads, which it refuses while it holds this one.
-    Async::on(this, services().passwords->showFailure(TransactionRoad::repeatQuestion(found)))
-        .then([this, found](bool payAgain) {
-            setStatus(NotFound);
-            if (payAgain)
-                services().navigator->back(OutcomeTable::resend({found.height, true}));
-        });
+    setStatus(SendingAgain, u"status_sending_again"_s);
+    auto readings = std::make_shared<NodeReadings>(this);
+    Async::on(this, readings->resend(**record)).then([this, readings](ChainReadings::Resent answer) {
+        switch (answer) {
+        case ChainReadings::Resent::Sent:
+            services().notifier->toastKey(u"transaction_sent_again"_s);
+            setStatus(Sent);
+            return;
+        case ChainReadings::Resent::Held:
+            services().notifier->toastKey(u"transaction_held_by_node"_s);
+            setStatus(Sent);
+            return;
+        case ChainReadings::Resent::Refused:
+            services().notifier->toastKey(u"node_refused_kept_no_reason"_s);
+            break;
+        case ChainReadings::Resent::Lost:
+            break;
+        }
+        // Refused or lost again: it stands, and the chain is asked where.
+        m_status = Unknown;
+        lookUp();
+    });
 }

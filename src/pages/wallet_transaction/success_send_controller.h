@@ -2,15 +2,16 @@
 
 #include "net/models/get_tx_list_content.h"
 #include "screens/page_controller.h"
-#include "transfer/mail_resend.h"
 
 #include <QtQml/qqmlregistration.h>
 
 // "/successSend": the page after a broadcast. Its arguments decide the main
 // button's label and where each button leads. With "statusUnknown" (the
 // node's answer was lost) it first looks the hash up: a transfer the chain
-// knows shows as sent, and only one the chain does not know is offered to
-// be sent again, as the very mail that was signed.
+// shows is sent; one it does not list yet is said to be so, and "send
+// again" sends the very mail that was signed, so it cannot pay twice. Only
+// one the chain's word ended (failed, or another in its place) was not sent,
+// and goes back to the form.
 class SuccessSendController : public PageController
 {
     Q_OBJECT
@@ -20,10 +21,14 @@ class SuccessSendController : public PageController
     Q_PROPERTY(QString continueLabelKey READ continueLabelKey CONSTANT)
     Q_PROPERTY(QString hash READ hash CONSTANT)
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY statusChanged)
 
 public:
-    // SendingAgain: the kept mail is on its way to the node again.
-    enum Status { Sent, Checking, Unknown, NotFound, SendingAgain };
+    // Unknown: not read. NotTaken: not listed, the count below it (statusKey
+    // says how far). Counted: not listed, the count past it. NotFound: it
+    // can never land. SendingAgain: the kept mail is on its way to the node
+    // again.
+    enum Status { Sent, Checking, Unknown, NotFound, SendingAgain, NotTaken, Counted };
     Q_ENUM(Status)
 
     QString mainLabelKey() const;
@@ -32,6 +37,8 @@ public:
     QString continueLabelKey() const;
     QString hash() const { return m_row.hash.value_or(QString()); }
     int status() const { return m_status; }
+    // The text that says where the transfer stands (empty: sent).
+    QString statusKey() const { return m_statusKey; }
     const GetTxListContent &row() const { return m_row; }
 
     Q_INVOKABLE void mainAction();
@@ -39,13 +46,9 @@ public:
     Q_INVOKABLE void copyHash();
     // Status unknown: ask the chain again.
     Q_INVOKABLE void lookUp();
-    // Not found on the chain: the kept mail is sent again (a node that holds
-    // it already has it on its way); one the chain refuses as it stands (or
-    // none kept) goes back to the form, its fields kept, and the transfer
-    // signed there takes the kept mail's height, or the counter's next where
-    // another transaction of the wallet took its place. Where the count
-    // reads below it, nothing follows until it has read so for the time a
-    // block takes; then the user decides.
+    // Not taken yet: the kept mail is sent again as it was signed. Not sent
+    // (the chain's word ended it): back to the form, its fields kept, whose
+    // next tap the subject's guard judges.
     Q_INVOKABLE void resendAction();
 
 signals:
@@ -55,8 +58,8 @@ protected:
     void onInit() override;
 
 private:
-    void setStatus(Status status);
-    void readsBehind(const WalletTransRecordEntity &kept, const MailResend::Reach &reach);
+    void setStatus(Status status, const QString &key = {});
+    void lookedUp(int verdict);
 
     bool m_fromWalletMainPage = false;
     bool m_fromWalletCrossPage = false;
@@ -67,4 +70,5 @@ private:
     bool m_isDeploy = false;
     GetTxListContent m_row;
     Status m_status = Sent;
+    QString m_statusKey;
 };

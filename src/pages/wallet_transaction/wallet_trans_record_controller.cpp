@@ -17,16 +17,18 @@ using Record = WalletTransRecordEntity;
 using State = WalletTransRecordController::State;
 
 // Each state's text, a translation key, in the order of State.
-const std::array<QString, 7> kStateKeys = {u"status_unknown_checking"_s,   u"send_record_not_sent"_s,
-                                           u"send_record_on_its_way"_s,    u"send_record_settled"_s,
-                                           u"send_record_not_through"_s,   u"send_record_unknown"_s,
-                                           u"send_record_other_network"_s};
+const std::array<QString, 10> kStateKeys = {
+        u"status_unknown_checking"_s,   u"send_record_not_sent"_s,      u"send_record_on_its_way"_s,
+        u"send_record_settled"_s,       u"send_record_not_through"_s,   u"send_record_unknown"_s,
+        u"send_record_other_network"_s, u"send_record_not_taken_yet"_s, u"send_record_reads_behind"_s,
+        u"send_record_counted"_s};
 
 // What may still change, and so is looked up on request: not what has
 // ended, nor a look-up under way.
 bool mayChange(State state)
 {
-    return state == State::NotSent || state == State::OnItsWay || state == State::Unknown;
+    return state == State::OnItsWay || state == State::Unknown || state == State::NotTakenYet
+           || state == State::ReadsBehind || state == State::Counted;
 }
 
 // What the chain said of a hash, before the record's fate is read again.
@@ -35,7 +37,13 @@ State verdictState(LostAnswerLookup::Verdict verdict)
     switch (verdict) {
     case LostAnswerLookup::Verdict::Known:
         return State::OnItsWay;
-    case LostAnswerLookup::Verdict::NotFound:
+    case LostAnswerLookup::Verdict::Counted:
+        return State::Counted;
+    case LostAnswerLookup::Verdict::NotTaken:
+        return State::NotTakenYet;
+    case LostAnswerLookup::Verdict::Behind:
+        return State::ReadsBehind;
+    case LostAnswerLookup::Verdict::Ended:
         return State::NotSent;
     case LostAnswerLookup::Verdict::Unknown:
         break;

@@ -23,12 +23,15 @@ public:
     // Where a record stands, as far as this page knows.
     enum class State {
         Checking,       // being looked up
-        NotSent,        // the chain does not know it
+        NotSent,        // the chain's word ended it: it was not sent
         OnItsWay,       // the chain has it and has not settled it
         Settled,        // settled and went through
         NotThrough,     // it can never count (failed, or its height taken by another)
         Unknown,        // the chain could not be read
         OtherNetwork,   // kept for a network not in use: this one cannot tell
+        NotTakenYet,    // not listed, the count one below it
+        ReadsBehind,    // not listed, the count further below it
+        Counted,        // not listed, the count past it
     };
 
     // A record's card as it is shown.

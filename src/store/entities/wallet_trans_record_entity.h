@@ -46,8 +46,8 @@ struct WalletTransRecordEntity
     // count as the network in use.
     QString network;
     qint64 networkId = 0;
-    // 1 once the wallet saw the counter at or past the mail's height: the
-    // chain holds it (or another mail at its height), so it never goes again.
+    // Written by earlier builds when a count passed the mail; a count decides
+    // nothing about a mail, so it is kept for the file's shape only.
     qint64 takenSeen = 0;
 
     // The network a record is kept for, as the store tells them apart.
@@ -65,8 +65,6 @@ struct WalletTransRecordEntity
             return networkId == active.id;
         return network.isEmpty() || network == active.name;
     }
-    // Once taken, a mail is the chain's: a counter below it means another chain.
-    bool wasTaken() const { return takenSeen != 0 || fate == Settled; }
     // Whether another record is a mail of the same account at the same
     // height on the same counter: one height is taken once, so at most one
     // of the two can land.

@@ -37,6 +37,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -109,35 +111,20 @@ class tst_FullNodeFlow : public QObject
         return w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s) != nullptr;
     }
 
-    // A tap while the count reads behind the kept mail hash, which nobody
-    // shows: the step says so, and asks, signs and sets aside nothing. Once
-    // the count has read so for the time a block takes to be made and
-    // listed, the next tap puts it to the user, who pays again.
+    // A tap over a kept mail the node refuses where the count reads further
+    // below it (a chain started afresh, or its node behind): the user is
+    // asked, and pays again where the chain reads.
     template<typename Step>
-    bool tapWhileTheChainReadsBehind(Step *step, const QString &hash)
+    void tapAndPayAgain(Step *step)
     {
-        const int prompts = w.f.passwordPrompts;
-        const qsizetype dialogs = w.f.failureDialogs.size();
-        const int sent = w.f.chain.asked(u"/broadcast/mail/tx/v2"_s);
-        const QString readsBehind = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {hash});
-        step->nextAction();
-        if (!QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(readsBehind) && !w.f.busy.isBusy(); }, 10000)
-            || !AnswerWatch::waitForQuiet()) {
-            qWarning().noquote() << "toasts:" << w.f.notifier.toasts.join(u" | "_s);
-            return false;
-        }
-        if (w.f.passwordPrompts != prompts || w.f.failureDialogs.size() != dialogs
-            || w.f.chain.asked(u"/broadcast/mail/tx/v2"_s) != sent || fateOf(hash) == qint64(WalletTransRecordEntity::Void))
-            return false;
-        w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
         w.f.retryAnswers << true;
         w.f.passwordEntries << CoreFixture::kPassword;
         step->nextAction();
-        return true;
     }
 
     // Pays a step (2 or 4) with the node's answer lost and the mail never
-    // taken: the step looks the hash up five times and says it was not sent.
+    // taken: the step looks the hash up five times and says the chain does
+    // not show it yet (never that it was not sent): the button sends it again.
     template<typename Step>
     bool payLost(Step *step)
     {
@@ -145,11 +132,11 @@ class tst_FullNodeFlow : public QObject
         HttpUtil::setTimeout(500ms);
         w.f.passwordEntries << CoreFixture::kPassword;
         step->nextAction();
-        const QString notSent = Translator::instance().translate(u"status_unknown_not_found"_s);
-        if (!lookUpsRunOut(w.f.clock, [&] { return w.f.notifier.toasts.contains(notSent); }))
+        const QString notYet = Translator::instance().translate(u"status_not_taken_yet"_s);
+        if (!lookUpsRunOut(w.f.clock, [&] { return w.f.notifier.toasts.contains(notYet); }))
             return false;
         HttpUtil::setTimeout(30s);
-        return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notSent) && !w.f.busy.isBusy(); }, 10000);
+        return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notYet) && !w.f.busy.isBusy(); }, 10000);
     }
 
     // Step 5 of an application (the wallet's own by default), its fee in.
@@ -167,13 +154,6 @@ class tst_FullNodeFlow : public QObject
     {
         const auto kept = DBUtil::instance().findTransRecordByHash(hash);
         return kept && kept->has_value() ? (*kept)->fate : -1;
-    }
-
-    // Whether the local record of a hash was noted taken; -1 without one.
-    static qint64 takenSeenOf(const QString &hash)
-    {
-        const auto kept = DBUtil::instance().findTransRecordByHash(hash);
-        return kept && kept->has_value() ? (*kept)->takenSeen : -1;
     }
 
     // The hash of a wallet's local record of the kind kept last.
@@ -496,25 +476,22 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
-    // A second tap at step 2 after a first payment, decided from the
-    // node's counter and the mail kept for the first. Each row: the
-    // password prompts in all, the heights taken on the first payment's
-    // counter, what the user is told and whether the user was asked. A
-    // setup may go on with options: "+N" moves the wallet's clock on N
-    // minutes just before the tap, "hidden" has the explorer answer "not
-    // found" for the first payment (the node's detail knows it only once
-    // settled), "down" has the explorer fail instead, "untimed" makes the
-    // kept record's time text unreadable, "yes" answers the question "pay
-    // again", "otherWallet" has another wallet of the device tap, "refused"
-    // has the node refuse the next broadcast (not as a mail it holds),
-    // "lagging" has the counter read one below the chain's from then on
-    // ("once": at the tap's first read only), "retap" taps once more after
-    // a tap that met the count read behind, "longBehind" does so once the count
-    // has read behind for the time a block takes to be made and listed,
-    // "slow" makes the balances answer after the node's pool let the first
-    // mail go. Whatever the row, the tap broadcasts only what it sent again
-    // ("resends": it sends the kept mail again whatever the toast says) or
-    // paid anew.
+    // A second tap at step 2 after a first payment, decided by the chain's
+    // word about the mail kept for the first, else by the node's answer to
+    // that very mail sent again. Each row: the password prompts in all, the
+    // heights taken on the first payment's counter, what the user is told
+    // and whether the user was asked. A setup may go on with options: "+N"
+    // moves the wallet's clock on N minutes just before the tap, "hidden"
+    // has the explorer answer "not found" for the first payment (the node's
+    // detail knows it only once settled), "down" has the explorer fail
+    // instead, "untimed" makes the kept record's time text unreadable, "yes"
+    // answers the question "pay again", "otherWallet" has another wallet of
+    // the device tap, "refused" has the node refuse the next broadcast (not
+    // as a mail it holds), "lagging" has the counter read one below the
+    // chain's from then on, "slow" makes the balances answer after the
+    // node's pool let the first mail go. Whatever the row, the tap
+    // broadcasts only what it sent again ("resends": it sends the kept mail
+    // again whatever the toast says) or paid anew.
     void mailVerdicts_data()
     {
         QTest::addColumn<QString>("setup");
@@ -526,66 +503,72 @@ private slots:
         const QString settled = u"transaction_already_settled"_s;
         const QString notThrough = u"transaction_settled_not_through"_s;
         QTest::newRow("on its way") << u"pending"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("on its way, explorer and node behind the counter") << u"lag"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, explorer and node behind the counter: sent again, the node holds it")
+            << u"lag resends"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("on its way, the network renamed meanwhile") << u"renamed"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("held in the node's pool: sent again, already known")
             << u"pool resends"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("held in the node's pool, the balances answering after it let the mail go")
             << u"pool slow resends"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("held in the node's pool, another wallet of the device taps: sent again in its name, "
+                      "already known: followed")
+            << u"pool otherWallet resends"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("held in the node's pool, another wallet of the device taps, the node refuses it: nothing set "
+                      "aside, asked whether to pay from this wallet too, cancelled: one payment")
+            << u"pool otherWallet refused resends"_s << 1 << 1 << QString() << 1;
         QTest::newRow("never reached the node: the kept mail sent again")
             << u"notTaken"_s << 1 << 1 << u"transaction_sent_again"_s << 0;
-        QTest::newRow("never reached the node, sent again refused: a new mail at its height")
-            << u"notTaken refused resends"_s << 2 << 1 << QString() << 0;
+        QTest::newRow("never reached the node, sent again refused, the count one below it: asked to send one in its "
+                      "place, paid again at its height")
+            << u"notTaken refused resends yes"_s << 2 << 1 << QString() << 1;
         QTest::newRow("never reached the node, sent again refused, past the hour: asked to send one in its place, "
                       "cancelled")
             << u"notTaken refused resends +61"_s << 1 << 0 << QString() << 1;
-        QTest::newRow("never reached the node, the counter read two below it over a transfer nobody sends again: "
-                      "the chain reads behind it, nothing signed")
-            << u"notTaken lagging"_s << 1 << 0 << u"transaction_chain_reads_behind"_s << 0;
+        QTest::newRow("never reached the node, sent again refused, the counter read two below it: asked to send one "
+                      "where the chain reads, cancelled")
+            << u"notTaken refused resends lagging"_s << 1 << 0 << QString() << 1;
         QTest::newRow("another wallet's mail that never reached the node: sent again in its name")
             << u"notTaken otherWallet"_s << 1 << 1 << u"transaction_sent_again_from_wallet"_s << 0;
-        QTest::newRow("another wallet's mail that never reached the node, sent again refused: set aside, "
-                      "a new mail at the sender's own next height")
-            << u"notTaken otherWallet refused resends"_s << 2 << 0 << QString() << 0;
+        QTest::newRow("another wallet's mail that never reached the node, sent again refused: nothing set aside, "
+                      "asked whether to pay from this wallet too, cancelled")
+            << u"notTaken otherWallet refused resends"_s << 1 << 0 << QString() << 1;
+        QTest::newRow("another wallet's mail that never reached the node, sent again refused: asked, paid from this "
+                      "wallet at its own counter's next height")
+            << u"notTaken otherWallet refused resends yes"_s << 2 << 0 << QString() << 1;
         QTest::newRow("never reached the node, another beneficiary's payment took its height: set aside and told")
             << u"displaced"_s << 3 << 2 << QString() << 0;
         QTest::newRow("held in the node's pool, another beneficiary's payment took its height: set aside and told")
             << u"displaced held"_s << 3 << 2 << QString() << 0;
-        QTest::newRow("never reached the node, another kept payment of the wallet took its height, the counter "
-                      "read one behind at the tap: sent again, set aside and told which took its place")
-            << u"rivalTook once resends"_s << 2 << 2 << QString() << 0;
-        QTest::newRow("on its way past ten minutes, the explorer not finding it")
-            << u"pending hidden +11"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("on its way past ten minutes, explorer and node behind the counter")
-            << u"lag +11"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("on its way, the counter read below it and the explorer down: not looked up, never set aside")
-            << u"pending down lagging"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
-        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at the tap: "
-                      "the chain reads behind it, nothing signed")
-            << u"lag lagging once"_s << 1 << 1 << u"transaction_chain_reads_behind"_s << 0;
-        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at a tap, "
-                      "then true: on its way")
-            << u"lag lagging once retap"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind for longer than "
-                      "a block takes: asked, cancelled")
-            << u"lag lagging longBehind"_s << 1 << 1 << QString() << 1;
-        QTest::newRow("on its way past the hour: asked, cancelled") << u"pending hidden +61"_s << 1 << 1 << QString() << 1;
+        QTest::newRow("never reached the node, another kept payment of the wallet shown at its height: the step "
+                      "opened again sets it aside and tells which took its place; paid anew")
+            << u"rivalTook"_s << 2 << 2 << QString() << 0;
+        QTest::newRow("on its way past ten minutes, the explorer not finding it: sent again, the node holds it")
+            << u"pending hidden resends +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way past ten minutes, explorer and node behind the counter: sent again, the node holds it")
+            << u"lag resends +11"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, the counter read below it and the explorer down: sent again, the node holds it")
+            << u"pending down lagging resends"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("taken, explorer and node behind, the counter read one behind: sent again, the node holds it, "
+                      "nothing asked")
+            << u"lag lagging resends"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way past the hour: asked, cancelled")
+            << u"pending hidden resends +61"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, past the hour since it was first sent: asked, cancelled")
-            << u"resentLate hidden +15"_s << 1 << 1 << QString() << 1;
+            << u"resentLate hidden resends +15"_s << 1 << 1 << QString() << 1;
         QTest::newRow("sent again late, its signing time unreadable: asked, cancelled")
-            << u"resentLate untimed hidden +15"_s << 1 << 1 << QString() << 1;
+            << u"resentLate untimed hidden resends +15"_s << 1 << 1 << QString() << 1;
         QTest::newRow("the node drops it at every sending, past the hour: asked, cancelled")
             << u"dropped resends +61"_s << 1 << 0 << QString() << 1;
         QTest::newRow("no time noted: on its way, the hour counted from now")
-            << u"noTime hidden +120"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("its height taken by another device: on its way")
-            << u"takenByAnother +11"_s << 1 << 1 << onItsWay << 0;
+            << u"noTime hidden resends +120"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("its height taken by another device, sent again refused, the count past it: asked, cancelled")
+            << u"takenByAnother resends +11"_s << 1 << 1 << QString() << 1;
         QTest::newRow("its height taken by another device, past the hour: asked, paid again")
-            << u"takenByAnother +61 yes"_s << 2 << 2 << QString() << 1;
+            << u"takenByAnother resends +61 yes"_s << 2 << 2 << QString() << 1;
         QTest::newRow("another wallet of the device paying the same application")
             << u"otherWallet"_s << 1 << 1 << onItsWay << 0;
-        QTest::newRow("on its way, another wallet's record at the same height shown settled")
-            << u"rivalOfAnotherWallet"_s << 1 << 1 << onItsWay << 0;
+        QTest::newRow("on its way, another wallet's record at the same height shown settled: sent again, held")
+            << u"rivalOfAnotherWallet resends"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("a newer record settled lately, an older one on its way")
             << u"settledBesidePending"_s << 1 << 1 << onItsWay << 0;
         QTest::newRow("settled, event 1") << u"event:1"_s << 1 << 1 << settled << 0;
@@ -631,8 +614,9 @@ private slots:
                                                            {"token", 40}, {"by", 1}}).is_null());
         if (kind == u"renamed"_s)
             QVERIFY(w.useOwnNetwork(u"Devchain"_s));
-        if (kind == u"pool"_s)   // the node holds the first mail 3 s before it counts it
-            QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 3000}, {"times", 1}}).is_null());
+        if (kind == u"pool"_s)   // the node holds the first mail 3 s (another wallet opening: 8 s) before it counts it
+            QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", options.contains(u"otherWallet"_s) ? 8000 : 3000},
+                                                        {"times", 1}}).is_null());
         if (kind == u"dropped"_s)   // and forgets every mail after 0.3 s
             QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 300}, {"drop", true}}).is_null());
         const bool held = options.contains(u"held"_s);
@@ -676,19 +660,6 @@ private slots:
                 QCOMPARE(w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}}).value("held", -1), 0);
             }
             QVERIFY(w.settle());
-        }
-        if (kind == u"notTaken"_s && options.contains(u"lagging"_s)) {
-            // The read lags below a height between: one the wallet's own
-            // kept mail (of another kind) stands at.
-            auto kept = DBUtil::instance().findTransRecordByHash(earlier);
-            QVERIFY(kept && kept->has_value());
-            WalletTransRecordEntity below = **kept;
-            below.id = kAutoIncrementId;
-            below.tansType = 1;
-            below.subject.clear();
-            below.hash = u"0xbe10e"_s + QString(59, u'3');
-            below.height -= 1;
-            QVERIFY(DBUtil::instance().putOneTransRecordEntity(below).ok());
         }
         if (settles) {
             QVERIFY(w.settle());
@@ -735,11 +706,11 @@ private slots:
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(record).ok());
         }
         if (options.contains(u"lagging"_s) && kind != u"notTaken"_s) {
-            // The step opened again looks at it: taken, and noted so.
+            // The step opened again looks at it: no count sets it aside.
             second = openSecond();
             QVERIFY(second);
             QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_VERIFY(DBUtil::instance().findTransRecordByHash(earlier).value()->wasTaken());
+            QVERIFY(fateOf(earlier) != qint64(WalletTransRecordEntity::Void));
         }
         if (kind == u"renamed"_s)
             QVERIFY(FullNodeWorld::renameActiveNetwork(u"Devchain (mine)"_s));
@@ -762,7 +733,9 @@ private slots:
             second = openSecond(101, w.alice.walletAddress);
             QVERIFY(second);
             QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_COMPARE(second->property("waitingWallet").toString(), kind == u"notTaken"_s ? u"Alice"_s : QString());
+            // (The pool lets the mail go a moment later: named or not, by then.)
+            if (kind != u"pool"_s)
+                QTRY_COMPARE(second->property("waitingWallet").toString(), kind == u"notTaken"_s ? u"Alice"_s : QString());
         }
         if (kind == u"rivalOfAnotherWallet"_s) {
             // Another wallet of the device kept a mail for the application at
@@ -800,6 +773,8 @@ private slots:
             QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({row})}}).is_null());
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
                                                            {"token", 40}, {"by", 1}}).is_null());
+            second = openSecond();   // the step opened again looks at it
+            QVERIFY(second);
         }
         if (kind == u"settledBesidePending"_s) {
             // A newer mail of the subject, settled a block ago.
@@ -828,7 +803,7 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         second->initData();
         QVERIFY(AnswerWatch::waitForQuiet());
-        if (kind == u"displaced"_s) {
+        if (kind == u"displaced"_s || kind == u"rivalTook"_s) {
             // The chain shows the friend's payment at its height: it can never
             // land, and the step says which payment took its place.
             const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {earlier, displacedBy});
@@ -867,29 +842,11 @@ private slots:
             QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
         }
         w.f.chain.clearRequests();   // the chain keeps its last few hundred requests only
-        const QString readsBehindIt = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {earlier});
-        if (options.contains(u"retap"_s) || options.contains(u"longBehind"_s)) {
-            // The count read below a payment the chain took, which nobody
-            // shows yet: the tap asks nothing, signs nothing and says so.
-            second->nextAction();
-            QTRY_VERIFY2(w.f.notifier.toasts.contains(readsBehindIt), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
-            QTRY_VERIFY(!w.f.busy.isBusy());
-            QVERIFY(AnswerWatch::waitForQuiet());
-            QCOMPARE(w.f.passwordPrompts, promptsBefore);
-            QCOMPARE(w.f.failureDialogs.size(), 0);
-            QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
-            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
-            if (options.contains(u"longBehind"_s))
-                w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
-            w.f.notifier.toasts.clear();
-        }
-
         second->nextAction();
-        // Another wallet's mail is named as that wallet's; the chain reading behind, the earlier payment.
+        // Another wallet's mail is named as that wallet's.
         const QVariantList toastArgs = toastKey == u"transaction_sent_again_from_wallet"_s
                                                ? QVariantList{u"Alice"_s, u"Alice"_s}
-                                       : toastKey == u"transaction_chain_reads_behind"_s ? QVariantList{earlier}
-                                                                                         : QVariantList{};
+                                               : QVariantList{};
         if (toastKey.isEmpty() && (questions == 0 || options.contains(u"yes"_s))) {
             QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                      qPrintable(w.f.notifier.toasts.join(u" | "_s)));
@@ -909,28 +866,25 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, prompts);
         QCOMPARE(w.f.failureDialogs.size(), questions);
         if (questions > 0) {
-            // It names the mail, and how long ago it was first sent or settled.
+            // It names the mail, the wallet that signed it, and how long ago
+            // it was first sent or settled; a refusal says what the count read.
             const FailureDialog asked = w.f.failureDialogs.first();
-            const bool held = options.contains(u"longBehind"_s);
+            const bool refused = options.contains(u"refused"_s);
             QCOMPARE(asked.message, settles ? u"repeat_question_settled"_s
-                                    : held  ? u"repeat_question_reads_behind"_s
-                                    : options.contains(u"refused"_s) ? u"repeat_question_in_its_place"_s
-                                                                     : u"repeat_question_on_its_way"_s);
+                                    : setup.startsWith(u"takenByAnother"_s) ? u"repeat_question_place_taken"_s
+                                    : refused && options.contains(u"otherWallet"_s) ? u"repeat_question_pay_twice"_s
+                                    : refused && options.contains(u"lagging"_s)     ? u"repeat_question_reads_below"_s
+                                    : refused ? u"repeat_question_in_its_place"_s
+                                              : u"repeat_question_on_its_way"_s);
             QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
-            if (held)
-                QCOMPARE(asked.messageArgs.value(1).toString(), TimeUtil::largestUnit(RepeatGuard::kBlockMadeAndListedMs / 1000));
-            else if (!settles)
-                QCOMPARE(asked.messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+            QCOMPARE(asked.messageArgs.value(1).toString(), u"Alice"_s);
+            if (!settles && (!refused || minutes >= 60) && (minutes >= 60 || !setup.startsWith(u"takenByAnother"_s)))
+                QCOMPARE(asked.messageArgs.value(2).toString(), TimeUtil::largestUnit(3600));
         }
         if (kind == u"lag"_s && options.contains(u"lagging"_s))
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));   // the chain holds it
-        if (kind == u"rivalTook"_s) {
-            // Sent again and refused, its height found taken by the friend's
-            // payment the chain shows there: set aside, and told which.
-            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {earlier, displacedBy});
-            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        if (kind == u"rivalTook"_s)   // set aside when the step opened: never sent again
             QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
-        }
         if (kind.startsWith(u"event:"_s)) {
             // Paid only where it went through; otherwise the record, which lacks it, tells.
             QCOMPARE(second->isPaid(), kind == u"event:1"_s);
@@ -940,15 +894,19 @@ private slots:
         const int sentAgain = toastKey.startsWith(u"transaction_sent_again"_s) || options.contains(u"resends"_s) ? 1 : 0;
         QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), w.f.passwordPrompts - promptsBefore + sentAgain);
         if (options.contains(u"refused"_s) && options.contains(u"otherWallet"_s)) {
-            // Another wallet's kept mail gives the sender's counter no height:
-            // set aside, and the new mail takes the sender's next one.
+            // Another wallet's kept mail refused is no word of the chain: it
+            // stands. A new mail comes only on the user's yes, at the
+            // sender's own counter's next height.
             const QList<Json> bodies = w.f.broadcastBodies();
-            QCOMPARE(bodies.size(), 2);
+            QCOMPARE(bodies.size(), options.contains(u"yes"_s) ? 2 : 1);
             QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), earlier);
-            QCOMPARE(QString::fromStdString(bodies.last().value("from", std::string())), Session::instance()->walletAddress());
-            QVERIFY(bodies.last().value("txHeight", qint64(0)) > keptHeight);
-            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
-        } else if (options.contains(u"refused"_s) && questions == 0) {
+            if (options.contains(u"yes"_s)) {
+                QCOMPARE(QString::fromStdString(bodies.last().value("from", std::string())),
+                         Session::instance()->walletAddress());
+                QVERIFY(bodies.last().value("txHeight", qint64(0)) > keptHeight);
+            }
+            QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Open));
+        } else if (options.contains(u"refused"_s) && options.contains(u"yes"_s)) {
             // The new mail took the kept one's height, whatever the counter
             // read; the kept one stands until the chain shows the new one
             // there (the counter read after the broadcast may show it at
@@ -975,23 +933,149 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
+    // Steps 2 and 4: a payment that never reached the node, its kept mail
+    // sent again at the tap; the node takes it and answers no, nobody shows
+    // it yet, and the count read after it lags one below it (asked to pay again in its place) or
+    // two below (asked to pay again where the chain reads). The user says
+    // "Pay again"; the counter catches up before the look that follows the
+    // answer (nothing is signed: the earlier payment is followed) or only
+    // after it (the new mail is signed at the very height the question
+    // named, and refused there: the earlier one holds it). Either way the
+    // chain takes one payment.
+    void payAgainOnARefusalPaysOnce_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("readsBelow");   // the count read two below the kept mail, not one
+        QTest::addColumn<int>("lagReads");      // 1: the question's read lags; 2: the look's after the answer too
+        for (const int step : {2, 4}) {
+            for (const bool readsBelow : {false, true}) {
+                for (const int lagReads : {1, 2}) {
+                    const QString name = u"step %1, %2, caught up %3"_s.arg(step).arg(
+                            readsBelow ? u"the count two below: where the chain reads"_s : u"the count one below: in its place"_s,
+                            lagReads == 1 ? u"before the look after the answer"_s : u"once the new mail was signed"_s);
+                    QTest::newRow(qPrintable(name)) << step << readsBelow << lagReads;
+                }
+            }
+        }
+    }
+    void payAgainOnARefusalPaysOnce()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, readsBelow);
+        QFETCH(int, lagReads);
+        const QString me = w.alice.walletAddress;
+        const qint64 token = step == 2 ? 40 : 1;
+        const Json counter{{"instance", 4}, {"address", me.toStdString()}, {"token", token}};
+        if (readsBelow) {   // the height below the kept one taken by another device
+            Json by = counter;
+            by["by"] = 1;
+            QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, by).is_null());
+        }
+        const qint64 before = w.counter(4, token);
+        std::function<void()> tap;
+        QString route;
+        if (step == 2) {
+            auto *second = openSecond();
+            QVERIFY(second);
+            QVERIFY(payLost(second));
+            tap = [second] { second->nextAction(); };
+            route = u"/applyFullNodeSecond"_s;
+        } else {
+            QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
+            auto *fourth = openFourth(me);
+            QVERIFY(fourth);
+            fourth->changeSaltBoxSelected();   // no referrer
+            QVERIFY(payLost(fourth));
+            tap = [fourth] { fourth->nextAction(); };
+            route = u"/applyFullNodeFour"_s;
+        }
+        const QString kept = w.newestHash(step == 2 ? 6 : 12);
+        const auto record = DBUtil::instance().findTransRecordByHash(kept);
+        QVERIFY(record && record->has_value());
+        const qint64 keptHeight = (*record)->height;
+        QCOMPARE(keptHeight, before + 1);
+        QCOMPARE(w.counter(4, token), before);   // it never reached the node
+        const qint64 named = readsBelow ? keptHeight - 1 : keptHeight;
+
+        // Sent again, the node takes it and answers no; nobody shows it for
+        // a while, and the counter's reads lag below it.
+        QVERIFY(w.lag(20));
+        w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s,
+                        {{"times", 1}, {"taken", true}, {"message", "the node is busy"}});
+        Json lag = counter;
+        lag.update({{"behind", readsBelow ? 2 : 1}, {"reads", lagReads}});
+        QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, lag).is_null());
+        w.f.notifier.toasts.clear();
+        w.f.failureDialogs.clear();
+        w.f.passwordPrompts = 0;
+        w.f.chain.clearRequests();
+        w.f.retryAnswers << true;
+        w.f.passwordEntries << CoreFixture::kPassword;
+        tap();
+        // The trip ends on the earlier one's word: followed, or holding its place.
+        const QString ended = lagReads == 1
+                                      ? Translator::instance().translate(u"transaction_on_its_way"_s)
+                                      : Translator::instance().translate(u"transaction_kept_height_taken"_s, {kept});
+        QTRY_VERIFY2_WITH_TIMEOUT(w.f.notifier.toasts.contains(ended), qPrintable(w.f.notifier.toasts.join(u" | "_s)),
+                                  15000);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        const FailureDialog asked = w.f.failureDialogs.first();
+        QCOMPARE(asked.message, readsBelow ? u"repeat_question_reads_below"_s : u"repeat_question_in_its_place"_s);
+        QCOMPARE(asked.messageArgs.value(0).toString(), kept);
+        QCOMPARE(asked.messageArgs.value(1).toString(), u"Alice"_s);
+
+        // The kept mail went again as signed; anything signed after the
+        // answer is at the height the question named, never where the
+        // counter reads afterwards.
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QVERIFY(!bodies.isEmpty());
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), kept);
+        for (qsizetype i = 1; i < bodies.size(); ++i)
+            QCOMPARE(bodies.at(i).value("txHeight", qint64(0)), named);
+        if (lagReads == 1) {
+            // The look after the answer reads the earlier one counted: followed.
+            QCOMPARE(bodies.size(), 1);
+            QCOMPARE(w.f.passwordPrompts, 0);
+        } else {
+            // Signed as asked, and refused there: the earlier one holds its place.
+            QCOMPARE(bodies.size(), 2);
+            QCOMPARE(w.f.passwordPrompts, 1);
+        }
+        QCOMPARE(w.navigator().current(), route);
+        QVERIFY(fateOf(kept) != qint64(WalletTransRecordEntity::Void));
+
+        // One payment: the kept one.
+        QVERIFY(w.settle());
+        QCOMPARE(w.counter(4, token), keptHeight);
+        const Json paid = w.record(me);
+        if (step == 2)
+            QVERIFY2(paid.value("paidMuvo", Json(0)) == Json(3 * kCoin), paid.dump().c_str());
+        else
+            QVERIFY2(paid.value("paidTovc", Json(0)) == Json(10 * kCoin), paid.dump().c_str());
+        w.f.retryAnswers.clear();
+        w.f.passwordEntries.clear();
+        w.f.passwordPrompts = 0;
+    }
+
     // The chain started afresh (the counter back at 0) under a kept step-2
     // mail the earlier chain never took, more than one height up. A count
     // that far below is what a chain started afresh shows, and what a node
     // behind a load balancer shows too: the step sets nothing aside when it
-    // opens, and a tap asks nothing and signs nothing, saying the chain
-    // reads behind the payment. Once the count has read so for the time a
-    // block takes to be made and listed, the tap puts it to the user; paying
-    // again asks one password and pays at the new chain's next height. The
-    // height between was taken by another device, by the wallet's own
-    // payment for another application (noted taken), or by the wallet's
-    // own transfer, which no road sends again: none of them fills it.
+    // opens, and the tap sends the kept mail again. The node refuses it (its
+    // height is not the next): the user is asked, naming it, whether to pay
+    // where the chain reads; paying again asks one password and pays at the
+    // new chain's next height, and the kept mail, which nobody showed, still
+    // stands. The height between was taken by another device, by the
+    // wallet's own payment for another application, or by the wallet's own
+    // transfer: none of them changes the question.
     void restartedChainBelowAGap_data()
     {
         QTest::addColumn<QString>("between");
         QTest::newRow("the height between taken by another device") << u"another device"_s;
         QTest::newRow("the height between taken by the wallet's own payment") << u"own payment"_s;
-        QTest::newRow("the height between taken by the wallet's own transfer, never noted taken") << u"own transfer"_s;
+        QTest::newRow("the height between taken by the wallet's own transfer") << u"own transfer"_s;
     }
     void restartedChainBelowAGap()
     {
@@ -1008,9 +1092,6 @@ private slots:
             below = w.newestHash(6);
             QVERIFY(w.settle());
             QVERIFY(AnswerWatch::waitForQuiet());
-            QVERIFY(openSecond(101, w.bobAddress));   // the friend's step 2 sees it taken
-            QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_VERIFY(keptRecord(below).wasTaken());
             QCOMPARE(keptRecord(below).height, qint64(1));
         } else {
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", a.toStdString()},
@@ -1023,8 +1104,7 @@ private slots:
         QVERIFY(kept != below);
         QCOMPARE(keptRecord(kept).height, qint64(2));
         if (between == u"own transfer"_s) {
-            // The transfer that took height 1, as the send road keeps one;
-            // the send page was left, so nothing ever noted it taken.
+            // The transfer that took height 1, as the send road keeps one.
             WalletTransRecordEntity transfer = keptRecord(kept);
             transfer.id = kAutoIncrementId;
             transfer.tansType = 1;
@@ -1044,32 +1124,43 @@ private slots:
         QVERIFY(second);
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
-        QVERIFY(!second->waitsToBeSent());
 
         QCOMPARE(w.f.failureDialogs.size(), 0);
-        QVERIFY(tapWhileTheChainReadsBehind(second, kept));
+        tapAndPayAgain(second);
         QVERIFY2(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s),
                  qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QCOMPARE(w.f.failureDialogs.size(), 1);
-        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
+        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_below"_s);
         QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), kept);
         QCOMPARE(w.f.passwordPrompts, 1);
+        // The kept mail went again as signed; the new one where the chain reads.
         const QList<Json> bodies = w.f.broadcastBodies();
-        QCOMPARE(bodies.size(), 1);
-        QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
+        QCOMPARE(bodies.size(), 2);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), kept);
+        QCOMPARE(bodies.last().value("txHeight", qint64(0)), qint64(1));
         QTRY_COMPARE_WITH_TIMEOUT(w.counter(4, 40), qint64(1), 10000);
-        // Paid again on the user's word: the kept mail counts no more.
-        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Void));
-        if (between == u"own payment"_s)   // the chain shows the new payment at its height
+        // Nothing the chain said ends the kept mail: it stands.
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+        if (between == u"own payment"_s) {
+            // The chain shows the new payment at the height of the friend's:
+            // the friend's step, opened, sets that one aside and says which took it.
+            const QString paid = QString::fromStdString(bodies.last().value("hash", std::string()));
+            w.f.notifier.toasts.clear();
+            QVERIFY(openSecond(101, w.bobAddress));
+            QVERIFY(AnswerWatch::waitForQuiet());
             QTRY_COMPARE(fateOf(below), qint64(WalletTransRecordEntity::Void));
+            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {below, paid});
+            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        }
         w.f.passwordPrompts = 0;
         w.f.failureDialogs.clear();
     }
 
-    // A kept mail whose height another device took, which nobody shows, is
-    // on its way; where its first sending is not noted, or noted later
-    // than the wallet's clock, the hour counts from the first look, and a
-    // tap after it asks (a no pays nothing).
+    // A kept mail the node holds in its pool, which nobody shows, is on its
+    // way (each tap sends it again, and the node answers it holds it);
+    // where its first sending is not noted, or noted later than the
+    // wallet's clock, the hour counts from the first look, and a tap after
+    // it asks (a no pays nothing).
     void onItsWayAsksAnHourAfterTheFirstLook_data()
     {
         QTest::addColumn<bool>("ahead");   // false: no time noted
@@ -1083,10 +1174,14 @@ private slots:
         QVERIFY(second);
         QVERIFY(payLost(second));
         const QString earlier = w.newestHash(6);
-        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 4}, {"address", w.alice.walletAddress.toStdString()},
-                                                       {"token", 40}, {"by", 1}}).is_null());
         auto kept = DBUtil::instance().findTransRecordByHash(earlier);
         QVERIFY(kept && kept->has_value());
+        // It reaches the node now, which holds it for longer than the test.
+        QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", 3 * 3600 * 1000}, {"times", 1}}).is_null());
+        const auto poolOff = qScopeGuard([this] { w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}, {"drop", true}}); });
+        auto held = Apis::broadcastMailTx((*kept)->broadcastInstance, (*kept)->mail);
+        QTRY_VERIFY_WITH_TIMEOUT(held.isFinished(), 10000);
+        QVERIFY(held.result().ok());
         WalletTransRecordEntity record = **kept;
         const qint64 dayAhead = w.f.clock.now().toMSecsSinceEpoch() + 24 * 3600 * 1000;
         record.sentAtMs = ahead ? dayAhead : 0;
@@ -1113,9 +1208,10 @@ private slots:
         QCOMPARE(w.f.failureDialogs.size(), 1);
         QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
         QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), earlier);
-        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), TimeUtil::largestUnit(3600));
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(1).toString(), u"Alice"_s);
+        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(2).toString(), TimeUtil::largestUnit(3600));
         QCOMPARE(w.f.passwordPrompts, 0);
-        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 2);   // the kept mail, at each tap
     }
 
     // A local record kept before records held their mail: the explorer's
@@ -1206,6 +1302,13 @@ private slots:
             // An earlier payment found on its way is followed from then on.
             QCOMPARE(second->property("onItsWay").toBool(), toastKey == u"transaction_on_its_way"_s);
             if (fault.isEmpty()) {
+                // What the look wrote lets the next tap through no more than the first.
+                w.f.chain.clearRequests();
+                second->nextAction();
+                QTRY_VERIFY(!w.f.busy.isBusy());
+                QVERIFY(AnswerWatch::waitForQuiet());
+                QCOMPARE(w.f.passwordPrompts, 0);
+                QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
                 w.f.passwordEntries.clear();
                 return;
             }
@@ -1269,7 +1372,7 @@ private slots:
         const FailureDialog asked = w.f.failureDialogs.first();
         QCOMPARE(asked.message, u"repeat_question_settled"_s);
         QCOMPARE(asked.messageArgs.value(0).toString(), earlier);
-        QCOMPARE(asked.messageArgs.value(1).toString(), Translator::instance().translate(u"str_minutes"_s).prepend(u"10"_s));
+        QCOMPARE(asked.messageArgs.value(2).toString(), Translator::instance().translate(u"str_minutes"_s).prepend(u"10"_s));
         QCOMPARE(asked.leftButton, u"cancel"_s);
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
@@ -1865,10 +1968,10 @@ private slots:
         QCOMPARE(record.value("enabled", false), true);
 
         // B's application under the number its mails name on the new chain.
-        // B's counter reads below B's payment of the earlier chain, which
-        // nobody shows: B's step 4 says the chain reads behind it and signs
-        // nothing; once it has read so for the time a block takes, B is
-        // asked, and paying again sets it aside and pays with B's password.
+        // B's payment settled on the earlier chain, and the wallet cannot
+        // tell a chain started afresh from the one it paid on: a settled
+        // second payment is the payment, whatever its age. B's step says so,
+        // sends nothing and asks no password.
         QVERIFY(w.setApplications(Json::array({w.application(b, 101, u"MUVO_TOVC"_s, u"TOVC"_s)})));
         FullNodeWorld::useWallet(bob);
         w.f.passwordPrompts = 0;
@@ -1876,14 +1979,16 @@ private slots:
         auto *fourthOfB = openFourth(b);
         QVERIFY(fourthOfB);
         fourthOfB->changeSaltBoxSelected();   // no referrer
-        QVERIFY(tapWhileTheChainReadsBehind(fourthOfB, bobPaid));
+        w.f.notifier.toasts.clear();
+        fourthOfB->nextAction();
         QVERIFY2(w.waitForTop<ApplyFullNodeFifthController>(u"/applyFullNodeFifth"_s),
                  qPrintable(w.f.notifier.toasts.join(u" | "_s)));
-        QCOMPARE(w.f.passwordPrompts, 1);
-        QCOMPARE(w.f.failureDialogs.size(), 1);
-        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
-        QCOMPARE(senders(), QStringList{b});
-        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Void));
+        QVERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_already_settled"_s)),
+                 qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.failureDialogs.size(), 0);
+        QCOMPARE(senders(), QStringList());
+        QCOMPARE(fateOf(bobPaid), qint64(WalletTransRecordEntity::Settled));
         FullNodeWorld::useWallet(w.alice);
         w.f.passwordPrompts = 0;
     }
@@ -2001,12 +2106,12 @@ private slots:
         w.f.passwordPrompts = 0;
     }
 
-    // A payment the wallet sees taken is noted so wherever it sees it: the
-    // counter read after its broadcast, step 3's and step 4's reads of the
-    // record showing the first payment, step 4's showing the second. A
-    // count later read below such a mail reads behind it: it is never sent
-    // again.
-    void takenPaymentIsNotedWhereverSeen_data()
+    // Whatever shows a payment taken or paid (the counter read after its
+    // broadcast, step 3's and step 4's reads of the record showing the first
+    // payment, step 4's showing the second) ends no kept mail: only the
+    // chain's word about that very mail does. The record stays open, the
+    // page sends nothing and asks no password.
+    void paymentSeenPaidLeavesItsKeptMailStanding_data()
     {
         QTest::addColumn<QString>("seenBy");
         QTest::newRow("the counter after the broadcast") << u"broadcast"_s;
@@ -2015,14 +2120,14 @@ private slots:
         QTest::newRow("step 4 reads the second payment") << u"second"_s;
     }
 
-    void takenPaymentIsNotedWhereverSeen()
+    void paymentSeenPaidLeavesItsKeptMailStanding()
     {
         QFETCH(QString, seenBy);
         const QString me = w.alice.walletAddress;
         if (seenBy == u"broadcast"_s) {
             QVERIFY(paySecond());   // the record lacks it until a block settles it
             QVERIFY(AnswerWatch::waitForQuiet());
-            QCOMPARE(takenSeenOf(w.newestHash(6)), qint64(1));
+            QCOMPARE(fateOf(w.newestHash(6)), qint64(WalletTransRecordEntity::Open));
             return;
         }
         // Kept and never taken here; the record shows it paid (another device's mail took it).
@@ -2037,7 +2142,8 @@ private slots:
             QVERIFY(payLost(openSecond()));
         }
         const QString kept = w.newestHash(second ? 12 : 6);
-        QCOMPARE(takenSeenOf(kept), qint64(0));
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+        w.f.chain.clearRequests();
         QVERIFY(w.setApplications(Json::array({w.application(me, 101, u"MUVO_TOVC"_s, u"TOVC"_s, second ? 10 * kCoin : 0)})));
         w.f.passwordPrompts = 0;
         if (seenBy == u"third"_s) {
@@ -2053,19 +2159,20 @@ private slots:
             QTRY_VERIFY(fourth->requiredUnits() == BigInteger(10 * kCoin));
         }
         QVERIFY(AnswerWatch::waitForQuiet());
-        QCOMPARE(takenSeenOf(kept), qint64(1));
+        QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+        QCOMPARE(w.f.chain.asked(u"/broadcast/mail/tx/v2"_s), 0);
         QCOMPARE(w.f.passwordPrompts, 0);
     }
 
     // Step 2 paid and shown on the record at step 3, the chain started
-    // afresh: step 2 never calls that mail unsent nor sends it again. The
-    // count reads below it, as a node behind a balancer's would: the tap
-    // says so and signs nothing; once it has read so for the time a block
-    // takes, the user is asked, and the new chain's payment is signed after
-    // the password.
-    void firstPaymentOfAnEarlierChainIsNotSentAgain()
+    // afresh. Nothing the new chain says is about that mail: step 2 says
+    // the chain does not show it and the button sends it again as signed,
+    // whatever the count reads; the tap sends that very mail, with no
+    // password and no question, and the new chain takes it: one payment.
+    void firstPaymentOfAnEarlierChainGoesAgainAsSigned()
     {
         const QString me = w.alice.walletAddress;
+        QVERIFY(w.restartChain({me}));   // the payment at height 1, the next of the chain started afresh
         QVERIFY(paySecond());
         auto *third = w.top<ApplyFullNodeThirdController>();
         QVERIFY(third);
@@ -2077,19 +2184,26 @@ private slots:
         QVERIFY(w.restartChain({me}));
         w.f.passwordPrompts = 0;
         w.f.chain.clearRequests();
+        w.f.notifier.toasts.clear();
         auto *second = openSecond();   // as step 1 opens it again
         QVERIFY(second);
         QVERIFY(AnswerWatch::waitForQuiet());
-        QVERIFY(!second->waitsToBeSent());
-        QVERIFY(tapWhileTheChainReadsBehind(second, earlier));
-        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
-        QCOMPARE(w.f.passwordPrompts, 1);
-        QCOMPARE(w.f.failureDialogs.size(), 1);
+        QTRY_VERIFY(second->waitsToBeSent());
+        second->nextAction();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+                w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)),
+                qPrintable(w.f.notifier.toasts.join(u" | "_s)), 15000);
+        QTRY_VERIFY(!w.f.busy.isBusy());
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(w.f.passwordPrompts, 0);
+        QCOMPARE(w.f.failureDialogs.size(), 0);
         const QList<Json> bodies = w.f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
-        QVERIFY(QString::fromStdString(bodies.first().value("hash", std::string())) != earlier);
-        QCOMPARE(fateOf(earlier), qint64(WalletTransRecordEntity::Void));
-        w.f.passwordPrompts = 0;
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), earlier);
+        QCOMPARE(w.counter(4, 40), qint64(1));
+        QVERIFY(fateOf(earlier) != qint64(WalletTransRecordEntity::Void));
+        QVERIFY(w.settle());
+        QVERIFY(w.record(me).value("paidMuvo", Json(0)) == Json(3 * kCoin));
     }
 
     // A settlement of another network pays nothing here: step 4 asks the
@@ -2171,16 +2285,22 @@ private slots:
     // A payment made from a step opened over the wallet home: back on the
     // home, its rows show what the chain holds once the payment settled,
     // with no tab pressed, whether the user comes back after the chain
-    // settled it or at once, before (the home follows it to the end).
+    // settled it or at once, before (the home follows it to the end). A
+    // payment the node refused though it took it is followed the same way:
+    // the home shows what the ledger holds once it settles.
     void homeShowsTheChainsBalancesAfterAStep_data()
     {
         QTest::addColumn<bool>("settledFirst");
-        QTest::newRow("back once settled") << true;
-        QTest::newRow("back before the chain settles it") << false;
+        QTest::addColumn<bool>("refusedTaken");   // the node took it and answered no
+        QTest::newRow("back once settled") << true << false;
+        QTest::newRow("back before the chain settles it") << false << false;
+        QTest::newRow("refused by the node that took it, back once settled") << true << true;
+        QTest::newRow("refused by the node that took it, back before the chain settles it") << false << true;
     }
     void homeShowsTheChainsBalancesAfterAStep()
     {
         QFETCH(bool, settledFirst);
+        QFETCH(bool, refusedTaken);
         const auto muvoOf = [](const WalletHomeController *home) {
             for (const WalletListItem &item : home->assets())
                 if (item.symbol == u"MUVO"_s)
@@ -2202,11 +2322,21 @@ private slots:
         QVERIFY(second);
         QTRY_VERIFY(second->canGoNext());
         w.f.passwordEntries << CoreFixture::kPassword;
-        second->nextAction();
-        QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        if (refusedTaken) {
+            w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"times", 1}, {"taken", true}, {"message", "busy"}});
+            second->nextAction();
+            QTRY_VERIFY(!w.f.busy.isBusy());
+            QVERIFY(AnswerWatch::waitForQuiet());
+            QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
+            QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"node_refused_kept"_s, {u"busy"_s})));
+        } else {
+            second->nextAction();
+            QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
+        }
         if (settledFirst)
             QVERIFY(w.settle());
-        w.navigator().back();
+        if (!refusedTaken)
+            w.navigator().back();
         w.navigator().back();
         QCOMPARE(w.navigator().stack().size(), qsizetype(1));
         if (!settledFirst) {
@@ -2391,18 +2521,17 @@ private slots:
     }
 
     // Step 4: the explorer and the node do not show a fresh second payment
-    // for its first look-ups. The step stays, and a tap meanwhile finds the
-    // counter past the mail's height: on its way, never paid twice. Where
-    // that tap's read of the counter is one behind (the payment was noted
-    // taken when it left), the chain reads behind it: nothing is asked or
-    // signed, and the user is told so.
+    // for its first look-ups. The step stays, and a tap meanwhile sends the
+    // very mail again: the node holds it, so it is on its way, never paid
+    // twice, whatever the counter reads.
     void secondPaymentWhileTheExplorerLags_data()
     {
         QTest::addColumn<int>("lookUpsBehind");
         QTest::addColumn<int>("readBehind");   // the tap's first read of the counter so far behind
         QTest::addColumn<QString>("toastKey");
         QTest::newRow("the counter read true") << 3 << 0 << u"transaction_on_its_way"_s;
-        QTest::newRow("the counter read one behind at the tap") << 20 << 1 << u"transaction_chain_reads_behind"_s;
+        QTest::newRow("the counter read one behind at the tap: sent again, the node holds it")
+            << 20 << 1 << u"transaction_on_its_way"_s;
     }
     void secondPaymentWhileTheExplorerLags()
     {
@@ -2423,19 +2552,20 @@ private slots:
         QCOMPARE(w.navigator().current(), u"/applyFullNodeFour"_s);
         QCOMPARE(fourth->property("onItsWay"), QVariant(true));
         const QString paid = w.newestHash(12);
-        QCOMPARE(takenSeenOf(paid), qint64(1));
         if (readBehind > 0)
             QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 1},
                                                                {"behind", readBehind}, {"reads", 1}}).is_null());
 
         fourth->nextAction();
-        const QVariantList args = readBehind > 0 ? QVariantList{paid} : QVariantList{};
-        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey, args)),
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)),
                      qPrintable(w.f.notifier.toasts.join(u" | "_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(fateOf(paid), qint64(WalletTransRecordEntity::Open));
+        // The tap read no count (the lagging read is still to come).
+        QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 1},
+                                                           {"behind", 0}}).is_null());
         QVERIFY(w.settle());
         QCOMPARE(w.counter(4, 1), heights + 1);
         QVERIFY(w.record(me).value("paidTovc", Json(0)) == Json(10 * kCoin));
@@ -2629,10 +2759,12 @@ private slots:
     }
 
     // The wallet ends while the answer to a payment the chain took is lost
-    // and nobody shows it yet: step 2 opened afresh reads the counter one
-    // behind once. That one read does not make the payment "waiting to be
-    // sent": the counter is read again and the step follows the payment.
-    void keptMailReadOneBehindOnceIsFollowed()
+    // and nobody shows it yet: step 2 opened afresh says only what the chain
+    // shows (nothing: the kept payment waits to be sent again as signed),
+    // whatever the counter reads. The tap sends that very mail, with no
+    // password: the node holds it, so the step follows it, and the chain
+    // counts one payment.
+    void keptMailNobodyShowsGoesAgainAsSigned()
     {
         const QString me = w.alice.walletAddress;
         const qint64 heights = w.counter(4, 40);
@@ -2654,17 +2786,31 @@ private slots:
         PageFixture::settle();
         QTRY_VERIFY(gone.isNull());
         QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
+        // Every read of the counter one behind, as by a node behind a balancer.
         QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 40},
-                                                          {"behind", 1}, {"reads", 1}})
+                                                          {"behind", 1}, {"reads", -1}})
                          .is_null());
 
         auto *fresh = openSecond();
         QVERIFY(fresh);
-        QSignalSpy unsent(fresh, SIGNAL(waitsToBeSentChanged()));
-        QVERIFY(lookUpsRunOut(w.f.clock, [fresh] { return fresh->property("onItsWay").toBool(); }, fresh));
+        QTRY_VERIFY(fresh->property("waitsToBeSent").toBool());
+        QCOMPARE(fresh->property("onItsWay"), QVariant(false));
+        w.f.passwordPrompts = 0;
+        w.f.notifier.toasts.clear();
+        w.f.chain.clearRequests();
+        fresh->nextAction();
+        QTRY_VERIFY2(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_on_its_way"_s)),
+                     qPrintable(w.f.notifier.toasts.join(u" | "_s)));
+        QTRY_VERIFY(!w.f.busy.isBusy());
         QVERIFY(AnswerWatch::waitForQuiet());
-        QCOMPARE(unsent.size(), 0);
+        QCOMPARE(w.f.passwordPrompts, 0);
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), kept);
+        QCOMPARE(fresh->property("onItsWay"), QVariant(true));
         QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
+        QVERIFY(!w.f.chain.admin(u"/admin/counter-lag"_s, {{"instance", 4}, {"address", me.toStdString()}, {"token", 40},
+                                                           {"behind", 0}}).is_null());
         QCOMPARE(w.counter(4, 40), heights + 1);
         QCOMPARE(fateOf(kept), qint64(WalletTransRecordEntity::Open));
     }

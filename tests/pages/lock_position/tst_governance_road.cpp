@@ -197,9 +197,9 @@ private slots:
         auto *result = m_app.top<SuccessSendController>();
         QVERIFY(result);
         QCOMPARE(m_app.records(7).size(), 1);   // kept while nobody knows
-        // The result page's look-ups, then its reads of the counter below the mail.
+        // The result page's look-ups, then the counter, one below the mail: not taken yet.
         QVERIFY(lookUpsRunOut(m_app.f.clock, [result] { return result->status() != int(SuccessSendController::Checking); }, result));
-        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE(result->status(), int(SuccessSendController::NotTaken));
         result->resendAction();
         QTRY_COMPARE(result->status(), int(SuccessSendController::Sent));
         QCOMPARE(m_app.current(), u"/successSend"_s);
@@ -213,6 +213,49 @@ private slots:
         m_app.settle();
         QCOMPARE(m_app.balance(), before - 3 * kCoin / 2 - kGas);
         m_app.f.chain.clearFaults();
+    }
+
+    // A lock the node refused, which it took all the same or not: the
+    // wallet keeps it. The same lock from a form opened anew sends that very
+    // mail again (not taken) or finds it on its way (taken): the chain
+    // holds one lock, and no second password is asked.
+    void refusedLockSentAgainFromAFormOpenedAnew_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("refused, not taken") << false;
+        QTest::newRow("refused, taken all the same") << true;
+    }
+    void refusedLockSentAgainFromAFormOpenedAnew()
+    {
+        QFETCH(bool, taken);
+        auto *form = openForm(u"1.5"_s);
+        QVERIFY(form);
+        const qint64 before = m_app.balance();
+        m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"times", 1}, {"taken", taken}});
+        m_app.f.passwordEntries = {CoreFixture::kPassword};
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy() && m_app.f.passwordEntries.isEmpty(), 20000);
+        EventTurns::deliver();
+        QCOMPARE(m_app.current(), u"/lockPosition"_s);
+        QCOMPARE(m_app.records(7).size(), 1);
+        const QString kept = m_app.records(7).first().hash;
+
+        form = openForm(u"1.5"_s);
+        QVERIFY(form);
+        m_app.f.notifier.toasts.clear();
+        m_app.f.chain.clearRequests();
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        EventTurns::deliver();
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        const QString told = Translator::instance().translate(taken ? u"transaction_on_its_way"_s
+                                                                    : u"transaction_sent_again"_s);
+        QVERIFY2(m_app.f.notifier.toasts.contains(told), qPrintable(m_app.f.notifier.toasts.join(u", "_s)));
+        for (const Json &body : m_app.broadcastBodies())
+            QCOMPARE(QString::fromStdString(body.value("hash", std::string())), kept);
+        QCOMPARE(m_app.records(7).size(), 1);
+        m_app.settle();
+        QCOMPARE(m_app.balance(), before - 3 * kCoin / 2 - kGas);
     }
 
     // A balance equal to what a rule asks passes; one base unit less is

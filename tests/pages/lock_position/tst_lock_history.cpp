@@ -228,7 +228,7 @@ private slots:
         QTRY_COMPARE(m_app.f.notifier.toasts.size(), 1);
         const QString told = m_app.f.notifier.toasts.first();
         // The node's word is not the chain's: the wallet keeps the mail and says so.
-        QVERIFY2(told.contains(u"unlocks at height"_s) && told.contains(u"the wallet keeps it"_s), qPrintable(told));
+        QVERIFY2(told.contains(u"unlocks at height"_s) && told.contains(u"wallet keeps it"_s), qPrintable(told));
         QCOMPARE(m_app.current(), u"/lockHistory"_s);
         QCOMPARE(m_app.records(11).size(), 1);
     }

@@ -314,8 +314,9 @@ private slots:
         m_app.settle();
     }
 
-    // One more application while the first may still land, decided from
-    // what the chain answers of the first, the node's counter first. Each
+    // One more application while the first may still land, decided by the
+    // chain's word about the first, else by the node's answer to that very
+    // mail sent again; a count read below it decides nothing. Each
     // row: the password prompts (the first application's included), the
     // heights taken on the account's counter, what the user is told and
     // whether the user was asked to pay again.
@@ -331,20 +332,24 @@ private slots:
             << u"nullData"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("on its way, explorer and node behind the counter")
             << u"lag"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
-        QTest::newRow("taken and noted, explorer and node behind, the counter read one behind at the tap: "
-                      "the chain reads behind it, nothing signed")
-            << u"lagNoted"_s << 1 << 1 << u"transaction_chain_reads_behind"_s << 0;
+        QTest::newRow("taken, explorer and node behind, the counter read one behind at the tap: sent again, "
+                      "the node holds it: on its way, nothing signed")
+            << u"lagNoted"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("on its way, the explorer unreachable")
             << u"explorerDown"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
         QTest::newRow("the explorer unreachable for over an hour: asked, not paid again")
             << u"explorerDownLong"_s << 1 << 1 << QString() << 1;
-        QTest::newRow("the node unreachable") << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
+        QTest::newRow("the node's counter unreachable, the explorer showing it: on its way")
+            << u"counterDown"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("nobody shows it and the node unreachable: refused this once")
+            << u"nodeDown"_s << 1 << 1 << u"earlier_transaction_unchecked"_s << 0;
         QTest::newRow("never reached the node: sent again as signed")
             << u"notTaken"_s << 1 << 1 << u"candidacy_sent_again"_s << 0;
         QTest::newRow("on its way past ten minutes, the explorer not finding it")
             << u"hiddenLong"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
-        QTest::newRow("its height taken by another device: on its way")
-            << u"takenByAnother"_s << 1 << 1 << u"transaction_on_its_way"_s << 0;
+        QTest::newRow("its height taken by another device: sent again, refused, the count past it: asked, "
+                      "cancelled")
+            << u"takenByAnother"_s << 1 << 1 << QString() << 1;
         QTest::newRow("on its way for over an hour, not paid again") << u"pendingLong"_s << 1 << 1 << QString() << 1;
         QTest::newRow("settled: the form's own checks decide") << u"settled"_s << 2 << 1 << QString() << 0;
     }
@@ -375,7 +380,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app.current(), u"/candidateApply"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
         if (setup == u"lagNoted"_s) {
-            // A tap while the counter reads true: on its way, and noted taken.
+            // A tap while the counter reads true: on its way.
             form->submitAction();
             QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
             QVERIFY(AnswerWatch::waitForQuiet());
@@ -391,8 +396,12 @@ private slots:
             m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"http500"_s);
         if (setup == u"explorerDownLong"_s)
             m_app.f.clock.advance(61 * 60 * 1000);
-        if (setup == u"nodeDown"_s)
+        if (setup == u"counterDown"_s || setup == u"nodeDown"_s)
             m_app.f.chain.fault(u"account.getTxHeight"_s, u"http500"_s);
+        if (setup == u"nodeDown"_s) {
+            m_app.f.chain.fault(u"/api/v1/tx/detail"_s, u"refuse"_s, {{"message", "transaction not found"}});
+            m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"http500"_s);
+        }
         if (setup == u"takenByAnother"_s) {
             m_app.f.chain.admin(u"/admin/counter"_s, {{"instance", SuperNodeCandidacy::kInstance},
                                                       {"address", m_app.wallet.walletAddress.toStdString()},
@@ -418,16 +427,19 @@ private slots:
         // A mail sent again names the pledge and the candidate it was for.
         const QVariantList args = toastKey == u"candidacy_sent_again"_s
                                           ? QVariantList{u"10000"_s, m_app.wallet.walletAddress}
-                                  : toastKey == u"transaction_chain_reads_behind"_s ? QVariantList{first}
-                                                                                    : QVariantList();
+                                          : QVariantList();
         // With the explorer down, the watch that follows the mail says so too.
         if (!toastKey.isEmpty())
             QCOMPARE(m_app.f.notifier.toasts.value(0), Translator::instance().translate(toastKey, args));
         if (!toastKey.isEmpty() && !setup.startsWith(u"explorerDown"_s))
             QCOMPARE(m_app.f.notifier.toasts.size(), 1);
         QCOMPARE(m_app.f.failureDialogs.size(), questions);
-        if (questions > 0)
-            QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+        if (questions > 0) {
+            QCOMPARE(m_app.f.failureDialogs.first().message, setup == u"takenByAnother"_s
+                                                                  ? u"repeat_question_place_taken"_s
+                                                                  : u"repeat_question_on_its_way"_s);
+            QCOMPARE(m_app.f.failureDialogs.first().messageArgs.value(0).toString(), first);
+        }
         m_app.f.chain.clearFaults();
         m_app.f.chain.admin(u"/admin/lag"_s, {{"ms", 0}, {"lookups", 0}});
         QCOMPARE(counter() - before, qint64(taken));

@@ -19,6 +19,7 @@
 #include "state/session.h"
 #include "support/answer_watch.h"
 #include "support/look_ups.h"
+#include "transfer/chain_readings.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/repeat_guard.h"
 
@@ -128,7 +129,7 @@ class tst_NodeVote : public QObject
         // The result page's look-ups, then its reads of the counter below the vote.
         if (!lookUpsRunOut(m_app.f.clock, [result] { return result->status() != SuccessSendController::Checking; }, result))
             return std::nullopt;
-        if (!QTest::qWaitFor([&] { return result->status() == SuccessSendController::NotFound; }, 5000))
+        if (!QTest::qWaitFor([&] { return result->status() == SuccessSendController::NotTaken; }, 5000))
             return std::nullopt;
         std::optional<WalletTransRecordEntity> lost;
         for (const WalletTransRecordEntity &record : keptVotes())
@@ -650,10 +651,12 @@ private slots:
     // then the form submitted again. The same candidate and amount send the
     // kept mail again, with no password, and the toast names what went
     // out. Another choice is signed at the kept mail's height, so that the
-    // chain can take one of the two at most: it takes the new one. So it is
-    // where the node reads the counter behind the kept height (a balancer's
-    // node that has not counted earlier votes of another device): the kept
-    // height, never that reading + 1, which the chain refuses.
+    // chain can take one of the two at most: it takes the new one. Where the
+    // node reads the counter further below the kept height (a balancer's
+    // node that has not counted earlier votes of another device, or a chain
+    // started afresh), the user is asked whether to vote where the chain
+    // reads; a no signs nothing, and once the reads are true again the new
+    // choice takes the kept height, never that reading + 1.
     void choiceAfterALostVote_data()
     {
         QTest::addColumn<int>("candidate");
@@ -664,7 +667,7 @@ private slots:
         QTest::newRow("another amount") << 0 << u"5"_s << false << 0;
         QTest::newRow("another candidate") << 1 << u"7"_s << false << 0;
         QTest::newRow("the same candidate and amount") << 0 << u"7"_s << true << 0;
-        QTest::newRow("another candidate, the counter read two below the kept vote over a transfer nobody sends again")
+        QTest::newRow("another candidate, the counter read two below the kept vote: asked, cancelled, then at its height")
             << 1 << u"5"_s << false << 1;
     }
 
@@ -691,21 +694,15 @@ private slots:
         const QString chosen = voting->selectedCandidate();
         voting->setAmount(amount);
         if (readBehind) {
-            // The read lags below a height between, which a kept mail of the
-            // wallet (a transfer) stands at. Nothing sends that one again, so
-            // it fills nothing: the count reads as a chain started afresh
-            // would, and as a node behind a balancer does. Nothing is asked
-            // or signed, and the user is told the chain reads behind the vote.
-            WalletTransRecordEntity below = lost;
-            below.id = kAutoIncrementId;
-            below.tansType = 1;
-            below.subject.clear();
-            below.hash = u"0xbe10e"_s + QString(59, u'3');
-            below.height = lost.height - 1;
-            QVERIFY(DBUtil::instance().putOneTransRecordEntity(below).ok());
+            // The count reads two below the kept vote: the user is asked,
+            // naming it, and says no.
             QVERIFY(m_app.lagCounter(u"TOVC"_s, readBehind));
+            m_app.f.failureDialogs.clear();
+            m_app.f.retryAnswers = {false};
             QVERIFY(submitAndSettle(voting));
-            QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_chain_reads_behind", {lost.hash})});
+            QCOMPARE(m_app.f.failureDialogs.size(), 1);
+            QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_reads_below"_s);
+            QCOMPARE(m_app.f.failureDialogs.first().messageArgs.value(0).toString(), lost.hash);
             QCOMPARE(m_app.f.passwordPrompts, 1);
             QVERIFY(m_app.f.broadcastBodies().isEmpty());
             QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
@@ -896,9 +893,12 @@ private slots:
         // What the guard tells the next vote of the kind (the form itself
         // refuses one while a vote stands): nothing on its way, as the
         // landed vote settled; the new choice can never land and is set aside.
-        const RepeatGuard guard{kept.first().tansType, kept.first().instanceId};
+        RepeatGuard guard;
+        guard.tansType = kept.first().tansType;
+        guard.instanceId = kept.first().instanceId;
         QObject context;
-        auto verdict = guard.check(&context, DBUtil::instance(), m_app.f.clock, m_app.wallet.walletAddress);
+        NodeReadings readings(&context);
+        auto verdict = guard.check(&context, DBUtil::instance(), readings, m_app.f.clock, m_app.wallet.walletAddress);
         QVERIFY(QTest::qWaitFor([&] { return verdict.isFinished(); }, 20000));
         QVERIFY(verdict.result().ok());
         QCOMPARE(int(verdict.result().value().verdict), int(RepeatGuard::Verdict::Clear));
@@ -953,12 +953,11 @@ private slots:
             QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
     }
 
-    // A lost vote the result page found not sent; "send again" is refused
-    // as it stands, so the form's next vote would take its height. Another
-    // device takes that height meanwhile, and an hour later the vote is put
-    // to the user, who pays again: the look that lets the new vote through
-    // judged no height free, so it takes the counter's next one, never the
-    // height the result page held for it.
+    // A lost vote the result page found not taken yet; "send again" is
+    // refused. Another device takes its height meanwhile, and an hour later
+    // the same vote sends the kept mail again, the node refuses it where its
+    // place is taken, and the user is asked, who pays again: the new vote
+    // takes the counter's next height, never the one the kept mail held.
     void paidAgainAfterASendAgainTakesTheNextHeight()
     {
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
@@ -976,12 +975,17 @@ private slots:
         auto *result = m_app.f.top<SuccessSendController>();
         QVERIFY(result);
         QVERIFY(lookUpsRunOut(m_app.f.clock, [&] { return result->status() != int(SuccessSendController::Checking); }, result));
-        QTRY_COMPARE(result->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE(result->status(), int(SuccessSendController::NotTaken));
         QCOMPARE(keptVotes().size(), 1);
         const WalletTransRecordEntity kept = keptVotes().first();
 
         m_app.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"refuse"_s, {{"message", "the node is busy"}, {"times", 1}});
         result->resendAction();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.chain.asked(u"/broadcast/mail/tx/v2"_s) > 0
+                                 && result->status() != int(SuccessSendController::SendingAgain), 10000);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        if (m_app.f.navigator().current() == u"/successSend"_s)
+            result->continueAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/nodeVoting"_s, 10000);
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(m_app.moveCounter(u"TOVC"_s, 1));
@@ -996,11 +1000,12 @@ private slots:
         voting->submitAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.f.navigator().current(), u"/successSend"_s, 20000);
         QCOMPARE(m_app.f.failureDialogs.size(), 1);
-        QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_on_its_way"_s);
+        QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_place_taken"_s);
         QCOMPARE(m_app.f.passwordPrompts, 2);
         const QList<Json> bodies = m_app.f.broadcastBodies();
-        QCOMPARE(bodies.size(), 1);
-        QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept.height + 1);
+        QCOMPARE(bodies.size(), 2);
+        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), kept.hash);
+        QCOMPARE(bodies.last().value("txHeight", qint64(0)), kept.height + 1);
         m_app.advance(1);
         QCOMPARE(chainVotes().size(), 1);
         m_app.f.failureDialogs.clear();
@@ -1008,10 +1013,10 @@ private slots:
 
     // Two lost votes at two heights, neither taken, as a build before one
     // height per subject kept them (the newer signed while the older waited
-    // in a node). A third choice cannot take both heights: the older goes
-    // again as it was signed, with no password and nothing new signed, and
-    // the user is not told it was the new choice.
-    void twoKeptHeightsSendTheLowerAgain()
+    // in a node). The newer decides a third choice: the count reads two
+    // below it, so the user is asked, naming it, and a no sends and signs
+    // nothing; both kept votes stand.
+    void twoKeptHeightsAskBeforeANewChoice()
     {
         QVERIFY(m_app.fundVotes(u"TOVC"_s, 100));
         QVERIFY(m_app.allowVoting());
@@ -1021,26 +1026,27 @@ private slots:
         QVERIFY(older);
         voting->updateNodeAddress(1);
         QVERIFY(keepVoteAt(voting->selectedCandidate(), u"5"_s, older->height + 1, *older));
-        QCOMPARE(keptVotes().size(), 2);
+        const QList<WalletTransRecordEntity> kept = keptVotes();
+        QCOMPARE(kept.size(), 2);
+        const QString newer = kept.first().hash == older->hash ? kept.last().hash : kept.first().hash;
 
         voting->updateNodeAddress(2);
-        const QString third = voting->selectedCandidate();
         voting->setAmount(u"3"_s);
+        m_app.f.failureDialogs.clear();
+        m_app.f.retryAnswers = {false};
         QVERIFY(submitAndSettle(voting));
+        QCOMPARE(m_app.f.failureDialogs.size(), 1);
+        QCOMPARE(m_app.f.failureDialogs.first().message, u"repeat_question_reads_below"_s);
+        QCOMPARE(m_app.f.failureDialogs.first().messageArgs.value(0).toString(), newer);
         QCOMPARE(m_app.f.passwordPrompts, 1);
-        const QList<Json> bodies = m_app.f.broadcastBodies();
-        QCOMPARE(bodies.size(), 1);
-        QCOMPARE(QString::fromStdString(bodies.first().value("hash", std::string())), older->hash);
-        QCOMPARE(bodies.first().value("txHeight", qint64(0)), older->height);
+        QVERIFY(m_app.f.broadcastBodies().isEmpty());
         QCOMPARE(m_app.f.navigator().current(), u"/nodeVoting"_s);
-        QCOMPARE(toasts(), QStringList{NodeVoteFixture::text("transaction_sent_again")});
-        QVERIFY(!toasts().join(u' ').contains(third));
+        for (const WalletTransRecordEntity &record : keptVotes())
+            QCOMPARE(record.fate, qint64(WalletTransRecordEntity::Open));
 
         m_app.advance(1);
-        const QList<Json> votes = chainVotes();
-        QCOMPARE(votes.size(), 1);
-        QCOMPARE(QString::fromStdString(votes.first().value("hash", std::string())), older->hash);
-        QCOMPARE(votes.first().value("amount", qint64(0)), 7 * kCoin);
+        QVERIFY(chainVotes().isEmpty());
+        m_app.f.failureDialogs.clear();
     }
 
     // The result page closed before the chain settled the vote: the read

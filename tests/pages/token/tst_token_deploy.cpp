@@ -340,16 +340,17 @@ private slots:
         f.chain.clearFaults();
     }
 
-    // A deployment the chain never took, sent again from its result page
-    // and refused there, its height not taken: back to the form with the
-    // kept record; the next deployment takes the kept height, and once it
-    // is seen settled the kept one is set aside.
-    void refusedSendAgainSignsAtTheKeptHeight()
+    // A deployment the chain never took: its result page says the chain has
+    // not taken it yet; "send again" refused there, the page looks again and
+    // stays. The same deployment from the form sends that very mail again:
+    // one deployment, no second password, one record.
+    void refusedSendAgainSendsTheKeptMailFromTheForm()
     {
         auto *form = openForm(600 * kCoin);
         QVERIFY(form);
         const QString name = freshName();
-        fill(form, name, u"K%1"_s.arg(m_tokens));
+        const QString symbol = u"K%1"_s.arg(m_tokens);
+        fill(form, name, symbol);
         const QString broadcast = u"/broadcast/mail/tx/v2"_s;
         HttpUtil::setTimeout(500ms);
         f.chain.fault(broadcast, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
@@ -358,34 +359,42 @@ private slots:
         QPointer<SuccessSendController> page = f.top<SuccessSendController>();
         QVERIFY(page);
         QVERIFY(lookUpsRunOut(f.clock, [&] { return page->status() != int(SuccessSendController::Checking); }, page));
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
         QCOMPARE(page->hash(), keptHash);
         const auto kept = PageFixture::keptRecord(keptHash);
         QVERIFY(kept && kept->hasMail());
 
         f.chain.fault(broadcast, u"refuse"_s, {{"times", 1}});
         page->resendAction();
-        QTRY_COMPARE(f.navigator().current(), u"/tokenDeploy"_s);
-        QCOMPARE(form->tokenName(), name);
+        QTRY_VERIFY(page->status() != int(SuccessSendController::SendingAgain));
+        QVERIFY(lookUpsRunOut(f.clock, [&] { return page->status() != int(SuccessSendController::Checking); }, page));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
+        QCOMPARE(f.navigator().current(), u"/successSend"_s);
         QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
 
+        page->continueAction();
+        QTRY_COMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QTest::qWait(200);   // the form takes back what the result page closed with
+        fill(form, name, symbol);
         f.chain.clearRequests();
-        const QString hash = deploy(form);
-        QVERIFY(hash.startsWith(u"0x"_s) && hash != keptHash);
-        QTRY_VERIFY(!f.busy.isBusy());
+        f.notifier.toasts.clear();
+        const int prompts = f.passwordPrompts;
+        form->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.busy.isBusy() && f.notifier.toasts.contains(text(u"transaction_sent_again"_s)),
+                                 20000);
+        QCOMPARE(f.passwordPrompts, prompts);
         const QList<Json> bodies = f.broadcastBodies();
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height);
         const auto records = DBUtil::instance().findTransRecordByWalletAndToken(form->ownerAddress(), 1);
-        QVERIFY(records && records->size() == 2);
+        QVERIFY(records && records->size() == 1);
 
         f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
         PendingPolling polling(&f.clock);
         QSignalSpy settled(&polling, &PendingPolling::settled);
-        polling.start(hash);
+        polling.start(keptHash);
         QTRY_COMPARE(settled.size(), 1);
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
-        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Settled));
     }
 };
 

@@ -529,55 +529,52 @@ private slots:
                                                                           {{"id", 2}, {"symbol", "MUVO"}}})}});
     }
 
-    // A transfer the chain never took, sent again from its result page and
-    // refused there, its height not taken: back to the form with the
-    // amount and the kept record; the next transfer takes the kept height,
-    // and once it is seen settled the kept one is set aside.
-    void refusedSendAgainSignsAtTheKeptHeight()
+    // A move the node refused, which it took all the same or not: the
+    // wallet keeps it. The same move from a form opened anew sends that
+    // very mail again (not taken) or finds it on its way (taken): the chain
+    // holds one move, and no second password is asked.
+    void refusedMoveSentAgainFromAFormOpenedAnew_data()
     {
-        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, u"0.5"_s);
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("refused, not taken") << false;
+        QTest::newRow("refused, taken all the same") << true;
+    }
+    void refusedMoveSentAgainFromAFormOpenedAnew()
+    {
+        QFETCH(bool, taken);
+        // Each row a move of its own: the same move would find the other row's kept one.
+        const QString amount = taken ? u"0.38"_s : u"0.37"_s;
+        WalletCrossCaseController *cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, amount);
         QVERIFY(cross);
         const qsizetype before = m_app.records(1);
+        const qint64 held = m_app.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1));
         const QString broadcast = u"/broadcast/mail/tx/v2"_s;
-        HttpUtil::setTimeout(500ms);
-        m_app.f.chain.fault(broadcast, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
-        m_app.f.passwordEntries << CoreFixture::kPassword;
-        cross->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
-        HttpUtil::setTimeout(30s);
-        QPointer<SuccessSendController> page = top<SuccessSendController>();
-        QVERIFY(page);
-        QVERIFY(lookUpsRunOut(m_app.f.clock, [&] { return page->status() != int(SuccessSendController::Checking); }, page));
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
-        const QString keptHash = page->hash();
-        const auto kept = PageFixture::keptRecord(keptHash);
-        QVERIFY(kept && kept->hasMail());
-
-        m_app.f.chain.fault(broadcast, u"refuse"_s, {{"times", 1}});
-        page->resendAction();
-        QTRY_COMPARE(m_app.navigator->current(), u"/crossNode"_s);
-        QCOMPARE(top<WalletCrossCaseController>(), cross);
-        QCOMPARE(cross->tfCtrlCrossNum(), u"0.5"_s);
-        QCOMPARE(m_app.records(1), before + 1);
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
-
+        m_app.f.chain.fault(broadcast, u"refuse"_s, {{"times", 1}, {"taken", taken}});
         m_app.f.chain.clearRequests();
         m_app.f.passwordEntries << CoreFixture::kPassword;
         cross->submitAction();
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
-        QTRY_VERIFY(!m_app.f.busy.isBusy());
-        const QList<Json> sent = m_app.broadcasts();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(bodyOf(sent[0]).value("txHeight", qint64(0)), kept->height);
-        const QString hash = top<SuccessSendController>()->hash();
-        QVERIFY(hash != keptHash);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.passwordEntries.isEmpty() && !m_app.f.busy.isBusy(), 20000);
+        EventTurns::deliver();
+        QCOMPARE(m_app.navigator->current(), u"/crossNode"_s);
+        QCOMPARE(m_app.records(1), before + 1);
+        const QList<Json> first = m_app.broadcasts();
+        QCOMPARE(first.size(), 1);
+        const Json keptBody = bodyOf(first[0]);
 
-        m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
-        PendingPolling polling(&m_app.f.clock);
-        QSignalSpy settled(&polling, &PendingPolling::settled);
-        polling.start(hash);
-        QTRY_COMPARE(settled.size(), 1);
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        cross = fill(u"TOVC"_s, u"TOVC"_s, u"MUVO"_s, amount);
+        QVERIFY(cross);
+        m_app.f.notifier.toasts.clear();
+        m_app.f.chain.clearRequests();
+        cross->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.f.busy.isBusy(), 20000);
+        EventTurns::deliver();
+        QCOMPARE(m_app.f.passwordPrompts, 1);
+        const QString told = CrossNodeFixture::text(taken ? "transaction_on_its_way" : "transaction_sent_again");
+        QVERIFY2(m_app.f.notifier.toasts.contains(told), qPrintable(m_app.f.notifier.toasts.join(u", "_s)));
+        for (const Json &again : m_app.broadcasts())
+            QCOMPARE(QString::fromStdString(bodyOf(again).dump()), QString::fromStdString(keptBody.dump()));
+        QCOMPARE(m_app.records(1), before + 1);
+        QCOMPARE(m_app.f.chain.adminGet(u"/admin/state"_s).value("transactions", qint64(-1)), held + 1);
     }
 };
 

@@ -49,6 +49,7 @@ class tst_SendRoad : public QObject
 
     SendRoadFixture w;
     int notices = 0;
+    int m_ownAmounts = 0;
 
     // Alice's TOVC on instance 1, as the chain will answer it.
     void setKnownBalance()
@@ -81,11 +82,8 @@ class tst_SendRoad : public QObject
         QVERIFY(!list->rows(0).shown(0, "isPending").toBool());
         QCOMPARE(list->rows(0).at(0).hash, std::optional<QString>(hash));
         QVERIFY(!list->isPolling());
-        // What the list saw on the chain is noted on the kept record: a chain
-        // started afresh later cannot have it sent again.
-        const auto kept = PageFixture::keptRecord(hash);
-        QVERIFY(kept);
-        QCOMPARE(kept->takenSeen, qint64(1));
+        // What the list saw settle is the chain's word: the kept record ends.
+        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
     }
 
     // A watch of the page (the list's pending row, the home's payment) has
@@ -155,6 +153,24 @@ class tst_SendRoad : public QObject
         EventTurns::deliver();
     }
 
+    // The amount with digits of its own: each row's transfer is another
+    // payment, never one an earlier row kept.
+    QString own(const QString &amount)
+    {
+        return amount + QString::number(++m_ownAmounts).rightJustified(3, u'0');
+    }
+
+    // Sends where no password is due (a kept mail goes again, or is on
+    // its way) and waits until the overlay is gone.
+    void submitUnasked(SendController *send)
+    {
+        w.f.passwordEntries.clear();
+        w.f.chain.clearRequests();
+        send->submitAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f.busy.isBusy(), 15000);
+        EventTurns::deliver();
+    }
+
     // The send form opened from the wallet home, filled in and sent.
     void sendFromTheHome(WalletHomeController *home, const QString &amount)
     {
@@ -164,6 +180,15 @@ class tst_SendRoad : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
         fill(send, amount);
         submit(send);
+    }
+
+    // The TOVC balance the home lists.
+    static QString tovcOnTheHome(const WalletHomeController *home)
+    {
+        for (const WalletListItem &item : home->assets())
+            if (item.symbol == u"TOVC"_s)
+                return item.tokenBalance;
+        return u"(no row)"_s;
     }
 
     // One TOVC sent from the home, and back on the home with nothing asked.
@@ -209,9 +234,9 @@ class tst_SendRoad : public QObject
     }
 
     // Sends the filled form with the broadcast meeting `fault` under a short
-    // time-out, and lets the result page look the hash up until it finds
-    // nothing (NotFound).
-    SuccessSendController *sentAndNotFound(SendController *send, const QString &fault, const Json &extra)
+    // time-out, and lets the result page look the hash up until it says the
+    // chain has not taken it yet (NotTaken).
+    SuccessSendController *sentAndNotTaken(SendController *send, const QString &fault, const Json &extra)
     {
         HttpUtil::setTimeout(500ms);
         w.f.chain.fault(kBroadcast, fault, extra);
@@ -222,9 +247,9 @@ class tst_SendRoad : public QObject
             return nullptr;
         if (!lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page))
             return nullptr;
-        const bool notFound
-                = QTest::qWaitFor([page] { return page->status() == int(SuccessSendController::NotFound); }, 10000);
-        return notFound ? page : nullptr;
+        const bool notTaken
+                = QTest::qWaitFor([page] { return page->status() == int(SuccessSendController::NotTaken); }, 10000);
+        return notTaken ? page : nullptr;
     }
 
     // The transaction hash of the last mail the chain was sent.
@@ -543,12 +568,7 @@ private slots:
         w.settle();
         auto *home = w.f.registry.find<WalletHomeController>();
         QVERIFY(home);
-        const auto tovc = [home] {
-            for (const WalletListItem &item : home->assets())
-                if (item.symbol == u"TOVC"_s)
-                    return item.tokenBalance;
-            return u"(no row)"_s;
-        };
+        const auto tovc = [home] { return tovcOnTheHome(home); };
         QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && tovc() != u"(no row)"_s, 10000);
         const QString before = tovc();
 
@@ -575,6 +595,34 @@ private slots:
         QVERIFY(nextLookSet(home));
         QVERIFY(openSend());   // in place of the main page
         QCOMPARE(w.f.clock.waiting(), 0);
+    }
+
+    // A transfer the node refused but took: the form stays and says the
+    // wallet keeps it; the home, shown again, follows it as one sent and
+    // shows the balance after it once the chain settles it.
+    void homeFollowsARefusedTransferTheChainTook()
+    {
+        // What earlier tests left on its way settles first.
+        const qint64 delay = w.f.chain.adminGet(u"/admin/state"_s).value("confirmDelayMs", qint64(3000));
+        w.f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", 0}});
+        const auto delayBack = qScopeGuard([&] { w.f.chain.admin(u"/admin/confirm-delay"_s, {{"ms", delay}}); });
+        w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        QVERIFY(w.navigator.replaceAll(u"/mainHome"_s));
+        w.settle();
+        auto *home = w.f.registry.find<WalletHomeController>();
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(home->isLoaded() && tovcOnTheHome(home) != u"(no row)"_s, 10000);
+        const QString before = tovcOnTheHome(home);
+        w.f.chain.fault(kBroadcast, u"refuse"_s, {{"times", 1}, {"taken", true}, {"message", "busy"}});
+        sendFromTheHome(home, u"1.25"_s);
+        QCOMPARE(w.navigator.current(), u"/walletSend"_s);
+        w.navigator.back();
+        QCOMPARE(w.navigator.current(), u"/mainHome"_s);
+        QVERIFY(nextLookSet(home));
+        QCOMPARE(tovcOnTheHome(home), before);
+        w.f.chain.admin(u"/admin/advance"_s, {{"blocks", 1}});
+        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QTRY_COMPARE(tovcOnTheHome(home), QString::number(before.toDouble() - 1.251, 'f', 4));
     }
 
     // The broadcast's answer carries a block height of 0: its pending row
@@ -690,22 +738,25 @@ private slots:
         QTest::addColumn<bool>("failedDialog");
         QTest::addColumn<int>("broadcasts");
         QTest::addColumn<bool>("taken");   // the chain took the refused transfer all the same
+        QTest::addColumn<QString>("amount");   // each refused one a transfer of its own
         QTest::newRow("no balances") << u"/api/v1/getUsedTokenBalanceDetail"_s << u"refuse"_s
-                                     << u"tovc_not_enough_web"_s << QVariantList() << false << 0 << false;
+                                     << u"tovc_not_enough_web"_s << QVariantList() << false << 0 << false << u"0.1"_s;
         QTest::newRow("native coin short") << QString() << u"drain"_s << u"tovc_not_enough"_s << QVariantList()
-                                           << false << 0 << false;
+                                           << false << 0 << false << u"0.1"_s;
         // The node's own reason is told, alone, and that the wallet keeps
         // the transfer: a refusal is the node's word, not the chain's.
         QTest::newRow("broadcast refused") << kBroadcast << u"refuse:node busy, try later"_s
                                            << u"node_refused_kept"_s
-                                           << QVariantList{u"node busy, try later"_s} << false << 1 << false;
+                                           << QVariantList{u"node busy, try later"_s} << false << 1 << false
+                                           << u"0.101"_s;
         QTest::newRow("broadcast refused, no reason given") << kBroadcast << u"refuse:"_s
                                                             << u"node_refused_kept_no_reason"_s
-                                                            << QVariantList() << false << 1 << false;
+                                                            << QVariantList() << false << 1 << false
+                                                            << u"0.102"_s;
         QTest::newRow("broadcast refused, taken all the same") << kBroadcast << u"refuse:node busy, try later"_s
                                                                << u"node_refused_kept"_s
                                                                << QVariantList{u"node busy, try later"_s} << false << 1
-                                                               << true;
+                                                               << true << u"0.103"_s;
     }
 
     void failures()
@@ -717,10 +768,11 @@ private slots:
         QFETCH(bool, failedDialog);
         QFETCH(int, broadcasts);
         QFETCH(bool, taken);
+        QFETCH(QString, amount);
         const SharedNotifierScope clientToasts(&w.f.notifier);   // the service client's own count too
         SendController *send = openSend();
         QVERIFY(send);
-        fill(send, u"0.1"_s);
+        fill(send, amount);
         const qsizetype before = w.records();
         const qint64 held = chainTransfers();
         w.f.failureDialogs.clear();
@@ -751,29 +803,32 @@ private slots:
         }
         QVERIFY(!w.f.busy.isBusy());
         // The fields keep what was typed.
-        QCOMPARE(send->amountText(), u"0.1"_s);
+        QCOMPARE(send->amountText(), amount);
         if (fault == u"drain"_s)
             w.f.fund(w.alice.walletAddress, 10 * SendRoadFixture::kCoin);
         if (endpoint != kBroadcast)
             return;
-        // The same form sent again takes the refused transfer's place: the
-        // chain holds one transfer, whichever of the two the node took.
+        // Sent again from a form opened anew: the refused transfer is kept,
+        // so the tap sends that very mail again (not taken) or finds it on
+        // its way (taken all the same): one transfer, no second password.
+        send = openSend();
+        QVERIFY(send);
+        fill(send, amount);
         w.f.notifier.toasts.clear();
-        submit(send);
+        submitUnasked(send);
         QCOMPARE(chainTransfers() - held, 1);
-        QCOMPARE(w.f.passwordPrompts, 2);
-        if (!taken) {
-            QCOMPARE(w.navigator.current(), u"/successSend"_s);
-            QCOMPARE(w.records(), before + 2);
-            return;
-        }
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.records(), before + 1);
         QCOMPARE(w.navigator.current(), u"/walletSend"_s);
-        const QString told = Translator::instance().translate(u"transaction_kept_height_taken"_s, {refusedHash});
+        const QString told = Translator::instance().translate(taken ? u"transaction_on_its_way"_s
+                                                                    : u"transaction_sent_again"_s);
         QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        const QList<Json> bodies = w.f.broadcastBodies();
+        QCOMPARE(bodies.size(), taken ? 0 : 1);
+        QCOMPARE(sentMailHash(), taken ? QString() : refusedHash);
         // The record the refusal kept tells the transfer landed once the
         // chain shows it (the records' look-up: on its way).
         w.settle();
-        QCOMPARE(PageFixture::recordFate(refusedHash), qint64(WalletTransRecordEntity::Open));
         const QFuture<LostAnswerLookup::Verdict> look = LostAnswerLookup::run(this, w.f.clock, refusedHash);
         QTRY_VERIFY(look.isFinished());
         QCOMPARE(look.result(), LostAnswerLookup::Verdict::Known);
@@ -781,12 +836,13 @@ private slots:
 
     // The node took the transfer and its answer tells nothing sure: the
     // result page says the status is unknown and looks the hash up, which
-    // the chain knows; the record stays, and nothing invites a second send.
-    // Where the explorer is slower than the look-ups, the account's counter
-    // past the transfer's height says the chain took it. A count read below
-    // it may be a node that has not counted it yet: the page goes on
-    // checking, never says "not sent" on it, and follows the transfer once
-    // a read reaches its height; an unreadable counter leaves it unknown.
+    // the chain knows; the record stays. Where the explorer is slower than
+    // the look-ups, the account's counter says where the chain reads: past
+    // the transfer, counted; below it (a node that has not counted it yet,
+    // however long), not taken yet, never "not sent"; unreadable, unknown.
+    // Whatever the page said, the same transfer sent again from the form
+    // finds the kept one on its way: the chain holds one, and no second
+    // password is asked.
     void takenTransferWithAnUnsureAnswerIsFollowed_data()
     {
         QTest::addColumn<QString>("fault");
@@ -794,22 +850,25 @@ private slots:
         QTest::addColumn<int>("counterBehind");   // once it left, the counter reads so much less; -1: unreadable
         QTest::addColumn<int>("counterReads");    // for so many reads
         QTest::addColumn<int>("status");          // what the page ends on
+        QTest::addColumn<QString>("statusKey");
         const int sent = SuccessSendController::Sent;
+        const int notTaken = SuccessSendController::NotTaken;
         const int lookUps = 2 * LostAnswerLookup::kLookUps;
-        QTest::newRow("answer without hash") << u"missingHash"_s << 0 << 0 << 0 << sent;
-        QTest::newRow("HTTP 500") << u"http500"_s << 0 << 0 << 0 << sent;
-        QTest::newRow("not JSON") << u"notJson"_s << 0 << 0 << 0 << sent;
-        QTest::newRow("no flag") << u"noFlag"_s << 0 << 0 << 0 << sent;
+        QTest::newRow("answer without hash") << u"missingHash"_s << 0 << 0 << 0 << sent << QString();
+        QTest::newRow("HTTP 500") << u"http500"_s << 0 << 0 << 0 << sent << QString();
+        QTest::newRow("not JSON") << u"notJson"_s << 0 << 0 << 0 << sent << QString();
+        QTest::newRow("no flag") << u"noFlag"_s << 0 << 0 << 0 << sent << QString();
         QTest::newRow("answer lost, the explorer slower than the look-ups")
-            << u"lostAnswer"_s << lookUps << 0 << 0 << sent;
+            << u"lostAnswer"_s << lookUps << 0 << 0 << int(SuccessSendController::Counted)
+            << u"status_counted_not_listed"_s;
         QTest::newRow("answer lost, the explorer slower, the counter one behind at one read")
-            << u"lostAnswer"_s << lookUps << 1 << 1 << sent;
-        QTest::newRow("answer lost, the explorer slower, the counter one behind for three reads")
-            << u"lostAnswer"_s << lookUps << 1 << 3 << sent;
-        QTest::newRow("answer lost, the explorer slower, the counter two behind at one read")
-            << u"lostAnswer"_s << lookUps << 2 << 1 << sent;
+            << u"lostAnswer"_s << lookUps << 1 << 1 << notTaken << u"status_not_taken_yet"_s;
+        QTest::newRow("answer lost, the explorer slower, the counter one behind throughout")
+            << u"lostAnswer"_s << lookUps << 1 << -1 << notTaken << u"status_not_taken_yet"_s;
+        QTest::newRow("answer lost, the explorer slower, the counter two behind")
+            << u"lostAnswer"_s << lookUps << 2 << -1 << notTaken << u"status_chain_reads_behind"_s;
         QTest::newRow("answer lost, the explorer slower, the counter unreadable")
-            << u"lostAnswer"_s << lookUps << -1 << 0 << int(SuccessSendController::Unknown);
+            << u"lostAnswer"_s << lookUps << -1 << 0 << int(SuccessSendController::Unknown) << u"status_unknown"_s;
     }
     void takenTransferWithAnUnsureAnswerIsFollowed()
     {
@@ -818,9 +877,11 @@ private slots:
         QFETCH(int, counterBehind);
         QFETCH(int, counterReads);
         QFETCH(int, status);
+        QFETCH(QString, statusKey);
+        const QString amount = own(u"0.15"_s);
         SendController *send = openSend();
         QVERIFY(send);
-        fill(send, u"0.15"_s);
+        fill(send, amount);
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
         w.f.failureDialogs.clear();
@@ -852,13 +913,26 @@ private slots:
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         auto *result = w.top<SuccessSendController>();
         QVERIFY(result);
-        // The look-ups, then the counter's reads again for as long as they
-        // may lag.
         if (lookUpsBehind > 0)
             QVERIFY(lookUpsRunOut(w.f.clock, [result] { return result->status() != int(SuccessSendController::Checking); }, result));
         QTRY_VERIFY(result->status() != int(SuccessSendController::Checking));
         QCOMPARE(result->status(), status);
+        QCOMPARE(result->statusKey(), statusKey);
         QCOMPARE(w.f.passwordPrompts, 1);
+
+        // The user goes back and sends the same again from the form.
+        w.f.chain.clearFaults();
+        send = openSend();
+        QVERIFY(send);
+        fill(send, amount);
+        w.f.notifier.toasts.clear();
+        submitUnasked(send);
+        QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text("transaction_on_its_way")),
+                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.records(), before + 1);
+        w.settle();
+        QCOMPARE(chainTransfers(), taken + 1);
     }
 
     // The answer is lost: the result page says so and looks the hash up; the
@@ -885,7 +959,8 @@ private slots:
 
     // The answer is lost and the node has not taken the transfer; the
     // explorer answers "nothing" as data null. The look-ups run 2 s apart,
-    // five of them, before "not sent"; "send again" then sends the very
+    // five of them; then the counter, one below the transfer, says the chain
+    // has not taken it yet, never "not sent". "Send again" sends the very
     // mail that was signed, so when the first request reaches the node
     // after all, the chain refuses it: one transfer, one fee. Where the
     // first request got there before "send again", the node refuses the
@@ -902,11 +977,11 @@ private slots:
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
         w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
-        // Late enough for the counter's reads below it to run out first.
+        // Late enough for the look-ups to end first.
         constexpr int kLateMs = 6000;
         QElapsedTimer sent;
         sent.start();
-        auto *page = sentWithTheAnswerLost(u"0.4"_s, kLateMs);
+        auto *page = sentWithTheAnswerLost(own(u"0.4"_s), kLateMs);
         QVERIFY(page);
         for (int lookUp = 1; lookUp < 5; ++lookUp) {
             QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
@@ -915,20 +990,16 @@ private slots:
             QCOMPARE(w.f.clock.waitingFor(page), 1);
             w.f.clock.advance(1);
         }
-        // The counter one below it is read again, 2 s apart, until it has
-        // stayed so for a block's time: only then "not sent".
-        QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
-        QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 5);
-        QCOMPARE(page->status(), int(SuccessSendController::Checking));
-        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
+        QCOMPARE(page->statusKey(), u"status_not_taken_yet"_s);
         if (firstArrivesBefore)
             QTRY_COMPARE(chainTransfers(), taken + 1);
 
         page->resendAction();
         QTRY_COMPARE(page->status(), int(SuccessSendController::Sent));
-        QCOMPARE(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)),
-                 !firstArrivesBefore);
+        QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text(firstArrivesBefore ? "transaction_held_by_node"
+                                                                                        : "transaction_sent_again")),
+                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(w.f.passwordPrompts, 1);
         QCOMPARE(w.records(), before + 1);
@@ -969,7 +1040,7 @@ private slots:
     }
 
     // "Send again" whose own answer is lost: the mail may have reached the
-    // node this time, so the page stays, says the status is unknown, and
+    // node this time, so the page stays, looks the hash up again, and
     // nothing new is signed.
     void unansweredResendKeepsThePage()
     {
@@ -983,7 +1054,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
         w.f.chain.fault(u"/broadcast/mail/tx/v2"_s, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
 
         page->resendAction();
@@ -991,7 +1062,10 @@ private slots:
         QCOMPARE(page->status(), int(SuccessSendController::SendingAgain));
         QTRY_VERIFY(page->status() != int(SuccessSendController::SendingAgain));
         HttpUtil::setTimeout(30s);
-        QCOMPARE(page->status(), int(SuccessSendController::Unknown));
+        // Nobody answered: the page looks again, and says what it finds.
+        QCOMPARE(page->status(), int(SuccessSendController::Checking));
+        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(w.f.passwordPrompts, 1);
         QVERIFY(AnswerWatch::waitForQuiet());
@@ -1037,7 +1111,7 @@ private slots:
         constexpr int kHeldMs = 5000;
         SendController *send = openSend();
         QVERIFY(send);
-        fill(send, u"0.55"_s);
+        fill(send, own(u"0.55"_s));
         const qsizetype before = w.records();
         const qint64 taken = chainTransfers();
         QVERIFY(!w.f.chain.admin(u"/admin/pool"_s, {{"ms", kHeldMs}, {"times", 1}}).is_null());
@@ -1045,7 +1119,7 @@ private slots:
         // starts when the mail reaches the node, not when the test began.
         w.f.chain.fault(u"account.getTxHeight"_s, u"delay"_s, {{"delayMs", 400}, {"times", 1}});
         QPointer<SuccessSendController> page
-                = sentAndNotFound(send, fault, {{"times", 1}, {"taken", true}, {"delayMs", 1500}});
+                = sentAndNotTaken(send, fault, {{"times", 1}, {"taken", true}, {"delayMs", 1500}});
         QVERIFY(page);
         QCOMPARE(chainTransfers(), taken);   // held, not counted
         w.f.notifier.toasts.clear();
@@ -1074,43 +1148,43 @@ private slots:
         w.f.chain.admin(u"/admin/pool"_s, {{"ms", 0}});
     }
 
-    // "Send again" refused and the kept mail's height not taken (its
-    // counter one below it): back to the form with its fields, the kept
-    // record stays; the form's next transfer is signed at the kept height
-    // the page judged free, with no read of the counter afterwards (one
-    // that lags, in one row, changes nothing), so the chain can take one of
-    // the two at most. Once the list sees the new one settled, the kept one
-    // is set aside. Where another transfer of the wallet took the kept
-    // height meanwhile (the chain shows it there), the user is told which,
-    // and the form's transfer takes the next height.
-    void refusedSendAgainSignsAtTheKeptHeight_data()
+    // "Send again" refused by the node, or its answer empty: the page says
+    // so and looks again; nothing new is signed. The same transfer sent
+    // again from the form, whatever the counter reads, sends that very mail
+    // again: one transfer, no second password. Another wallet chosen on the
+    // form asks something else: its own next height, and the kept one is
+    // left as it is. Where another transfer of the wallet took the kept
+    // height (the chain shows it there), the page says it was not sent and
+    // the form's transfer takes the next height.
+    void refusedSendAgainSendsTheKeptMailFromTheForm_data()
     {
         QTest::addColumn<QString>("fault");   // on the re-send; "displaced": none, its height taken
         QTest::addColumn<int>("behind");      // the counter's reads lag so far behind
         QTest::addColumn<bool>("switched");   // another wallet chosen on the form before it sends
         QTest::newRow("refused") << u"refuse"_s << 0 << false;
-        QTest::newRow("its height taken by another transfer of the wallet: told which")
-            << u"displaced"_s << 0 << false;
+        QTest::newRow("its height taken by another transfer of the wallet") << u"displaced"_s << 0 << false;
         QTest::newRow("refused, the counter read one behind when the form sends") << u"refuse"_s << 1 << false;
-        QTest::newRow("empty answer: the counter is read") << u"emptyBody"_s << 0 << false;
+        QTest::newRow("refused, the counter read two behind when the form sends") << u"refuse"_s << 2 << false;
+        QTest::newRow("empty answer") << u"emptyBody"_s << 0 << false;
         QTest::newRow("refused, another wallet chosen on the form: its own next height") << u"refuse"_s << 0 << true;
     }
-    void refusedSendAgainSignsAtTheKeptHeight()
+    void refusedSendAgainSendsTheKeptMailFromTheForm()
     {
         QFETCH(QString, fault);
         QFETCH(int, behind);
         QFETCH(bool, switched);
-        WalletTransactionController *list = nullptr;
-        SendController *send = openFilledOverTheList(list, u"0.65"_s);
+        SendController *send = openSend();
         QVERIFY(send);
+        const QString amount = own(u"0.65"_s);
+        fill(send, amount);
         const qsizetype before = w.records();
-        QPointer<SuccessSendController> page = sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        const qint64 taken = chainTransfers();
+        QPointer<SuccessSendController> page = sentAndNotTaken(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         QVERIFY(page);
         const QString keptHash = page->hash();
         const auto kept = PageFixture::keptRecord(keptHash);
         QVERIFY(kept && kept->hasMail());
         const bool displaced = fault == u"displaced"_s;
-        QString takenBy;
         if (displaced) {
             // Another transfer of the wallet, kept as the send road keeps
             // one, took the kept height; the chain shows it there.
@@ -1118,8 +1192,7 @@ private slots:
             other.id = kAutoIncrementId;
             other.hash = u"0x0the7"_s + QString(58, u'5');
             QVERIFY(DBUtil::instance().putOneTransRecordEntity(other).ok());
-            takenBy = other.hash;
-            const Json row{{"hash", takenBy.toStdString()}, {"status", 1}, {"eventStatus", 1}, {"instance", 1},
+            const Json row{{"hash", other.hash.toStdString()}, {"status", 1}, {"eventStatus", 1}, {"instance", 1},
                            {"token", 1}, {"blockHeight", 1}, {"fromAddress", w.alice.walletAddress.toStdString()}};
             QVERIFY(!w.f.chain.admin(u"/admin/fixture"_s, {{"transfers", Json::array({row})}}).is_null());
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", w.alice.walletAddress.toStdString()},
@@ -1129,14 +1202,20 @@ private slots:
         }
 
         page->resendAction();
-        QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
-        QCOMPARE(w.top<SendController>(), send);
-        QCOMPARE(send->amountText(), u"0.65"_s);
-        QCOMPARE(send->addressText(), w.bobAddress);
+        QTRY_VERIFY(page->status() != int(SuccessSendController::SendingAgain));
+        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
+        QTRY_COMPARE(page->status(), int(displaced ? SuccessSendController::NotFound : SuccessSendController::NotTaken));
+        QCOMPARE(w.navigator.current(), u"/successSend"_s);
+        QCOMPARE(w.records(), before + (displaced ? 2 : 1));   // displaced: the other one's record too
+        QCOMPARE(w.f.passwordPrompts, 1);
         if (displaced) {
-            const QString told = Translator::instance().translate(u"transaction_height_taken_by"_s, {keptHash, takenBy});
-            QVERIFY2(w.f.notifier.toasts.contains(told), qPrintable(w.f.notifier.toasts.join(u", "_s)));
+            // It can never land: back to the form with its fields, which
+            // signs at the next height.
             QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+            page->resendAction();
+            QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
+            QCOMPARE(w.top<SendController>(), send);
+            QCOMPARE(send->amountText(), amount);
             submit(send);
             const QList<Json> bodies = w.f.broadcastBodies();
             QCOMPARE(bodies.size(), 1);
@@ -1145,8 +1224,10 @@ private slots:
             QCOMPARE(w.f.passwordPrompts, 2);
             return;
         }
-        QCOMPARE(w.records(), before + 1);
         QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
+        send = openSend();
+        QVERIFY(send);
+        fill(send, amount);
         if (switched) {
             // Bob's counter stands at the kept height: his next is past it.
             const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = SendRoadFixture::kBobWords,
@@ -1168,29 +1249,17 @@ private slots:
             Session::instance()->setWallet(w.alice);
             return;
         }
-
         QVERIFY(lagTheCounter(behind));
-        submit(send);
+        w.f.notifier.toasts.clear();
+        submitUnasked(send);
         QVERIFY(lagTheCounter(0));
-        const QList<Json> bodies = w.f.broadcastBodies();
-        QCOMPARE(bodies.size(), 1);
-        QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height);
-        QCOMPARE(w.paths().count(u"account.getTxHeight"_s), 0);   // the page's verdict gave the height
-        QCOMPARE(w.navigator.current(), u"/successSend"_s);
-        auto *result = w.top<SuccessSendController>();
-        QVERIFY(result);
-        const QString hash = result->hash();
-        QVERIFY(hash != keptHash);
-        QCOMPARE(w.records(), before + 2);
-        QCOMPARE(w.f.passwordPrompts, 2);
-
-        result->mainAction();
+        QCOMPARE(sentMailHash(), keptHash);
+        QVERIFY2(w.f.notifier.toasts.contains(SendRoadFixture::text("transaction_sent_again")),
+                 qPrintable(w.f.notifier.toasts.join(u", "_s)));
+        QCOMPARE(w.f.passwordPrompts, 1);
+        QCOMPARE(w.records(), before + 1);
         w.settle();
-        pendingRowSettles(list, hash);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(PageFixture::recordFate(hash), qint64(WalletTransRecordEntity::Settled));
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        QCOMPARE(chainTransfers(), taken + 1);
     }
 
     // The node's answer names another hash than the mail's: the result
@@ -1225,7 +1294,7 @@ private slots:
         SendController *send = openSend();
         QVERIFY(send);
         fill(send, u"0.95"_s);
-        QPointer<SuccessSendController> page = sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+        QPointer<SuccessSendController> page = sentAndNotTaken(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         QVERIFY(page);
         const QString network = GlobalDataSp::getCurrentNodeNetwork();
         // Another network's name on the same chain, which shows whatever reaches it.
@@ -1241,37 +1310,34 @@ private slots:
 
     // The chain started afresh under the same name while a lost transfer's
     // result page was open, its kept mail more than one height above the
-    // new counter: never taken, once seen taken (a list saw it on the
-    // earlier chain), or above the wallet's own earlier transfer, which
-    // nothing sends again and nothing noted taken. A count that far below
-    // is what a chain started afresh shows, and what a node behind a load
-    // balancer shows too: "send again" says the chain reads behind the
-    // transfer and stays. Once the count has read so for the time a block
-    // takes to be made and listed, the user is asked; sending a new one
-    // goes back to the form, whose transfer takes the new chain's next
-    // height with one more password, and the kept one counts no more.
+    // new counter: never taken, taken late on the earlier chain, or above
+    // the wallet's own earlier transfer, which nothing sends again. "Send
+    // again" sends the kept mail, which the new chain refuses: the page says
+    // the chain reads behind it and stays. The same transfer from the form
+    // meets the same refusal, and the user is asked, Cancel first, naming
+    // it and saying that paying again pays twice should it land; a yes is
+    // signed where the new chain reads, with one more password, and the
+    // kept one stays kept.
     void sendAgainOnAChainStartedAfresh_data()
     {
         QTest::addColumn<QString>("earlier");
         QTest::newRow("never taken, below a gap") << u"another device"_s;
-        QTest::newRow("once seen taken") << u"seen taken"_s;
+        QTest::newRow("taken late on the earlier chain") << u"taken late"_s;
         QTest::newRow("never taken, above the wallet's own transfer nobody sends again") << u"own transfer"_s;
     }
     void sendAgainOnAChainStartedAfresh()
     {
         QFETCH(QString, earlier);
-        const bool seenTaken = earlier == u"seen taken"_s;
+        const bool takenLate = earlier == u"taken late"_s;
         const std::string alice = w.alice.walletAddress.toStdString();
         SendController *send = openSend();
         QVERIFY(send);
         if (earlier == u"own transfer"_s) {
             // Taken, and the user went on sending: no list ever followed it.
-            fill(send, u"0.7"_s);
+            fill(send, own(u"0.7"_s));
             submit(send);
             auto *first = w.top<SuccessSendController>();
             QVERIFY(first && w.navigator.current() == u"/successSend"_s);
-            const auto firstKept = PageFixture::keptRecord(first->hash());
-            QVERIFY(firstKept && firstKept->takenSeen == 0);
             first->continueAction();
             QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
             QVERIFY(AnswerWatch::waitForQuiet());
@@ -1280,21 +1346,21 @@ private slots:
             QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", alice}, {"token", 1}, {"by", 1}})
                              .is_null());
         }
-        fill(send, u"0.75"_s);
+        const QString amount = own(u"0.75"_s);
+        fill(send, amount);
         const qint64 taken = chainTransfers();
-        if (seenTaken)   // the node takes it late, after the page found nothing
-            w.f.chain.fault(u"/api/v1/tx/detail"_s, u"notFoundAsNull"_s);
         QPointer<SuccessSendController> page
-                = seenTaken ? sentAndNotFound(send, u"delay"_s, {{"delayMs", 2500}, {"times", 1}})
-                            : sentAndNotFound(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
+                = sentAndNotTaken(send, u"unserved"_s, {{"delayMs", 1500}, {"times", 1}});
         QVERIFY(page);
         const QString keptHash = page->hash();
         const auto kept = PageFixture::keptRecord(keptHash);
         QVERIFY(kept && kept->height >= 2);
-        if (seenTaken) {
-            QTRY_COMPARE_WITH_TIMEOUT(chainTransfers(), taken + 1, 10000);
-            // As the list that saw it on the chain notes it.
-            QVERIFY(DBUtil::instance().setTransRecordTakenSeen(kept->id).ok());
+        if (takenLate) {
+            // Its mail reaches the earlier chain after the page looked.
+            auto late = Apis::broadcastMailTx(1, kept->mail);
+            QTRY_VERIFY_WITH_TIMEOUT(late.isFinished(), 10000);
+            QVERIFY(late.result().ok());
+            QCOMPARE(chainTransfers(), taken + 1);
         }
 
         QString error;
@@ -1304,33 +1370,33 @@ private slots:
         w.f.failureDialogs.clear();
         w.f.chain.clearRequests();
         page->resendAction();
-        const QString readsBehind = Translator::instance().translate(u"transaction_chain_reads_behind"_s, {keptHash});
-        QTRY_VERIFY2(w.f.notifier.toasts.contains(readsBehind), qPrintable(w.f.notifier.toasts.join(u", "_s)));
-        QTRY_COMPARE(page->status(), int(SuccessSendController::NotFound));
+        QTRY_VERIFY(page->status() != int(SuccessSendController::SendingAgain));
+        QVERIFY(lookUpsRunOut(w.f.clock, [page] { return page->status() != int(SuccessSendController::Checking); }, page));
+        QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
+        QCOMPARE(page->statusKey(), u"status_chain_reads_behind"_s);
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
         QCOMPARE(w.f.failureDialogs.size(), 0);
-        // Never taken, it went once as it was signed, and the new chain refused it.
-        QCOMPARE(w.paths().count(kBroadcast), seenTaken ? 0 : 1);
+        QCOMPARE(w.paths().count(kBroadcast), 1);   // the kept mail, refused
 
-        w.f.clock.advance(RepeatGuard::kBlockMadeAndListedMs);
-        w.f.retryAnswers << true;
-        page->resendAction();
+        page->continueAction();
         QTRY_COMPARE(w.navigator.current(), u"/walletSend"_s);
-        QCOMPARE(w.top<SendController>(), send);
-        QCOMPARE(w.f.failureDialogs.size(), 1);
-        QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_reads_behind"_s);
-        QCOMPARE(w.f.failureDialogs.first().messageArgs.value(0).toString(), keptHash);
-
         QVERIFY(AnswerWatch::waitForQuiet());
-        w.f.chain.clearRequests();
+        EventTurns::deliver();
+        fill(send, amount);
+        w.f.retryAnswers << true;
         submit(send);
+        QCOMPARE(w.f.failureDialogs.size(), 1);
+        const FailureDialog asked = w.f.failureDialogs.first();
+        QCOMPARE(asked.message, u"repeat_question_reads_below"_s);
+        QCOMPARE(asked.messageArgs.value(0).toString(), keptHash);
+        QCOMPARE(asked.leftButton, u"cancel"_s);
         const QList<Json> bodies = w.f.broadcastBodies();
-        QCOMPARE(bodies.size(), 1);
-        QCOMPARE(bodies.first().value("txHeight", qint64(0)), qint64(1));
+        QCOMPARE(bodies.size(), 2);   // the kept mail, refused again; the one the user allowed
+        QCOMPARE(bodies.last().value("txHeight", qint64(0)), qint64(1));
         QCOMPARE(w.navigator.current(), u"/successSend"_s);
         QCOMPARE(w.f.passwordPrompts, earlier == u"own transfer"_s ? 3 : 2);
-        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Void));
+        QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));
         w.f.failureDialogs.clear();
     }
 };

@@ -445,13 +445,14 @@ private slots:
         QTest::addColumn<bool>("explorerDown");  // for the first look-up
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("afterLookUp");   // empty: no look-up offered
-        QTest::newRow("not taken") << u"0.11"_s << u"unserved"_s << false << 0 << false << u"send_record_not_sent"_s
-                                   << u"send_record_not_sent"_s;
+        // Never "not sent" on a count: one below it, not taken yet.
+        QTest::newRow("not taken") << u"0.11"_s << u"unserved"_s << false << 0 << false
+                                   << u"send_record_not_taken_yet"_s << u"send_record_not_taken_yet"_s;
         QTest::newRow("taken") << u"0.12"_s << u"lostAnswer"_s << true << 2 << false << u"send_record_on_its_way"_s
                                << u"send_record_settled"_s;
         QTest::newRow("settled") << u"0.13"_s << u"lostAnswer"_s << true << 1 << false << u"send_record_settled"_s << QString();
         QTest::newRow("the chain not read") << u"0.14"_s << u"unserved"_s << false << 0 << true << u"send_record_unknown"_s
-                                            << u"send_record_not_sent"_s;
+                                            << u"send_record_not_taken_yet"_s;
     }
     void keptTransferAfterACloseMidSend()
     {

@@ -135,6 +135,11 @@ private slots:
 
     void init()
     {
+        // Each case is the first transfer of its kind the device keeps:
+        // nothing an earlier case kept is sent again in its place.
+        if (const auto kept = DBUtil::instance().findTransRecordByWalletAndToken(w.alice.walletAddress, 1))
+            for (const WalletTransRecordEntity &record : *kept)
+                QVERIFY(DBUtil::instance().deleteTransRecordById(record.id));
         fund(10 * kCoin);
         w.f.chain.clearFaults();
         w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
@@ -251,7 +256,7 @@ private slots:
         // Up once from the tap to the outcome, through the gate's dialogs, on
         // every path, saying what is waited for in turn.
         QCOMPARE(overlay.size(), 2);
-        QStringList said{u"busy_unlocking"_s};
+        QStringList said{u"busy_checking_earlier"_s, u"busy_unlocking"_s};
         if (entry == CoreFixture::kPassword)
             said << u"busy_checking_balance"_s;
         if (broadcastCount > 0)
