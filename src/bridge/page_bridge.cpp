@@ -387,7 +387,8 @@ bool PageBridge::isConnected(const QUrl &origin) const
 void PageBridge::connectWallet(Request request, const Record &entity, const QUrl &origin)
 {
     const CreateWalletEntity &wallet = currentWallet();
-    if (wallet.walletAddress.isEmpty())
+    // An address only an imported file claims is never handed out as the user's.
+    if (wallet.walletAddress.isEmpty() || !wallet.addressProven())
         return;
     if (!textsShowable(origin, {{PageText::Name, text(entity->website)}}))
         return;

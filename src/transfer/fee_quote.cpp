@@ -50,6 +50,12 @@ QString FeeQuote::fiatText() const
     return GlobalLists::feeFiatText(coins().toDouble());
 }
 
+void FeeQuote::takeRead(qint64 units)
+{
+    ++m_generation;
+    take(units);
+}
+
 void FeeQuote::setLoaded(bool loaded)
 {
     if (loaded == m_loaded)

@@ -41,6 +41,10 @@ public:
     bool isKnown() const { return m_known; }
     QString failureText() const { return m_failureText; }
 
+    // A fee read afresh elsewhere (the road's, after the password) is the
+    // one shown from now on; a reload still on its way is dropped.
+    void takeRead(qint64 units);
+
     // The currency or its rate changed: the worth is shown again.
     void refreshFiat() { emit fiatTextChanged(); }
 

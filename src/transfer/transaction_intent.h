@@ -58,7 +58,12 @@ struct TransactionIntent
     QString receiver;               // an address, kCrossOutReceiver or kInstanceReceiver
     Decimal amount;                 // in coins, as typed (the pending row's)
     std::optional<BigInteger> value;   // base units; unset: the amount's
-    std::optional<qint64> gas;      // base units, when the form holds it; unset: asked for
+    std::optional<qint64> gas;      // base units, the fee the form showed: the one signed; unset: asked for
+    // The form's fee may be old (the page stayed open): the road reads it
+    // again after the password and signs nothing when the node now asks
+    // more (the outcome carries the new fee); at or below the shown fee the
+    // shown one is signed, the chain taking any fee at or above its own.
+    bool feeReadAgain = false;
 
     WalletSecrets wallet;           // whose key
     GatePolicy gate;

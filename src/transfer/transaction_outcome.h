@@ -37,6 +37,9 @@ struct TransactionOutcome
     QString toastKey;
     QVariantList toastArgs;   // the values the key's template takes
     QString detail;   // Failed: what went wrong, for the log
+    // Refused because the node now asks a higher fee than the form showed:
+    // that fee, for the form to show before the user confirms again.
+    std::optional<qint64> gasNow;
     // The fresh balances, when they came.
     std::optional<QList<GetUsedTokenBalanceDetailEntity::Datum>> balances;
 };

@@ -16,6 +16,7 @@
 #include "store/db_util.h"
 #include "transfer/chain_readings.h"
 #include "transfer/key_unlock.h"
+#include "transfer/typed_amount.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -282,7 +283,7 @@ private:
 
     QFuture<Outcome> fetchFee()
     {
-        if (m_intent.gas)
+        if (m_intent.gas && !m_intent.feeReadAgain)
             return checkFee(*m_intent.gas);
         auto self = shared_from_this();
         return on(Apis::getGas(m_intent.instance))
@@ -291,7 +292,10 @@ private:
                     return self->halt();
                 if (!gas.ok())
                     return QtFuture::makeReadyFuture(self->end(failedCall("gas", gas.error())));
-                return self->checkFee(gas.value());
+                const std::optional<qint64> shown = self->m_intent.gas;
+                if (shown && gas.value() > *shown)
+                    return self->feeRose(gas.value());
+                return self->checkFee(shown.value_or(gas.value()));
             })
             .unwrap()
             .future();
@@ -483,6 +487,17 @@ private:
         }
         m_recordId = *stored;
         return true;
+    }
+
+    // Nothing is signed for a fee the user did not see: the form shows the
+    // new one and the user confirms again.
+    QFuture<Outcome> feeRose(qint64 gas)
+    {
+        Outcome refused = ended(Outcome::Refused);
+        refused.toastKey = u"fee_changed_confirm_again"_s;
+        refused.toastArgs = {TypedAmount::coinText(feeOf(gas), 1)};
+        refused.gasNow = gas;
+        return QtFuture::makeReadyFuture(end(refused));
     }
 
     QFuture<Outcome> refuse(const BalanceRule::Refusal &refusal)

@@ -27,19 +27,37 @@ Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames
     entity->toMerge([&](const QString &name) { return defaultNames.contains(name) ? defaultName : name; },
                     [&](const QString &name) { return defaultNames.contains(name); }, now, merge.groups,
                     merge.wallets);
+    return claimsOnly({std::move(merge), {}, false});
+}
+
+Decoded claimsOnly(Decoded decoded)
+{
+    if (!decoded.merge)
+        return decoded;
     QStringList notAddresses;
-    for (const CreateWalletEntity &wallet : std::as_const(merge.wallets)) {
+    for (CreateWalletEntity &wallet : decoded.merge->wallets) {
         if (Wallet::checkAddress(wallet.walletAddress) != Wallet::AddressProblem::None)
             notAddresses << wallet.name;
+        if (wallet.secrets().hasKey()) {
+            // Only the secret proves anything: the first unlock derives the
+            // key and addresses from it, and must find the address claimed.
+            wallet.publicKey.clear();
+            wallet.appAddress.clear();
+            wallet.minerAddress.clear();
+        } else {
+            // Nothing could ever prove it, nor spend from it: it is watched.
+            wallet.walletType = 0;
+        }
     }
     if (!notAddresses.isEmpty())
         return {.merge = std::nullopt, .error = u"an entry holds no wallet address"_s, .notAddresses = notAddresses};
-    return {std::move(merge), {}, false};
+    return decoded;
 }
 
 Async::Chain<Result> run(QObject *context, DBUtil *store, std::function<Decoded()> decode)
 {
-    return Async::on(context, QtConcurrent::run(std::move(decode))).then([store](const Decoded &decoded) -> Result {
+    auto proven = [decode = std::move(decode)] { return claimsOnly(decode()); };
+    return Async::on(context, QtConcurrent::run(std::move(proven))).then([store](const Decoded &decoded) -> Result {
         if (!decoded.merge) {
             qCWarning(lcWalletMerge).noquote() << "the import could not be read:" << decoded.error;
             if (!decoded.notAddresses.isEmpty())

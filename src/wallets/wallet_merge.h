@@ -36,6 +36,14 @@ struct Decoded
 Decoded decodeJsonExport(const QByteArray &text, const QStringList &defaultNames, const QString &defaultName,
                          const QString &now);
 
+// Every import road's one proof, whatever the file: a wallet's address is
+// only the file's claim. A wallet with a secret keeps none of the file's
+// public key, DApp or miner address (its first unlock derives them and must
+// give the address claimed); one without a secret is a watched wallet. An
+// entry whose address is no wallet address refuses the file, the entries
+// named: the address is what the wallet would show and hand out.
+Decoded claimsOnly(Decoded decoded);
+
 enum class Outcome { Nothing, Imported, Failed, Damaged, Invalid, NotAddresses };
 
 struct Result
@@ -44,7 +52,7 @@ struct Result
     QStringList notAddresses = {};   // NotAddresses: the entries' names, in the file's order
 };
 
-// Runs decode on a worker, then merges on the UI thread while the context
+// Runs decode and the proof (claimsOnly) on a worker, then merges on the UI thread while the context
 // lives (a closed screen merges nothing). Nothing when there was nothing to
 // merge; Damaged, Invalid or NotAddresses when the decoding says so, else
 // Failed (logged) when reading or the store failed.

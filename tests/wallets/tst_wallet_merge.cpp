@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,6 +54,41 @@ class tst_WalletMerge : public QObject
     {
         QObject context;
         auto decode = WalletMerge::jsonDecoder([text](QString *) { return text; });
+        const QFuture<WalletMerge::Result> result = WalletMerge::run(&context, &store, decode).future();
+        if (!QTest::qWaitFor([&] { return result.isFinished(); }, 10000))
+            qFatal("the merge did not end");
+        return result.result();
+    }
+
+    static QByteArray jsonText(const WalletDatum &datum)
+    {
+        ImportJsonWallet group;
+        group.groupName = u"Team"_s;
+        group.walletData = {datum};
+        return ImportJsonEntity::exportText({group}).toUtf8();
+    }
+
+    // A data back-up holding the wallet row as written, decoded as the
+    // back-up import decodes it, and merged.
+    static WalletMerge::Result runBackupOn(DBUtil &store, const CreateWalletEntity &written)
+    {
+        TempStore source;
+        WalletGroupEntity group{.groupName = u"Team"_s, .addTime = u"1700000000000"_s, .isDefault = true};
+        STORED(source.db.putOneWalletGroupEntity(group));
+        QList<CreateWalletEntity> rows{written};
+        rows[0].groupId = group.id;
+        rows[0].groupName = group.groupName;
+        STORED(source.db.batchPutAllWalletEntity(rows));
+        const QByteArray document = STORED(source.db.exportToFile()).toUtf8();
+        QObject context;
+        const auto decode = [document] {
+            WalletMerge::Decoded decoded;
+            decoded.backup = true;
+            if (const auto parsed = BackupDocument::parseForMerge(document))
+                if (auto merge = BackupDocument::readMerge(*parsed))
+                    decoded.merge = std::move(*merge);
+            return decoded;
+        };
         const QFuture<WalletMerge::Result> result = WalletMerge::run(&context, &store, decode).future();
         if (!QTest::qWaitFor([&] { return result.isFinished(); }, 10000))
             qFatal("the merge did not end");
@@ -131,72 +168,90 @@ private slots:
         QCOMPARE(STORED(store.db.findAllCreateWalletEntity()).size(), wallets);
     }
 
-    // An entry's address is only what its file claims: one that is no
-    // wallet address refuses the file, naming the entry; any other is
+    // Every import road takes a wallet's address as the file's claim only:
     // stored but never shown until the wallet's first unlock derives it
     // from the secret beside it, and a secret that gives another address
-    // leaves it unshown. A watched wallet has no secret: its address shows.
+    // leaves it unshown. The public key and addresses a back-up row carries
+    // prove nothing. A watched wallet has no secret: its address shows. An
+    // ordinary entry without its secret can never prove its address: it is
+    // kept as a watched one, and named so wherever watched wallets are.
     void claimedAddress_data()
     {
         QTest::addColumn<QString>("claimed");     // "own", "other" or the text itself
-        QTest::addColumn<bool>("watched");
+        QTest::addColumn<QString>("kind");        // "ordinary", "watched", or "bare" (ordinary, no secret)
         QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("shownOnUnlock");
-        QTest::newRow("own address") << u"own"_s << false << true << true;
-        QTest::newRow("another wallet's address") << u"other"_s << false << true << false;
-        QTest::newRow("not an address") << u"anything at all"_s << false << false << false;
-        QTest::newRow("empty") << QString() << false << false << false;
-        QTest::newRow("watched, an address") << u"other"_s << true << true << true;
-        QTest::newRow("watched, not an address") << u"N1"_s << true << false << false;
+        QTest::newRow("own address") << u"own"_s << "ordinary" << true << true;
+        QTest::newRow("another wallet's address") << u"other"_s << "ordinary" << true << false;
+        QTest::newRow("not an address") << u"anything at all"_s << "ordinary" << false << false;
+        QTest::newRow("empty") << QString() << "ordinary" << false << false;
+        QTest::newRow("watched, an address") << u"other"_s << "watched" << true << true;
+        QTest::newRow("watched, not an address") << u"N1"_s << "watched" << false << false;
+        QTest::newRow("ordinary without its secret") << u"other"_s << "bare" << true << true;
+        QTest::newRow("ordinary without its secret, not an address") << u"N1"_s << "bare" << false << false;
     }
 
     void claimedAddress()
     {
         QFETCH(QString, claimed);
-        QFETCH(bool, watched);
+        QFETCH(QString, kind);
         QFETCH(bool, stored);
         QFETCH(bool, shownOnUnlock);
         const CreateWalletEntity own = madeFrom(CoreFixture::kMnemonic, u"Team"_s);
         const CreateWalletEntity other = madeFrom(kOtherWords, u"Other"_s);
-        WalletDatum datum = WalletDatum::fromWallet(watched ? NewWallet::watchOnly(other.walletAddress, u"Team"_s, false)
-                                                            : own);
-        datum.address = claimed == u"own"_s ? own.walletAddress : claimed == u"other"_s ? other.walletAddress : claimed;
-        ImportJsonWallet group;
-        group.groupName = u"Team"_s;
-        group.walletData = {datum};
-        TempStore store;
-
-        const WalletMerge::Result result = runOn(store.db, ImportJsonEntity::exportText({group}).toUtf8());
-        const QList<CreateWalletEntity> wallets = STORED(store.db.findAllCreateWalletEntity());
-        QCOMPARE(wallets.size(), stored ? 1 : 0);
-        if (!stored) {
-            QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::NotAddresses));
-            QCOMPARE(result.notAddresses, QStringList{u"Team"_s});
-            return;
+        const bool watched = kind == u"watched"_s;
+        const bool keyless = kind != u"ordinary"_s;
+        // The wallet as the file writes it: a back-up row whole, with the
+        // public key and addresses of the wallet it was made from.
+        CreateWalletEntity written = watched ? NewWallet::watchOnly(other.walletAddress, u"Team"_s, false) : own;
+        written.walletAddress = claimed == u"own"_s     ? own.walletAddress
+                                : claimed == u"other"_s ? other.walletAddress
+                                                        : claimed;
+        if (kind == u"bare"_s) {
+            written.mnemonic.clear();
+            written.privateKey.clear();
+            written.keySalt.clear();
         }
-        QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::Imported));
-        const CreateWalletEntity imported = wallets.constFirst();
-        QCOMPARE(imported.walletAddress, *datum.address);
-        QCOMPARE(imported.mnemonic, watched ? QString() : own.mnemonic);   // the secret as exported
-        QCOMPARE(imported.shownAddress(), watched ? imported.walletAddress : QString());
-        QCOMPARE(imported.shownMinerAddress(), watched ? imported.minerAddress : QString());
-        if (watched)
-            return;
+        WalletDatum datum = WalletDatum::fromWallet(written);
+        if (kind == u"bare"_s)
+            datum.originalData.reset();
 
-        const QString refusal = proveOn(store.db, imported, CoreFixture::kPassword);
-        const CreateWalletEntity after = STORED(store.db.getCreateWalletById(imported.id)).constFirst();
-        QCOMPARE(refusal.isEmpty(), shownOnUnlock);
-        QCOMPARE(after.addressProven(), shownOnUnlock);
-        QCOMPARE(after.shownAddress(), shownOnUnlock ? own.walletAddress : QString());
-        QCOMPARE(after.shownMinerAddress(), shownOnUnlock ? own.minerAddress : QString());
-        QCOMPARE(after.appAddress, shownOnUnlock ? own.appAddress : QString());
-        QCOMPARE(after.mnemonic, own.mnemonic);
-        if (!shownOnUnlock)
-            return;
-        // The public key is kept as a wallet made here keeps it.
-        const QByteArray key = AESUtil::toMd5(CoreFixture::kPassword);
-        QCOMPARE(AESUtil::aesCbcDecrypt(after.publicKey, key), AESUtil::aesCbcDecrypt(own.publicKey, key));
-        QCOMPARE(proveOn(store.db, after, u"Wrong2024pass"_s), u"The password does not open this wallet."_s);
+        for (const QString &road : {u"json"_s, u"backup"_s}) {
+            TempStore store;
+            const WalletMerge::Result result = road == u"json"_s ? runOn(store.db, jsonText(datum))
+                                                                 : runBackupOn(store.db, written);
+            const QList<CreateWalletEntity> wallets = STORED(store.db.findAllCreateWalletEntity());
+            QVERIFY2(wallets.size() == (stored ? 1 : 0), qPrintable(road));
+            if (!stored) {
+                QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::NotAddresses));
+                QCOMPARE(result.notAddresses, QStringList{u"Team"_s});
+                continue;
+            }
+            QCOMPARE(int(result.outcome), int(WalletMerge::Outcome::Imported));
+            const CreateWalletEntity imported = wallets.constFirst();
+            QCOMPARE(imported.walletAddress, written.walletAddress);
+            QCOMPARE(imported.walletType, keyless ? 0 : 1);
+            QCOMPARE(imported.mnemonic, keyless ? QString() : own.mnemonic);   // the secret as exported
+            QVERIFY2(imported.shownAddress() == (keyless ? imported.walletAddress : QString()), qPrintable(road));
+            QCOMPARE(imported.shownMinerAddress(), keyless ? imported.minerAddress : QString());
+            if (keyless)
+                continue;
+
+            const QString refusal = proveOn(store.db, imported, CoreFixture::kPassword);
+            const CreateWalletEntity after = STORED(store.db.getCreateWalletById(imported.id)).constFirst();
+            QCOMPARE(refusal.isEmpty(), shownOnUnlock);
+            QCOMPARE(after.addressProven(), shownOnUnlock);
+            QCOMPARE(after.shownAddress(), shownOnUnlock ? own.walletAddress : QString());
+            QCOMPARE(after.shownMinerAddress(), shownOnUnlock ? own.minerAddress : QString());
+            QCOMPARE(after.appAddress, shownOnUnlock ? own.appAddress : QString());
+            QCOMPARE(after.mnemonic, own.mnemonic);
+            if (!shownOnUnlock)
+                continue;
+            // The public key is kept as a wallet made here keeps it.
+            const QByteArray key = AESUtil::toMd5(CoreFixture::kPassword);
+            QCOMPARE(AESUtil::aesCbcDecrypt(after.publicKey, key), AESUtil::aesCbcDecrypt(own.publicKey, key));
+            QCOMPARE(proveOn(store.db, after, u"Wrong2024pass"_s), u"The password does not open this wallet."_s);
+        }
     }
 
     // A context that goes while the worker decodes merges nothing.

@@ -8,6 +8,7 @@
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "transfer/governance_action.h"
 
 #include <QDebug>
@@ -70,7 +71,7 @@ void ChainHomologyController::getUsedTokenBalance()
         emit isBalanceLoadedChanged();
     }
     const Ticket ticket = takeTicket(kBalanceLane);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(ConsensusFamily::kInstance, walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), ConsensusFamily::kInstance))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;

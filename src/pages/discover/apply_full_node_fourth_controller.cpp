@@ -13,6 +13,7 @@
 #include "pages/discover/full_node_record.h"
 #include "screens/navigator.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/typed_amount.h"
 
@@ -112,7 +113,7 @@ void ApplyFullNodeFourthController::loadBalancesAndGas()
 
 QFuture<void> ApplyFullNodeFourthController::reloadBalances()
 {
-    return Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, services().session->walletAddress()))
+    return Async::on(this, WalletBalances::of(services().session->wallet(), FullNodeKinds::kInstance))
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
             const auto rows = balances.ok() ? balances.value().data.value_or(BalanceRule::Rows()) : BalanceRule::Rows();
             if (const auto shown = FullNodePayment::balanceText(rows, m_requiredSymbolTwo))

@@ -13,6 +13,7 @@
 #include "pages/discover/full_node_record.h"
 #include "screens/navigator.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/typed_amount.h"
 
@@ -162,8 +163,7 @@ Json ApplyFullNodeSecondController::subject() const
 
 QFuture<void> ApplyFullNodeSecondController::reloadBalances()
 {
-    const QString address = services().session->walletAddress();
-    return Async::on(this, Apis::getUsedTokenBalanceDetail(FullNodeKinds::kInstance, address))
+    return Async::on(this, WalletBalances::of(services().session->wallet(), FullNodeKinds::kInstance))
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &balances) {
             if (balances.ok())
                 applyBalances(balances.value().data.value_or(BalanceRule::Rows()));

@@ -8,6 +8,7 @@
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "transfer/governance_action.h"
 
 #include <QRegularExpression>
@@ -109,7 +110,7 @@ void LockPositionController::getUsedTokenBalance()
         emit isBalanceLoadedChanged();
     }
     const Ticket ticket = takeTicket(1);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(FreeLock::kInstance, walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), FreeLock::kInstance))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;

@@ -11,6 +11,7 @@
 #include "pages/node/vote_cache.h"
 #include "screens/navigator.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "ui/common_utils.h"
@@ -277,7 +278,7 @@ void WalletEcologyNodeVoteController::getInstanceBalance()
     const auto instance = instanceOf(coin);
     m_isBalanceLoaded = false;
     emit isBalanceLoadedChanged();
-    Async::on(this, Apis::getUsedTokenBalanceDetail(NodeVote::kInstance, services().session->walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), NodeVote::kInstance))
         .then([this, ticket, coin, instance](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;

@@ -7,6 +7,7 @@
 #include "pages/node/super_node_candidacy.h"
 #include "screens/navigator.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "transfer/governance_action.h"
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,7 @@ void WalletEcologyVoteApplicantController::getInstanceBalance()
 {
     assignAndNotify(m_isBalanceLoaded, false, &WalletEcologyVoteApplicantController::isBalanceLoadedChanged);
     const Ticket ticket = takeTicket(kBalanceLane);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(SuperNodeCandidacy::kInstance, services().session->walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), SuperNodeCandidacy::kInstance))
         .then([this, ticket](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!ticket.isCurrent())
                 return;

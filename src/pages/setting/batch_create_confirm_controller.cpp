@@ -8,22 +8,15 @@
 #include "core/secure_wipe.h"
 #include "screens/navigator.h"
 #include "store/db_util.h"
+#include "ui/secret_clipboard.h"
 
-#include <QClipboard>
-#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QMimeData>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 Q_LOGGING_CATEGORY(lcBatchConfirm, "corvid.batch")
-
-QByteArray digestOf(const QString &text)
-{
-    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
-}
 }
 
 BatchCreateConfirmController::BatchCreateConfirmController(QObject *parent)
@@ -78,26 +71,9 @@ void BatchCreateConfirmController::copyAction()
 {
     if (!m_isBoxChecked)
         return;
-    QString text = copyText();
-    auto *mime = new QMimeData;
-    mime->setText(text);
-    // Clipboard managers that honour the hint keep no history of it.
-    mime->setData(u"x-kde-passwordManagerHint"_s, QByteArrayLiteral("secret"));
-    QGuiApplication::clipboard()->setMimeData(mime);
-    m_copiedDigest = digestOf(text);
-    SecureWipe::wipe(text);
+    SecretClipboard::copy(copyText(), services().clock);
     m_hasCopied = true;
     services().notifier->toastKey(u"copy_to_clipboard"_s);
-    // The application's object, not this page: the words must leave the
-    // clipboard even when the page has closed by then.
-    const QByteArray digest = m_copiedDigest;
-    services().clock->after(ClipboardClearMs, QGuiApplication::instance(), [digest] {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        QString held = clipboard->text();
-        if (digestOf(held) == digest)
-            clipboard->clear();
-        SecureWipe::wipe(held);
-    });
 }
 
 void BatchCreateConfirmController::toWalletManageAction()

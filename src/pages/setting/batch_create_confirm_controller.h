@@ -2,6 +2,7 @@
 
 #include "screens/page_controller.h"
 #include "state/record_list_model.h"
+#include "ui/secret_clipboard.h"
 #include "wallets/batch_wallets.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ class BatchCreateConfirmController : public PageController
     Q_PROPERTY(bool isBoxChecked READ isBoxChecked NOTIFY isBoxCheckedChanged)
 
 public:
-    static constexpr int ClipboardClearMs = 60 * 1000;
+    static constexpr int ClipboardClearMs = SecretClipboard::ClearMs;
 
     // A wallet as the list shows it.
     struct WalletRow
@@ -72,5 +73,4 @@ private:
     RecordListModel<WalletRow> m_walletList;
     bool m_isBoxChecked = false;
     bool m_hasCopied = false;
-    QByteArray m_copiedDigest;   // of the text last copied; never the text itself
 };

@@ -28,9 +28,11 @@ void WalletReportController::initData()
     }
     m_ordinaryWalletCount = int(wallets->size());
     emit reportChanged();
+    // Only addresses proven the wallets' own count in the user's totals.
     QStringList addresses;
     for (const CreateWalletEntity &wallet : *wallets)
-        addresses << wallet.walletAddress;
+        if (wallet.addressProven())
+            addresses << wallet.walletAddress;
     // A failed request leaves the count alone on the card; the client shows
     // nothing for posts.
     Async::on(this, Apis::getAllUsedTokenBalanceDetail(addresses.join(u',')))

@@ -4,6 +4,7 @@
 
 #include "app/global_data_sp.h"
 #include "app/notifier.h"
+#include "app/translator.h"
 #include "core/amount.h"
 #include "core/async.h"
 #include "net/apis.h"
@@ -11,6 +12,7 @@
 #include "net/models/token_deploy_entity.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
@@ -156,8 +158,7 @@ QFuture<bool> TokenDeployController::haveTokenList()
 void TokenDeployController::getUsedTokenBalance()
 {
     assignAndNotify(m_balanceLoaded, false, &TokenDeployController::isBalanceLoadedChanged);
-    const QString address = services().session->walletAddress();
-    Async::on(this, Apis::getUsedTokenBalanceDetail(kInstance, address))
+    Async::on(this, WalletBalances::of(services().session->wallet(), kInstance))
         .then([this](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
             const BalanceRows rows = answer.ok() ? answer.value().data.value_or(BalanceRows()) : BalanceRows();
             const auto stored = services().store->findAllInstanceList();
@@ -227,7 +228,9 @@ void TokenDeployController::submitAction()
     });
 }
 
-// The price is asked again: what the form shows may be old.
+// The price is asked again, as what the form shows may be old; but only
+// the price the user saw is ever paid. Another price stops the deployment
+// and the form shows it, for the user to confirm the new total.
 void TokenDeployController::deploy()
 {
     auto busy = holdBusy();
@@ -241,10 +244,18 @@ void TokenDeployController::deploy()
                 services().notifier->toastKey(u"failure"_s);
                 return Async::cancelled<TransactionOutcome>();
             }
+            if (Decimal::parse(m_deployPrice) != price) {
+                setDeployPrice(*text);
+                services().notifier->toast(
+                        services().translator->translate(u"deploy_price_changed_confirm_again"_s, {*text}));
+                return Async::cancelled<TransactionOutcome>();
+            }
             return TransactionRoad::travel(*this, intent(*price));
         })
         .unwrap()
         .then([this](const TransactionOutcome &outcome) {
+            if (outcome.gasNow)
+                m_fee->takeRead(*outcome.gasNow);
             if (outcome.kind == TransactionOutcome::Accepted)
                 services().notifier->toastKey(u"deploy_success_tips"_s);
             return OutcomePresenter::present(*this, outcome, ResultSpec::deployment());
@@ -273,6 +284,8 @@ TransactionIntent TokenDeployController::intent(const Decimal &price) const
     intent.receiver = QString(TransactionIntent::kInstanceReceiver);
     intent.amount = price;
     intent.value = GasFeeUtil::convertToTovcByDecimal(price).integerPart();
+    intent.gas = m_fee->units();
+    intent.feeReadAgain = true;
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::retrying();
     // The native row by its id alone, whatever its name: price and fee, exactly.

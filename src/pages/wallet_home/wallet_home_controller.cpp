@@ -18,6 +18,7 @@
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "transfer/payment_follower.h"
@@ -91,6 +92,7 @@ void WalletHomeController::onInit()
             if (session->walletId() == m_wallet.id && !m_wallet.addressProven() && session->wallet().addressProven()) {
                 m_wallet = session->wallet();
                 emit walletChanged();
+                refreshDataAction();   // its balances are its own now
             }
         });
     }
@@ -232,7 +234,7 @@ void WalletHomeController::initCurrentWalletInfo()
 
 void WalletHomeController::initNetData(const Ticket &ticket, const QString &address, qint64 instanceId)
 {
-    Async::on(this, Apis::getUsedTokenBalanceDetail(instanceId, address))
+    Async::on(this, WalletBalances::of(services().session->wallet(), instanceId))
             .then([this, ticket, address, instanceId](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
                 const Session *session = services().session;
                 if (!ticket.isCurrent() || session->walletAddress() != address || session->instanceId() != instanceId)

@@ -215,9 +215,12 @@ void WalletSelectController::handleTabControllerChange(int checkIndex)
     const int tab = m_selectIndex;
     if (m_groupWallets.isEmpty() || tab < 0 || tab >= m_groupWallets.size())
         return;
+    // A card of an address not proven the wallet's shows no balance: its
+    // address is not asked for.
     QStringList addresses;
     for (const CreateWalletEntity &wallet : m_groupWallets.at(tab))
-        addresses << wallet.walletAddress;
+        if (wallet.addressProven())
+            addresses << wallet.walletAddress;
     if (addresses.isEmpty())
         return;
     // The cards this answer is for: a reload made new ones.

@@ -6,6 +6,7 @@
 #include "store/db_util.h"
 #include "store/import_json_entity.h"
 #include "ui/common_utils.h"
+#include "ui/secret_clipboard.h"
 #include "wallets/backup_files.h"
 
 #include <QLoggingCategory>
@@ -50,7 +51,9 @@ void ExportJsonController::initData()
 
 void ExportJsonController::copyAction()
 {
-    CommonUtils::copy(m_text);
+    // Its secrets are encrypted, yet they are the wallets' secrets.
+    SecretClipboard::copy(m_text, services().clock);
+    services().notifier->toastKey(u"copy_to_clipboard"_s);
 }
 
 void ExportJsonController::saveAction()

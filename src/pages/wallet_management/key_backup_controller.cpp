@@ -1,6 +1,7 @@
 #include "pages/wallet_management/key_backup_controller.h"
 
-#include "ui/common_utils.h"
+#include "app/notifier.h"
+#include "ui/secret_clipboard.h"
 #include "core/secure_wipe.h"
 
 using namespace Qt::StringLiterals;
@@ -21,5 +22,6 @@ void KeyBackupController::onClose()
 void KeyBackupController::copyAction()
 {
     // Only on the user's tap: the key reaches the clipboard asked.
-    CommonUtils::copy(m_shownKey);
+    SecretClipboard::copy(m_shownKey, services().clock);
+    services().notifier->toastKey(u"copy_to_clipboard"_s);
 }

@@ -17,6 +17,7 @@
 #include "state/config.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "transfer/key_unlock.h"
@@ -85,7 +86,7 @@ void WalletManageController::fetchBalance()
 {
     if (m_wallet.walletAddress.isEmpty())
         return;
-    Async::on(this, Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress))
+    Async::on(this, WalletBalances::of(m_wallet, services().session->instanceId()))
         .then([this](const NetResult<GetUsedTokenBalanceDetailEntity> &answer) {
             if (!answer.ok() || !answer.value().data)
                 return;

@@ -14,6 +14,7 @@
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
@@ -141,7 +142,7 @@ void SendController::loadFeeAndBalance()
 void SendController::loadBalance()
 {
     const Ticket ticket = takeTicket(BalanceLane);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(services().session->instanceId(), m_wallet.walletAddress))
+    Async::on(this, WalletBalances::of(m_wallet, services().session->instanceId()))
         .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!ticket.isCurrent())
                 return;

@@ -26,6 +26,7 @@ struct TransferRow
 
     // The row of a transfer on a tab (0 all, 1 sent, 2 received, 3 failed)
     // of the wallet at `walletAddress`. On "received" even the wallet's own
-    // transfers to itself read as incoming.
+    // transfers to itself read as incoming. One between two other addresses
+    // reads as neither: a warning icon and an amount without a sign.
     static TransferRow of(const GetTxListContent &transfer, int tab, const QString &walletAddress);
 };

@@ -8,6 +8,7 @@
 #include "net/apis.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "store/db_util.h"
 #include "transfer/chain_amount.h"
 #include "transfer/outcome_presenter.h"
@@ -91,7 +92,7 @@ void WalletCrossCaseController::getInstanceList()
 void WalletCrossCaseController::getInstanceBalance(qint64 instanceId, int side)
 {
     const Ticket ticket = takeTicket(side == Come ? ComeBalanceLane : TargetBalanceLane);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(instanceId, services().session->walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), instanceId))
         .then([this, ticket, side](NetResult<GetUsedTokenBalanceDetailEntity> answer) {
             // An answer for an instance no longer chosen is dropped.
             if (!ticket.isCurrent())
@@ -341,6 +342,13 @@ void WalletCrossCaseController::submitAction()
         return;
     Async::on(this, TransactionRoad::travel(*this, intent(*m_amount->value().coins())))
         .then([this](const TransactionOutcome &outcome) {
+            // The node asks more than the page showed: the page shows it now.
+            if (outcome.gasNow) {
+                takeTicket(GasLane);   // an older load must not put the old fee back
+                setGas(*outcome.gasNow);
+                assignAndNotify(m_gasLoaded, true, &Self::gasLoadedChanged);
+                updateSubmitBtnValid();
+            }
             OutcomePresenter::present(*this, outcome, ResultSpec::crossInstance());
         });
 }
@@ -364,8 +372,12 @@ TransactionIntent WalletCrossCaseController::intent(const Decimal &amount) const
     intent.amount = amount;
     intent.wallet = wallet.secrets();
     intent.gate = GatePolicy::retrying();
-    // Rows by token id: instances may name their tokens alike. The fee,
-    // fetched now, comes out of the native coin.
+    // The fee shown is the one signed; the road reads it again after the
+    // password, as the page may have stood open long.
+    intent.gas = m_gas;
+    intent.feeReadAgain = true;
+    // Rows by token id: instances may name their tokens alike. The fee
+    // comes out of the native coin.
     const BalanceRow sent = BalanceRow::byId(token);
     const bool native = token == nativeToken;
     intent.balances.mustHold(sent, {u"token_than_hint"_s})

@@ -12,6 +12,7 @@
 #include "screens/navigator.h"
 #include "state/global_lists.h"
 #include "state/session.h"
+#include "state/wallet_balances.h"
 #include "transfer/chain_amount.h"
 #include "transfer/pending_polling.h"
 
@@ -219,7 +220,7 @@ void WalletTransactionController::gaveUp()
 void WalletTransactionController::loadHeaderBalance()
 {
     const Ticket ticket = takeTicket(kTabs);
-    Async::on(this, Apis::getUsedTokenBalanceDetail(listInstance(), walletAddress()))
+    Async::on(this, WalletBalances::of(services().session->wallet(), listInstance()))
         .then([this, ticket](NetResult<GetUsedTokenBalanceDetailEntity> result) {
             if (!ticket.isCurrent() || !result.ok())
                 return;

@@ -14,6 +14,7 @@
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
 #include "transfer/transaction_road.h"
+#include "transfer/typed_amount.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -71,6 +72,20 @@ class tst_TokenDeploy : public QObject
         QVERIFY(form->editSupply(supply));
     }
 
+    // The values of the deployments broadcast since the requests were cleared.
+    QStringList broadcastValues() const
+    {
+        QStringList values;
+        for (const Json &request : f.chain.requests())
+            if (request.value("path", std::string()) == "/broadcast/mail/tx/v2")
+                values << QString::fromStdString(
+                        JsonRecord::parse(
+                                JsonRecord::parse(request["form"].value("mail", std::string())).value("body", std::string()))
+                                .value("value", Json())
+                                .dump());
+        return values;
+    }
+
     QString deploy(TokenDeployController *form)
     {
         f.passwordEntries << CoreFixture::kPassword;
@@ -91,6 +106,8 @@ private slots:
     {
         QVERIFY(f.renew());
         f.chain.clearFaults();
+        f.chain.admin(u"/admin/answers/reset"_s);
+        f.chain.admin(u"/admin/fixture"_s, {{"fees", Json::array()}});
         f.notifier.toasts.clear();
         f.passwordEntries.clear();
         f.failureDialogs.clear();
@@ -118,18 +135,23 @@ private slots:
         QCOMPARE(f.notifier.toasts, QStringList{text(u"num_error"_s)});
     }
 
-    // What stops the form before the password, as the user sees it.
+    // What stops the form before the password, as the user sees it. A
+    // price the oracle changed after the form showed it is not paid: the
+    // form shows the new one, and the next submit pays that.
     void refusedBeforeThePassword_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("supply");
+        QTest::addColumn<QString>("priceNow");   // the oracle's answer at submit; empty: as shown
         QTest::addColumn<QString>("toastKey");
 
-        QTest::newRow("name of a chain token, other case") << "tovc" << "NEW1" << "5" << "token_name_already_exists";
-        QTest::newRow("symbol of a chain token") << "Fresh" << "Muvo" << "5" << "token_symbol_already_exists";
-        QTest::newRow("supply 0") << "Fresh" << "FRSH" << "0" << "token_total_out_of_range";
-        QTest::newRow("no supply") << "Fresh" << "FRSH" << "" << "token_total_empty";
+        QTest::newRow("name of a chain token, other case") << "tovc" << "NEW1" << "5" << "" << "token_name_already_exists";
+        QTest::newRow("symbol of a chain token") << "Fresh" << "Muvo" << "5" << "" << "token_symbol_already_exists";
+        QTest::newRow("supply 0") << "Fresh" << "FRSH" << "0" << "" << "token_total_out_of_range";
+        QTest::newRow("no supply") << "Fresh" << "FRSH" << "" << "" << "token_total_empty";
+        QTest::newRow("price raised") << "Priced" << "PRCU" << "5" << "5000" << "deploy_price_changed_confirm_again";
+        QTest::newRow("price lowered") << "Cheaper" << "PRCD" << "5" << "50" << "deploy_price_changed_confirm_again";
     }
 
     void refusedBeforeThePassword()
@@ -137,16 +159,31 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, symbol);
         QFETCH(QString, supply);
+        QFETCH(QString, priceNow);
         QFETCH(QString, toastKey);
 
-        auto *form = openForm(600 * kCoin);
+        auto *form = openForm(6000 * kCoin);
         QVERIFY(form);
+        QTRY_COMPARE(form->deployPrice(), u"500"_s);
         fill(form, name, symbol, supply);
+        if (!priceNow.isEmpty())
+            f.chain.admin(u"/admin/answers"_s,
+                          {{"endpoint", "oracle.getCalcDeployTovcPrice"}, {"answer", priceNow.toLongLong()}});
+        f.chain.clearRequests();
         f.passwordEntries << CoreFixture::kPassword;
         form->submitAction();
-        QTRY_COMPARE(f.notifier.toasts, QStringList{text(toastKey)});
+        const QString told = priceNow.isEmpty() ? text(toastKey) : Translator::instance().translate(toastKey, {priceNow});
+        QTRY_COMPARE(f.notifier.toasts, QStringList{told});
+        QTRY_VERIFY(!f.busy.isBusy());
         QCOMPARE(f.passwordPrompts, 0);
         QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QCOMPARE(broadcastValues(), QStringList());
+        if (priceNow.isEmpty())
+            return;
+        // The new price is shown, and paid once the user submits again.
+        QCOMPARE(form->deployPrice(), priceNow);
+        QVERIFY(!deploy(form).isEmpty());
+        QCOMPARE(broadcastValues(), QStringList{QString::number(priceNow.toLongLong() * kCoin)});
     }
 
     // A supply below the base unit cannot be typed (the field takes whole
@@ -186,32 +223,47 @@ private slots:
     }
 
     // Price and fee exactly covered passes; one base unit less is refused.
+    // A fee raised after the form showed it is not paid: nothing is signed
+    // and the form shows the new fee.
     void balanceMustCoverPriceAndFee_data()
     {
         QTest::addColumn<qint64>("units");
-        QTest::addColumn<bool>("deploys");
+        QTest::addColumn<qint64>("feeNow");   // the chain's fee at submit; 0: as shown
+        QTest::addColumn<QString>("toast");   // empty: deployed
 
-        QTest::newRow("exactly price and fee") << kPrice + kFee << true;
-        QTest::newRow("one unit less") << kPrice + kFee - 1 << false;
+        QTest::newRow("exactly price and fee") << kPrice + kFee << qint64(0) << "";
+        QTest::newRow("one unit less") << kPrice + kFee - 1 << qint64(0) << text(u"tovc_not_enough"_s);
+        QTest::newRow("fee raised after the form showed it")
+                << 1000 * kCoin << 4 * kCoin
+                << Translator::instance().translate(u"fee_changed_confirm_again"_s, {u"4.0"_s});
     }
 
     void balanceMustCoverPriceAndFee()
     {
         QFETCH(qint64, units);
-        QFETCH(bool, deploys);
+        QFETCH(qint64, feeNow);
+        QFETCH(QString, toast);
 
         auto *form = openForm(units);
         QVERIFY(form);
+        QTRY_COMPARE(form->totalText(), u"500.001000000 TOVC"_s);
         fill(form, freshName(), u"B%1"_s.arg(m_tokens));
+        if (feeNow)
+            f.chain.admin(u"/admin/fixture"_s,
+                          {{"fees", Json::array({{{"instance", TokenDeployController::kInstance}, {"gas", feeNow}}})}});
+        f.chain.clearRequests();
         f.passwordEntries << CoreFixture::kPassword;
         form->submitAction();
-        if (deploys) {
+        if (toast.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(f.navigator().current(), u"/successSend"_s, 20000);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(f.notifier.toasts, QStringList{text(u"tovc_not_enough"_s)}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.notifier.toasts, QStringList{toast}, 20000);
         QTRY_VERIFY(!f.busy.isBusy());
         QCOMPARE(f.navigator().current(), u"/tokenDeploy"_s);
+        QCOMPARE(broadcastValues(), QStringList());
+        if (feeNow)
+            QCOMPARE(form->gasText(), TypedAmount::coinText(TypedAmount::coinsOf(BigInteger(feeNow)), 9) + u" TOVC"_s);
     }
 
     // A balance the explorer writes in a form the wallet cannot read (a

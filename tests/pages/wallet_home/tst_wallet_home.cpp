@@ -10,6 +10,7 @@
 #include "pages/wallet_home/coin_search_controller.h"
 #include "pages/wallet_home/node_search_controller.h"
 #include "pages/wallet_home/wallet_home_controller.h"
+#include "pages/wallet_home/wallet_select_controller.h"
 #include "core/sign/chain_sign.h"
 
 #include <QSignalSpy>
@@ -285,6 +286,77 @@ private slots:
         home->refreshDataAction();
         QVERIFY(finished.wait(10000));
         QCOMPARE(home->totalText(), u"$4.25"_s);
+    }
+
+    // A wallet whose address is only an imported file's claim holds nothing
+    // the wallet can show as its own: the home and the switcher's card show
+    // no balance and count no fiat total for it until its unlock derives
+    // that address, and never once the unlock said the address is another's.
+    void claimedAddressHoldsNothingShown_data()
+    {
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<bool>("claimsAnother");   // the file names a rich address not its own
+        QTest::addColumn<bool>("unlocked");        // the home's unlock ran before the look
+        QTest::addColumn<QString>("balance");      // the TOVC row; "(no row)" when none
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("card");         // the switcher card's amount
+
+        QTest::newRow("made here") << false << false << false << u"10.0000"_s << u"$5.00"_s << u"10.0000"_s;
+        QTest::newRow("imported, its own address, not yet unlocked")
+                << true << false << false << u"(no row)"_s << u"--"_s << u"--"_s;
+        QTest::newRow("imported, its own address, unlocked")
+                << true << false << true << u"10.0000"_s << u"$5.00"_s << u"10.0000"_s;
+        QTest::newRow("imported, the file claims a rich address")
+                << true << true << false << u"(no row)"_s << u"--"_s << u"--"_s;
+        QTest::newRow("imported, the unlock said the address is another's")
+                << true << true << true << u"(no row)"_s << u"--"_s << u"--"_s;
+    }
+
+    void claimedAddressHoldsNothingShown()
+    {
+        QFETCH(bool, imported);
+        QFETCH(bool, claimsAnother);
+        QFETCH(bool, unlocked);
+        QFETCH(QString, balance);
+        QFETCH(QString, total);
+        QFETCH(QString, card);
+
+        const QString rich = addressNo(++m_serial);
+        const CreateWalletEntity wallet =
+                f.addWallet({.name = u"Gift"_s, .imported = imported, .claimed = claimsAnother ? rich : QString()});
+        m_world.fund(wallet.walletAddress, 10 * kCoin);
+        // A watched wallet beside it: its card tells when the switcher's balances are in.
+        const CreateWalletEntity watched = m_world.addWallet(++m_serial, u"Default"_s, false, 0);
+        m_world.fund(watched.walletAddress, 1 * kCoin);
+
+        auto *home = openHome();
+        QVERIFY(home);
+        if (unlocked) {
+            f.failureDialogs.clear();
+            f.passwordEntries << CoreFixture::kPassword;
+            QSignalSpy finished(home, &WalletHomeController::refreshFinished);
+            home->unlockAddress();
+            if (claimsAnother) {
+                QTRY_COMPARE_WITH_TIMEOUT(f.failureDialogs.size(), 1, 20000);
+                home->refreshDataAction();
+            }
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(home->addressShown(), !claimsAnother);
+        }
+        QCOMPARE(shown(home, u"TOVC"_s, "balanceText"), balance);
+        QCOMPARE(home->totalText(), total);
+
+        auto *switcher = f.open<WalletSelectController>({{u"isFromMine"_s, false}});
+        QVERIFY(switcher);
+        switcher->prepareSheet();
+        const auto cardOf = [switcher](qint64 id) {
+            for (const WalletCardRow &row : switcher->cardsOf(0))
+                if (row.id == id)
+                    return row;
+            return WalletCardRow{};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cardOf(watched.id).known, 10000);
+        QCOMPARE(cardOf(wallet.id).amountText, card);
     }
 
     void instancePicker()

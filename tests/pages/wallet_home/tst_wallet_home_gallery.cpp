@@ -73,6 +73,12 @@ class tst_WalletHomeGallery : public QObject
         Gallery::settle();
     }
 
+    static bool anyCardKnown(WalletSelectController *switcher)
+    {
+        const QList<WalletCardRow> cards = switcher->cardsOf(0);
+        return std::any_of(cards.cbegin(), cards.cend(), [](const WalletCardRow &card) { return card.known; });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -104,9 +110,8 @@ private slots:
                  home->openWalletSelect();
                  QTRY_VERIFY(navigator().hasDialog());
                  auto *switcher = m_app.controller<WalletSelectController>();
-                 QTRY_VERIFY_WITH_TIMEOUT(switcher && !switcher->cardsOf(0).isEmpty()
-                                                  && switcher->cardsOf(0).first().known,
-                                          10000);
+                 // The imported wallet's card stays unknown: its address is unproven.
+                 QTRY_VERIFY_WITH_TIMEOUT(switcher && anyCardKnown(switcher), 10000);
              }},
             {.name = u"coin_search"_s, .arrange = [this] {
                  openOverHome(u"/coinSearch"_s);
@@ -124,7 +129,7 @@ private slots:
                  switcher->initGroupWalletInfo();
                  QVERIFY(navigator().open(u"/walletSelect"_s, {{u"isFromMine"_s, true}}));
                  Gallery::settle();
-                 QTRY_VERIFY_WITH_TIMEOUT(switcher->cardsOf(0).first().known, 10000);
+                 QTRY_VERIFY_WITH_TIMEOUT(anyCardKnown(switcher), 10000);
              }},
             // The imported wallet chosen: its address is not shown until its unlock.
             {.name = u"wallet_home_imported"_s, .route = u"/mainHome"_s, .arrange = [this] {

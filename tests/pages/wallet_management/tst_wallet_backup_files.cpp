@@ -17,6 +17,9 @@
 #include "support/held_workers.h"
 #include "support/whole_backup_cipher.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,6 +148,20 @@ class tst_WalletBackupFiles : public QObject
         return QString::fromStdString(nlohmann::ordered_json::parse(snapshot.toStdString())[name].dump());
     }
     static QString walletRows(const QString &snapshot) { return member(snapshot, "createWalletData"); }
+    // The wallet rows as a back-up restores them: a wallet with a secret
+    // keeps none of the file's public key, DApp or miner address, which its
+    // first unlock derives again.
+    static QString restoredRows(const QString &snapshot)
+    {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::parse(snapshot.toStdString())["createWalletData"];
+        for (auto &row : rows) {
+            if (row.value("mnemonic", std::string()).empty() && row.value("privateKey", std::string()).empty())
+                continue;
+            for (const char *derived : {"publicKey", "appAddress", "minerAddress"})
+                row[derived] = "";
+        }
+        return QString::fromStdString(rows.dump());
+    }
 
     // Starts the import of a data back-up with the key typed in.
     void importBackup(const QString &path, const QString &key)
@@ -187,6 +204,33 @@ private slots:
             QFAIL("no golden text yet: review golden_export.json in the working folder and copy it");
         }
         QCOMPARE(text, QString::fromUtf8(golden.readAll()).trimmed());
+    }
+
+    // The export's secrets are encrypted, yet they are the wallets' secrets:
+    // copied, the text is marked as a secret for clipboard managers and taken
+    // off after a minute; a later copy of the user's own stays.
+    void copiedExportIsASecret_data()
+    {
+        QTest::addColumn<bool>("copiedOver");
+        QTest::newRow("left on the clipboard") << false;
+        QTest::newRow("something else copied since") << true;
+    }
+
+    void copiedExportIsASecret()
+    {
+        QFETCH(bool, copiedOver);
+        fillFixtureStore();
+        auto *exporter = w.open<ExportJsonController>(u"/exportJson"_s);
+        QVERIFY(exporter);
+        exporter->copyAction();
+        QCOMPARE(QGuiApplication::clipboard()->text(), exporter->exportText());
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
+        if (copiedOver)
+            QGuiApplication::clipboard()->setText(u"shopping list"_s);
+        w.f.clock.advance(60 * 1000 - 1);
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        w.f.clock.advance(1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copiedOver ? u"shopping list"_s : QString());
     }
 
     void emptyStoreExportsAnEmptyList()
@@ -282,6 +326,10 @@ private slots:
         QTest::newRow("an entry without a wallet address")
             << groupsText(datum(u"Na"_s) + uR"(,{"IsByKey":0,"address":"Na","name":"Bob"},{"name":"Al"})"_s)
             << "\u201CBob\u201D, \u201CAl\u201D" << QStringList{} << QStringList{};
+        // Nothing could prove its address: it is only watched.
+        QTest::newRow("an ordinary entry without its secret")
+            << groupsText(uR"({"IsByKey":0,"address":"%1","name":"Given","walletType":0})"_s.arg(addressOf(u"Nbare"_s)))
+            << "imported" << walletsOf({u"Nbare:0:0:Default"_s}) << QStringList{u"Default:1:1"_s};
         QTest::newRow("text spliced into the wrapper")
             << uR"([], "wallet": [{"groupName":"X"}])"_s << "refused" << QStringList{} << QStringList{};
     }
@@ -321,7 +369,9 @@ private slots:
                 stored << u"%1:%2:%3:%4"_s.arg(wallet.walletAddress).arg(wallet.walletType).arg(int(wallet.isByKey))
                               .arg(wallet.groupName);
                 QVERIFY(!wallet.isSelect);
-                QCOMPARE(wallet.isByKey ? wallet.privateKey : wallet.mnemonic, u"cipher-"_s + wallet.walletAddress);
+                const QString secret = u"cipher-"_s + wallet.walletAddress;
+                QCOMPARE(wallet.isByKey ? wallet.privateKey : wallet.mnemonic,
+                         text.contains(secret) ? secret : QString());
             }
             stored.sort();
             QCOMPARE(stored, wallets);
@@ -427,7 +477,7 @@ private slots:
     void backupFileRoundTrip()
     {
         w.addWallet(u"Savings"_s);
-        w.addWatchOnly(u"N1234567890123456789012345678901234"_s, u"Watch"_s, false);
+        w.addWatchOnly(u"NQ25WdtDtzgij83tqGvSy7Q8ivk1bc7kVK"_s, u"Watch"_s, false);
         WalletAddressEntity friendEntry;
         friendEntry.address = u"Nfriend"_s;
         STORED(w.store().putOneWalletAddressEntity(friendEntry));
@@ -456,7 +506,7 @@ private slots:
         importBackup(backupPath, u"Abcdefg1"_s);
         QTRY_COMPARE(w.navigator().current(), u"/successCreatePage"_s);
         const QString restored = w.snapshot();
-        QCOMPARE(walletRows(restored), walletRows(source));
+        QCOMPARE(walletRows(restored), restoredRows(source));
         QCOMPARE(member(restored, "walletGroupData"), member(source, "walletGroupData"));
     }
 
@@ -510,7 +560,7 @@ private slots:
         w.fresh();
         importBackup(path, u"Abcdefg1"_s);
         QTRY_COMPARE(w.navigator().current(), u"/successCreatePage"_s);
-        QCOMPARE(walletRows(w.snapshot()), walletRows(source));
+        QCOMPARE(walletRows(w.snapshot()), restoredRows(source));
     }
 
     // A back-up that does not open with the key typed fails; files that open
@@ -525,15 +575,23 @@ private slots:
         QTest::newRow("a list, not a document") << "list" << "backup_file_damaged";
         QTest::newRow("no wallet list") << "object" << "backup_file_damaged";
         QTest::newRow("a wallet row of the wrong kind") << "row" << "backup_file_damaged";
+        // As the JSON export's entries: an address is what the wallet would
+        // show and hand out.
+        QTest::newRow("a wallet address that is no address") << "address" << "import_not_wallet_addresses";
     }
 
     void refusedBackupMergesNothing()
     {
         QFETCH(QString, damage);
         QFETCH(QString, toastKey);
-        w.addWallet(u"Savings"_s);
+        const CreateWalletEntity saved = w.addWallet(u"Savings"_s);
         const QByteArray document = w.store().exportToFile()->toUtf8();
         QByteArray plain = document;
+        QString told = w.toastText(toastKey);
+        if (damage == u"address"_s) {
+            plain.replace(saved.walletAddress.toUtf8(), "anything at all");
+            told = Translator::instance().translate(toastKey, {u"\u201CSavings\u201D"_s});
+        }
         if (damage == u"cut"_s)
             plain = document.left(document.size() / 2);
         else if (damage == u"empty"_s)
@@ -552,7 +610,7 @@ private slots:
         const QString before = w.snapshot();
         importBackup(path, damage == u"key"_s ? u"Abcdefg2"_s : u"Abcdefg1"_s);
         QTRY_VERIFY(!w.f.busy.isBusy());
-        QCOMPARE(w.f.notifier.toasts, QStringList{w.toastText(toastKey)});
+        QCOMPARE(w.f.notifier.toasts, QStringList{told});
         QCOMPARE(w.snapshot(), before);
         QCOMPARE(w.navigator().current(), u"/walletImportData"_s);
     }

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QMimeData>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -198,8 +199,15 @@ private slots:
         QCOMPARE(backup->shownKeyText(), u"0x"_s + keyOf(wallet));
         QVERIFY(!w.f.busy.isBusy());
 
+        // A secret on the clipboard: marked so that clipboard managers keep
+        // no history of it, and taken off after a minute when still there.
         backup->copyAction();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"0x"_s + keyOf(wallet));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
+        w.f.clock.advance(60 * 1000 - 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"0x"_s + keyOf(wallet));
+        w.f.clock.advance(1);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     void keyBackupRefusesAWrongPassword()

@@ -15,6 +15,7 @@
 #include "support/look_ups.h"
 #include "transfer/lost_answer_lookup.h"
 #include "transfer/pending_polling.h"
+#include "ui/common_utils.h"
 
 #include <QFile>
 #include <QPointer>
@@ -91,6 +92,8 @@ private slots:
     {
         m_app.fund(10 * kCoin(), 1 * kCoin(), 5 * kCoin());
         m_app.f.chain.clearFaults();
+        m_app.f.chain.admin(u"/admin/fixture"_s, {{"fees", Json::array()}});
+        m_app.f.chain.admin(u"/admin/answers"_s, {{"endpoint", "tx.getGas"}, {"remove", true}});
         m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
         m_app.f.notifier.toasts.clear();
         m_app.f.passwordEntries.clear();
@@ -161,10 +164,16 @@ private slots:
         QTest::addColumn<qint64>("tokenId");
         QTest::addColumn<QString>("fromAfter");   // the token's balance on the from instance once settled
         QTest::addColumn<QString>("toAfter");
+        // What the node answers for the fee after the password; 0: the chain's own.
+        QTest::addColumn<qint64>("feeAtSubmit");
         QTest::newRow("native coin, 1 to 2") << "TOVC" << "TOVC" << "MUVO" << qint64(1) << qint64(2) << qint64(1)
-                                             << "7.499" << "3.5";
+                                             << "7.499" << "3.5" << qint64(0);
         QTest::newRow("token, 2 to 1") << "MUVO" << "MUVO" << "TOVC" << qint64(2) << qint64(1) << qint64(2)
-                                       << "2.5" << "2.5";
+                                       << "2.5" << "2.5" << qint64(0);
+        // A lower fee asks nothing more of the user: the fee shown is signed,
+        // and the chain takes any fee at or above its own.
+        QTest::newRow("the node asks less than shown") << "TOVC" << "TOVC" << "MUVO" << qint64(1) << qint64(2)
+                                                       << qint64(1) << "7.499" << "3.5" << qint64(1000);
     }
 
     void crossesAndSettles()
@@ -177,6 +186,7 @@ private slots:
         QFETCH(qint64, tokenId);
         QFETCH(QString, fromAfter);
         QFETCH(QString, toAfter);
+        QFETCH(qint64, feeAtSubmit);
 
         const QString address = m_app.wallet.walletAddress;
         const qint64 height = [&] {
@@ -190,6 +200,10 @@ private slots:
         WalletCrossCaseController *cross = fill(from, token, to, u"2.5"_s);
         QVERIFY(cross);
         QVERIFY(cross->submitBtnValid());
+        QTRY_VERIFY(cross->gasLoaded());
+        const qint64 feeShown = qRound64(cross->gasFee() * 1e9);
+        if (feeAtSubmit)
+            m_app.f.chain.admin(u"/admin/answers"_s, {{"endpoint", "tx.getGas"}, {"answer", feeAtSubmit}});
         m_app.f.chain.clearRequests();
         m_app.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 1}});
         m_app.f.passwordEntries << CoreFixture::kPassword;
@@ -210,6 +224,7 @@ private slots:
         QCOMPARE(tx.value("token", qint64(0)), tokenId);
         QCOMPARE(tx.value("value", qint64(0)), 2500000000);
         QCOMPARE(tx.value("txHeight", qint64(0)), height + 1);   // counted on the native coin
+        QCOMPARE(tx.value("gas", qint64(0)), feeShown);
         const Json context = JsonRecord::parse(tx.value("context", std::string()));
         QCOMPARE(context.value("referrerInstance", qint64(0)), fromInstance);
         QCOMPARE(context.value("crossToInstance", qint64(0)), toInstance);
@@ -408,6 +423,13 @@ private slots:
                                                      << QList<qint64>{5 * c, 1 * c, 5 * c} << "tovc_not_enough" << 1 << 0;
         QTest::newRow("token: no native coin for the fee") << "MUVO" << "MUVO" << "TOVC" << "1" << ""
                                                            << QList<qint64>{10 * c, 0, 5 * c} << "tovc_not_enough" << 1 << 0;
+        // The fee rose after the page showed it: nothing is signed, the page
+        // shows the new fee for the user to confirm again.
+        QTest::newRow("the chain's fee raised") << "TOVC" << "TOVC" << "MUVO" << "1" << "fee 4000000000" << same
+                                                << "fee_changed_confirm_again 4.0" << 1 << 0;
+        QTest::newRow("the node answers a higher fee") << "MUVO" << "MUVO" << "TOVC" << "1"
+                                                       << "answer 4000000000" << same
+                                                       << "fee_changed_confirm_again 4.0" << 1 << 0;
     }
 
     void checkToasts()
@@ -418,7 +440,7 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, fault);
         QFETCH(QList<qint64>, fresh);
-        QFETCH(QString, toast);
+        QFETCH(QString, toast);   // the key, then the values its template takes
         QFETCH(int, prompts);
         QFETCH(int, broadcasts);
 
@@ -429,15 +451,33 @@ private slots:
         const qsizetype records = m_app.records(1) + m_app.records(2);
         if (!fresh.isEmpty())
             m_app.fund(fresh[0], fresh[1], fresh[2]);
+        QTRY_VERIFY(cross->gasLoaded());
+        const QString feeShown = cross->gasFeeText();
+        QString feeNow = feeShown;
         if (!fault.isEmpty()) {
             const QStringList parts = fault.split(u' ');
-            m_app.f.chain.fault(parts[0], parts[1]);
+            const qint64 gas = parts[1].toLongLong();
+            if (parts[0] == u"fee"_s)   // the chain's own fee on the from instance
+                m_app.f.chain.admin(u"/admin/fixture"_s,
+                                    {{"fees", Json::array({{{"instance", cross->comeInstanceId().toLongLong()},
+                                                             {"gas", gas}}})}});
+            else if (parts[0] == u"answer"_s)   // a node that answers more than the chain asks
+                m_app.f.chain.admin(u"/admin/answers"_s, {{"endpoint", "tx.getGas"}, {"answer", gas}});
+            else
+                m_app.f.chain.fault(parts[0], parts[1]);
+            if (parts[0] == u"fee"_s || parts[0] == u"answer"_s)
+                feeNow = CommonUtils::formatNum(9, gas / 1e9) + u" TOVC"_s;
         }
         m_app.f.chain.clearRequests();
         m_app.f.passwordEntries << CoreFixture::kPassword;
         cross->submitAction();
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.notifier.toasts.contains(Translator::instance().translate(toast)), 10000);
+        QStringList toastParts = toast.split(u' ');
+        const QString key = toastParts.takeFirst();
+        const QString shown = Translator::instance().translate(key, QVariantList(toastParts.cbegin(), toastParts.cend()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.f.notifier.toasts.contains(shown), 10000);
         QTRY_VERIFY(!m_app.f.busy.isBusy());
+        // The page now shows the fee the node asks.
+        QCOMPARE(cross->gasFeeText(), feeNow);
         QCOMPARE(m_app.f.passwordPrompts, prompts);
         QCOMPARE(m_app.broadcasts().size(), broadcasts);
         QCOMPARE(m_app.records(1) + m_app.records(2), records);
@@ -449,8 +489,9 @@ private slots:
     }
 
     // Submit checks run in their order on the fresh balances: the token
-    // first, then its amount, then (with the fee fetched now) the coin
-    // that pays the fee. Several fail here; the first one speaks.
+    // first, then its amount, then (with the fee shown) the coin that pays
+    // the fee; the fee is asked again only after them. Several fail here;
+    // the first one speaks.
     void checksInTheirOrder_data()
     {
         QTest::addColumn<QList<qint64>>("fresh");
@@ -459,13 +500,14 @@ private slots:
         QTest::addColumn<QStringList>("asked");   // what the road asked the chain after the password
         const qint64 c = kCoin();
         const QStringList balancesOnly{u"/api/v1/getUsedTokenBalanceDetail"_s};
-        const QStringList withFee{u"/api/v1/getUsedTokenBalanceDetail"_s, u"tx.getGas"_s};
         QTest::newRow("token gone, no coin for the fee either") << QList<qint64>{10 * c, 1000, 0} << "1"
                                                                 << "token_than_hint" << balancesOnly;
         QTest::newRow("above the token, no coin for the fee") << QList<qint64>{10 * c, 0, 2 * c} << "3"
                                                               << "cross_amount_than_hint" << balancesOnly;
-        QTest::newRow("the fee, fetched at submit") << QList<qint64>{10 * c, 1000, 5 * c} << "1" << "tovc_not_enough"
-                                                    << withFee;
+        // The fee shown is the one that would be signed: what cannot pay it
+        // is refused before the node is asked again.
+        QTest::newRow("the fee shown") << QList<qint64>{10 * c, 1000, 5 * c} << "1" << "tovc_not_enough"
+                                       << balancesOnly;
     }
 
     void checksInTheirOrder()
@@ -493,8 +535,9 @@ private slots:
         QCOMPARE(paths, asked);
     }
 
-    // The fee shown on the page never came: submit fetches it and goes on.
-    void feeNotLoadedIsFetchedAtSubmit()
+    // The fee shown on the page never came: submit fetches it and shows
+    // it, signing nothing; the next submit signs that fee.
+    void feeNotLoadedIsShownBeforeSigning()
     {
         m_app.f.chain.fault(u"tx.getGas"_s, u"refuse"_s, {{"times", 1}});
         AnswerWatch answers;
@@ -507,10 +550,20 @@ private slots:
         QVERIFY(!cross->gasLoaded());
         cross->updateTargetLeft(rowOf(cross->targetInstanceList(), u"MUVO"_s));
         cross->setAmount(u"1"_s);
+        m_app.f.chain.clearRequests();
+        m_app.f.passwordEntries << CoreFixture::kPassword;
+        cross->submitAction();
+        const QString told = Translator::instance().translate(u"fee_changed_confirm_again"_s, {u"0.001"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.f.notifier.toasts, QStringList{told}, 20000);
+        QTRY_VERIFY(!m_app.f.busy.isBusy());
+        QVERIFY(m_app.broadcasts().isEmpty());
+        QCOMPARE(cross->gasFeeText(), u"0.001000000 TOVC"_s);
+        QVERIFY(cross->gasLoaded());
         m_app.f.passwordEntries << CoreFixture::kPassword;
         cross->submitAction();
         QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator->current(), u"/successSend"_s, 20000);
-        QVERIFY(m_app.f.notifier.toasts.isEmpty());
+        QCOMPARE(m_app.broadcasts().size(), 1);
+        QCOMPARE(bodyOf(m_app.broadcasts().constFirst()).value("gas", qint64(0)), 1000000);
     }
 
     // The fresh balances are read by token id: a token the chain now names

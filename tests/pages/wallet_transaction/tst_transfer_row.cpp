@@ -17,13 +17,16 @@ const QString kOut = u"images/icon_transaction_out.svg"_s;
 const QString kIn = u"images/icon_transaction_in.svg"_s;
 const QString kFail = u"images/wallet_ic_common_fail.svg"_s;
 
+const QString kWarn = u"images/wallet_ic_common_warn.svg"_s;
+
 GetTxListContent transfer(const QString &from, std::optional<QString> amount, qint64 status, qint64 eventStatus,
-                          qint64 direction)
+                          qint64 direction, const QString &to = kMe)
 {
     GetTxListContent row;
     row.hash = u"0xabc"_s;
     row.txTime = u"2024-05-01 12:00:00"_s;
     row.fromAddress = from;
+    row.toAddress = to;
     row.amountText = amount;
     row.status = status;
     row.eventStatus = eventStatus;
@@ -61,6 +64,16 @@ private slots:
         QTest::newRow("event failed") << transfer(kOther, u"1"_s, 1, 0, received) << 0 << kFail << u"+1.0000"_s << u"red"_s << false;
         QTest::newRow("pending") << transfer(kMe, u"1.25"_s, -1, 0, GetTxListContent::Pending) << 0 << kOut << QString() << u"red"_s << true;
         QTest::newRow("pending direction") << transfer(kMe, u"1"_s, 1, 1, GetTxListContent::Pending) << 0 << kOut << u"-1.0000"_s << u"red"_s << false;
+        QTest::newRow("sent to another") << transfer(kMe, u"1"_s, 1, 1, sent, kOther) << 0 << kOut << u"-1.0000"_s << u"blue"_s << false;
+        // Neither the wallet's sending nor its receiving (an explorer of
+        // another network, or a broken one): listed as neither, marked.
+        const QString third = u"Nthird"_s;
+        QTest::newRow("between two others") << transfer(kOther, u"1"_s, 1, 1, received, third) << 0 << kWarn << u"1.0000"_s
+                                            << u"red"_s << false;
+        QTest::newRow("between two others, received tab")
+                << transfer(kOther, u"1"_s, 1, 1, received, third) << 2 << kWarn << u"1.0000"_s << u"red"_s << false;
+        QTest::newRow("between two others, failed") << transfer(kOther, u"1"_s, 0, 1, received, third) << 3 << kFail
+                                                    << u"1.0000"_s << u"red"_s << false;
     }
 
     void rowOnTab()
