@@ -14,8 +14,7 @@ import Corvid.Browser
 // it, before its origin is cleared. It is asked only for origins the profile
 // holds data for; a new page waits only while an origin of its own host is
 // left to clear (BrowserProfile.waitsForClearing), so its site finds nothing
-// left, and the wallet's measure leaves out what is still to clear. The view
-// lives only while there is work.
+// left. The view lives only while there is work.
 QtObject {
     id: cleaner
 

@@ -68,6 +68,7 @@ class tst_BrowserStorageLimits : public QObject, protected WebViewFixture
     }
 
     bool closed() { return m_app.navigator().stack() == QStringList{u"/support"_s}; }
+    static QString framed(const QUrl &frame) { return QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())); }
 
     // What an earlier version's service workers left in the profile, planted
     // before the browser first opens: their registrations and scripts.
@@ -84,7 +85,7 @@ private slots:
         QString error;
         QVERIFY2(start(&error), qPrintable(error));
         for (const QString &site : {u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s, u"46"_s, u"47"_s, u"50"_s,
-                                    u"51"_s, u"52"_s, u"53"_s, u"54"_s, u"55"_s, u"56"_s, u"57"_s}) {
+                                    u"51"_s, u"52"_s, u"53"_s, u"54"_s, u"55"_s, u"56"_s, u"57"_s, u"60"_s, u"61"_s, u"62"_s}) {
             m_sites[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
             QVERIFY2(m_sites[site]->isListening(), qPrintable(site));
         }
@@ -264,6 +265,27 @@ private slots:
         QVERIFY(visit(hoard(u"50"_s)));
         QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
         QCOMPARE(m_console.lines().first(), u"hoard:had:0:1572864:0"_s);
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // A page of another site opens while the cleaner still clears a host
+    // (it does not wait for it), and frames that host, which stores past
+    // the limit meanwhile: the browser closes again, and at the next visit
+    // that host keeps nothing.
+    void aHostStoredIntoWhileClearedIsClearedAgain()
+    {
+        QVERIFY(visit(hoard(u"60"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=3072"_s)))));
+        QVERIFY(QTest::qWaitFor([this] { return closed(); }, LoadMs));
+        m_app.notifier.toasts.clear();
+        QVERIFY(visit(hoard(u"62"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=6144"_s)))));
+        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+                 qPrintable(u"the browser stayed open; the profile keeps %1 bytes of 127.0.0.61"_s
+                                .arg(ProfileUsage::measure(WebViewController::storageFolder())
+                                         .hosts.value(u"127.0.0.61"_s).bytes)));
+        QCOMPARE(m_app.notifier.toasts.size(), 1);
+        QVERIFY(visit(hoard(u"61"_s)));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"hoard:had:0:0:0"_s);
         m_app.navigator().replaceAll(u"/support"_s);
     }
 };

@@ -41,13 +41,18 @@ QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &at
             left -= now.hosts.value(host).bytes;
         }
     }
-    // Past the cap still: what an earlier version let the sites keep.
+    // Past the cap still: what an earlier version let the sites keep. What
+    // the cleaner is clearing already goes.
+    QList<QPair<qint64, QString>> largest;   // bytes negated: the largest sort first
+    for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
+        if (hosts.contains(host.key()))
+            continue;
+        if (clearing(host.key()))
+            left -= host->bytes;
+        else
+            largest.append({-host->bytes, host.key()});
+    }
     if (left > cap) {
-        QList<QPair<qint64, QString>> largest;   // bytes negated: the largest sort first
-        for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
-            if (!hosts.contains(host.key()))
-                largest.append({-host->bytes, host.key()});
-        }
         std::sort(largest.begin(), largest.end());
         for (qsizetype i = 0; i < largest.size() && left > cap; ++i) {
             hosts.insert(largest.at(i).second);
@@ -78,19 +83,6 @@ void SiteStorage::noteCleared(const QString &origin)
 bool SiteStorage::clearing(const QString &host)
 {
     return beingCleared().contains(host);
-}
-
-ProfileUsage SiteStorage::withoutClearing(ProfileUsage usage)
-{
-    for (auto host = usage.hosts.begin(); host != usage.hosts.end();) {
-        if (clearing(host.key())) {
-            usage.total -= host->bytes;
-            host = usage.hosts.erase(host);
-        } else {
-            ++host;
-        }
-    }
-    return usage;
 }
 
 QString SiteStorage::clearPage()

@@ -39,14 +39,13 @@ public:
     static QStringList toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QString &page,
                                qint64 limit);
 
-    // Origins the cleaner has yet to clear, whatever visit asked: a check
-    // leaves their hosts out (they shrink as they are cleared, and are
-    // nobody's growth), and a new page waits only for its own.
+    // Origins the cleaner has yet to clear, whatever visit asked: a new page
+    // waits only for its own host's, and what they keep counts as going
+    // against the cap (it shrinks as it is cleared, which is nobody's
+    // growth; a page that stores into such a host meanwhile grows it).
     static void noteClearing(const QStringList &origins);
     static void noteCleared(const QString &origin);
     static bool clearing(const QString &host);
-    // `usage` without the hosts being cleared.
-    static ProfileUsage withoutClearing(ProfileUsage usage);
 
     // The document the cleaner opens in an origin: its script clears
     // everything the origin keeps (caches, databases, its file systems,

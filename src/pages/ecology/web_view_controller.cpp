@@ -601,30 +601,12 @@ void WebViewController::measureStorage()
     });
 }
 
-void WebViewController::checkStorage(const ProfileUsage &measured)
+void WebViewController::checkStorage(const ProfileUsage &usage)
 {
     if (isClosed() || m_storageCleared)
         return;
-    const ProfileUsage usage = SiteStorage::withoutClearing(measured);
-    if (!m_visitStart) {
+    if (!m_visitStart)
         m_visitStart = usage;
-        for (auto host = measured.hosts.cbegin(); host != measured.hosts.cend(); ++host) {
-            if (!usage.hosts.contains(host.key()))
-                m_clearedAtStart.insert(host.key());
-        }
-    }
-    // A host the cleaner was clearing as the visit began counts from when it
-    // is measured again: what the cleaner left is no growth of the visit's.
-    for (auto host = m_clearedAtStart.begin(); host != m_clearedAtStart.end();) {
-        const auto now = usage.hosts.constFind(*host);
-        if (now == usage.hosts.cend()) {
-            ++host;
-            continue;
-        }
-        m_visitStart->hosts.insert(*host, *now);
-        m_visitStart->total += now->bytes;
-        host = m_clearedAtStart.erase(host);
-    }
     const QString page = ProfileUsage::originOf(m_url.toString());
     const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, page, m_storageLimit);
     if (origins.isEmpty())

@@ -270,7 +270,7 @@ private:
     void logDropped(Dropped reason);
     // Reads the profile's disk on a worker, then checks it (checkStorage).
     void measureStorage();
-    void checkStorage(const ProfileUsage &measured);
+    void checkStorage(const ProfileUsage &usage);
 
     // The toasts a page provokes (the bridge's and the browser's refusals):
     // held while the clipboard's warning stands its time, so no page can
@@ -323,7 +323,6 @@ private:
     QString m_storageFolder;
     bool m_measuring = false;
     std::optional<ProfileUsage> m_visitStart;   // the profile as the first page started
-    QSet<QString> m_clearedAtStart;   // hosts the cleaner held as the visit began, until measured again
     bool m_storageCleared = false;   // told and leaving
     bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top
