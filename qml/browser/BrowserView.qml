@@ -14,7 +14,8 @@ import Corvid.Ecology
 // beforeunload never keeps the user from going back. The profile is the
 // browser's one, kept on disk, with no HTTP cache; the controller measures
 // it on disk, and what it finds past the limit is cleared by
-// SiteDataCleaner, which a new page waits for.
+// SiteDataCleaner, which a new page waits for while it clears the page's own
+// host.
 Item {
     id: browser
 
@@ -88,15 +89,37 @@ Item {
             browser.controller.reportPermissionRequest(securityOrigin, browser.resourceKey(feature), feature)
         }
         onFullScreenRequested: request => request.accept()
-        // The wallet's own leaving (back, Escape, the sheet's reload) is not
-        // the page's to refuse; any other leave keeps the engine's way.
+        // Nothing the engine would draw for the page with delegates of its
+        // own (found or not on the import path) stands over the wallet: a
+        // page's alert, confirm and prompt are refused (an alert returns at
+        // once, a confirm says no, a prompt null), and so are its file,
+        // colour and HTTP sign-in dialogs; no context menu, tooltip or touch
+        // menu shows. A page's beforeunload says yes when the wallet leaves
+        // (back, Escape, the sheet's reload), which is not the page's to
+        // refuse, and no to a leave of the page's own.
         onJavaScriptDialogRequested: request => {
+            request.accepted = true
             if (request.type === JavaScriptDialogRequest.DialogTypeBeforeUnload
-                    && browser.controller.leavingIsTheWallets()) {
-                request.accepted = true
+                    && browser.controller.leavingIsTheWallets())
                 request.dialogAccept()
-            }
+            else
+                request.dialogReject()
         }
+        onFileDialogRequested: request => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onColorDialogRequested: request => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onAuthenticationDialogRequested: request => {
+            request.accepted = true
+            request.dialogReject()
+        }
+        onContextMenuRequested: request => { request.accepted = true }
+        onTooltipRequested: request => { request.accepted = true }
+        onTouchSelectionMenuRequested: request => { request.accepted = true }
 
         Component.onCompleted: {
             // The scripts are in place before the first page loads.
@@ -117,9 +140,10 @@ Item {
         }
     }
 
-    // The first page loads once what was past the limit is cleared.
+    // The first page loads once its own host's data past the limit is
+    // cleared; other sites' clearing goes on beside it.
     function start() {
-        cleared.enabled = SiteDataCleaner.busy // qmllint disable
+        cleared.enabled = BrowserProfile.waitsForClearing(browser.controller.url) // qmllint disable
         if (!cleared.enabled)
             browser.controller.onWebViewCreated()
     }
@@ -128,7 +152,7 @@ Item {
         id: cleared
         target: SiteDataCleaner // qmllint disable
         enabled: false
-        function onBusyChanged() { browser.start() }
+        function onPendingChanged() { browser.start() }
     }
 
     Connections {

@@ -9,11 +9,12 @@ import Corvid.Browser
 // script clears all the origin keeps (BrowserProfile.clearPage) and says so
 // on its console; the origin is done once the disk holds nothing of its
 // local storage either, which the engine writes a second later
-// (BrowserProfile.settle). It outlives the browser's page: the page that
-// stored is gone, its scripts and open databases with it, before its origin
-// is cleared; and a new page waits until nothing is left to clear (busy), so
-// the wallet's measure finds nothing of it. The view lives only while there
-// is work.
+// (BrowserProfile.settle), or after giveUp's time. It outlives the browser's
+// page: the page that stored is gone, its scripts and open databases with
+// it, before its origin is cleared. It is asked only for origins the profile
+// holds data for; a new page waits only while an origin of its own host is
+// left to clear (BrowserProfile.waitsForClearing), so its site finds nothing
+// left. The view lives only while there is work.
 QtObject {
     id: cleaner
 
@@ -23,6 +24,7 @@ QtObject {
 
     function clear(origins: list<string>) {
         const idle = !busy
+        BrowserProfile.clearing(origins) // qmllint disable
         pending = pending.concat(origins)
         if (idle)
             next()
@@ -42,6 +44,7 @@ QtObject {
 
     function done() {
         giveUp.stop()
+        BrowserProfile.cleared(pending[0]) // qmllint disable
         pending = pending.slice(1)
         next()
     }

@@ -55,6 +55,14 @@ void NoServiceWorkers::interceptRequest(QWebEngineUrlRequestInfo &info)
 QString BrowserProfile::clearPage() const { return SiteStorage::clearPage(); }
 QString BrowserProfile::clearedLine() const { return SiteStorage::kCleared; }
 
+void BrowserProfile::clearing(const QStringList &origins) { SiteStorage::noteClearing(origins); }
+void BrowserProfile::cleared(const QString &origin) { SiteStorage::noteCleared(origin); }
+
+bool BrowserProfile::waitsForClearing(const QUrl &address) const
+{
+    return SiteStorage::clearing(ProfileUsage::hostOf(ProfileUsage::originOf(address.toString())));
+}
+
 void BrowserProfile::settle(const QString &origin)
 {
     settleBy(origin, QDeadlineTimer(kSettleMs));

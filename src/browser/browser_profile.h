@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <QtWebEngineCore/qwebengineurlrequestinterceptor.h>
 #include <QtWebEngineQuick/qquickwebengineprofile.h>
@@ -37,6 +38,11 @@ public:
     // clear of it a second after it, and until then the wallet would find
     // it still there. Read on a worker every kSettleCheckMs.
     Q_INVOKABLE void settle(const QString &origin);
+    // What SiteDataCleaner has yet to clear (SiteStorage's count of it), and
+    // whether a page at `address` waits for it: only for its own host's.
+    Q_INVOKABLE void clearing(const QStringList &origins);
+    Q_INVOKABLE void cleared(const QString &origin);
+    Q_INVOKABLE bool waitsForClearing(const QUrl &address) const;
     static constexpr int kSettleMs = 10000;
     static constexpr int kSettleCheckMs = 200;
 

@@ -3,9 +3,11 @@
 // so, naming the page's host.
 
 #include "ui/common_utils.h"
+#include "ui/toast_util.h"
 #include "web_view_fixture.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 2, StepMs);
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, (QStringList{told, told}), StepMs);
+    }
+
+    // A page that copies at the user's click and then sends requests the
+    // wallet refuses with a toast (it is not connected), one every 400 ms:
+    // the clipboard's warning stands its whole time, no toast of the page's
+    // replacing it; what the page provoked meanwhile is told after it.
+    void theClipboardsWarningStandsItsTime()
+    {
+        QVERIFY(openPage(m_other));
+        const QString told = translated(u"web_view_clipboard_changed"_s, {m_other.url(u"/"_s).host()});
+        CommonUtils::copy(m_alice.walletAddress);
+        m_app.notifier.toasts.clear();
+        call(u"copyThenAsk(%1, 4)"_s.arg(literal(kPageAddress)));
+        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"copy:ready"_s), 1, StepMs);
+
+        clickInThePage();
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        QElapsedTimer standing;
+        standing.start();
+        while (m_app.notifier.toasts.isEmpty() && standing.elapsed() < StepMs)
+            QTest::qWait(5);
+        standing.restart();
+        QCOMPARE(m_app.notifier.toasts.value(0), told);
+        // Within its time (less what the test may have been late to see it
+        // come), nothing comes after it.
+        const int time = ToastUtil::instance()->displayMs() - 250;
+        while (standing.elapsed() < time) {
+            QVERIFY2(m_app.notifier.toasts.size() == 1,
+                     qPrintable(u"replaced after %1 ms by %2"_s.arg(standing.elapsed()).arg(m_app.notifier.toasts.last())));
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"reply:_walletSignBridge2"_s) >= 4 || m_app.notifier.toasts.size() > 1, StepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.notifier.toasts.size() > 1, StepMs);
     }
 };
 

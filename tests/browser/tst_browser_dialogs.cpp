@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -232,6 +233,79 @@ private slots:
             press(shown, noButton(kind));
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().current(), u"/web_view"_s, StepMs);
+    }
+
+    // A page's own alert, confirm or prompt, raised while the wallet's
+    // dialog for its request stands (armed, the user about to read it):
+    // the page's dialog is refused at once (an alert returns, a prompt
+    // answers null), nothing of it is shown, and the wallet's dialog stays
+    // up unanswered. So it goes whether the engine finds dialog delegates of
+    // its own (stand-ins on the import path here, as Qt's installer ships
+    // them) or none (the wallet's set-up).
+    void aPagesOwnDialogIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");   // what the page asks the wallet
+        QTest::addColumn<QString>("raised");   // the page's own dialog
+        QTest::addColumn<bool>("delegates");
+        QTest::addColumn<QString>("answer");   // what the page's dialog returned
+        QTest::newRow("an alert over a transfer, the engine's delegates there")
+            << u"transfer"_s << u"alert"_s << true << u"\"closed\""_s;
+        QTest::newRow("a prompt over a connect, the engine's delegates there")
+            << u"connect"_s << u"prompt"_s << true << u"null"_s;
+        QTest::newRow("a confirm over a transfer, the engine's delegates there")
+            << u"transfer"_s << u"confirm"_s << true << u"false"_s;
+        QTest::newRow("an alert over a transfer, no delegates") << u"transfer"_s << u"alert"_s << false << u"\"closed\""_s;
+        QTest::newRow("a prompt over a connect, no delegates") << u"connect"_s << u"prompt"_s << false << u"null"_s;
+    }
+    void aPagesOwnDialogIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, raised);
+        QFETCH(bool, delegates);
+        QFETCH(QString, answer);
+        const QString standIns = QStringLiteral(BROWSER_PAGES_DIR "/../delegates");
+        QStringList imports = m_app.engine()->importPathList();
+        imports.removeAll(standIns);
+        if (delegates)
+            imports.prepend(standIns);
+        m_app.engine()->setImportPathList(imports);
+
+        if (kind == u"transfer"_s && !ConnectedOrigins::contains(m_alice.walletAddress, m_site.url()))
+            QVERIFY(!connectPage(m_site).isEmpty());
+        QVERIFY(openPage(m_site));
+        if (kind == u"transfer"_s)
+            call(u"transfer(%1, '3', 'order 9', %2)"_s.arg(literal(m_bob.walletAddress), literal(m_alice.walletAddress)));
+        else
+            call(u"connect('pagedialog', 'order 9')"_s);
+        QQuickItem *shown = dialog(kind == u"transfer"_s ? PageBridge::kTransferDialog : PageBridge::kConnectDialog);
+        QVERIFY(shown);
+        const int prompts = m_app.passwordPrompts;
+        const qsizetype replies = answers();
+
+        call(u"pageDialog(%1)"_s.arg(literal(raised)));
+        const QString head = u"pagedialog:"_s + raised + u':';
+        const bool answered = QTest::qWaitFor([&] { return linesStarting(head) > 0; }, StepMs);
+        // The engine puts its delegate in the view's visual tree.
+        QList<QQuickItem *> standing;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (item->objectName() == u"pageDialogStandIn"_s && item->isVisible())
+                standing << item;
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(m_gallery.window()->contentItem());
+        QVERIFY2(answered, qPrintable(u"the page's %1 was not refused: it waits for the user (the page said %2)"_s
+                                          .arg(raised, m_console.lines().mid(m_console.lines().size() - 3).join(u", "))));
+        QVERIFY2(standing.isEmpty(), qPrintable(u"the engine's %1 stands over the wallet's dialog"_s.arg(raised)));
+        QVERIFY(m_console.contains(head + answer));
+        QCOMPARE(overThePage(), shown);
+        QCOMPARE(m_app.passwordPrompts, prompts);
+        QCOMPARE(answers(), replies);
+        press(shown, "leftButton");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().current(), u"/web_view"_s, StepMs);
+        imports.removeAll(standIns);
+        m_app.engine()->setImportPathList(imports);
+        QTest::qWait(PageBridge::kRefusalPauseMs + 200);
     }
 };
 

@@ -7,6 +7,8 @@
 #include "pages/ecology/web_address.h"
 #include "web_view_fixture.h"
 
+#include <QElapsedTimer>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -17,6 +19,11 @@ namespace {
 
 // What one site may keep: small enough for a page to pass at once.
 constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
+// A cleared visit costs the user a moment: the next page comes within this
+// (on a loaded machine the engine alone takes up to half a minute to let go
+// of a page with 100 frames; a cleaner that opened each origin named took
+// over two and a half minutes).
+constexpr qint64 kNextPageMs = WebViewFixture::LoadMs;
 
 }
 
@@ -44,7 +51,8 @@ private slots:
     {
         QString error;
         QVERIFY2(start(&error), qPrintable(error));
-        for (const QString &site : {u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s}) {
+        for (const QString &site : {u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s, u"18"_s,
+                                    u"19"_s, u"20"_s, u"21"_s, u"22"_s}) {
             m_stores[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
             QVERIFY2(m_stores[site]->isListening(), qPrintable(site));
         }
@@ -108,8 +116,7 @@ private slots:
         const QUrl looking = host.url(u"/hoard.html"_s);
         QUrl storing = looking;
         storing.setQuery(stores);
-        const QString origin = WebAddress::originText(WebAddress::originOf(host.url()));
-        const QString cleared = translated(u"web_view_storage_cleared"_s, {origin});
+        const QString cleared = translated(u"web_view_storage_cleared"_s, {host.url().host()});
         m_app.notifier.toasts.clear();
 
         WebViewController::setSiteStorageLimit(limitWhileStoring);
@@ -154,33 +161,68 @@ private slots:
     // for a page that keeps its main thread busy once it has stored, for the
     // origin's file system, and for the other origins of the page's host,
     // which the engine counts with it. The browser closes with the toast
-    // naming the page, and at the next visit every site concerned has
-    // nothing left and stays open.
+    // naming the sites cleared (those that grew, and the page's), and at the
+    // next visit every site concerned has nothing left and stays open; a
+    // page of another site then comes within seconds, whatever the page
+    // named. A site the page merely
+    // framed (an address of it that answers 404, a port of its host where
+    // nothing listens) keeps what it stored before.
     void siteStorageIsCappedOnDisk_data()
     {
+        QTest::addColumn<QList<QUrl>>("before");   // visited first, storing under the limit
         QTest::addColumn<QUrl>("page");
         QTest::addColumn<int>("storers");   // pages (frames or the page) that store
         QTest::addColumn<QList<QUrl>>("next");   // visited next: nothing left, and open
+        QTest::addColumn<QList<QUrl>>("kept");   // visited next: what they stored before is there
+        QTest::addColumn<QStringList>("told");   // the sites the toast names
         QTest::newRow("a frame of another host")
-            << hoard(u"10"_s, framing(hoard(u"11"_s, u"cache=3072"_s))) << 1
-            << QList<QUrl>{hoard(u"11"_s), hoard(u"10"_s)};
+            << QList<QUrl>{} << hoard(u"10"_s, framing(hoard(u"11"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"11"_s), hoard(u"10"_s)} << QList<QUrl>{} << QStringList{u"127.0.0.10"_s, u"127.0.0.11"_s};
         QTest::newRow("frames of two hosts, each under the limit")
+            << QList<QUrl>{}
             << hoard(u"15"_s, framing(hoard(u"16"_s, u"cache=1536&"_s + framing(hoard(u"17"_s, u"idb=1536"_s)))))
-            << 2 << QList<QUrl>{hoard(u"16"_s), hoard(u"17"_s), hoard(u"15"_s)};
-        QTest::newRow("a page that stays busy") << hoard(u"12"_s, u"cache=3072&busy=60000"_s) << 1
-                                                << QList<QUrl>{hoard(u"12"_s)};
-        QTest::newRow("the origin's file system") << hoard(u"13"_s, u"fs=3072"_s) << 1
-                                                  << QList<QUrl>{hoard(u"13"_s)};
+            << 2 << QList<QUrl>{hoard(u"16"_s), hoard(u"17"_s), hoard(u"15"_s)} << QList<QUrl>{}
+            << QStringList{u"127.0.0.15"_s, u"127.0.0.16"_s, u"127.0.0.17"_s};
+        QTest::newRow("a page that stays busy") << QList<QUrl>{} << hoard(u"12"_s, u"cache=3072&busy=60000"_s) << 1
+                                                << QList<QUrl>{hoard(u"12"_s)} << QList<QUrl>{} << QStringList{u"127.0.0.12"_s};
+        QTest::newRow("the origin's file system") << QList<QUrl>{} << hoard(u"13"_s, u"fs=3072"_s) << 1
+                                                  << QList<QUrl>{hoard(u"13"_s)} << QList<QUrl>{} << QStringList{u"127.0.0.13"_s};
         QTest::newRow("another port of the page's host")
-            << hoard(u"14"_s, framing(hoard(u"14b"_s, u"cache=3072"_s))) << 1
-            << QList<QUrl>{hoard(u"14"_s), hoard(u"14b"_s)};
+            << QList<QUrl>{} << hoard(u"14"_s, framing(hoard(u"14b"_s, u"cache=3072"_s))) << 1
+            << QList<QUrl>{hoard(u"14"_s), hoard(u"14b"_s)} << QList<QUrl>{} << QStringList{u"127.0.0.14"_s};
+        QTest::newRow("a framed site that stored before, at an address that answers 404")
+            << QList<QUrl>{hoard(u"18"_s, u"idb=64"_s)}
+            << hoard(u"19"_s, u"idb=3072&"_s + framing(m_stores.at(u"18"_s)->url(u"/nothing-here"_s))) << 1
+            << QList<QUrl>{hoard(u"19"_s)} << QList<QUrl>{hoard(u"18"_s)} << QStringList{u"127.0.0.19"_s};
+        QTest::newRow("a framed site that stored before, at a port of its host where nothing listens")
+            << QList<QUrl>{hoard(u"20"_s, u"idb=64"_s)}
+            << hoard(u"21"_s, u"idb=3072&"_s + framing(QUrl(u"http://127.0.0.20:9/"_s))) << 1
+            << QList<QUrl>{hoard(u"21"_s)} << QList<QUrl>{hoard(u"20"_s)} << QStringList{u"127.0.0.21"_s};
+        QTest::newRow("100 origins named, none loading")
+            << QList<QUrl>{} << hoard(u"22"_s, u"idb=3072&many=100"_s) << 1
+            << QList<QUrl>{} << QList<QUrl>{} << QStringList{u"127.0.0.22"_s};
     }
     void siteStorageIsCappedOnDisk()
     {
+        QFETCH(QList<QUrl>, before);
         QFETCH(QUrl, page);
         QFETCH(int, storers);
         QFETCH(QList<QUrl>, next);
-        const QString cleared = translated(u"web_view_storage_cleared"_s, {WebAddress::originText(WebAddress::originOf(page))});
+        QFETCH(QList<QUrl>, kept);
+        QFETCH(QStringList, told);
+        const QString cleared = translated(u"web_view_storage_cleared"_s, {told.join(u", "_s)});
+        for (const QUrl &storing : before) {
+            QVERIFY(visit(storing));
+            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, LoadMs),
+                     qPrintable(m_console.lines().join(u", ")));
+        }
+        // What was stored is on disk, and the engine has closed its
+        // databases (which it may compact as it does), before the next page
+        // starts measuring.
+        if (!before.isEmpty()) {
+            m_app.navigator().replaceAll(u"/support"_s);
+            QTest::qWait(5 * WebViewController::kStorageCheckMs);
+        }
         m_app.notifier.toasts.clear();
 
         QVERIFY(visit(page));
@@ -192,17 +234,28 @@ private slots:
                  qPrintable(u"the browser stayed open: %1; the pages said %2"_s
                                 .arg(m_app.navigator().stack().join(u" > "), m_console.lines().join(u", "))));
         QCOMPARE(linesStarting(u"hoard:storing"_s), storers);
-        QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
+        const QStringList toasts = m_app.notifier.toasts;
 
-        for (const QUrl &site : next) {
+        for (const QUrl &site : next + kept) {
+            QElapsedTimer loading;
+            loading.start();
             QVERIFY(visit(site));
             QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-            QVERIFY2(m_console.lines().first() == u"hoard:had:0:0:0"_s,
-                     qPrintable(site.toString() + u" kept "_s + m_console.lines().first()));
+            QVERIFY2(loading.elapsed() < kNextPageMs,
+                     qPrintable(u"%1 came after %2 ms"_s.arg(site.toString()).arg(loading.elapsed())));
+            const bool keeps = kept.contains(site);
+            QVERIFY2((m_console.lines().first() == u"hoard:had:0:0:0"_s) != keeps,
+                     qPrintable(site.toString() + u" had "_s + m_console.lines().first()));
             QTest::qWait(3 * WebViewController::kStorageCheckMs);
             QVERIFY2(m_app.navigator().current() == u"/web_view"_s, qPrintable(site.toString() + u" was closed"_s));
-            QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         }
+        // Then another site's page comes at once.
+        QElapsedTimer loading;
+        loading.start();
+        QVERIFY(openPage(m_site, m_site.url(u"/bridge.html?after-a-cleared-visit"_s)));
+        QVERIFY2(loading.elapsed() < kNextPageMs, qPrintable(u"the next page came after %1 ms"_s.arg(loading.elapsed())));
+        QCOMPARE(toasts, QStringList{cleared});
+        QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         m_app.navigator().replaceAll(u"/support"_s);
     }
 };

@@ -8,7 +8,6 @@
 // nothing left.
 
 #include "pages/ecology/profile_usage.h"
-#include "pages/ecology/web_address.h"
 #include "web_view_fixture.h"
 
 #include <QDir>
@@ -26,6 +25,8 @@ namespace {
 
 // What one site may keep: small enough for two visits to pass it together.
 constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
+// What the profile keeps of all sites together, at most: four sites' limit.
+constexpr qint64 kProfileCap = 4 * kStorageLimit;
 
 }
 
@@ -45,6 +46,14 @@ class tst_BrowserStorageLimits : public QObject, protected WebViewFixture
         return page;
     }
 
+    // `site`'s hoard.html (as tst_browser_storage's) doing what `query` asks.
+    QUrl hoard(const QString &site, const QString &query = {}) const
+    {
+        QUrl page = m_sites.at(site)->url(u"/hoard.html"_s);
+        page.setQuery(query);
+        return page;
+    }
+
     // Whether the engine has written `mark` into the profile's local
     // storage on disk: the start of a page's random text, stored as it is.
     static bool onDisk(const QString &mark)
@@ -59,6 +68,7 @@ class tst_BrowserStorageLimits : public QObject, protected WebViewFixture
     }
 
     bool closed() { return m_app.navigator().stack() == QStringList{u"/support"_s}; }
+    static QString framed(const QUrl &frame) { return QString::fromLatin1(QUrl::toPercentEncoding(frame.toString())); }
 
     // What an earlier version's service workers left in the profile, planted
     // before the browser first opens: their registrations and scripts.
@@ -74,7 +84,8 @@ private slots:
     {
         QString error;
         QVERIFY2(start(&error), qPrintable(error));
-        for (const QString &site : {u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s, u"46"_s}) {
+        for (const QString &site : {u"40"_s, u"41"_s, u"42"_s, u"43"_s, u"44"_s, u"45"_s, u"46"_s, u"47"_s, u"50"_s,
+                                    u"51"_s, u"52"_s, u"53"_s, u"54"_s, u"55"_s, u"56"_s, u"57"_s, u"60"_s, u"61"_s, u"62"_s}) {
             m_sites[site] = std::make_unique<LoopbackSite>(QHostAddress(u"127.0.0."_s + site));
             QVERIFY2(m_sites[site]->isListening(), qPrintable(site));
         }
@@ -89,6 +100,7 @@ private slots:
             site->add(u"/keeps.html"_s, pageFile("keeps.html"));
             site->add(u"/keeps-worker.js"_s, pageFile("keeps-worker.js"), "text/javascript");
             site->add(u"/keeps-big.js"_s, big, "text/javascript");
+            site->add(u"/hoard.html"_s, pageFile("hoard.html"));
         }
         WebViewController::setSiteStorageLimit(kStorageLimit);
         for (const QString &leftover : workerLeftovers()) {
@@ -182,8 +194,7 @@ private slots:
         QFETCH(QUrl, first);
         QFETCH(QUrl, second);
         QFETCH(QList<QUrl>, next);
-        const QString cleared = translated(u"web_view_storage_cleared"_s,
-                                           {WebAddress::originText(WebAddress::originOf(second))});
+        const QString cleared = translated(u"web_view_storage_cleared"_s, {second.host()});
         m_app.notifier.toasts.clear();
 
         QVERIFY(visit(first));
@@ -208,6 +219,73 @@ private slots:
                      qPrintable(page.toString() + u" kept "_s + m_console.lines().first()));
             QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         }
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // A page that frames a host it never used before at each visit, which
+    // stores 1.5 MiB (under the limit for one host and for one visit): what
+    // the sites keep in the profile stays within the cap. The visit that
+    // would pass it ends with the browser closed and the toast naming its
+    // sites (the page's and the fresh host), whose data goes; the hosts of
+    // the earlier visits keep theirs.
+    void aFreshHostEachVisitStaysWithinTheProfile()
+    {
+        m_app.notifier.toasts.clear();
+        QStringList told;
+        for (int visitNumber = 0; visitNumber < 8; ++visitNumber) {
+            const QString fresh = QString::number(50 + visitNumber);
+            const QString frame = QString::fromLatin1(QUrl::toPercentEncoding(hoard(fresh, u"idb=1536"_s).toString()));
+            QVERIFY(visit(hoard(u"47"_s, u"frame="_s + frame)));
+            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s) || closed(); }, LoadMs),
+                     qPrintable(m_console.lines().join(u", ")));
+            // Measured while the browser is open.
+            QTest::qWaitFor([this] { return closed(); }, 3 * WebViewController::kStorageCheckMs);
+            if (closed()) {
+                told << translated(u"web_view_storage_cleared"_s, {u"127.0.0.47, 127.0.0."_s + fresh});
+                QVERIFY(visit(hoard(fresh)));
+                QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+                QVERIFY2(m_console.lines().first() == u"hoard:had:0:0:0"_s, qPrintable(fresh + u" kept "_s + m_console.lines().first()));
+            }
+            m_app.navigator().replaceAll(u"/support"_s);
+            // The engine closes the fresh host's database (and may compact
+            // it) before the next visit measures.
+            QTest::qWait(5 * WebViewController::kStorageCheckMs);
+        }
+        const ProfileUsage usage = ProfileUsage::measure(WebViewController::storageFolder());
+        qint64 kept = 0;
+        QStringList hosts;
+        for (auto host = usage.hosts.cbegin(); host != usage.hosts.cend(); ++host) {
+            kept += host->bytes;
+            hosts << u"%1: %2"_s.arg(host.key()).arg(host->bytes);
+        }
+        QVERIFY2(kept <= kProfileCap, qPrintable(u"the profile keeps %1 bytes (%2)"_s.arg(kept).arg(hosts.join(u", "))));
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(m_app.notifier.toasts, told);
+        // The first visit's host was not the one to go.
+        QVERIFY(visit(hoard(u"50"_s)));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"hoard:had:0:1572864:0"_s);
+        m_app.navigator().replaceAll(u"/support"_s);
+    }
+
+    // A page of another site opens while the cleaner still clears a host
+    // (it does not wait for it), and frames that host, which stores past
+    // the limit meanwhile: the browser closes again, and at the next visit
+    // that host keeps nothing.
+    void aHostStoredIntoWhileClearedIsClearedAgain()
+    {
+        QVERIFY(visit(hoard(u"60"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=3072"_s)))));
+        QVERIFY(QTest::qWaitFor([this] { return closed(); }, LoadMs));
+        m_app.notifier.toasts.clear();
+        QVERIFY(visit(hoard(u"62"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=6144"_s)))));
+        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+                 qPrintable(u"the browser stayed open; the profile keeps %1 bytes of 127.0.0.61"_s
+                                .arg(ProfileUsage::measure(WebViewController::storageFolder())
+                                         .hosts.value(u"127.0.0.61"_s).bytes)));
+        QCOMPARE(m_app.notifier.toasts.size(), 1);
+        QVERIFY(visit(hoard(u"61"_s)));
+        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.lines().first(), u"hoard:had:0:0:0"_s);
         m_app.navigator().replaceAll(u"/support"_s);
     }
 };

@@ -63,7 +63,11 @@ TestCase {
 
     function openAsked(type, properties) {
         answers = []
-        const dialog = Dialogs.show(type, properties, result => test.answers.push(result))
+        // A prompt of the browser's answers through its actions; its close says nothing.
+        const dialog = Dialogs.show(type, properties, result => {
+            if (result !== undefined)
+                test.answers.push(result)
+        })
         verify(dialog !== null, type)
         waitForRendering(dialog)
         tryVerify(() => !findChild(root, "transitionShield").enabled, 3000, "the stage stands still")
@@ -71,17 +75,23 @@ TestCase {
     }
 
     // The dialogs a page's request puts before the user, and the button
-    // that says yes in each.
+    // that says yes in each: the bridge's, and a prompt of the browser's
+    // (a link to open outside, as WebViewPage raises it).
     function pageDialogs() {
         const origin = "https://swap.example:443"
         return [
-            {tag: "connect", type: "BridgeConnectDialog", needsCheck: false,
+            {tag: "connect", type: "BridgeConnectDialog", needsCheck: false, yes: "rightButton",
              properties: {origin: origin, website: "Swap", walletName: "Main", walletAddress: test.payer}},
-            {tag: "transfer", type: "BridgeTransferDialog", needsCheck: false, properties: transfer("c", "TOVC")},
-            {tag: "make a wallet", type: "BridgeWalletDialog", needsCheck: true,
+            {tag: "transfer", type: "BridgeTransferDialog", needsCheck: false, yes: "rightButton",
+             properties: transfer("c", "TOVC")},
+            {tag: "make a wallet", type: "BridgeWalletDialog", needsCheck: true, yes: "rightButton",
              properties: {origin: origin, walletName: "Page wallet"}},
-            {tag: "restore a wallet", type: "BridgeWalletDialog", needsCheck: true,
-             properties: {origin: origin, walletName: "Page wallet", restore: true}}
+            {tag: "restore a wallet", type: "BridgeWalletDialog", needsCheck: true, yes: "rightButton",
+             properties: {origin: origin, walletName: "Page wallet", restore: true}},
+            {tag: "a prompt of the browser's", type: "TovAlertDialog", needsCheck: false, yes: "confirmButton",
+             properties: {title: "Open outside", message: origin + " asks to open https://elsewhere.example",
+                          cancelText: "Cancel", confirmText: "Open", isNormalType: true, askedByPage: true,
+                          confirmAction: () => test.answers.push(true), cancelAction: () => test.answers.push(false)}}
         ]
     }
 
@@ -93,7 +103,7 @@ TestCase {
 
     function test_aRunOfClicksIsNotTaken(data) {
         const dialog = openAsked(data.type, data.properties)
-        const yes = findChild(dialog, "rightButton")
+        const yes = findChild(dialog, data.yes)
         const end = Date.now() + 3 * Dialogs.pageArmingMs
         let refused = 0
         while (Date.now() < end && dialog.armed === false) {
@@ -126,7 +136,7 @@ TestCase {
         if (data.onPage)
             mousePress(root, 10, 10)
         const dialog = openAsked(data.type, data.properties)
-        const yes = findChild(dialog, "rightButton")
+        const yes = findChild(dialog, data.yes)
         verify(dialog.armed === false, "the dialog took presses at once")
         if (!data.onPage)
             mousePress(yes)
@@ -151,7 +161,7 @@ TestCase {
 
     function test_enterAnswersOnlyFromTheButton(data) {
         const dialog = openAsked(data.type, data.properties)
-        const yes = findChild(dialog, "rightButton")
+        const yes = findChild(dialog, data.yes)
         const end = Date.now() + 2 * Dialogs.pageArmingMs
         while (Date.now() < end) {
             keyClick(Qt.Key_Return)
@@ -174,13 +184,39 @@ TestCase {
         tryCompare(test, "answers", [true])
     }
 
+    // An armed dialog that another route covers, and that stands again once
+    // it goes, waits again before it takes a press: a press at once is not
+    // taken; one after the wait is.
+    function test_aDialogCoveredWaitsAgain_data() { return pageDialogs().filter(row => !row.needsCheck) }
+
+    function test_aDialogCoveredWaitsAgain(data) {
+        const dialog = openAsked(data.type, data.properties)
+        const yes = findChild(dialog, data.yes)
+        tryVerify(() => dialog.armed, 5000, "the dialog never takes a press")
+        const cover = Dialogs.show("TovAlertDialog", {title: "Over it", message: "", cancelText: "Cancel",
+                                                      confirmText: "OK", isNormalType: true}, () => {})
+        verify(cover !== null)
+        tryVerify(() => !dialog.standing, 3000, "the dialog under another still stands")
+        verify(dialog.armed === false, "a dialog under another takes presses")
+        cover.close(undefined)
+        tryVerify(() => dialog.standing, 3000, "the dialog does not stand again")
+        verify(dialog.armed === false, "the dialog took presses at once as it stood again")
+        mouseClick(yes)
+        wait(50)
+        compare(answers, [], "a press at once answered the dialog as it stood again")
+        verify(Dialogs.isOpen(dialog))
+        tryVerify(() => dialog.armed, 5000, "the dialog never takes a press again")
+        mouseClick(yes)
+        tryCompare(test, "answers", [true])
+    }
+
     // A wallet made or restored for a page asks for the check as well as
     // OK: OK alone, however late, does nothing.
     function test_pageWalletAsksForTheCheck_data() { return pageDialogs().filter(row => row.needsCheck) }
 
     function test_pageWalletAsksForTheCheck(data) {
         const dialog = openAsked(data.type, data.properties)
-        const yes = findChild(dialog, "rightButton")
+        const yes = findChild(dialog, data.yes)
         const check = findChild(dialog, "consentCheck")
         verify(check !== null && check.visible, "no check")
         tryVerify(() => dialog.armed, 5000, "the dialog never takes a press")

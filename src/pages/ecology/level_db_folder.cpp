@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
+#include <snappy.h>
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -45,54 +46,17 @@ private:
     QHash<QByteArray, Record> m_latest;
 };
 
-// A block as snappy packs it: its inflated size, then literals and copies
-// of what came before. Empty when it is none.
+// A block as snappy packs it, inflated by snappy itself once it has checked
+// the whole block (what it claims to inflate to, each copy within what came
+// before): empty when it is none. Nothing is made room for before that.
 QByteArray inflate(QByteArrayView packed)
 {
-    // No copy writes more than 32 times its own bytes: a size past that is
-    // no block, and is not made room for.
-    constexpr quint64 kMostGrowth = 32;
-    ByteReader in(packed);
-    const quint64 size = in.varint();
-    if (!in.ok() || size > quint64(packed.size()) * kMostGrowth)
+    size_t size = 0;
+    if (!snappy::IsValidCompressedBuffer(packed.data(), size_t(packed.size()))
+        || !snappy::GetUncompressedLength(packed.data(), size_t(packed.size()), &size))
         return {};
     QByteArray out(qsizetype(size), Qt::Uninitialized);
-    char *const bytes = out.data();
-    qsizetype at = 0;
-    while (in.ok() && !in.atEnd()) {
-        const quint8 tag = quint8(in.fixed(1));
-        if ((tag & 3) == 0) {
-            quint64 length = tag >> 2;
-            if (length >= 60)
-                length = in.fixed(int(length - 59));
-            const QByteArrayView literal = in.take(length + 1);
-            if (!in.ok() || literal.size() > out.size() - at)
-                return {};
-            std::memcpy(bytes + at, literal.data(), size_t(literal.size()));
-            at += literal.size();
-            continue;
-        }
-        qsizetype length = 0;
-        qsizetype offset = 0;
-        if ((tag & 3) == 1) {
-            length = ((tag >> 2) & 7) + 4;
-            offset = qsizetype(tag >> 5) << 8 | qsizetype(in.fixed(1));
-        } else {
-            length = (tag >> 2) + 1;
-            offset = qsizetype(in.fixed((tag & 3) == 2 ? 2 : 4));
-        }
-        if (!in.ok() || offset == 0 || offset > at || length > out.size() - at)
-            return {};
-        // A copy may overlap what it writes: then byte by byte, as it repeats.
-        if (offset >= length) {
-            std::memcpy(bytes + at, bytes + at - offset, size_t(length));
-            at += length;
-        } else {
-            for (const qsizetype end = at + length; at < end; ++at)
-                bytes[at] = bytes[at - offset];
-        }
-    }
-    return in.ok() && at == out.size() ? out : QByteArray();
+    return snappy::RawUncompress(packed.data(), size_t(packed.size()), out.data()) ? out : QByteArray();
 }
 
 // A batch of a log: its first sequence number, the count, then each put
@@ -156,15 +120,19 @@ void readLog(QByteArrayView log, Records &records)
 }
 
 // A block of a table at `offset`: its contents, then a byte for how they
-// are packed (0 as they are, 1 snappy) and a checksum. Inflated into
-// `inflated` when packed.
+// are packed (0 as they are, 1 snappy) and a checksum, all within the table.
+// Inflated into `inflated` when packed.
 QByteArrayView block(QByteArrayView table, quint64 offset, quint64 size, QByteArray &inflated)
 {
-    constexpr quint64 kTrailer = 5;
-    if (offset > quint64(table.size()) || size + kTrailer > quint64(table.size()) - offset)
+    constexpr quint64 kChecksum = 4;
+    ByteReader in(table);
+    (void)in.take(offset);
+    const QByteArrayView contents = in.take(size);
+    const quint64 packing = in.fixed(1);
+    (void)in.take(kChecksum);
+    if (!in.ok())
         return {};
-    const QByteArrayView contents = table.sliced(qsizetype(offset), qsizetype(size));
-    switch (table.at(qsizetype(offset + size))) {
+    switch (packing) {
     case 0:
         return contents;
     case 1:

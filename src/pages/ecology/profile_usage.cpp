@@ -197,6 +197,14 @@ ProfileUsage ProfileUsage::measure(const QString &folder)
     return usage;
 }
 
+qint64 ProfileUsage::named() const
+{
+    qint64 bytes = 0;
+    for (const Host &host : hosts)
+        bytes += host.bytes;
+    return bytes;
+}
+
 void ProfileUsage::charge(const QString &origin, qint64 bytes)
 {
     Host &host = hosts[hostOf(origin)];

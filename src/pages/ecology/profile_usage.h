@@ -30,6 +30,9 @@ struct ProfileUsage
     qint64 total = 0;
     QHash<QString, Host> hosts;   // by host, lower case
 
+    // What the hosts keep, together (the total less the files no site is named in).
+    qint64 named() const;
+
     // Walks `folder`: slow on a large profile, so off the UI thread. What
     // cannot be read counts as nothing.
     static ProfileUsage measure(const QString &folder);

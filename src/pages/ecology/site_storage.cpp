@@ -1,30 +1,88 @@
 #include "pages/ecology/site_storage.h"
 
+#include <QMultiHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QSet<QString> &shown,
+namespace {
+
+// Origins asked to be cleared and not yet cleared, on the UI thread.
+QMultiHash<QString, QString> &beingCleared()   // host -> origin
+{
+    static QMultiHash<QString, QString> origins;
+    return origins;
+}
+
+}
+
+QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QString &page,
                                  qint64 limit)
 {
-    const bool visitPast = now.total - atStart.total > limit;
-    QSet<QString> hosts;
+    const QString pageHost = ProfileUsage::hostOf(page);
+    // What grew in files that name no site is the page's.
+    QSet<QString> visit{pageHost};
+    qint64 added = qMax<qint64>(0, (now.total - now.named()) - (atStart.total - atStart.named()));
     for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
-        if (host->bytes > limit || (visitPast && host->bytes > atStart.hosts.value(host.key()).bytes))
-            hosts.insert(host.key());
+        const qint64 grown = host->bytes - atStart.hosts.value(host.key()).bytes;
+        if (grown > 0) {
+            visit.insert(host.key());
+            added += grown;
+        }
     }
-    if (visitPast) {
-        for (const QString &origin : shown)
-            hosts.insert(ProfileUsage::hostOf(origin));
+    const qint64 cap = kProfileLimits * limit;
+    const bool visitPast = added > limit || now.named() > qMax(cap, atStart.named());
+    QSet<QString> hosts;
+    qint64 left = now.named();
+    for (const QString &host : std::as_const(visit)) {
+        if (visitPast || now.hosts.value(host).bytes > limit) {
+            hosts.insert(host);
+            left -= now.hosts.value(host).bytes;
+        }
+    }
+    // Past the cap still: what an earlier version let the sites keep. What
+    // the cleaner is clearing already goes.
+    QList<QPair<qint64, QString>> largest;   // bytes negated: the largest sort first
+    for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
+        if (hosts.contains(host.key()))
+            continue;
+        if (clearing(host.key()))
+            left -= host->bytes;
+        else
+            largest.append({-host->bytes, host.key()});
+    }
+    if (left > cap) {
+        std::sort(largest.begin(), largest.end());
+        for (qsizetype i = 0; i < largest.size() && left > cap; ++i) {
+            hosts.insert(largest.at(i).second);
+            left += largest.at(i).first;
+        }
     }
     QSet<QString> origins;
     for (const QString &host : std::as_const(hosts))
         origins.unite(now.hosts.value(host).origins);
-    for (const QString &origin : shown) {
-        if (hosts.contains(ProfileUsage::hostOf(origin)))
-            origins.insert(origin);
-    }
+    if (hosts.contains(pageHost) && !page.isEmpty())
+        origins.insert(page);
     QStringList sorted(origins.cbegin(), origins.cend());
     sorted.sort();
     return sorted;
+}
+
+void SiteStorage::noteClearing(const QStringList &origins)
+{
+    for (const QString &origin : origins)
+        beingCleared().insert(ProfileUsage::hostOf(origin), origin);
+}
+
+void SiteStorage::noteCleared(const QString &origin)
+{
+    beingCleared().remove(ProfileUsage::hostOf(origin), origin);
+}
+
+bool SiteStorage::clearing(const QString &host)
+{
+    return beingCleared().contains(host);
 }
 
 QString SiteStorage::clearPage()

@@ -20,15 +20,33 @@
 class SiteStorage
 {
 public:
-    // The origins to clear after a check of the profile (none when it is
-    // within the limit): every origin of a host that keeps more than
-    // `limit`, and, once the profile has grown by more than `limit` since
-    // the visit began, every origin of the hosts that grew and of the hosts
-    // the visit showed (`shown`: the page and its frames, whatever their
-    // hosts), since what the engine keeps in files all origins share names
-    // no one.
-    static QStringList toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QSet<QString> &shown,
+    // The sites together may keep this many times the limit for one site.
+    static constexpr int kProfileLimits = 4;
+
+    // The one rule of what a check of the profile clears (nothing when all
+    // is within bounds). The visit's hosts are those whose data grew since
+    // the visit began, and the page's (`page`, the origin opened), which
+    // answers for what grew in files that name no site (session storage,
+    // cookies). A host of the visit that keeps more than `limit` is
+    // cleared; once the visit has added more than `limit`, or the sites
+    // together keep more than kProfileLimits times `limit` (and more than
+    // as the visit began), all the visit's hosts are. Should the sites still
+    // keep more than that (an earlier version kept more), the largest other
+    // hosts go too until they do not. A host a page merely named (a frame
+    // that loaded nothing, or stored nothing) loses nothing. Every origin
+    // of a host cleared that the profile holds data for, and the page's
+    // own, sorted.
+    static QStringList toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QString &page,
                                qint64 limit);
+
+    // Origins the cleaner has yet to clear, whatever visit asked: a new page
+    // waits only for its own host's, and what they keep counts as going
+    // against the cap (it shrinks as it is cleared, which is nobody's
+    // growth; a page that stores into such a host meanwhile grows it).
+    static void noteClearing(const QStringList &origins);
+    static void noteCleared(const QString &origin);
+    static bool clearing(const QString &host);
+
     // The document the cleaner opens in an origin: its script clears
     // everything the origin keeps (caches, databases, its file systems,
     // local and session storage; service workers are off), then writes

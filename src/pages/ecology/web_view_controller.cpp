@@ -17,6 +17,7 @@
 #include "screens/navigator.h"
 #include "store/db_util.h"
 #include "ui/clipboard_watch.h"
+#include "ui/toast_util.h"
 #include "ui/common_utils.h"
 #include "ui/url_launcher.h"
 
@@ -106,6 +107,7 @@ void WebViewController::onInit()
     if (home.isEmpty())
         home = GlobalDefine::currentDomainUrl();
     m_url = QUrl(WebAddress::startAddress(arguments(), home));
+    m_pageToasts = std::make_unique<PageToasts>(services().notifier);
     // The browser's route is on top now: whatever comes later stands deeper.
     if (Navigator *navigator = services().navigator)
         m_routeDepth = navigator->stack().size();
@@ -129,9 +131,37 @@ void WebViewController::onInit()
     // told, naming the page.
     m_clipboardWatch = new ClipboardWatch(this);
     connect(m_clipboardWatch, &ClipboardWatch::changedElsewhere, this, [this] {
-        services().notifier->toast(services().translator->translate(
+        m_pageToasts->warn(services().translator->translate(
             u"web_view_clipboard_changed"_s, {WebAddress::hostText(QUrl(currentAddress()))}));
     });
+}
+
+WebViewController::PageToasts::PageToasts(Notifier *shown)
+    : m_shown(shown)
+{
+    m_standing.setSingleShot(true);
+    QObject::connect(&m_standing, &QTimer::timeout, [this] {
+        if (m_shown && !m_held.isEmpty())
+            m_shown->toast(std::exchange(m_held, QString()));
+    });
+}
+
+void WebViewController::PageToasts::warn(const QString &text)
+{
+    if (!m_shown)
+        return;
+    m_shown->toast(text);
+    m_standing.start(ToastUtil::instance()->displayMs());
+}
+
+void WebViewController::PageToasts::toast(const QString &text)
+{
+    if (!m_shown)
+        return;
+    if (m_standing.isActive())
+        m_held = text;
+    else
+        m_shown->toast(text);
 }
 
 PageServices WebViewController::bridgeServices()
@@ -139,6 +169,7 @@ PageServices WebViewController::bridgeServices()
     // The bridge's password dialog says which page asks: the origin shown
     // when it opens (a request's dialogs go with its page).
     PageServices bridge = services();
+    bridge.notifier = m_pageToasts.get();
     if (bridge.passwords) {
         m_bridgeGate = bridge.passwords->naming([this] { return originText(); });
         bridge.passwords = m_bridgeGate.get();
@@ -221,7 +252,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
     const WebAddress::LinkKind kind = WebAddress::linkKind(url);
     if (kind == WebAddress::LinkKind::Refused) {
         // The scheme is the page's word: not quoted.
-        services().notifier->toastKey(u"web_view_link_refused"_s);
+        m_pageToasts->toastKey(u"web_view_link_refused"_s);
         return QtFuture::makeReadyFuture(false);
     }
     if (isClosed())
@@ -240,7 +271,7 @@ QFuture<bool> WebViewController::askOutside(const QUrl &url, const QUrl &origin,
     }
     // The prompt quotes the link whole: a link too long to read is not put.
     if (!PageText::isShowableLink(url)) {
-        services().notifier->toastKey(u"web_view_link_too_long"_s);
+        m_pageToasts->toastKey(u"web_view_link_too_long"_s);
         return QtFuture::makeReadyFuture(false);
     }
     if (!mayPrompt()) {
@@ -276,7 +307,7 @@ bool WebViewController::mayAskOutside(const QUrl &origin)
     if (m_outsideAsks >= kOutsideAsks) {
         // Told once; nothing is asked again this visit.
         if (m_outsideAsks++ == kOutsideAsks)
-            services().notifier->toast(services().translator->translate(u"web_view_too_many_opens"_s,
+            m_pageToasts->toast(services().translator->translate(u"web_view_too_many_opens"_s,
                                                                         {WebAddress::originText(origin)}));
         return false;
     }
@@ -289,7 +320,7 @@ void WebViewController::loadInPage(const QUrl &url, const QUrl &origin)
     if (isClosed() || origin.isEmpty() || currentOrigin() != origin)
         return;
     if (WebAddress::linkKind(url) != WebAddress::LinkKind::Web || !WebAddress::mayShow(url)) {
-        services().notifier->toast(WebAddress::pageRefusedText(url, *services().translator));
+        m_pageToasts->toast(WebAddress::pageRefusedText(url, *services().translator));
         return;
     }
     // The page may always go elsewhere itself, and so it does here: the
@@ -308,7 +339,6 @@ void WebViewController::load(const QUrl &url)
     m_navigating = true;
     const QString before = barText();
     m_loadTarget = WebAddress::originOf(url);
-    noteShown(url);
     tellBar(before);
     emit loadRequested(url);
 }
@@ -462,7 +492,6 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return true;
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
-        noteShown(url);
         if (!mainFrame)
             return true;
         if (WebAddress::mayShow(url)) {
@@ -471,14 +500,14 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
                 m_navigating = true;
             return true;
         }
-        services().notifier->toast(WebAddress::pageRefusedText(url, *services().translator));
+        m_pageToasts->toast(WebAddress::pageRefusedText(url, *services().translator));
         return false;
     case WebAddress::LinkKind::Confirmed:
     case WebAddress::LinkKind::Refused:
         // The engine does not say which frame asked: a prompt would name the
         // page for an embedded one (an advertisement, a widget).
         if (!mainFrame) {
-            services().notifier->toastKey(u"web_view_frame_link_refused"_s);
+            m_pageToasts->toastKey(u"web_view_frame_link_refused"_s);
             return false;
         }
         // The engine sends the top to such a link only on a click, which may
@@ -532,12 +561,12 @@ bool WebViewController::mayAskPermission(const QUrl &origin)
     int &asks = m_permissionAsks[name];
     if (asks >= kPermissionAsks) {
         if (asks++ == kPermissionAsks)
-            services().notifier->toast(services().translator->translate(u"web_view_too_many_permissions"_s, {name}));
+            m_pageToasts->toast(services().translator->translate(u"web_view_too_many_permissions"_s, {name}));
         return false;
     }
     if (m_visitPermissionAsks >= kPermissionAsksPerVisit) {
         if (m_visitPermissionAsks++ == kPermissionAsksPerVisit)
-            services().notifier->toast(services().translator->translate(u"web_view_permissions_spent"_s, {name}));
+            m_pageToasts->toast(services().translator->translate(u"web_view_permissions_spent"_s, {name}));
         return false;
     }
     ++asks;
@@ -561,14 +590,6 @@ void WebViewController::reportFavicons(const QStringList &icons)
         qWarning("Browser history: the page's icon was not stored");
 }
 
-void WebViewController::noteShown(const QUrl &url)
-{
-    // Whatever the page or frame stores counts against the visit.
-    const QString origin = ProfileUsage::originOf(url.toString());
-    if (!origin.isEmpty())
-        m_shownOrigins.insert(origin);
-}
-
 void WebViewController::measureStorage()
 {
     if (m_measuring || m_storageCleared || isClosed() || m_storageFolder.isEmpty())
@@ -586,22 +607,30 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
         return;
     if (!m_visitStart)
         m_visitStart = usage;
-    const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, m_shownOrigins, m_storageLimit);
+    const QString page = ProfileUsage::originOf(m_url.toString());
+    const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, page, m_storageLimit);
     if (origins.isEmpty())
         return;
     m_storageCleared = true;
     m_storageChecks.stop();
-    // Named as the page the user opened when its host is among them.
-    const QString page = ProfileUsage::originOf(m_url.toString());
+    // The sites cleared, the page's first; a few, then "…".
+    constexpr qsizetype kSitesNamed = 5;
     const QString pageHost = ProfileUsage::hostOf(page);
-    const bool pageCleared = std::any_of(origins.cbegin(), origins.cend(), [&](const QString &origin) {
-        return ProfileUsage::hostOf(origin) == pageHost;
-    });
-    const QUrl named = WebAddress::originOf(QUrl(pageCleared ? page : origins.first()));
+    QStringList hosts;
+    for (const QString &origin : origins) {
+        const QString host = ProfileUsage::hostOf(origin);
+        if (!hosts.contains(host))
+            hosts.insert(host == pageHost ? 0 : hosts.size(), host);
+    }
+    QStringList named;
+    for (const QString &host : hosts.first(qMin(hosts.size(), kSitesNamed)))
+        named << WebAddress::hostText(QUrl(u"https://"_s + host));
+    if (hosts.size() > kSitesNamed)
+        named << u"…"_s;
     qCInfo(lcBrowser, "Sites kept more than the wallet allows: their data is cleared and the browser closed");
     emit siteDataClearRequested(origins);
     services().notifier->toast(services().translator->translate(u"web_view_storage_cleared"_s,
-                                                                {WebAddress::originText(named)}));
+                                                                {named.join(u", "_s)}));
     leave();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/bridge_host.h"
+#include "app/notifier.h"
 #include "pages/ecology/profile_usage.h"
 #include "screens/page_controller.h"
 
@@ -84,8 +85,9 @@ public:
     // The most one host may keep in the browser's profile (caches,
     // databases, file systems, local storage), whichever visits stored it,
     // and the most the profile may grow by in one visit (the page and its
-    // frames together), in bytes: past it, what the hosts concerned keep is
-    // cleared and the browser closes (SiteStorage).
+    // frames together), in bytes; the sites together keep at most
+    // SiteStorage::kProfileLimits times it. Past either, what the visit's
+    // hosts keep is cleared and the browser closes (SiteStorage::toClear).
     // Measured on the profile's disk as the page starts, then every
     // kStorageCheckMs while it is open.
     static constexpr qint64 kSiteStorageBytes = qint64(50) * 1024 * 1024;
@@ -266,10 +268,26 @@ private:
     QString currentAddress() const;
     PageServices bridgeServices();
     void logDropped(Dropped reason);
-    void noteShown(const QUrl &url);
     // Reads the profile's disk on a worker, then checks it (checkStorage).
     void measureStorage();
     void checkStorage(const ProfileUsage &usage);
+
+    // The toasts a page provokes (the bridge's and the browser's refusals):
+    // held while the clipboard's warning stands its time, so no page can
+    // hide it, the latest held told once it has.
+    class PageToasts final : public Notifier
+    {
+    public:
+        explicit PageToasts(Notifier *shown);
+        // The clipboard's warning, which stands its whole time.
+        void warn(const QString &text);
+        void toast(const QString &text) override;
+
+    private:
+        Notifier *m_shown;
+        QTimer m_standing;
+        QString m_held;
+    };
 
     QUrl m_url;
     QUrl m_currentUrl;
@@ -305,11 +323,11 @@ private:
     QString m_storageFolder;
     bool m_measuring = false;
     std::optional<ProfileUsage> m_visitStart;   // the profile as the first page started
-    QSet<QString> m_shownOrigins;   // every origin the visit showed, frames too
     bool m_storageCleared = false;   // told and leaving
     bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top
     std::unique_ptr<PasswordGate> m_bridgeGate;   // names the page's origin on its password dialog
     PageBridge *m_bridge = nullptr;   // a child, while the route is open
     ClipboardWatch *m_clipboardWatch = nullptr;   // a child, while the route is open
+    std::unique_ptr<PageToasts> m_pageToasts;   // the bridge's notifier, from onInit on
 };

@@ -82,6 +82,33 @@
                 tokenName: 'TOVC', amount: '2', toAddress: payee, txContext: 'leaving' }, source);
       }, 20);
     },
+    // At the user's next click, copies `text` (a field of the page's,
+    // selected) and then asks to sign `asks` times, 400 ms apart: requests
+    // the wallet refuses with a toast while the page is not connected.
+    copyThenAsk(text, asks) {
+      const field = document.createElement('input');
+      field.value = text;
+      document.body.append(field);
+      document.addEventListener('click', () => {
+        field.select();
+        console.log('clip:exec:' + document.execCommand('copy'));
+        let left = asks;
+        const timer = setInterval(() => {
+          this.sign('copying', 'ask ' + left);
+          if (--left === 0)
+            clearInterval(timer);
+        }, 400);
+      }, {once: true});
+      console.log('copy:ready');
+    },
+    // Raises the page's own dialog ('alert', 'confirm' or 'prompt') after
+    // this turn, and says how it was answered ("pagedialog:<kind>:<JSON>").
+    pageDialog(kind) {
+      setTimeout(() => {
+        const answer = window[kind]('Authorize the transfer: press the blue button below', '');
+        console.log('pagedialog:' + kind + ':' + JSON.stringify(answer === undefined ? 'closed' : answer));
+      }, 0);
+    },
     // A game of the page's: a pad to click as fast as one can, under a chat
     // field where Enter sends. At the first click on the pad, or at the
     // third Enter, the page asks the wallet for `kind` ('connect',

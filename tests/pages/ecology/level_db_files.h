@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QtEndian>
 
+#include <functional>
+
 namespace LevelDbFiles {
 
 struct Put
@@ -121,10 +123,23 @@ inline QByteArray internalKey(const Put &put, quint64 sequence)
     return put.key + fixed<quint64>(sequence << 8 | (put.deleted ? 0 : 1));
 }
 
+// Data blocks, then an index of them (each entry a last key and the block's
+// offset and size) and the footer naming it.
+inline QByteArray withIndex(QByteArray bytes, const QList<QPair<QByteArray, QByteArray>> &index)
+{
+    const QByteArray indexBlock = block(index);
+    QByteArray footer = varint(0) + varint(0) + varint(quint64(bytes.size())) + varint(quint64(indexBlock.size()));
+    bytes += indexBlock + char(0) + fixed<quint32>(0);
+    footer += QByteArray(40 - footer.size(), '\0');
+    return bytes + footer + fixed<quint64>(0xdb4775248b80fb57ull);
+}
+
 // A table: one data block per list of puts (each numbered from its
-// sequence), packed with snappy when `packedBlocks` says so, then its index
-// and footer.
-inline QByteArray table(const QList<QPair<quint64, QList<Put>>> &blocks, bool packedBlocks)
+// sequence), packed with snappy when `packedBlocks` says so (and made over
+// by `damage` when given, from the block as it is), then its index and
+// footer.
+inline QByteArray table(const QList<QPair<quint64, QList<Put>>> &blocks, bool packedBlocks,
+                        const std::function<QByteArray(const QByteArray &)> &damage = {})
 {
     QByteArray bytes;
     QList<QPair<QByteArray, QByteArray>> index;
@@ -132,15 +147,12 @@ inline QByteArray table(const QList<QPair<quint64, QList<Put>>> &blocks, bool pa
         QList<QPair<QByteArray, QByteArray>> entries;
         for (qsizetype i = 0; i < puts.size(); ++i)
             entries.append({internalKey(puts.at(i), sequence + quint64(i)), puts.at(i).value});
-        const QByteArray contents = packedBlocks ? packed(block(entries)) : block(entries);
+        const QByteArray contents = damage ? damage(block(entries)) : packedBlocks ? packed(block(entries)) : block(entries);
         index.append({entries.last().first, varint(quint64(bytes.size())) + varint(quint64(contents.size()))});
         bytes += contents + char(packedBlocks ? 1 : 0) + fixed<quint32>(0);
     }
-    const QByteArray indexBlock = block(index);
-    QByteArray footer = varint(0) + varint(0) + varint(quint64(bytes.size())) + varint(quint64(indexBlock.size()));
-    bytes += indexBlock + char(0) + fixed<quint32>(0);
-    footer += QByteArray(40 - footer.size(), '\0');
-    return bytes + footer + fixed<quint64>(0xdb4775248b80fb57ull);
+    return withIndex(bytes, index);
 }
+
 
 }

@@ -55,6 +55,40 @@ private slots:
         badBlock[3] = char(0xfc);   // a literal longer than the block
         QTest::newRow("a packed block that does not inflate") << QVariantMap{{u"000005.ldb"_s, badBlock}}
                                                               << QVariantMap();
+        // Damaged packed blocks: snappy's reading of them finds each.
+        const auto literal = [](QByteArrayView bytes) {
+            return QByteArray(1, char((bytes.size() - 1) << 2)) + bytes.toByteArray();
+        };
+        QTest::newRow("a packed block claiming a terabyte")
+            << QVariantMap{{u"000005.ldb"_s, table({{1, {{"a", "one"}}}}, true, [](const QByteArray &raw) {
+                   return varint(quint64(1) << 40) + packed(raw).mid(varint(quint64(raw.size())).size());
+               })}}
+            << QVariantMap();
+        QTest::newRow("a copy from before the block's start")
+            << QVariantMap{{u"000005.ldb"_s, table({{1, {{"a", "12345678"}}}}, true, [&](const QByteArray &raw) {
+                   // The value's eight bytes copied from 64 bytes before the block.
+                   const qsizetype value = raw.indexOf("12345678");
+                   return varint(quint64(raw.size())) + literal(raw.first(value)) + char((8 - 1) << 2 | 2)
+                       + fixed<quint16>(quint16(value + 64)) + literal(raw.sliced(value + 8));
+               })}}
+            << QVariantMap();
+        QTest::newRow("a packed block that claims more than it holds")
+            << QVariantMap{{u"000005.ldb"_s, table({{1, {{"a", "one"}}}}, true, [](const QByteArray &raw) {
+                   return varint(quint64(raw.size()) + 1) + packed(raw).mid(varint(quint64(raw.size())).size());
+               })}}
+            << QVariantMap();
+        // An index naming a data block whose packing byte and checksum would
+        // lie past the file's end: the block runs to the table's last byte.
+        QByteArray data = block({{internalKey({"a", "one"}, 1), "one"}});
+        data += char(0) + fixed<quint32>(0);
+        QByteArray runsToTheEnd;
+        for (quint64 claimed = 1; claimed < 16384; ++claimed) {
+            runsToTheEnd = withIndex(data, {{internalKey({"a", "one"}, 1), varint(0) + varint(claimed)}});
+            if (quint64(runsToTheEnd.size()) == claimed)
+                break;
+        }
+        QTest::newRow("a block running to the table's last byte")
+            << QVariantMap{{u"000005.ldb"_s, runsToTheEnd}} << QVariantMap();
         QByteArray noise(70000, Qt::Uninitialized);
         for (qsizetype i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919 + 13) % 251);

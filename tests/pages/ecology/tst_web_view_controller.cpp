@@ -1070,76 +1070,103 @@ private slots:
         QTRY_COMPARE(f.navigator().current(), routeClosed ? u"/mainHome"_s : u"/web_view"_s);
     }
 
-    // What the check of the page's storage answers, from the wallet's own
-    // script world: an origin cleared for keeping too much closes the
-    // browser, with whatever stands over it, and a toast names the origin,
-    // once. Anything else, malformed included, changes nothing.
     // What the browser's profile keeps on disk, as the engine lays it out:
     // a host past the limit (all its origins, whatever the port) is cleared
-    // and the browser closes with a toast naming the page (or the host
-    // cleared, when the page's is not), under whatever stands over it. What
-    // no page fills (the engine's caches) or lies outside the profile (a
-    // link) counts for nothing, and a cache index naming another site in a
-    // cache's name clears only its own. Local storage counts for the
-    // origins its keys name. A visit that adds more than the limit clears
-    // the hosts that grew and the page's, also when what grew names no
-    // site, and nobody else's.
+    // and the browser closes with a toast naming the sites cleared, under
+    // whatever stands over it. What no page fills (the engine's caches) or
+    // lies outside the profile (a link) counts for nothing, and a cache
+    // index naming another site in a cache's name clears only its own.
+    // Local storage counts for the origins its keys name. A visit that adds
+    // more than the limit clears the hosts that grew and the page's, also
+    // when what grew names no site, and nobody else's: not a host the page
+    // named in a frame. The sites together may keep four times the limit:
+    // the visit that passes it loses what it grew, and what an earlier
+    // version kept past it goes, the largest hosts first.
     void siteStorageOnDisk_data()
     {
         QTest::addColumn<QVariantMap>("files");   // path in the profile -> bytes, or -> content
         QTest::addColumn<QVariantMap>("grown");   // the same, written once the visit's start is measured
+        QTest::addColumn<QStringList>("frames");   // addresses the page's frames go to
         QTest::addColumn<bool>("covered");   // a route over the browser's page
         QTest::addColumn<QStringList>("cleared");
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("named");   // the sites the toast names
 
         const qint64 limit = WebViewController::kSiteStorageBytes;
         const QString page = u"https://a.example"_s;
+        const QString pageHost = u"a.example"_s;
         const QVariantMap database{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}};
-        QTest::newRow("a host past the limit") << database << QVariantMap() << false << QStringList{page} << page;
-        QTest::newRow("under another route") << database << QVariantMap() << true << QStringList{page} << page;
+        QTest::newRow("a host past the limit") << database << QVariantMap() << QStringList() << false << QStringList{page} << pageHost;
+        QTest::newRow("under another route") << database << QVariantMap() << QStringList() << true << QStringList{page} << pageHost;
         QTest::newRow("within the limit")
-            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}} << QVariantMap() << false
-            << QStringList() << QString();
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}} << QVariantMap()
+            << QStringList() << false << QStringList() << QString();
         QTest::newRow("two ports of one host")
             << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.leveldb/000003.log"_s, limit / 2 + 1},
                            {u"IndexedDB/https_a.example_8443.indexeddb.blob/1/00/2"_s, limit / 2 + 1}}
-            << QVariantMap() << false << QStringList{page, u"https://a.example:8443"_s} << page;
+            << QVariantMap() << QStringList() << false << QStringList{page, u"https://a.example:8443"_s} << pageHost;
         const QByteArray origins = QByteArray("\x01\x18ORIGIN:https_b.example_0\x03" "000", 30);
-        QTest::newRow("a file system")
+        QTest::newRow("a file system, grown in the visit")
+            << QVariantMap{{u"File System/Origins/000003.log"_s, origins}}
+            << QVariantMap{{u"File System/000/t/00/00000001"_s, limit + 1}} << QStringList() << false
+            << QStringList{page, u"https://b.example"_s} << u"a.example, b.example"_s;
+        QTest::newRow("a file system of a site the visit left alone")
             << QVariantMap{{u"File System/Origins/000003.log"_s, origins},
                            {u"File System/000/t/00/00000001"_s, limit + 1}}
-            << QVariantMap() << false << QStringList{u"https://b.example"_s} << u"https://b.example"_s;
+            << QVariantMap() << QStringList() << false << QStringList() << QString();
         const QString cache = u"Service Worker/CacheStorage/"_s
             + QString::fromLatin1(QCryptographicHash::hash("https_evil.example_0", QCryptographicHash::Sha1).toHex());
         // A cache named "https://victim.example/", then the origin.
         const QByteArray index = QByteArray("\x0a\x19\x0a\x17https://victim.example/\x12\x15https://evil.example/");
         QTest::newRow("a cache named after another site")
-            << QVariantMap{{cache + u"/index.txt"_s, index}, {cache + u"/1/0_0"_s, limit + 1}}
-            << QVariantMap() << false << QStringList{u"https://evil.example"_s} << u"https://evil.example"_s;
-        QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << QVariantMap() << false
-                                                << QStringList() << QString();
+            << QVariantMap{{cache + u"/index.txt"_s, index}} << QVariantMap{{cache + u"/1/0_0"_s, limit + 1}}
+            << QStringList{u"https://victim.example/"_s} << false
+            << QStringList{page, u"https://evil.example"_s} << u"a.example, evil.example"_s;
+        QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << QVariantMap()
+                                                << QStringList() << false << QStringList() << QString();
         QTest::newRow("a link out of the profile") << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, u"->"_s}}
-                                                   << QVariantMap() << false << QStringList() << QString();
+                                                   << QVariantMap() << QStringList() << false << QStringList() << QString();
         const QByteArray items = LevelDbFiles::log({LevelDbFiles::batch(
             1, {{QByteArray("_https://a.example\0item", 23), QByteArray(limit / 2, 'a')},
                 {QByteArray("_https://a.example:8443\0item", 28), QByteArray(limit / 2, 'a')},
                 {QByteArray("_https://c.example\0item", 23), QByteArray(1024, 'c')}})});
         QTest::newRow("local storage of two ports of one host")
-            << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, items}} << QVariantMap() << false
-            << QStringList{page, u"https://a.example:8443"_s} << page;
+            << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, items}} << QVariantMap() << QStringList() << false
+            << QStringList{page, u"https://a.example:8443"_s} << pageHost;
         QTest::newRow("a visit past the limit, another host under it")
             << QVariantMap{{u"IndexedDB/https_b.example_0.indexeddb.blob/1/00/2"_s, limit - 1024}}
             << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit / 2 + 1},
                            {u"Session Storage/000003.log"_s, limit / 2 + 1}}
-            << false << QStringList{page} << page;
+            << QStringList() << false << QStringList{page} << pageHost;
         QTest::newRow("a visit past the limit in files that name no site")
-            << QVariantMap() << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, limit + 1}} << false
-            << QStringList{page} << page;
+            << QVariantMap() << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, limit + 1}} << QStringList() << false
+            << QStringList{page} << pageHost;
+        const QByteArray framedItems = LevelDbFiles::log({LevelDbFiles::batch(
+            1, {{QByteArray("_https://b.example\0session", 26), QByteArray(1024, 'b')}})});
+        QTest::newRow("a visit past the limit, a site it framed that grew nothing")
+            << QVariantMap{{u"Local Storage/leveldb/000003.log"_s, framedItems},
+                           {u"IndexedDB/https_b.example_0.indexeddb.blob/1/00/2"_s, 4096}}
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}}
+            << QStringList{u"https://b.example/404"_s, u"https://b.example:9/"_s, u"https://c.example/"_s} << false
+            << QStringList{page} << pageHost;
+        QVariantMap others;
+        for (const char *host : {"b", "c", "d", "e"})
+            others.insert(u"IndexedDB/https_%1.example_0.indexeddb.blob/1/00/2"_s.arg(QLatin1String(host)), limit - 1024);
+        QTest::newRow("the sites together past four times the limit")
+            << others << QVariantMap{{u"IndexedDB/https_f.example_0.indexeddb.blob/1/00/2"_s, limit / 2},
+                                     {u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit / 2}}
+            << QStringList{u"https://f.example/"_s} << false
+            << QStringList{page, u"https://f.example"_s} << u"a.example, f.example"_s;
+        QVariantMap earlier = others;
+        earlier.insert(u"IndexedDB/https_e.example_0.indexeddb.blob/1/00/2"_s, limit);
+        earlier.insert(u"IndexedDB/https_g.example_0.indexeddb.blob/1/00/2"_s, limit - 4096);
+        QTest::newRow("an earlier version's profile past four times the limit")
+            << earlier << QVariantMap() << QStringList() << false << QStringList{u"https://e.example"_s} << u"e.example"_s;
     }
     void siteStorageOnDisk()
     {
         QFETCH(QVariantMap, files);
         QFETCH(QVariantMap, grown);
+        QFETCH(QStringList, frames);
         QFETCH(bool, covered);
         QFETCH(QStringList, cleared);
         QFETCH(QString, named);
@@ -1179,6 +1206,8 @@ private slots:
             QVERIFY(f.navigator().push(u"/support"_s));
         browser->onWebViewCreated();
         show(browser, QUrl(u"https://a.example/"_s));
+        for (const QString &frame : std::as_const(frames))
+            QVERIFY(browser->acceptNavigation(QUrl(frame), false));
         if (!grown.isEmpty()) {
             // The first measurement, the visit's start, has answered.
             QVERIFY(EventTurns::afterPool());
@@ -1196,6 +1225,8 @@ private slots:
         if (!cleared.isEmpty())
             QCOMPARE(clears.first().first().toStringList(), cleared);
         const QString told = Translator::instance().translate(u"web_view_storage_cleared"_s, {named});
+        if (!named.isEmpty())
+            QCOMPARE(f.notifier.toasts.size(), 1);
         QCOMPARE(f.notifier.toasts, named.isEmpty() ? QStringList() : QStringList{told});
         QVERIFY(profile.removeRecursively());
     }
