@@ -134,7 +134,7 @@ struct RepeatGuard
         QString waitingHash;
         QString waitingToken;
 
-        Answer answer() const { return {hash, height, placeOpen, shown}; }
+        Answer answer() const { return {hash, height, placeOpen, shown, {}}; }
     };
 
     static QString textOf(const Json &subject);

@@ -1229,6 +1229,12 @@ private slots:
         QVERIFY(send);
         fill(send, amount);
         if (switched) {
+            // Alice is the wallet in use again for the cases after, whatever this one ends with.
+            const auto aliceBack = qScopeGuard([this] {
+                if (DBUtil::instance().selectWalletById(w.alice.id).ok())
+                    GlobalDefine::setSelectedWalletId(w.alice.id);
+                Session::instance()->setWallet(w.alice);
+            });
             // Bob's counter stands at the kept height: his next is past it.
             const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = SendRoadFixture::kBobWords,
                                                           .units = 5 * SendRoadFixture::kCoin});
@@ -1237,6 +1243,7 @@ private slots:
             QVERIFY(!moved.is_null());
             QTRY_COMPARE(send->payingAddress(), bob.walletAddress);
             QVERIFY(AnswerWatch::waitForQuiet());
+            QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
             submit(send);
             const QList<Json> bodies = w.f.broadcastBodies();
             QCOMPARE(bodies.size(), 1);
@@ -1244,9 +1251,6 @@ private slots:
             QCOMPARE(bodies.first().value("txHeight", qint64(0)), kept->height + 1);
             QCOMPARE(w.navigator.current(), u"/successSend"_s);
             QCOMPARE(PageFixture::recordFate(keptHash), qint64(WalletTransRecordEntity::Open));   // Alice's still may land
-            QVERIFY(DBUtil::instance().selectWalletById(w.alice.id).ok());
-            GlobalDefine::setSelectedWalletId(w.alice.id);
-            Session::instance()->setWallet(w.alice);
             return;
         }
         QVERIFY(lagTheCounter(behind));
