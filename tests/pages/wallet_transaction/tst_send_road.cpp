@@ -1244,6 +1244,10 @@ private slots:
             QTRY_COMPARE(send->payingAddress(), bob.walletAddress);
             QVERIFY(AnswerWatch::waitForQuiet());
             QTRY_VERIFY_WITH_TIMEOUT(send->feeLoaded() && send->balanceText() != u"--"_s, 10000);
+            // As the user types it for the wallet now chosen: to Alice, not to Bob himself.
+            send->setAddress(w.alice.walletAddress);
+            send->setAmount(amount);
+            QTRY_VERIFY_WITH_TIMEOUT(send->isNextEnabled(), 10000);
             submit(send);
             const QList<Json> bodies = w.f.broadcastBodies();
             QCOMPARE(bodies.size(), 1);
