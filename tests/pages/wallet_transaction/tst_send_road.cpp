@@ -1235,7 +1235,10 @@ private slots:
                     GlobalDefine::setSelectedWalletId(w.alice.id);
                 Session::instance()->setWallet(w.alice);
             });
-            // Bob's counter stands at the kept height: his next is past it.
+            // Bob's coins before he is chosen (a wallet an earlier case made
+            // keeps what it had); his counter stands at the kept height: his
+            // next is past it.
+            QVERIFY(w.f.fund(PageFixture::addressOf(SendRoadFixture::kBobWords), 5 * SendRoadFixture::kCoin));
             const CreateWalletEntity bob = w.f.addWallet({.name = u"Bob"_s, .words = SendRoadFixture::kBobWords,
                                                           .units = 5 * SendRoadFixture::kCoin});
             const Json moved = w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", bob.walletAddress.toStdString()},
