@@ -14,6 +14,21 @@ static QFuture<T> ready(T value)
     return QtFuture::makeReadyFuture(std::move(value));
 }
 
+QFuture<std::optional<ShownInstead>> shownInstead(QObject *context, ChainReadings *readings, QList<Record> others)
+{
+    if (others.isEmpty())
+        return ready(std::optional<ShownInstead>());
+    const Record other = others.takeFirst();
+    return Async::on(context, readings->shown(other))
+        .then([context, readings, other, others](const ChainReadings::Shown &shown) {
+            if (shown.row)
+                return ready(std::optional<ShownInstead>(ShownInstead{other, *shown.row}));
+            return shownInstead(context, readings, others);
+        })
+        .unwrap()
+        .future();
+}
+
 QFuture<ChainReadings::Shown> NodeReadings::shown(const Record &record)
 {
     QObject *context = m_context;

@@ -49,6 +49,18 @@ public:
     virtual QFuture<std::optional<qint64>> lastBlock() = 0;
 };
 
+// The first of `others` (the wallet's other kept mails on the same counter
+// at the same height as a mail) that the chain shows, with its row: the mail
+// then can never land. None while the chain shows none of them. `readings`
+// outlives the answer.
+struct ShownInstead
+{
+    WalletTransRecordEntity mail;
+    GetTxListContent row;
+};
+QFuture<std::optional<ShownInstead>> shownInstead(QObject *context, ChainReadings *readings,
+                                                  QList<WalletTransRecordEntity> others);
+
 // The readings as the node and the explorer answer them; the continuations
 // run for the context.
 class NodeReadings : public ChainReadings

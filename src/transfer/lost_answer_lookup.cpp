@@ -29,20 +29,18 @@ Verdict byCount(const Record &record, const std::optional<qint64> &count)
     return *count == record.height - 1 ? Verdict::NotTaken : Verdict::Behind;
 }
 
-QFuture<Verdict> rivals(QObject *context, std::shared_ptr<NodeReadings> readings, const Record &record,
-                        QList<Record> others)
+QFuture<Verdict> instead(QObject *context, std::shared_ptr<NodeReadings> readings, const Record &record,
+                         const QList<Record> &others)
 {
-    if (others.isEmpty())
-        return Async::on(context, readings->count(record))
-            .then([readings, record](const std::optional<qint64> &count) { return byCount(record, count); })
-            .future();
-    const Record rival = others.takeFirst();
-    return Async::on(context, readings->shown(rival))
-        .then([context, readings, record, others](const ChainReadings::Shown &shown) {
-            if (!shown.row)
-                return rivals(context, readings, record, others);
-            SettledRecords::seen(DBUtil::instance(), *shown.row);   // sets this one aside
-            return ready(Verdict::Ended);
+    return Async::on(context, shownInstead(context, readings.get(), others))
+        .then([context, readings, record](const std::optional<ShownInstead> &rival) {
+            if (rival) {
+                SettledRecords::seen(DBUtil::instance(), rival->row);   // sets this one aside
+                return ready(Verdict::Ended);
+            }
+            return Async::on(context, readings->count(record))
+                .then([record](const std::optional<qint64> &count) { return byCount(record, count); })
+                .future();
         })
         .unwrap()
         .future();
@@ -68,7 +66,7 @@ QFuture<Verdict> byChain(QObject *context, const QString &hash)
                 return ready(Verdict::Known);
             }
             const auto others = DBUtil::instance().findTransRecordsSharingHeight(record);
-            return rivals(context, readings, record, others ? *others : QList<Record>());
+            return instead(context, readings, record, others ? *others : QList<Record>());
         })
         .unwrap()
         .future();

@@ -118,8 +118,8 @@ private:
             .then([self, kept](const ChainReadings::Shown &shown) {
                 if (shown.row)
                     return self->showing(kept, *shown.row);
-                const auto rivals = self->m_store->findTransRecordsSharingHeight(kept);
-                return self->rivals(kept, rivals ? *rivals : QList<Record>());
+                const auto others = self->m_store->findTransRecordsSharingHeight(kept);
+                return self->instead(kept, others ? *others : QList<Record>());
             })
             .unwrap()
             .future();
@@ -138,19 +138,16 @@ private:
         return settledRule(kept, false, row.blockHeight.value_or(0));
     }
 
-    QFuture<Result> rivals(const Record &kept, QList<Record> rivals)
+    QFuture<Result> instead(const Record &kept, const QList<Record> &others)
     {
-        if (rivals.isEmpty())
-            return act(kept);
-        const Record rival = rivals.takeFirst();
         auto self = shared_from_this();
-        return Async::on(m_context, m_readings->shown(rival))
-            .then([self, kept, rival, rivals](const ChainReadings::Shown &shown) {
-                if (!shown.row)
-                    return self->rivals(kept, rivals);
+        return Async::on(m_context, shownInstead(m_context, m_readings, others))
+            .then([self, kept](const std::optional<ShownInstead> &rival) {
+                if (!rival)
+                    return self->act(kept);
                 qInfo().noquote() << "a kept mail whose height another kept mail took, set aside:" << kept.hash;
-                SettledRecords::seen(*self->m_store, *shown.row);
-                self->m_setAside.append({kept.hash, rival.hash});
+                SettledRecords::seen(*self->m_store, rival->row);
+                self->m_setAside.append({kept.hash, rival->mail.hash});
                 return self->next();
             })
             .unwrap()

@@ -211,8 +211,8 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
         .then([context, record, readings](const ChainReadings::Shown &shown) {
             if (shown.row)
                 return QtFuture::makeReadyFuture(KeptMail{KeptMail::Shown, record->hash, record->walletAddress});
-            const auto rivals = context->services().store->findTransRecordsSharingHeight(*record);
-            return standsAgainst(context, readings, *record, rivals ? *rivals : QList<WalletTransRecordEntity>());
+            const auto others = context->services().store->findTransRecordsSharingHeight(*record);
+            return standsAgainst(context, readings, *record, others ? *others : QList<WalletTransRecordEntity>());
         })
         .unwrap()
         .future();
@@ -221,20 +221,16 @@ QFuture<FullNodePayment::KeptMail> FullNodePayment::keptMail(PageController &scr
 QFuture<FullNodePayment::KeptMail> FullNodePayment::standsAgainst(PageController *context,
                                                                   std::shared_ptr<NodeReadings> readings,
                                                                   const WalletTransRecordEntity &record,
-                                                                  QList<WalletTransRecordEntity> rivals)
+                                                                  const QList<WalletTransRecordEntity> &others)
 {
-    if (rivals.isEmpty())
-        return QtFuture::makeReadyFuture(KeptMail{KeptMail::Kept, record.hash, record.walletAddress});
-    const WalletTransRecordEntity rival = rivals.takeFirst();
-    return Async::on(context, readings->shown(rival))
-        .then([context, readings, record, rival, rivals](const ChainReadings::Shown &shown) {
-            if (!shown.row)
-                return standsAgainst(context, readings, record, rivals);
+    return Async::on(context, shownInstead(context, readings.get(), others))
+        .then([context, readings, record](const std::optional<ShownInstead> &rival) {
+            if (!rival)
+                return KeptMail{KeptMail::Kept, record.hash, record.walletAddress};
             // The chain holds another of the wallet's mails at its height: it can never land.
-            SettledRecords::seen(*context->services().store, *shown.row);
-            TransactionRoad::tellSetAside(context->services(), record.hash, rival.hash);
-            return QtFuture::makeReadyFuture(KeptMail{});
+            SettledRecords::seen(*context->services().store, rival->row);
+            TransactionRoad::tellSetAside(context->services(), record.hash, rival->mail.hash);
+            return KeptMail{};
         })
-        .unwrap()
         .future();
 }

@@ -110,7 +110,7 @@ private:
     // height (then it is set aside, and the user told which took its place).
     static QFuture<KeptMail> standsAgainst(PageController *context, std::shared_ptr<NodeReadings> readings,
                                            const WalletTransRecordEntity &record,
-                                           QList<WalletTransRecordEntity> rivals);
+                                           const QList<WalletTransRecordEntity> &others);
     // The live records of the kind kept for the subject, those of an
     // earlier build that can only be this application's included.
     static QList<WalletTransRecordEntity> recordsOf(const PageController &screen, qint64 tansType, const Json &subject);
