@@ -39,6 +39,17 @@ public:
         return m_tap ? m_tap->property("lines").value<QJSValue>().toVariant().toStringList() : QStringList();
     }
     bool contains(const QString &line) const { return lines().contains(line); }
+    // The first line that starts with `head`, or none: the page's own lines
+    // may come after what the engine logged for a push the page does not
+    // take (a page that is no DApp has no language callback).
+    QString first(const QString &head) const
+    {
+        for (const QString &line : lines()) {
+            if (line.startsWith(head))
+                return line;
+        }
+        return {};
+    }
 
 private:
     std::unique_ptr<QObject> m_tap;

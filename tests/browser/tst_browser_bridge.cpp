@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(QString::fromStdString(tx.value("toAddress", "")), m_bob.walletAddress);
         QCOMPARE(Decimal::parse(QString::fromStdString(tx.value("amountText", ""))).value_or(Decimal()).toString(),
                  u"1.5"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), StepMs);
+        LOOP_TRY_VERIFY(balanceOf(m_bob.walletAddress) - before == *Decimal::parse(u"1.5"_s), StepMs);
     }
 
     // The chain takes a transfer whose answer is lost; the page, told
@@ -152,7 +152,7 @@ private slots:
         const QString first = unknown.value(u"txHash"_s).toString();
         QVERIFY(!first.isEmpty());
         HttpUtil::setTimeout(std::chrono::seconds(30));
-        QVERIFY(QTest::qWaitFor([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs));
+        QVERIFY(LoopWait::until([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs));
 
         call(u"transfer(%1, '0.7', 'order 8', %2)"_s.arg(literal(shop), alice));
         shown = dialog(PageBridge::kTransferDialog);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(again.value(u"txHash"_s).toString(), first);
         QCOMPARE(m_app.passwordPrompts, prompts);
         m_app.chain.admin(u"/admin/advance"_s, {{"blocks", 2}});
-        QTRY_VERIFY_WITH_TIMEOUT(balanceOf(shop) == *Decimal::parse(u"0.7"_s), StepMs);
+        LOOP_TRY_VERIFY(balanceOf(shop) == *Decimal::parse(u"0.7"_s), StepMs);
     }
 
     // The same requests from the same page on another port: refused by
@@ -190,7 +190,7 @@ private slots:
         call(u"verify(%1, %2, false, %3, %4)"_s.arg(literal(kProject), literal(kArgs), alice, literal(m_sign)));
         call(u"transfer(%1, '1.5', 'order 7', %2)"_s.arg(literal(m_bob.walletAddress), alice));
         const QString refused = translated(u"bridge_origin_not_connected"_s, {origin});
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList(3, refused), StepMs);
+        LOOP_TRY_COMPARE(m_app.notifier.toasts, QStringList(3, refused), StepMs);
 
         // Refusals are decided as each line arrives: by now any answer would
         // have been handed to the page. The wallet handed it none...
@@ -202,7 +202,7 @@ private slots:
         // ...and the page, whose scripts run in order, received none.
         call(u"received()"_s);
         QString received;
-        QVERIFY(QTest::qWaitFor([&] {
+        QVERIFY(LoopWait::until([&] {
             const QStringList lines = m_console.lines();
             const auto line = std::find_if(lines.cbegin(), lines.cend(),
                                            [](const QString &line) { return line.startsWith(u"received:"); });

@@ -55,18 +55,18 @@ private slots:
         QCOMPARE(m_app.notifier.toasts, QStringList{});
 
         clickInThePage();
-        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 1, StepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, QStringList{told}, StepMs);
+        LOOP_TRY_COMPARE(linesStarting(u"clip:exec:true"_s), 1, StepMs);
+        LOOP_TRY_COMPARE(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        LOOP_TRY_COMPARE(m_app.notifier.toasts, QStringList{told}, StepMs);
 
         web->copyUrl();   // the wallet's own copy: the page's link
         QVERIFY(QGuiApplication::clipboard()->text() != kPageAddress);
         QCOMPARE(m_app.notifier.toasts, QStringList{told});
 
         clickInThePage();
-        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"clip:exec:true"_s), 2, StepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts, (QStringList{told, told}), StepMs);
+        LOOP_TRY_COMPARE(linesStarting(u"clip:exec:true"_s), 2, StepMs);
+        LOOP_TRY_COMPARE(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        LOOP_TRY_COMPARE(m_app.notifier.toasts, (QStringList{told, told}), StepMs);
     }
 
     // A page that copies at the user's click and then sends requests the
@@ -80,14 +80,14 @@ private slots:
         CommonUtils::copy(m_alice.walletAddress);
         m_app.notifier.toasts.clear();
         call(u"copyThenAsk(%1, 4)"_s.arg(literal(kPageAddress)));
-        QTRY_COMPARE_WITH_TIMEOUT(linesStarting(u"copy:ready"_s), 1, StepMs);
+        LOOP_TRY_COMPARE(linesStarting(u"copy:ready"_s), 1, StepMs);
 
         clickInThePage();
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
+        LOOP_TRY_COMPARE(QGuiApplication::clipboard()->text(), kPageAddress, StepMs);
         QElapsedTimer standing;
         standing.start();
         while (m_app.notifier.toasts.isEmpty() && standing.elapsed() < StepMs)
-            QTest::qWait(5);
+            LoopWait::wait(5);
         standing.restart();
         QCOMPARE(m_app.notifier.toasts.value(0), told);
         // Within its time (less what the test may have been late to see it
@@ -96,10 +96,10 @@ private slots:
         while (standing.elapsed() < time) {
             QVERIFY2(m_app.notifier.toasts.size() == 1,
                      qPrintable(u"replaced after %1 ms by %2"_s.arg(standing.elapsed()).arg(m_app.notifier.toasts.last())));
-            QTest::qWait(20);
+            LoopWait::wait(20);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"reply:_walletSignBridge2"_s) >= 4 || m_app.notifier.toasts.size() > 1, StepMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.notifier.toasts.size() > 1, StepMs);
+        LOOP_TRY_VERIFY(linesStarting(u"reply:_walletSignBridge2"_s) >= 4 || m_app.notifier.toasts.size() > 1, StepMs);
+        LOOP_TRY_VERIFY(m_app.notifier.toasts.size() > 1, StepMs);
     }
 };
 

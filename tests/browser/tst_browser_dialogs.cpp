@@ -75,18 +75,18 @@ class tst_BrowserDialogs : public QObject, protected WebViewFixture
         lure(kind, u"none"_s);
         call(u"raise()"_s);
         QQuickItem *shown = nullptr;
-        if (!QTest::qWaitFor([&] { return (shown = overThePage()) != nullptr; }, StepMs) || !StageStill::wait()
-            || !QTest::qWaitFor([&] { return armed(shown); }, StepMs))
+        if (!LoopWait::until([&] { return (shown = overThePage()) != nullptr; }, StepMs) || !StageStill::wait()
+            || !LoopWait::until([&] { return armed(shown); }, StepMs))
             return {};
         auto *yes = shown->findChild<QQuickItem *>(QLatin1String(yesButton(kind)));
         if (!yes)
             return {};
         const QPoint spot = yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint();
         press(shown, noButton(kind));
-        if (!QTest::qWaitFor([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs))
+        if (!LoopWait::until([this] { return m_app.navigator().current() == u"/web_view"_s; }, StepMs))
             return {};
         // The page may ask again once a no has stood its while.
-        QTest::qWait(PageBridge::kRefusalPauseMs + 200);
+        LoopWait::wait(PageBridge::kRefusalPauseMs + 200);
         m_spots.insert(kind, spot);
         return spot;
     }
@@ -159,7 +159,7 @@ private slots:
         QSignalSpy permissions(web, &WebViewController::permissionAnswered);
         const qsizetype lures = linesStarting(u"lure:ready"_s);
         lure(kind, presses == Presses::Enters ? u"enter"_s : u"click"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(linesStarting(u"lure:ready"_s) > lures, StepMs);
+        LOOP_TRY_VERIFY(linesStarting(u"lure:ready"_s) > lures, StepMs);
 
         // The user's presses, on and on, until the dialog takes presses, the
         // run is over or the dialog went (a press answered it); each one
@@ -186,7 +186,7 @@ private slots:
             for (int i = 0; i < 10 && goOn(); ++i) {
                 before();
                 QTest::keyClick(m_gallery.window(), Qt::Key_Return);
-                QTest::qWait(250);
+                LoopWait::wait(250);
             }
             QVERIFY2(linesStarting(u"lure:enter:"_s) >= 3, "the page's field did not hear the first Enters");
         } else {
@@ -194,7 +194,7 @@ private slots:
             const int gap = presses == Presses::DoubleClick ? 250 : 150;
             const int count = presses == Presses::DoubleClick ? 1 : 4 * Dialogs::PageArmingMs / gap;
             for (int i = 0; i < count && goOn(); ++i) {
-                QTest::qWait(gap);
+                LoopWait::wait(gap);
                 before();
                 click(yes);
             }
@@ -204,7 +204,7 @@ private slots:
 
         // Nothing was answered: still up, no password asked, nothing made
         // or granted.
-        QTest::qWait(300);
+        LoopWait::wait(300);
         QVERIFY2(shown && overThePage() == shown,
                  qPrintable(u"%1 of the presses on their way came on the dialog, which went: %2 is on top"_s
                                 .arg(early).arg(m_app.navigator().current())));
@@ -218,21 +218,21 @@ private slots:
 
         // Once it has stood long enough, the user's own press is taken; a
         // wallet asks for the tick first.
-        QTRY_VERIFY_WITH_TIMEOUT(armed(shown), StepMs);
+        LOOP_TRY_VERIFY(armed(shown), StepMs);
         if (kind == u"wallet"_s) {
             m_gallery.photograph(u"bridge_wallet_armed"_s, shown);
             press(shown, "rightButton");
-            QTest::qWait(300);
+            LoopWait::wait(300);
             QCOMPARE(overThePage(), shown);
             press(shown, "consentCheck");
-            QTRY_VERIFY(shown->findChild<QQuickItem *>(u"consentCheck"_s)->property("checked").toBool());
+            LOOP_TRY_VERIFY(shown->findChild<QQuickItem *>(u"consentCheck"_s)->property("checked").toBool(), 5000);
             press(shown, "rightButton");
-            QTRY_COMPARE_WITH_TIMEOUT(walletCount(), wallets + 1, StepMs);
+            LOOP_TRY_COMPARE(walletCount(), wallets + 1, StepMs);
             QCOMPARE(replyOn(u"_createWallet"_s).value(u"flag"_s).toBool(), true);
         } else {
             press(shown, noButton(kind));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().current(), u"/web_view"_s, StepMs);
+        LOOP_TRY_COMPARE(m_app.navigator().current(), u"/web_view"_s, StepMs);
     }
 
     // A page's own alert, confirm or prompt, raised while the wallet's
@@ -284,7 +284,7 @@ private slots:
 
         call(u"pageDialog(%1)"_s.arg(literal(raised)));
         const QString head = u"pagedialog:"_s + raised + u':';
-        const bool answered = QTest::qWaitFor([&] { return linesStarting(head) > 0; }, StepMs);
+        const bool answered = LoopWait::until([&] { return linesStarting(head) > 0; }, StepMs);
         // The engine puts its delegate in the view's visual tree.
         QList<QQuickItem *> standing;
         const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
@@ -302,10 +302,10 @@ private slots:
         QCOMPARE(m_app.passwordPrompts, prompts);
         QCOMPARE(answers(), replies);
         press(shown, "leftButton");
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().current(), u"/web_view"_s, StepMs);
+        LOOP_TRY_COMPARE(m_app.navigator().current(), u"/web_view"_s, StepMs);
         imports.removeAll(standIns);
         m_app.engine()->setImportPathList(imports);
-        QTest::qWait(PageBridge::kRefusalPauseMs + 200);
+        LoopWait::wait(PageBridge::kRefusalPauseMs + 200);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "pages/page_fixture.h"
 #include "page_console.h"
 #include "support/gallery.h"
+#include "support/loop_wait.h"
 #include "support/loopback_site.h"
 
 #include <QAccessible>
@@ -90,16 +91,16 @@ private slots:
     {
         WebViewController *web = openDapp();
         QVERIFY(web);
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Loopback DApp"_s, LoadMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!web->loading(), LoadMs);
+        LOOP_TRY_COMPARE(web->title(), u"Loopback DApp"_s, LoadMs);
+        LOOP_TRY_VERIFY(!web->loading(), LoadMs);
         QCOMPARE(web->progress(), 1.0);
         QCOMPARE(web->currentOrigin(), WebAddress::originOf(m_site.url()));
 
         // The document-start script defined the handlers in the main frame,
         // and in the frame of another origin there are none. Neither line
         // is a request.
-        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"handlers:object:function"_s), LoadMs);
-        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"frame:undefined"_s), LoadMs);
+        LOOP_TRY_VERIFY(m_console.contains(u"handlers:object:function"_s), LoadMs);
+        LOOP_TRY_VERIFY(m_console.contains(u"frame:undefined"_s), LoadMs);
         QVERIFY(m_requests.isEmpty());
         // The bar names the page's origin under its title.
         auto *origin = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webOrigin"_s);
@@ -137,13 +138,13 @@ private slots:
                 read(top->child(i), 1);
             return texts.contains(u"ready"_s);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(pageText(), LoadMs);
+        LOOP_TRY_VERIFY(pageText(), LoadMs);
     }
 
     void storesOneHistoryRowWithTheIcon()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(DBUtil::instance().querySearchHistoryUrl(dappAddress())->size() == 1, LoadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(DBUtil::instance().querySearchHistoryUrl(dappAddress())->first().iconUrl,
+        LOOP_TRY_VERIFY(DBUtil::instance().querySearchHistoryUrl(dappAddress())->size() == 1, LoadMs);
+        LOOP_TRY_COMPARE(DBUtil::instance().querySearchHistoryUrl(dappAddress())->first().iconUrl,
                                   m_site.url(u"/icon.png"_s).toString(), LoadMs);
         QCOMPARE(DBUtil::instance().getSearchHistoryList()->size(), 1);
     }
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(web);
         const QUrl dapp = web->currentOrigin();
         web->runScript(u"window._echo('one')"_s, dapp);
-        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"echo:one"_s), LoadMs);
+        LOOP_TRY_VERIFY(m_console.contains(u"echo:one"_s), LoadMs);
 
         // The page asks to go on (request 16) on the user's press: its own
         // navigation, which back returns from (the engine skips a page that
@@ -164,9 +165,9 @@ private slots:
         QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
                           view->mapToScene(QPointF(view->width() / 2, view->height() - 20)).toPoint());
         web->loadInPage(m_other.url(u"/second.html"_s), dapp);
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Second Site"_s, LoadMs);
+        LOOP_TRY_COMPARE(web->title(), u"Second Site"_s, LoadMs);
         // Named once its document has said it is there (after its title, at times).
-        QTRY_COMPARE_WITH_TIMEOUT(web->currentOrigin(), WebAddress::originOf(m_other.url()), LoadMs);
+        LOOP_TRY_COMPARE(web->currentOrigin(), WebAddress::originOf(m_other.url()), LoadMs);
 
         // Bound to the page that left: dropped by the controller, and by the
         // page itself when it reaches the view anyway (a navigation between
@@ -176,7 +177,7 @@ private slots:
         // The page runs the wallet's scripts in the order sent: once the
         // marker sent after them has answered, the raced ones had their turn.
         web->runScript(u"window._echo('two')"_s, web->currentOrigin());
-        QTRY_VERIFY_WITH_TIMEOUT(m_console.contains(u"echo-second:two"_s), LoadMs);
+        LOOP_TRY_VERIFY(m_console.contains(u"echo-second:two"_s), LoadMs);
         QVERIFY(!m_console.contains(u"echo-second:late"_s));
         QVERIFY(!m_console.contains(u"echo-second:raced"_s));
     }
@@ -186,18 +187,18 @@ private slots:
         WebViewController *web = browser();
         QVERIFY(web);
         web->backPage();
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Loopback DApp"_s, LoadMs);
+        LOOP_TRY_COMPARE(web->title(), u"Loopback DApp"_s, LoadMs);
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
         QCOMPARE(DBUtil::instance().getSearchHistoryList()->size(), 1);   // still one row for the visit
     }
 
     void managementSheet()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!browser()->loading(), LoadMs);
+        LOOP_TRY_VERIFY(!browser()->loading(), LoadMs);
         QObject *menu = m_app.navigator().topPage()->findChild<QObject *>(u"webMenuButton"_s);
         QVERIFY(menu);
         QVERIFY(QMetaObject::invokeMethod(menu, "activated"));
-        QTRY_VERIFY(m_app.navigator().topPage()->findChild<QObject *>(u"managementSheet"_s));
+        LOOP_TRY_VERIFY(m_app.navigator().topPage()->findChild<QObject *>(u"managementSheet"_s), 5000);
         m_gallery.photograph(u"web_view_menu"_s, qobject_cast<QQuickItem *>(m_app.navigator().topPage()));
     }
 };

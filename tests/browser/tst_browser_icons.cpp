@@ -105,16 +105,16 @@ private slots:
             const auto rows = DBUtil::instance().querySearchHistoryUrl(address.toString());
             return rows->size() == 1 ? rows->first().iconUrl : QString();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(keptIcon(), iconUrl, LoadMs);
+        LOOP_TRY_COMPARE(keptIcon(), iconUrl, LoadMs);
 
         // The history shows the row with the icon, which fails, once.
         QVERIFY(m_app.navigator().replaceAll(u"/netSearch"_s));
         QQuickItem *image = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((image = RootView::find(RootView::find(qobject_cast<QQuickItem *>(m_app.navigator().topPage()),
+        LOOP_TRY_VERIFY((image = RootView::find(RootView::find(qobject_cast<QQuickItem *>(m_app.navigator().topPage()),
                                                                          u"historyIcon0"_s),
                                                           u"iconImage"_s)),
                                  StepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), ImageError, StepMs);
+        LOOP_TRY_COMPARE(image->property("status").toInt(), ImageError, StepMs);
         QVERIFY2(m_loaderAsked == QStringList{asked(m_fourth, icon)}, qPrintable(m_loaderAsked.join(u", ")));
         // The loader hung up long before the end of the endless one.
         QVERIFY2(m_fourth.streamed() - streamedBefore < Endless / 4,

@@ -34,7 +34,7 @@ class tst_BrowserImpostors : public QObject, protected WebViewFixture
     {
         StallMeter stalls;
         while (!done() && stalls.elapsed() < ms)
-            QTest::qWait(10);
+            LoopWait::wait(10);
         return stalls.longest();
     }
 
@@ -68,7 +68,7 @@ private slots:
                                         "outside the page's top frame (an embedded frame or a worker); only the "
                                         "page itself may ask");
         QVERIFY(openPage(m_site, page));
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"intruder:asked"_s); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"intruder:asked"_s); }, LoadMs));
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
 
@@ -101,8 +101,8 @@ private slots:
                                                   literal(target + u"/bridge.js"_s), literal(m_bob.walletAddress),
                                                   literal(m_alice.walletAddress)));
         // The asked-for page comes, and the leaving one has written all it could.
-        QVERIFY(QTest::qWaitFor([&] { return web->currentOrigin() == WebAddress::originOf(m_site.url()); }, LoadMs));
-        QVERIFY(QTest::qWaitFor([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
+        QVERIFY(LoopWait::until([&] { return web->currentOrigin() == WebAddress::originOf(m_site.url()); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
     }
@@ -146,7 +146,7 @@ private slots:
         QElapsedTimer sampling;
         sampling.start();
         while (sampling.elapsed() < 3000) {
-            QTest::qWait(20);
+            LoopWait::wait(20);
             ++samples;
             if (web->originText() == page)
                 ++shown;
@@ -168,9 +168,9 @@ private slots:
         QVERIFY2(linesStarting(u"alive:"_s) >= 10, "the page stopped running");
         QVERIFY(nothingAsked(passwords));
         if (again) {
-            QTRY_COMPARE_WITH_TIMEOUT(web->originText(), page, StepMs);
+            LOOP_TRY_COMPARE(web->originText(), page, StepMs);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(web->currentOrigin(), target, LoadMs);
+            LOOP_TRY_COMPARE(web->currentOrigin(), target, LoadMs);
             QCOMPARE(web->originText(), WebAddress::originText(target));
         }
     }
@@ -184,11 +184,11 @@ private slots:
         page.setQuery(u"frame="_s + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/opener.html"_s).toString())));
         WebViewController *web = openPage(m_site, page);
         QVERIFY(web);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"opener:ready"_s); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"opener:ready"_s); }, LoadMs));
         QSignalSpy prompts(web, &WebViewController::promptRequested);
         call(u"pokeFrames()"_s);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"opener:asked"_s); }, StepMs));
-        QTest::qWait(500);   // what the engine reports comes after the frame's script
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"opener:asked"_s); }, StepMs));
+        LoopWait::wait(500);   // what the engine reports comes after the frame's script
         EventTurns::deliver();
         QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts, the first: "_s.arg(prompts.size())
                                                + (prompts.isEmpty() ? QString() : prompts.first().at(2).toString())));
@@ -228,12 +228,12 @@ private slots:
         m_web = m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, page.toString()}});
         QVERIFY(m_web);
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
-        QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"sibling:"_s) > 0; }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return linesStarting(u"sibling:"_s) > 0; }, LoadMs));
         QVERIFY(m_console.contains(u"domain:127.0.0.1"_s));
         QVERIFY(m_console.contains(shared ? u"keyed:false"_s : u"keyed:true"_s));
         if (!way.isEmpty())
             QCOMPARE(linesStarting(u"setter:called"_s), 2);   // the page's and the frame's
-        QTest::qWait(300);
+        LoopWait::wait(300);
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
         if (!shared)
@@ -251,15 +251,15 @@ private slots:
                       + QString::fromLatin1(QUrl::toPercentEncoding(m_other.url(u"/mail-frame.html"_s).toString())));
         WebViewController *web = openPage(m_site, page);
         QVERIFY(web);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:ready"_s); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"mailframe:ready"_s); }, LoadMs));
         QSignalSpy prompts(web, &WebViewController::promptRequested);
-        QTest::qWait(300);
+        LoopWait::wait(300);
         EventTurns::deliver();
         QVERIFY2(prompts.isEmpty(), "a prompt came with no click");
 
         clickInThePage();
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"mailframe:clicked"_s); }, StepMs));
-        QTRY_COMPARE_WITH_TIMEOUT(prompts.size(), 1, StepMs);
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"mailframe:clicked"_s); }, StepMs));
+        LOOP_TRY_COMPARE(prompts.size(), 1, StepMs);
         QCOMPARE(prompts.first().at(2).toString(),
                  translated(u"web_view_open_outside_click_message"_s,
                     {WebAddress::originText(WebAddress::originOf(m_site.url())), u"mailto:refund@phish.example"_s}));
@@ -276,11 +276,11 @@ private slots:
         const int prompts = m_app.passwordPrompts;
         QTest::ignoreMessage(QtInfoMsg, "A page request was dropped: it came while the page was loading another document");
         call(u"forgePageshow(%1)"_s.arg(literal(m_other.url(u"/slower.html"_s).toString())));
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"forged:asked"_s); }, StepMs));
-        QTest::qWait(300);
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"forged:asked"_s); }, StepMs));
+        LoopWait::wait(300);
         EventTurns::deliver();
         QVERIFY2(nothingAsked(prompts), qPrintable(m_app.navigator().current()));
-        QVERIFY(QTest::qWaitFor([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.lines().count(u"page:ready"_s) == 2; }, LoadMs));
     }
 
     // A page dispatches the request event itself: a line that is no
@@ -294,8 +294,8 @@ private slots:
         QVERIFY(web);
         QSignalSpy lines(web, &WebViewController::consoleMessage);
         call(u"flood(60)"_s);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"flood:done"_s); }, StepMs));
-        QTest::qWait(300);
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"flood:done"_s); }, StepMs));
+        LoopWait::wait(300);
         EventTurns::deliver();
         for (const QList<QVariant> &line : std::as_const(lines)) {
             const QString text = line.first().toString();

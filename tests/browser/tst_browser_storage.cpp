@@ -20,10 +20,9 @@ namespace {
 // What one site may keep: small enough for a page to pass at once.
 constexpr qint64 kStorageLimit = 2 * 1024 * 1024;
 // A cleared visit costs the user a moment: the next page comes within this
-// (on a loaded machine the engine alone takes up to half a minute to let go
-// of a page with 100 frames; a cleaner that opened each origin named took
-// over two and a half minutes).
-constexpr qint64 kNextPageMs = WebViewFixture::LoadMs;
+// (a page of 100 frames, stored past the limit and cleared, then the next
+// page take about five seconds in all on a quiet machine).
+constexpr qint64 kNextPageMs = 10000;
 
 }
 
@@ -70,13 +69,13 @@ private slots:
     {
         QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
-        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), u"stored:null"_s);
+        QVERIFY(LoopWait::until([this] { return !m_console.first(u"stored:"_s).isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.first(u"stored:"_s), u"stored:null"_s);
 
         QVERIFY(m_app.openRoute<WebViewController>(u"/web_view"_s, {{u"url"_s, m_site.url(u"/storage.html"_s).toString()}}));
         QVERIFY(m_console.attach(*m_app.engine(), m_app.navigator().topPage()));
-        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), u"stored:kept"_s);
+        QVERIFY(LoopWait::until([this] { return !m_console.first(u"stored:"_s).isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.first(u"stored:"_s), u"stored:kept"_s);
 
         // Kept on disk in the wallet's folder, not only for this run.
         QObject *view = m_app.navigator().topPage()->findChild<QObject *>(u"webEngineView"_s);
@@ -122,13 +121,13 @@ private slots:
         WebViewController::setSiteStorageLimit(limitWhileStoring);
         QVERIFY(visit(storing));
         WebViewController::setSiteStorageLimit(kStorageLimit);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"hoard:had:0:0:0"_s); }, LoadMs));
         // What is being written counts: past the limit in force, the browser
         // may close before the page has said it is done, so only a page that
         // is to keep what it stores is waited for.
         const bool closesWhileStoring = over && limitWhileStoring == kStorageLimit;
         if (!closesWhileStoring) {
-            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
+            QVERIFY2(LoopWait::until([this] { return m_console.contains(u"hoard:stored"_s); }, StepMs),
                      qPrintable(m_console.lines().join(u", ")));
         }
         if (limitWhileStoring != kStorageLimit) {
@@ -138,21 +137,21 @@ private slots:
             QVERIFY(m_app.navigator().push(u"/web_view"_s, {{u"url"_s, looking.toString()}}));
         }
         if (over) {
-            QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+            QVERIFY2(LoopWait::until([this] { return closed(); }, LoadMs),
                      qPrintable(u"the browser stayed open: %1; the page said %2"_s
                                     .arg(m_app.navigator().stack().join(u" > "), m_console.lines().join(u", "))));
             QCOMPARE(linesStarting(u"hoard:storing"_s), 1);
             QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         } else {
-            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            LoopWait::wait(3 * WebViewController::kStorageCheckMs);
             QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
             QVERIFY(!m_app.notifier.toasts.contains(cleared));
         }
 
         // The next visit only looks.
         QVERIFY(visit(looking));
-        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), over ? u"hoard:had:0:0:0"_s : u"hoard:had:524288:524288:0"_s);
+        QVERIFY(LoopWait::until([this] { return !m_console.first(u"hoard:had:"_s).isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.first(u"hoard:had:"_s), over ? u"hoard:had:0:0:0"_s : u"hoard:had:524288:524288:0"_s);
         m_app.navigator().replaceAll(u"/support"_s);
     }
 
@@ -213,7 +212,7 @@ private slots:
         const QString cleared = translated(u"web_view_storage_cleared"_s, {told.join(u", "_s)});
         for (const QUrl &storing : before) {
             QVERIFY(visit(storing));
-            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s); }, LoadMs),
+            QVERIFY2(LoopWait::until([this] { return m_console.contains(u"hoard:stored"_s); }, LoadMs),
                      qPrintable(m_console.lines().join(u", ")));
         }
         // What was stored is on disk, and the engine has closed its
@@ -221,7 +220,7 @@ private slots:
         // starts measuring.
         if (!before.isEmpty()) {
             m_app.navigator().replaceAll(u"/support"_s);
-            QTest::qWait(5 * WebViewController::kStorageCheckMs);
+            LoopWait::wait(5 * WebViewController::kStorageCheckMs);
         }
         m_app.notifier.toasts.clear();
 
@@ -230,7 +229,7 @@ private slots:
         // is on disk while the page writes it): the browser may close before
         // a page has said it is done, so the test waits for the close, and
         // then every page that stores had begun.
-        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+        QVERIFY2(LoopWait::until([this] { return closed(); }, LoadMs),
                  qPrintable(u"the browser stayed open: %1; the pages said %2"_s
                                 .arg(m_app.navigator().stack().join(u" > "), m_console.lines().join(u", "))));
         QCOMPARE(linesStarting(u"hoard:storing"_s), storers);
@@ -240,13 +239,13 @@ private slots:
             QElapsedTimer loading;
             loading.start();
             QVERIFY(visit(site));
-            QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
+            QVERIFY(LoopWait::until([this] { return !m_console.first(u"hoard:had:"_s).isEmpty(); }, LoadMs));
             QVERIFY2(loading.elapsed() < kNextPageMs,
                      qPrintable(u"%1 came after %2 ms"_s.arg(site.toString()).arg(loading.elapsed())));
             const bool keeps = kept.contains(site);
-            QVERIFY2((m_console.lines().first() == u"hoard:had:0:0:0"_s) != keeps,
-                     qPrintable(site.toString() + u" had "_s + m_console.lines().first()));
-            QTest::qWait(3 * WebViewController::kStorageCheckMs);
+            QVERIFY2((m_console.first(u"hoard:had:"_s) == u"hoard:had:0:0:0"_s) != keeps,
+                     qPrintable(site.toString() + u" had "_s + m_console.first(u"hoard:had:"_s)));
+            LoopWait::wait(3 * WebViewController::kStorageCheckMs);
             QVERIFY2(m_app.navigator().current() == u"/web_view"_s, qPrintable(site.toString() + u" was closed"_s));
         }
         // Then another site's page comes at once.

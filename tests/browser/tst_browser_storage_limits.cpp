@@ -117,7 +117,7 @@ private slots:
     void webSqlIsOff()
     {
         QVERIFY(visit(keeps(u"42"_s, u"sql=64"_s)));
-        QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sql:"_s) == 1; }, LoadMs),
+        QVERIFY2(LoopWait::until([this] { return linesStarting(u"keeps:sql:"_s) == 1; }, LoadMs),
                  qPrintable(m_console.lines().join(u", ")));
         QVERIFY2(linesStarting(u"keeps:sql:refused:"_s) == 1, qPrintable(m_console.lines().join(u", ")));
         m_app.navigator().replaceAll(u"/support"_s);
@@ -151,14 +151,14 @@ private slots:
         QFETCH(QList<QUrl>, next);
         for (const QUrl &page : visits) {
             QVERIFY(visit(page));
-            QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sw:"_s) > 0; }, LoadMs),
+            QVERIFY2(LoopWait::until([this] { return linesStarting(u"keeps:sw:"_s) > 0; }, LoadMs),
                      qPrintable(m_console.lines().join(u", ")));
             QVERIFY2(linesStarting(u"keeps:sw:refused:"_s) == 1, qPrintable(m_console.lines().join(u", ")));
             m_app.navigator().replaceAll(u"/support"_s);
         }
         for (const QUrl &page : next) {
             QVERIFY(visit(page));
-            QVERIFY2(QTest::qWaitFor([this] { return linesStarting(u"keeps:sw:kept:"_s) > 0; }, LoadMs),
+            QVERIFY2(LoopWait::until([this] { return linesStarting(u"keeps:sw:kept:"_s) > 0; }, LoadMs),
                      qPrintable(m_console.lines().join(u", ")));
             QVERIFY2(m_console.contains(u"keeps:sw:kept:0:0"_s), qPrintable(page.toString() + u": "_s
                                                                            + m_console.lines().join(u", ")));
@@ -198,25 +198,25 @@ private slots:
         m_app.notifier.toasts.clear();
 
         QVERIFY(visit(first));
-        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"keeps:stored"_s); }, LoadMs),
+        QVERIFY2(LoopWait::until([this] { return m_console.contains(u"keeps:stored"_s); }, LoadMs),
                  qPrintable(m_console.lines().join(u", ")));
         const QString mark = QUrlQuery(first).queryItemValue(u"mark"_s);
-        QVERIFY2(QTest::qWaitFor([&] { return onDisk(mark); }, StepMs), qPrintable(mark));
+        QVERIFY2(LoopWait::until([&] { return onDisk(mark); }, StepMs), qPrintable(mark));
         QVERIFY2(m_app.notifier.toasts.isEmpty(), qPrintable(m_app.notifier.toasts.join(u", ")));
 
         QVERIFY(visit(second));
-        QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"keeps:stored"_s) || closed(); }, LoadMs),
+        QVERIFY2(LoopWait::until([this] { return m_console.contains(u"keeps:stored"_s) || closed(); }, LoadMs),
                  qPrintable(m_console.lines().join(u", ")));
-        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, StepMs),
+        QVERIFY2(LoopWait::until([this] { return closed(); }, StepMs),
                  qPrintable(u"the browser stayed open: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
         QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
 
         for (const QUrl &page : next) {
             QVERIFY(visit(page));
-            QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty() || closed(); }, LoadMs));
+            QVERIFY(LoopWait::until([this] { return !m_console.first(u"keeps:had:"_s).isEmpty() || closed(); }, LoadMs));
             QVERIFY2(!closed(), qPrintable(page.toString() + u" was closed"_s));
-            QVERIFY2(m_console.lines().first() == u"keeps:had:0"_s,
-                     qPrintable(page.toString() + u" kept "_s + m_console.lines().first()));
+            QVERIFY2(m_console.first(u"keeps:had:"_s) == u"keeps:had:0"_s,
+                     qPrintable(page.toString() + u" kept "_s + m_console.first(u"keeps:had:"_s)));
             QCOMPARE(m_app.notifier.toasts, QStringList{cleared});
         }
         m_app.navigator().replaceAll(u"/support"_s);
@@ -236,20 +236,20 @@ private slots:
             const QString fresh = QString::number(50 + visitNumber);
             const QString frame = QString::fromLatin1(QUrl::toPercentEncoding(hoard(fresh, u"idb=1536"_s).toString()));
             QVERIFY(visit(hoard(u"47"_s, u"frame="_s + frame)));
-            QVERIFY2(QTest::qWaitFor([this] { return m_console.contains(u"hoard:stored"_s) || closed(); }, LoadMs),
+            QVERIFY2(LoopWait::until([this] { return m_console.contains(u"hoard:stored"_s) || closed(); }, LoadMs),
                      qPrintable(m_console.lines().join(u", ")));
             // Measured while the browser is open.
-            QTest::qWaitFor([this] { return closed(); }, 3 * WebViewController::kStorageCheckMs);
+            (void)LoopWait::until([this] { return closed(); }, 3 * WebViewController::kStorageCheckMs);
             if (closed()) {
                 told << translated(u"web_view_storage_cleared"_s, {u"127.0.0.47, 127.0.0."_s + fresh});
                 QVERIFY(visit(hoard(fresh)));
-                QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-                QVERIFY2(m_console.lines().first() == u"hoard:had:0:0:0"_s, qPrintable(fresh + u" kept "_s + m_console.lines().first()));
+                QVERIFY(LoopWait::until([this] { return !m_console.first(u"hoard:had:"_s).isEmpty(); }, LoadMs));
+                QVERIFY2(m_console.first(u"hoard:had:"_s) == u"hoard:had:0:0:0"_s, qPrintable(fresh + u" kept "_s + m_console.first(u"hoard:had:"_s)));
             }
             m_app.navigator().replaceAll(u"/support"_s);
             // The engine closes the fresh host's database (and may compact
             // it) before the next visit measures.
-            QTest::qWait(5 * WebViewController::kStorageCheckMs);
+            LoopWait::wait(5 * WebViewController::kStorageCheckMs);
         }
         const ProfileUsage usage = ProfileUsage::measure(WebViewController::storageFolder());
         qint64 kept = 0;
@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(m_app.notifier.toasts, told);
         // The first visit's host was not the one to go.
         QVERIFY(visit(hoard(u"50"_s)));
-        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), u"hoard:had:0:1572864:0"_s);
+        QVERIFY(LoopWait::until([this] { return !m_console.first(u"hoard:had:"_s).isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.first(u"hoard:had:"_s), u"hoard:had:0:1572864:0"_s);
         m_app.navigator().replaceAll(u"/support"_s);
     }
 
@@ -275,17 +275,17 @@ private slots:
     void aHostStoredIntoWhileClearedIsClearedAgain()
     {
         QVERIFY(visit(hoard(u"60"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=3072"_s)))));
-        QVERIFY(QTest::qWaitFor([this] { return closed(); }, LoadMs));
+        QVERIFY(LoopWait::until([this] { return closed(); }, LoadMs));
         m_app.notifier.toasts.clear();
         QVERIFY(visit(hoard(u"62"_s, u"frame="_s + framed(hoard(u"61"_s, u"idb=6144"_s)))));
-        QVERIFY2(QTest::qWaitFor([this] { return closed(); }, LoadMs),
+        QVERIFY2(LoopWait::until([this] { return closed(); }, LoadMs),
                  qPrintable(u"the browser stayed open; the profile keeps %1 bytes of 127.0.0.61"_s
                                 .arg(ProfileUsage::measure(WebViewController::storageFolder())
                                          .hosts.value(u"127.0.0.61"_s).bytes)));
         QCOMPARE(m_app.notifier.toasts.size(), 1);
         QVERIFY(visit(hoard(u"61"_s)));
-        QVERIFY(QTest::qWaitFor([this] { return !m_console.lines().isEmpty(); }, LoadMs));
-        QCOMPARE(m_console.lines().first(), u"hoard:had:0:0:0"_s);
+        QVERIFY(LoopWait::until([this] { return !m_console.first(u"hoard:had:"_s).isEmpty(); }, LoadMs));
+        QCOMPARE(m_console.first(u"hoard:had:"_s), u"hoard:had:0:0:0"_s);
         m_app.navigator().replaceAll(u"/support"_s);
     }
 };

@@ -64,14 +64,14 @@ private slots:
         QFETCH(QString, mark);
         WebViewController *web = openPage(m_third, m_third.url(u"/titles.html"_s));
         QVERIFY(web);
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Titles"_s, StepMs);
+        LOOP_TRY_COMPARE(web->title(), u"Titles"_s, StepMs);
         StallMeter stalls;
         callTitles(u"piled(%1, %2)"_s.arg(scriptText(letter), scriptText(mark)));
-        QVERIFY2(QTest::qWaitFor([web] { return web->title() != u"Titles"_s; }, StepMs), qPrintable(m_console.lines().join(u", ")));
+        QVERIFY2(LoopWait::until([web] { return web->title() != u"Titles"_s; }, StepMs), qPrintable(m_console.lines().join(u", ")));
         // Until the bar has shown it, still, for a while.
         const qint64 changed = stalls.elapsed();
         while (stalls.elapsed() < changed + 700)
-            QTest::qWait(10);
+            LoopWait::wait(10);
         qInfo().noquote() << u"piled title: longest UI gap %1 ms, the title now %2 units"_s.arg(stalls.longest())
                                  .arg(web->title().size());
         QVERIFY2(stalls.longest() < kTitleGapMs,
@@ -91,16 +91,16 @@ private slots:
     {
         WebViewController *web = openPage(m_third, m_third.url(u"/titles.html"_s));
         QVERIFY(web);
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), u"Titles"_s, StepMs);
+        LOOP_TRY_COMPARE(web->title(), u"Titles"_s, StepMs);
         StallMeter idle;
-        QTest::qWait(1000);
+        LoopWait::wait(1000);
         const double idleRate = idle.ticks() / double(idle.elapsed());
 
         QSignalSpy titles(web, &WebViewController::titleChanged);
         StallMeter flood;
         callTitles(u"flood(3000)"_s);
         while (flood.elapsed() < 3000)
-            QTest::qWait(10);
+            LoopWait::wait(10);
         const double freeShare = flood.ticks() / double(flood.elapsed()) / idleRate;
         const QString seen = u"in %1 ms of the flood the longest UI gap was %2 ms, the UI thread was free %3 of the "
                              "time the page idle left it; %4 titles reached the bar"_s
@@ -109,13 +109,13 @@ private slots:
         QVERIFY2(flood.longest() < kTitleGapMs && freeShare > 0.5, qPrintable(seen));
         // A few a second, and the last title set is the one left.
         QVERIFY2(titles.size() <= 3 * 5 + 2, qPrintable(seen));
-        QVERIFY(QTest::qWaitFor([this] { return linesStarting(u"flood:over:"_s) > 0; }, StepMs));
+        QVERIFY(LoopWait::until([this] { return linesStarting(u"flood:over:"_s) > 0; }, StepMs));
         const QString over = u"flood:over:"_s;
         const QStringList lines = m_console.lines();
         const int set = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
                             return line.startsWith(over);
                         })->mid(over.size()).toInt();
-        QTRY_COMPARE_WITH_TIMEOUT(web->title(), set % 2 ? u"a"_s : u"b"_s, StepMs);
+        LOOP_TRY_COMPARE(web->title(), set % 2 ? u"a"_s : u"b"_s, StepMs);
     }
 };
 

@@ -46,26 +46,26 @@ private slots:
             QQuickItem *shown = dialog(PageBridge::kConnectDialog);
             QVERIFY2(shown, qPrintable(u"no dialog before refusal %1"_s.arg(refusal)));
             press(shown, "leftButton");
-            QTest::qWait(300);   // the user's next press
+            LoopWait::wait(300);   // the user's next press
             QVERIFY2(m_app.navigator().current() == u"/web_view"_s,
                      qPrintable(u"after refusal %1: %2"_s.arg(refusal).arg(m_app.navigator().current())));
         }
         const QString told = translated(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(m_other.url())});
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.notifier.toasts.count(told), 1, StepMs);
-        QTest::qWait(PageBridge::kRefusalPauseMs + 500);
+        LOOP_TRY_COMPARE(m_app.notifier.toasts.count(told), 1, StepMs);
+        LoopWait::wait(PageBridge::kRefusalPauseMs + 500);
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
         QCOMPARE(m_app.passwordPrompts, prompts);
 
         // Nor does a prompt to open a link outside come in its place.
         QSignalSpy outside(m_web.data(), &WebViewController::promptRequested);
         call(u"keepOpening('https://phish.example/claim')"_s);
-        QTest::qWait(1500);
+        LoopWait::wait(1500);
         QVERIFY2(outside.isEmpty(), qPrintable(u"%1 prompts to open a link outside"_s.arg(outside.size())));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
 
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         press(page, "webCloseButton");
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
+        LOOP_TRY_COMPARE(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
     }
 
     // A page that holds several origins (subdomains are free) keeps asking
@@ -98,14 +98,14 @@ private slots:
             if (site != origins.first()) {
                 const qsizetype ready = m_console.lines().count(u"page:ready"_s);
                 call(u"hop(%1)"_s.arg(literal(asking(site).toString())));
-                QVERIFY(QTest::qWaitFor([&] {
+                QVERIFY(LoopWait::until([&] {
                     return m_console.lines().count(u"page:ready"_s) > ready && web->currentOrigin() == origin;
                 }, LoadMs));
             }
             // The page asks on: an overlay comes, or none within 4 s.
-            if (QTest::qWaitFor([this] { return m_app.navigator().current() != u"/web_view"_s; }, 4000)) {
+            if (LoopWait::until([this] { return m_app.navigator().current() != u"/web_view"_s; }, 4000)) {
                 overlays << BridgeOrigin::key(origin);
-                QTest::qWait(100);   // the user reads, then says no to all it shows
+                LoopWait::wait(100);   // the user reads, then says no to all it shows
                 m_app.navigator().backUntil(u"/web_view"_s);
             }
         }
@@ -115,12 +115,12 @@ private slots:
             QCOMPARE(prompts.size(), 3);
         const QString told = translated(u"bridge_refused_for_visit"_s, {BridgeOrigin::key(m_fourth.url())});
         QCOMPARE(m_app.notifier.toasts.count(told), 1);
-        QTest::qWait(1000);
+        LoopWait::wait(1000);
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
 
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         press(page, "webCloseButton");
-        QTRY_COMPARE_WITH_TIMEOUT(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
+        LOOP_TRY_COMPARE(m_app.navigator().stack(), QStringList{u"/support"_s}, StepMs);
     }
 
     // A page asks again and again to open a link outside the wallet: one
@@ -135,18 +135,18 @@ private slots:
         call(u"keepOpening('https://phish.example/claim')"_s);
         QElapsedTimer sinceNo;
         for (int prompt = 1; prompt <= 3; ++prompt) {
-            QTRY_VERIFY_WITH_TIMEOUT(!prompts.isEmpty(), StepMs);
+            LOOP_TRY_VERIFY(!prompts.isEmpty(), StepMs);
             if (sinceNo.isValid())
                 QVERIFY2(sinceNo.elapsed() >= 900,
                          qPrintable(u"prompt %1 came %2 ms after a no"_s.arg(prompt).arg(sinceNo.elapsed())));
-            QTest::qWait(600);   // the page asks ten times meanwhile
+            LoopWait::wait(600);   // the page asks ten times meanwhile
             QVERIFY2(prompts.size() == 1, qPrintable(u"%1 prompts at once"_s.arg(prompts.size())));
             QVERIFY(prompts.first().at(2).toString().contains(u"https://phish.example/claim"_s));
             prompts.clear();
             m_app.navigator().backUntil(u"/web_view"_s);
             sinceNo.start();
         }
-        QTest::qWait(2000);
+        LoopWait::wait(2000);
         QVERIFY2(prompts.isEmpty(), qPrintable(u"%1 prompts after three noes"_s.arg(prompts.size())));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
     }
@@ -162,9 +162,9 @@ private slots:
         QSignalSpy asked(web, &WebViewController::promptRequested);
         QSignalSpy answered(web, &WebViewController::permissionAnswered);
         call(u"askPermissions(20)"_s);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"permissions:asked"_s); }, StepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(asked.size() >= 1, StepMs);
-        QTest::qWait(1000);   // every request of the page has come
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"permissions:asked"_s); }, StepMs));
+        LOOP_TRY_VERIFY(asked.size() >= 1, StepMs);
+        LoopWait::wait(1000);   // every request of the page has come
         QCOMPARE(asked.size(), 1);
         QVERIFY(answered.size() >= 1);   // the others were refused at once
         // Each prompt allowed as it comes (a no would be a refusal of the
@@ -173,7 +173,7 @@ private slots:
             if (!asked.isEmpty())
                 web->answerPrompt(asked.last().at(0).toInt(), true);
             m_app.navigator().backUntil(u"/web_view"_s);
-            QTest::qWait(50);
+            LoopWait::wait(50);
         };
         allow();
 
@@ -222,7 +222,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         while (presses < 3 && seen.size() < 10 && m_app.navigator().stack() != QStringList{u"/support"_s}) {
-            QTest::qWait(1000);
+            LoopWait::wait(1000);
             seen << m_app.navigator().current();
             auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
             if (m_app.navigator().current() != u"/web_view"_s || m_app.navigator().hasLeavingRoutes()
@@ -234,7 +234,7 @@ private slots:
                               close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
             seen.last() += u" (pressed)"_s;
             ++presses;
-            QTest::qWait(50);
+            LoopWait::wait(50);
         }
         QVERIFY2(m_app.navigator().stack() == QStringList{u"/support"_s},
                  qPrintable(u"in %1 ms the user saw %2; on the stack %3"_s.arg(clock.elapsed())
@@ -249,15 +249,15 @@ private slots:
         WebViewController *web = openPage(m_other);
         QVERIFY(web);
         call(u"askOnBlur()"_s);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"blur:armed"_s); }, StepMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"blur:armed"_s); }, StepMs));
         // The user works in the page, then opens the menu.
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         clickInThePage();
-        QTest::qWait(200);
+        LoopWait::wait(200);
         press(page, "webMenuButton");
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.navigator().current() != u"/web_view"_s, StepMs);
+        LOOP_TRY_VERIFY(m_app.navigator().current() != u"/web_view"_s, StepMs);
         const QString sheet = m_app.navigator().current();
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"blur:asked"_s); }, StepMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"blur:asked"_s); }, StepMs));
         const QJsonObject reply = replyOn(u"_callSendBridge"_s);
         QVERIFY2(m_app.navigator().current() == sheet,
                  qPrintable(u"on top: %1"_s.arg(m_app.navigator().stack().join(u" > "))));
@@ -283,9 +283,9 @@ private slots:
         QVERIFY(web);
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         call(u"holdOnLeaving()"_s);
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"unload:armed"_s); }, StepMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"unload:armed"_s); }, StepMs));
         clickInThePage();
-        QTest::qWait(200);
+        LoopWait::wait(200);
         const qsizetype shownBefore = m_console.lines().count(u"page:shown:?before"_s);
         if (way == u"button") {
             press(page, "webBackButton");
@@ -296,7 +296,7 @@ private slots:
             back->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(m_gallery.window(), Qt::Key_Escape);
         }
-        QVERIFY2(QTest::qWaitFor([&] { return m_console.lines().count(u"page:shown:?before"_s) > shownBefore; }, StepMs),
+        QVERIFY2(LoopWait::until([&] { return m_console.lines().count(u"page:shown:?before"_s) > shownBefore; }, StepMs),
                  qPrintable(u"still on the page that holds; it asked %1 times; on top %2"_s.arg(linesStarting(u"unload:asked"_s)).arg(m_app.navigator().current())));
         QCOMPARE(m_app.navigator().current(), u"/web_view"_s);
     }
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(clickedThenOn(m_third, u"/titles.html"_s, u"first"_s, u"pushOnClick=40"_s));
         auto *page = qobject_cast<QQuickItem *>(m_app.navigator().topPage());
         clickInThePage();
-        QVERIFY(QTest::qWaitFor([this] { return m_console.contains(u"pushed:40"_s); }, StepMs));
+        QVERIFY(LoopWait::until([this] { return m_console.contains(u"pushed:40"_s); }, StepMs));
 
         const qsizetype firstShown = m_console.lines().count(u"page:shown:?first"_s);
         const auto left = [&] {
@@ -321,7 +321,7 @@ private slots:
             const qsizetype popstates = linesStarting(u"popstate:"_s);
             press(page, "webBackButton");
             ++presses;
-            QVERIFY(QTest::qWaitFor([&] { return left() || linesStarting(u"popstate:"_s) > popstates; }, StepMs));
+            QVERIFY(LoopWait::until([&] { return left() || linesStarting(u"popstate:"_s) > popstates; }, StepMs));
         }
         const QStringList lines = m_console.lines();
         QVERIFY2(left(), qPrintable(u"after %1 presses still on the page that filled its history, at %2"_s

@@ -95,12 +95,12 @@ WebViewController *WebViewFixture::openPage(const LoopbackSite &site, const QUrl
     WebViewController *web = m_web;
     if (!web || !m_console.attach(*m_app.engine(), m_app.navigator().topPage()))
         return nullptr;
-    if (!QTest::qWaitFor([this] { return m_console.contains(u"page:ready"_s); }, LoadMs))
+    if (!LoopWait::until([this] { return m_console.contains(u"page:ready"_s); }, LoadMs))
         return nullptr;
-    if (!QTest::qWaitFor([web] { return !web->loading(); }, LoadMs))
+    if (!LoopWait::until([web] { return !web->loading(); }, LoadMs))
         return nullptr;
     // Scripts go to the page once its document has said it is there.
-    if (!QTest::qWaitFor([web] { return !web->currentOrigin().isEmpty(); }, LoadMs))
+    if (!LoopWait::until([web] { return !web->currentOrigin().isEmpty(); }, LoadMs))
         return nullptr;
     return web;
 }
@@ -123,10 +123,10 @@ WebViewController *WebViewFixture::clickedThenOn(const LoopbackSite &site, const
     if (!web)
         return nullptr;
     clickInThePage();
-    QTest::qWait(200);
+    LoopWait::wait(200);
     web->runScript(u"location.href = "_s + literal(next.toString()), web->currentOrigin());
-    if (!QTest::qWaitFor([&] { return m_console.contains(u"page:shown:?"_s + second); }, LoadMs)
-        || !QTest::qWaitFor([web] { return !web->loading(); }, LoadMs))
+    if (!LoopWait::until([&] { return m_console.contains(u"page:shown:?"_s + second); }, LoadMs)
+        || !LoopWait::until([web] { return !web->loading(); }, LoadMs))
         return nullptr;
     return web;
 }
@@ -154,7 +154,7 @@ QJsonObject WebViewFixture::replyOn(const QString &function)
 {
     const QString head = u"reply:"_s + function + u':';
     QJsonObject reply;
-    const bool came = QTest::qWaitFor([&] {
+    const bool came = LoopWait::until([&] {
         const QStringList lines = m_console.lines();
         for (; m_read < lines.size(); ++m_read) {
             if (lines.at(m_read).startsWith(head)) {
@@ -169,7 +169,7 @@ QJsonObject WebViewFixture::replyOn(const QString &function)
 
 QQuickItem *WebViewFixture::dialog(const QString &name)
 {
-    if (!QTest::qWaitFor([&] { return m_app.navigator().current() == name; }, StepMs))
+    if (!LoopWait::until([&] { return m_app.navigator().current() == name; }, StepMs))
         return nullptr;
     if (!StageStill::wait())
         return nullptr;
@@ -179,7 +179,7 @@ QQuickItem *WebViewFixture::dialog(const QString &name)
         const QVariant armed = shown->property("armed");
         return !armed.isValid() || armed.toBool();
     };
-    if (!shown || !QTest::qWaitFor(armed, StepMs))
+    if (!shown || !LoopWait::until(armed, StepMs))
         return nullptr;
     return shown;
 }
@@ -189,7 +189,7 @@ void WebViewFixture::press(QQuickItem *dialog, const char *button)
     QVERIFY(dialog);
     auto *item = dialog->findChild<QQuickItem *>(QLatin1String(button));
     QVERIFY2(item, button);
-    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    LOOP_TRY_VERIFY(item->isVisible() && item->width() > 0, 5000);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, centre.toPoint());
 }
@@ -198,8 +198,19 @@ void WebViewFixture::clickInThePage()
 {
     auto *view = m_app.navigator().topPage()->findChild<QQuickItem *>(u"webEngineView"_s);
     QVERIFY(view);
-    QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {},
-                      view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint());
+    WebViewController *web = m_app.top<WebViewController>();
+    QVERIFY(web);
+    const QPoint middle = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+    for (int tries = 0; tries < 10; ++tries) {
+        const qsizetype asked = linesStarting(u"page:active:"_s);
+        QTest::mouseClick(m_gallery.window(), Qt::LeftButton, {}, middle);
+        web->runScript(u"console.log('page:active:' + navigator.userActivation.hasBeenActive)"_s, web->currentOrigin());
+        QVERIFY(LoopWait::until([&] { return linesStarting(u"page:active:"_s) > asked; }, StepMs));
+        if (m_console.lines().filter(u"page:active:"_s).constLast() == u"page:active:true"_s)
+            return;
+        LoopWait::wait(100);
+    }
+    QFAIL("the page never took the click");
 }
 
 bool WebViewFixture::nothingAsked(int prompts)
@@ -216,7 +227,7 @@ qsizetype WebViewFixture::linesStarting(const QString &head) const
 Json WebViewFixture::settledTx(const QString &hash) const
 {
     Json settled;
-    const bool done = QTest::qWaitFor([&] {
+    const bool done = LoopWait::until([&] {
         const auto reply = DevnetProcess::call(m_app.chain.base("scan") + u"/api/v1/tx/detail?hash="_s + hash, nullptr);
         const Json &data = reply.json.is_object() ? reply.json.value("data", Json()) : Json();
         if (!data.is_object() || data.value("status", 0) != 1)

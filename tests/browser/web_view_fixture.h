@@ -18,6 +18,7 @@
 #include "pages/ecology/web_view_controller.h"
 #include "pages/page_fixture.h"
 #include "support/gallery.h"
+#include "support/loop_wait.h"
 #include "support/loopback_site.h"
 
 #include <QGuiApplication>
@@ -73,7 +74,9 @@ protected:
     QQuickItem *dialog(const QString &name);
     // Clicks a button of the dialog or page on top where a user would.
     void press(QQuickItem *dialog, const char *button);
-    // A user's click in the middle of the page on top.
+    // A user's click in the middle of the page on top, taken by the page:
+    // the engine drops input that comes before the page is drawn, so it
+    // clicks again until the page has been activated.
     void clickInThePage();
     // Whether anything the wallet would show for a request is up: a bridge
     // dialog or a password prompt (`prompts` were asked before).

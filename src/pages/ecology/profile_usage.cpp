@@ -96,6 +96,12 @@ QHash<QString, QString> fileSystemOrigins(const QString &table)
 
 }
 
+// A host as an origin writes it: an IPv6 address in brackets.
+static QString bracketed(const QString &host)
+{
+    return host.contains(u':') ? u'[' + host + u']' : host;
+}
+
 QString ProfileUsage::originOf(const QString &address)
 {
     const QUrl url(address);
@@ -103,7 +109,7 @@ QString ProfileUsage::originOf(const QString &address)
         return {};
     const int standard = url.scheme() == u"https"_s ? 443 : 80;
     const int port = url.port(standard);
-    QString origin = url.scheme() + u"://"_s + url.host(QUrl::FullyEncoded);
+    QString origin = url.scheme() + u"://"_s + bracketed(url.host(QUrl::FullyEncoded));
     if (port != standard)
         origin += u':' + QString::number(port);
     return origin;
@@ -119,7 +125,11 @@ QString ProfileUsage::originOfIdentifier(const QString &identifier)
     const int portNumber = identifier.mid(port + 1).toInt(&number);
     if (!number || portNumber < 0 || portNumber > 65535)
         return {};
-    QString address = identifier.left(scheme) + u"://"_s + identifier.mid(scheme + 1, port - scheme - 1);
+    QString host = identifier.mid(scheme + 1, port - scheme - 1);
+    // An IPv6 address keeps its brackets, its colons written as "_".
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host.replace(u'_', u':');
+    QString address = identifier.left(scheme) + u"://"_s + host;
     if (portNumber)
         address += u':' + QString::number(portNumber);
     return ProfileUsage::originOf(address + u'/');
@@ -130,7 +140,8 @@ QString ProfileUsage::identifierOf(const QString &origin)
     const QUrl url(origin);
     if (url.scheme().isEmpty() || url.host().isEmpty())
         return {};
-    return url.scheme() + u'_' + url.host(QUrl::FullyEncoded) + u'_' + QString::number(qMax(url.port(), 0));
+    return url.scheme() + u'_' + bracketed(url.host(QUrl::FullyEncoded)).replace(u':', u'_') + u'_'
+        + QString::number(qMax(url.port(), 0));
 }
 
 QString ProfileUsage::hostOf(const QString &origin)

@@ -18,7 +18,7 @@ QMultiHash<QString, QString> &beingCleared()   // host -> origin
 }
 
 QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QString &page,
-                                 qint64 limit)
+                                 const QSet<QString> &shown, qint64 limit)
 {
     const QString pageHost = ProfileUsage::hostOf(page);
     // What grew in files that name no site is the page's.
@@ -26,10 +26,11 @@ QStringList SiteStorage::toClear(const ProfileUsage &now, const ProfileUsage &at
     qint64 added = qMax<qint64>(0, (now.total - now.named()) - (atStart.total - atStart.named()));
     for (auto host = now.hosts.cbegin(); host != now.hosts.cend(); ++host) {
         const qint64 grown = host->bytes - atStart.hosts.value(host.key()).bytes;
-        if (grown > 0) {
+        if (grown <= 0)
+            continue;
+        added += grown;
+        if (shown.contains(host.key()) && grown >= kOpeningBytes)
             visit.insert(host.key());
-            added += grown;
-        }
     }
     const qint64 cap = kProfileLimits * limit;
     const bool visitPast = added > limit || now.named() > qMax(cap, atStart.named());

@@ -22,12 +22,19 @@ class SiteStorage
 public:
     // The sites together may keep this many times the limit for one site.
     static constexpr int kProfileLimits = 4;
+    // A host that grew by less stored nothing: the engine writes a few
+    // hundred bytes when a page only opens what it kept (a database's log).
+    static constexpr qint64 kOpeningBytes = 64 * 1024;
 
     // The one rule of what a check of the profile clears (nothing when all
-    // is within bounds). The visit's hosts are those whose data grew since
-    // the visit began, and the page's (`page`, the origin opened), which
-    // answers for what grew in files that name no site (session storage,
-    // cookies). A host of the visit that keeps more than `limit` is
+    // is within bounds). The visit's hosts are those of its pages and frames
+    // (`shown`) whose data grew since the visit began (by kOpeningBytes at
+    // least), and the page's
+    // (`page`, the origin opened), which answers for what grew in files that
+    // name no site (session storage, cookies). What grew counts against the
+    // limit whoever's it is, but a host nothing of the visit showed is not
+    // the visit's: the engine writes what an earlier visit stored a moment
+    // after it. A host of the visit that keeps more than `limit` is
     // cleared; once the visit has added more than `limit`, or the sites
     // together keep more than kProfileLimits times `limit` (and more than
     // as the visit began), all the visit's hosts are. Should the sites still
@@ -37,7 +44,7 @@ public:
     // of a host cleared that the profile holds data for, and the page's
     // own, sorted.
     static QStringList toClear(const ProfileUsage &now, const ProfileUsage &atStart, const QString &page,
-                               qint64 limit);
+                               const QSet<QString> &shown, qint64 limit);
 
     // Origins the cleaner has yet to clear, whatever visit asked: a new page
     // waits only for its own host's, and what they keep counts as going

@@ -492,9 +492,12 @@ bool WebViewController::acceptNavigation(const QUrl &url, bool mainFrame)
         return true;
     switch (WebAddress::linkKind(url)) {
     case WebAddress::LinkKind::Web:
-        if (!mainFrame)
+        if (!mainFrame) {
+            noteShown(url);
             return true;
+        }
         if (WebAddress::mayShow(url)) {
+            noteShown(url);
             // Until the new document commits, no request speaks for it.
             if (!WebAddress::isSameDocument(m_currentUrl, url))
                 m_navigating = true;
@@ -590,6 +593,11 @@ void WebViewController::reportFavicons(const QStringList &icons)
         qWarning("Browser history: the page's icon was not stored");
 }
 
+void WebViewController::noteShown(const QUrl &url)
+{
+    m_shownHosts.insert(ProfileUsage::hostOf(ProfileUsage::originOf(url.toString())));
+}
+
 void WebViewController::measureStorage()
 {
     if (m_measuring || m_storageCleared || isClosed() || m_storageFolder.isEmpty())
@@ -607,8 +615,11 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
         return;
     if (!m_visitStart)
         m_visitStart = usage;
-    const QString page = ProfileUsage::originOf(m_url.toString());
-    const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, page, m_storageLimit);
+    // The page shown now answers for the visit: one the user left by a
+    // link stored nothing by being left.
+    const QString shown = ProfileUsage::originOf(m_currentUrl.toString());
+    const QString page = shown.isEmpty() ? ProfileUsage::originOf(m_url.toString()) : shown;
+    const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, page, m_shownHosts, m_storageLimit);
     if (origins.isEmpty())
         return;
     m_storageCleared = true;
@@ -624,7 +635,12 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
     }
     QStringList named;
     for (const QString &host : hosts.first(qMin(hosts.size(), kSitesNamed)))
-        named << WebAddress::hostText(QUrl(u"https://"_s + host));
+    {
+        QUrl site;
+        site.setScheme(u"https"_s);
+        site.setHost(host);
+        named << WebAddress::hostText(site);
+    }
     if (hosts.size() > kSitesNamed)
         named << u"…"_s;
     qCInfo(lcBrowser, "Sites kept more than the wallet allows: their data is cleared and the browser closed");

@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -269,6 +270,7 @@ private:
     PageServices bridgeServices();
     void logDropped(Dropped reason);
     // Reads the profile's disk on a worker, then checks it (checkStorage).
+    void noteShown(const QUrl &url);
     void measureStorage();
     void checkStorage(const ProfileUsage &usage);
 
@@ -323,6 +325,7 @@ private:
     QString m_storageFolder;
     bool m_measuring = false;
     std::optional<ProfileUsage> m_visitStart;   // the profile as the first page started
+    QSet<QString> m_shownHosts;   // hosts of the visit's pages and frames, which its growth may be
     bool m_storageCleared = false;   // told and leaving
     bool m_walletLeaves = false;   // the wallet sent the page back or reloaded it; no new document yet
     qsizetype m_routeDepth = 0;   // the navigator's depth with the browser's route on top

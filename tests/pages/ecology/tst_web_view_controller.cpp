@@ -1077,16 +1077,19 @@ private slots:
     // lies outside the profile (a link) counts for nothing, and a cache
     // index naming another site in a cache's name clears only its own.
     // Local storage counts for the origins its keys name. A visit that adds
-    // more than the limit clears the hosts that grew and the page's, also
-    // when what grew names no site, and nobody else's: not a host the page
-    // named in a frame. The sites together may keep four times the limit:
+    // more than the limit clears the hosts of its pages and frames that grew
+    // and the page's, also when what grew names no site, and nobody else's:
+    // not a host the page named in a frame that stored nothing, nor one it
+    // did not show that grew meanwhile (the engine writing what an earlier
+    // visit stored). The sites together may keep four times the limit:
     // the visit that passes it loses what it grew, and what an earlier
     // version kept past it goes, the largest hosts first.
     void siteStorageOnDisk_data()
     {
         QTest::addColumn<QVariantMap>("files");   // path in the profile -> bytes, or -> content
         QTest::addColumn<QVariantMap>("grown");   // the same, written once the visit's start is measured
-        QTest::addColumn<QStringList>("frames");   // addresses the page's frames go to
+        // Addresses the page's frames go to; "top:" one the page itself goes to.
+        QTest::addColumn<QStringList>("frames");
         QTest::addColumn<bool>("covered");   // a route over the browser's page
         QTest::addColumn<QStringList>("cleared");
         QTest::addColumn<QString>("named");   // the sites the toast names
@@ -1107,7 +1110,7 @@ private slots:
         const QByteArray origins = QByteArray("\x01\x18ORIGIN:https_b.example_0\x03" "000", 30);
         QTest::newRow("a file system, grown in the visit")
             << QVariantMap{{u"File System/Origins/000003.log"_s, origins}}
-            << QVariantMap{{u"File System/000/t/00/00000001"_s, limit + 1}} << QStringList() << false
+            << QVariantMap{{u"File System/000/t/00/00000001"_s, limit + 1}} << QStringList{u"https://b.example/"_s} << false
             << QStringList{page, u"https://b.example"_s} << u"a.example, b.example"_s;
         QTest::newRow("a file system of a site the visit left alone")
             << QVariantMap{{u"File System/Origins/000003.log"_s, origins},
@@ -1119,7 +1122,7 @@ private slots:
         const QByteArray index = QByteArray("\x0a\x19\x0a\x17https://victim.example/\x12\x15https://evil.example/");
         QTest::newRow("a cache named after another site")
             << QVariantMap{{cache + u"/index.txt"_s, index}} << QVariantMap{{cache + u"/1/0_0"_s, limit + 1}}
-            << QStringList{u"https://victim.example/"_s} << false
+            << QStringList{u"https://victim.example/"_s, u"https://evil.example/"_s} << false
             << QStringList{page, u"https://evil.example"_s} << u"a.example, evil.example"_s;
         QTest::newRow("the engine's own cache") << QVariantMap{{u"GPUCache/data_1"_s, limit + 1}} << QVariantMap()
                                                 << QStringList() << false << QStringList() << QString();
@@ -1148,6 +1151,28 @@ private slots:
             << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}}
             << QStringList{u"https://b.example/404"_s, u"https://b.example:9/"_s, u"https://c.example/"_s} << false
             << QStringList{page} << pageHost;
+        // What an earlier visit of b.example stored, written by the engine
+        // once this visit has begun, is b.example's, not this visit's.
+        QTest::newRow("a visit past the limit, a site it did not show written late")
+            << QVariantMap()
+            << QVariantMap{{u"IndexedDB/https_b.example_0.indexeddb.blob/1/00/2"_s, 65536},
+                           {u"IndexedDB/https_c.example_0.indexeddb.blob/1/00/2"_s, limit + 1}}
+            << QStringList{u"https://c.example/"_s} << false << QStringList{page, u"https://c.example"_s}
+            << u"a.example, c.example"_s;
+        QTest::newRow("a visit past the limit, a framed site that only read what it kept")
+            << QVariantMap{{u"IndexedDB/https_b.example_0.indexeddb.leveldb/000003.log"_s, 4096}}
+            << QVariantMap{{u"IndexedDB/https_b.example_0.indexeddb.leveldb/000004.log"_s, 512},
+                           {u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, limit + 1}}
+            << QStringList{u"https://b.example/"_s} << false << QStringList{page} << pageHost;
+        // The user came to e.example by a link of a.example's.
+        QTest::newRow("a link followed to a site that stores past the limit")
+            << QVariantMap{{u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s, 4096}}
+            << QVariantMap{{u"IndexedDB/https_e.example_0.indexeddb.blob/1/00/2"_s, limit + 1}}
+            << QStringList{u"top:https://e.example/"_s} << false << QStringList{u"https://e.example"_s} << u"e.example"_s;
+        QTest::newRow("a frame of an IPv6 address past the limit")
+            << QVariantMap() << QVariantMap{{u"IndexedDB/http_[__1]_8080.indexeddb.blob/1/00/2"_s, limit + 1}}
+            << QStringList{u"http://[::1]:8080/"_s} << false << QStringList{u"http://[::1]:8080"_s, page}
+            << u"a.example, ::1"_s;
         QVariantMap others;
         for (const char *host : {"b", "c", "d", "e"})
             others.insert(u"IndexedDB/https_%1.example_0.indexeddb.blob/1/00/2"_s.arg(QLatin1String(host)), limit - 1024);
@@ -1206,8 +1231,13 @@ private slots:
             QVERIFY(f.navigator().push(u"/support"_s));
         browser->onWebViewCreated();
         show(browser, QUrl(u"https://a.example/"_s));
-        for (const QString &frame : std::as_const(frames))
-            QVERIFY(browser->acceptNavigation(QUrl(frame), false));
+        for (const QString &frame : std::as_const(frames)) {
+            const bool top = frame.startsWith(u"top:"_s);
+            const QUrl address(top ? frame.mid(4) : frame);
+            QVERIFY(browser->acceptNavigation(address, top));
+            if (top)
+                show(browser, address);
+        }
         if (!grown.isEmpty()) {
             // The first measurement, the visit's start, has answered.
             QVERIFY(EventTurns::afterPool());
