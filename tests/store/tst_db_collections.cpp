@@ -312,6 +312,60 @@ private slots:
         db.close();
     }
 
+    // A network the user adds on the node address of another is the same
+    // chain under another name: the mails kept on one are the other's too.
+    // A network of another node is not, nor one with no address.
+    void keptMailsCountOnAnotherNameOfTheSameNode()
+    {
+        QTemporaryDir dir;
+        QVERIFY(GlobalDataSp::init(dir.filePath(QStringLiteral("settings.ini"))));
+        DBUtil &db = DBUtil::instance();
+        db.close();
+        VERIFY_STORED(db.init(dir.path()));
+        const auto add = [&db](const QString &name, const QString &node) {
+            NodeEntity row;
+            row.networkName = row.selectNode = name;
+            row.nodeUrl = node;
+            if (!db.putNodeNetwork(row))
+                qFatal("a network was not stored");
+            return row;
+        };
+        const NodeEntity devnet = add(QStringLiteral("Devnet"), QStringLiteral("http://127.0.0.1:7001"));
+        add(QStringLiteral("My node"), QStringLiteral("http://127.0.0.1:7001/"));
+        add(QStringLiteral("Other"), QStringLiteral("http://127.0.0.1:7002"));
+        add(QStringLiteral("Blank"), QString());
+        add(QStringLiteral("Blank too"), QString());
+        WalletTransRecordEntity kept = makeRecord(QStringLiteral("Nw"), 1, QStringLiteral("01/01/2026 00:00:00"));
+        kept.tansType = 6;
+        kept.instanceId = 4;
+        kept.network = devnet.networkName;
+        kept.networkId = devnet.id;
+        STORED(db.putOneTransRecordEntity(kept));
+        WalletTransRecordEntity named = kept;   // kept before records had their network's row
+        named.networkId = 0;
+        named.hash = QStringLiteral("named");
+        named.id = kAutoIncrementId;
+        STORED(db.putOneTransRecordEntity(named));
+        WalletTransRecordEntity blank = kept;
+        blank.network = QStringLiteral("Blank");
+        blank.networkId = 0;
+        blank.hash = QStringLiteral("blank");
+        blank.id = kAutoIncrementId;
+        STORED(db.putOneTransRecordEntity(blank));
+        const auto liveOn = [&db](const QString &network) {
+            GlobalDataSp::putCurrentNodeNetwork(network);
+            QList<qint64> ids = idsOf(STORED(db.findLiveTransRecords(6, 4, QString(), QStringLiteral("Nw"))));
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QCOMPARE(liveOn(QStringLiteral("My node")), (QList<qint64>{kept.id, named.id}));
+        QCOMPARE(liveOn(QStringLiteral("Devnet")), (QList<qint64>{kept.id, named.id}));
+        QVERIFY(liveOn(QStringLiteral("Other")).isEmpty());
+        QCOMPARE(liveOn(QStringLiteral("Blank too")), QList<qint64>{});
+        QCOMPARE(liveOn(QStringLiteral("Blank")), QList<qint64>{blank.id});
+        db.close();
+    }
+
     // The previous build kept a record's network by its name alone (no
     // column for its row): opening that file gives each record the row its
     // name stands for, so a rename made later keeps it. A record whose

@@ -55,15 +55,20 @@ struct WalletTransRecordEntity
     {
         qint64 id = 0;
         QString name;
+        // The other networks the user keeps on the same node address: one
+        // chain under other names, whose mails are this one's.
+        QList<qint64> sameNode;
+        QStringList sameNodeNames;
     };
 
     bool hasMail() const { return !mail.isEmpty() && height > 0; }
-    // A mail counts, and goes again, only on the network it was signed for.
+    // A mail counts, and goes again, only on the network it was signed for,
+    // or another of the user's on the same node (the same chain).
     bool ofNetwork(const Network &active) const
     {
         if (networkId > 0)
-            return networkId == active.id;
-        return network.isEmpty() || network == active.name;
+            return networkId == active.id || active.sameNode.contains(networkId);
+        return network.isEmpty() || network == active.name || active.sameNodeNames.contains(network);
     }
     // Whether another record is a mail of the same account at the same
     // height on the same counter: one height is taken once, so at most one
