@@ -197,9 +197,9 @@ private:
         return repeated;
     }
 
-    // The mail signed in a kept one's place was refused and the count has
-    // passed that place: one of the two holds it, and the page follows the
-    // earlier one; this tap paid nothing.
+    // The mail signed in a kept one's place was refused: at most one of the
+    // two can land, and the page follows the earlier one; this tap paid
+    // nothing.
     Outcome placeTaken() const
     {
         Outcome taken = ended(Outcome::Repeated);
@@ -350,7 +350,6 @@ private:
                     end(failed(u"broadcast: the record was not stored"_s, u"transaction_not_kept"_s)));
         m_mailHash = Apis::txHashOfMail(mail);
         m_signedAtMs = signedAt.toMSecsSinceEpoch();
-        m_signedHeight = height;
         waitFor(u"busy_broadcasting"_s);
         auto self = shared_from_this();
         return on(Apis::broadcastMailTx(m_intent.broadcastInstance, mail))
@@ -365,18 +364,11 @@ private:
         // behind a load balancer may refuse a mail the chain took all the
         // same. The record stays and is followed like any payment.
         if (!answer.ok() && answer.error().kind == NetError::Kind::Refused && answer.error().flagFalse) {
-            const Outcome refused = refusal(answer.error().message.trimmed());
-            if (m_inPlaceOf.isEmpty())
-                return QtFuture::makeReadyFuture(end(refused));
-            // Signed in a kept mail's place: a count at or past it says the
-            // place is held, most likely by that mail.
-            auto self = shared_from_this();
-            return on(Apis::getInstanceTxHeight(counterInstance(), m_intent.sender, m_intent.heightToken, false))
-                .then([self, refused](const NetResult<qint64> &count) {
-                    const bool held = count.ok() && count.value() >= self->m_signedHeight;
-                    return self->end(held ? self->placeTaken() : refused);
-                })
-                .future();
+            // Signed in a kept mail's place, it can only ever land instead of
+            // that one: the page follows the earlier one, whatever a count
+            // read now would say.
+            return QtFuture::makeReadyFuture(
+                end(m_inPlaceOf.isEmpty() ? refusal(answer.error().message.trimmed()) : placeTaken()));
         }
         return QtFuture::makeReadyFuture(end(taken(answer)));
     }
@@ -568,7 +560,6 @@ private:
     QString m_waitingToken;
     QString m_mailHash;          // of the mail broadcast
     qint64 m_signedAtMs = 0;
-    qint64 m_signedHeight = 0;   // of the mail broadcast
     QString m_key;
     std::optional<Rows> m_rows;
     qint64 m_gas = 0;

@@ -17,18 +17,18 @@ using Record = WalletTransRecordEntity;
 using State = WalletTransRecordController::State;
 
 // Each state's text, a translation key, in the order of State.
-const std::array<QString, 10> kStateKeys = {
+const std::array<QString, 11> kStateKeys = {
         u"status_unknown_checking"_s,   u"send_record_not_sent"_s,      u"send_record_on_its_way"_s,
         u"send_record_settled"_s,       u"send_record_not_through"_s,   u"send_record_unknown"_s,
         u"send_record_other_network"_s, u"send_record_not_taken_yet"_s, u"send_record_reads_behind"_s,
-        u"send_record_counted"_s};
+        u"send_record_counted"_s,       u"send_record_counted_shared"_s};
 
 // What may still change, and so is looked up on request: not what has
 // ended, nor a look-up under way.
 bool mayChange(State state)
 {
     return state == State::OnItsWay || state == State::Unknown || state == State::NotTakenYet
-           || state == State::ReadsBehind || state == State::Counted;
+           || state == State::ReadsBehind || state == State::Counted || state == State::CountedShared;
 }
 
 // What the chain said of a hash, before the record's fate is read again.
@@ -128,6 +128,13 @@ void WalletTransRecordController::showLookedUp(qint64 id, State state)
     Record record = *at;
     if (const auto stored = services().store->findTransRecordById(id); stored && stored->has_value())
         record = **stored;
+    // Counted past a place another kept transfer shares: the count may be
+    // either's, and one of the two lands at most.
+    if (state == State::Counted
+        && std::any_of(rows.cbegin(), rows.cend(), [&record](const Record &other) {
+               return other.fate == Record::Open && record.sharesHeightWith(other);
+           }))
+        state = State::CountedShared;
     if (record.fate == Record::Open)
         m_states.insert(id, state);
     else

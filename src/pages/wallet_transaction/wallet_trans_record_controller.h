@@ -32,6 +32,7 @@ public:
         NotTakenYet,    // not listed, the count one below it
         ReadsBehind,    // not listed, the count further below it
         Counted,        // not listed, the count past it
+        CountedShared,  // as Counted, its place shared with another kept transfer: one of the two lands at most
     };
 
     // A record's card as it is shown.

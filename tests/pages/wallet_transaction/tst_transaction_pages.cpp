@@ -433,6 +433,45 @@ private slots:
         QCOMPARE(w.f.chain.asked(u"/api/v1/tx/detail"_s), 0);
     }
 
+    // Two kept transfers at one place of one counter (a request signed in
+    // a kept one's place), neither listed, the count past that place: the
+    // count may be either's, and the cards say that one of the two lands
+    // at most, not that each is on its way.
+    void transfersSharingAPlaceAreCountedAsOne()
+    {
+        const QString me = u"Neeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee"_s;
+        QVERIFY(!w.f.chain.admin(u"/admin/counter"_s, {{"instance", 1}, {"address", me.toStdString()}, {"token", 1}, {"height", 3}})
+                         .is_null());
+        const auto put = [&](const QString &hash, qint64 height) {
+            WalletTransRecordEntity record;
+            record.walletAddress = me;
+            record.tokenId = 1;
+            record.instanceId = 1;
+            record.hash = hash;
+            record.mail = u"mail of "_s + hash;
+            record.height = height;
+            record.counterInstance = 1;
+            record.counterToken = 1;
+            record.txTime = u"06/02/2025 09:00:00"_s;
+            QVERIFY(DBUtil::instance().putOneTransRecordEntity(record));
+        };
+        put(u"0xfirst"_s, 3);
+        put(u"0xinstead"_s, 3);
+        put(u"0xalone"_s, 2);
+        auto *records = openRecords(me);
+        QVERIFY(records);
+        const auto &list = records->recordList();
+        QCOMPARE(list.count(), 3);
+        QHash<QString, QString> states;
+        for (int row = 0; row < list.count(); ++row) {
+            QVERIFY(lookedUp(list, row));
+            states.insert(list.at(row).hash, list.shown(row, "stateKey").toString());
+        }
+        QCOMPARE(states.value(u"0xfirst"_s), u"send_record_counted_shared"_s);
+        QCOMPARE(states.value(u"0xinstead"_s), u"send_record_counted_shared"_s);
+        QCOMPARE(states.value(u"0xalone"_s), u"send_record_counted"_s);
+    }
+
     // The wallet was closed during a send and opened again: the kept
     // transfer's card says where it stands once the chain is asked, and
     // asks again when the user looks it up.
