@@ -29,12 +29,12 @@ public:
     // The one rule of what a check of the profile clears (nothing when all
     // is within bounds). The visit's hosts are those of its pages and frames
     // (`shown`) whose data grew since the visit began (by kOpeningBytes at
-    // least), and the page's
-    // (`page`, the origin opened), which answers for what grew in files that
-    // name no site (session storage, cookies). What grew counts against the
-    // limit whoever's it is, but a host nothing of the visit showed is not
-    // the visit's: the engine writes what an earlier visit stored a moment
-    // after it. A host of the visit that keeps more than `limit` is
+    // least), and the page's (`page`, the origin on screen), which answers
+    // for what grew in files that name no site (session storage, cookies).
+    // What grew counts against the limit whoever's it is, but a host
+    // nothing of the visit showed is not the visit's: the engine writes
+    // what an earlier visit stored a moment after it. A host of the visit
+    // that keeps more than `limit` is
     // cleared; once the visit has added more than `limit`, or the sites
     // together keep more than kProfileLimits times `limit` (and more than
     // as the visit began), all the visit's hosts are. Should the sites still

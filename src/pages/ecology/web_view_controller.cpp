@@ -617,8 +617,8 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
         m_visitStart = usage;
     // The page shown now answers for the visit: one the user left by a
     // link stored nothing by being left.
-    const QString shown = ProfileUsage::originOf(m_currentUrl.toString());
-    const QString page = shown.isEmpty() ? ProfileUsage::originOf(m_url.toString()) : shown;
+    const QString onScreen = ProfileUsage::originOf(m_currentUrl.toString());
+    const QString page = onScreen.isEmpty() ? ProfileUsage::originOf(m_url.toString()) : onScreen;
     const QStringList origins = SiteStorage::toClear(usage, *m_visitStart, page, m_shownHosts, m_storageLimit);
     if (origins.isEmpty())
         return;
@@ -634,9 +634,8 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
             hosts.insert(host == pageHost ? 0 : hosts.size(), host);
     }
     QStringList named;
-    for (const QString &host : hosts.first(qMin(hosts.size(), kSitesNamed)))
-    {
-        QUrl site;
+    for (const QString &host : hosts.first(qMin(hosts.size(), kSitesNamed))) {
+        QUrl site;   // set apart, so an IPv6 host needs no brackets
         site.setScheme(u"https"_s);
         site.setHost(host);
         named << WebAddress::hostText(site);
