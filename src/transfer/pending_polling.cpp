@@ -18,12 +18,13 @@ void PendingPolling::start(const QString &hash, int delayMs)
     m_hash = hash;
     m_delayMs = delayMs;
     m_startedAt = now();
-    poll(m_generation);
+    m_round = new QObject(this);
+    poll();
 }
 
 void PendingPolling::stop()
 {
-    ++m_generation;
+    delete m_round;   // its lookup and delay with it
     m_hash.clear();
 }
 
@@ -32,19 +33,15 @@ qint64 PendingPolling::now() const
     return m_clock->now().toMSecsSinceEpoch();
 }
 
-void PendingPolling::poll(quint64 generation)
+void PendingPolling::poll()
 {
-    if (generation != m_generation)
-        return;
     if (now() - m_startedAt >= kGiveUpMs) {
         stop();
         emit gaveUp();
         return;
     }
-    Async::on(this, Apis::txHashDetail(m_hash))
-        .then([this, generation](NetResult<GetTxListContent> record) {
-            if (generation != m_generation)
-                return Async::cancelled<void>();
+    Async::on(m_round, Apis::txHashDetail(m_hash))
+        .then([this](NetResult<GetTxListContent> record) {
             if (record.ok() && record.value().status.value_or(0) != 0) {
                 // The kept record of a mail closes as soon as it is seen settled.
                 SettledRecords::seen(DBUtil::instance(), record.value());
@@ -52,8 +49,8 @@ void PendingPolling::poll(quint64 generation)
                 emit settled(record.value());
                 return Async::cancelled<void>();
             }
-            return m_clock->delay(m_delayMs, this);
+            return m_clock->delay(m_delayMs, m_round);
         })
         .unwrap()
-        .then([this, generation] { poll(generation); });
+        .then([this] { poll(); });
 }

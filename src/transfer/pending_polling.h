@@ -3,6 +3,7 @@
 #include "net/models/get_tx_list_content.h"
 
 #include <QObject>
+#include <QPointer>
 
 class Clock;
 
@@ -26,7 +27,7 @@ public:
     // two half-shared counts would end the newer transfer's watch on the
     // older one's clock).
     void start(const QString &hash, int delayMs = kPollDelayMs);
-    // Ends watching; lookups and delays still under way then do nothing.
+    // Ends watching; its lookup and delay still under way go with it.
     void stop();
     bool isWatching() const { return !m_hash.isEmpty(); }
 
@@ -37,12 +38,14 @@ signals:
     void gaveUp();
 
 private:
-    void poll(quint64 generation);
+    void poll();
     qint64 now() const;
 
     Clock *m_clock;
     QString m_hash;
     qint64 m_startedAt = 0;
     int m_delayMs = kPollDelayMs;
-    quint64 m_generation = 0;
+    // What one watch has under way (its lookup, its delay); it goes with
+    // the watch, so a stopped one leaves nothing to run or wait.
+    QPointer<QObject> m_round;
 };

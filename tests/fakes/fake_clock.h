@@ -40,12 +40,17 @@ public:
         return int(std::count_if(m_delays.begin(), m_delays.end(), [](const Delay &d) { return !d.context.isNull(); }));
     }
 
-    // Delays still waiting that run for that context: what one object has
-    // set, whatever else waits beside it.
+    // Delays still waiting that run for that object or one of its children:
+    // what one object has set, whatever else waits beside it.
     int waitingFor(const QObject *context) const
     {
-        return int(std::count_if(m_delays.begin(), m_delays.end(),
-                                 [context](const Delay &d) { return d.context && d.context.data() == context; }));
+        return int(std::count_if(m_delays.begin(), m_delays.end(), [context](const Delay &d) {
+            for (const QObject *owner = d.context.data(); owner; owner = owner->parent()) {
+                if (owner == context)
+                    return true;
+            }
+            return false;
+        }));
     }
 
     QDateTime time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);

@@ -122,15 +122,21 @@ private slots:
         QVERIFY(polling.isWatching());
     }
 
+    // Stopped or started anew, a watch leaves no delay of its own behind:
+    // what waits is only the watch that runs.
     void stopSilencesWhatIsUnderWay()
     {
         PendingPolling polling(&m_clock);
         polling.start(u"0xunknown"_s);
         QTRY_COMPARE(m_clock.waiting(), 1);
+        polling.start(u"0xother"_s);
+        QVERIFY(AnswerWatch::waitForQuiet());
+        QCOMPARE(m_clock.waiting(), 1);
         polling.stop();
+        QCOMPARE(m_clock.waiting(), 0);
         m_clock.advance(PendingPolling::kPollDelayMs);
         QVERIFY(AnswerWatch::waitForQuiet());
-        QCOMPARE(lookups(), 1);
+        QCOMPARE(lookups(), 2);
         QVERIFY(!polling.isWatching());
     }
 

@@ -9,6 +9,7 @@
 #include "net/apis.h"
 #include "pages/page_fixture.h"
 #include "state/global_tasks.h"
+#include "transfer/pending_polling.h"
 #include "screens/navigator.h"
 
 #include <QFile>
@@ -141,6 +142,16 @@ public:
     }
     // Settles every pending transaction.
     bool settle() const { return !f.chain.admin(QStringLiteral("/admin/advance"), {{"blocks", 1}}).is_null(); }
+    // Settles them once the step's watch of its payment has set its next
+    // look-up, and moves the clock to it.
+    bool settleWhenLookedUp(const QObject *step)
+    {
+        const auto *watch = step->findChild<PendingPolling *>();
+        if (!watch || !QTest::qWaitFor([&] { return f.clock.waitingFor(watch) > 0; }, 10000) || !settle())
+            return false;
+        f.clock.advance(PendingPolling::kPollDelayMs);
+        return true;
+    }
 
     Navigator &navigator() { return f.navigator(); }
 

@@ -391,11 +391,8 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 1);   // no second payment was asked for
         QVERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(toastKey)));
         QCOMPARE(w.navigator().current(), u"/applyFullNodeSecond"_s);
-        if (!settledFirst) {
-            QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
-            QVERIFY(w.settle());
-            w.f.clock.advance(PendingPolling::kPollDelayMs);
-        }
+        if (!settledFirst)
+            QVERIFY(w.settleWhenLookedUp(second));
         QTRY_VERIFY(second->isPaid());
         // The kept record is closed once the step saw it settle, before any tap.
         QCOMPARE(fateOf(w.newestHash(6)), qint64(WalletTransRecordEntity::Settled));
@@ -464,9 +461,7 @@ private slots:
             QVERIFY2(refusalToasts.contains(refused), qPrintable(refusalToasts.join(u" | "_s)));
         }
 
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
-        QVERIFY(w.settle());
-        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QVERIFY(w.settleWhenLookedUp(fourth));
         QTRY_VERIFY(fourth->isPaid());
         QCOMPARE(fateOf(w.newestHash(12)), qint64(WalletTransRecordEntity::Settled));   // closed as seen
         QCOMPARE(fourth->property("onItsWay"), QVariant(false));
@@ -1911,10 +1906,7 @@ private slots:
         fourth->nextAction();
         QTRY_VERIFY(w.f.notifier.toasts.contains(Translator::instance().translate(u"transaction_sent_again"_s)));
         QTRY_VERIFY(!w.f.busy.isBusy());
-        // The step's follow-up has set its next look-up, whatever else waits.
-        QTRY_VERIFY(w.f.clock.waitingFor(fourth->findChild<PendingPolling *>()) > 0);
-        QVERIFY(w.settle());
-        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QVERIFY(w.settleWhenLookedUp(fourth));
         QTRY_VERIFY(fourth->isPaid());
         QVERIFY(activate(openFifth(101, b)));
         QCOMPARE(w.record(b).value("enabled", false), true);
@@ -2450,15 +2442,13 @@ private slots:
 
         // The first one settles: the success page opens, with no second
         // broadcast, the state line going straight to activated.
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // both lookups that follow the payment are set
         QStringList said;
         QObject listener;
         connect(fifth, &ApplyFullNodeFifthController::stateKeyChanged, &listener, [&] {
             if (said.isEmpty() || said.constLast() != fifth->stateKey())
                 said << fifth->stateKey();
         });
-        QVERIFY(w.settle());
-        w.f.clock.advance(PendingPolling::kPollDelayMs);
+        QVERIFY(w.settleWhenLookedUp(fifth));
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
         QCOMPARE(w.recordKinds(), QList<qint64>{13});
         QCOMPARE(w.f.passwordPrompts, 1);

@@ -992,8 +992,8 @@ private slots:
         }
         QTRY_COMPARE(page->status(), int(SuccessSendController::NotTaken));
         QCOMPARE(page->statusKey(), u"status_not_taken_yet"_s);
-        if (firstArrivesBefore)
-            QTRY_COMPARE(chainTransfers(), taken + 1);
+        if (firstArrivesBefore)   // the late request is through kLateMs after the send
+            QTRY_COMPARE_WITH_TIMEOUT(chainTransfers(), taken + 1, kLateMs + 5000);
 
         page->resendAction();
         QTRY_COMPARE(page->status(), int(SuccessSendController::Sent));
