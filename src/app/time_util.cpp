@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 kMaxTimestampMs = 8'640'000'000'000'000;
 }
@@ -42,4 +44,9 @@ QString TimeUtil::largestUnit(qint64 seconds)
     if (seconds >= 60)
         return QString::number(seconds / 60) + StringRes::str_minutes();
     return QString::number(seconds) + StringRes::str_seconds();
+}
+
+QString TimeUtil::ago(qint64 ms)
+{
+    return largestUnit(std::max<qint64>(1, ms / 1000));
 }

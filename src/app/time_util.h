@@ -23,6 +23,9 @@ public:
     // language: whole hours from 3600 s, else minutes from 60, else
     // seconds; empty for 0 or less (hours never become days).
     static QString largestUnit(qint64 seconds);
+    // How long ago something happened, the same way; under a second (or a
+    // clock that moved back) reads as one second, never as nothing.
+    static QString ago(qint64 ms);
 };
 
 using TimeUtils = TimeUtil;

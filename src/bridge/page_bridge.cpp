@@ -649,8 +649,7 @@ QVariantMap PageBridge::earlierTransferProperties(const std::optional<WalletTran
     const qint64 sentMsAgo = m_services.clock->now().toMSecsSinceEpoch() - kept->sentAtMs;
     const QString hash = kept->hash;
     return {{u"earlierHash"_s, hash},
-            {u"earlierNote"_s, tr(u"bridge_transfer_earlier_kept"_s,
-                                  {hash, TimeUtil::largestUnit(std::max<qint64>(1, sentMsAgo / 1000))})}};
+            {u"earlierNote"_s, tr(u"bridge_transfer_earlier_kept"_s, {hash, TimeUtil::ago(sentMsAgo)})}};
 }
 
 void PageBridge::confirmTransfer(const Record &entity, const TypedAmount &typed, qint64 gas, const QUrl &origin,

@@ -577,7 +577,7 @@ FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found,
     FailureDialog dialog{u"repeat_question_title"_s, {}, u"cancel"_s, u"repeat_question_pay_again"_s};
     dialog.warning = true;   // a question: a reflex Enter answers Cancel, never pays twice
     // Each names the earlier mail and says what paying again does in its case.
-    qint64 ageSeconds = found.sentMsAgo / 1000;
+    qint64 agoMs = found.sentMsAgo;
     switch (found.question) {
     case RepeatGuard::Question::InItsPlace:
         dialog.message = u"repeat_question_in_its_place"_s;
@@ -593,14 +593,14 @@ FailureDialog TransactionRoad::repeatQuestion(const RepeatGuard::Finding &found,
         break;
     case RepeatGuard::Question::SettledLongAgo:
         dialog.message = u"repeat_question_settled"_s;
-        ageSeconds = found.settledBlocksAgo * TimeUtil::kSecondsPerBlock;
+        agoMs = found.settledBlocksAgo * TimeUtil::kSecondsPerBlock * 1000;
         break;
     case RepeatGuard::Question::LongOnItsWay:
     case RepeatGuard::Question::None:
         dialog.message = u"repeat_question_on_its_way"_s;
         break;
     }
-    dialog.messageArgs = {found.hash, walletName, TimeUtil::largestUnit(std::max<qint64>(0, ageSeconds))};
+    dialog.messageArgs = {found.hash, walletName, TimeUtil::ago(agoMs)};
     return dialog;
 }
 

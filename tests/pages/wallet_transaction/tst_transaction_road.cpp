@@ -388,6 +388,30 @@ private slots:
         QCOMPARE(w.f.passwordPrompts, 0);
         QVERIFY(w.paths().isEmpty());
     }
+
+    // A question names how long ago the earlier payment left; one asked
+    // within a second of it still says so (never "sent  ago").
+    void questionNamesTheEarlierPaymentsAge_data()
+    {
+        QTest::addColumn<qint64>("sentMsAgo");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("at once") << qint64(0) << u"1 second(s)"_s;
+        QTest::newRow("within a second") << qint64(400) << u"1 second(s)"_s;
+        QTest::newRow("seconds") << qint64(35500) << u"35 second(s)"_s;
+        QTest::newRow("an hour") << qint64(3600 * 1000) << u"1 hour(s)"_s;
+    }
+    void questionNamesTheEarlierPaymentsAge()
+    {
+        QFETCH(qint64, sentMsAgo);
+        QFETCH(QString, age);
+        RepeatGuard::Finding found;
+        found.verdict = RepeatGuard::Verdict::Ask;
+        found.question = RepeatGuard::Question::InItsPlace;
+        found.hash = u"0xearlier"_s;
+        found.sentMsAgo = sentMsAgo;
+        const FailureDialog asked = TransactionRoad::repeatQuestion(found, u"Alice"_s);
+        QCOMPARE(asked.messageArgs, (QVariantList{u"0xearlier"_s, u"Alice"_s, age}));
+    }
 };
 
 QTEST_MAIN(tst_TransactionRoad)
