@@ -21,6 +21,7 @@
 #include "ui/common_utils.h"
 #include "ui/url_launcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -144,6 +145,16 @@ WebViewController::PageToasts::PageToasts(Notifier *shown)
         if (m_shown && !m_held.isEmpty())
             m_shown->toast(std::exchange(m_held, QString()));
     });
+}
+
+WebViewController::PageToasts::~PageToasts()
+{
+    // What the page provoked as its browser closed is still told once the
+    // warning has stood its time, through the process-wide notifier (the
+    // application's own), which outlives the browser.
+    if (m_standing.isActive() && !m_held.isEmpty())
+        QTimer::singleShot(m_standing.remainingTime(), QCoreApplication::instance(),
+                           [text = m_held] { Notifier::post(text); });
 }
 
 void WebViewController::PageToasts::warn(const QString &text)
@@ -644,8 +655,7 @@ void WebViewController::checkStorage(const ProfileUsage &usage)
         named << u"…"_s;
     qCInfo(lcBrowser, "Sites kept more than the wallet allows: their data is cleared and the browser closed");
     emit siteDataClearRequested(origins);
-    services().notifier->toast(services().translator->translate(u"web_view_storage_cleared"_s,
-                                                                {named.join(u", "_s)}));
+    m_pageToasts->toast(services().translator->translate(u"web_view_storage_cleared"_s, {named.join(u", "_s)}));
     leave();
 }
 

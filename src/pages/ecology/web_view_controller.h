@@ -274,13 +274,15 @@ private:
     void measureStorage();
     void checkStorage(const ProfileUsage &usage);
 
-    // The toasts a page provokes (the bridge's and the browser's refusals):
-    // held while the clipboard's warning stands its time, so no page can
-    // hide it, the latest held told once it has.
+    // The toasts a page provokes (the bridge's and the browser's refusals,
+    // the clearing of what it stored): held while the clipboard's warning
+    // stands its time, so no page can hide it, the latest held told once it
+    // has, the browser closed meanwhile or not.
     class PageToasts final : public Notifier
     {
     public:
         explicit PageToasts(Notifier *shown);
+        ~PageToasts() override;
         // The clipboard's warning, which stands its whole time.
         void warn(const QString &text);
         void toast(const QString &text) override;

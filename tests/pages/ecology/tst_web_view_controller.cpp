@@ -20,11 +20,13 @@
 #include "support/event_turns.h"
 #include "support/loopback_site.h"
 #include "ui/common_utils.h"
+#include "ui/toast_util.h"
 
 #include <QClipboard>
 #include <QMimeData>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -1317,6 +1319,45 @@ private slots:
         clipboard->setText(u"after the browser"_s);
         QCoreApplication::processEvents();
         QCOMPARE(f.notifier.toasts.size(), 3);
+    }
+
+    // A page that copies at the user's click and then stores past the limit:
+    // the clipboard's warning stands its whole time, and the clearing is
+    // told after it, though the browser has closed meanwhile.
+    void theClipboardsWarningOutlastsAClearedVisit()
+    {
+        const SharedNotifierScope toasts(&f.notifier);   // told once the browser is gone
+        QDir profile(WebViewController::storageFolder());
+        QVERIFY(profile.removeRecursively());
+        QVERIFY(QDir().mkpath(WebViewController::storageFolder()));
+        WebViewController *browser = openOverHome();
+        QVERIFY(browser);
+        browser->onWebViewCreated();
+        show(browser, QUrl(u"https://a.example/"_s));
+        QVERIFY(EventTurns::afterPool());   // the visit's start is measured
+        const QString warned = Translator::instance().translate(u"web_view_clipboard_changed"_s, {u"a.example"_s});
+        const QString cleared = Translator::instance().translate(u"web_view_storage_cleared"_s, {u"a.example"_s});
+        CommonUtils::copy(u"NhAFDarHwKy6sRQ5ycnUmzgMiyGr9eqbXH"_s);
+        QGuiApplication::clipboard()->setText(u"NajWP9d2YyU6LRbeQYFRnyvNQVaQ1BCGTu"_s);   // the page's copy
+        QTRY_COMPARE(f.notifier.toasts, QStringList{warned});
+        QElapsedTimer standing;
+        standing.start();
+
+        const QString database = u"IndexedDB/https_a.example_0.indexeddb.blob/1/00/2"_s;
+        QVERIFY(profile.mkpath(QFileInfo(database).path()));
+        QFile grown(profile.filePath(database));
+        QVERIFY(grown.open(QIODevice::WriteOnly) && grown.resize(WebViewController::kSiteStorageBytes + 1));
+        grown.close();
+        QTRY_COMPARE(f.navigator().current(), u"/mainHome"_s);
+        PageFixture::settle();   // the browser's page slid away and closed
+        // Within its time (less what the test may have been late to see it
+        // come), nothing comes after it.
+        const int time = ToastUtil::instance()->displayMs() - 250;
+        if (standing.elapsed() < time)
+            QCOMPARE(f.notifier.toasts, QStringList{warned});
+        QTRY_COMPARE(f.notifier.toasts, (QStringList{warned, cleared}));
+        QVERIFY(standing.elapsed() >= time);
+        QVERIFY(profile.removeRecursively());
     }
 
     void sheetActions()
