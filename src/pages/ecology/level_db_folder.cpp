@@ -171,8 +171,10 @@ void forEachEntry(QByteArrayView block, const std::function<void(QByteArrayView,
 }
 
 // A sorted table: its footer names its index, whose entries name its data
-// blocks; a key there ends with 8 bytes, its sequence number and its kind
-// (1 a put, 0 a deletion).
+// blocks in file order; a key there ends with 8 bytes, its sequence number
+// and its kind (1 a put, 0 a deletion). A block is read only past the one
+// before it, so each byte of the file is inflated once at most, whatever a
+// damaged index names.
 void readTable(QByteArrayView table, Records &records)
 {
     constexpr qsizetype kFooter = 48;
@@ -188,12 +190,15 @@ void readTable(QByteArrayView table, Records &records)
         return;
     QByteArray index;
     QByteArray data;
+    quint64 readTo = 0;
     forEachEntry(block(table, indexAt, indexSize, index), [&](QByteArrayView, QByteArrayView handle) {
         ByteReader where(handle);
         const quint64 offset = where.varint();
         const quint64 size = where.varint();
-        if (!where.ok())
+        const quint64 length = quint64(table.size());
+        if (!where.ok() || offset < readTo || offset > length || size > length - offset)
             return;
+        readTo = offset + size;
         forEachEntry(block(table, offset, size, data), [&](QByteArrayView key, QByteArrayView value) {
             if (key.size() < 8)
                 return;

@@ -8,6 +8,7 @@
 #include "pages/ecology/level_db_folder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,29 @@ private slots:
         for (auto item = live.cbegin(); item != live.cend(); ++item)
             read.insert(QString::fromLatin1(item.key()), item.value());
         QCOMPARE(read, kept);
+    }
+
+    // A table whose index names one packed block 20,000 times (a
+    // sound table names each block once, in order): the block is read once,
+    // so the folder costs what its files hold, not a square of it.
+    void aBlockNamedOverAndOverIsReadOnce()
+    {
+        const QByteArray value(512 * 1024, 'v');
+        const QByteArray contents = packed(block({{internalKey({"a", value}, 1), value}}));
+        const QByteArray handle = varint(0) + varint(quint64(contents.size()));
+        QList<QPair<QByteArray, QByteArray>> index(20000, {internalKey({"a", {}}, 1), handle});
+        const QByteArray crafted = withIndex(contents + char(1) + fixed<quint32>(0), index);
+        QTemporaryDir folder;
+        QFile written(QDir(folder.path()).filePath(u"000005.ldb"_s));
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(crafted) == crafted.size());
+        written.close();
+
+        QElapsedTimer reading;
+        reading.start();
+        const QHash<QByteArray, qint64> live = LevelDbFolder::sizes(folder.path());
+        // Read once, this takes milliseconds; block by block, seconds.
+        QVERIFY2(reading.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(reading.elapsed())));
+        QCOMPARE(live, (QHash<QByteArray, qint64>{{"a", value.size()}}));
     }
 };
 
