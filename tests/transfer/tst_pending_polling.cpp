@@ -4,6 +4,7 @@
 #include "net/current_wallet.h"
 #include "net_test_support.h"
 #include "support/answer_watch.h"
+#include "support/look_ups.h"
 #include "test_wallets.h"
 #include "transfer/payment_follower.h"
 #include "transfer/pending_polling.h"
@@ -45,9 +46,9 @@ class tst_PendingPolling : public QObject
     }
 
     // Waits until the watch is between lookups, then moves 2 s on.
-    bool nextPoll()
+    bool nextPoll(const PendingPolling &polling)
     {
-        if (!QTest::qWaitFor([this] { return m_clock.waiting() == 1; }, 10000))
+        if (!lookUpSet(m_clock, &polling))
             return false;
         m_clock.advance(PendingPolling::kPollDelayMs);
         return true;
@@ -81,8 +82,8 @@ private slots:
         PendingPolling polling(&m_clock);
         QSignalSpy settled(&polling, &PendingPolling::settled);
         polling.start(hash);
-        QVERIFY(nextPoll());   // failed
-        QVERIFY(nextPoll());   // pending
+        QVERIFY(nextPoll(polling));   // failed
+        QVERIFY(nextPoll(polling));   // pending
         QTRY_COMPARE(settled.size(), 1);
         QCOMPARE(settled.first().first().value<GetTxListContent>().hash, std::optional<QString>(hash));
         QCOMPARE(lookups(), 3);
@@ -97,7 +98,7 @@ private slots:
         const QDateTime started = m_clock.now();
         polling.start(u"0xunknown"_s);
         while (gaveUp.isEmpty())
-            QVERIFY(nextPoll());
+            QVERIFY(nextPoll(polling));
         QCOMPARE(started.msecsTo(m_clock.now()), PendingPolling::kGiveUpMs);
         QCOMPARE(lookups(), 30);
         QVERIFY(!polling.isWatching());
@@ -128,7 +129,7 @@ private slots:
     {
         PendingPolling polling(&m_clock);
         polling.start(u"0xunknown"_s);
-        QTRY_COMPARE(m_clock.waiting(), 1);
+        QVERIFY(lookUpSet(m_clock, &polling));
         polling.start(u"0xother"_s);
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(m_clock.waiting(), 1);
@@ -155,7 +156,10 @@ private slots:
         follower.follow(first);
         follower.follow(second);
         follower.follow(first);
-        QTRY_COMPARE(m_clock.waiting(), 2);   // both said pending
+        const auto watches = follower.findChildren<PendingPolling *>();
+        QCOMPARE(watches.size(), 2);
+        for (const PendingPolling *watch : watches)
+            QVERIFY(lookUpSet(m_clock, watch));   // both said pending
         QCOMPARE(lookups(), 2);
         QVERIFY(ended.isEmpty());
         m_clock.advance(PendingPolling::kPollDelayMs);
@@ -163,7 +167,7 @@ private slots:
         QVERIFY(!follower.isFollowing());
 
         follower.follow(u"0xunknown"_s);
-        QTRY_COMPARE(m_clock.waiting(), 1);
+        QVERIFY(lookUpSet(m_clock, &follower));
         follower.stop();
         m_clock.advance(PendingPolling::kPollDelayMs);
         QVERIFY(AnswerWatch::waitForQuiet());

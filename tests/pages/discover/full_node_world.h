@@ -9,6 +9,7 @@
 #include "net/apis.h"
 #include "pages/page_fixture.h"
 #include "state/global_tasks.h"
+#include "support/look_ups.h"
 #include "transfer/pending_polling.h"
 #include "screens/navigator.h"
 
@@ -146,8 +147,7 @@ public:
     // look-up, and moves the clock to it.
     bool settleWhenLookedUp(const QObject *step)
     {
-        const auto *watch = step->findChild<PendingPolling *>();
-        if (!watch || !QTest::qWaitFor([&] { return f.clock.waitingFor(watch) > 0; }, 10000) || !settle())
+        if (!lookUpSet(f.clock, step->findChild<PendingPolling *>()) || !settle())
             return false;
         f.clock.advance(PendingPolling::kPollDelayMs);
         return true;

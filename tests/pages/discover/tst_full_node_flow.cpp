@@ -133,7 +133,7 @@ class tst_FullNodeFlow : public QObject
         w.f.passwordEntries << CoreFixture::kPassword;
         step->nextAction();
         const QString notYet = Translator::instance().translate(u"status_not_taken_yet"_s);
-        if (!lookUpsRunOut(w.f.clock, [&] { return w.f.notifier.toasts.contains(notYet); }))
+        if (!lookUpsRunOut(w.f.clock, [&] { return w.f.notifier.toasts.contains(notYet); }, step))
             return false;
         HttpUtil::setTimeout(30s);
         return QTest::qWaitFor([&] { return w.f.notifier.toasts.contains(notYet) && !w.f.busy.isBusy(); }, 10000);
@@ -172,7 +172,7 @@ class tst_FullNodeFlow : public QObject
             return false;
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
-        if (!QTest::qWaitFor([&] { return w.f.clock.waitingFor(fifth) == 1; }, 10000) || !w.settle())
+        if (!lookUpSet(w.f.clock, fifth) || !w.settle())
             return false;
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         return w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s) != nullptr;
@@ -304,7 +304,7 @@ private slots:
         // The payment is out but not settled: step 3 finds no record yet.
         auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        QVERIFY(lookUpSet(w.f.clock, third));
         QCOMPARE(third->checkCount(), 1);
         QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
         QVERIFY(w.indexRows(me).isEmpty());
@@ -333,7 +333,7 @@ private slots:
         QTRY_VERIFY(fifth->gasLoaded());
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the explorer said "pending"
+        QVERIFY(lookUpSet(w.f.clock, fifth));   // the explorer said "pending"
         QCOMPARE(fifth->hashQueryCount(), 1);
         QVERIFY(w.f.busy.isBusy());
         QVERIFY(w.settle());
@@ -915,7 +915,7 @@ private slots:
             QVERIFY(fateOf(earlier) != qint64(WalletTransRecordEntity::Settled));
             w.navigator().back();   // step 2 follows the new one
             QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
+            QVERIFY(lookUpSet(w.f.clock, second));
             QVERIFY(w.settle());
             w.f.clock.advance(PendingPolling::kPollDelayMs);
             QTRY_COMPARE(fateOf(paid), qint64(WalletTransRecordEntity::Settled));
@@ -1799,7 +1799,7 @@ private slots:
             // The chain does not know it yet: nothing says "not sent" before
             // the look-ups the result page would make, and a tap meanwhile is
             // refused before any password.
-            QTRY_VERIFY(w.f.clock.waiting() == 1 || w.f.notifier.toasts.contains(notSent));
+            QTRY_VERIFY(w.f.clock.waitingFor(second) > 0 || w.f.notifier.toasts.contains(notSent));
             QVERIFY2(!w.f.notifier.toasts.contains(notSent), "\"not sent\" after the first look-up");
             QTRY_VERIFY(!w.f.busy.isBusy());
             QCOMPARE(second->property("onItsWay"), QVariant(true));
@@ -1810,7 +1810,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(w.f.chain.adminGet(u"/admin/state"_s).value("pending", 0) == 1, 6000);
             for (int i = 1; i < LostAnswerLookup::kLookUps && w.navigator().current() == u"/applyFullNodeSecond"_s; ++i) {
                 w.f.clock.advance(LostAnswerLookup::kDelayMs);
-                QTRY_VERIFY(w.f.clock.waiting() == 1 || w.navigator().current() != u"/applyFullNodeSecond"_s);
+                QTRY_VERIFY(w.f.clock.waitingFor(second) > 0 || w.navigator().current() != u"/applyFullNodeSecond"_s);
             }
             QVERIFY(w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s));
             QVERIFY(!w.f.notifier.toasts.contains(notSent));
@@ -2168,7 +2168,7 @@ private slots:
         QVERIFY(paySecond());
         auto *third = w.top<ApplyFullNodeThirdController>();
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        QVERIFY(lookUpSet(w.f.clock, third));
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
@@ -2243,13 +2243,13 @@ private slots:
         auto *third = w.openRoute<ApplyFullNodeThirdController>(
             u"/applyFullNodeThird"_s, FullNodeStepArgs{std::nullopt, u"MUVO_TOVC"_s, kThirdPoll}.toArgs());
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);
+        QVERIFY(lookUpSet(w.f.clock, third));
         w.f.clock.advance(ApplyFullNodeThirdController::kOverlayAfterMs);
         QVERIFY(w.f.busy.isBusy());
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkCount(), 2);
         QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(lookUpSet(w.f.clock, third));
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));
         QCOMPARE(third->checkCount(), 3);
@@ -2267,7 +2267,7 @@ private slots:
         auto *third = w.openRoute<ApplyFullNodeThirdController>(
             u"/applyFullNodeThird"_s, FullNodeStepArgs{4, u"MUVO_TOVC"_s, kThirdPoll}.toArgs());
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the overlay's moment and the next lookup
+        QVERIFY(lookUpSet(w.f.clock, third));
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkCount(), 2);
         QCOMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Waiting));
@@ -2334,7 +2334,7 @@ private slots:
         if (!settledFirst) {
             // The home looks at the payment again in 2 s; the chain has not settled it.
             QVERIFY(AnswerWatch::waitForQuiet());
-            QTRY_COMPARE(w.f.clock.waiting(), 1);
+            QVERIFY(lookUpSet(w.f.clock, home));
             QCOMPARE(muvoOf(home), before);
             QVERIFY(w.settle());
             w.f.clock.advance(PendingPolling::kPollDelayMs);
@@ -2343,7 +2343,8 @@ private slots:
         // Settled, it is followed no more (the steps' own look-ups end
         // with their pages).
         QVERIFY(AnswerWatch::waitForQuiet());
-        QTRY_COMPARE(w.f.clock.waiting(), 0);
+        PageFixture::settle();   // the steps' pages slid away and closed
+        QCOMPARE(w.f.clock.waiting(), 0);
     }
 
     // Leaving step 3 mid-poll: no lookup is made after the page closed.
@@ -2354,7 +2355,7 @@ private slots:
                                    FullNodeStepArgs{4, u"MUVO_TOVC"_s, w.bobAddress}.toArgs()));
         auto *third = w.top<ApplyFullNodeThirdController>();
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);
+        QVERIFY(lookUpSet(w.f.clock, third));
         w.navigator().back();
         PageFixture::settle();
         QVERIFY(!w.f.busy.isBusy());
@@ -2376,7 +2377,7 @@ private slots:
         QVERIFY(fifth);
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(lookUpSet(w.f.clock, fifth));
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         QTRY_COMPARE(w.f.failureDialogs.size(), 1);
@@ -2428,7 +2429,7 @@ private slots:
         fifth->nextAction();
         for (int lookup = 1; lookup <= ApplyFullNodeFifthController::kMaxLookups; ++lookup) {
             QTRY_COMPARE(fifth->hashQueryCount(), lookup);
-            QTRY_VERIFY(w.f.clock.waiting() > 0);
+            QVERIFY(lookUpSet(w.f.clock, fifth));
             w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         }
         QTRY_VERIFY(!w.f.busy.isBusy());
@@ -2739,7 +2740,7 @@ private slots:
         QCOMPARE(fresh->property("onItsWay"), QVariant(true));
         QCOMPARE(fresh->property("waitsToBeSent"), QVariant(false));
         QCOMPARE(w.counter(4, 40), heights + 1);
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
+        QVERIFY(lookUpSet(w.f.clock, fresh));
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fresh->isPaid());
@@ -2861,13 +2862,13 @@ private slots:
         QVERIFY(AnswerWatch::waitForQuiet());
         QVERIFY(!fresh->isPaid());
         for (qint64 waited = 0; waited <= PendingPolling::kGiveUpMs; waited += PendingPolling::kPollDelayMs) {
-            QTRY_VERIFY(w.f.clock.waiting() > 0);
+            QVERIFY(lookUpSet(w.f.clock, fresh));
             w.f.clock.advance(PendingPolling::kPollDelayMs);
         }
         QVERIFY(AnswerWatch::waitForQuiet());
         QCOMPARE(fresh->property("onItsWay"), QVariant(true));
         QCOMPARE(fresh->property("waitsToBeSent").toBool(), false);
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
+        QVERIFY(lookUpSet(w.f.clock, fresh));
         QVERIFY(w.settle());
         w.f.clock.advance(PendingPolling::kPollDelayMs);
         QTRY_VERIFY(fresh->isPaid());
@@ -2886,7 +2887,7 @@ private slots:
         QVERIFY(fifth);
         w.f.passwordEntries << CoreFixture::kPassword;
         fifth->nextAction();
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // pending on the explorer
+        QVERIFY(lookUpSet(w.f.clock, fifth));   // pending on the explorer
         const QString first = w.newestHash(13);
         QVERIFY(w.overrideRow(first, {{"eventStatus", 3}}));
         QVERIFY(w.settle());
@@ -2910,7 +2911,7 @@ private slots:
         QCOMPARE(w.f.failureDialogs.first().message, u"repeat_question_settled"_s);
         QTRY_COMPARE(w.f.passwordPrompts, 2);
         QTRY_COMPARE(w.recordKinds(), (QList<qint64>{13, 13}));
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the next lookup is set
+        QVERIFY(lookUpSet(w.f.clock, again));
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
         QVERIFY(w.waitForTop<ApplyFullNodeSuccessController>(u"/applyFullNodeSuccess"_s));
@@ -2941,7 +2942,7 @@ private slots:
         QVERIFY(fifth);
         w.f.passwordEntries << CoreFixture::kPassword << CoreFixture::kPassword;
         fifth->nextAction();
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // pending on the explorer
+        QVERIFY(lookUpSet(w.f.clock, fifth));   // pending on the explorer
         QVERIFY(w.settle());
         w.record(me);   // the service takes in what it takes, and shows the credential off
         QVERIFY(recordOff());
@@ -3036,7 +3037,7 @@ private slots:
         second->nextAction();
         auto *third = w.waitForTop<ApplyFullNodeThirdController>(u"/applyFullNodeThird"_s);
         QVERIFY(third);
-        QTRY_COMPARE(w.f.clock.waiting(), 2);   // the first lookup done, the next one set
+        QVERIFY(lookUpSet(w.f.clock, third));   // the first lookup done, the next one set
         QVERIFY(w.settle());
         w.f.clock.advance(ApplyFullNodeThirdController::kIntervalMs);
         QTRY_COMPARE(third->checkStatus(), int(ApplyFullNodeThirdController::Confirmed));

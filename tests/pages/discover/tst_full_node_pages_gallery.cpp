@@ -255,7 +255,7 @@ private:
             auto *fifth = qobject_cast<ApplyFullNodeFifthController *>(controller);
             for (int lookup = 1; lookup <= ApplyFullNodeFifthController::kMaxLookups; ++lookup) {
                 QTRY_COMPARE(fifth->hashQueryCount(), lookup);
-                QTRY_VERIFY(w.f.clock.waiting() > 0);
+                QVERIFY(lookUpSet(w.f.clock, fifth));
                 w.f.clock.advance(ApplyFullNodeFifthController::kIntervalMs);
             }
             QTRY_VERIFY(!w.f.busy.isBusy());

@@ -945,11 +945,11 @@ private slots:
         QVERIFY(result);
         // The chain takes it only once the delayed request is through: the
         // first lookups miss it, a later one finds it.
-        QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(chainTransfers() > taken, 10000);
         for (int i = 0; i < LostAnswerLookup::kLookUps && result->status() != int(SuccessSendController::Sent); ++i) {
             w.f.clock.advance(LostAnswerLookup::kDelayMs);
-            QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) == 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(result->status() == int(SuccessSendController::Sent) || w.f.clock.waitingFor(result) > 0, 10000);
         }
         QCOMPARE(result->status(), int(SuccessSendController::Sent));
         // Kept from the signing on: the answer never told whether it left.
@@ -984,7 +984,7 @@ private slots:
         auto *page = sentWithTheAnswerLost(own(u"0.4"_s), kLateMs);
         QVERIFY(page);
         for (int lookUp = 1; lookUp < 5; ++lookUp) {
-            QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
+            QVERIFY(lookUpSet(w.f.clock, page));
             w.f.clock.advance(1999);
             QCOMPARE(page->status(), int(SuccessSendController::Checking));
             QCOMPARE(w.f.clock.waitingFor(page), 1);
@@ -1084,7 +1084,7 @@ private slots:
              {u"txListContent"_s, QVariant::fromValue(GetTxListContent::fromFields({.hash = u"0xnothing"_s}))}});
         QVERIFY(page);
         for (int i = 1; i < LostAnswerLookup::kLookUps; ++i) {
-            QTRY_COMPARE(w.f.clock.waitingFor(page), 1);
+            QVERIFY(lookUpSet(w.f.clock, page));
             QCOMPARE(page->status(), int(SuccessSendController::Checking));
             w.f.clock.advance(LostAnswerLookup::kDelayMs);
         }

@@ -12,6 +12,7 @@
 #include "state/global_lists.h"
 #include "state/wallet_list_item.h"
 #include "support/answer_watch.h"
+#include "support/look_ups.h"
 #include "support/qml_ownership.h"
 #include "transfer/lost_answer_lookup.h"
 
@@ -97,17 +98,10 @@ class tst_TransactionPages : public QObject
     }
 
     // Lets the records' look-ups run on the fake clock until the row stops checking.
-    bool lookedUp(const RecordListModelBase &list, int row)
+    bool lookedUp(const QObject *records, const RecordListModelBase &list, int row)
     {
-        const auto checking = [&] { return list.shown(row, "stateKey").toString() == u"status_unknown_checking"_s; };
-        for (int step = 0; step < 100; ++step) {
-            if (!QTest::qWaitFor([&] { return !checking() || w.f.clock.waiting() > 0; }, 10000))
-                return false;
-            if (!checking())
-                return true;
-            w.f.clock.advance(LostAnswerLookup::kDelayMs);
-        }
-        return false;
+        return lookUpsRunOut(
+                w.f.clock, [&] { return list.shown(row, "stateKey").toString() != u"status_unknown_checking"_s; }, records);
     }
 
 private slots:
@@ -184,7 +178,7 @@ private slots:
         }
         QVERIFY(!detail->isLoaded());
         // The record arrives; it shows 500 ms (fake clock) later.
-        QTRY_COMPARE(w.f.clock.waiting(), 1);
+        QVERIFY(lookUpSet(w.f.clock, detail));
         QVERIFY(!detail->isLoaded());
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
@@ -208,7 +202,7 @@ private slots:
         auto *detail = w.f.open<WalletTransactionDetailController>({{u"model"_s, QVariant::fromValue(model)}});
         QCOMPARE(detail->titleKey(), u"success"_s);   // no eventStatus counts as 1
         QCOMPARE(detail->amountLine(), u"+1.5 TOVC"_s);
-        QTRY_COMPARE(w.f.clock.waiting(), 1);   // the record has arrived
+        QVERIFY(lookUpSet(w.f.clock, detail));   // the record has arrived
         w.f.clock.advance(WalletTransactionDetailController::kShowDelayMs);
         QTRY_VERIFY(detail->isLoaded());
         QCOMPARE(detail->statusKey(), u"tab_failure"_s);
@@ -464,7 +458,7 @@ private slots:
         QCOMPARE(list.count(), 3);
         QHash<QString, QString> states;
         for (int row = 0; row < list.count(); ++row) {
-            QVERIFY(lookedUp(list, row));
+            QVERIFY(lookedUp(records, list, row));
             states.insert(list.at(row).hash, list.shown(row, "stateKey").toString());
         }
         QCOMPARE(states.value(u"0xfirst"_s), u"send_record_counted_shared"_s);
@@ -516,7 +510,7 @@ private slots:
         while (row < list.count() && list.at(row).hash != hash)
             ++row;
         QVERIFY(row < list.count());
-        QVERIFY(lookedUp(list, row));
+        QVERIFY(lookedUp(records, list, row));
         QCOMPARE(list.shown(row, "stateKey").toString(), state);
         QCOMPARE(list.shown(row, "lookUpOffered").toBool(), !afterLookUp.isEmpty());
         w.f.chain.clearFaults();
@@ -524,7 +518,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(records, "lookUp", Q_ARG(int, row)));
             QCOMPARE(list.shown(row, "stateKey").toString(), u"status_unknown_checking"_s);
             QVERIFY(!list.shown(row, "lookUpOffered").toBool());
-            QVERIFY(lookedUp(list, row));
+            QVERIFY(lookedUp(records, list, row));
             QCOMPARE(list.shown(row, "stateKey").toString(), afterLookUp);
         }
         w.f.chain.admin(u"/admin/settlement"_s, {{"afterPolls", 0}});
